@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Install what is missing, build, and start the program.
+set -euo pipefail
+source "$(dirname "$0")/scripts/common.sh"
+cd "$ECHOPLAN_ROOT"
+
+echoplan_install_packages
+echoplan_setup_ccache
+echoplan_build dev
+
+program="$ECHOPLAN_ROOT/build/dev/bin/echoplan"
+if [ -x "$program" ]; then
+    exec "$program" "$@"
+fi
+echo "Everything is built; there is no echoplan program yet (the libraries and their tests are)."

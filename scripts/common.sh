@@ -1,0 +1,52 @@
+# Shared by run.sh and test.sh: install missing Debian packages, set up ccache.
+# Sourced, not run.
+
+ECHOPLAN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+echoplan_missing_packages() {
+    local pkg missing=()
+    while read -r pkg; do
+        pkg="${pkg%%#*}"; pkg="${pkg// /}"
+        [ -n "$pkg" ] || continue
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$pkg")
+        fi
+    done < "$ECHOPLAN_ROOT/debian-packages.txt"
+    echo "${missing[@]:-}"
+}
+
+echoplan_install_packages() {
+    local missing
+    missing="$(echoplan_missing_packages)"
+    [ -n "$missing" ] || return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing missing packages: $missing"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -q
+        # shellcheck disable=SC2086
+        apt-get install -y -q --no-install-recommends $missing
+    else
+        echo "Missing packages. Install them with:"
+        echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends $missing"
+        exit 1
+    fi
+}
+
+echoplan_setup_ccache() {
+    # Hits across clones in different folders need a common base and no
+    # directory in the hash; precompiled headers need the sloppiness.
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$ECHOPLAN_ROOT")}"
+    export CCACHE_NOHASHDIR=1
+    export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+    export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-10G}"
+}
+
+echoplan_jobs() {
+    nproc 2>/dev/null || echo 2
+}
+
+echoplan_build() {
+    local preset="$1"
+    cmake --preset "$preset" -S "$ECHOPLAN_ROOT" >/dev/null
+    cmake --build --preset "$preset" -j "$(echoplan_jobs)"
+}

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Install what is missing, build, and run the whole test suite.
+# CI (CI=true) uses the sanitizer build; otherwise the developer build.
+set -euo pipefail
+source "$(dirname "$0")/scripts/common.sh"
+cd "$ECHOPLAN_ROOT"
+
+echoplan_install_packages
+echoplan_setup_ccache
+
+preset="${ECHOPLAN_PRESET:-}"
+if [ -z "$preset" ]; then
+    if [ "${CI:-}" = "true" ]; then preset=ci; else preset=dev; fi
+fi
+echoplan_build "$preset"
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:detect_odr_violation=0}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ECHOPLAN_ROOT/.ci/lsan.supp:print_suppressions=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+
+run=(ctest --preset "$preset" -j "$(echoplan_jobs)" --timeout 600)
+# The 3D scene needs an X server; a virtual one serves every test.
+if command -v xvfb-run >/dev/null 2>&1 && [ -z "${DISPLAY:-}" ]; then
+    xvfb-run -a -s "-screen 0 1280x1024x24" "${run[@]}"
+else
+    "${run[@]}"
+fi
