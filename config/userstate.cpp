@@ -1,0 +1,3 @@
+#include "config/userstate.h"
+
+ZEL_REGISTER_ENUMERATION(zel::enums::UserState, "Stop", "Play", "Pause", "Record", "Analysis")

@@ -1,0 +1,137 @@
+#pragma once
+
+// One table check for a registered enumeration, shared by the test suites of
+// every library that owns enumerations: its texts, its registration (type
+// name, registry entry, stream form) and, when it has a zel::Enum value type,
+// the conversions in both directions with the out-of-range rules.
+
+#include "enums/enumregistry.h"
+#include "enums/enumvalue.h"
+#include "ylib/demangledname.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDataStream>
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+
+#include <initializer_list>
+#include <type_traits>
+#include <vector>
+
+namespace enumtest {
+
+template <typename S, typename = void> struct HasValue : std::false_type
+{
+};
+template <typename S> struct HasValue<S, std::void_t<typename S::Value>> : std::true_type
+{
+};
+
+inline QByteArray int32Bytes(qint32 v)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_6);
+    out << v;
+    return bytes;
+}
+
+// A variant as a stored stream carries it.
+inline QByteArray variantBytes(const QVariant& variant)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_6);
+    out << variant;
+    return bytes;
+}
+
+inline QVariant readVariant(const QByteArray& bytes)
+{
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_4_6);
+    QVariant variant;
+    in >> variant;
+    return variant;
+}
+
+// Qt 4's user-type marker, the null flag, the name with its terminating
+// zero, then the value.
+inline QByteArray expectedVariantBytes(const char* typeName, qint32 value)
+{
+    const QByteArray name(typeName);
+    return int32Bytes(127) + QByteArray(1, '\0') + int32Bytes(name.size() + 1) + name + QByteArray(1, '\0')
+        + int32Bytes(value);
+}
+
+template <typename S>
+void checkEnumeration(const char* typeName, int count, std::initializer_list<const char*> texts)
+{
+    using E = typename S::E;
+    SCOPED_TRACE(typeName);
+    const std::vector<QString> expected = [&] {
+        std::vector<QString> v;
+        for (const char* t : texts)
+            v.push_back(QString::fromUtf8(t));
+        return v;
+    }();
+
+    // Texts, exactly and in value order.
+    ASSERT_EQ(S::strings.size(), int(expected.size()));
+    for (int i = 0; i < int(expected.size()); ++i)
+        EXPECT_EQ(S::strings.at(i), expected[i]) << "value " << i;
+
+    // Registration: the fixed type name (what the class-name helper gives with
+    // the namespace kept), the registry entry.
+    const int id = qMetaTypeId<E>();
+    EXPECT_STREQ(QMetaType::typeName(id), typeName);
+    EXPECT_EQ(QMetaType::type(typeName), id);
+    EXPECT_EQ(zel::demangledName(typeid(E).name(), true), QString::fromLatin1(typeName));
+    EXPECT_EQ(zel::enums::registeredStrings(id), &S::strings);
+
+    // A variant yields its integer and text; it streams as Qt 4 did and reads
+    // back as the same enumeration.
+    for (int i = 0; i < int(expected.size()); ++i) {
+        const QVariant variant = QVariant::fromValue(static_cast<E>(i));
+        const zel::enums::EnumValue value(variant);
+        EXPECT_EQ(value.value, i);
+        EXPECT_EQ(value.userType, id);
+        EXPECT_TRUE(value.isValid());
+        EXPECT_EQ(value.text(), expected[i]);
+    }
+    const E last = static_cast<E>(int(expected.size()) - 1);
+    const QByteArray bytes = variantBytes(QVariant::fromValue(last));
+    EXPECT_EQ(bytes.toHex(), expectedVariantBytes(typeName, qint32(last)).toHex());
+    const QVariant back = readVariant(bytes);
+    EXPECT_EQ(back.userType(), id);
+    EXPECT_EQ(zel::enums::EnumValue(back).value, int(last));
+
+    if constexpr (HasValue<S>::value) {
+        using V = typename S::Value;
+        EXPECT_EQ(V::count(), count);
+        const QString badName = QString::fromLatin1(typeName).remove(QStringLiteral("zel::"));
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(V(static_cast<E>(i)).toString(), expected[i]) << "value " << i;
+        EXPECT_EQ(V(static_cast<E>(count)).toString(), QStringLiteral("%1::%2(BAD)").arg(badName).arg(count));
+        EXPECT_EQ(V(static_cast<E>(-1)).toString(), badName + QStringLiteral("::-1(BAD)"));
+        for (int i = 0; i < int(expected.size()); ++i) {
+            // Of two equal texts the later value wins.
+            int wanted = i;
+            for (int j = i + 1; j < int(expected.size()); ++j) {
+                if (expected[j] == expected[i])
+                    wanted = j;
+            }
+            E out = static_cast<E>(-7);
+            EXPECT_TRUE(V::fromString(out, expected[i])) << "value " << i;
+            EXPECT_EQ(int(out), wanted) << "value " << i;
+        }
+    } else {
+        (void)count;
+    }
+}
+
+} // namespace enumtest
