@@ -1,0 +1,484 @@
+#include "dorvutils/storage.h"
+
+#include "dorvutils/storedvariant.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDebug>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace zel {
+
+namespace {
+
+constexpr quint64 kMagic = Q_UINT64_C(0xA33DFA861E94E4D1);
+constexpr quint64 kLegacyMagic = Q_UINT64_C(0x414DA9CAD2EB8465);
+constexpr quint64 kVersion = 3;
+constexpr qint64 kHeaderSize = 32;
+
+const QString kSaveDateKey = QStringLiteral("save date");
+const QString kFixedFrameSizeKey = QStringLiteral("fixedFrameSize");
+
+QString fileError(const char* text)
+{
+    return QCoreApplication::translate("File Handling Error", text);
+}
+
+// Stored bytes keep the Qt 4.6 data-stream format of the files' first
+// release; Qt 5's default would change the variant encodings.
+void useStoredFormat(QDataStream& stream)
+{
+    stream.setVersion(QDataStream::Qt_4_6);
+}
+
+QByteArray header(quint64 indexOffset)
+{
+    uchar p[kHeaderSize];
+    qToBigEndian(kMagic, p);
+    qToBigEndian(kVersion, p + 8);
+    qToBigEndian(quint64(0), p + 16);
+    qToBigEndian(indexOffset, p + 24);
+    return QByteArray(reinterpret_cast<const char*>(p), kHeaderSize);
+}
+
+} // namespace
+
+Storage::Exception::Exception(const QString& filePath, const QString& error)
+    : zel::Exception(fileError("Storage file \"%1\" Error: %2").arg(filePath, error), SeverityMissing)
+{
+}
+
+Storage::Exception::~Exception() = default;
+
+Storage::Storage(QObject* parent)
+    : QObject(parent)
+{
+}
+
+Storage::Storage(const QString& path, OpenMode mode, QObject* parent)
+    : QObject(parent)
+{
+    open(path, mode);
+}
+
+Storage::~Storage()
+{
+    try {
+        close(true);
+    } catch (const zel::Exception& e) {
+        qWarning().noquote() << e.message();
+    } catch (const std::exception& e) {
+        qWarning() << e.what();
+    }
+    try {
+        close(false);
+    } catch (const std::exception& e) {
+        qWarning() << e.what();
+    }
+}
+
+void Storage::fail(const QString& error) const
+{
+    throw Exception(mFile.fileName(), error);
+}
+
+void Storage::failAndClose(const QString& error)
+{
+    unmap();
+    mFile.close();
+    mFrameIds.clear();
+    mValues.clear();
+    mIndexOffset = kHeaderSize;
+    mFixedFrameSize = 0;
+    mWritable = false;
+    fail(error);
+}
+
+void Storage::unmap()
+{
+    if (mMap)
+        mFile.unmap(mMap);
+    mMap = nullptr;
+    mMapSize = 0;
+}
+
+void Storage::setFilePath(const QString& path)
+{
+    QMutexLocker lock(&mMutex);
+    if (mFile.isOpen()) {
+        throw Exception(path,
+            fileError("Trying to set file path (%1) on an already open file (%2)")
+                .arg(path, mFile.fileName()));
+    }
+    mFile.setFileName(path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath());
+}
+
+QString Storage::filePath() const
+{
+    QMutexLocker lock(&mMutex);
+    return mFile.fileName();
+}
+
+void Storage::open(OpenMode mode)
+{
+    QMutexLocker lock(&mMutex);
+    openLocked(mode);
+}
+
+void Storage::open(const QString& path, OpenMode mode)
+{
+    QMutexLocker lock(&mMutex);
+    setFilePath(path);
+    openLocked(mode);
+}
+
+void Storage::openLocked(OpenMode mode)
+{
+    if (mFile.isOpen())
+        fail(fileError("Trying to open an already open file (%2)").arg(mFile.fileName()));
+
+    QIODevice::OpenMode deviceMode = QIODevice::NotOpen;
+    switch (mode) {
+    case ReadWrite:
+    case ReadWriteNoCreate:
+        deviceMode = QIODevice::ReadWrite;
+        break;
+    case ReadWriteTruncate:
+        deviceMode = QIODevice::ReadWrite | QIODevice::Truncate;
+        break;
+    case ReadOnly:
+        deviceMode = QIODevice::ReadOnly;
+        break;
+    }
+    if (mode == ReadWriteNoCreate && !QFile::exists(mFile.fileName()))
+        fail(fileError("Failed to open storage (no-create mode)"));
+    // Unbuffered: each frame is one write, and the mapping never lags
+    // behind bytes held in a buffer.
+    if (deviceMode == QIODevice::NotOpen || !mFile.open(deviceMode | QIODevice::Unbuffered))
+        fail(fileError("Failed to open storage (%1)").arg(int(deviceMode)));
+
+    quint64 indexOffset = kHeaderSize;
+    const qint64 fileSize = mFile.size();
+    if (fileSize == 0) {
+        if (mode == ReadOnly || mode == ReadWriteNoCreate)
+            failAndClose(fileError("file is empty"));
+    } else {
+        if (fileSize < kHeaderSize)
+            failAndClose(fileError("Invalid or corrupt file"));
+        const QByteArray head = mFile.read(kHeaderSize);
+        if (head.size() != kHeaderSize)
+            failAndClose(fileError("Could not read file: %1").arg(mFile.errorString()));
+        const uchar* p = reinterpret_cast<const uchar*>(head.constData());
+        const quint64 magic = qFromBigEndian<quint64>(p);
+        const quint64 version = qFromBigEndian<quint64>(p + 8);
+        const quint64 compression = qFromBigEndian<quint64>(p + 16);
+        indexOffset = qFromBigEndian<quint64>(p + 24);
+
+        // Any magic but the legacy one is accepted; only version and
+        // offsets are judged.
+        bool usable = magic != kLegacyMagic || version == 1 || version == 2;
+        if (usable && indexOffset >= quint64(fileSize))
+            usable = false;
+        if (usable && version > kVersion)
+            failAndClose(fileError("File version is from a future release of software"));
+        if (compression != 0)
+            failAndClose(fileError("unsupported compression format: %1").arg(compression));
+        if (!usable) {
+            mFile.close();
+            failAndClose(fileError("Could not read file: %1").arg(mFile.errorString()));
+        }
+        // The index section cannot lie inside the header.
+        if (indexOffset < quint64(kHeaderSize))
+            failAndClose(fileError("Invalid or corrupt file"));
+        if (!mFile.seek(qint64(indexOffset)))
+            failAndClose(fileError("Could not read file: %1").arg(mFile.errorString()));
+
+        readIndexSection(qint64(indexOffset));
+
+        // Looking the value up enters it (as an invalid variant) when the
+        // file has none, as the value table always did.
+        mFixedFrameSize = mValues[kFixedFrameSizeKey].toUInt();
+        if (!mFrameIds.isEmpty() && mFixedFrameSize > indexOffset - kHeaderSize)
+            failAndClose(fileError("Invalid or corrupt file"));
+        if (mFixedFrameSize != 0 && !mFrameIds.isEmpty()) {
+            mMap = mFile.map(0, qint64(indexOffset));
+            if (mMap) {
+                mMapSize = qint64(indexOffset);
+            } else {
+                qWarning() << QStringLiteral(
+                    "Unable to map \"%1\": %2\nframe read performance will be affected.")
+                                  .arg(mFile.fileName(), mFile.errorString());
+            }
+        }
+    }
+    mWritable = mode != ReadOnly;
+    mIndexOffset = qint64(indexOffset);
+}
+
+void Storage::readIndexSection(qint64 indexOffset)
+{
+    // A damaged index must fail the open: opened as an empty container, a
+    // later flush would overwrite the real index.
+    bool ok = false;
+    try {
+        // A buffered reader on the same open file: the index is read field
+        // by field, and a damaged offset must not pull the frames into memory.
+        QFile section;
+        const int fd = ::dup(mFile.handle());
+        if (fd < 0)
+            failAndClose(
+                fileError("Could not read file: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        if (!section.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            failAndClose(fileError("Could not read file: %1").arg(section.errorString()));
+        }
+        if (!section.seek(indexOffset))
+            failAndClose(fileError("Could not read file: %1").arg(section.errorString()));
+        QDataStream in(&section);
+        useStoredFormat(in);
+
+        quint32 frameCount = 0;
+        in >> frameCount;
+        for (quint32 i = 0; i < frameCount && in.status() == QDataStream::Ok; ++i) {
+            quint64 id = 0;
+            qint64 offset = 0;
+            in >> id >> offset;
+            if (in.status() == QDataStream::Ok)
+                mFrameIds.insert(id, offset);
+        }
+        quint32 valueCount = 0;
+        in >> valueCount;
+        for (quint32 i = 0; i < valueCount && in.status() == QDataStream::Ok; ++i) {
+            QString key;
+            QVariant value;
+            in >> key;
+            if (in.status() == QDataStream::Ok && readStoredVariant(in, value))
+                mValues.insert(key, value);
+        }
+        ok = in.status() == QDataStream::Ok;
+    } catch (const std::bad_alloc&) {
+        // A hostile count inside a stored list asks for more than there is.
+    }
+    if (!ok)
+        failAndClose(fileError("Invalid or corrupt file"));
+}
+
+void Storage::close(bool flushFirst)
+{
+    QMutexLocker lock(&mMutex);
+    if (!mFile.isOpen())
+        return;
+    if (flushFirst)
+        flush();
+    unmap();
+    mFile.close();
+    mWritable = false;
+    mFrameIds.clear();
+    mValues.clear();
+    mIndexOffset = kHeaderSize;
+    mFixedFrameSize = 0;
+}
+
+void Storage::flush()
+{
+    QMutexLocker lock(&mMutex);
+    if (!mFile.isOpen() || !mWritable || !mModified)
+        return;
+
+    mValues.insert(kSaveDateKey, QDateTime::currentDateTime());
+    mValues.insert(kFixedFrameSizeKey, QVariant::fromValue<quint32>(mFixedFrameSize));
+
+    // Written in file order and key order, so that equal contents give
+    // equal bytes.
+    std::vector<std::pair<qint64, quint64>> frames;
+    frames.reserve(size_t(mFrameIds.size()));
+    for (auto it = mFrameIds.cbegin(); it != mFrameIds.cend(); ++it)
+        frames.emplace_back(it.value(), it.key());
+    std::sort(frames.begin(), frames.end());
+    QStringList keys = mValues.keys();
+    std::sort(keys.begin(), keys.end());
+
+    QByteArray section;
+    {
+        QBuffer buffer(&section);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream out(&buffer);
+        useStoredFormat(out);
+        out << quint32(frames.size());
+        for (const auto& frame : frames)
+            out << frame.second << frame.first;
+        out << quint32(keys.size());
+        for (const QString& key : keys) {
+            const QVariant value = mValues.value(key);
+            const bool storable = isStorable(value);
+            if (storable)
+                out << key << value;
+            if (!storable || out.status() != QDataStream::Ok)
+                fail(fileError("Could not write file: %1")
+                         .arg(fileError("the value \"%1\" cannot be stored").arg(key)));
+        }
+    }
+
+    if (!mFile.seek(mIndexOffset)) {
+        const QString error = mFile.errorString();
+        close(false);
+        fail(fileError("Could not write file: %1").arg(error));
+    }
+    // The index section first: should the header write not happen, the old
+    // header still points at a complete index.
+    if (mFile.write(section) != section.size())
+        fail(fileError("Could not write file: %1").arg(mFile.errorString()));
+    const QByteArray head = header(quint64(mIndexOffset));
+    if (!mFile.seek(0) || mFile.write(head) != head.size())
+        fail(fileError("Could not write file: %1").arg(mFile.errorString()));
+    if (!mFile.flush())
+        fail(fileError("Could not write file: %1").arg(mFile.errorString()));
+    mModified = false;
+}
+
+bool Storage::isOpen() const
+{
+    QMutexLocker lock(&mMutex);
+    return mFile.isOpen();
+}
+
+bool Storage::isWritable() const
+{
+    QMutexLocker lock(&mMutex);
+    return mWritable;
+}
+
+bool Storage::isModified() const
+{
+    QMutexLocker lock(&mMutex);
+    return mModified;
+}
+
+QByteArray Storage::frame(quint64 id) const
+{
+    QMutexLocker lock(&mMutex);
+    if (!isOpen())
+        fail(fileError("Cannot read frame %1, storage is closed").arg(id));
+    const auto it = mFrameIds.constFind(id);
+    if (it == mFrameIds.cend() || it.value() == 0)
+        return QByteArray();
+    const qint64 offset = it.value();
+    // Damaged or edited indexes may point anywhere: read only inside the
+    // frame area.
+    if (offset < kHeaderSize || offset >= mIndexOffset)
+        return QByteArray();
+    const qint64 length = std::min<qint64>(mFixedFrameSize, mIndexOffset - offset);
+    if (length == 0)
+        return QByteArray(0, '\0');
+    // A copy, so that the frame outlives the mapping.
+    if (mMap && offset + length <= mMapSize)
+        return QByteArray(reinterpret_cast<const char*>(mMap) + offset, int(length));
+    QFile& file = const_cast<QFile&>(mFile);
+    if (!file.seek(offset))
+        return QByteArray();
+    return file.read(length);
+}
+
+void Storage::setFrame(quint64 id, const QByteArray& bytes)
+{
+    QMutexLocker lock(&mMutex);
+    if (!mFile.isOpen())
+        fail(fileError("Cannot write frame %1, storage is closed").arg(id));
+    if (!mWritable)
+        fail(fileError("Cannot write frame %1, storage is read-only").arg(id));
+    const qint64 size = bytes.size();
+    // Frames are found from their offset alone: they must all have one size.
+    if (size == 0)
+        fail(fileError("Could not write frame: %1").arg(fileError("the frame is empty")));
+    if (mFixedFrameSize != 0 && size != qint64(mFixedFrameSize)) {
+        fail(fileError("Could not write frame: %1")
+                 .arg(fileError("the frame has %1 bytes, the container's frames have %2")
+                          .arg(size)
+                          .arg(mFixedFrameSize)));
+    }
+    const auto it = mFrameIds.constFind(id);
+    const bool known = it != mFrameIds.cend();
+    const qint64 position = known ? it.value() : mIndexOffset;
+    if (known && (position < kHeaderSize || position + size > mIndexOffset))
+        fail(fileError("Could not write frame: %1")
+                 .arg(fileError("the frame's stored position lies outside the frame area")));
+    if (!mFile.seek(position) || mFile.write(bytes) != size)
+        fail(fileError("Could not write frame: %1").arg(mFile.errorString()));
+    if (!known) {
+        mIndexOffset += size;
+        mFrameIds.insert(id, position);
+    }
+    if (mFixedFrameSize == 0)
+        mFixedFrameSize = quint32(size);
+    mModified = true;
+}
+
+int Storage::frameQty() const
+{
+    QMutexLocker lock(&mMutex);
+    return mFrameIds.size();
+}
+
+QList<quint64> Storage::frameIds() const
+{
+    QMutexLocker lock(&mMutex);
+    return mFrameIds.keys();
+}
+
+QVariant Storage::value(const QString& key, const QVariant& defaultValue) const
+{
+    QMutexLocker lock(&mMutex);
+    if (!mFile.isOpen())
+        fail(fileError("Cannot read value (key:%1), storage is closed").arg(key));
+    return mValues.value(key, defaultValue);
+}
+
+void Storage::setValue(const QString& key, const QVariant& value)
+{
+    QMutexLocker lock(&mMutex);
+    if (!mFile.isOpen())
+        fail(fileError("Cannot write value (key:%1), storage is closed").arg(key));
+    if (!mWritable)
+        fail(fileError("Cannot write value (key:%1), storage is read-only").arg(key));
+    mValues.insert(key, value);
+    mModified = true;
+}
+
+QHash<QString, QVariant> Storage::values()
+{
+    QMutexLocker lock(&mMutex);
+    return mValues;
+}
+
+QHash<QString, QVariant> Storage::values() const
+{
+    QMutexLocker lock(&mMutex);
+    return mValues;
+}
+
+QHash<quint64, qint64>& Storage::getFrameIdMap()
+{
+    mMutex.lock();
+    return mFrameIds;
+}
+
+void Storage::putFrameIdMap(bool modified)
+{
+    if (modified)
+        mModified = true;
+    mMutex.unlock();
+}
+
+} // namespace zel

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "dorvutils/exception.h"
+
+#include <QFile>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QVariant>
+
+namespace zel {
+
+// The container file behind configuration files, data files and live
+// recordings: fixed-size frames addressed by a 64-bit id, and a table of
+// named values. One object is shared by the recorder, view and interface
+// threads; every operation runs under the container's own recursive lock.
+class Q_DECL_EXPORT Storage : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum OpenMode : int {
+        ReadWrite = 0, // created when missing
+        ReadWriteTruncate = 1, // an existing file is emptied first
+        ReadOnly = 2,
+        ReadWriteNoCreate = 3 // a missing file is an error
+    };
+
+    // Every failure of a container raises this, severity 4.
+    class Q_DECL_EXPORT Exception : public zel::Exception
+    {
+    public:
+        Exception(const QString& filePath, const QString& error);
+        Exception(const Exception&) = default;
+        Exception& operator=(const Exception&) = default;
+        ~Exception() override;
+    };
+
+    explicit Storage(QObject* parent = nullptr);
+    Storage(const QString& path, OpenMode mode, QObject* parent = nullptr);
+    ~Storage() override;
+
+    void setFilePath(const QString& path);
+    QString filePath() const;
+
+    void open(OpenMode mode);
+    void open(const QString& path, OpenMode mode);
+    void close(bool flushFirst);
+    void flush();
+
+    bool isOpen() const;
+    bool isWritable() const;
+    bool isModified() const;
+
+    // A copy of the frame's bytes (it stays valid whatever happens to the
+    // container), or a null array for an unknown id.
+    QByteArray frame(quint64 id) const;
+    void setFrame(quint64 id, const QByteArray& bytes);
+    int frameQty() const;
+    QList<quint64> frameIds() const;
+
+    QVariant value(const QString& key, const QVariant& defaultValue = QVariant()) const;
+    void setValue(const QString& key, const QVariant& value);
+    QHash<QString, QVariant> values();
+    QHash<QString, QVariant> values() const;
+
+    // Locks the container and hands out the live frame index for editing in
+    // place; the lock stays held until putFrameIdMap().
+    QHash<quint64, qint64>& getFrameIdMap();
+    void putFrameIdMap(bool modified);
+
+private:
+    void openLocked(OpenMode mode);
+    void readIndexSection(qint64 indexOffset);
+    [[noreturn]] void fail(const QString& error) const;
+    [[noreturn]] void failAndClose(const QString& error);
+    void unmap();
+
+    QFile mFile;
+    QHash<quint64, qint64> mFrameIds;
+    QHash<QString, QVariant> mValues;
+    qint64 mIndexOffset = 32;
+    bool mWritable = false;
+    bool mModified = false;
+    mutable QRecursiveMutex mMutex;
+    quint32 mFixedFrameSize = 0;
+    uchar* mMap = nullptr;
+    qint64 mMapSize = 0;
+};
+
+} // namespace zel

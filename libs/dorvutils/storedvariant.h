@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QDataStream;
+class QVariant;
+
+namespace zel {
+
+// Reads one variant of a stored file (a Qt 4.6 data stream over a seekable
+// device). Unlike QDataStream's own reader it judges the element counts of
+// lists, string lists, maps and hashes against the bytes that remain, so a
+// damaged count fails the stream instead of asking for gigabytes. Returns
+// false, with the stream's status set, when the bytes do not hold a variant.
+Q_DECL_EXPORT bool readStoredVariant(QDataStream& in, QVariant& value);
+
+// True when value, and every value nested in its lists and maps, can be
+// written to a data stream (Qt only warns and writes a broken variant).
+Q_DECL_EXPORT bool isStorable(const QVariant& value);
+
+} // namespace zel

@@ -1,0 +1,84 @@
+#include "dorvutils/crc32.h"
+#include "dorvutils/sysfsfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using zel::SysFsFile;
+
+namespace {
+
+class SysFsFileTest : public ::testing::Test
+{
+protected:
+    QString attribute(const QByteArray& content)
+    {
+        const QString path = mDir.filePath(QStringLiteral("attr%1").arg(mCount++));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return path;
+    }
+
+    QTemporaryDir mDir;
+    int mCount = 0;
+};
+
+} // namespace
+
+TEST_F(SysFsFileTest, ReadsNumbersAndText)
+{
+    SysFsFile answer(attribute("42\n"), QIODevice::ReadOnly);
+    EXPECT_EQ(answer.toInt(), 42);
+    EXPECT_EQ(answer.toString(), QStringLiteral("42"));
+    EXPECT_EQ(answer.toInt(), 42); // read from the start every time
+    EXPECT_EQ(answer.pos(), answer.size());
+
+    SysFsFile hex(attribute("0x1f\n"), QIODevice::ReadOnly);
+    EXPECT_EQ(hex.toUInt(), 31u);
+    SysFsFile octal(attribute("  010\n"), QIODevice::ReadOnly);
+    EXPECT_EQ(octal.toULong(), 8ul);
+    SysFsFile negative(attribute("-3\n"), QIODevice::ReadOnly);
+    EXPECT_EQ(negative.toInt(), -3);
+    SysFsFile big(attribute("123456789012\n"), QIODevice::ReadOnly);
+    EXPECT_EQ(big.toULongLong(), Q_UINT64_C(123456789012));
+
+    SysFsFile text(attribute("abc"), QIODevice::ReadOnly);
+    EXPECT_EQ(text.toInt(), 0);
+    EXPECT_EQ(text.toUInt(), 0u);
+    EXPECT_EQ(text.toULong(), 0ul);
+    EXPECT_EQ(text.toULongLong(), 0u);
+
+    SysFsFile seven(attribute("7"), QIODevice::ReadOnly);
+    EXPECT_EQ(seven.toString(), QString());
+    SysFsFile nul(attribute(QByteArray("ab\0cd\n", 6)), QIODevice::ReadOnly);
+    EXPECT_EQ(nul.toString(), QStringLiteral("ab"));
+}
+
+TEST_F(SysFsFileTest, OpenAndWatch)
+{
+    SysFsFile missing(mDir.filePath(QStringLiteral("none")), QIODevice::ReadOnly);
+    EXPECT_FALSE(missing.isOpen());
+    EXPECT_EQ(missing.toInt(), 0);
+    missing.enableWatch(true); // closed: no watcher
+    EXPECT_FALSE(missing.connectChangedTo(&missing, SLOT(ackChanged())));
+
+    SysFsFile file;
+    EXPECT_FALSE(file.connectChangedTo(&file, SLOT(ackChanged())));
+    EXPECT_TRUE(file.open(attribute("5\n"), QIODevice::ReadOnly));
+    EXPECT_EQ(file.toInt(), 5);
+    file.enableWatch(true);
+    EXPECT_TRUE(file.connectChangedTo(&file, SLOT(ackChanged())));
+    EXPECT_TRUE(file.open(attribute("6\n"), QIODevice::ReadOnly));
+    EXPECT_EQ(file.toInt(), 6);
+}
+
+TEST(Crc32, StandardCheckValues)
+{
+    EXPECT_EQ(zel::crc32(QByteArray("123456789")), 0xCBF43926u);
+    EXPECT_EQ(zel::crc32(QByteArray(1, char(0xFF))), 0xFF000000u);
+    EXPECT_EQ(zel::crc32(QByteArray()), 0u);
+    EXPECT_EQ(zel::crc32(nullptr, 0), 0u);
+    EXPECT_EQ(zel::crc32("123456789xyz", 9), 0xCBF43926u);
+}
