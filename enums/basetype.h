@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ylib/ymath.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -67,12 +69,7 @@ template <typename T> QString BaseType<T>::toString(const T& value)
 template <typename T> bool BaseType<T>::equal(const T& a, const T& b)
 {
     if constexpr (std::is_same<T, double>::value) {
-        if (std::isinf(a) || std::isinf(b))
-            return false;
-        double scale = std::min(std::fabs(a), std::fabs(b));
-        if (scale == 0.0)
-            scale = 1.0;
-        return std::fabs(a - b) <= 1e-12 * scale;
+        return math::storedValuesEqual(a, b);
     } else {
         return a == b;
     }

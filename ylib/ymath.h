@@ -6,6 +6,9 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cmath>
+
 // Plane geometry on doubles and Qt's point, line and polygon types, and the
 // polynomial root finders of the focal law calculator. All pure functions.
 namespace zel {
@@ -70,6 +73,18 @@ inline bool isNear(double a, double b, double eps)
 inline bool isNearZero(double a, double eps)
 {
     return qAbs(a) < eps;
+}
+// The system's equality of stored doubles: |a - b| at most 1e-12 times the
+// smaller magnitude (1 when that is 0). Not-a-number and infinities equal
+// nothing: the difference of two infinities is no measure of closeness.
+inline bool storedValuesEqual(double a, double b)
+{
+    if (std::isinf(a) || std::isinf(b))
+        return false;
+    double scale = std::min(std::fabs(a), std::fabs(b));
+    if (scale == 0.0)
+        scale = 1.0;
+    return std::fabs(a - b) <= 1e-12 * scale;
 }
 // step * round(value / step), halves away from zero; value when step is 0.
 Q_DECL_EXPORT double roundToMultiple(double value, double step);
