@@ -16,8 +16,10 @@
 #include <QDataStream>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <initializer_list>
 #include <type_traits>
 #include <vector>
@@ -68,11 +70,25 @@ inline QByteArray expectedVariantBytes(const char* typeName, qint32 value)
         + int32Bytes(value);
 }
 
-template <typename S>
-void checkEnumeration(const char* typeName, int count, std::initializer_list<const char*> texts)
+// What the check needs of one enumeration, with the typed parts behind
+// functions, so that the body below is compiled once and not per enumeration.
+struct EnumerationUnderTest
 {
-    using E = typename S::E;
-    SCOPED_TRACE(typeName);
+    const char* typeName = nullptr;
+    int metaTypeId = 0;
+    QString mangledName;
+    const QStringList* strings = nullptr;
+    std::function<QVariant(int)> variantOf;
+    // Empty for enumerations without a zel::Enum value type.
+    std::function<int()> valueCount;
+    std::function<QString(int)> valueText;
+    std::function<bool(const QString&, int&)> valueFromText;
+};
+
+inline void checkEnumerationTables(
+    const EnumerationUnderTest& e, int count, std::initializer_list<const char*> texts)
+{
+    SCOPED_TRACE(e.typeName);
     const std::vector<QString> expected = [&] {
         std::vector<QString> v;
         for (const char* t : texts)
@@ -81,57 +97,78 @@ void checkEnumeration(const char* typeName, int count, std::initializer_list<con
     }();
 
     // Texts, exactly and in value order.
-    ASSERT_EQ(S::strings.size(), int(expected.size()));
+    ASSERT_EQ(e.strings->size(), int(expected.size()));
     for (int i = 0; i < int(expected.size()); ++i)
-        EXPECT_EQ(S::strings.at(i), expected[i]) << "value " << i;
+        EXPECT_EQ(e.strings->at(i), expected[i]) << "value " << i;
 
     // Registration: the fixed type name (what the class-name helper gives with
     // the namespace kept), the registry entry.
-    const int id = qMetaTypeId<E>();
-    EXPECT_STREQ(QMetaType::typeName(id), typeName);
-    EXPECT_EQ(QMetaType::type(typeName), id);
-    EXPECT_EQ(zel::demangledName(typeid(E).name(), true), QString::fromLatin1(typeName));
-    EXPECT_EQ(zel::enums::registeredStrings(id), &S::strings);
+    const int id = e.metaTypeId;
+    EXPECT_STREQ(QMetaType::typeName(id), e.typeName);
+    EXPECT_EQ(QMetaType::type(e.typeName), id);
+    EXPECT_EQ(zel::demangledName(e.mangledName.toLatin1().constData(), true), QString::fromLatin1(e.typeName));
+    EXPECT_EQ(zel::enums::registeredStrings(id), e.strings);
 
     // A variant yields its integer and text; it streams as Qt 4 did and reads
     // back as the same enumeration.
     for (int i = 0; i < int(expected.size()); ++i) {
-        const QVariant variant = QVariant::fromValue(static_cast<E>(i));
+        const QVariant variant = e.variantOf(i);
         const zel::enums::EnumValue value(variant);
         EXPECT_EQ(value.value, i);
         EXPECT_EQ(value.userType, id);
         EXPECT_TRUE(value.isValid());
         EXPECT_EQ(value.text(), expected[i]);
     }
-    const E last = static_cast<E>(int(expected.size()) - 1);
-    const QByteArray bytes = variantBytes(QVariant::fromValue(last));
-    EXPECT_EQ(bytes.toHex(), expectedVariantBytes(typeName, qint32(last)).toHex());
+    const int last = int(expected.size()) - 1;
+    const QByteArray bytes = variantBytes(e.variantOf(last));
+    EXPECT_EQ(bytes.toHex(), expectedVariantBytes(e.typeName, qint32(last)).toHex());
     const QVariant back = readVariant(bytes);
     EXPECT_EQ(back.userType(), id);
-    EXPECT_EQ(zel::enums::EnumValue(back).value, int(last));
+    EXPECT_EQ(zel::enums::EnumValue(back).value, last);
 
+    if (!e.valueCount)
+        return;
+    EXPECT_EQ(e.valueCount(), count);
+    const QString badName = QString::fromLatin1(e.typeName).remove(QStringLiteral("zel::"));
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(e.valueText(i), expected[i]) << "value " << i;
+    EXPECT_EQ(e.valueText(count), QStringLiteral("%1::%2(BAD)").arg(badName).arg(count));
+    EXPECT_EQ(e.valueText(-1), badName + QStringLiteral("::-1(BAD)"));
+    for (int i = 0; i < int(expected.size()); ++i) {
+        // Of two equal texts the later value wins.
+        int wanted = i;
+        for (int j = i + 1; j < int(expected.size()); ++j) {
+            if (expected[j] == expected[i])
+                wanted = j;
+        }
+        int out = -7;
+        EXPECT_TRUE(e.valueFromText(expected[i], out)) << "value " << i;
+        EXPECT_EQ(out, wanted) << "value " << i;
+    }
+}
+
+template <typename S>
+void checkEnumeration(const char* typeName, int count, std::initializer_list<const char*> texts)
+{
+    using E = typename S::E;
+    EnumerationUnderTest e;
+    e.typeName = typeName;
+    e.metaTypeId = qMetaTypeId<E>();
+    e.mangledName = QString::fromLatin1(typeid(E).name());
+    e.strings = &S::strings;
+    e.variantOf = [](int i) { return QVariant::fromValue(static_cast<E>(i)); };
     if constexpr (HasValue<S>::value) {
         using V = typename S::Value;
-        EXPECT_EQ(V::count(), count);
-        const QString badName = QString::fromLatin1(typeName).remove(QStringLiteral("zel::"));
-        for (int i = 0; i < count; ++i)
-            EXPECT_EQ(V(static_cast<E>(i)).toString(), expected[i]) << "value " << i;
-        EXPECT_EQ(V(static_cast<E>(count)).toString(), QStringLiteral("%1::%2(BAD)").arg(badName).arg(count));
-        EXPECT_EQ(V(static_cast<E>(-1)).toString(), badName + QStringLiteral("::-1(BAD)"));
-        for (int i = 0; i < int(expected.size()); ++i) {
-            // Of two equal texts the later value wins.
-            int wanted = i;
-            for (int j = i + 1; j < int(expected.size()); ++j) {
-                if (expected[j] == expected[i])
-                    wanted = j;
-            }
-            E out = static_cast<E>(-7);
-            EXPECT_TRUE(V::fromString(out, expected[i])) << "value " << i;
-            EXPECT_EQ(int(out), wanted) << "value " << i;
-        }
-    } else {
-        (void)count;
+        e.valueCount = [] { return V::count(); };
+        e.valueText = [](int i) { return V(static_cast<E>(i)).toString(); };
+        e.valueFromText = [](const QString& text, int& out) {
+            E value = static_cast<E>(out);
+            const bool ok = V::fromString(value, text);
+            out = int(value);
+            return ok;
+        };
     }
+    checkEnumerationTables(e, count, texts);
 }
 
 } // namespace enumtest
