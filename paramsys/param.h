@@ -23,6 +23,7 @@ namespace zel {
 namespace param {
 
 class ParamDoc;
+class ParamList;
 class Transform;
 struct ParamPrivate;
 
@@ -146,6 +147,8 @@ public:
 
     // --- tree ---
     void setParentParam(Param* newParent);
+    // Asks `list` to remove this parameter (it goes on death row until commit).
+    void removeFromList(ParamList* list);
     void detachFromParent();
     const QList<Param*>& children() const;
     QList<Param*>& childList();

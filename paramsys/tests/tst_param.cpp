@@ -31,13 +31,13 @@ protected:
         System::init();
         Transaction guard;
         sys = System::instance();
-        files = new Param(sys, QStringLiteral("files"));
+        files = sys->files();
         a = new Param(files, QStringLiteral("a"));
         x = new Param(a, QStringLiteral("x"));
         xui = new Param(a, QStringLiteral("x_ui"));
         leaf = new TestLeaf(a, QStringLiteral("leaf"));
         b = new Param(files, QStringLiteral("b"));
-        prefs = new Param(sys, QStringLiteral("prefs"));
+        prefs = sys->prefs();
     }
     void TearDown() override { System::deInit(); }
 
@@ -480,7 +480,7 @@ TEST(System, RootOfAbsolutePaths)
     } catch (const zel::Exception& e) {
         EXPECT_EQ(e.message(), QStringLiteral(".parent<>() System has no parent"));
     }
-    EXPECT_EQ(sys->transform(nullptr).first(), nullptr);
+    EXPECT_EQ(sys->transform(nullptr).first(), System::nullTransform());
     System::deInit();
     EXPECT_FALSE(System::exists());
 }

@@ -1,0 +1,45 @@
+// One foldable category heading of the parameter panels: a boolean input leaf
+// whose value is the category's expanded state. Every change is written at
+// once to the settings store under "menuStates/" + the category's name, so
+// the panels open as the user left them.
+#pragma once
+
+#include "paramsys/leaft.h"
+
+namespace zel {
+namespace param {
+
+class MenuCategory : public LeafT<BaseType<bool>>
+{
+public:
+    using Base = LeafT<BaseType<bool>>;
+
+    // `text` is the untranslated heading (context "Menu_Category").
+    MenuCategory(Param* parent, const QString& name, const QString& text = QString());
+    ~MenuCategory() override;
+
+    // Applies the stored state (or `defaultExpanded` when none is stored)
+    // through setValue(), as the menu builder does for a new category.
+    void restoreState(bool defaultExpanded);
+    // The settings key of a category name.
+    static QString settingsKey(const QString& name);
+
+    using Base::setValue;
+    // True means expanded; a change is stored at once, also inside an outer
+    // transaction.
+    bool setValue(const BaseType<bool>& value) override;
+
+    Leaf::TypeE leafType() const override;
+    QString uiNameShort() const override;
+    WidgetProps widgetProperties() const override;
+    QString className() const override;
+    QString classTag() const override;
+    static const QString& staticClassName();
+    static const QString& staticClassTag();
+
+private:
+    QString mText;
+};
+
+} // namespace param
+} // namespace zel

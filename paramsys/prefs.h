@@ -1,0 +1,165 @@
+// The system preferences: the root's branch "prefs" (as zel::config::Prefs,
+// which adds the program's further preferences).
+//
+// Holds the interface palette, the language, the unit system, the date format
+// and power saving, and stores the whole branch as one parameter document in
+// the settings store under "prefs/doc". The colour resolution of the
+// enumerations and the TOFD depth axes read the palette and the unit system
+// through readers that this class installs, since those libraries lie below
+// the parameter tree. The screen brightness, which needs the local device,
+// is added by the branch's subclass.
+#pragma once
+
+#include "paramsys/leaft.h"
+
+#include "enums/catalogue.h"
+
+#include <QRgb>
+
+namespace zel {
+namespace param {
+
+class Prefs : public Param
+{
+    Q_OBJECT
+public:
+    // The preference leaves are user input leaves, each its own interface
+    // leaf, with the vocabulary of its class.
+    template <class T>
+    using InputLeaf = LeafT<T>;
+
+    class UIPalette : public InputLeaf<enums::Prefs::UIPalette::Value>
+    {
+    public:
+        using Base = InputLeaf<enums::Prefs::UIPalette::Value>;
+        UIPalette(Param* parent, const QString& name);
+        using LeafT::setValue;
+        bool setValue(const enums::Prefs::UIPalette::Value& value) override;
+
+        // The pen colours of a palette value: "Normal" opaque white
+        // background and black foreground, "High Contrast" the opposite, 0 for
+        // any other value.
+        static QRgb backgroundColor(int palette);
+        static QRgb foregroundColor(int palette);
+        QRgb backgroundColor() const { return backgroundColor(value().toInt()); }
+        QRgb foregroundColor() const { return foregroundColor(value().toInt()); }
+
+        QString uiNameShort() const override;
+        QString uiNameLong() const override;
+        QString helpString() const override;
+        QString helpFile() const override;
+        WidgetProps widgetProperties() const override;
+        QString className() const override;
+        QString classTag() const override;
+    };
+
+    class Language : public InputLeaf<enums::Prefs::Language::Value>
+    {
+    public:
+        using Base = InputLeaf<enums::Prefs::Language::Value>;
+        Language(Param* parent, const QString& name);
+        QString uiNameShort() const override;
+        QString uiNameLong() const override;
+        QString helpString() const override;
+        QString helpFile() const override;
+        WidgetProps widgetProperties() const override;
+        QString className() const override;
+        QString classTag() const override;
+    };
+
+    class UnitSystem : public InputLeaf<enums::Prefs::UnitSystem::Value>
+    {
+    public:
+        using Base = InputLeaf<enums::Prefs::UnitSystem::Value>;
+        UnitSystem(Param* parent, const QString& name);
+        QString uiNameShort() const override;
+        QString uiNameLong() const override;
+        QString helpString() const override;
+        QString helpFile() const override;
+        WidgetProps widgetProperties() const override;
+        QString className() const override;
+        QString classTag() const override;
+    };
+
+    class DateFormat : public InputLeaf<enums::Prefs::DateFormat::Value>
+    {
+    public:
+        using Base = InputLeaf<enums::Prefs::DateFormat::Value>;
+        DateFormat(Param* parent, const QString& name);
+        QString uiNameShort() const override;
+        QString uiNameLong() const override;
+        QString helpString() const override;
+        QString helpFile() const override;
+        WidgetProps widgetProperties() const override;
+        QString className() const override;
+        QString classTag() const override;
+    };
+
+    // Always shown disabled.
+    class PowerSaving : public InputLeaf<BaseType<bool>>
+    {
+    public:
+        using Base = InputLeaf<BaseType<bool>>;
+        PowerSaving(Param* parent, const QString& name);
+        BaseType<bool> defaultValue() const override;
+        bool isUiEnabled() const override;
+        QString uiNameShort() const override;
+        QString uiNameLong() const override;
+        QString helpString() const override;
+        QString helpFile() const override;
+        WidgetProps widgetProperties() const override;
+        QString className() const override;
+        QString classTag() const override;
+    };
+
+    Prefs(Param* parent, const QString& name);
+    ~Prefs() override;
+
+    UIPalette& uiPalette() { return mUiPalette; }
+    const UIPalette& uiPalette() const { return mUiPalette; }
+    Language& language() { return mLanguage; }
+    const Language& language() const { return mLanguage; }
+    UnitSystem& unitSystem() { return mUnitSystem; }
+    const UnitSystem& unitSystem() const { return mUnitSystem; }
+    DateFormat& dateFormat() { return mDateFormat; }
+    const DateFormat& dateFormat() const { return mDateFormat; }
+    PowerSaving& powerSaving() { return mPowerSaving; }
+    const PowerSaving& powerSaving() const { return mPowerSaving; }
+
+    // Once at start-up: a legacy "prefs.xml" of the working directory (applied,
+    // then removed), else the settings store's "prefs/doc". A document that
+    // cannot be read or applied leaves every preference as it was and posts
+    // the "corrupted" box. The caller may hold the transaction.
+    void loadPrefs();
+
+    // The root's preferences branch, or null (before start-up, after teardown,
+    // or when it is no Prefs).
+    static Prefs* systemPrefs();
+    // Read inside the transaction; "Normal" and metric without preferences.
+    static int currentUiPalette();
+    static bool isImperial();
+
+    Param::TypeE type() const override;
+    QString className() const override;
+    QString classTag() const override;
+    static const QString& staticClassName();
+    static const QString& staticClassTag();
+
+    // The settings key of the stored document.
+    static const QString& settingsKey();
+
+public slots:
+    // Writes the branch to the settings store; on failure the store keeps its
+    // previous document and a warning box is posted.
+    void savePrefs();
+
+private:
+    UIPalette mUiPalette;
+    Language mLanguage;
+    UnitSystem mUnitSystem;
+    DateFormat mDateFormat;
+    PowerSaving mPowerSaving;
+};
+
+} // namespace param
+} // namespace zel

@@ -1,0 +1,275 @@
+// List selections, their watcher registry, and the quantity and index leaves.
+#include "testparams.h"
+
+#include "paramsys/breaker.h"
+#include "paramsys/itemselection.h"
+#include "paramsys/itemselectionregistry.h"
+#include "paramsys/leafindex.h"
+#include "paramsys/leafqty.h"
+#include "paramsys/watcher.h"
+
+#include <QSignalSpy>
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+using namespace zel::param;
+using test::TestLeaf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+using Selection = ParamList::ItemSelection;
+
+// root/probes/{p0, p1} each with a "frequency" leaf; root/scan.
+class SelectionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Transaction guard;
+        root = new Param(nullptr, QStringLiteral("root"));
+        probes = new ParamList(root, QStringLiteral("probes"), 0, ParamList::NoLimit);
+        for (const char* n : {"p0", "p1"}) {
+            Param* p = probes->addNamedChild(QString::fromLatin1(n));
+            new TestLeaf(p, QStringLiteral("frequency"), 5);
+        }
+        scan = new Param(root, QStringLiteral("scan"));
+    }
+    void TearDown() override
+    {
+        Transaction guard;
+        delete root;
+    }
+    TestLeaf* frequencyOf(const char* name)
+    {
+        return static_cast<TestLeaf*>((*(*probes)[QString::fromLatin1(name)])[QStringLiteral("frequency")]);
+    }
+    Selection* select(bool allowEmpty = false, bool acceptUnlisted = false)
+    {
+        Transaction guard;
+        return new Selection(scan, QStringLiteral("probeName"), probes, allowEmpty, acceptUnlisted);
+    }
+    Param* root = nullptr;
+    ParamList* probes = nullptr;
+    Param* scan = nullptr;
+};
+
+} // namespace
+
+TEST_F(SelectionTest, InitialValueAndChoices)
+{
+    Selection* s = select();
+    Transaction guard;
+    EXPECT_EQ(s->value().value(), QStringLiteral("p0"));
+    EXPECT_TRUE(s->isEnumerable());
+    EXPECT_EQ(s->className(), QStringLiteral("param::ParamList::ItemSelection"));
+    EXPECT_EQ(s->classTag(),
+              QStringLiteral("[QObject][Param][param::Leaf][param::LeafT<BaseType<QString> >][param::ParamList::ItemSelection]"));
+    const Leaf::ChoiceList choices = s->choices(false);
+    ASSERT_EQ(choices.size(), 2);
+    EXPECT_EQ(choices.at(1).name, QStringLiteral("p1"));
+    EXPECT_EQ(choices.at(1).value, QVariant(QStringLiteral("p1")));
+    EXPECT_EQ(s->defaultValue().value(), QStringLiteral("p0"));
+
+    Selection empty(scan, QStringLiteral("other"), probes, true, false);
+    EXPECT_TRUE(empty.value().value().isEmpty());
+    EXPECT_EQ(empty.contentsString(), QString()); // no exception
+    EXPECT_TRUE(empty.isValid());
+}
+
+TEST_F(SelectionTest, SetValueFollowsTheList)
+{
+    Selection* s = select();
+    Transaction guard;
+    EXPECT_TRUE(s->setValue(QStringLiteral("p1")));
+    EXPECT_TRUE(s->isAffected());
+    EXPECT_FALSE(s->setValue(QStringLiteral("p1")));
+    EXPECT_EQ(s->item(), (*probes)[QStringLiteral("p1")]);
+
+    EXPECT_TRUE(s->setValue(QStringLiteral("x")));
+    EXPECT_TRUE(s->value().value().isEmpty());
+    EXPECT_EQ(s->requestedName(), QStringLiteral("x"));
+    QString reason(QLatin1String(""));
+    EXPECT_FALSE(s->isValid(reason));
+    EXPECT_EQ(reason, QStringLiteral("available choices don't include \"x\""));
+    EXPECT_THROW(s->item(), zel::Exception);
+
+    // The requested item appears: it is selected.
+    probes->addNamedChild(QStringLiteral("x"));
+    EXPECT_EQ(s->value().value(), QStringLiteral("x"));
+    EXPECT_TRUE(s->isValid());
+    s->setValue(QStringLiteral("p0"));
+}
+
+TEST_F(SelectionTest, AcceptUnlistedStoresAnyName)
+{
+    Selection* s = select(false, true);
+    Transaction guard;
+    EXPECT_TRUE(s->setValue(QStringLiteral("x")));
+    EXPECT_EQ(s->value().value(), QStringLiteral("x"));
+    EXPECT_TRUE(s->isValid());
+}
+
+TEST_F(SelectionTest, RemovedItemEmptiesAndRollbackRestores)
+{
+    Selection* s = select();
+    {
+        Transaction guard;
+        s->setValue(QStringLiteral("p1"));
+    }
+    {
+        Transaction guard;
+        probes->removeChild((*probes)[QStringLiteral("p1")]);
+        EXPECT_TRUE(s->value().value().isEmpty());
+        EXPECT_EQ(s->requestedName(), QStringLiteral("p1"));
+        // Validation fails ("available choices ..."), so everything rolls back.
+    }
+    Transaction guard;
+    EXPECT_EQ(s->value().value(), QStringLiteral("p1"));
+    EXPECT_EQ(s->item()->objectName(), QStringLiteral("p1"));
+    EXPECT_EQ(probes->count(), 2);
+}
+
+TEST_F(SelectionTest, WatchersFollowTheSelectedItem)
+{
+    Selection* s = select();
+    Watcher* watcher;
+    {
+        Transaction guard;
+        watcher = new Watcher(scan, QStringLiteral("mFrequencyWatcher"));
+        s->watchItemPaths(watcher, {QStringLiteral("frequency")});
+        watcher->acknowledge(nextChangeStamp());
+    }
+    EXPECT_TRUE(ItemSelectionRegistry::hasTable(probes));
+    EXPECT_TRUE(watcher->dependencySet().contains(frequencyOf("p0")));
+    QSignalSpy spy(watcher, &Param::affected);
+    {
+        Transaction guard;
+        frequencyOf("p0")->setValue(7);
+    }
+    EXPECT_EQ(spy.count(), 1);
+    {
+        Transaction guard;
+        s->setValue(QStringLiteral("p1")); // the watcher is told: it depends on the selection
+    }
+    EXPECT_EQ(spy.count(), 2);
+    EXPECT_FALSE(watcher->dependencySet().contains(frequencyOf("p0")));
+    EXPECT_TRUE(watcher->dependencySet().contains(frequencyOf("p1")));
+    {
+        Transaction guard;
+        frequencyOf("p0")->setValue(8); // no longer watched
+    }
+    EXPECT_EQ(spy.count(), 2);
+
+    // A watcher registered with two selections keeps a target one still needs.
+    Selection* other;
+    {
+        Transaction guard;
+        other = new Selection(scan, QStringLiteral("probeNameRx"), probes, false, false);
+        other->setValue(QStringLiteral("p1"));
+        other->watchItemPaths(watcher, {QStringLiteral("frequency")});
+        s->unregisterWatcher(watcher);
+    }
+    EXPECT_TRUE(watcher->dependencySet().contains(frequencyOf("p1")));
+    EXPECT_FALSE(ItemSelectionRegistry::isRegistered(s, watcher));
+
+    // Destroyed watchers and selections leave the registry.
+    {
+        Transaction guard;
+        delete watcher;
+        EXPECT_FALSE(ItemSelectionRegistry::isRegistered(other, watcher));
+        other->setValue(QStringLiteral("p0")); // a rebuild: must not touch the deleted watcher
+        delete other;
+        s->setValue(QStringLiteral("p1"));
+    }
+    EXPECT_FALSE(ItemSelectionRegistry::hasTable(probes));
+}
+
+TEST_F(SelectionTest, QuantityAndIndexLeaves)
+{
+    ParamList::LeafQty* qty;
+    ParamList::LeafIndex* index;
+    {
+        Transaction guard;
+        probes->addNamedChild(QStringLiteral("p2"));
+        qty = new ParamList::LeafQty(root, QStringLiteral("probeQty"), probes);
+        index = new ParamList::LeafIndex((*probes)[QStringLiteral("p2")], QStringLiteral("index"));
+    }
+    Transaction guard;
+    EXPECT_EQ(qty->value().value(), 3u);
+    EXPECT_EQ(index->value().value(), 2u);
+    EXPECT_EQ(qty->uiNameShort(), QStringLiteral("Param Qty"));
+    EXPECT_EQ(qty->helpString(), QStringLiteral("Sets the quantity of Param"));
+    EXPECT_EQ(qty->max().value(), ParamList::NoLimit);
+    EXPECT_EQ(index->listItemClassName(), QStringLiteral("Param"));
+    EXPECT_EQ(index->uiNameShort(), QStringLiteral("Index"));
+    EXPECT_EQ(qty->classTag(), QStringLiteral("[QObject][Param][param::Leaf][param::LeafT<BaseType<unsigned int> >]"
+                                              "[param::LeafOutput<BaseType<unsigned int> >][param::ParamList::LeafQty]"));
+
+    probes->removeChild((*probes)[0u]);
+    EXPECT_EQ(index->value().value(), 1u);
+    EXPECT_EQ(qty->value().value(), 2u);
+    EXPECT_TRUE(qty->setValue(zel::BaseType<unsigned int>(1u)));
+    EXPECT_EQ(qty->value().value(), 1u);
+
+    // An index whose item is in no list.
+    Param loose(nullptr, QStringLiteral("loose"));
+    ParamList::LeafIndex orphan(&loose, QStringLiteral("index"));
+    EXPECT_EQ(orphan.value().value(), ParamList::LeafIndex::NoIndex);
+}
+
+TEST(Breaker, BreaksOnChangeAndResetsSilently)
+{
+    Param root(nullptr, QStringLiteral("root"));
+    TestLeaf* input;
+    Breaker* breaker;
+    {
+        Transaction guard;
+        input = new TestLeaf(&root, QStringLiteral("input"));
+        breaker = new Breaker(&root, QStringLiteral("mBasicBreaker"), false);
+        breaker->addDependency(input);
+    }
+    QSignalSpy spy(breaker, &Param::affected);
+    {
+        Transaction guard;
+        input->setValue(1);
+        EXPECT_TRUE(breaker->value().value());
+    }
+    EXPECT_EQ(spy.count(), 1);
+    {
+        Transaction guard;
+        EXPECT_TRUE(breaker->setValue(false));
+    }
+    EXPECT_EQ(spy.count(), 1); // a reset is silent
+    {
+        Transaction guard;
+        breaker->setLockState(Param::LOCKED);
+        input->setValue(2);
+        EXPECT_FALSE(breaker->value().value()); // a locked breaker does not break
+        breaker->setLockState(Param::NOT_SET);
+    }
+    EXPECT_EQ(breaker->leafType(), Leaf::TypeRunTimeInput);
+}
+
+TEST(Breaker, ValueChangedBreakerComparesTexts)
+{
+    Param root(nullptr, QStringLiteral("root"));
+    LeafT<zel::BaseType<int>>* input;
+    ValueChangedBreaker* breaker;
+    {
+        Transaction guard;
+        input = new LeafT<zel::BaseType<int>>(&root, QStringLiteral("input"), 3);
+        breaker = new ValueChangedBreaker(&root, QStringLiteral("mMasterCursorBreaker"));
+        breaker->addDependency(input);
+    }
+    Transaction guard;
+    EXPECT_TRUE(breaker->value().value()); // starts broken
+    breaker->setValue(false);
+    breaker->notifyDependencyAffected(input); // text unchanged
+    EXPECT_FALSE(breaker->value().value());
+    input->setValue(4);
+    EXPECT_TRUE(breaker->value().value());
+}

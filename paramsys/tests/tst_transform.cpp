@@ -1,0 +1,176 @@
+// Transforms and transform chains: double-precision mapping to and from the
+// reference, recalculation order, singular and projective links.
+#include "testparams.h"
+
+#include "paramsys/transform.h"
+#include "paramsys/transformstack.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+using namespace zel::param;
+using zel::datatype::Point3d;
+
+namespace {
+
+QStringList& recalcLog()
+{
+    static QStringList log;
+    return log;
+}
+
+// A link with a fixed matrix and a next link outward.
+class Link : public Transform
+{
+public:
+    Link(Param* parent, const QString& name, const Eigen::Matrix4d& m, const Link* next = nullptr)
+        : Transform(parent, name), matrix(m), next(next)
+    {
+    }
+    const Transform* parentTransform(const Transform*) const override { return next; }
+    bool recalculate() const override
+    {
+        recalcLog() << objectName();
+        storedValue() = matrix;
+        return true;
+    }
+    void change(const Eigen::Matrix4d& m)
+    {
+        Transaction guard;
+        matrix = m;
+        notifyDependencyAffected(nullptr);
+    }
+
+    Eigen::Matrix4d matrix;
+    const Link* next;
+};
+
+class TransformTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Transaction guard;
+        root = new Param(nullptr, QStringLiteral("root"));
+        outer = new Link(root, QStringLiteral("outer"),
+                         Transform::translation(1234.5, -987.25, 55.125) *
+                             Transform::rotation(33.3, Eigen::Vector3d(1, 2, 3)));
+        middle = new Link(root, QStringLiteral("middle"),
+                          Transform::rotation(-71.7, Eigen::Vector3d(0, 1, 0)) * Transform::scaling(2.0, 0.5, 1.0),
+                          outer);
+        inner = new Link(root, QStringLiteral("inner"),
+                         Transform::translation(-3.0, 4.0, 1e3) * Transform::rotation(12.0, Eigen::Vector3d(0, 0, 1)),
+                         middle);
+        recalcLog().clear();
+    }
+    void TearDown() override
+    {
+        Transaction guard;
+        delete root;
+    }
+
+    Param* root = nullptr;
+    Link* outer = nullptr;
+    Link* middle = nullptr;
+    Link* inner = nullptr;
+};
+
+} // namespace
+
+TEST_F(TransformTest, RoundTripInDoublePrecision)
+{
+    Transaction guard;
+    const TransformStack stack(inner, nullptr);
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> coordinate(-1e6, 1e6);
+    for (int i = 0; i < 200; ++i) {
+        const Point3d p(coordinate(random), coordinate(random), coordinate(random));
+        const Point3d there = stack.mapToReference(p);
+        const Point3d back = stack.mapFromReference(there);
+        ASSERT_NEAR(back.x(), p.x(), 1e-9);
+        ASSERT_NEAR(back.y(), p.y(), 1e-9);
+        ASSERT_NEAR(back.z(), p.z(), 1e-9);
+    }
+    // The chain is Tn(...T1(p)), agreeing with the whole matrix.
+    const Eigen::Vector3d p(1.0, 2.0, 3.0);
+    const Eigen::Vector3d expected = Transform::apply(outer->matrix * middle->matrix * inner->matrix, p);
+    EXPECT_LT((stack.mapToReference(p) - expected).norm(), 1e-9);
+    EXPECT_LT((stack.toReferenceMatrix() - outer->matrix * middle->matrix * inner->matrix).norm(), 1e-9);
+    EXPECT_LT((stack.fromReferenceMatrix() * stack.toReferenceMatrix() - Eigen::Matrix4d::Identity()).norm(), 1e-9);
+    EXPECT_LT((stack.chainMatrix() - inner->matrix * middle->matrix * outer->matrix).norm(), 1e-9);
+}
+
+TEST_F(TransformTest, WithoutLinksPointsStay)
+{
+    Transaction guard;
+    const Point3d p(1.0 / 3.0, -2e6, 7.25);
+    for (const TransformStack& stack : {TransformStack(), TransformStack(nullptr, inner)}) {
+        EXPECT_EQ(stack.mapToReference(p).toString(), p.toString());
+        EXPECT_EQ(stack.mapFromReference(p).toString(), p.toString());
+    }
+    Transform plain(nullptr, QStringLiteral("plain"));
+    EXPECT_TRUE(plain.value().isIdentity());
+    EXPECT_EQ(plain.parentTransform(nullptr), nullptr);
+    EXPECT_EQ(TransformStack(&plain, nullptr).mapToReference(p).toString(), p.toString());
+}
+
+TEST_F(TransformTest, DirtyLinksRecalculateOutermostFirstOnTheWayBack)
+{
+    Transaction guard;
+    const TransformStack stack(inner, nullptr);
+    stack.mapFromReference(Eigen::Vector3d(1, 1, 1));
+    EXPECT_EQ(recalcLog(), (QStringList{"outer", "middle", "inner"}));
+    recalcLog().clear();
+    stack.mapToReference(Eigen::Vector3d(1, 1, 1));
+    EXPECT_TRUE(recalcLog().isEmpty()) << "clean links are not recalculated";
+
+    middle->change(Transform::translation(0, 0, 5));
+    EXPECT_TRUE(middle->isDirty());
+    const Eigen::Vector3d r = stack.mapToReference(Eigen::Vector3d::Zero());
+    EXPECT_EQ(recalcLog(), QStringList{"middle"});
+    EXPECT_LT((r - Transform::apply(outer->matrix * middle->matrix * inner->matrix, Eigen::Vector3d::Zero())).norm(),
+              1e-9);
+}
+
+TEST_F(TransformTest, SingularAndProjectiveLinks)
+{
+    Transaction guard;
+    Link flat(nullptr, QStringLiteral("flat"), Transform::scaling(1.0, 1.0, 0.0));
+    const TransformStack stack(&flat, nullptr);
+    EXPECT_EQ(stack.mapToReference(Point3d(1, 2, 3)).toString(), QStringLiteral("1,2,0"));
+    EXPECT_EQ(stack.mapFromReference(Point3d(1, 2, 3)).toString(), QStringLiteral("1,2,3"));
+
+    Eigen::Matrix4d projective = Eigen::Matrix4d::Identity();
+    projective(3, 3) = 2.0;
+    EXPECT_EQ(Transform::apply(projective, Eigen::Vector3d(2, 4, 6)), Eigen::Vector3d(1, 2, 3));
+    EXPECT_EQ(Transform::apply(Eigen::Matrix4d::Identity(), Eigen::Vector3d(2, 4, 6)), Eigen::Vector3d(2, 4, 6));
+}
+
+TEST_F(TransformTest, ExactQuarterTurnsAndIdentity)
+{
+    const Eigen::Matrix4d quarter = Transform::rotation(90.0, Eigen::Vector3d(0, 0, 1));
+    EXPECT_EQ(Transform::apply(quarter, Eigen::Vector3d(1, 0, 0)), Eigen::Vector3d(0, 1, 0));
+    EXPECT_EQ(Transform::apply(Transform::rotation(-270.0, Eigen::Vector3d(0, 0, 2)), Eigen::Vector3d(1, 0, 0)),
+              Eigen::Vector3d(0, 1, 0));
+    EXPECT_EQ(Transform::apply(Transform::rotation(180.0, Eigen::Vector3d(1, 0, 0)), Eigen::Vector3d(0, 1, 1)),
+              Eigen::Vector3d(0, -1, -1));
+
+    Transaction guard;
+    EXPECT_FALSE(inner->isApplicable());
+    EXPECT_FALSE(inner->isApplicable(&inner->inputWatcher()));
+    EXPECT_EQ(inner->className(), QStringLiteral("param::Transform"));
+    EXPECT_EQ(Transform::staticClassTag(),
+              QStringLiteral("[QObject][Param][param::OutputBase][param::Output<QMatrix4x4>][param::Transform]"));
+}
+
+TEST_F(TransformTest, DependentsAndConnectionsReachEveryLink)
+{
+    Transaction guard;
+    test::TestLeaf dependent(root, QStringLiteral("dependent"));
+    TransformStack(inner, nullptr).addDependent(&dependent);
+    const QList<Param*> links = dependent.dependencySet();
+    EXPECT_EQ(links.size(), 3);
+    for (Param* link : {static_cast<Param*>(inner), static_cast<Param*>(middle), static_cast<Param*>(outer)})
+        EXPECT_TRUE(links.contains(link)) << link->objectName().toStdString();
+}
