@@ -8,14 +8,35 @@
 
 #include "ylib/demangledname.h"
 
+#include <type_traits>
+
 namespace zel {
 namespace param {
+
+namespace detail {
+template <class T, class = void> struct HasZero : std::false_type
+{
+};
+template <class T> struct HasZero<T, std::void_t<decltype(T::Zero())>> : std::true_type
+{
+};
+} // namespace detail
+
+// The value of an output before anything is computed. Eigen's fixed-size
+// matrices are left uninitialised by T(), so they start as zeros.
+template <class T> T initialOutputValue()
+{
+    if constexpr (detail::HasZero<T>::value)
+        return T::Zero();
+    else
+        return T();
+}
 
 template <class T>
 class Output : public OutputBase
 {
 public:
-    Output(Param* parent, const QString& name, const T& initial = T()) : OutputBase(parent, name), mValue(initial) {}
+    Output(Param* parent, const QString& name, const T& initial = initialOutputValue<T>()) : OutputBase(parent, name), mValue(initial) {}
 
     // The value, recalculated first when dirty; the previous value while the
     // recalculation cannot run or fails.
@@ -39,7 +60,7 @@ public:
     QString classTag() const override { return staticClassTag(); }
     bool recalculate() const override
     {
-        mValue = T();
+        mValue = initialOutputValue<T>();
         return true;
     }
 
