@@ -38,11 +38,6 @@ bool MenuCategory::setValue(const BaseType<bool>& value)
     return changed;
 }
 
-Leaf::TypeE MenuCategory::leafType() const
-{
-    return TypeInput;
-}
-
 QString MenuCategory::uiNameShort() const
 {
     return QCoreApplication::translate("Menu_Category", mText.toUtf8().constData());

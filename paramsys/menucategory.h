@@ -4,15 +4,15 @@
 // the panels open as the user left them.
 #pragma once
 
-#include "paramsys/leaft.h"
+#include "paramsys/leafinput.h"
 
 namespace zel {
 namespace param {
 
-class MenuCategory : public LeafT<BaseType<bool>>
+class MenuCategory : public LeafInput<BaseType<bool>>
 {
 public:
-    using Base = LeafT<BaseType<bool>>;
+    using Base = LeafInput<BaseType<bool>>;
 
     // `text` is the untranslated heading (context "Menu_Category").
     MenuCategory(Param* parent, const QString& name, const QString& text = QString());
@@ -29,7 +29,6 @@ public:
     // transaction.
     bool setValue(const BaseType<bool>& value) override;
 
-    Leaf::TypeE leafType() const override;
     QString uiNameShort() const override;
     WidgetProps widgetProperties() const override;
     QString className() const override;

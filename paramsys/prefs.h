@@ -10,7 +10,7 @@
 // is added by the branch's subclass.
 #pragma once
 
-#include "paramsys/leaft.h"
+#include "paramsys/leafinput.h"
 
 #include "enums/catalogue.h"
 
@@ -26,7 +26,7 @@ public:
     // The preference leaves are user input leaves, each its own interface
     // leaf, with the vocabulary of its class.
     template <class T>
-    using InputLeaf = LeafT<T>;
+    using InputLeaf = LeafInput<T>;
 
     class UIPalette : public InputLeaf<enums::Prefs::UIPalette::Value>
     {
