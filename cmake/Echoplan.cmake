@@ -2,6 +2,11 @@
 
 set(ECHOPLAN_WARNINGS -Wall -Wextra)
 
+# Libraries register their classes from static initialisers; a program or test
+# that links one must load it even when it calls none of its symbols directly
+# (Debian's toolchain drops such libraries by default).
+add_link_options(LINKER:--no-as-needed)
+
 if(ECHOPLAN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
