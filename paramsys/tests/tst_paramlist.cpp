@@ -258,13 +258,18 @@ TEST_F(ListTest, LoadReordersCreatesByClassAndRemoves)
     EXPECT_TRUE(list->isAffected());
 
     // Another class, or another format version: a fresh item in the same place.
+    // A fresh item is told apart by a mark on the old one, not by its address
+    // (the allocator may hand the freed address to the new item).
     Param* v2 = list->addNamedChild(QStringLiteral("v"), QStringLiteral("test::WidgetV2"));
+    a->setProperty("oldItem", true);
+    v2->setProperty("oldItem", true);
     doc.setContent(QStringLiteral("<things><b/><a class=\"test::Gadget\"/><v class=\"test::WidgetV2\"/><n/></things>"));
     list->loadXml(doc.documentElement());
     EXPECT_THAT(names(list), ElementsAre("b", "a", "v", "n"));
-    EXPECT_NE((*list)[QStringLiteral("a")], a);
+    EXPECT_FALSE((*list)[QStringLiteral("a")]->property("oldItem").isValid());
     EXPECT_EQ((*list)[QStringLiteral("a")]->className(), QStringLiteral("test::Gadget"));
-    EXPECT_NE((*list)[QStringLiteral("v")], v2); // an element of format 1 for a class of format 2
+    // an element of format 1 for a class of format 2
+    EXPECT_FALSE((*list)[QStringLiteral("v")]->property("oldItem").isValid());
     // A newer element than its class is refused.
     doc.setContent(QStringLiteral("<things><b ver=\"3\"/></things>"));
     EXPECT_THROW(list->loadXml(doc.documentElement()), zel::VersionException);
