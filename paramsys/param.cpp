@@ -10,6 +10,9 @@
 
 #include "enums/enumregistry.h"
 #include "ylib/logger.h"
+
+#include <QPointer>
+#include <QVector>
 #include "ylib/versionexception.h"
 
 #include <QCoreApplication>
@@ -593,6 +596,23 @@ quint64 Param::lastChangeStamp(bool recursive, bool storableOnly) const
     return stamp;
 }
 
+// A dependent may delete other dependents (or this parameter) while it is
+// notified: walk guarded pointers and skip whoever is gone or no longer
+// depends on us.
+void Param::notifyDependents(Param* self)
+{
+    QVector<QPointer<Param>> dependents;
+    for (Param* dependent : self->d->dependents)
+        dependents.append(dependent);
+    const QPointer<Param> alive(self);
+    for (const QPointer<Param>& dependent : dependents) {
+        if (!alive)
+            return;
+        if (dependent && self->d->dependents.contains(dependent.data()))
+            dependent->notifyDependencyAffected(self);
+    }
+}
+
 void Param::markAffected(bool selfOnly)
 {
     // A nested guard only counts; without one the change ends at once instead
@@ -606,8 +626,7 @@ void Param::markAffected(bool selfOnly)
     }
     if (selfOnly)
         return;
-    for (Param* dependent : d->dependents.toList())
-        dependent->notifyDependencyAffected(this);
+    notifyDependents(this);
 }
 
 bool Param::isAffected() const
@@ -669,8 +688,7 @@ void Param::putOnDeathRow()
         Transaction::removeAffected(this);
     for (Param* child : d->children)
         child->putOnDeathRow();
-    for (Param* dependent : d->dependents.toList())
-        dependent->notifyDependencyAffected(this);
+    notifyDependents(this);
 }
 
 void Param::leaveDeathRow()

@@ -271,6 +271,7 @@ protected:
     void uncacheName(const QString& name);
 
 private:
+    static void notifyDependents(Param* self);
     friend class ParamDoc;
     // loadXml of a replacement document that this process saved from a live
     // branch: the only load that honours "dependentsAddr".
