@@ -1,16 +1,26 @@
-// Explicit instances of the companion UI leaf, for every value type that may
-// have one (enumeration leaves never do).
-#include "paramsys/leafui.h"
+// What the companion UI leaves share whatever their value type.
+#include "paramsys/leafuiimpl.h"
 
 namespace zel {
 namespace param {
+namespace leafui {
 
-#define ZEL_PARAM_LEAFUI_INSTANCE(T)                                                                         \
-    template class LeafUI<T>;                                                                                \
-    template LeafUI<T>* createUiLeaf<T>(LeafT<T>*);                                                          \
-    template Leaf* leafui::makeUiLeaf<T>(LeafT<T>*);                                                         \
-    template void leafui::forceUnit<T>(Leaf*, const Unit&);
-ZEL_PARAM_LEAF_NON_ENUMS(ZEL_PARAM_LEAFUI_INSTANCE)
+void logTravelFailure(const Param* uiLeaf, const char* ending)
+{
+    logger::error(uiLeaf->path() + QLatin1String(ending));
+}
 
+void logUnconvertible(const Param* uiLeaf, const QString& valueText)
+{
+    logger::error(uiLeaf->path() + QStringLiteral(".setValue(") + valueText
+        + QStringLiteral(") refused: the value has no stored form"));
+}
+
+void logPointWrite()
+{
+    logger::error(QStringLiteral("LeafUI<datatype::Point3d>::setValue: operation not supported"));
+}
+
+} // namespace leafui
 } // namespace param
 } // namespace zel

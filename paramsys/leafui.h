@@ -1,117 +1,104 @@
-// The companion UI leaf: the child "<leaf>_ui" through which the interface
-// shows and edits a value leaf in display units.
+// The companion UI leaf: the child "<leaf>_ui" ("<leaf>_world" for a point)
+// through which the interface shows and edits a value leaf in display units.
 //
-// It reads its value from its target leaf (recalculated when the target
-// changes), offers the target's limits, step and precision, writes edits back
-// to the target, and speaks first when the target's value is refused, so that
-// the reason names the value as the user sees it. Display-unit conversion
-// comes with the unit layer; until then display and storage units are one.
+// A reference leaf whose target is the leaf that created it. Its value is the
+// target's value converted to the display unit (a length in inches under the
+// imperial unit system, a one-based index, a frequency in MHz), and so are
+// its limits, default and step; a value written to it reaches the target
+// converted back. It depends on the leaves its conversion reads (the unit
+// system, the nearest travel mode and velocity, a point's transforms), so it
+// follows their changes. When the target's value is refused, its own check
+// words the reason in display units.
+//
+// The members are defined in leafuiimpl.h, which only the instantiation
+// sources include: every value type has its instance in the library.
 #pragma once
 
-#include "paramsys/leafoutput.h"
-#include "paramsys/leaft.h"
+#include "paramsys/leafref.h"
 #include "paramsys/transaction.h"
-#include "paramsys/unit.h"
-
-#include "dorvutils/exception.h"
-
-#include <QPointer>
 
 namespace zel {
 namespace param {
 
-template <class T> class LeafUI : public LeafOutput<T>
+template <class T> class LeafUI : public LeafRef<T>
 {
 public:
     using ValueType = T;
+    using Value = typename LeafT<T>::Value;
 
-    // The companion of `target`, its child named `name`.
-    LeafUI(LeafT<T>* target, const QString& name);
+    // The companion of `target`, its child named `name`, connected to its
+    // unit sources; `construction` holds the transaction until it is built.
+    LeafUI(LeafT<T>* target, const QString& name, const Transaction& construction = Transaction(false));
     ~LeafUI() override;
 
-    // --- the target's vocabulary, as shown ---
-    QString uiNameShort() const override;
-    QString uiNameLong() const override;
+    // --- Param ---
+    // The target decides; when it refuses, this leaf's own check of the
+    // shown value writes the reason, and when that passes the target writes
+    // its own.
+    int checkValue(QString& reason) const override;
+    QString className() const override;
+    QString classTag() const override;
+
+    // --- Leaf ---
     int precision() const override;
     Unit unit() const override;
+    // The shown value in the display unit, not the target's text.
+    QString contentsString() const override;
+    typename Leaf::TypeE leafType() const override;
+
+    // --- LeafT ---
+    // Converted back and written to the target; false when the target keeps
+    // its value or the value cannot be converted (then nothing is written).
+    bool setValue(const T& value) override;
     T defaultValue() const override;
     T max() const override;
     T min() const override;
     T absoluteMax() const override;
     T absoluteMin() const override;
     T step() const override;
-    typename Leaf::TypeE leafType() const override { return Leaf::TypeUI; }
+    bool isValidValue(const T& value) const override;
 
-    // Edits go to the target.
-    bool setValue(const T& value) override;
+    // A stored value in display units, and back. fromUi logs a value it
+    // cannot convert and gives what the write would have carried (0, or the
+    // origin for a point); `ok` tells the two apart.
+    T toUi(const T& value) const;
+    T fromUi(const T& value, bool* ok = nullptr) const;
 
-    // The target's check decides; when it refuses, this leaf's own check on
-    // the shown value writes the reason, and when that passes the target
-    // writes its own.
-    int checkValue(QString& reason) const override;
-
-    // Fixes the display unit; throws (severity 5) for a unit the type cannot
-    // be shown in.
+    // Fixes the display unit (lapses, frequencies, velocities, relative
+    // percentages); throws (severity 5) for a unit the type cannot be shown in.
     void forceUnit(const Unit& unit);
     Unit forcedUnit() const { return mForcedUnit; }
 
-    // Makes the companion depend on the leaves its unit conversion reads; the
-    // guard proves that the caller holds the transaction.
+    // Makes the companion depend on the leaves its conversion reads; the
+    // guard proves that the caller holds the transaction. Run once, by the
+    // constructor.
     void connectUnitSources(const Transaction& lock);
 
-    LeafT<T>* target() const { return mTarget.data(); }
-
-    QString className() const override { return staticClassName(); }
-    QString classTag() const override { return staticClassTag(); }
     static const QString& staticClassName();
     static const QString& staticClassTag();
 
 protected:
+    // The target's value in display units.
     bool recalculate() override;
 
 private:
-    QPointer<LeafT<T>> mTarget;
-    // Reference part: a text shown instead of the target's names (null for
-    // none), removal together with the target, disabling of the interface.
-    QString mNameOverride;
-    bool mRemoveWithTarget = false;
-    bool mDisablesUi = false;
+    bool imperial() const;
     Unit mForcedUnit = UnitNone;
 };
 
 // Builds the companion of a leaf: a LeafUI child named after it with "_ui"
-// ("_world" for a point), connected to its unit sources inside a transaction
-// of its own.
-template <class T> LeafUI<T>* createUiLeaf(LeafT<T>* leaf)
-{
-    // One transaction around the whole construction, so that the validation
-    // it may end in sees a complete companion.
-    Transaction lock(false);
-    // A point's companion shows it in world coordinates.
-    const QString suffix
-        = std::is_same<T, datatype::Point3d>::value ? QStringLiteral("_world") : QStringLiteral("_ui");
-    auto* companion = new LeafUI<T>(leaf, leaf->objectName() + suffix);
-    companion->connectUnitSources(lock);
-    return companion;
-}
+// ("_world" for a point).
+template <class T> LeafUI<T>* createUiLeaf(LeafT<T>* leaf);
 
 namespace leafui {
-
-template <class T> Leaf* makeUiLeaf(LeafT<T>* leaf)
-{
-    return createUiLeaf<T>(leaf);
-}
-
-template <class T> void forceUnit(Leaf* uiLeaf, const Unit& unit)
-{
-    static_cast<LeafUI<T>*>(uiLeaf)->forceUnit(unit);
-}
 
 // The display units a type may be forced into.
 template <class T> bool acceptsForcedUnit(const Unit& unit)
 {
     if constexpr (std::is_same<T, datatype::Lapse>::value)
         return unit == UnitNanosecond || unit == UnitMicrosecond || unit == UnitSecond;
+    else if constexpr (std::is_same<T, datatype::Frequency>::value)
+        return unit == UnitMegahertz || unit == UnitKilohertz || unit == UnitHertz;
     else if constexpr (std::is_same<T, datatype::Velocity>::value)
         return unit == UnitMillimetrePerMicrosecond || unit == UnitMillimetrePerSecond
             || unit == UnitInchPerMicrosecond || unit == UnitInchPerSecond || unit == UnitMicrosecond
@@ -124,124 +111,9 @@ template <class T> bool acceptsForcedUnit(const Unit& unit)
 
 } // namespace leafui
 
-template <class T>
-LeafUI<T>::LeafUI(LeafT<T>* target, const QString& name)
-    : LeafOutput<T>(target, name, false)
-    , mTarget(target)
-{
-    Transaction guard(false);
-    this->addDependency(target);
-}
-
-template <class T> LeafUI<T>::~LeafUI()
-{
-    // A companion removed on its own leaves its target without one, not with
-    // a dangling one.
-    if (LeafT<T>* t = mTarget.data()) {
-        if (t->mUiLeaf == this)
-            t->mUiLeaf = t;
-    }
-}
-
-template <class T> bool LeafUI<T>::recalculate()
-{
-    LeafT<T>* t = mTarget.data();
-    if (!t)
-        return false;
-    this->mValue = t->value();
-    return true;
-}
-
-template <class T> bool LeafUI<T>::setValue(const T& value)
-{
-    LeafT<T>* t = mTarget.data();
-    return t ? t->setValue(value) : false;
-}
-
-template <class T> int LeafUI<T>::checkValue(QString& reason) const
-{
-    LeafT<T>* t = mTarget.data();
-    if (!t)
-        return LeafT<T>::checkValue(reason);
-    QString verdictOnly;
-    const int verdict = t->checkValue(verdictOnly);
-    if (verdict != 0)
-        return verdict;
-    if (LeafT<T>::checkValue(reason) == 0)
-        return 0;
-    // The shown value passes: the refusal is the target's own rule, and the
-    // target, already asking this leaf, answers with its own reason.
-    return t->checkValue(reason);
-}
-
-template <class T> QString LeafUI<T>::uiNameShort() const
-{
-    if (!mNameOverride.isNull())
-        return mNameOverride;
-    LeafT<T>* t = mTarget.data();
-    return t ? t->uiNameShort() : LeafOutput<T>::uiNameShort();
-}
-
-template <class T> QString LeafUI<T>::uiNameLong() const
-{
-    if (!mNameOverride.isNull())
-        return mNameOverride;
-    LeafT<T>* t = mTarget.data();
-    return t ? t->uiNameLong() : LeafOutput<T>::uiNameLong();
-}
-
-#define ZEL_PARAM_LEAFUI_FORWARD(Result, name)                                                               \
-    template <class T> Result LeafUI<T>::name() const                                                        \
-    {                                                                                                        \
-        LeafT<T>* t = mTarget.data();                                                                        \
-        return t ? t->name() : LeafOutput<T>::name();                                                        \
-    }
-ZEL_PARAM_LEAFUI_FORWARD(int, precision)
-ZEL_PARAM_LEAFUI_FORWARD(Unit, unit)
-ZEL_PARAM_LEAFUI_FORWARD(T, defaultValue)
-ZEL_PARAM_LEAFUI_FORWARD(T, max)
-ZEL_PARAM_LEAFUI_FORWARD(T, min)
-ZEL_PARAM_LEAFUI_FORWARD(T, absoluteMax)
-ZEL_PARAM_LEAFUI_FORWARD(T, absoluteMin)
-ZEL_PARAM_LEAFUI_FORWARD(T, step)
-#undef ZEL_PARAM_LEAFUI_FORWARD
-
-template <class T> void LeafUI<T>::forceUnit(const Unit& unit)
-{
-    if (!leafui::acceptsForcedUnit<T>(unit)) {
-        const QString typeName = LeafValue<T>::className().remove(QStringLiteral("datatype::"));
-        throw Exception(this->path() + QStringLiteral(".forceUnit(") + unitToString(unit, false)
-                + QStringLiteral(") invalid unit for ") + typeName,
-            Exception::SeverityFatal);
-    }
-    mForcedUnit = unit;
-}
-
-template <class T> void LeafUI<T>::connectUnitSources(const Transaction&)
-{
-    // No display-unit conversion reads other leaves yet.
-}
-
-template <class T> const QString& LeafUI<T>::staticClassName()
-{
-    static const QString name = [] {
-        const QString inner = LeafValue<T>::className();
-        return QStringLiteral("param::LeafUI<%1%2")
-            .arg(inner, inner.endsWith(QLatin1Char('>')) ? QStringLiteral(" >") : QStringLiteral(">"));
-    }();
-    return name;
-}
-
-template <class T> const QString& LeafUI<T>::staticClassTag()
-{
-    static const QString tag
-        = LeafOutput<T>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
-
 } // namespace param
 } // namespace zel
 
 #define ZEL_PARAM_LEAFUI_EXTERN(T) extern template class ::zel::param::LeafUI<T>;
-ZEL_PARAM_LEAF_NON_ENUMS(ZEL_PARAM_LEAFUI_EXTERN)
+ZEL_PARAM_LEAF_ALL(ZEL_PARAM_LEAFUI_EXTERN)
 #undef ZEL_PARAM_LEAFUI_EXTERN

@@ -25,7 +25,7 @@ class Companion : public LeafTest
 TEST_F(Companion, IsANamedChildWithItsWatcher)
 {
     Transaction guard;
-    auto* leaf = new FrequencyLeaf(root.get(), QStringLiteral("gain"), datatype::Frequency(5.0), true);
+    auto* leaf = new FrequencyLeaf(root.get(), QStringLiteral("gain"), datatype::Frequency(5e6), true);
     auto* ui = dynamic_cast<LeafUI<datatype::Frequency>*>(leaf->uiLeaf());
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(ui->objectName(), QStringLiteral("gain_ui"));
@@ -33,9 +33,13 @@ TEST_F(Companion, IsANamedChildWithItsWatcher)
     EXPECT_EQ(ui->target(), leaf);
     EXPECT_EQ(ui->inputWatcher().objectName(), QStringLiteral("inputWatcher_gain_ui"));
     EXPECT_EQ(ui->leafType(), Leaf::TypeUI);
+    EXPECT_TRUE(ui->typeString().startsWith(QStringLiteral("UI:")));
+    EXPECT_FALSE(ui->isStorable());
+    EXPECT_EQ(ui->forcedUnit(), UnitNone);
     EXPECT_EQ(ui->className(), QStringLiteral("param::LeafUI<datatype::Frequency>"));
     EXPECT_TRUE(ui->classTag().startsWith(FrequencyLeaf::staticClassTag()));
     EXPECT_EQ(ui->uiLeaf(), ui);
+    // Shown in MHz: nothing narrows the leaf's maximum.
     EXPECT_DOUBLE_EQ(ui->value().value(), 5.0);
 
     auto* point
@@ -51,14 +55,14 @@ TEST_F(Companion, FollowsAndEditsItsLeaf)
 {
     auto* leaf = new FrequencyLeaf(root.get(), QStringLiteral("frequency"), datatype::Frequency(5.0), true);
     auto* ui = static_cast<LeafUI<datatype::Frequency>*>(leaf->uiLeaf());
-    EXPECT_TRUE(leaf->setValue(datatype::Frequency(7.5)));
+    EXPECT_TRUE(leaf->setValue(datatype::Frequency(7.5e6)));
     EXPECT_DOUBLE_EQ(ui->value().value(), 7.5);
     EXPECT_TRUE(ui->fromString(QStringLiteral("9")));
-    EXPECT_DOUBLE_EQ(leaf->value().value(), 9.0);
-    EXPECT_EQ(ui->contentsString(), QStringLiteral("9.00 Hz"));
+    EXPECT_DOUBLE_EQ(leaf->value().value(), 9e6);
+    EXPECT_EQ(ui->contentsString(), QStringLiteral("9.00000000 MHz"));
     EXPECT_EQ(ui->uiNameShort(), leaf->uiNameShort());
     const Leaf::Traits traits = Leaf::Traits::fromVariant(ui->traits(false));
-    EXPECT_EQ(traits.precision(), QVariant(2));
+    EXPECT_EQ(traits.precision(), QVariant(8));
 }
 
 TEST_F(Companion, IsDeletedOnceWithItsLeafAndMayGoFirst)
