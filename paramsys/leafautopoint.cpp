@@ -4,11 +4,16 @@ namespace zel {
 namespace param {
 
 namespace {
-// The number a leaf holds, through its stored text (every number leaf writes
-// its value with full precision there).
+// The number a leaf holds: its value variant, which keeps every digit of a
+// double (the stored text keeps only 15); the text for values that are no
+// number as a variant.
 double numberOf(const Leaf* leaf)
 {
-    return leaf ? leaf->toString().toDouble() : 0.0;
+    if (!leaf)
+        return 0.0;
+    bool ok = false;
+    const double number = leaf->variantValue().toDouble(&ok);
+    return ok ? number : leaf->toString().toDouble();
 }
 } // namespace
 

@@ -97,3 +97,21 @@ TEST(BreakerLeaves, LockedBreakerCanBeResetAndIdentity)
     for (const Case& c : cases)
         EXPECT_EQ(c.actual, c.expected);
 }
+
+TEST(LeafAutoPoint, TakesTheCoordinatesWithFullPrecision)
+{
+    Param root(nullptr, QStringLiteral("root"));
+    LeafAutoPoint* point;
+    {
+        Transaction guard;
+        auto* x = new LeafT<datatype::Length>(&root, QStringLiteral("x"), datatype::Length(1.0 / 3.0), false);
+        auto* y = new LeafT<BaseType<int>>(&root, QStringLiteral("y"), BaseType<int>(-7), false);
+        auto* z = new LeafT<datatype::Length>(&root, QStringLiteral("z"), datatype::Length(2e6 + 1e-9), false);
+        point = new LeafAutoPoint(&root, QStringLiteral("point"), x, y, z, false);
+    }
+    Transaction guard(true);
+    const datatype::Point3d p = point->value();
+    EXPECT_EQ(p.x(), 1.0 / 3.0) << "not the 15 digits of the stored text";
+    EXPECT_EQ(p.y(), -7.0);
+    EXPECT_EQ(p.z(), 2e6 + 1e-9);
+}
