@@ -138,9 +138,7 @@ void ParamDoc::load(const QString& fileName)
                      message.toLocal8Bit().constData());
         std::fflush(stderr);
         throw Exception(trDoc("Parameter file %1 XML parsing error: %2 at %3:%4.")
-                            .arg(name, message)
-                            .arg(line)
-                            .arg(column),
+                            .arg(name, message, QString::number(line), QString::number(column)),
                         4);
     }
     mRoot = nullptr;
@@ -155,9 +153,7 @@ ParamDoc& ParamDoc::parse(const QByteArray& bytes)
     int column = 0;
     if (!setContent(bytes, &message, &line, &column))
         throw Exception(QStringLiteral("ParamDoc: while parsing XML byte array, error: %1 at line:%2, col:%3.")
-                            .arg(message)
-                            .arg(line)
-                            .arg(column),
+                            .arg(message, QString::number(line), QString::number(column)),
                         4);
     mRoot = nullptr;
     mRole = roleOf(*this);

@@ -261,7 +261,8 @@ TEST(ParamDoc, LoadAndParseFailures)
 {
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("missing.xml"));
-    const QString bad = dir.filePath(QStringLiteral("bad.xml"));
+    // A name with a place marker must come through the message unchanged.
+    const QString bad = dir.filePath(QStringLiteral("bad%3.xml"));
     {
         QFile f(bad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
