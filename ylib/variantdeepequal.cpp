@@ -1,5 +1,7 @@
 #include "ylib/variantdeepequal.h"
 
+#include "dorvutils/storedvariant.h"
+
 #include <QByteArray>
 #include <QDataStream>
 
@@ -10,8 +12,7 @@ QByteArray streamed(const QVariant& value)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
-    // The Qt 4 stream layout, as for every stored value.
-    stream.setVersion(QDataStream::Qt_4_6);
+    useStoredFormat(stream);
     stream << value;
     return bytes;
 }

@@ -13,12 +13,6 @@ constexpr qint64 kImageMagic = qint64(Q_UINT64_C(0x58F04ABFA766E411));
 constexpr qint8 kImageVersion = 1;
 constexpr int kHeaderSize = 42;
 
-// Images keep the Qt 4.6 data-stream format.
-void useStoredFormat(QDataStream& stream)
-{
-    stream.setVersion(QDataStream::Qt_4_6);
-}
-
 QString deviceError(const QString& path, const QFile& file)
 {
     return path + QStringLiteral(": ") + file.errorString();
@@ -74,7 +68,7 @@ ROMStorage::~ROMStorage() = default;
 ROMStorage& ROMStorage::load(QIODevice& device)
 {
     QDataStream in(&device);
-    useStoredFormat(in);
+    zel::useStoredFormat(in);
     in >> d->magic >> d->version >> d->reserved;
     if (in.status() == QDataStream::Ok && d->magic == kImageMagic && d->version == kImageVersion
         && d->reserved == 0) {
@@ -116,7 +110,7 @@ void ROMStorage::saveTo(QIODevice& device, int expectedSize)
         throw QStringLiteral("Expected size (%1) too big (max:%2)").arg(size()).arg(expectedSize);
     d->checksum = QCryptographicHash::hash(d->payload, QCryptographicHash::Sha1);
     QDataStream out(&device);
-    useStoredFormat(out);
+    zel::useStoredFormat(out);
     out << kImageMagic << kImageVersion << qint8(0) << d->checksum << QByteArray() << d->payload;
     // A short write into the memory must not pass for a saved image.
     if (out.status() != QDataStream::Ok)
@@ -152,7 +146,7 @@ QVariant ROMStorage::payload() const
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QDataStream in(&buffer);
-    useStoredFormat(in);
+    zel::useStoredFormat(in);
     QVariant value;
     return zel::readStoredVariant(in, value) ? value : QVariant();
 }
@@ -164,7 +158,7 @@ ROMStorage& ROMStorage::setPayload(const QVariant& value)
     QBuffer buffer(&d->payload);
     buffer.open(QIODevice::ReadWrite);
     QDataStream out(&buffer);
-    useStoredFormat(out);
+    zel::useStoredFormat(out);
     out << value;
     d->checksum = QByteArray();
     return *this;

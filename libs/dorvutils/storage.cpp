@@ -36,13 +36,6 @@ QString fileError(const char* text)
     return QCoreApplication::translate("File Handling Error", text);
 }
 
-// Stored bytes keep the Qt 4.6 data-stream format of the files' first
-// release; Qt 5's default would change the variant encodings.
-void useStoredFormat(QDataStream& stream)
-{
-    stream.setVersion(QDataStream::Qt_4_6);
-}
-
 QByteArray header(quint64 indexOffset)
 {
     uchar p[kHeaderSize];

@@ -10,6 +10,11 @@
 
 namespace zel {
 
+void useStoredFormat(QDataStream& stream)
+{
+    stream.setVersion(QDataStream::Qt_4_6);
+}
+
 namespace {
 
 // Deeper nesting than any file of ours has; also bounds the recursion.
@@ -182,7 +187,7 @@ bool isStorable(const QVariant& value)
     QBuffer buffer(&scratch);
     buffer.open(QIODevice::WriteOnly);
     QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_4_6);
+    useStoredFormat(out);
     return QMetaType::save(out, type, value.constData());
 }
 

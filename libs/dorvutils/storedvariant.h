@@ -7,6 +7,11 @@ class QVariant;
 
 namespace zel {
 
+// Every stream of stored bytes (containers, ROM images, variants compared by
+// their bytes) keeps the Qt 4.6 data-stream format of the files' first
+// release; Qt 5's default would change the variant encodings.
+Q_DECL_EXPORT void useStoredFormat(QDataStream& stream);
+
 // Reads one variant of a stored file (a Qt 4.6 data stream over a seekable
 // device). Unlike QDataStream's own reader it judges the element counts of
 // lists, string lists, maps and hashes against the bytes that remain, so a
