@@ -12,6 +12,14 @@ if(ECHOPLAN_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# ThreadSanitizer build (preset "tsan", outside CI). Debian's Qt is not
+# instrumented: run the tests with the Qt lock shim preloaded.
+option(ECHOPLAN_TSAN "Build with ThreadSanitizer" OFF)
+if(ECHOPLAN_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 # echoplan_library(<name> SOURCES ... [LIBS ...])
 # One folder, one shared library. Shared, not static: classes that register
 # themselves from static initialisers would be dropped from an archive.
