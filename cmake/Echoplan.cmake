@@ -1,6 +1,8 @@
 # Common settings of every Echoplan target.
 
-set(ECHOPLAN_WARNINGS -Wall -Wextra)
+# -Winvalid-pch: a precompiled header that cannot be used is parsed again in
+# every unit, silently; say so instead.
+set(ECHOPLAN_WARNINGS -Wall -Wextra -Winvalid-pch)
 
 # Libraries register their classes from static initialisers; a program or test
 # that links one must load it even when it calls none of its symbols directly
@@ -20,19 +22,111 @@ if(ECHOPLAN_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
-# echoplan_library(<name> SOURCES ... [LIBS ...])
+# Precompiled headers: one per layer, built once and reused by every target of
+# the layer (REUSE_FROM), so that the Qt, standard-library and leaf-template
+# headers are parsed once per build instead of once per unit. A layer's headers
+# must be reachable from every target of the layer (its owner links the same
+# libraries as the layer's lowest target). ECHOPLAN_PCH=OFF builds without
+# them, which shows a header that forgets an include.
+option(ECHOPLAN_PCH "Use precompiled headers" ON)
+set(ECHOPLAN_PCH_LAYERS core param)
+
+set(ECHOPLAN_PCH_STD
+  <algorithm> <array> <atomic> <cmath> <cstdint> <cstring> <functional> <limits> <map> <memory>
+  <mutex> <set> <string> <type_traits> <utility> <vector>)
+set(ECHOPLAN_PCH_QTCORE
+  <QtGlobal> <QByteArray> <QCoreApplication> <QDataStream> <QDateTime> <QDir> <QFile> <QFileInfo>
+  <QHash> <QIODevice> <QList> <QMap> <QMetaType> <QMutex> <QObject> <QPointer> <QSet>
+  <QSharedPointer> <QString> <QStringList> <QVariant> <QVector>)
+# Layer "core": the utility, device-control, core-service, enumeration and
+# focal-law libraries (Qt Core only).
+set(ECHOPLAN_PCH_core_HEADERS ${ECHOPLAN_PCH_STD} ${ECHOPLAN_PCH_QTCORE})
+set(ECHOPLAN_PCH_core_LIBS Qt5::Core)
+# Layer "param": the parameter system and everything built on it; the leaf
+# templates are the heaviest headers of the system.
+set(ECHOPLAN_PCH_param_HEADERS ${ECHOPLAN_PCH_core_HEADERS}
+  <QColor> <QDomDocument> <QDomElement> <QHostAddress>
+  <dorvutils/exception.h> <ylib/logger.h> <enums/catalogue.h> <enums/configenums.h>
+  <enums/viewenums.h> <enums/datatype.h> <paramsys/param.h> <paramsys/leaf.h> <paramsys/leaft.h>
+  <paramsys/leafoutput.h> <paramsys/leafref.h> <paramsys/transaction.h> <paramsys/paramlist.h>
+  <paramsys/paramlistt.h> <paramsys/paramdoc.h> <paramsys/factory.h>)
+set(ECHOPLAN_PCH_param_LIBS Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Xml Qt5::Network Eigen3::Eigen)
+set(ECHOPLAN_PCH_TEST_HEADERS <gtest/gtest.h> <gmock/gmock.h> <QBuffer> <QSignalSpy> <QTemporaryDir>)
+
+# Test code is compiled without optimisation in every build: it runs once per
+# suite, while optimising its large test functions costs a third of the build.
+# The libraries it calls keep their build type's level. (The precompiled
+# headers of tests are built the same way: __OPTIMIZE__ must match.)
+set(ECHOPLAN_TEST_OPTIONS -O0)
+
+# The target that owns a layer's header (kind "lib" or "test"), made on first use.
+function(echoplan_pch_owner out layer kind)
+  set(owner echoplan_pch_${kind}_${layer})
+  if(NOT TARGET ${owner})
+    set(stub ${CMAKE_BINARY_DIR}/pch/${owner}.cpp)
+    if(NOT EXISTS ${stub})
+      file(WRITE ${stub} "// Owner of a shared precompiled header.\n")
+    endif()
+    add_library(${owner} OBJECT ${stub})
+    target_include_directories(${owner} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/libs)
+    target_compile_options(${owner} PRIVATE ${ECHOPLAN_WARNINGS})
+    target_link_libraries(${owner} PRIVATE ${ECHOPLAN_PCH_${layer}_LIBS})
+    set(headers ${ECHOPLAN_PCH_${layer}_HEADERS})
+    if(kind STREQUAL "test")
+      target_compile_options(${owner} PRIVATE ${ECHOPLAN_TEST_OPTIONS})
+      target_link_libraries(${owner} PRIVATE Qt5::Test GTest::gmock)
+      list(APPEND headers ${ECHOPLAN_PCH_TEST_HEADERS})
+    endif()
+    set_target_properties(${owner} PROPERTIES AUTOMOC OFF)
+    target_precompile_headers(${owner} PRIVATE ${headers})
+  endif()
+  set(${out} ${owner} PARENT_SCOPE)
+endfunction()
+
+# The layer of a new target: the highest layer of the echoplan targets it links.
+function(echoplan_pch_layer_of out)
+  set(rank 0)
+  foreach(lib IN LISTS ARGN)
+    if(TARGET ${lib})
+      get_target_property(layer ${lib} ECHOPLAN_PCH_LAYER)
+      if(layer)
+        list(FIND ECHOPLAN_PCH_LAYERS ${layer} r)
+        if(r GREATER rank)
+          set(rank ${r})
+        endif()
+      endif()
+    endif()
+  endforeach()
+  list(GET ECHOPLAN_PCH_LAYERS ${rank} layer)
+  set(${out} ${layer} PARENT_SCOPE)
+endfunction()
+
+function(echoplan_use_pch target layer kind)
+  set_target_properties(${target} PROPERTIES ECHOPLAN_PCH_LAYER ${layer})
+  if(ECHOPLAN_PCH)
+    echoplan_pch_owner(owner ${layer} ${kind})
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  endif()
+endfunction()
+
+# echoplan_library(<name> SOURCES ... [LIBS ...] [PCH <layer>])
 # One folder, one shared library. Shared, not static: classes that register
 # themselves from static initialisers would be dropped from an archive.
 # Headers are included as "<folder>/<file>.h" from the source root (and
-# "dorvutils/..." / "vorl/..." from libs/).
+# "dorvutils/..." / "vorl/..." from libs/). The precompiled-header layer is
+# the highest of the libraries it links unless PCH names one.
 function(echoplan_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH" "SOURCES;LIBS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/libs>)
   target_compile_options(${name} PRIVATE ${ECHOPLAN_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  if(NOT ARG_PCH)
+    echoplan_pch_layer_of(ARG_PCH ${ARG_LIBS})
+  endif()
+  echoplan_use_pch(${name} ${ARG_PCH} lib)
 endfunction()
 
 # echoplan_test(<name> SOURCES ... [LIBS ...] [GUI])
@@ -44,15 +138,17 @@ function(echoplan_test name)
   endif()
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${ECHOPLAN_WARNINGS})
+  target_compile_options(${name} PRIVATE ${ECHOPLAN_WARNINGS} ${ECHOPLAN_TEST_OPTIONS})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE echoplan_testmain_gui)
   else()
     target_link_libraries(${name} PRIVATE echoplan_testmain)
   endif()
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt5::Test GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     ECHOPLAN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  echoplan_pch_layer_of(layer ${ARG_LIBS})
+  echoplan_use_pch(${name} ${layer} test)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     TEST_PREFIX "${name}."
