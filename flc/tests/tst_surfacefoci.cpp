@@ -251,6 +251,8 @@ TEST(FlcSurfaceFoci, ElementPathsEnterAtTheCriticalAngle)
 // degrees, on the planar wedge and on both sides of a pipe.
 TEST(FlcSurfaceFoci, SweepsAreContinuousAndEqualToTheModel)
 {
+    // On a pipe the surface under the beam is not at depth 0: there the
+    // depths count from the exit point's.
     struct Sweep
     {
         const char* what;
@@ -260,17 +262,26 @@ TEST(FlcSurfaceFoci, SweepsAreContinuousAndEqualToTheModel)
     const Sweep sweeps[] = {
         { "planar, depth", 0, 2 },
         { "planar, sound path", 0, 1 },
+        { "outside a pipe, depth", 2, 2 },
         { "outside a pipe, sound path", 2, 1 },
+        { "inside a pipe, depth", 4, 2 },
         { "inside a pipe, sound path", 4, 1 },
     };
     for (const Sweep& sweep : sweeps) {
         for (double angle : { 40.0, 60.0 }) {
             SCOPED_TRACE(testing::Message() << sweep.what << " at " << angle);
+            double exitDepth = 0;
+            if (sweep.surface != 0) {
+                QVector<FocalLawTxRx> deep;
+                ASSERT_TRUE(run(single(sweep.surface, 2, angle * degree, 30), deep).ok());
+                exitDepth = sweep.focalisation == 2 ? deep[0].rx.exitPoint.z() : 0;
+            }
             QVector<FocalLawTxRx> previous;
             for (int k = 0; k <= 64; ++k) {
                 const double focus = std::pow(10.0, -15 + k / 4.0);
                 SCOPED_TRACE(focus);
-                const Configuration s = single(sweep.surface, sweep.focalisation, angle * degree, focus);
+                const Configuration s
+                    = single(sweep.surface, sweep.focalisation, angle * degree, exitDepth + focus);
                 QVector<FocalLawTxRx> laws;
                 const Result r = run(s, laws);
                 ASSERT_EQ(r.code, 0) << errorText(r.code).toStdString();
