@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace zel::flc {
 
@@ -77,6 +78,48 @@ Calculation::Calculation(
 }
 
 Calculation::~Calculation() = default;
+
+Result Calculation::checkInputs(
+    const ScanInput& scan, const ProbeWedgeInput& transmitting, const ProbeWedgeInput& receiving)
+{
+    auto finite = [](std::initializer_list<double> values) {
+        return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+    };
+    if (!finite({ scan.skewAngle, scan.startAngle, scan.stopAngle, scan.angularResolution, scan.focalDistance,
+            scan.focalDistanceTx, scan.rotationAngle, scan.indexOffset, scan.velocity })
+        || !(scan.velocity > 0))
+        return Result(Error::InvalidArguments);
+    for (double correction : scan.wedgeDelayCorrection)
+        if (!std::isfinite(correction))
+            return Result(Error::InvalidArguments);
+
+    const ProbeWedgeInput* records[2] = { &transmitting, &receiving };
+    qint64 elements = 0;
+    for (int i = 0; i < 2; ++i) {
+        const ProbeInput& p = records[i]->probe;
+        const WedgeInput& w = records[i]->wedge;
+        if (!finite({ p.elementGapDim1, p.elementGapDim2, p.elementSizeDim1, p.elementSizeDim2,
+                p.elementOffsetDim1, p.elementOffsetDim2, p.frequency })
+            || !finite({ w.height, w.backHeight, w.width, w.length, w.cutAngle, w.roofAngle, w.probeBackDistance,
+                w.probeSideDistance, w.radius, w.velocity, w.spacing, w.probeInset, w.center.x(), w.center.y(),
+                w.center.z(), w.rotation[0], w.rotation[1], w.rotation[2], w.translation[0], w.translation[1],
+                w.translation[2] }))
+            return Result(Error::InvalidArguments, i);
+        if (w.hasWedge && (!(w.velocity > 0) || w.contactSurface < 0 || w.contactSurface > 4))
+            return Result(Error::InvalidArguments, i);
+        // Checked before any element or law record exists: a huge count
+        // must be refused, not allocated.
+        if (p.nbElementsDim1 < 1 || p.nbElementsDim1 > maxElementsPerDimension || p.nbElementsDim2 < 1
+            || p.nbElementsDim2 > maxElementsPerDimension)
+            return Result(Error::InvalidArguments, i);
+        elements += qint64(p.nbElementsDim1) * p.nbElementsDim2;
+    }
+    if (scan.beamQty > 2048)
+        return Result(Error::TooManyFocalLaws);
+    if (qint64(scan.beamQty) * elements > maxElementRecords)
+        return Result(Error::TooManyFocalLaws);
+    return Result();
+}
 
 Result Calculation::validate(bool fullAperture)
 {
@@ -479,7 +522,11 @@ void Calculation::trace(
             break;
         }
         out.incident = angleBetween(minus(e, start), normal);
-        out.refracted = angleBetween(minus(target, e), normal);
+        // A focus on the surface may be the crossing itself: its refracted
+        // angle is then the one Snell's law gives the incidence.
+        out.refracted = target == e
+            ? std::asin(std::min(1.0, std::sin(out.incident) * mPartVelocity / vW))
+            : angleBetween(minus(target, e), normal);
         if (!std::isfinite(out.incident) || !std::isfinite(out.refracted))
             throw Result(Error::NoSolutionFound, i);
     }

@@ -37,6 +37,19 @@ public:
     // Computes the laws; code 0 when they are complete.
     Result run();
 
+    // Refuses records that no calculation can use, before anything is built
+    // from them: a value that is not finite or out of its range
+    // (Error::InvalidArguments, with the probe it concerns), or more element
+    // records than maxElementRecords (Error::TooManyFocalLaws).
+    static Result checkInputs(
+        const ScanInput& scan, const ProbeWedgeInput& transmitting, const ProbeWedgeInput& receiving);
+
+    // Elements per probe dimension, as the probes allow them.
+    static constexpr int maxElementsPerDimension = 128;
+    // Laws times the elements of both halves' probes: each law holds one
+    // record per element and half (about 56 bytes), so at most about 235 MB.
+    static constexpr qint64 maxElementRecords = qint64(1) << 22;
+
 private:
     struct Trace
     {

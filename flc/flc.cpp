@@ -3,6 +3,8 @@
 #include "flc/calculation.h"
 #include "flc/probegeometry.h"
 
+#include <new>
+
 namespace zel::flc {
 
 namespace {
@@ -21,6 +23,9 @@ Result calculate(const ScanInput& scan, const ProbeWedgeInput& probe, QVector<Fo
 {
     if (!laws || !geometry)
         return Result(Error::InvalidArguments);
+    const Result inputs = Calculation::checkInputs(scan, probe, probe);
+    if (!inputs.ok())
+        return inputs;
     try {
         ProbeGeometry g(probe, nullptr, *geometry);
         const ProbePair probes { &g, &g };
@@ -29,6 +34,10 @@ Result calculate(const ScanInput& scan, const ProbeWedgeInput& probe, QVector<Fo
         return result;
     } catch (Error::E code) {
         return Result(code);
+    } catch (const std::bad_alloc&) {
+        // Within the element record bound only a machine short of memory
+        // gets here: fewer laws is what helps.
+        return Result(Error::TooManyFocalLaws);
     }
 }
 
@@ -40,6 +49,9 @@ Result calculate(const ScanInput& scan, const ProbeWedgeInput& transmitting, con
         return calculate(scan, transmitting, laws, transmittingGeometry, fullAperture);
     if (!laws || !transmittingGeometry || !receivingGeometry)
         return Result(Error::InvalidArguments);
+    const Result inputs = Calculation::checkInputs(scan, transmitting, receiving);
+    if (!inputs.ok())
+        return inputs;
     try {
         ProbeGeometry rx(receiving, nullptr, *receivingGeometry);
         ProbeGeometry tx(transmitting, &rx, *transmittingGeometry);
@@ -49,6 +61,10 @@ Result calculate(const ScanInput& scan, const ProbeWedgeInput& transmitting, con
         return result;
     } catch (Error::E code) {
         return Result(code);
+    } catch (const std::bad_alloc&) {
+        // Within the element record bound only a machine short of memory
+        // gets here: fewer laws is what helps.
+        return Result(Error::TooManyFocalLaws);
     }
 }
 

@@ -14,18 +14,26 @@ constexpr double pi = 3.141592653589793;
 constexpr double twoPi = 6.283185307179586;
 constexpr double halfPi = 1.5707963267948966;
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+// A target this close to the contact surface (mm) lies on it; one farther on
+// the wedge side is not in the part.
+constexpr double surfaceTolerance = 1e-9;
+// Below this share of the radius a target's distance from a curved surface
+// calls for a search over the whole arc, in this many steps.
+constexpr double nearSurface = 0.02;
+constexpr int arcSamples = 32;
 
 // The root of an increasing function with f(lo) <= 0 <= f(hi): Newton steps
 // from x, replaced by bisection whenever they leave the bracket. fdf(x, f,
-// df) gives the value and the slope. Not a number when f is not finite.
-template <typename F> double bracketedNewton(F fdf, double lo, double hi, double x, double tol)
+// df) gives the value and the slope. scale is the width, in units of x, over
+// which the slope may change much (Newton's error after a step s is about s
+// squared over it). Not a number when f is not finite.
+template <typename F> double bracketedNewton(F fdf, double lo, double hi, double x, double tol, double scale)
 {
     if (!(x > lo && x < hi))
         x = 0.5 * (lo + hi);
-    // Newton converges quadratically: after a step of s the error is of the
-    // order of s squared (in units of the root's scale), so a step below the
-    // square root of the tolerance is the last one needed.
-    const double lastStep = std::sqrt(tol) * 1e-2;
+    // Newton converges quadratically: a step below the square root of the
+    // tolerance times the scale is the last one needed.
+    const double lastStep = std::sqrt(tol * std::min(1.0, scale)) * 1e-2;
     for (int i = 0; i < 200; ++i) {
         double f, df;
         fdf(x, f, df);
@@ -42,8 +50,27 @@ template <typename F> double bracketedNewton(F fdf, double lo, double hi, double
         if (!newton)
             next = 0.5 * (lo + hi);
         const double step = std::abs(next - x);
-        if (step <= tol || hi - lo <= tol || (newton && step <= lastStep))
+        if (hi - lo <= tol || (newton && step <= lastStep))
             return next;
+        if (step <= tol) {
+            // Only a change of sign just past a small step shows the root:
+            // next to a target on the surface the slope is nearly vertical.
+            const double probe = next + std::copysign(tol, next - x);
+            if (!(probe > lo && probe < hi))
+                return next;
+            double fp, dfp;
+            fdf(probe, fp, dfp);
+            if (std::isnan(fp))
+                return nan;
+            if ((fp < 0) != (f < 0))
+                return next;
+            if (fp < 0)
+                lo = probe;
+            else
+                hi = probe;
+            x = 0.5 * (lo + hi);
+            continue;
+        }
         x = next;
     }
     return x;
@@ -130,6 +157,10 @@ double fermatOffset(double a, double b, double d, double ratio, double start = -
         u = 0.5 * d;
     const double tol = 1e-10 * std::max(1.0, d);
     const double lastStep = 1e-5 * std::min({ a, b, d });
+    auto slope = [&](double x) {
+        const double w = d - x;
+        return x / std::sqrt(x * x + a2) - ratio * w / std::sqrt(w * w + b2);
+    };
     for (int i = 0; i < 200; ++i) {
         const double w = d - u;
         const double is = 1 / std::sqrt(u * u + a2);
@@ -158,8 +189,28 @@ double fermatOffset(double a, double b, double d, double ratio, double start = -
         // Halley's steps converge cubically: after a step below 1e-5 of the
         // smallest length of the problem the crossing is exact to rounding.
         const double moved = std::abs(next - u);
-        if (moved <= tol || hi - lo <= tol || (halley && moved <= lastStep))
+        if (hi - lo <= tol || (halley && moved <= lastStep))
             return next;
+        if (moved <= tol) {
+            // A small step alone proves nothing: with the target within a
+            // hair of the surface the slope is nearly vertical there and the
+            // root may still be far. The slope must change sign just past
+            // the step.
+            const double probe = next + std::copysign(tol, next - u);
+            if (!(probe > lo && probe < hi))
+                return next;
+            const double fp = slope(probe);
+            if (std::isnan(fp))
+                return nan;
+            if ((fp < 0) != (f < 0))
+                return next;
+            if (fp < 0)
+                lo = probe;
+            else
+                hi = probe;
+            u = 0.5 * (lo + hi);
+            continue;
+        }
         u = next;
     }
     return u;
@@ -214,10 +265,39 @@ bool cylinderCrossing(double sp, double sq, double sw, double tp, double tq, dou
         return (ls > 0 ? rsDot / ls : 0) / vW + (lt > 0 ? rtDot / lt : 0) / vP;
     };
 
-    const double lo = std::min(thetaS, thetaT);
-    const double hi = std::max(thetaS, thetaT);
+    double lo = std::min(thetaS, thetaT);
+    double hi = std::max(thetaS, thetaT);
     // 1e-9 mm along the arc: far below anything a time or an angle shows.
     const double tol = 1e-9 / R;
+    // Distances of source and target from the surface.
+    const double a = std::abs(std::sqrt((sp - cp) * (sp - cp) + (sq - cq) * (sq - cq)) - R);
+    const double b = std::abs(std::sqrt((tp - cp) * (tp - cp) + (tq - cq) * (tq - cq)) - R);
+    if (hi - lo > tol && b < nearSurface * R) {
+        // A target close to a curved surface can make the time rise and
+        // fall again over the arc: the least-time path may run near the
+        // critical angle while the target is a second, worse minimum. Sample
+        // the arc and search only around its fastest point.
+        auto time = [&](double theta) {
+            const double pp = cp + R * std::cos(theta), pq = cq + R * std::sin(theta);
+            const double rhoS = std::hypot(pp - sp, pq - sq), rhoT = std::hypot(pp - tp, pq - tq);
+            const double v = dAbs == 0 ? 0 : fermatOffset(rhoS, rhoT, dAbs, ratio);
+            return std::hypot(rhoS, v) / vW + std::hypot(rhoT, dAbs - v) / vP;
+        };
+        int best = 0;
+        double bestTime = std::numeric_limits<double>::infinity();
+        const double span = hi - lo;
+        for (int k = 0; k <= arcSamples; ++k) {
+            const double t = time(lo + span * k / arcSamples);
+            if (t < bestTime) {
+                bestTime = t;
+                best = k;
+            }
+        }
+        const double from = lo + span * std::max(best - 1, 0) / arcSamples;
+        const double to = best + 1 >= arcSamples ? hi : lo + span * (best + 1) / arcSamples;
+        lo = from;
+        hi = to;
+    }
     double theta;
     if (hi - lo <= tol) {
         theta = 0.5 * (lo + hi);
@@ -225,11 +305,12 @@ bool cylinderCrossing(double sp, double sq, double sw, double tp, double tq, dou
         // In the circle's plane the slope rises from negative at the source's
         // angle to positive at the target's: Newton inside that bracket,
         // started where the straight line would cross (by radial distances).
-        const double a = std::abs(std::sqrt((sp - cp) * (sp - cp) + (sq - cq) * (sq - cq)) - R);
-        const double b = std::abs(std::sqrt((tp - cp) * (tp - cp) + (tq - cq) * (tq - cq)) - R);
         const double share = fraction > 0 && fraction < 1 ? fraction : (a + b > 0 ? a / (a + b) : 0.5);
+        // The slope changes over about the angle, seen from the axis, of the
+        // nearer one's distance from the surface; the factor leaves the step
+        // limit of ordinary paths (that angle above 1e-4 rad) as it was.
         theta = bracketedNewton([&](double x, double& f, double& df) { f = slope(x, &df); }, lo, hi,
-            thetaS + (thetaT - thetaS) * share, tol);
+            thetaS + (thetaT - thetaS) * share, tol, 1e4 * std::min(a, b) / R);
     } else {
         const double hLo = slope(lo, nullptr);
         const double hHi = slope(hi, nullptr);
@@ -321,8 +402,9 @@ bool InterfacePositionCalculator::planarOffset(
         || !std::isfinite(vW) || !std::isfinite(vP))
         return false;
     // A source below the surface or a target above it: the path does not cross it.
-    if (a < 0 || b < 0)
+    if (a < 0 || b < -surfaceTolerance)
         return false;
+    b = std::max(b, 0.0);
     if (std::abs(d) < 1e-8) {
         u = 0;
         return true;
@@ -383,6 +465,12 @@ Result InterfacePositionCalculator::interfacePoint(
         const double sw = circumferential ? source.y() : source.x();
         const double tw = circumferential ? target.y() : target.x();
         const double cp = circumferential ? C.x() : C.y();
+        // The part lies inside the circle of a concave wedge, outside that of
+        // a convex one: a target on the wedge side has no crossing.
+        const double fromAxis = std::hypot(tp - cp, target.z() - C.z());
+        const bool concave = wedge.contactSurface == 1 || wedge.contactSurface == 2;
+        if (concave ? fromAxis > R + surfaceTolerance : fromAxis < R - surfaceTolerance)
+            return Result(Error::NoSolutionFound);
         double ep, eq, ew;
         if (!cylinderCrossing(
                 sp, source.z(), sw, tp, target.z(), tw, cp, C.z(), R, vW, vP, ep, eq, ew, fraction))

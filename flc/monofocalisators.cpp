@@ -44,11 +44,13 @@ void MonoConventionalWithWedgeFocalisator::compute()
     const double theta = refractedAngle(*mScan, wedge);
     const Point3d O = rx.origin;
     rx.beamAngle = theta;
-    Point3d v(0, 0, mScan->focalDistance);
+    // The exit point follows the beam's direction, not its length.
+    Point3d v(0, 0, 1);
     rotateAboutY(v, theta);
     double tilt = 0;
     const Point3d E = exitPoint(1, wedge.velocity, O, v, tilt);
     rotateAboutY(v, tilt);
+    v = scaled(v, mScan->focalDistance);
     Point3d p(E.x() + v.x() - O.x(), E.y() + v.y() - O.y(), E.z() + v.z());
     rotateAboutX(p, -mScan->skewAngle);
     rotateAboutZ(p, -mScan->rotationAngle);

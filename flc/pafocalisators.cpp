@@ -6,6 +6,18 @@
 
 namespace zel::flc {
 
+namespace {
+
+// A beam within 1e-9 rad of the horizontal (or rising) reaches no depth below
+// its exit point: its focus would lie beyond any representable distance.
+void checkReachesDepth(double verticalShareOfDirection)
+{
+    if (!(verticalShareOfDirection > 1e-9))
+        throw Error::NoSolutionFound;
+}
+
+} // namespace
+
 PhasedArrayFocalisator::PhasedArrayFocalisator(
     const FocalisationContext& context, Angles angles, Placement placement, bool wedge)
     : Focalisator(context)
@@ -56,6 +68,7 @@ void PhasedArrayFocalisator::placeWithoutWedge(FocalLaw& rx, double theta) const
         rotateAboutY(f, theta);
         break;
     case Placement::Depth:
+        checkReachesDepth(std::cos(theta));
         f = Point3d(D * std::tan(theta), 0, D);
         if (mAngles == Angles::Sectorial)
             angle = std::atan2(f.x(), f.z());
@@ -87,10 +100,13 @@ void PhasedArrayFocalisator::placeWithWedge(FocalLaw& rx, double theta) const
     double tilt = 0;
 
     if (mPlacement == Placement::Path) {
-        Point3d v(0, 0, D);
+        // The exit point follows the beam's direction, not its length: a
+        // path of 0 puts the focus on the exit point.
+        Point3d v(0, 0, 1);
         rotateAboutY(v, theta);
         const Point3d E = exitPoint(1, vW, O, v, tilt);
         rotateAboutY(v, tilt);
+        v = scaled(v, D);
         rx.exitPoint = E;
         if (mAngles == Angles::Linear) {
             // Turned about the exit point, not about the aperture centre.
@@ -112,10 +128,12 @@ void PhasedArrayFocalisator::placeWithWedge(FocalLaw& rx, double theta) const
     const Point3d E = exitPoint(1, vW, O, u, tilt);
     rotateAboutY(u, tilt);
     Point3d q = plus(E, u);
-    if (mPlacement == Placement::Depth)
+    if (mPlacement == Placement::Depth) {
+        checkReachesDepth(u.z() / norm(u));
         q = Point3d(xAtDepth(q, E, D), q.y(), D);
-    else
+    } else {
         q = Point3d(D, q.y(), depthAtX(q, E, D));
+    }
     rx.exitPoint = E;
     Point3d p(q.x() - O.x(), q.y() - O.y(), q.z());
     rotateAboutX(p, -mScan->skewAngle);

@@ -17,18 +17,34 @@ double length(double x, double z)
 }
 
 // The surface of the wedge: planar (z = 0) or a circle about (cx, cz) of
-// radius r, with points given by their angle about the centre.
+// radius r, with points given by their angle about the centre. On a convex
+// wedge the part lies outside the circle, on a concave one inside it.
 struct Surface
 {
     bool curved = false;
+    bool concave = false;
     double cx = 0, cz = 0, r = 0;
 
     P2 at(double psi) const { return { cx + r * std::cos(psi), cz + r * std::sin(psi) }; }
     double angleOf(const P2& p) const { return std::atan2(p.z - cz, p.x - cx); }
+    // The direction (angle from +z towards +x) of the normal into the part.
+    double normalAt(double psi) const
+    {
+        return concave ? std::atan2(-std::cos(psi), -std::sin(psi)) : std::atan2(std::cos(psi), std::sin(psi));
+    }
+    // How far p lies inside the part (negative on the wedge side).
+    double depthOf(const P2& p) const
+    {
+        if (!curved)
+            return p.z;
+        const double fromCentre = length(p.x - cx, p.z - cz);
+        return concave ? r - fromCentre : fromCentre - r;
+    }
 };
 
 // Least travel time from s (wedge) to t (part), by bisection of the sign of
-// its derivative along the surface between the two.
+// its derivative along the surface between the two. A target on the surface
+// is reached along it where that is faster (beyond the critical angle).
 double fermatTime(const Surface& surface, const P2& s, const P2& t, double vW, double vP, P2& exit)
 {
     auto time = [&](const P2& p) {
@@ -76,21 +92,22 @@ P2 beamExit(const Surface& surface, const P2& o, double theta, double vW, double
         direction = theta;
         return { o.x - o.z * std::tan(incidence), 0 };
     }
-    // Convex: the normal into the part points away from the centre.
+    // Moving the exit point towards +x turns the ray from the normal: on a
+    // convex wedge the angle about the centre falls, on a concave one it rises.
     const double psiO = surface.angleOf(o);
-    double lo = psiO - 1.5, hi = psiO;
-    for (int i = 0; i < 200 && (hi - lo) * surface.r > 1e-13; ++i) {
-        const double psi = 0.5 * (lo + hi);
+    const double sense = surface.concave ? 1 : -1;
+    double near = psiO, far = psiO + sense * 1.5;
+    for (int i = 0; i < 200 && std::abs(far - near) * surface.r > 1e-13; ++i) {
+        const double psi = 0.5 * (near + far);
         const P2 p = surface.at(psi);
-        const double normal = std::atan2(std::cos(psi), std::sin(psi));
         const double ray = std::atan2(p.x - o.x, p.z - o.z);
-        if (ray - normal > incidence)
-            lo = psi;
+        if (ray - surface.normalAt(psi) > incidence)
+            far = psi;
         else
-            hi = psi;
+            near = psi;
     }
-    const double psi = 0.5 * (lo + hi);
-    direction = std::atan2(std::cos(psi), std::sin(psi)) + theta;
+    const double psi = 0.5 * (near + far);
+    direction = surface.normalAt(psi) + theta;
     return surface.at(psi);
 }
 
@@ -118,11 +135,13 @@ std::vector<ReferenceLaw> referenceLaws(const Configuration& setup)
     }
 
     Surface surface;
-    if (wedge.contactSurface == 4) {
+    if (wedge.contactSurface == 2 || wedge.contactSurface == 4) {
         surface.curved = true;
+        surface.concave = wedge.contactSurface == 2;
         surface.r = wedge.radius;
         surface.cx = wedge.length / 2;
-        surface.cz = -std::sqrt(wedge.radius * wedge.radius - wedge.length * wedge.length / 4);
+        const double cz = std::sqrt(wedge.radius * wedge.radius - wedge.length * wedge.length / 4);
+        surface.cz = surface.concave ? cz : -cz;
     }
 
     const bool linear = scan.scanType == 1;
@@ -141,19 +160,36 @@ std::vector<ReferenceLaw> referenceLaws(const Configuration& setup)
         law.originX = origin.x;
         law.originZ = origin.z;
 
-        const double theta = linear ? scan.startAngle : scan.startAngle + k * scan.angularResolution;
+        const double step = scan.startAngle > scan.stopAngle ? -scan.angularResolution : scan.angularResolution;
+        const double theta = linear ? scan.startAngle : scan.startAngle + k * step;
         double direction = 0;
         const P2 exit = beamExit(surface, origin, theta, vW, vP, direction);
         law.exitX = exit.x;
         law.exitZ = exit.z;
-        law.focusZ = scan.focalDistance;
-        law.focusX = exit.x + (law.focusZ - exit.z) * std::tan(direction);
+        const double D = scan.focalDistance;
+        switch (scan.focalisation) {
+        case 1: // sound path from the exit point
+            law.focusX = exit.x + D * std::sin(direction);
+            law.focusZ = exit.z + D * std::cos(direction);
+            break;
+        case 3: // offset
+            law.focusX = D;
+            law.focusZ = exit.z + (D - exit.x) / std::tan(direction);
+            break;
+        default: // depth
+            law.focusZ = D;
+            law.focusX = exit.x + (D - exit.z) * std::tan(direction);
+            break;
+        }
         const P2 focus { law.focusX, law.focusZ };
+        law.focusDepth = surface.depthOf(focus);
 
         law.times.assign(size_t(n), -1.0);
+        law.crossingX.assign(size_t(n), 0.0);
         for (int j = first; j <= last; ++j) {
             P2 e;
             law.times[size_t(j)] = fermatTime(surface, centres[size_t(j)], focus, vW, vP, e);
+            law.crossingX[size_t(j)] = e.x;
             law.maxTime = std::max(law.maxTime, law.times[size_t(j)]);
         }
         P2 e;

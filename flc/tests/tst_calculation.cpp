@@ -82,8 +82,6 @@ TEST(FlcCalculation, EveryErrorFromAMinimalSetup)
                 s.scan.focalisation = 0;
                 s.scan.focalDistance = -50;
             } },
-        { "focal depth not a number", 1, 0,
-            [](Configuration& s, ProbeWedgeInput*&) { s.scan.focalDistance = std::nan(""); } },
         { "circumferential wedge longer than the diameter", 2, 0,
             [](Configuration& s, ProbeWedgeInput*&) {
                 s.probe.wedge.contactSurface = 2;
@@ -185,6 +183,8 @@ TEST(FlcCalculation, EveryErrorFromAMinimalSetup)
                 s.probe.wedge.hasWedge = false;
             } },
         { "scan type 4", 25, 0, [](Configuration& s, ProbeWedgeInput*&) { s.scan.scanType = 4; } },
+        { "focal depth not a number", 27, 0,
+            [](Configuration& s, ProbeWedgeInput*&) { s.scan.focalDistance = std::nan(""); } },
         { "probe without elements", 27, 0,
             [](Configuration& s, ProbeWedgeInput*&) { s.probe.probe.nbElements = 0; } },
         { "range beyond the probe", 27, 0,
