@@ -401,7 +401,7 @@ inline void SetRealTimeWithPriority(int priority)
     const int rc = pthread_setschedparam(pthread_self(), SCHED_RR, &param);
     if (rc != 0 && !reported.exchange(true)) {
         std::printf("%s pthread_setschedparam() error: %s see "
-                    "the acquisition driver's system set-up guide (real-time scheduling limits)\n",
+                    "README.md, section \"Real-time priority of the acquisition threads\"\n",
             "void zel::sync::thread::SetRealTimeWithPriority(int)", std::strerror(rc));
         std::fflush(stdout);
     }

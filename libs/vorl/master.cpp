@@ -225,6 +225,7 @@ void Master::beginTrig()
     mStop.store(false);
     mForceNoReader.store(false);
     mLoopStarted.store(false);
+    mThreadEnding.store(false);
     if (mFramesOverrun.exchange(0) != 0)
         emit framesOverrunChanged(0);
     storeReaderPosition(NoReader);
@@ -311,6 +312,14 @@ void Master::reapThread(pthread_t thread)
     if (rc != 0)
         qFatal("Master::reapThread pthread_join: %d - %s\n", rc, std::strerror(rc));
     mThreadJoinable = false;
+}
+
+void Master::reapFinishedThread()
+{
+    // Only a thread past its last wait: a later beginTrig may have joined
+    // the one that queued this and started another.
+    if (mThreadJoinable && mThreadEnding.load())
+        reapThread(mScanThread);
 }
 
 void Master::shutDownAcquisition()
@@ -473,7 +482,8 @@ void Master::scanThreadCleanup()
             qPrintable(objectName()), int(ReaderReleaseBound.count()));
 
     clearTimingLists();
-    QMetaObject::invokeMethod(this, "reapThread", Qt::QueuedConnection, Q_ARG(pthread_t, pthread_self()));
+    mThreadEnding.store(true);
+    QMetaObject::invokeMethod(this, "reapFinishedThread", Qt::QueuedConnection);
     acquisitionEnded();
     setStatus(Idle);
 }

@@ -72,8 +72,14 @@ public:
     virtual bool isScanConfigSane(const ScanBaseConfig& base);
 
 public slots:
-    /// Joins the scan thread that ended; queued by the thread itself.
+    /// Joins the scan thread that ended.
     void reapThread(pthread_t thread);
+
+private slots:
+    /// Queued by the ending thread itself. Without arguments: no memory of
+    /// the ending thread is read where ThreadSanitizer cannot see Qt's event
+    /// queue hand it over.
+    void reapFinishedThread();
 
 protected:
     /// Thrown at a wait or check once a stop was requested; only the thread
@@ -158,6 +164,7 @@ private:
     std::atomic<bool> mStop { false };
     std::atomic<bool> mForceNoReader { false };
     std::atomic<bool> mLoopStarted { false };
+    std::atomic<bool> mThreadEnding { false }; // past its last wait
     bool mThreadJoinable = false; // the device's own thread only
     quint64 mReservedId = 0; // under mReaderPosition's mutex
     std::atomic<quint64> mFramesOverrun { 0 };

@@ -117,9 +117,12 @@ TEST_F(ScanThread, FullRingIsNeverOverwrittenAndSlotsAreReused)
 
 TEST_F(ScanThread, StopWaitsForTheReaderThenJoins)
 {
-    const int tasks = taskCount();
     device.setTrigMode(0);
     device.setSrf(500.0f);
+    // A sanitizer starts a helper thread with the first thread: count after one run.
+    device.beginTrig();
+    vorltest::stopAndRelease(device);
+    const int tasks = taskCount();
     device.beginTrig();
     ASSERT_TRUE(vorltest::waitUntil([&] { return device.latestCompletedFrameId() >= 2; }));
     device.frame(1);
@@ -135,8 +138,10 @@ TEST_F(ScanThread, StopWaitsForTheReaderThenJoins)
 
 TEST_F(ScanThread, HundredStartsAndStopsLeaveNoThread)
 {
-    const int tasks = taskCount();
     device.setTrigMode(2);
+    device.beginTrig();
+    vorltest::stopAndRelease(device);
+    const int tasks = taskCount();
     for (int i = 0; i < 100; ++i) {
         device.beginTrig();
         if (i % 3 == 0)

@@ -30,6 +30,7 @@ struct Held
 struct Outcome
 {
     QVector<quint64> ids;
+    quint64 first = 1;
     int changed = 0;
     int wrongCounter = 0;
     int missing = 0;
@@ -44,7 +45,12 @@ quint32 crcOf(const FrameData& frame)
 // of `stallMs` with its frames held.
 void receive(Device& device, std::atomic<bool>& done, int workMs, int stallMs, Outcome& out)
 {
+    // Frames published before the reader attached may have left the ring
+    // already: start at the oldest one still held.
     quint64 next = 1;
+    while (device.frame(next).isNull() && next <= device.latestCompletedFrameId())
+        ++next;
+    out.first = next;
     QElapsedTimer sinceStall;
     sinceStall.start();
     QVector<Held> held;
@@ -110,7 +116,7 @@ void run(const Phase& phase)
     encoders.scanAxis.trigEnabled = 1;
     device.setEncoderConfig(encoders);
     device.beginTrig();
-    device.frame(1); // attach before the first frame
+    device.frame(1); // attach before the ring wraps, when that is quick enough
 
     Outcome out;
     std::atomic<bool> done { false };
@@ -135,7 +141,7 @@ void run(const Phase& phase)
 
     ASSERT_GT(out.ids.size(), 5);
     for (int i = 0; i < out.ids.size(); ++i)
-        ASSERT_EQ(out.ids[i], quint64(i + 1)) << "every id once, in order";
+        ASSERT_EQ(out.ids[i], out.first + quint64(i)) << "every id once, in order";
     EXPECT_EQ(out.missing, 0);
     EXPECT_EQ(out.changed, 0) << "held bytes must not change";
     EXPECT_EQ(out.wrongCounter, 0);
