@@ -2,6 +2,8 @@
 #include "vorl/vorl.h"
 #include "vorltest.h"
 
+#include "dorvutils/exception.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -234,4 +236,60 @@ TEST(ScanThreadShutDown, DeInitOfAHeldTriggeringDeviceReturnsWithinTheBound)
     EXPECT_LT(timer.elapsed(), 12000);
     EXPECT_TRUE(Device::list().isEmpty());
     EXPECT_EQ(taskCount(), tasks - 1);
+}
+
+namespace {
+// A device whose acquisition fails, to see the thread body catch it.
+class FailingDevice : public zel::vorl::Master
+{
+public:
+    explicit FailingDevice(int kind)
+        : Master(QStringLiteral("failing"), QStringLiteral("none"))
+        , mKind(kind)
+    {
+    }
+    ~FailingDevice() override { shutDownAcquisition(); }
+    void setEncoderPositions(const int*, const int*) override {}
+    void encoderPositions(int*, int*) override {}
+    QString typeName() const override { return QStringLiteral("test"); }
+    unsigned bufferSize() override { return 1u << 20; }
+
+protected:
+    bool acquireFrame() override
+    {
+        if (mKind == 0)
+            throw zel::Exception(QStringLiteral("no samples today"), 3);
+        throw 7;
+    }
+    void completeFrame(int) override {}
+    void waitPeriod(double) override {}
+    FrameData frameAt(unsigned) override { return FrameData(); }
+
+private:
+    const int mKind;
+};
+} // namespace
+
+TEST(ScanThreadFailure, IsLoggedReportedAndEndsInIdle)
+{
+    struct Case { int kind; const char* logged; };
+    const Case cases[] = {
+        { 0, "virtual void* zel::vorl::Master::ScanThread() Exception: \"no samples today\" severity: 3" },
+        { 1, "virtual void* zel::vorl::Master::ScanThread() int exception: 7 (maybe:" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        FailingDevice device(c.kind);
+        device.addScan(vorltest::scan(1, 16));
+        device.setTrigMode(0);
+        QStringList reported;
+        QObject receiver;
+        QObject::connect(&device, &Device::error, &receiver, [&](const QString& text) { reported << text; });
+        vorltest::MessageLog log;
+        device.beginTrig();
+        EXPECT_TRUE(vorltest::waitUntil([&] { return device.status() == Device::Idle && !reported.isEmpty(); }));
+        EXPECT_TRUE(log.contains(QString::fromLatin1(c.logged))) << qPrintable(log.lines().join('\n'));
+        ASSERT_EQ(reported.size(), 1);
+        EXPECT_TRUE(reported.first().startsWith(QString::fromLatin1(c.logged)));
+    }
 }
