@@ -93,8 +93,10 @@ bool RawDataFile::check()
         return false;
     };
     const qint64 size = mFile.size();
-    if (size <= 0)
-        return fail(QStringLiteral("usfile size not > 0"));
+    if (size <= 0) {
+        qCritical("vorl emu usfile size not > 0");
+        return fail(QStringLiteral("is empty"));
+    }
     if (size < 12)
         return fail(QStringLiteral("is shorter than its 12-byte header"));
     uchar* data = mFile.map(0, size);
