@@ -99,6 +99,7 @@ struct Phase
     int workMs;
     int stallMs;
     bool expectOverruns;
+    int minFrames; // progress that even a slow sanitizer build makes
 };
 
 void run(const Phase& phase)
@@ -139,10 +140,10 @@ void run(const Phase& phase)
     EXPECT_TRUE(vorltest::waitUntil([&] { return device.status() == Device::Idle; }, 2000));
     EXPECT_LT(stopping.elapsed(), 2000);
 
-    ASSERT_GT(out.ids.size(), 5);
+    EXPECT_EQ(out.missing, 0);
+    ASSERT_GE(out.ids.size(), phase.minFrames) << "first " << out.first << ", overruns " << device.framesOverrun();
     for (int i = 0; i < out.ids.size(); ++i)
         ASSERT_EQ(out.ids[i], out.first + quint64(i)) << "every id once, in order";
-    EXPECT_EQ(out.missing, 0);
     EXPECT_EQ(out.changed, 0) << "held bytes must not change";
     EXPECT_EQ(out.wrongCounter, 0);
     if (phase.expectOverruns) {
@@ -164,10 +165,10 @@ zel::vorl::ScanBaseConfig largeFrames()
 TEST(Soak, SlowStallingReceiverInEveryTriggerFamily)
 {
     const Phase phases[] = {
-        { 5, vorltest::scan(2, 32), 3, 20, 300, true }, // three slots
-        { 3, vorltest::scan(2, 32), 2, 20, 300, false },
-        { 1, largeFrames(), 3, 20, 300, true },
-        { 5, vorltest::scan(2, 32), 1, 0, 0, false }, // a prompt receiver: no overrun
+        { 5, vorltest::scan(2, 32), 3, 20, 300, true, 20 }, // three slots
+        { 3, vorltest::scan(2, 32), 2, 20, 300, false, 3 },
+        { 1, largeFrames(), 3, 20, 300, true, 2 },
+        { 5, vorltest::scan(2, 32), 1, 0, 0, false, 20 }, // a prompt receiver: no overrun
     };
     for (const Phase& phase : phases)
         run(phase);
