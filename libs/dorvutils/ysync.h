@@ -18,6 +18,8 @@
 #include <semaphore.h>
 
 #include <atomic>
+#include <chrono>
+#include <ctime>
 
 namespace zel {
 namespace sync {
@@ -35,7 +37,21 @@ public:
     }
 };
 
+// Deadlines of the timed waits: the monotonic clock, so that a change of the
+// wall clock neither shortens nor stretches a wait.
+using Clock = std::chrono::steady_clock;
+
 namespace detail {
+inline timespec toTimespec(std::chrono::nanoseconds sinceEpoch)
+{
+    if (sinceEpoch.count() < 0)
+        sinceEpoch = std::chrono::nanoseconds(0);
+    timespec ts;
+    ts.tv_sec = time_t(sinceEpoch.count() / 1000000000);
+    ts.tv_nsec = long(sinceEpoch.count() % 1000000000);
+    return ts;
+}
+
 // Destructors cannot throw in C++17 (it would terminate the process), so a
 // failure while destroying is reported on standard error instead.
 inline void reportDestroyFailure(const char* name, const char* call, int error)
@@ -116,10 +132,18 @@ public:
         : name(name)
     {
         pthread_mutexattr_t attr;
-        pthread_mutexattr_init(&attr);
-        pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE);
-        pthread_mutex_init(&mutex, &attr);
+        int rc = pthread_mutexattr_init(&attr);
+        if (rc != 0)
+            throw Exception(name, "pthread_mutexattr_init", rc);
+        rc = pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE);
+        if (rc != 0) {
+            pthread_mutexattr_destroy(&attr);
+            throw Exception(name, "pthread_mutexattr_settype", rc);
+        }
+        rc = pthread_mutex_init(&mutex, &attr);
         pthread_mutexattr_destroy(&attr);
+        if (rc != 0)
+            throw Exception(name, "pthread_mutex_init", rc);
     }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -171,7 +195,7 @@ private:
 
 // A condition variable waiting on its own recursive mutex. Owners change
 // their state with change() and wait with waitUntil(), which follow the
-// cancellation-safe procedures.
+// cancellation-safe procedures. Timed waits measure on the monotonic clock.
 class CondVar
 {
 public:
@@ -179,9 +203,16 @@ public:
         : name(name)
         , mutex(name)
     {
-        const int rc = pthread_cond_init(&cond, nullptr);
+        pthread_condattr_t attr;
+        int rc = pthread_condattr_init(&attr);
         if (rc != 0)
-            throw Exception(name, "pthread_cond_init", rc); // mutex is destroyed as a member
+            throw Exception(name, "pthread_condattr_init", rc); // mutex is destroyed as a member
+        rc = pthread_condattr_setclock(&attr, CLOCK_MONOTONIC);
+        if (rc == 0)
+            rc = pthread_cond_init(&cond, &attr);
+        pthread_condattr_destroy(&attr);
+        if (rc != 0)
+            throw Exception(name, "pthread_cond_init", rc);
     }
     CondVar(const CondVar&) = delete;
     CondVar& operator=(const CondVar&) = delete;
@@ -218,6 +249,30 @@ public:
         pthread_cleanup_pop(1);
     }
 
+    // As waitUntil(), but gives up at the deadline; returns whether
+    // predicate() held in the end.
+    template <typename Predicate> bool waitUntil(Clock::time_point deadline, Predicate&& predicate)
+    {
+        const timespec until = detail::toTimespec(deadline.time_since_epoch());
+        bool satisfied = false;
+        CancelTypeGuard type(PTHREAD_CANCEL_DEFERRED);
+        mutex.lock();
+        pthread_cleanup_push(&CondVar::unlockMutex, &mutex.mutex);
+        type.restore();
+        int rc = 0;
+        while (!(satisfied = predicate()) && rc != ETIMEDOUT)
+            rc = pthread_cond_timedwait(&cond, &mutex.mutex, &until);
+        pthread_cleanup_pop(1);
+        return satisfied;
+    }
+
+    // Wakes every waiter without a change, so that each checks its
+    // predicate again (a stop request kept outside the state).
+    void wakeAll()
+    {
+        change([] {});
+    }
+
     const char* name;
     Object mutex;
     pthread_cond_t cond;
@@ -242,6 +297,11 @@ public:
     void waitFor(bool wanted)
     {
         waitUntil([&] { return state == wanted; });
+    }
+    // False when the deadline passed first.
+    bool waitFor(bool wanted, Clock::time_point deadline)
+    {
+        return waitUntil(deadline, [&] { return state == wanted; });
     }
 
     bool state = false;
@@ -268,10 +328,13 @@ public:
 class Semaphore
 {
 public:
+    enum WaitResult { Taken, Interrupted, TimedOut };
+
     explicit Semaphore(const char* name)
         : name(name)
     {
-        sem_init(&sem, 0, 0);
+        if (sem_init(&sem, 0, 0) != 0)
+            throw Exception(name, "sem_init", errno);
     }
     Semaphore(const Semaphore&) = delete;
     Semaphore& operator=(const Semaphore&) = delete;
@@ -295,6 +358,24 @@ public:
         if (error == EINTR)
             return false;
         throw Exception(name, "sem_wait", error);
+    }
+    // As wait(), but gives up after timeout. POSIX measures the deadline on
+    // the wall clock: a clock jump during the wait moves it.
+    WaitResult wait(std::chrono::nanoseconds timeout)
+    {
+        timespec now;
+        clock_gettime(CLOCK_REALTIME, &now);
+        const std::chrono::nanoseconds start
+            = std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+        const timespec until = detail::toTimespec(start + timeout);
+        if (sem_timedwait(&sem, &until) == 0)
+            return Taken;
+        const int error = errno;
+        if (error == EINTR)
+            return Interrupted;
+        if (error == ETIMEDOUT)
+            return TimedOut;
+        throw Exception(name, "sem_timedwait", error);
     }
     int value()
     {
@@ -320,7 +401,7 @@ inline void SetRealTimeWithPriority(int priority)
     const int rc = pthread_setschedparam(pthread_self(), SCHED_RR, &param);
     if (rc != 0 && !reported.exchange(true)) {
         std::printf("%s pthread_setschedparam() error: %s see "
-                    "the acquisition driver's system set-up guide (real-time scheduling limits)\n",
+                    "README.md, section \"Real-time priority of the acquisition threads\"\n",
             "void zel::sync::thread::SetRealTimeWithPriority(int)", std::strerror(rc));
         std::fflush(stdout);
     }

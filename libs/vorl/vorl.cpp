@@ -1,7 +1,62 @@
 #include "vorl/vorl.h"
 
+#include "vorl/device.h"
+#include "vorl/emu.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+
+// The profiles are registered when the library loads; init registers them
+// again in case a caller unregistered them (outside any namespace, as Qt's
+// macro requires). Qt 5 does not count registrations: unregistering in
+// deInit would drop the load-time one, and hwProfile would fail afterwards.
+static void registerHwProfiles()
+{
+    Q_INIT_RESOURCE(hwprofiles);
+}
+
 namespace zel {
 namespace vorl {
+
+namespace {
+int sInitCount = 0;
+} // namespace
+
+int init()
+{
+    if (sInitCount != 0)
+        return sInitCount++;
+    qDebug() << "VORL version:" << version();
+    sInitCount = 1;
+    registerHwProfiles();
+    const QStringList profiles
+        = QDir(QStringLiteral(":/hwprofiles")).entryList({ QStringLiteral("*.xml") }, QDir::Files, QDir::Name);
+    for (const QString& file : profiles) {
+        const QString base = file.section(QLatin1Char('.'), 0, 0);
+        new Emu(QStringLiteral("emu-") + base, base);
+    }
+    return 0;
+}
+
+int deInit()
+{
+    if (sInitCount == 1) {
+        // Each deletion removes its registry entry: walk a copy, in name order.
+        const QHash<QString, Device*> devices = Device::list();
+        QStringList names = devices.keys();
+        names.sort();
+        for (const QString& name : names)
+            delete devices.value(name);
+        sInitCount = 0;
+        return 0;
+    }
+    if (sInitCount > 0)
+        --sInitCount;
+    return sInitCount;
+}
 
 QString version()
 {
@@ -15,6 +70,30 @@ QString version()
 int frameVersion()
 {
     return 1;
+}
+
+QByteArray hwProfile(const QString& name)
+{
+    const QString file = QStringLiteral("%1.xml").arg(name);
+    // The name becomes a file name: no folder may be named through it.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1String(".."))) {
+        qCritical() << "hwProfile" << name << file << "not a profile name";
+        return QByteArray();
+    }
+    const QString home = QStringLiteral("%1/%2").arg(Device::hwProfileHomeDirPath, file);
+    const QString builtIn = QStringLiteral(":/hwprofiles/%1").arg(file);
+    QString chosen = builtIn;
+    if (QFile::exists(home)) {
+        chosen = home;
+        if (QFile::exists(builtIn))
+            qDebug() << "hwProfile" << name << "the home profile" << home << "replaces the built-in one";
+    }
+    QFile profile(chosen);
+    if (!profile.open(QIODevice::ReadOnly)) {
+        qCritical() << "hwProfile" << name << chosen << profile.errorString();
+        return QByteArray();
+    }
+    return profile.readAll();
 }
 
 } // namespace vorl

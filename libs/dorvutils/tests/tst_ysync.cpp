@@ -179,3 +179,28 @@ TEST(Sync, RealTimeFailureIsPrintedOnce)
         out.rfind("void zel::sync::thread::SetRealTimeWithPriority(int) pthread_setschedparam() error: ", 0),
         0u);
 }
+
+TEST(Sync, TimedWaitsGiveUpAtTheirDeadline)
+{
+    using zel::sync::Clock;
+    zel::sync::CondVarBool flag("VORL trig paused");
+    const Clock::time_point start = Clock::now();
+    EXPECT_FALSE(flag.waitFor(true, start + 30ms));
+    EXPECT_GE(Clock::now() - start, 30ms);
+    EXPECT_TRUE(flag.waitFor(false, start)); // already met: a past deadline does not matter
+
+    std::thread setter([&] {
+        std::this_thread::sleep_for(20ms);
+        flag.set(true);
+    });
+    EXPECT_TRUE(flag.waitFor(true, Clock::now() + 10s));
+    setter.join();
+
+    zel::sync::Semaphore sem("VORL_TRIG");
+    const Clock::time_point semStart = Clock::now();
+    EXPECT_EQ(sem.wait(30ms), zel::sync::Semaphore::TimedOut);
+    EXPECT_GE(Clock::now() - semStart, 25ms);
+    sem.post();
+    EXPECT_EQ(sem.wait(0ms), zel::sync::Semaphore::Taken);
+    EXPECT_EQ(sem.value(), 0);
+}

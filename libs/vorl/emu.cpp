@@ -1,0 +1,241 @@
+#include "vorl/emu.h"
+
+#include "vorl/encoderwidgetcontroller.h"
+
+#include "dorvutils/exception.h"
+
+#include <QMetaObject>
+#include <QRecursiveMutex>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace zel {
+namespace vorl {
+
+namespace {
+using namespace std::chrono_literals;
+
+void queueToController(const char* slot)
+{
+    QMetaObject::invokeMethod(emu::EncoderWidgetController::instance(), slot, Qt::QueuedConnection);
+}
+} // namespace
+
+Emu::Emu(const QString& name, const QString& hwName)
+    : Master(name, hwName)
+{
+}
+
+Emu::~Emu()
+{
+    // The thread uses this object's file and ring: stop it first.
+    shutDownAcquisition();
+    {
+        QMutexLocker lock(&emu::positionMutex());
+        emu::scanAxisPosition() = nullptr;
+        emu::indexAxisPosition() = nullptr;
+    }
+    queueToController("hideWidget");
+}
+
+QString Emu::typeName() const
+{
+    static const QString name = QStringLiteral("emu");
+    return name;
+}
+
+unsigned Emu::activePaChannelQty() const
+{
+    return hwName() == QLatin1String("mirel32128") ? 32 : 16;
+}
+
+void Emu::setEncoderConfig(const EncoderConfig& config)
+{
+    Master::setEncoderConfig(config);
+    mScanPosition.store(config.scanAxis.resetPosition);
+    mIndexPosition.store(config.indexAxis.resetPosition);
+    queueToController("sync");
+}
+
+void Emu::setEncoderPositions(const int* scanPosition, const int* indexPosition)
+{
+    if (scanPosition)
+        mScanPosition.store(*scanPosition);
+    if (indexPosition)
+        mIndexPosition.store(*indexPosition);
+    queueToController("sync");
+}
+
+void Emu::encoderPositions(int* scanPosition, int* indexPosition)
+{
+    if (scanPosition)
+        *scanPosition = mScanPosition.load();
+    if (indexPosition)
+        *indexPosition = mIndexPosition.load();
+}
+
+void Emu::updateFrameLayout()
+{
+    Master::updateFrameLayout();
+    if (status() == Idle)
+        mFrameDurationMs = int(1000.0 * mFrameDuration + 0.5);
+}
+
+void Emu::beginTrig()
+{
+    if (status() != Idle)
+        return Master::beginTrig(); // raises before the file is touched
+    if (!mRawFile.open())
+        throw zel::Exception(QStringLiteral("Error opening RAW data file."), zel::Exception::SeverityFatal);
+    try {
+        mFrames.resize(bufferFrameQty());
+        mFrameTimer.start();
+        mPendingEncoderFrame = false;
+        Master::beginTrig();
+    } catch (...) {
+        mRawFile.close();
+        throw;
+    }
+    const EncoderConfig config = encoderConfig();
+    {
+        QMutexLocker lock(&emu::positionMutex());
+        emu::scanAxisPosition() = config.scanAxis.enabled ? &mScanPosition : nullptr;
+        emu::indexAxisPosition() = config.indexAxis.enabled ? &mIndexPosition : nullptr;
+    }
+    queueToController(config.scanAxis.enabled || config.indexAxis.enabled ? "showWidget" : "hideWidget");
+}
+
+void Emu::acquisitionEnded()
+{
+    mRawFile.close();
+}
+
+quint32 Emu::recordFor(quint32 counter, quint32 recordQty)
+{
+    // The last record is never read: kept as recorded files expect.
+    return recordQty <= 1 ? 0 : quint32((quint64(counter) + 1) % (recordQty - 1));
+}
+
+void Emu::buildFrame(QByteArray& frame, const RawDataFile& file, const QVector<ScanEntry>& scans, quint32 counter,
+    qint32 scanPosition, qint32 indexPosition, quint64 interval)
+{
+    quint64 size = 0;
+    for (const ScanEntry& entry : scans)
+        size += ScanHeader::partSize(
+            quint64(entry.base.beams.size()), entry.base.samplesPerBeam, entry.base.subSamplingMinusOne);
+    // Slots are reused: resizing to the same size keeps the buffer.
+    frame.resize(int(size));
+    std::memset(frame.data(), 0, size_t(size));
+
+    const quint32 record = recordFor(counter, file.recordQty());
+    const qint16* samples = file.isOpen() ? file.record(record) : nullptr;
+    const qint64 recordSamples = qint64(file.lineQty()) * file.lineLength();
+    char* part = frame.data();
+    for (int i = 0; i < scans.size(); ++i) {
+        const ScanEntry& entry = scans.at(i);
+        ScanHeader header;
+        header.frameCounter = counter;
+        header.scanQty = quint32(scans.size());
+        header.scanAxisPosition = scanPosition;
+        header.indexAxisPosition = indexPosition;
+        header.beamQty = quint32(entry.base.beams.size());
+        header.scanIndex = quint32(i);
+        header.digitizingFrequency = entry.base.digitizingFrequency;
+        header.signalRectification = entry.base.signalRectification;
+        header.subSamplingMinusOne = entry.base.subSamplingMinusOne;
+        header.startDelay = entry.config.startDelay;
+        header.samplesPerBeam = entry.base.samplesPerBeam;
+        header.frameInterval = interval;
+        header.headerMarker = 1;
+        header.write(part);
+
+        const qint64 samplesOut = header.samplesOut();
+        const qint64 firstLine = qint64(file.lineQty() / 2) + qint64(std::trunc(entry.base.startAngle));
+        char* blocks = part + ScanHeader::Size + quint64(ScanHeader::BeamHeaderSize) * header.beamQty;
+        for (quint32 b = 0; b < header.beamQty && samples; ++b) {
+            // Only the part of the source range inside the record is copied.
+            const qint64 from = (firstLine + b) * qint64(file.lineLength()) + qint64(entry.config.startDelay);
+            const qint64 begin = std::max<qint64>(from, 0);
+            const qint64 end = std::min<qint64>(from + samplesOut, recordSamples);
+            if (begin < end)
+                std::memcpy(blocks + 2 * (b * samplesOut + (begin - from)), samples + begin,
+                    size_t(2 * (end - begin)));
+        }
+        part += header.partSize();
+    }
+}
+
+bool Emu::acquireFrame()
+{
+    if (!reserveNextSlot())
+        return false;
+    const quint64 latest = mLatestCompletedFrameId;
+    const quint64 interval = latest == 0 ? 0 : quint64(mFrameTimer.elapsed());
+    mFrameTimer.restart();
+    buildFrame(mFrames[size_t(latest % bufferFrameQty())], mRawFile, scans(), quint32(latest),
+        mScanPosition.load(), mIndexPosition.load(), interval);
+    return true;
+}
+
+void Emu::publish()
+{
+    if (!hasReservedFrame())
+        return;
+    publishReservedFrame(frameAt(unsigned(mLatestCompletedFrameId % bufferFrameQty())));
+}
+
+void Emu::completeFrame(int timeoutMs)
+{
+    if (isPaused())
+        mPendingEncoderFrame = false;
+    waitWhilePaused();
+    QElapsedTimer local;
+    local.start();
+    const qint64 elapsed = mFrameTimer.elapsed();
+    if (elapsed < mFrameDurationMs)
+        sleepFor(std::chrono::milliseconds(mFrameDurationMs - elapsed + mRandom.next() % 3));
+
+    const int mode = trigMode();
+    if (mode == 3 || mode == 4) {
+        if (mPendingEncoderFrame) {
+            mPendingEncoderFrame = false;
+            publish();
+            return;
+        }
+        if (double(mRandom.next()) / RandomSource::Max < 0.15) {
+            acquireFrame();
+            publish();
+            return;
+        }
+        if (local.elapsed() < timeoutMs)
+            sleepFor(std::chrono::milliseconds(timeoutMs - local.elapsed()));
+        mPendingEncoderFrame = true;
+        throw 11;
+    }
+    if (mode == 5)
+        acquireFrame();
+    publish();
+}
+
+void Emu::waitPeriod(double seconds)
+{
+    checkStop();
+    // Below the millisecond too: a short period is still a sleep, not a spin.
+    const qint64 left = qint64(seconds * 1e9) - mFrameTimer.nsecsElapsed();
+    if (left > 0)
+        sleepFor(std::chrono::nanoseconds(left));
+    checkStop();
+}
+
+FrameData Emu::frameAt(unsigned slot)
+{
+    if (slot >= mFrames.size())
+        return FrameData();
+    const QByteArray& bytes = mFrames[slot];
+    return FrameData(bytes.constData(), quint32(bytes.size()));
+}
+
+} // namespace vorl
+} // namespace zel

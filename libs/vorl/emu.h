@@ -1,0 +1,66 @@
+#pragma once
+
+#include "vorl/master.h"
+#include "vorl/randomsource.h"
+#include "vorl/rawdatafile.h"
+
+#include <atomic>
+#include <vector>
+
+namespace zel {
+namespace vorl {
+
+/// The emulated acquisition device: it replays the sample file as live
+/// frames paced like the configured scans, and takes its encoder positions
+/// from the configuration or from the encoder window. The library creates
+/// one per built-in hardware profile.
+class Q_DECL_EXPORT Emu : public Master
+{
+    Q_OBJECT
+
+public:
+    Emu(const QString& name, const QString& hwName);
+    ~Emu() override;
+
+    QString typeName() const override;
+    unsigned bufferSize() override { return 67108864; }
+    unsigned activePaChannelQty() const override;
+    void setEncoderConfig(const EncoderConfig& config) override;
+    void setEncoderPositions(const int* scanPosition, const int* indexPosition) override;
+    void encoderPositions(int* scanPosition, int* indexPosition) override;
+    void beginTrig() override;
+
+    /// The frame duration in whole milliseconds (halves up).
+    int frameDurationMs() const { return mFrameDurationMs; }
+    void seedRandom(quint32 seed) { mRandom.seed(seed); }
+
+    /// Builds one frame from the sample file for the given scans, as the
+    /// scan thread does; usable alone (tests, benchmarks). Parts of a beam's
+    /// source range outside the record are zero.
+    static void buildFrame(QByteArray& frame, const RawDataFile& file, const QVector<ScanEntry>& scans,
+        quint32 counter, qint32 scanPosition, qint32 indexPosition, quint64 interval);
+    /// The record a frame counter reads: 1, 0, 1, 0 ... for three records.
+    static quint32 recordFor(quint32 counter, quint32 recordQty);
+
+protected:
+    void updateFrameLayout() override;
+    void acquisitionEnded() override;
+    bool acquireFrame() override;
+    void completeFrame(int timeoutMs) override;
+    void waitPeriod(double seconds) override;
+    FrameData frameAt(unsigned slot) override;
+
+private:
+    void publish();
+
+    RawDataFile mRawFile;
+    std::vector<QByteArray> mFrames;
+    int mFrameDurationMs = 0;
+    bool mPendingEncoderFrame = false; // scan thread
+    std::atomic<qint32> mScanPosition { 0 };
+    std::atomic<qint32> mIndexPosition { 0 };
+    RandomSource mRandom; // scan thread
+};
+
+} // namespace vorl
+} // namespace zel

@@ -1,0 +1,251 @@
+#include "vorl/emu.h"
+#include "vorl/rawdatafile.h"
+#include "vorltest.h"
+
+#include "dorvutils/crc32.h"
+#include "dorvutils/exception.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <cstring>
+
+using zel::vorl::Device;
+using zel::vorl::Emu;
+using zel::vorl::FrameData;
+using zel::vorl::FrameScan;
+using zel::vorl::RawDataFile;
+using zel::vorl::ScanConfig;
+
+namespace {
+constexpr quint32 LineQty = 181;
+constexpr quint32 LineLength = 64;
+constexpr quint32 RecordQty = 3;
+
+// Scan 0 reads lines 120 and 121 (30 degrees at 181 lines); scan 1 runs
+// 16 samples past the record's end; scan 2 lies wholly before it.
+void configure(Emu& device)
+{
+    device.addScan(vorltest::scan(2, 48, 30.0f));
+    device.addScan(vorltest::scan(1, 80, 90.0f, 1)); // 40 samples out
+    device.addScan(vorltest::scan(1, 8, -100.0f));
+    ScanConfig delayed;
+    delayed.startDelay = 40;
+    delayed.minBeamPeriod = 0.001;
+    device.setScan(1, delayed);
+}
+
+// What a beam must hold: the file's samples where the range is inside the
+// record, zero elsewhere.
+qint16 expectedSample(quint32 record, qint64 line, qint64 delay, qint64 j)
+{
+    const qint64 at = line * LineLength + delay + j;
+    if (at < 0 || at >= qint64(LineQty) * LineLength)
+        return 0;
+    return vorltest::ramp(record, quint32(at / LineLength), quint32(at % LineLength));
+}
+
+void checkFrame(const FrameData& frame, quint64 id, qint32 scanPosition, qint32 indexPosition)
+{
+    SCOPED_TRACE(id);
+    QVector<FrameScan> scans;
+    ASSERT_TRUE(frame.scans(&scans));
+    ASSERT_EQ(scans.size(), 3);
+    const quint32 record = (id % 2 == 1) ? 1 : 0; // records 1, 0, 1, 0 ...
+    struct Expect { qint64 firstLine; quint32 beams; quint32 samplesOut; qint64 delay; };
+    const Expect expect[] = { { 120, 2, 48, 0 }, { 180, 1, 40, 40 }, { -10, 1, 8, 0 } };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto& h = scans[i].header;
+        EXPECT_EQ(h.frameCounter, id - 1);
+        EXPECT_EQ(h.scanQty, 3u);
+        EXPECT_EQ(h.scanIndex, quint32(i));
+        EXPECT_EQ(h.beamQty, expect[i].beams);
+        EXPECT_EQ(h.samplesOut(), expect[i].samplesOut);
+        EXPECT_EQ(h.startDelay, quint32(expect[i].delay));
+        EXPECT_EQ(h.digitizingFrequency, 3u);
+        EXPECT_EQ(h.headerMarker, 1);
+        EXPECT_EQ(h.scanAxisPosition, scanPosition);
+        EXPECT_EQ(h.indexAxisPosition, indexPosition);
+        if (id == 1) {
+            EXPECT_EQ(h.frameInterval, 0u);
+        }
+        EXPECT_EQ(QByteArray(scans[i].beamHeader(0), 16), QByteArray(16, '\0'));
+        for (quint32 b = 0; b < h.beamQty; ++b) {
+            const char* bytes = scans[i].beamSamples(b);
+            for (quint32 j = 0; j < h.samplesOut(); ++j) {
+                qint16 value;
+                std::memcpy(&value, bytes + 2 * j, 2);
+                ASSERT_EQ(value, expectedSample(record, expect[i].firstLine + b, expect[i].delay, j))
+                    << "beam " << b << " sample " << j;
+            }
+        }
+    }
+}
+} // namespace
+
+TEST(Emu, RecordsAlternateAndTheLastIsNeverRead)
+{
+    const quint32 expected[] = { 1, 0, 1, 0, 1 };
+    for (quint32 counter = 0; counter < 5; ++counter) {
+        EXPECT_EQ(Emu::recordFor(counter, 3), expected[counter]);
+        EXPECT_EQ(Emu::recordFor(counter, 1), 0u);
+    }
+    EXPECT_EQ(Emu::recordFor(4, 9), 5u);
+}
+
+TEST(Emu, FrameBuilderWorksWithoutAScanThread)
+{
+    vorltest::DataDir data;
+    data.writeRamp(LineQty, LineLength, RecordQty);
+    RawDataFile file;
+    ASSERT_TRUE(file.open(data.samplePath()));
+    Emu device(QStringLiteral("emu-builder"), QStringLiteral("mirel1664"));
+    configure(device);
+    QByteArray frame;
+    for (quint64 id = 1; id <= 4; ++id) {
+        Emu::buildFrame(frame, file, device.scans(), quint32(id - 1), 11, -22, id == 1 ? 0 : 5);
+        EXPECT_EQ(quint32(frame.size()), device.frameSize());
+        checkFrame(FrameData(frame.constData(), quint32(frame.size())), id, 11, -22);
+    }
+}
+
+class EmuModes : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(EmuModes, DeliversConsecutiveFramesFromTheFile)
+{
+    const int mode = GetParam();
+    vorltest::DataDir data;
+    data.writeRamp(LineQty, LineLength, RecordQty);
+    Emu device(QStringLiteral("emu-modes"), QStringLiteral("mirel1664"));
+    configure(device);
+    device.setTrigMode(mode);
+    device.setSrf(1000.0f);
+    zel::vorl::EncoderConfig encoders;
+    if (mode == 3) {
+        encoders.scanAxis.enabled = 1;
+        encoders.scanAxis.trigEnabled = 1;
+        encoders.scanAxis.resetPosition = 1234;
+        encoders.indexAxis.resetPosition = -55;
+    }
+    device.setEncoderConfig(encoders);
+    device.beginTrig();
+    ASSERT_EQ(device.status(), Device::Triggering);
+    // The reader attaches at once; a free-running three-slot ring may still
+    // have passed its first frames by, so start at the oldest one held.
+    device.frame(1);
+    quint64 first = 1;
+    while (mode == 5 && device.frame(first).isNull() && first <= device.latestCompletedFrameId())
+        ++first;
+
+    for (quint64 id = first; id < first + 4; ++id) {
+        if (mode == 2)
+            device.softTrig(true);
+        else if (mode == 1)
+            device.softTrig(false);
+        ASSERT_TRUE(vorltest::waitUntil([&] { return device.latestCompletedFrameId() >= id; }));
+        const FrameData frame = device.frame(id);
+        ASSERT_FALSE(frame.isNull());
+        checkFrame(frame, id, mode == 3 ? 1234 : 0, mode == 3 ? -55 : 0);
+        device.setReaderPosition(id);
+    }
+    if (mode == 2) {
+        EXPECT_EQ(device.latestCompletedFrameId(), 4u); // one frame per trigger
+    }
+    vorltest::stopAndRelease(device);
+    EXPECT_EQ(device.latestCompletedFrameId(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EmuModes, testing::Values(1, 2, 3, 5));
+
+namespace {
+void damage(const QString& path, qint64 at, const QByteArray& bytes, qint64 resizeTo = -1)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    if (at >= 0) {
+        file.seek(at);
+        file.write(bytes);
+    }
+    if (resizeTo >= 0)
+        file.resize(resizeTo);
+}
+} // namespace
+
+TEST(Emu, UnsoundSampleFilesAreRefusedWithTheirReason)
+{
+    struct Case { const char* name; std::function<void(const QString&)> spoil; const char* reason; };
+    const qint64 dataEnd = 12 + 2 * 8 * 16 * 3;
+    const Case cases[] = {
+        { "missing", [](const QString& p) { QFile::remove(p); }, "cannot open" },
+        { "truncated", [](const QString& p) { damage(p, -1, {}, 8); }, "shorter than its 12-byte header" },
+        { "overstated", [](const QString& p) { damage(p, 8, QByteArray("\x40\0\0\0", 4)); }, "fewer than its counts claim" },
+        { "records0", [](const QString& p) { damage(p, 8, QByteArray(4, '\0')); }, "has a count of 0" },
+        { "huge", [](const QString& p) { damage(p, 0, QByteArray("\xff\xff\xff\x7f\xff\xff\xff\x7f", 8)); }, "beyond 32 bits" },
+        { "crc", [&](const QString& p) { damage(p, dataEnd - 1, QByteArray("\x7f", 1)); }, "checksum" },
+        { "empty", [](const QString& p) { damage(p, -1, {}, 0); }, "size not > 0" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vorltest::DataDir data;
+        data.writeRamp(8, 16, 3);
+        c.spoil(data.samplePath());
+        Emu device(QStringLiteral("emu-bad"), QStringLiteral("mirel1664"));
+        device.addScan(vorltest::scan(1, 16));
+        vorltest::MessageLog log;
+        try {
+            device.beginTrig();
+            FAIL() << "the file must be refused";
+        } catch (const zel::Exception& e) {
+            EXPECT_EQ(e.severity(), 5);
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Error opening RAW data file.")));
+        }
+        EXPECT_TRUE(log.contains(QString::fromLatin1(c.reason))) << qPrintable(log.lines().join('\n'));
+        EXPECT_EQ(device.status(), Device::Idle);
+    }
+}
+
+TEST(Emu, FileWithoutTrailerIsUsedWithALogLine)
+{
+    vorltest::DataDir data;
+    data.writeRamp(8, 16, 3);
+    damage(data.samplePath(), -1, {}, 12 + 2 * 8 * 16 * 3);
+    RawDataFile file;
+    vorltest::MessageLog log;
+    EXPECT_TRUE(file.open());
+    EXPECT_EQ(file.path(), data.samplePath());
+    EXPECT_TRUE(log.contains(QStringLiteral("no checksum trailer")));
+}
+
+TEST(Emu, GeneratedSampleFileOpensWithItsChecksum)
+{
+    RawDataFile file;
+    ASSERT_TRUE(file.open(QStringLiteral(VORL_SAMPLE_DATA)));
+    EXPECT_EQ(file.lineQty(), 512u);
+    EXPECT_EQ(file.lineLength(), 4096u);
+    EXPECT_EQ(file.recordQty(), 9u);
+    QFile raw(QStringLiteral(VORL_SAMPLE_DATA));
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    EXPECT_EQ(bytes.right(12).left(8), QByteArray("DORVEMU1"));
+    const QByteArray stored = bytes.right(4);
+    const quint32 crc = zel::crc32(bytes.constData(), bytes.size() - 12);
+    EXPECT_EQ(quint32(quint8(stored[0])) | quint32(quint8(stored[1])) << 8 | quint32(quint8(stored[2])) << 16
+            | quint32(quint8(stored[3])) << 24,
+        crc);
+    // Bipolar and strictly within the sample range the readers treat as valid.
+    int largest = 0, smallest = 0;
+    for (quint32 r = 0; r < file.recordQty(); ++r) {
+        const qint16* s = file.record(r);
+        for (quint64 i = 0; i < quint64(file.lineQty()) * file.lineLength(); ++i) {
+            largest = std::max<int>(largest, s[i]);
+            smallest = std::min<int>(smallest, s[i]);
+        }
+    }
+    EXPECT_LT(largest, 32752);
+    EXPECT_GT(smallest, -32752);
+    EXPECT_GT(largest, 32752 * 4 / 10);
+}
