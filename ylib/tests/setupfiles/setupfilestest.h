@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -28,11 +29,19 @@ template <class F> QStringList logTexts(F&& action)
     testing::internal::CaptureStderr();
     action();
     const QString all = QString::fromStdString(testing::internal::GetCapturedStderr());
+    // A line that does not start with a level word continues a message.
+    static const QRegularExpression head(QStringLiteral("^(TRACE|DEBUG|INFO|WARN|ERROR|FATAL) thread:\"[^\"]*\" - "));
     QStringList texts;
-    for (const QString& line : all.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const int start = line.indexOf(QLatin1String("\" - "));
-        texts.append(start < 0 ? line : line.mid(start + 4));
+    for (const QString& line : all.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = head.match(line);
+        if (match.hasMatch())
+            texts.append(line.mid(match.capturedLength()));
+        else if (!texts.isEmpty())
+            texts.last() += QLatin1Char('\n') + line;
     }
+    // The line feed that ends the last message.
+    if (!texts.isEmpty() && texts.last().endsWith(QLatin1Char('\n')))
+        texts.last().chop(1);
     return texts;
 }
 
