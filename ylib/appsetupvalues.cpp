@@ -1,0 +1,7 @@
+#include "ylib/appsetupvalues.h"
+
+AppSetupValues& AppSetupValues::instance()
+{
+    static AppSetupValues values;
+    return values;
+}

@@ -1,0 +1,17 @@
+// The logger writes nothing until it is started; the tests read its lines.
+#include "ylib/logger.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LoggerEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override { zel::logger::setLevel(zel::logger::LevelInfo); }
+};
+
+[[maybe_unused]] ::testing::Environment* const gEnvironment
+    = ::testing::AddGlobalTestEnvironment(new LoggerEnvironment);
+
+} // namespace

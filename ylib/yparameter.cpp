@@ -1,0 +1,8 @@
+#include "ylib/yparameter.h"
+
+YParameter::YParameter(const QString& name)
+    : mName(name)
+{
+}
+
+YParameter::~YParameter() = default;
