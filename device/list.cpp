@@ -1,5 +1,8 @@
 #include "device/list.h"
+#include "device/device.h"
+#include "device/storagelist.h"
 
+#include "paramsys/childnotfoundexception.h"
 #include "paramsys/factory.h"
 #include "paramsys/system.h"
 #include "ylib/demangledname.h"
@@ -9,6 +12,24 @@ namespace zel::device {
 List::List(param::Param* parent, const QString& name)
     : param::ParamList(parent, name, 0, param::ParamList::NoLimit)
 {
+    if (!parent)
+        return;
+    param::Transaction guard(false);
+    auto* local = new Device(nullptr, QStringLiteral("local"));
+    addChild(local);
+    local->storage()->addInternalStorage();
+}
+
+Device* List::local()
+{
+    param::Transaction guard(true);
+    param::System* system = param::System::instance();
+    if (!system || !system->dev())
+        throw param::ChildNotFoundException(QStringLiteral("there is no param::System instance!!"));
+    auto* local = dynamic_cast<Device*>((*system->dev())[QStringLiteral("local")]);
+    if (!local)
+        throw param::ChildNotFoundException(system->dev(), QStringLiteral("local"));
+    return local;
 }
 
 List::~List() = default;
