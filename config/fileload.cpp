@@ -26,6 +26,13 @@ unsigned int clampedVersion(quint64 version)
 {
     return version > UINT_MAX ? UINT_MAX : unsigned(version);
 }
+
+// A stored version, 1 when it is absent or empty.
+QVariant storedVersion(const Storage& storage, const QString& key)
+{
+    const QVariant value = storage.value(key);
+    return value.isValid() && !value.isNull() ? value : QVariant(1);
+}
 } // namespace
 
 void File::load(const QString& path, bool readOnly)
@@ -72,7 +79,7 @@ void File::load(const QString& path, bool readOnly)
             throw Exception(QStringLiteral("Error when loading '%1' : cannot parse the file").arg(path), 4);
         }
 
-        const quint64 configVersion = d->storage.value(QStringLiteral("configFileVersion"), 1).toULongLong();
+        const quint64 configVersion = storedVersion(d->storage, QStringLiteral("configFileVersion")).toULongLong();
         VersionException::check(tr("%1 file").arg(suffix), clampedVersion(configVersion),
                                 unsigned(currentConfigFileVersion));
 
@@ -88,7 +95,7 @@ void File::load(const QString& path, bool readOnly)
                 inspection->device()->setValue(inspection->device()->defaultValue());
             }
         } else {
-            const uint frameVersion = d->storage.value(QStringLiteral("frameVersion"), 1).toUInt();
+            const uint frameVersion = storedVersion(d->storage, QStringLiteral("frameVersion")).toUInt();
             VersionException::check(tr("%1 file data frames").arg(suffix), frameVersion,
                                     unsigned(vorl::frameVersion()));
             mConfig->analysis()->setValue(true);

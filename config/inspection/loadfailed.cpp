@@ -9,6 +9,9 @@ namespace zel::config {
 LoadFailed::LoadFailed(param::Param* parent, const QString& name)
     : param::LeafRTInput<BaseType<bool>>(parent, name, false)
 {
+    // Checked even while the file is stopped (which skips the rest of the
+    // file): a failed load must roll back, not commit half a file.
+    setValidationMode(1);
 }
 
 LoadFailed::~LoadFailed() = default;
