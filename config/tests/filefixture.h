@@ -95,6 +95,15 @@ protected:
         return static_cast<File*>(files()->addNamedChild(name));
     }
 
+    // A new, unsaved file at path(name), as the new-file command makes it.
+    File* newFile(const QString& name)
+    {
+        File* file = addFile(name);
+        Transaction guard;
+        file->startAsNewFile(path(name));
+        return file;
+    }
+
     // A hardware unit to record with; files created afterwards select it.
     device::UT* addUnit(const QString& name = QStringLiteral("ut0"))
     {
