@@ -61,8 +61,12 @@ void deInit()
     if (!system || !system->files())
         return;
     auto* files = static_cast<param::ParamList*>(system->files());
-    while (files->count() > 0)
+    // One file at a time, so that each is deleted before the one before it;
+    // bounded, since a refused commit brings the file back.
+    for (int left = files->count(); left > 0 && files->count() > 0; --left) {
         files->removeChild(nullptr);
+        param::Transaction::validateAndCommitOrCancel();
+    }
 }
 
 namespace {

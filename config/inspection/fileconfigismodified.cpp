@@ -3,6 +3,7 @@
 #include "config/config.h"
 
 #include "paramsys/transaction.h"
+#include "ylib/logger.h"
 #include "ylib/demangledname.h"
 
 namespace zel::config {
@@ -19,9 +20,16 @@ File::ConfigIsModified::~ConfigIsModified() = default;
 
 bool File::ConfigIsModified::recalculate()
 {
-    bool modified = !mFile->value().exists();
-    if (!modified && mFile->parentParam() && mFile->config())
-        modified = param::Transaction::undoStackDepth(*mFile->config()) > 1;
+    // Asked of the disk each time: a QFileInfo keeps what it saw first.
+    const QString path = mFile->value().absoluteFilePath();
+    bool modified = path.isEmpty() || !QFileInfo::exists(path);
+    if (!modified && mFile->parentParam() && mFile->config()) {
+        try {
+            modified = param::Transaction::undoStackDepth(*mFile->config()) > 1;
+        } catch (const Exception& e) {
+            logger::warn(e.message());
+        }
+    }
     mValue = modified;
     // Never clean: the disk and the undo stack change without telling it.
     return false;

@@ -19,7 +19,8 @@ File::IsModified::~IsModified() = default;
 bool File::IsModified::recalculate()
 {
     mValue = mBlock->layoutIsModified.value().value() || mBlock->configIsModified.value().value();
-    return true;
+    // Computed at every read, as the configuration flag it follows is.
+    return false;
 }
 
 QString File::IsModified::className() const
