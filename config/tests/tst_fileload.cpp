@@ -258,3 +258,25 @@ TEST_F(FileLoad, FileOfAndConfigOfFindTheirOwner)
     EXPECT_TRUE(messageOf([] { config::Config::configOf(nullptr); })
                     .startsWith(QStringLiteral("Config::configOf(NULL) invalid argument \"NULL\"")));
 }
+
+TEST_F(FileLoad, ForeignDeviceDocumentBecomesAnOfflineUnitOnly)
+{
+    const QString data = writeDataFile(QStringLiteral("foreign.utdata"), 2);
+    QFile secret(path(QStringLiteral("secret.txt")));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("SECRET");
+    secret.close();
+    const QByteArray document = QStringLiteral(
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE ut0 [<!ENTITY leak SYSTEM \"file://%1\">]>\n"
+        "<ut0 class=\"device::UT\" docrole=\"extended\"><hwId>&leak;</hwId><type>Hardware</type></ut0>")
+                                    .arg(path(QStringLiteral("secret.txt")))
+                                    .toUtf8();
+    setStoredValue(data, QStringLiteral("device"), document);
+    File* file = addFile(QStringLiteral("foreign.utdata"));
+    Transaction guard;
+    file->load(data);
+    const QList<device::UT*> offline = offlineUnits(units());
+    ASSERT_EQ(offline.size(), 1);
+    EXPECT_FALSE(offline.first()->hwId()->value().value().contains(QStringLiteral("SECRET")));
+    EXPECT_EQ(offline.first()->deviceType()->value().value(), enums::Device::Type::Offline);
+}
