@@ -4,6 +4,7 @@
 #include "config/file.h"
 #include "config/inspection/fileprivate.h"
 #include "config/inspection/inspection.h"
+#include "config/inspection/inspectionframeqty.h"
 
 #include "device/device.h"
 #include "device/list.h"

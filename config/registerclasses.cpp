@@ -2,7 +2,7 @@
 
 #include "config/file.h"
 #include "config/filelist.h"
-#include "config/geometry/probe.h"
+#include "config/geometry/probe1d.h"
 #include "config/geometry/probemonocircular.h"
 #include "config/referenceascan.h"
 #include "config/scans/sscan.h"

@@ -1,4 +1,6 @@
 #include "config/inspection/inspection.h"
+#include "config/inspection/inspectionframeqty.h"
+#include "config/inspection/inspectionrecordingdeviceready.h"
 
 #include "config/config.h"
 #include "config/inspection/encodersconfig.h"
@@ -79,88 +81,6 @@ const QString& Inspection::staticClassName()
 const QString& Inspection::staticClassTag()
 {
     static const QString tag = param::Param::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
-Inspection::RecordingDeviceReady::RecordingDeviceReady(Inspection* inspection, const QString& name)
-    : param::LeafOutput<BaseType<bool>>(inspection, name)
-    , mInspection(inspection)
-{
-    addDependency(inspection->recordingDevice());
-    inspection->recordingDevice()->watchItemPaths(
-        &inputWatcher(), {QStringLiteral("isMounted"), QStringLiteral("isReadOnly"), QStringLiteral("lowDiskSpace")});
-}
-
-Inspection::RecordingDeviceReady::~RecordingDeviceReady() = default;
-
-bool Inspection::RecordingDeviceReady::recalculate()
-{
-    try {
-        auto* storage = static_cast<device::Storage*>(mInspection->recordingDevice()->item());
-        mValue = storage->isMounted()->value().value() && !storage->isReadOnly()->value().value()
-                 && !storage->lowDiskSpace()->value().value();
-    } catch (const param::ChildNotFoundException&) {
-        mValue = false;
-    }
-    return true;
-}
-
-QString Inspection::RecordingDeviceReady::className() const
-{
-    return staticClassName();
-}
-
-QString Inspection::RecordingDeviceReady::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& Inspection::RecordingDeviceReady::staticClassName()
-{
-    static const QString name = demangledName<Inspection::RecordingDeviceReady>();
-    return name;
-}
-
-const QString& Inspection::RecordingDeviceReady::staticClassTag()
-{
-    static const QString tag = param::LeafOutput<BaseType<bool>>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
-Inspection::FrameQty::FrameQty(param::Param* parent, const QString& name)
-    : param::LeafT<BaseType<unsigned int>>(parent, name, 0u)
-{
-}
-
-Inspection::FrameQty::~FrameQty() = default;
-
-bool Inspection::FrameQty::isApplicable(const param::Param*) const
-{
-    param::Transaction guard(true);
-    try {
-        return Config::configOf(this)->encoders()->setup()->isEncoded();
-    } catch (const Exception&) {
-        return false;
-    }
-}
-
-QString Inspection::FrameQty::className() const
-{
-    return staticClassName();
-}
-
-QString Inspection::FrameQty::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& Inspection::FrameQty::staticClassName()
-{
-    static const QString name = demangledName<Inspection::FrameQty>();
-    return name;
-}
-
-const QString& Inspection::FrameQty::staticClassTag()
-{
-    static const QString tag = param::LeafT<BaseType<unsigned int>>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
     return tag;
 }
 } // namespace zel::config

@@ -50,37 +50,4 @@ private:
     FrameQty* mFrameQty;
 };
 
-// Whether the selected recording storage can take a recording: mounted,
-// writable and not short of space.
-class Inspection::RecordingDeviceReady : public param::LeafOutput<BaseType<bool>>
-{
-public:
-    RecordingDeviceReady(Inspection* inspection, const QString& name);
-    ~RecordingDeviceReady() override;
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
-protected:
-    bool recalculate() override;
-
-private:
-    Inspection* mInspection;
-};
-
-// The frame count of an encoded data file; it applies only while the
-// encoder set-up places frames on the grid.
-class Inspection::FrameQty : public param::LeafT<BaseType<unsigned int>>
-{
-public:
-    FrameQty(param::Param* parent, const QString& name);
-    ~FrameQty() override;
-
-    bool isApplicable(const param::Param* child = nullptr) const override;
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
-};
-
 } // namespace zel::config

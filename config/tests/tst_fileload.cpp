@@ -2,6 +2,8 @@
 // failures that change nothing, and the offline unit of a data file.
 #include "filefixture.h"
 
+#include "config/inspection/inspectionframeqty.h"
+
 #include "config/configanalysis.h"
 #include "config/inspection/dateofrecording.h"
 #include "config/inspection/fileconfigismodified.h"

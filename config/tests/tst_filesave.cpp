@@ -3,6 +3,8 @@
 // the old target and the open file as they were.
 #include "filefixture.h"
 
+#include "config/inspection/inspectionframeqty.h"
+
 #include "device/storage.h"
 #include "paramsys/paramdoc.h"
 
