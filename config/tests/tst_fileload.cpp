@@ -7,6 +7,7 @@
 #include "config/configanalysis.h"
 #include "config/inspection/dateofrecording.h"
 #include "config/inspection/fileconfigismodified.h"
+#include "config/inspection/filemeasurementspool.h"
 #include "paramsys/paramdoc.h"
 #include "session/session.h"
 #include "ylib/versioncheckscope.h"
@@ -281,4 +282,17 @@ TEST_F(FileLoad, ForeignDeviceDocumentBecomesAnOfflineUnitOnly)
     ASSERT_EQ(offline.size(), 1);
     EXPECT_FALSE(offline.first()->hwId()->value().value().contains(QStringLiteral("SECRET")));
     EXPECT_EQ(offline.first()->deviceType()->value().value(), enums::Device::Type::Offline);
+}
+
+TEST_F(FileLoad, MeasurementsPoolNeverInvalidatesTheFile)
+{
+    File* first = addFile(QStringLiteral("a.utcfg"));
+    File* second = addFile(QStringLiteral("b.utcfg"));
+    EXPECT_NE(first->uuid(), second->uuid());
+    Transaction guard;
+    auto* invalid = new param::LeafT<datatype::Length>(nullptr, QStringLiteral("negative"), -5.0);
+    first->measurementsPool()->addChild(invalid);
+    QString reason(QLatin1String(""));
+    EXPECT_FALSE(invalid->isValid(reason));
+    EXPECT_TRUE(first->measurementsPool()->isListValid(true, reason));
 }
