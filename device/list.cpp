@@ -2,7 +2,6 @@
 #include "device/device.h"
 #include "device/storagelist.h"
 
-#include "paramsys/childnotfoundexception.h"
 #include "paramsys/factory.h"
 #include "paramsys/system.h"
 #include "ylib/demangledname.h"
@@ -24,11 +23,15 @@ Device* List::local()
 {
     param::Transaction guard(true);
     param::System* system = param::System::instance();
-    if (!system || !system->dev())
-        throw param::ChildNotFoundException(QStringLiteral("there is no param::System instance!!"));
-    auto* local = dynamic_cast<Device*>((*system->dev())[QStringLiteral("local")]);
+    Device* local = nullptr;
+    if (system && system->dev()) {
+        for (param::Param* child : system->dev()->children()) {
+            if (child->objectName() == QLatin1String("local") && !child->isOnDeathRow())
+                local = dynamic_cast<Device*>(child);
+        }
+    }
     if (!local)
-        throw param::ChildNotFoundException(system->dev(), QStringLiteral("local"));
+        throw Exception(QStringLiteral("No local device exist"), 2);
     return local;
 }
 

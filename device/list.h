@@ -20,8 +20,8 @@ public:
     List(param::Param* parent, const QString& name);
     ~List() override;
 
-    // The local machine of the root's device list; throws
-    // ChildNotFoundException when there is no root or no such entry.
+    // The local machine of the root's device list; throws "No local device
+    // exist" (severity 2) when there is no root or no such entry.
     static Device* local();
 
     // Tells the device-manager thread to quit, joins it and deletes it.

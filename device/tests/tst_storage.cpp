@@ -84,6 +84,18 @@ TEST_F(LocalDevice, InternalStorageIsTheUserFolder)
     EXPECT_TRUE(internal->isReadOnly()->value().value());
 }
 
+TEST_F(LocalDevice, LocalNeedsTheRoot)
+{
+    // This list is not the root's: the program has no local device yet.
+    try {
+        device::List::local();
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("No local device exist"));
+        EXPECT_EQ(e.severity(), 2);
+    }
+}
+
 TEST_F(LocalDevice, PreferredUnitIsTheFirstHardwareUnit)
 {
     param::Transaction guard;
