@@ -292,3 +292,26 @@ TEST_F(FileSave, NewFileSavedInPlaceCreatesItsContainer)
     Storage stored(target, Storage::ReadOnly);
     EXPECT_EQ(stored.value(QStringLiteral("configFileVersion")).toULongLong(), 8u);
 }
+
+TEST_F(FileSave, ReadOnlyFolderRefusesTheCopyAndKeepsTheOpenFile)
+{
+    const QString data = writeDataFile(QStringLiteral("d.utdata"), 2);
+    File* file = openData(data, QStringLiteral("d.utdata"));
+    const QString folder = path(QStringLiteral("readonly"));
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    if (QFileInfo(folder).isWritable()) {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "permissions do not bind this user (root)";
+    }
+    {
+        Transaction guard;
+        EXPECT_FALSE(messageOf([&] { file->saveAs(QDir(folder).filePath(QStringLiteral("x.utdata")), true); }).isEmpty());
+        EXPECT_FALSE(messageOf([&] { file->saveAs(QDir(folder).filePath(QStringLiteral("x.utcfg")), true); }).isEmpty());
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    Transaction guard;
+    EXPECT_EQ(file->storage().frame(1), frameBytes(1));
+    EXPECT_EQ(file->value().absoluteFilePath(), data);
+}
