@@ -1,24 +1,132 @@
 #include "config/config.h"
 
+#include "config/configanalysis.h"
+#include "config/configmatrix.h"
+#include "config/configproductid.h"
+#include "config/configproductmap.h"
+#include "config/configuserstate.h"
+#include "config/file.h"
+#include "config/fullaperturepravailable.h"
+#include "config/geometry/part.h"
+#include "config/geometry/probelist.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/inspection.h"
+#include "config/paut.h"
+#include "config/referenceascanlist.h"
+#include "config/scans/scanlist.h"
+
 #include "ylib/demangledname.h"
+
 
 namespace zel::config {
 
-Config::Config(param::Param* parent, const QString& name)
-    : param::Param(parent, name)
-    , mScans(new param::ParamListT<Scan>(this, QStringLiteral("scans")))
+using param::LeafT;
+
+Config::NotOnConfigException::NotOnConfigException(const QString& path)
+    : Exception(QStringLiteral("Config::configOf(%1) is not on a config in the tree").arg(path), 3)
 {
 }
 
-Config::~Config() = default;
-
-Config* Config::configOf(const param::Param* param)
+const QString& Config::defaultProductId()
 {
-    for (const param::Param* p = param; p; p = p->parentParam()) {
-        if (const Config* config = dynamic_cast<const Config*>(p))
-            return const_cast<Config*>(config);
+    static const QString id = QStringLiteral("mirel1664");
+    return id;
+}
+
+Config::Config(param::Param* parent, const QString& name, const QString& productId)
+    : param::Param(parent, name)
+{
+    param::Transaction guard(false);
+    mAnalysis = new Analysis(this, QStringLiteral("analysis"));
+    mProductId = new ProductId(this, QStringLiteral("productId"), productId);
+    mProductMap = new ProductMap(this, QStringLiteral("productMap"));
+    mMatrix = new Matrix(this, QStringLiteral("matrix"));
+    mUserState = new UserState(this, QStringLiteral("userState"));
+    mPart = new Part(this, QStringLiteral("part"));
+    mEncoders = new EncodersConfig(this, QStringLiteral("encoders"));
+    mProbes = new ProbeList(this, QStringLiteral("probes"));
+    mScans = new ScanList(this, QStringLiteral("scans"));
+    mPaut = new PAUT(this, QStringLiteral("paut"), mProbes);
+    mInspection = new Inspection(this, QStringLiteral("inspection"));
+    // Its watcher needs the inspection's device selection.
+    mFullAperturePrAvailable = new FullAperturePrAvailable(this, QStringLiteral("fullAperturePrAvailable"), mInspection);
+    moveChildToEnd(*mFullAperturePrAvailable);
+    mReferences = new ReferenceAScanList(this, QStringLiteral("referencesAScansList"));
+    mMatrix->addDependency(mInspection);
+    // Children in document order: the root leaves, then part, encoders,
+    // probes, paut, inspection, the reference A-scans, and the scans last.
+    for (param::Param* child : {static_cast<param::Param*>(mPart), static_cast<param::Param*>(mEncoders),
+                                static_cast<param::Param*>(mProbes), static_cast<param::Param*>(mPaut),
+                                static_cast<param::Param*>(mInspection), static_cast<param::Param*>(mReferences),
+                                static_cast<param::Param*>(mScans)})
+        moveChildToEnd(*child);
+    if (mProbes->count() == 0)
+        mProbes->addChild();
+    if (mScans->count() == 0)
+        mScans->addChild();
+}
+
+Config::~Config()
+{
+    param::Transaction guard(false);
+    delete mScans;
+    delete mInspection;
+    delete mProbes;
+    delete mPart;
+    delete mEncoders;
+    delete mFullAperturePrAvailable;
+    delete mUserState;
+    delete mMatrix;
+    delete mAnalysis;
+    delete mReferences;
+}
+
+QString Config::limitsPrefix() const
+{
+    static const QString pa = QStringLiteral("limits/PA/");
+    static const QString ut = QStringLiteral("limits/UT/");
+    static const QString both = QStringLiteral("limits/");
+    switch (mPaut->value().value()) {
+    case enums::PAUT::PA:
+        return pa;
+    case enums::PAUT::UT:
+        return ut;
+    default:
+        return both;
     }
-    return nullptr;
+}
+
+Config* Config::configOf(const QObject* object)
+{
+    if (!object)
+        throw Exception(QStringLiteral("Config::configOf(NULL) invalid argument \"NULL\""), 5);
+    param::Transaction guard(true);
+    const auto* start = qobject_cast<const param::Param*>(object);
+    for (const param::Param* p = start; p; p = p->parentParam()) {
+        if (p->type() == CONFIG)
+            return static_cast<Config*>(const_cast<param::Param*>(p));
+    }
+    throw NotOnConfigException(start ? start->path() : object->objectName());
+}
+
+void Config::loadXml(const QDomElement& element)
+{
+    param::Transaction guard(false);
+    // Old documents predate the product choice: they were written for the
+    // default product, and a stored "productId" still wins.
+    if (xmlVersionOf(element) == 1)
+        mProductId->setValue(defaultProductId());
+    param::Param::loadXml(element);
+}
+
+param::Param::TypeE Config::type() const
+{
+    return CONFIG;
+}
+
+unsigned Config::xmlVersion() const
+{
+    return 2;
 }
 
 QString Config::className() const
@@ -42,5 +150,4 @@ const QString& Config::staticClassTag()
     static const QString tag = param::Param::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
     return tag;
 }
-
 } // namespace zel::config

@@ -1,33 +1,86 @@
 #pragma once
 
-#include "config/scan.h"
-
-#include "paramsys/paramlistt.h"
+#include "dorvutils/exception.h"
+#include "paramsys/param.h"
 
 // The root of one inspection configuration: the child "config" of every open
-// file. (Its part, probes, encoders and inspection settings come with their
-// own subsystems; the scans are already read by the TOFD depth axes.)
+// file, and the branch its configuration document stores. Any parameter below
+// it finds it with configOf().
 
 namespace zel::config {
+
+class EncodersConfig;
+class FullAperturePrAvailable;
+class Inspection;
+class PAUT;
+class Part;
+class ProbeList;
+class ReferenceAScanList;
+class ScanList;
 
 class Config : public param::Param
 {
 public:
-    Config(param::Param* parent, const QString& name);
+    class Analysis;
+    class ProductId;
+    class ProductMap;
+    class Matrix;
+    class UserState;
+
+    class NotOnConfigException : public Exception
+    {
+    public:
+        explicit NotOnConfigException(const QString& path);
+    };
+
+    // The product a configuration targets when none is given.
+    static const QString& defaultProductId();
+
+    Config(param::Param* parent, const QString& name, const QString& productId = QString());
     ~Config() override;
 
-    param::ParamListT<Scan>* scans() const { return mScans; }
+    Analysis* analysis() const { return mAnalysis; }
+    ProductId* productId() const { return mProductId; }
+    ProductMap* productMap() const { return mProductMap; }
+    Matrix* matrix() const { return mMatrix; }
+    UserState* userState() const { return mUserState; }
+    FullAperturePrAvailable* fullAperturePrAvailable() const { return mFullAperturePrAvailable; }
+    Part* part() const { return mPart; }
+    EncodersConfig* encoders() const { return mEncoders; }
+    ProbeList* probes() const { return mProbes; }
+    PAUT* paut() const { return mPaut; }
+    Inspection* inspection() const { return mInspection; }
+    ReferenceAScanList* referencesAScansList() const { return mReferences; }
+    ScanList* scans() const { return mScans; }
 
-    // The configuration that `param` lies in, or null.
-    static Config* configOf(const param::Param* param);
+    // "limits/PA/", "limits/UT/" or "limits/" by the probe technology.
+    QString limitsPrefix() const;
 
+    // The configuration that `object` lies in: severity 5 for null,
+    // NotOnConfigException when it lies in none.
+    static Config* configOf(const QObject* object);
+
+    void loadXml(const QDomElement& element) override;
+    Param::TypeE type() const override;
+    unsigned xmlVersion() const override;
     QString className() const override;
     QString classTag() const override;
     static const QString& staticClassName();
     static const QString& staticClassTag();
-
 private:
-    param::ParamListT<Scan>* mScans;
+    Analysis* mAnalysis;
+    ProductId* mProductId;
+    ProductMap* mProductMap;
+    Matrix* mMatrix;
+    UserState* mUserState;
+    FullAperturePrAvailable* mFullAperturePrAvailable;
+    Part* mPart;
+    EncodersConfig* mEncoders;
+    ProbeList* mProbes;
+    PAUT* mPaut;
+    Inspection* mInspection;
+    ReferenceAScanList* mReferences;
+    ScanList* mScans;
 };
 
 } // namespace zel::config

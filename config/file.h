@@ -1,35 +1,158 @@
 #pragma once
 
-#include "config/config.h"
-
+#include "dorvutils/exception.h"
+#include "enums/basetype.h"
 #include "paramsys/param.h"
+#include "paramsys/paramt.h"
 
-// One open configuration or data file: an item of the root's "files" list,
-// found there by its object name, with its configuration as child "config".
-// (Its storage, session and layouts come with their own subsystems.)
+#include <QByteArray>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <memory>
+
+// One open configuration (".utcfg") or data file (".utdata"): an item of the
+// root's "files" list. It owns the file's container, its configuration
+// "config", its session, its layouts, and the temporary container of a live
+// recording; it loads, saves, saves under another name, and stores and
+// restores its working state. Any parameter below it finds it with fileOf().
+//
+// Recordings cannot be made again: every operation here that replaces a file
+// on disk writes a complete copy beside it first and swaps it in with one
+// rename, and keeps the open container usable when a step fails.
+
+namespace zel {
+class Storage;
+namespace param {
+class Breaker;
+class ParamList;
+template <class T> class LeafRTInput;
+} // namespace param
+} // namespace zel
 
 namespace zel::config {
 
-class File : public param::Param
+class Config;
+class DateOfRecording;
+class LoadFailed;
+struct FilePrivate;
+
+class File : public param::ParamT<QFileInfo>
 {
+    Q_OBJECT
 public:
-    File(param::Param* parent, const QString& name, const QString& filePath = QString());
+    class IsModified;
+    class ConfigIsModified;
+    class MeasurementsPool;
+
+    class NotOnFileException : public Exception
+    {
+    public:
+        explicit NotOnFileException(const QString& path);
+    };
+
+    // The configuration format version this program writes.
+    static constexpr quint64 currentConfigFileVersion = 8;
+
+    File(param::Param* parent, const QString& name, const QString& productId = QString());
     ~File() override;
 
-    const QString& filePath() const { return mFilePath; }
-    Config* config() const { return mConfig; }
+    // The file that `object` lies in: severity 5 for null,
+    // NotOnFileException when it lies in none.
+    static File* fileOf(const QObject* object);
+    // The "session" child of the file that `object` lies in.
+    static param::Param* sessionOf(const QObject* object);
+    // Asks the session of the leaf's file to re-synchronise its acquisition
+    // device, when that file is complete and lies in the root's file list.
+    static void notifyDeviceSetupChanged(const param::Param* leaf);
 
-    // The file that `param` lies in, or null.
-    static File* fileOf(const param::Param* param);
+    Storage& storage() const;
+    QString tmpRecordingPath() const;
+    Config* config() const { return mConfig; }
+    param::Param* session() const { return mSession; }
+    param::ParamT<QByteArray>* layout() const { return mLayout; }
+    param::ParamT<QByteArray>* sessionLayout() const { return mSessionLayout; }
+    param::ParamList* misc() const { return mMisc; }
+    MeasurementsPool* measurementsPool() const { return mMeasurementsPool; }
+    ConfigIsModified* configIsModified() const;
+    param::Breaker* layoutIsModified() const;
+    IsModified* isModified() const;
+    DateOfRecording* dateOfRecording() const;
+    param::LeafRTInput<BaseType<QString>>* frameDataUnitSerial() const;
+    param::LeafRTInput<BaseType<QString>>* unitSerial() const;
+    LoadFailed* loadFailed() const;
+    QUuid uuid() const;
+    bool isAnalysis() const;
+    QString filePath() const;
+
+    // The header values ("appVersion", "unitSerial", "configFileVersion",
+    // "config", "layout", "sessionLayout") into an open writable container.
+    void writeHeader(Storage* storage) const;
+    void writeHeaderToPath(const QString& path) const;
+    bool hasCurrentConfigFileVersion() const;
+
+    // Replaces what this object holds with the file at `path`.
+    void load(const QString& path, bool readOnly = false);
+    // Writes this file to `path`, with its frames for a data file; with
+    // `switchToTarget` the object then holds the target.
+    void saveAs(const QString& path, bool switchToTarget);
+    // Makes this a new, unsaved file at `path`.
+    void startAsNewFile(const QString& path);
+
+    // The temporary recording the recorder thread writes live frames into.
+    Storage& beginTempRecording() const;
+    void concludeTmpRecording() const;
+    void discardTmpRecording() const;
+    QString nextTmpRecordingPath(const QFileInfo& fileInfo) const;
+
+    void removeRecordedDevice();
+
+    bool setValue(const QFileInfo& info) override;
+    QString uiNameShort() const override;
+    QVariant variantValue() const override;
+    void rollback() override;
+    void commit() override;
+    void putOnDeathRow() override;
 
     QString className() const override;
     QString classTag() const override;
     static const QString& staticClassName();
     static const QString& staticClassTag();
 
+signals:
+    void openedFile(zel::Storage* storage);
+    void newConfigApplied(zel::Storage* storage, zel::config::Config* cfg);
+
+public slots:
+    void save();
+    void setSessionLayout(QByteArray layout);
+    bool hasRestorableState();
+    void clearState();
+    void storeState();
+    void restoreState();
+    void transactionUndoStackChanged();
+
 private:
-    QString mFilePath;
-    Config* mConfig;
+    void writeHeaderWith(Storage* storage, const QByteArray& sessionLayout) const;
+    // Keeps how the file's container was open before this transaction first
+    // touched it, so that a rollback opens it again the same way.
+    void rememberStorageState();
+    void restoreStorageState();
+    void markConfigModifiedForRecalculation();
+    void resetUndoBase();
+    void saveAsAnalysedData(const QFileInfo& target);
+    void saveAsLiveRecording(const QFileInfo& target);
+    void saveAsConfiguration(const QFileInfo& target);
+
+    std::unique_ptr<FilePrivate> d;
+    param::ParamList* mMisc = nullptr;
+    MeasurementsPool* mMeasurementsPool = nullptr;
+    param::ParamT<QByteArray>* mLayout = nullptr;
+    param::ParamT<QByteArray>* mSessionLayout = nullptr;
+    Config* mConfig = nullptr;
+    param::Param* mAction = nullptr;
+    param::Param* mSession = nullptr;
+    param::Param* mGeneralRulesGroup = nullptr;
 };
 
 } // namespace zel::config

@@ -1,4 +1,6 @@
 #include "device/list.h"
+#include "device/device.h"
+#include "device/storagelist.h"
 
 #include "paramsys/factory.h"
 #include "paramsys/system.h"
@@ -9,6 +11,28 @@ namespace zel::device {
 List::List(param::Param* parent, const QString& name)
     : param::ParamList(parent, name, 0, param::ParamList::NoLimit)
 {
+    if (!parent)
+        return;
+    param::Transaction guard(false);
+    auto* local = new Device(nullptr, QStringLiteral("local"));
+    addChild(local);
+    local->storage()->addInternalStorage();
+}
+
+Device* List::local()
+{
+    param::Transaction guard(true);
+    param::System* system = param::System::instance();
+    Device* local = nullptr;
+    if (system && system->dev()) {
+        for (param::Param* child : system->dev()->children()) {
+            if (child->objectName() == QLatin1String("local") && !child->isOnDeathRow())
+                local = dynamic_cast<Device*>(child);
+        }
+    }
+    if (!local)
+        throw Exception(QStringLiteral("No local device exist"), 2);
+    return local;
 }
 
 List::~List() = default;

@@ -1,8 +1,10 @@
 // The root of the parameter tree with its real branches, the preferences'
 // colour and unit readers, and TOFD depth axes read from a scan of a file.
+#include "config/config.h"
 #include "config/filelist.h"
 #include "config/prefs.h"
-#include "config/scan.h"
+#include "config/scans/scanlist.h"
+#include "config/scans/tofd.h"
 
 #include "device/list.h"
 #include "paramsys/system.h"

@@ -1,41 +1,10 @@
-#include "config/scan.h"
+#include "config/scans/tofd.h"
 
-#include "paramsys/factory.h"
 #include "ylib/demangledname.h"
 
 namespace zel::config {
 
 using param::LeafT;
-
-Scan::Scan(param::Param* parent, const QString& name)
-    : param::Param(parent, name)
-    , mVelocity(new LeafT<datatype::Velocity>(this, QStringLiteral("velocity")))
-{
-}
-
-Scan::~Scan() = default;
-
-QString Scan::className() const
-{
-    return staticClassName();
-}
-
-QString Scan::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& Scan::staticClassName()
-{
-    static const QString name = demangledName<Scan>();
-    return name;
-}
-
-const QString& Scan::staticClassTag()
-{
-    static const QString tag = param::Param::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
 
 TOFD::TOFD(param::Param* parent, const QString& name)
     : Scan(parent, name)
@@ -70,14 +39,5 @@ const QString& TOFD::staticClassTag()
     static const QString tag = Scan::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
     return tag;
 }
-
-namespace {
-const bool gRegistered = [] {
-    using param::FactoryT;
-    FactoryT<Scan>::sFactory = new FactoryT<Scan>(Scan::staticClassName());
-    FactoryT<Scan>::sFactory->Register(TOFD::staticClassName(), &param::createParam<TOFD>);
-    return true;
-}();
-} // namespace
 
 } // namespace zel::config

@@ -1,30 +1,11 @@
 #pragma once
 
-#include "paramsys/leaft.h"
+#include "config/scans/scan.h"
 
-// One scan of a configuration, with the sound velocity it uses, and its
-// time-of-flight-diffraction kind with the numbers the TOFD depth axes read.
-// (The scan model grows with its own subsystem; these are the parameters that
-// are already read.)
+// The time-of-flight-diffraction scan, with the numbers the TOFD depth axes
+// read.
 
 namespace zel::config {
-
-class Scan : public param::Param
-{
-public:
-    Scan(param::Param* parent, const QString& name);
-    ~Scan() override;
-
-    param::LeafT<datatype::Velocity>* velocity() const { return mVelocity; }
-
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
-
-private:
-    param::LeafT<datatype::Velocity>* mVelocity;
-};
 
 class TOFD : public Scan
 {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "config/config.h"
+
+#include "paramsys/leafinput.h"
+
+// The identifier of the product a configuration targets; it selects the
+// product description that "productMap" reads.
+
+namespace zel::config {
+
+class Config::ProductId : public param::LeafInput<BaseType<QString>>
+{
+public:
+    ProductId(param::Param* parent, const QString& name, const QString& productId);
+    ~ProductId() override;
+
+    BaseType<QString> defaultValue() const override;
+    QString className() const override;
+    QString classTag() const override;
+    static const QString& staticClassName();
+    static const QString& staticClassTag();
+private:
+    QString mDefault;
+};
+
+} // namespace zel::config

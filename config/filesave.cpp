@@ -1,0 +1,306 @@
+// Saving a file in place or under another name, and the temporary recording.
+//
+// A replaced file is never deleted first: the complete new file is written
+// beside it and renamed over it in one step, so a failure at any point leaves
+// the old target, the source and the open container as they were.
+#include "config/config.h"
+#include "config/file.h"
+#include "config/inspection/fileprivate.h"
+#include "config/inspection/inspection.h"
+
+#include "device/device.h"
+#include "device/list.h"
+#include "device/storage.h"
+#include "device/ut.h"
+#include "device/utlist.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/paramdoc.h"
+#include "ylib/logger.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
+
+namespace zel::config {
+
+namespace {
+
+Exception copyFailure(const QString& path)
+{
+    return Exception(
+        QStringLiteral("Could not copy recording to %1. Disk might be write-protected or full.").arg(path), 4);
+}
+
+// A name for a new file in the target's folder, not yet taken.
+QString besideTarget(const QFileInfo& target)
+{
+    const QDir folder(target.absolutePath());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = QStringLiteral(".%1.%2.part")
+                                 .arg(target.fileName())
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const QString candidate = folder.filePath(name);
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return folder.filePath(QStringLiteral(".%1.part").arg(target.fileName()));
+}
+
+// Copies the bytes of `source` into the new file `destination` and puts them
+// on disk; false on any failure.
+bool copyFile(const QString& source, const QString& destination)
+{
+    QFile in(source);
+    QFile out(destination);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    QByteArray buffer;
+    while (!in.atEnd()) {
+        buffer = in.read(1 << 20);
+        if (buffer.isEmpty() && in.error() != QFileDevice::NoError)
+            return false;
+        if (out.write(buffer) != buffer.size())
+            return false;
+    }
+    if (!out.flush() || ::fsync(out.handle()) != 0)
+        return false;
+    return in.error() == QFileDevice::NoError;
+}
+
+bool renameOver(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+} // namespace
+
+void File::save()
+{
+    param::Transaction guard(false);
+    const QFileInfo own = value();
+    if (own.fileName().isEmpty())
+        throw Exception(QStringLiteral("Could not save file: file has no name"), 5);
+    if (!d->storage.isOpen() && !own.exists()) {
+        // A new file (or one started over from a stored state): its
+        // container comes into being now.
+        rememberStorageState();
+        writeHeaderToPath(own.absoluteFilePath());
+        d->storage.open(own.absoluteFilePath(), Storage::ReadWriteNoCreate);
+    }
+    writeHeader(&d->storage);
+    d->storage.flush();
+    const QVariant serial = d->storage.value(QStringLiteral("unitSerial"));
+    if (serial.canConvert<QString>())
+        d->unitSerial.setValue(serial.toString());
+    d->layoutIsModified.setValue(false);
+    resetUndoBase();
+    markConfigModifiedForRecalculation();
+}
+
+void File::saveAs(const QString& path, bool switchToTarget)
+{
+    param::Transaction guard(false);
+    const QFileInfo target(QFileInfo(path).absoluteFilePath());
+    const QFileInfo own = value();
+    const bool sameFile = target.absoluteFilePath() == own.absoluteFilePath()
+                          || (target.exists() && own.exists() && target.canonicalFilePath() == own.canonicalFilePath());
+    if (sameFile) {
+        save();
+        return;
+    }
+    const QString suffix = target.suffix().toLower();
+    if (suffix == QLatin1String("utdata")) {
+        if (isAnalysis())
+            saveAsAnalysedData(target);
+        else
+            saveAsLiveRecording(target);
+    } else if (suffix == QLatin1String("utcfg")) {
+        saveAsConfiguration(target);
+    } else {
+        throw Exception(QStringLiteral("Unsupported file extension: %1").arg(suffix), 4);
+    }
+    if (switchToTarget) {
+        // Only now, with the target complete, does the open file let go.
+        rememberStorageState();
+        d->storage.close(true);
+        try {
+            load(target.absoluteFilePath(), false);
+        } catch (...) {
+            restoreStorageState();
+            rememberStorageState();
+            throw;
+        }
+    }
+}
+
+void File::saveAsAnalysedData(const QFileInfo& target)
+{
+    const QString source = QFileInfo(d->storage.isOpen() ? d->storage.filePath() : value().absoluteFilePath())
+                               .canonicalFilePath();
+    const QString part = besideTarget(target);
+    try {
+        if (source.isEmpty() || !copyFile(source, part))
+            throw copyFailure(target.filePath());
+        {
+            Storage copy(part, Storage::ReadWriteNoCreate);
+            writeHeader(&copy);
+            copy.close(true);
+        }
+        if (!renameOver(part, target.absoluteFilePath())) {
+            if (target.exists())
+                throw Exception(QStringLiteral("Could not overwrite file %1. File might be write-protected or in use.")
+                                    .arg(target.filePath()),
+                                4);
+            throw copyFailure(target.filePath());
+        }
+    } catch (...) {
+        QFile::remove(part);
+        throw;
+    }
+}
+
+void File::saveAsLiveRecording(const QFileInfo& target)
+{
+    const QString recording = d->recording.filePath();
+    if (recording.isEmpty())
+        throw Exception(QStringLiteral("There is no recording, nothing to save"), 3);
+    if (d->recording.isOpen())
+        throw Exception(QStringLiteral("It seems the temp record file %1 is still in use").arg(recording), 4);
+    const QString destination = target.absoluteFilePath();
+    // The header completes the recording where it lies; the move is one rename.
+    {
+        Storage container(recording, Storage::ReadWriteNoCreate);
+        writeHeader(&container);
+        container.close(true);
+    }
+    if (recording != destination && !renameOver(recording, destination)) {
+        if (errno != EXDEV)
+            throw copyFailure(target.filePath());
+        // Another file system: a complete copy beside the target first.
+        const QString part = besideTarget(target);
+        if (!copyFile(recording, part) || !renameOver(part, destination)) {
+            QFile::remove(part);
+            throw copyFailure(target.filePath());
+        }
+        QFile::remove(recording);
+    }
+    // The recording now belongs to the target.
+    d->recording.setFilePath(QString());
+}
+
+void File::saveAsConfiguration(const QFileInfo& target)
+{
+    const QString part = besideTarget(target);
+    try {
+        // An existing container keeps its other values.
+        if (target.isFile() && !copyFile(target.absoluteFilePath(), part))
+            throw Exception(QStringLiteral("Could not overwrite file %1. File might be write-protected or in use.")
+                                .arg(target.filePath()),
+                            4);
+        {
+            Storage container(part, Storage::ReadWrite);
+            // A configuration file carries no session layout; the open file
+            // keeps its own.
+            writeHeaderWith(&container, QByteArray());
+            container.close(true);
+        }
+        if (!renameOver(part, target.absoluteFilePath()))
+            throw Exception(QStringLiteral("Could not overwrite file %1. File might be write-protected or in use.")
+                                .arg(target.filePath()),
+                            4);
+    } catch (...) {
+        QFile::remove(part);
+        throw;
+    }
+}
+
+QString File::nextTmpRecordingPath(const QFileInfo& fileInfo) const
+{
+    param::Transaction guard(true);
+    auto* storage = static_cast<device::Storage*>(mConfig->inspection()->recordingDevice()->item());
+    const QDir folder(QDir(storage->mountPoint()->value().value()).absolutePath());
+    // The user folder is created when it is first needed.
+    if (!folder.exists())
+        QDir().mkpath(folder.absolutePath());
+    const QString base = fileInfo.completeBaseName();
+    for (int n = 0; n < 10000; ++n) {
+        const QString candidate
+            = folder.filePath(QStringLiteral("%1_%2.utdata").arg(base).arg(n, 4, 10, QLatin1Char('0')));
+        // A leftover ".tmp" may be the only copy of a recording: never reuse it.
+        if (!QFileInfo::exists(candidate) && !QFileInfo::exists(candidate + QStringLiteral(".tmp")))
+            return QFileInfo(candidate).absoluteFilePath() + QStringLiteral(".tmp");
+    }
+    return QString();
+}
+
+Storage& File::beginTempRecording() const
+{
+    param::Transaction guard(false);
+    if (!d->recording.filePath().isEmpty()) {
+        logger::warn(QStringLiteral("%1 discarding non-explicitely discarded TMP recording file %2")
+                         .arg(QStringLiteral("zel::Storage& zel::config::File::beginTempRecording() const"),
+                              d->recording.filePath()));
+        discardTmpRecording();
+    }
+    try {
+        const QString path = nextTmpRecordingPath(value());
+        if (path.isEmpty())
+            throw Storage::Exception(path, QStringLiteral("no free name for a temporary recording"));
+        d->recording.open(path, Storage::ReadWriteTruncate);
+    } catch (...) {
+        discardTmpRecording();
+        throw;
+    }
+    return d->recording;
+}
+
+void File::concludeTmpRecording() const
+{
+    static const QString where = QStringLiteral("void zel::config::File::concludeTmpRecording() const");
+    param::Transaction guard(false);
+    writeHeader(&d->recording);
+    device::UT* unit = nullptr;
+    try {
+        unit = static_cast<device::UT*>(mConfig->inspection()->device()->item());
+    } catch (const param::ChildNotFoundException& e) {
+        QString units;
+        try {
+            units = param::ParamDoc(device::List::local()->ut(), param::ParamDoc::normal).toString(1);
+        } catch (const Exception&) {
+        }
+        logger::error(QStringLiteral("In %1, exception: %2\nInspection.device points to \"%3\", device::UT list XML:\n%4")
+                          .arg(where, e.message(), mConfig->inspection()->device()->value().value(), units));
+        throw Exception(tr("An unexpected software error occured. Logs about the error were recorded. Request support "
+                           "if the problem persists. (%1 from %2)")
+                            .arg(e.message(), where),
+                        5);
+    }
+    d->recording.setValue(QStringLiteral("frameVersion"), QVariant::fromValue<uint>(uint(unit->frameVersion()->value().value())));
+    d->recording.setValue(QStringLiteral("device"), param::ParamDoc(unit, param::ParamDoc::extended).toByteArray(-1));
+    d->recording.setValue(QStringLiteral("dateOfRecording"), QDateTime::currentDateTimeUtc());
+    QString serial;
+    try {
+        serial = device::List::local()->serial()->value().value();
+    } catch (const Exception&) {
+    }
+    d->recording.setValue(QStringLiteral("frameDataUnitSerial"), serial);
+}
+
+void File::discardTmpRecording() const
+{
+    if (d->recording.isOpen())
+        d->recording.close(false);
+    const QString path = d->recording.filePath();
+    if (!path.isEmpty() && QFileInfo::exists(path))
+        QFile::remove(path);
+    d->recording.setFilePath(QString());
+}
+
+} // namespace zel::config

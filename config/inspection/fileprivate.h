@@ -1,0 +1,47 @@
+#pragma once
+
+#include "config/inspection/dateofrecording.h"
+#include "config/inspection/fileconfigismodified.h"
+#include "config/inspection/fileismodified.h"
+#include "config/inspection/loadfailed.h"
+
+#include "dorvutils/storage.h"
+#include "paramsys/breaker.h"
+
+#include <QUuid>
+
+// The private state block of a file: its identifier, its two containers and
+// the leaves that say whether it was modified, when its data was recorded,
+// which units wrote it and whether loading failed. The leaves are children of
+// the file in the tree but live in the block, built before and destroyed
+// after the file's other children.
+
+namespace zel::config {
+
+struct FilePrivate
+{
+    explicit FilePrivate(File* file);
+    ~FilePrivate();
+
+    QUuid uuid;
+    param::Breaker layoutIsModified;
+    File::ConfigIsModified configIsModified;
+    File::IsModified isModified;
+    Storage recording;
+    Storage storage;
+    DateOfRecording dateOfRecording;
+    param::LeafRTInput<BaseType<QString>> frameDataUnitSerial;
+    param::LeafRTInput<BaseType<QString>> unitSerial;
+    LoadFailed loadFailed;
+
+    // How the container was open when the current transaction first touched
+    // it (see File::rememberStorageState).
+    bool storageRemembered = false;
+    QString rememberedStoragePath;
+    bool rememberedOpen = false;
+    bool rememberedWritable = false;
+
+    bool constructed = false;
+};
+
+} // namespace zel::config

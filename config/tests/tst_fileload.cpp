@@ -1,0 +1,298 @@
+// Opening configuration and data files: stored values, version checks,
+// failures that change nothing, and the offline unit of a data file.
+#include "filefixture.h"
+
+#include "config/inspection/inspectionframeqty.h"
+
+#include "config/configanalysis.h"
+#include "config/inspection/dateofrecording.h"
+#include "config/inspection/fileconfigismodified.h"
+#include "config/inspection/filemeasurementspool.h"
+#include "paramsys/paramdoc.h"
+#include "session/session.h"
+#include "ylib/versioncheckscope.h"
+#include "ylib/versionexception.h"
+
+#include <QFileInfo>
+
+using namespace filetest;
+
+namespace {
+
+class FileLoad : public FileFixture
+{
+};
+
+QList<device::UT*> offlineUnits(device::UtList* list)
+{
+    QList<device::UT*> out;
+    Transaction guard;
+    for (param::Param* child : list->children()) {
+        auto* unit = dynamic_cast<device::UT*>(child);
+        if (unit && !unit->isOnDeathRow() && unit->deviceType()->value().value() == enums::Device::Type::Offline)
+            out << unit;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(FileLoad, SavedConfigurationHoldsTheHeaderAndReloadsEqual)
+{
+    File* file = addFile(QStringLiteral("a.utcfg"));
+    {
+        Transaction guard;
+        file->config()->part()->thickness()->setValue(12.5);
+        file->layout()->setValue("<layout/>");
+        file->saveAs(path(QStringLiteral("a.utcfg")), true);
+    }
+    {
+        Storage stored(path(QStringLiteral("a.utcfg")), Storage::ReadOnly);
+        for (const char* key : {"appVersion", "unitSerial", "configFileVersion", "config", "layout", "sessionLayout"})
+            EXPECT_TRUE(stored.values().contains(QLatin1String(key))) << key;
+        const QVariant version = stored.value(QStringLiteral("configFileVersion"));
+        EXPECT_EQ(version.userType(), int(QMetaType::ULongLong));
+        EXPECT_EQ(version.toULongLong(), 8u);
+        EXPECT_FALSE(stored.values().contains(QStringLiteral("frameVersion")));
+    }
+    File* other = addFile(QStringLiteral("b.utcfg"));
+    Transaction guard;
+    other->load(path(QStringLiteral("a.utcfg")));
+    EXPECT_EQ(param::ParamDoc(other->config(), param::ParamDoc::normal),
+              param::ParamDoc(file->config(), param::ParamDoc::normal));
+    EXPECT_EQ(other->layout()->value(), QByteArray("<layout/>"));
+    EXPECT_FALSE(other->isModified()->value().value());
+    EXPECT_FALSE(other->isAnalysis());
+    EXPECT_FALSE(other->dateOfRecording()->isApplicable());
+}
+
+TEST_F(FileLoad, RefusedPathsChangeNothing)
+{
+    const QString stored = writeConfigFile(QStringLiteral("upper.utcfg"));
+    QFile::rename(stored, path(QStringLiteral("upper.UTCFG")));
+    File* file = addFile(QStringLiteral("f.utcfg"));
+    {
+        Transaction guard;
+        file->load(path(QStringLiteral("upper.UTCFG")));
+        EXPECT_TRUE(file->storage().isOpen());
+    }
+    QFile::copy(path(QStringLiteral("upper.UTCFG")), path(QStringLiteral("other.cfg")));
+    struct Case { QString path; QString message; };
+    const Case cases[] = {
+        {path(QStringLiteral("other.cfg")), QStringLiteral("/files/f.utcfg::load(%1) : Unsupported file type")},
+        {path(QStringLiteral("missing.utcfg")), QStringLiteral("/files/f.utcfg::load(%1) : No such file")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        Transaction guard;
+        EXPECT_EQ(messageOf([&] { file->load(c.path); }), c.message.arg(c.path));
+        EXPECT_FALSE(file->loadFailed()->value().value());
+        EXPECT_EQ(file->value().fileName(), QStringLiteral("upper.UTCFG"));
+        EXPECT_TRUE(file->storage().isOpen());
+    }
+}
+
+TEST_F(FileLoad, VersionsAreCheckedWithTheWritingProgram)
+{
+    File* file = addFile(QStringLiteral("f.utcfg"));
+    struct Case { quint64 version; bool strict; bool fails; };
+    const Case cases[] = {{9, false, true}, {7, false, false}, {7, true, true}, {8, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        const QString stored = writeConfigFile(QStringLiteral("v%1%2.utcfg").arg(c.version).arg(c.strict));
+        setStoredValue(stored, QStringLiteral("configFileVersion"), QVariant::fromValue<quint64>(c.version));
+        setStoredValue(stored, QStringLiteral("appVersion"), QStringLiteral("3.1.0"));
+        VersionCheckScope scope(c.strict);
+        Transaction guard;
+        try {
+            file->load(stored);
+            EXPECT_FALSE(c.fails);
+        } catch (const VersionException& e) {
+            EXPECT_TRUE(c.fails);
+            EXPECT_EQ(e.message(), QStringLiteral("Version mismatch for utcfg file (loading: v%1, current: v8)")
+                                       .arg(c.version));
+            EXPECT_EQ(e.fileName(), QStringLiteral("3.1.0"));
+        }
+    }
+    // Without any version the file counts as version 1: refused only when strict.
+    const QString old = writeConfigFile(QStringLiteral("old.utcfg"));
+    {
+        Storage storage(old, Storage::ReadWriteNoCreate);
+        storage.setValue(QStringLiteral("configFileVersion"), QVariant());
+        storage.close(true);
+    }
+    VersionCheckScope strict(true);
+    Transaction guard;
+    EXPECT_TRUE(messageOf([&] { file->load(old); }).contains(QStringLiteral("loading: v1")));
+}
+
+TEST_F(FileLoad, FailedLoadRollsBackToTheOpenFile)
+{
+    const QString good = writeConfigFile(QStringLiteral("good.utcfg"));
+    const QString broken = writeConfigFile(QStringLiteral("broken.utcfg"));
+    setStoredValue(broken, QStringLiteral("config"), QByteArray("<config><unclosed>"));
+    QFile corrupt(path(QStringLiteral("corrupt.utcfg")));
+    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
+    corrupt.write("not a container at all, just bytes");
+    corrupt.close();
+
+    File* file = addFile(QStringLiteral("f.utcfg"));
+    {
+        Transaction guard;
+        file->load(good);
+    }
+    struct Case { QString path; QString message; };
+    const Case cases[] = {
+        {broken, QStringLiteral("Error when loading '%1' : cannot parse the file").arg(broken)},
+        {path(QStringLiteral("corrupt.utcfg")), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        {
+            Transaction guard;
+            const QString message = messageOf([&] { file->load(c.path); });
+            EXPECT_FALSE(message.isEmpty());
+            if (!c.message.isEmpty())
+                EXPECT_EQ(message, c.message);
+            EXPECT_TRUE(file->loadFailed()->value().value());
+        }
+        Transaction guard;
+        EXPECT_FALSE(file->loadFailed()->value().value());
+        EXPECT_EQ(file->value().absoluteFilePath(), good);
+        ASSERT_TRUE(file->storage().isOpen());
+        EXPECT_TRUE(file->storage().isWritable());
+        EXPECT_EQ(QFileInfo(file->storage().filePath()).canonicalFilePath(), QFileInfo(good).canonicalFilePath());
+    }
+}
+
+TEST_F(FileLoad, ReadOnlyFileStaysReadOnlyAfterARollback)
+{
+    const QString good = writeConfigFile(QStringLiteral("ro.utcfg"));
+    const QString broken = writeConfigFile(QStringLiteral("broken.utcfg"));
+    setStoredValue(broken, QStringLiteral("config"), QByteArray());
+    File* file = addFile(QStringLiteral("f.utcfg"));
+    {
+        Transaction guard;
+        file->load(good, true);
+        EXPECT_FALSE(file->storage().isWritable());
+        EXPECT_FALSE(messageOf([&] { file->save(); }).isEmpty());
+    }
+    {
+        Transaction guard;
+        EXPECT_FALSE(messageOf([&] { file->load(broken); }).isEmpty());
+    }
+    Transaction guard;
+    ASSERT_TRUE(file->storage().isOpen());
+    EXPECT_FALSE(file->storage().isWritable());
+}
+
+TEST_F(FileLoad, DataFileGetsOneSelectedOfflineUnit)
+{
+    const QString data = writeDataFile(QStringLiteral("scan.utdata"), 5, true);
+    File* file = addFile(QStringLiteral("scan.utdata"));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Transaction guard;
+        file->load(data);
+        const QList<device::UT*> offline = offlineUnits(units());
+        ASSERT_EQ(offline.size(), 1);
+        EXPECT_TRUE(offline.first()->objectName().startsWith(QStringLiteral("file_scan.utdata_")));
+        EXPECT_EQ(file->config()->inspection()->device()->value().value(), offline.first()->objectName());
+        EXPECT_EQ(offline.first()->hwId()->value().value(), QStringLiteral("testprobe"));
+        EXPECT_EQ(file->config()->inspection()->frameQty()->value().value(), 5u);
+        EXPECT_TRUE(file->isAnalysis());
+        EXPECT_TRUE(file->dateOfRecording()->isApplicable());
+        EXPECT_EQ(file->storage().frame(4), frameBytes(4));
+    }
+    {
+        Transaction guard;
+        files()->removeChild(file);
+    }
+    EXPECT_TRUE(offlineUnits(units()).isEmpty());
+    EXPECT_EQ(units()->count(), 1); // the hardware unit stays
+}
+
+TEST_F(FileLoad, NewerFrameVersionIsRefused)
+{
+    const QString data = writeDataFile(QStringLiteral("frames.utdata"), 1);
+    setStoredValue(data, QStringLiteral("frameVersion"), QVariant::fromValue<uint>(99));
+    File* file = addFile(QStringLiteral("frames.utdata"));
+    Transaction guard;
+    EXPECT_EQ(messageOf([&] { file->load(data); }),
+              QStringLiteral("Version mismatch for utdata file data frames (loading: v99, current: v1)"));
+}
+
+TEST_F(FileLoad, DeviceSetupChangesReachTheSessionOfListedFilesOnly)
+{
+    File* listed = addFile(QStringLiteral("a.utcfg"));
+    File alone(nullptr, QStringLiteral("alone.utcfg"));
+    File::notifyDeviceSetupChanged(listed->config()->part()->thickness());
+    File::notifyDeviceSetupChanged(alone.config()->part()->thickness());
+    File::notifyDeviceSetupChanged(files()); // on no file: ignored
+    auto* session = dynamic_cast<session::Session*>(listed->session());
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->syncRequestCount(), 1);
+    EXPECT_EQ(static_cast<session::Session*>(alone.session())->syncRequestCount(), 0);
+}
+
+TEST_F(FileLoad, FileOfAndConfigOfFindTheirOwner)
+{
+    File* file = addFile(QStringLiteral("a.utcfg"));
+    Transaction guard;
+    EXPECT_EQ(File::fileOf(file), file);
+    EXPECT_EQ(File::fileOf(file->config()->part()->thickness()), file);
+    EXPECT_EQ(config::Config::configOf(file->config()->part()->thickness()), file->config());
+    try {
+        File::fileOf(files());
+        FAIL();
+    } catch (const File::NotOnFileException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("config::File::fileOf(/files) is not on a file in the tree"));
+        EXPECT_EQ(e.severity(), 3);
+    }
+    try {
+        config::Config::configOf(file);
+        FAIL();
+    } catch (const config::Config::NotOnConfigException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Config::configOf(/files/a.utcfg) is not on a config in the tree"));
+        EXPECT_EQ(e.severity(), 3);
+    }
+    // Programming errors carry a backtrace after the text.
+    EXPECT_TRUE(messageOf([] { File::fileOf(nullptr); }).startsWith(QStringLiteral("File::fileOf(NULL) invalid argument")));
+    EXPECT_TRUE(messageOf([] { config::Config::configOf(nullptr); })
+                    .startsWith(QStringLiteral("Config::configOf(NULL) invalid argument \"NULL\"")));
+}
+
+TEST_F(FileLoad, ForeignDeviceDocumentBecomesAnOfflineUnitOnly)
+{
+    const QString data = writeDataFile(QStringLiteral("foreign.utdata"), 2);
+    QFile secret(path(QStringLiteral("secret.txt")));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("SECRET");
+    secret.close();
+    const QByteArray document = QStringLiteral(
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE ut0 [<!ENTITY leak SYSTEM \"file://%1\">]>\n"
+        "<ut0 class=\"device::UT\" docrole=\"extended\"><hwId>&leak;</hwId><type>Hardware</type></ut0>")
+                                    .arg(path(QStringLiteral("secret.txt")))
+                                    .toUtf8();
+    setStoredValue(data, QStringLiteral("device"), document);
+    File* file = addFile(QStringLiteral("foreign.utdata"));
+    Transaction guard;
+    file->load(data);
+    const QList<device::UT*> offline = offlineUnits(units());
+    ASSERT_EQ(offline.size(), 1);
+    EXPECT_FALSE(offline.first()->hwId()->value().value().contains(QStringLiteral("SECRET")));
+    EXPECT_EQ(offline.first()->deviceType()->value().value(), enums::Device::Type::Offline);
+}
+
+TEST_F(FileLoad, MeasurementsPoolNeverInvalidatesTheFile)
+{
+    File* first = addFile(QStringLiteral("a.utcfg"));
+    File* second = addFile(QStringLiteral("b.utcfg"));
+    EXPECT_NE(first->uuid(), second->uuid());
+    Transaction guard;
+    auto* invalid = new param::LeafT<datatype::Length>(nullptr, QStringLiteral("negative"), -5.0);
+    first->measurementsPool()->addChild(invalid);
+    QString reason(QLatin1String(""));
+    EXPECT_FALSE(invalid->isValid(reason));
+    EXPECT_TRUE(first->measurementsPool()->isListValid(true, reason));
+}

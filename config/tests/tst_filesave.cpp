@@ -1,0 +1,317 @@
+// Saving in place and under another name, and the temporary recording. A
+// recording cannot be made again: every failure here must leave the source,
+// the old target and the open file as they were.
+#include "filefixture.h"
+
+#include "config/inspection/inspectionframeqty.h"
+
+#include "device/storage.h"
+#include "paramsys/paramdoc.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+using namespace filetest;
+
+namespace {
+
+class FileSave : public FileFixture
+{
+protected:
+    // A non-empty folder where a file should go: neither a rename nor a
+    // removal can replace it, even for root.
+    QString blockedTarget(const QString& name)
+    {
+        QDir(mDir.path()).mkpath(name);
+        QFile inner(path(name + QStringLiteral("/keep")));
+        inner.open(QIODevice::WriteOnly);
+        inner.write("keep");
+        return path(name);
+    }
+
+    File* openData(const QString& data, const QString& name)
+    {
+        File* file = addFile(name);
+        Transaction guard;
+        file->load(data);
+        return file;
+    }
+
+    // Nothing but what the test made lies in the folder: no partial copies.
+    QStringList leftovers(const QString& folder) const
+    {
+        return QDir(folder).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden);
+    }
+};
+
+} // namespace
+
+TEST_F(FileSave, SaveRequiresANameAndAWritableFile)
+{
+    File* file = addFile(QStringLiteral("unnamed"));
+    Transaction guard;
+    try {
+        file->save();
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Could not save file: file has no name")));
+        EXPECT_EQ(e.severity(), 5);
+    }
+    EXPECT_EQ(messageOf([&] { file->saveAs(path(QStringLiteral("x.txt")), false); }),
+              QStringLiteral("Unsupported file extension: txt"));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("x.txt"))));
+}
+
+TEST_F(FileSave, SaveAsTheSameFileThroughOtherSpellingsSaves)
+{
+    const QString data = writeDataFile(QStringLiteral("d.utdata"), 3);
+    QDir(mDir.path()).mkpath(QStringLiteral("sub"));
+    ASSERT_TRUE(QFile::link(data, path(QStringLiteral("link.utdata"))));
+    const QString spellings[] = {path(QStringLiteral("link.utdata")), path(QStringLiteral("sub/../d.utdata"))};
+    for (const QString& spelling : spellings) {
+        SCOPED_TRACE(spelling.toStdString());
+        File* file = addFile(QStringLiteral("d.utdata"));
+        {
+            Transaction guard;
+            file->load(spelling);
+            file->layout()->setValue("<edited/>");
+            file->saveAs(data, false);
+            EXPECT_FALSE(file->isModified()->value().value());
+        }
+        Storage stored(data, Storage::ReadOnly);
+        EXPECT_EQ(stored.frameQty(), 3);
+        EXPECT_EQ(stored.frame(2), frameBytes(2));
+        EXPECT_EQ(stored.value(QStringLiteral("layout")).toByteArray(), QByteArray("<edited/>"));
+        Transaction guard;
+        files()->removeChild(file);
+    }
+}
+
+TEST_F(FileSave, AnalysedDataSavedAsCopiesAndRewritesTheHeader)
+{
+    const QString data = writeDataFile(QStringLiteral("d.utdata"), 4);
+    const QByteArray sourceBytes = fileBytes(data);
+    const QString old = writeDataFile(QStringLiteral("old.utdata"), 1);
+    File* file = openData(data, QStringLiteral("d.utdata"));
+    {
+        Transaction guard;
+        file->layout()->setValue("<copy/>");
+        file->saveAs(old, false); // over an existing data file
+    }
+    EXPECT_EQ(fileBytes(data), sourceBytes);
+    Storage copy(old, Storage::ReadOnly);
+    EXPECT_EQ(copy.frameQty(), 4);
+    EXPECT_EQ(copy.frame(3), frameBytes(3));
+    EXPECT_EQ(copy.value(QStringLiteral("layout")).toByteArray(), QByteArray("<copy/>"));
+    EXPECT_TRUE(leftovers(mDir.path()).isEmpty());
+}
+
+TEST_F(FileSave, FailingCopyLeavesSourceTargetAndOpenFile)
+{
+    const QString data = writeDataFile(QStringLiteral("d.utdata"), 4);
+    const QByteArray sourceBytes = fileBytes(data);
+    File* file = openData(data, QStringLiteral("d.utdata"));
+    const QString targets[] = {blockedTarget(QStringLiteral("blocked.utdata")),
+                               path(QStringLiteral("missing/x.utdata"))};
+    for (const QString& target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        {
+            Transaction guard;
+            EXPECT_FALSE(messageOf([&] { file->saveAs(target, true); }).isEmpty());
+        }
+        EXPECT_EQ(fileBytes(data), sourceBytes);
+        Transaction guard;
+        ASSERT_TRUE(file->storage().isOpen());
+        EXPECT_EQ(file->storage().frame(3), frameBytes(3));
+        EXPECT_EQ(file->value().absoluteFilePath(), data);
+    }
+    EXPECT_EQ(fileBytes(path(QStringLiteral("blocked.utdata/keep"))), QByteArray("keep"));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("missing"))));
+    EXPECT_TRUE(leftovers(mDir.path()).isEmpty());
+}
+
+TEST_F(FileSave, LiveRecordingIsMovedIntoTheTargetOnce)
+{
+    addUnit();
+    File* file = newFile(QStringLiteral("weld.utcfg"));
+    const QString tmp = record(file, 6);
+    EXPECT_EQ(tmp, QDir(myFiles()).filePath(QStringLiteral("weld_0000.utdata.tmp")));
+    {
+        Storage recording(tmp, Storage::ReadOnly);
+        EXPECT_EQ(recording.value(QStringLiteral("frameVersion")).userType(), int(QMetaType::UInt));
+        EXPECT_EQ(recording.value(QStringLiteral("frameVersion")).toUInt(), 1u);
+        const QDateTime date = recording.value(QStringLiteral("dateOfRecording")).toDateTime();
+        EXPECT_EQ(date.timeSpec(), Qt::UTC);
+        EXPECT_LE(qAbs(date.secsTo(QDateTime::currentDateTimeUtc())), 60);
+        EXPECT_TRUE(recording.values().contains(QStringLiteral("frameDataUnitSerial")));
+        param::ParamDoc device;
+        device.parse(recording.value(QStringLiteral("device")).toByteArray());
+        EXPECT_EQ(device.documentElement().tagName(), QStringLiteral("ut0"));
+    }
+    const QString target = path(QStringLiteral("weld.utdata"));
+    {
+        Transaction guard;
+        file->saveAs(target, true);
+    }
+    EXPECT_FALSE(QFileInfo::exists(tmp));
+    {
+        Transaction guard;
+        EXPECT_TRUE(file->tmpRecordingPath().isEmpty());
+        EXPECT_TRUE(file->isAnalysis());
+        EXPECT_EQ(file->storage().frameQty(), 6);
+        EXPECT_EQ(file->storage().frame(5), frameBytes(5));
+        EXPECT_EQ(file->value().absoluteFilePath(), target);
+    }
+    File* live = addFile(QStringLiteral("other.utcfg"));
+    Transaction guard;
+    try {
+        live->saveAs(path(QStringLiteral("again.utdata")), false);
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("There is no recording, nothing to save"));
+        EXPECT_EQ(e.severity(), 3);
+    }
+}
+
+TEST_F(FileSave, FailingLiveSaveAsKeepsTheRecordingAndTheOldTarget)
+{
+    addUnit();
+    File* file = newFile(QStringLiteral("weld.utcfg"));
+    const QString tmp = record(file, 3);
+    const QString blocked = blockedTarget(QStringLiteral("blocked.utdata"));
+    {
+        Transaction guard;
+        EXPECT_EQ(messageOf([&] { file->saveAs(blocked, true); }),
+                  QStringLiteral("Could not copy recording to %1. Disk might be write-protected or full.").arg(blocked));
+    }
+    EXPECT_TRUE(QFileInfo::exists(tmp));
+    EXPECT_EQ(fileBytes(blocked + QStringLiteral("/keep")), QByteArray("keep"));
+    // The recording can still be saved.
+    const QString target = path(QStringLiteral("saved.utdata"));
+    {
+        Transaction guard;
+        EXPECT_EQ(file->tmpRecordingPath(), tmp);
+        file->saveAs(target, false);
+    }
+    Storage saved(target, Storage::ReadOnly);
+    EXPECT_EQ(saved.frameQty(), 3);
+}
+
+TEST_F(FileSave, ConfigurationSaveAsOfALiveFileKeepsTheRecording)
+{
+    addUnit();
+    File* file = newFile(QStringLiteral("weld.utcfg"));
+    {
+        Transaction guard;
+        file->sessionLayout()->setValue("<session/>");
+    }
+    const QString tmp = record(file, 2);
+    {
+        Transaction guard;
+        file->saveAs(path(QStringLiteral("setup.utcfg")), false);
+        EXPECT_EQ(file->tmpRecordingPath(), tmp);
+        EXPECT_EQ(file->sessionLayout()->value(), QByteArray("<session/>"));
+    }
+    {
+        Storage stored(path(QStringLiteral("setup.utcfg")), Storage::ReadOnly);
+        EXPECT_TRUE(stored.value(QStringLiteral("sessionLayout")).toByteArray().isEmpty());
+    }
+    {
+        Transaction guard;
+        file->saveAs(path(QStringLiteral("weld.utdata")), false);
+    }
+    Storage data(path(QStringLiteral("weld.utdata")), Storage::ReadOnly);
+    EXPECT_EQ(data.frameQty(), 2);
+    EXPECT_EQ(data.value(QStringLiteral("sessionLayout")).toByteArray(), QByteArray("<session/>"));
+}
+
+TEST_F(FileSave, TemporaryRecordingNamesNeverReuseALeftover)
+{
+    addUnit();
+    File* file = newFile(QStringLiteral("weld.utcfg"));
+    QDir().mkpath(myFiles());
+    for (const char* name : {"weld_0000.utdata.tmp", "weld_0001.utdata"}) {
+        QFile leftover(QDir(myFiles()).filePath(QLatin1String(name)));
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+        leftover.write("earlier recording");
+    }
+    Transaction guard;
+    EXPECT_EQ(file->nextTmpRecordingPath(file->value()),
+              QDir(myFiles()).filePath(QStringLiteral("weld_0002.utdata.tmp")));
+    EXPECT_EQ(fileBytes(QDir(myFiles()).filePath(QStringLiteral("weld_0000.utdata.tmp"))),
+              QByteArray("earlier recording"));
+}
+
+TEST_F(FileSave, ANewRecordingDiscardsTheUnsavedOne)
+{
+    addUnit();
+    File* file = newFile(QStringLiteral("weld.utcfg"));
+    record(file, 3);
+    const QString second = record(file, 1);
+    EXPECT_EQ(QDir(myFiles()).entryList({QStringLiteral("*.tmp")}, QDir::Files),
+              QStringList{QFileInfo(second).fileName()});
+    {
+        Storage recording(second, Storage::ReadOnly);
+        EXPECT_EQ(recording.frameQty(), 1);
+    }
+    {
+        Transaction guard;
+        file->discardTmpRecording();
+        EXPECT_TRUE(file->tmpRecordingPath().isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(second));
+}
+
+TEST_F(FileSave, ConcludingWithoutAUnitFails)
+{
+    File* file = newFile(QStringLiteral("weld.utcfg"));
+    Transaction guard;
+    Storage& recording = file->beginTempRecording();
+    try {
+        file->concludeTmpRecording();
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("An unexpected software error occured.")));
+        EXPECT_EQ(e.severity(), 5);
+    }
+    recording.close(false);
+    file->discardTmpRecording();
+}
+
+TEST_F(FileSave, NewFileSavedInPlaceCreatesItsContainer)
+{
+    File* file = addFile(QStringLiteral("new.utcfg"));
+    const QString target = path(QStringLiteral("new.utcfg"));
+    Transaction guard;
+    file->startAsNewFile(target);
+    EXPECT_TRUE(file->isModified()->value().value());
+    file->save();
+    EXPECT_TRUE(file->storage().isOpen());
+    EXPECT_TRUE(file->storage().isWritable());
+    EXPECT_FALSE(file->isModified()->value().value());
+    Storage stored(target, Storage::ReadOnly);
+    EXPECT_EQ(stored.value(QStringLiteral("configFileVersion")).toULongLong(), 8u);
+}
+
+TEST_F(FileSave, ReadOnlyFolderRefusesTheCopyAndKeepsTheOpenFile)
+{
+    const QString data = writeDataFile(QStringLiteral("d.utdata"), 2);
+    File* file = openData(data, QStringLiteral("d.utdata"));
+    const QString folder = path(QStringLiteral("readonly"));
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    if (QFileInfo(folder).isWritable()) {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "permissions do not bind this user (root)";
+    }
+    {
+        Transaction guard;
+        EXPECT_FALSE(messageOf([&] { file->saveAs(QDir(folder).filePath(QStringLiteral("x.utdata")), true); }).isEmpty());
+        EXPECT_FALSE(messageOf([&] { file->saveAs(QDir(folder).filePath(QStringLiteral("x.utcfg")), true); }).isEmpty());
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    Transaction guard;
+    EXPECT_EQ(file->storage().frame(1), frameBytes(1));
+    EXPECT_EQ(file->value().absoluteFilePath(), data);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "device/storage.h"
+
+// True when a storage has less free space than a recording needs to start:
+// the readiness check of the recording storage reads it.
+
+namespace zel::device {
+
+class Storage::LowDiskSpace : public param::LeafOutput<BaseType<bool>>
+{
+public:
+    // Below this many free bytes a storage counts as full.
+    static constexpr double threshold = 100.0 * 1024 * 1024;
+
+    LowDiskSpace(Storage* storage, const QString& name);
+    ~LowDiskSpace() override;
+
+    QString className() const override;
+    QString classTag() const override;
+    static const QString& staticClassName();
+    static const QString& staticClassTag();
+
+protected:
+    bool recalculate() override;
+
+private:
+    Storage* mStorage;
+};
+
+} // namespace zel::device
