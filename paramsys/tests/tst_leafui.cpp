@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace zel;
 using namespace zel::param;
@@ -370,6 +371,51 @@ TEST_F(LeafUITest, TravelLengthsFollowTheModeAndVelocity)
     EXPECT_DOUBLE_EQ(uiOf<GainPerTravelLength>(gain)->value().value(), 1.0);
     mode->setValue(Mode(enums::TravelMode::E(0)));
     EXPECT_NEAR(uiOf<GainPerTravelLength>(gain)->value().value(), 5.08, 1e-12);
+}
+
+TEST_F(LeafUITest, ATimeModeWithoutUsableVelocityShowsZero)
+{
+    using Mode = enums::TravelMode::Value;
+    Transaction guard;
+    new LeafT<Mode>(root.get(), QStringLiteral("travelMode"), Mode(enums::TravelMode::E(3)));
+    auto* velocity = new LeafT<Velocity>(root.get(), QStringLiteral("velocity"), Velocity(5.0));
+    auto* leaf = new LeafT<TravelLength>(root.get(), QStringLiteral("startPath"), TravelLength(10.0), true);
+    auto* ui = uiOf<TravelLength>(leaf);
+    auto* gain = new LeafT<GainPerTravelLength>(
+        root.get(), QStringLiteral("attenuation"), GainPerTravelLength(0.2), true);
+    auto* gainUi = uiOf<GainPerTravelLength>(gain);
+    for (double v : {0.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(v);
+        velocity->setValue(Velocity(v));
+        QStringList lines = errorLines([&] { EXPECT_EQ(ui->toUi(TravelLength(10.0)).value(), 0.0); });
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_THAT(lines.at(0).toStdString(),
+            HasSubstr("/startPath_ui failed to find a valid travelMode and/or velocity leaf to make calculations"));
+        errorLines([&] { EXPECT_EQ(gainUi->toUi(GainPerTravelLength(0.2)).value(), 0.0); });
+        errorLines([&] {
+            EXPECT_FALSE(ui->setValue(TravelLength(4.0)));
+            EXPECT_FALSE(gainUi->setValue(GainPerTravelLength(1.0)));
+        });
+        EXPECT_DOUBLE_EQ(leaf->value().value(), 10.0);
+        EXPECT_DOUBLE_EQ(gain->value().value(), 0.2);
+    }
+}
+
+TEST_F(LeafUITest, AnAddressShowsItsHeldCopy)
+{
+    using Address = BaseType<QHostAddress>;
+    Transaction guard;
+    auto* leaf = new LeafT<Address>(root.get(), QStringLiteral("host"), Address(QHostAddress(QStringLiteral("10.0.0.1"))), true);
+    auto* ui = dynamic_cast<LeafUI<Address>*>(leaf->uiLeaf());
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->value().value(), QHostAddress(QStringLiteral("10.0.0.1")));
+    EXPECT_EQ(ui->contentsString(), QStringLiteral("10.0.0.1"));
+    leaf->setValue(Address(QHostAddress(QStringLiteral("10.0.0.2"))));
+    ui->markDirty();
+    EXPECT_EQ(ui->contentsString(), QStringLiteral("10.0.0.1")) << "no recalculation for the text";
+    EXPECT_TRUE(ui->isDirty());
+    EXPECT_EQ(ui->value().value(), QHostAddress(QStringLiteral("10.0.0.2")));
+    EXPECT_EQ(ui->contentsString(), QStringLiteral("10.0.0.2"));
 }
 
 TEST_F(LeafUITest, AWriteWithoutTravelModeIsRefused)
