@@ -3,6 +3,7 @@
 #include "modeltree.h"
 
 #include "paramsys/model.h"
+#include "paramsys/modelsortfilter.h"
 #include "paramsys/paramitemdelegate.h"
 
 #include <QComboBox>
@@ -238,20 +239,36 @@ TEST_F(DelegateTest, EscapeInALiveEditRestoresTheValueAsOneUndoStep)
     EXPECT_EQ(Transaction::undoStackDepth(*h), after + 1);
 }
 
-TEST_F(DelegateTest, TheHeldUndoIsReleasedWhenTheEditorGoesWithoutClosing)
+TEST_F(DelegateTest, TheHeldUndoIsReleasedOnEveryPath)
 {
-    const unsigned depth = Transaction::undoStackDepth(*h);
-    auto* spin = open<QDoubleSpinBox>(cell(QStringLiteral("h/slow")));
-    ASSERT_TRUE(spin);
-    spin->setValue(12.0);
-    QCoreApplication::processEvents();
-    delete spin;
-    EXPECT_EQ(Transaction::undoStackDepth(*h), depth + 1);
-    {
-        Transaction guard;
-        slow->setValue(zel::datatype::Length(11.0));
+    enum Path { EditorDeleted, ModelReset, DelegateDeleted };
+    for (Path path : {EditorDeleted, ModelReset, DelegateDeleted}) {
+        SCOPED_TRACE(int(path));
+        if (!delegate)
+            delegate = std::make_unique<ParamItemDelegate>(nullptr, 28);
+        ModelSortFilter filter(nullptr, QStringLiteral("f"), model.get());
+        filter.setParams(QStringLiteral("h/slow"));
+        const unsigned depth = Transaction::undoStackDepth(*h);
+        auto* spin = open<QDoubleSpinBox>(filter.index(0, 1));
+        ASSERT_TRUE(spin);
+        spin->setValue(spin->value() + 1.0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Transaction::undoStackDepth(*h), depth) << "held";
+        if (path == EditorDeleted)
+            delete spin;
+        else if (path == ModelReset)
+            filter.setSourceModel(model.get());
+        else
+            delegate.reset();
+        EXPECT_EQ(Transaction::undoStackDepth(*h), depth + 1);
+        {
+            Transaction guard;
+            slow->setValue(zel::datatype::Length(slow->value().value() + 1.0));
+        }
+        EXPECT_EQ(Transaction::undoStackDepth(*h), depth + 2) << "no longer held";
+        if (path != EditorDeleted)
+            delete spin;
     }
-    EXPECT_EQ(Transaction::undoStackDepth(*h), depth + 2);
 }
 
 TEST_F(DelegateTest, SlowLiveUpdatesWaitForQuiet)
