@@ -550,6 +550,40 @@ public:
     Cursor stepValue = Cursor(enums::CursorType::E(1));
 };
 
+TEST_F(LeafUITest, DefaultsRoundAndStructuredTypesPassThrough)
+{
+    // A default of 12.3456 mm shown with two decimals.
+    class Defaulted : public LeafT<Length>
+    {
+    public:
+        using LeafT<Length>::LeafT;
+        int precision() const override { return 2; }
+        Length defaultValue() const override { return Length(12.3456); }
+    };
+    Transaction guard;
+    auto* length = new Defaulted(root.get(), QStringLiteral("offset"), Length(1.0), true);
+    EXPECT_DOUBLE_EQ(uiOf<Length>(length)->defaultValue().value(), 12.35);
+
+    // A size's limits, default and step are the target's, unrounded.
+    auto* size = new Limited<Size2d>(root.get(), QStringLiteral("size"), Size2d(1.0, 2.0));
+    size->upper = Size2d(10.123456, 20.0);
+    size->stepValue = Size2d(0.0001, 0.0);
+    LeafUI<Size2d> sizeUi(size, QStringLiteral("size_view"));
+    EXPECT_EQ(sizeUi.max(), Size2d(10.123456, 20.0));
+    EXPECT_EQ(sizeUi.step(), Size2d(0.0001, 0.0));
+    EXPECT_EQ(sizeUi.defaultValue(), size->defaultValue());
+    EXPECT_EQ(sizeUi.precision(), 2);
+
+    // Texts and addresses have no step.
+    auto* text = new LeafT<BaseType<QString>>(root.get(), QStringLiteral("label"), QStringLiteral("x"));
+    LeafUI<BaseType<QString>> textUi(text, QStringLiteral("label_view"));
+    EXPECT_TRUE(textUi.step().value().isEmpty());
+    auto* host = new LeafT<BaseType<QHostAddress>>(root.get(), QStringLiteral("host"));
+    LeafUI<BaseType<QHostAddress>> hostUi(host, QStringLiteral("host_view"));
+    EXPECT_TRUE(hostUi.step().value().isNull());
+    EXPECT_EQ(hostUi.leafType(), Leaf::TypeUI);
+}
+
 TEST_F(LeafUITest, EnumerationLimitsStepAndChecks)
 {
     Transaction guard;
