@@ -300,17 +300,44 @@ void ModelSortFilter::srcDataChanged(QModelIndex sourceTopLeft, QModelIndex sour
         return;
     if (sourceTopLeft.isValid() && sourceBottomRight.isValid() && sourceTopLeft.row() == sourceBottomRight.row()
         && sourceTopLeft.parent() == sourceBottomRight.parent()) {
-        const QModelIndex key = sourceTopLeft.sibling(sourceTopLeft.row(), 0);
-        const QList<Item*> items = mSourceMap.value(key);
-        for (Item* item : items) {
-            updateItem(item, true);
-            // Entries below an item that was hidden come back with it.
-            for (Item* child : item->children)
-                updateItem(child, true);
+        updateRow(sourceTopLeft.sibling(sourceTopLeft.row(), 0));
+        return;
+    }
+    if (sourceTopLeft.isValid() && sourceBottomRight.isValid() && sourceTopLeft.parent() == sourceBottomRight.parent()
+        && sourceTopLeft.row() <= sourceBottomRight.row() && mSource) {
+        // Rows of one parent (the source's refresh of everything sends one
+        // such range per parent): only the entries of those rows can change,
+        // plus the ones that do not resolve yet, which a rename may resolve.
+        // Re-running the whole tree once per range would cost the number of
+        // entries times the number of parents.
+        const QModelIndex parent = sourceTopLeft.parent();
+        for (int row = sourceTopLeft.row(); row <= sourceBottomRight.row(); ++row)
+            updateRow(mSource->index(row, 0, parent));
+        for (Item* item : mRoot.children) {
+            if (!item->resolved)
+                updateItem(item, true);
+            for (Item* child : item->children) {
+                if (!child->resolved)
+                    updateItem(child, true);
+            }
         }
         return;
     }
     updateAllRecursive();
+}
+
+void ModelSortFilter::updateRow(const QModelIndex& key)
+{
+    auto it = mSourceMap.constFind(key);
+    if (it == mSourceMap.constEnd())
+        return;
+    const QList<Item*> items = *it;
+    for (Item* item : items) {
+        updateItem(item, true);
+        // Entries below an item that was hidden come back with it.
+        for (Item* child : item->children)
+            updateItem(child, true);
+    }
 }
 
 void ModelSortFilter::srcDataChanged(QModelIndex sourceTopLeft)

@@ -87,6 +87,8 @@ private slots:
 private:
     void updateAll(bool resolve);
     void updateItem(Item* item, bool resolve);
+    // The entries that show the source row of `key` (column 0).
+    void updateRow(const QModelIndex& key);
     void evaluate(Item* item, bool force);
     void clearRows();
     QModelIndex indexOfItem(Item* item, int column = 0) const;
