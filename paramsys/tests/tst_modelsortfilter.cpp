@@ -170,6 +170,18 @@ TEST_F(FilterTest, FollowsTheSourceThroughStructureChangesAndItsEnd)
     EXPECT_EQ(rows(), (QStringList{"a", "later", "x"}));
     change([&] { unitSystem->setValue(1); });
     EXPECT_EQ(rows(), (QStringList{"a", "later", "x"}));
+    // Hidden without a notification of its own: the refresh of every cell
+    // re-reads it.
+    change([&] {
+        x->setShown(false);
+        unitSystem->setValue(0);
+    });
+    EXPECT_EQ(rows(), (QStringList{"a", "later"}));
+    change([&] {
+        x->setShown(true);
+        unitSystem->setValue(1);
+    });
+    EXPECT_EQ(rows(), (QStringList{"a", "later", "x"}));
 
     source->setRootParam(g);
     settle();
