@@ -114,7 +114,10 @@ template <class T> T LeafUI<T>::toUi(const T& v) const
         Transaction guard(true);
         int mode = 0;
         double velocity = 0.0;
-        if (!travelContext(this, true, mode, velocity)) {
+        // A velocity of 0 or not finite would show inf or NaN: treated as
+        // no velocity found.
+        if (!travelContext(this, true, mode, velocity)
+            || (isTimeMode(mode) && (velocity == 0.0 || !std::isfinite(velocity)))) {
             leafui::logTravelFailure(
                 this, " failed to find a valid travelMode and/or velocity leaf to make calculations");
             return T(0.0);
@@ -192,7 +195,10 @@ template <class T> T LeafUI<T>::fromUi(const T& v, bool* ok) const
         Transaction guard(true);
         int mode = 0;
         double velocity = 0.0;
-        if (!travelContext(this, true, mode, velocity)) {
+        // Refused rather than stored as inf or NaN (in Stop nothing would
+        // validate it).
+        if (!travelContext(this, true, mode, velocity)
+            || (isTimeMode(mode) && (velocity == 0.0 || !std::isfinite(velocity)))) {
             leafui::logTravelFailure(
                 this, " failed to find a valid travelMode and/or velocity leaf to make calculations");
             if (ok)
@@ -369,7 +375,18 @@ template <class T> int LeafUI<T>::precision() const
 
 template <class T> QString LeafUI<T>::contentsString() const
 {
-    return LeafT<T>::contentsString();
+    if constexpr (leafui::isType<T, BaseType<QHostAddress>>) {
+        // The address of the last recalculation, copied under the lock; no
+        // recalculation for a text.
+        QHostAddress address;
+        {
+            Transaction guard(true);
+            address = this->mValue.value();
+        }
+        return address.toString();
+    } else {
+        return LeafT<T>::contentsString();
+    }
 }
 
 // --- limits, default and step ---

@@ -96,7 +96,7 @@ void Proxy::update()
         Transaction guard(true);
     }
     if (mModel)
-        QMetaObject::invokeMethod(mModel, "refreshProxy", Qt::DirectConnection, Q_ARG(zel::param::Proxy*, this));
+        QMetaObject::invokeMethod(mModel, "proxyChanged", Qt::DirectConnection, Q_ARG(zel::param::Proxy*, this));
 }
 
 } // namespace param

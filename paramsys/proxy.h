@@ -4,7 +4,7 @@
 //
 // The target's affected() reaches update() as a queued call, so the refresh
 // runs in the model's thread after the change has committed. The model
-// receives it through its slot refreshProxy(zel::param::Proxy*); since the
+// receives it through its slot proxyChanged(zel::param::Proxy*); since the
 // model lies above this class, it is reached by name.
 #pragma once
 

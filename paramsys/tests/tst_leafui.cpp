@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace zel;
 using namespace zel::param;
@@ -372,6 +373,51 @@ TEST_F(LeafUITest, TravelLengthsFollowTheModeAndVelocity)
     EXPECT_NEAR(uiOf<GainPerTravelLength>(gain)->value().value(), 5.08, 1e-12);
 }
 
+TEST_F(LeafUITest, ATimeModeWithoutUsableVelocityShowsZero)
+{
+    using Mode = enums::TravelMode::Value;
+    Transaction guard;
+    new LeafT<Mode>(root.get(), QStringLiteral("travelMode"), Mode(enums::TravelMode::E(3)));
+    auto* velocity = new LeafT<Velocity>(root.get(), QStringLiteral("velocity"), Velocity(5.0));
+    auto* leaf = new LeafT<TravelLength>(root.get(), QStringLiteral("startPath"), TravelLength(10.0), true);
+    auto* ui = uiOf<TravelLength>(leaf);
+    auto* gain = new LeafT<GainPerTravelLength>(
+        root.get(), QStringLiteral("attenuation"), GainPerTravelLength(0.2), true);
+    auto* gainUi = uiOf<GainPerTravelLength>(gain);
+    for (double v : {0.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(v);
+        velocity->setValue(Velocity(v));
+        QStringList lines = errorLines([&] { EXPECT_EQ(ui->toUi(TravelLength(10.0)).value(), 0.0); });
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_THAT(lines.at(0).toStdString(),
+            HasSubstr("/startPath_ui failed to find a valid travelMode and/or velocity leaf to make calculations"));
+        errorLines([&] { EXPECT_EQ(gainUi->toUi(GainPerTravelLength(0.2)).value(), 0.0); });
+        errorLines([&] {
+            EXPECT_FALSE(ui->setValue(TravelLength(4.0)));
+            EXPECT_FALSE(gainUi->setValue(GainPerTravelLength(1.0)));
+        });
+        EXPECT_DOUBLE_EQ(leaf->value().value(), 10.0);
+        EXPECT_DOUBLE_EQ(gain->value().value(), 0.2);
+    }
+}
+
+TEST_F(LeafUITest, AnAddressShowsItsHeldCopy)
+{
+    using Address = BaseType<QHostAddress>;
+    Transaction guard;
+    auto* leaf = new LeafT<Address>(root.get(), QStringLiteral("host"), Address(QHostAddress(QStringLiteral("10.0.0.1"))), true);
+    auto* ui = dynamic_cast<LeafUI<Address>*>(leaf->uiLeaf());
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->value().value(), QHostAddress(QStringLiteral("10.0.0.1")));
+    EXPECT_EQ(ui->contentsString(), QStringLiteral("10.0.0.1"));
+    leaf->setValue(Address(QHostAddress(QStringLiteral("10.0.0.2"))));
+    ui->markDirty();
+    EXPECT_EQ(ui->contentsString(), QStringLiteral("10.0.0.1")) << "no recalculation for the text";
+    EXPECT_TRUE(ui->isDirty());
+    EXPECT_EQ(ui->value().value(), QHostAddress(QStringLiteral("10.0.0.2")));
+    EXPECT_EQ(ui->contentsString(), QStringLiteral("10.0.0.2"));
+}
+
 TEST_F(LeafUITest, AWriteWithoutTravelModeIsRefused)
 {
     Transaction guard;
@@ -503,6 +549,40 @@ public:
     Cursor upper = Cursor(enums::CursorType::E(16));
     Cursor stepValue = Cursor(enums::CursorType::E(1));
 };
+
+TEST_F(LeafUITest, DefaultsRoundAndStructuredTypesPassThrough)
+{
+    // A default of 12.3456 mm shown with two decimals.
+    class Defaulted : public LeafT<Length>
+    {
+    public:
+        using LeafT<Length>::LeafT;
+        int precision() const override { return 2; }
+        Length defaultValue() const override { return Length(12.3456); }
+    };
+    Transaction guard;
+    auto* length = new Defaulted(root.get(), QStringLiteral("offset"), Length(1.0), true);
+    EXPECT_DOUBLE_EQ(uiOf<Length>(length)->defaultValue().value(), 12.35);
+
+    // A size's limits, default and step are the target's, unrounded.
+    auto* size = new Limited<Size2d>(root.get(), QStringLiteral("size"), Size2d(1.0, 2.0));
+    size->upper = Size2d(10.123456, 20.0);
+    size->stepValue = Size2d(0.0001, 0.0);
+    LeafUI<Size2d> sizeUi(size, QStringLiteral("size_view"));
+    EXPECT_EQ(sizeUi.max(), Size2d(10.123456, 20.0));
+    EXPECT_EQ(sizeUi.step(), Size2d(0.0001, 0.0));
+    EXPECT_EQ(sizeUi.defaultValue(), size->defaultValue());
+    EXPECT_EQ(sizeUi.precision(), 2);
+
+    // Texts and addresses have no step.
+    auto* text = new LeafT<BaseType<QString>>(root.get(), QStringLiteral("label"), QStringLiteral("x"));
+    LeafUI<BaseType<QString>> textUi(text, QStringLiteral("label_view"));
+    EXPECT_TRUE(textUi.step().value().isEmpty());
+    auto* host = new LeafT<BaseType<QHostAddress>>(root.get(), QStringLiteral("host"));
+    LeafUI<BaseType<QHostAddress>> hostUi(host, QStringLiteral("host_view"));
+    EXPECT_TRUE(hostUi.step().value().isNull());
+    EXPECT_EQ(hostUi.leafType(), Leaf::TypeUI);
+}
 
 TEST_F(LeafUITest, EnumerationLimitsStepAndChecks)
 {

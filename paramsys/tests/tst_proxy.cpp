@@ -91,7 +91,7 @@ public:
     int refreshes = 0;
 
 public slots:
-    void refreshProxy(zel::param::Proxy* proxy)
+    void proxyChanged(zel::param::Proxy* proxy)
     {
         ++refreshes;
         Transaction guard(true);

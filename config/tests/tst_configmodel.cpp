@@ -1,0 +1,240 @@
+// The configuration item model: editability per acquisition state, setup
+// lock and analysis, the short menu, limits and product help pages.
+#include "config/configmodel.h"
+#include "config/file.h"
+#include "config/inspection/inspection.h"
+#include "config/userstate.h"
+
+#include "paramsys/leaft.h"
+#include "paramsys/modelsortfilter.h"
+#include "paramsys/paramlist.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+
+#include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace zel;
+using namespace zel::param;
+using zel::config::ConfigModel;
+
+namespace {
+
+using IntLeaf = LeafT<BaseType<int>>;
+using BoolLeaf = LeafT<BaseType<bool>>;
+using StateLeaf = LeafT<enums::UserState::Value>;
+
+// Narrower current limits than its absolute ones, and a help page.
+class Narrow : public IntLeaf
+{
+public:
+    using IntLeaf::IntLeaf;
+    BaseType<int> max() const override { return BaseType<int>(10); }
+    BaseType<int> absoluteMax() const override { return BaseType<int>(100); }
+    QString helpFile() const override { return QStringLiteral("page.html"); }
+};
+
+// Stands for the configuration's product description output.
+class ProductMap : public Param
+{
+public:
+    using Param::Param;
+    QVariantMap map;
+    QVariant variantValue() const override { return map; }
+};
+
+struct FileParts
+{
+    config::File* file = nullptr;
+    StateLeaf* state = nullptr;
+    BoolLeaf* analysis = nullptr;
+    config::Inspection* inspection = nullptr;
+    ProductMap* productMap = nullptr;
+    Param* params = nullptr;
+};
+
+class ConfigModelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        System::init();
+        one = makeFile(QStringLiteral("one.utcfg"));
+        two = makeFile(QStringLiteral("two.utcfg"));
+        model = std::make_unique<ConfigModel>(one.params, nullptr, QStringLiteral("v sourceModel"));
+        model->setPropertyColumns({"uiNameLong", "value"});
+        tester = std::make_unique<QAbstractItemModelTester>(
+            model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        model->setConfig(one.file->config());
+        settle();
+    }
+    void TearDown() override
+    {
+        tester.reset();
+        model.reset();
+        settle();
+        System::deInit();
+    }
+    static FileParts makeFile(const QString& name)
+    {
+        Transaction guard;
+        FileParts parts;
+        parts.file = static_cast<config::File*>(
+            static_cast<ParamList*>(System::instance()->files())->addNamedChild(name));
+        config::Config* config = parts.file->config();
+        parts.state = new StateLeaf(config, QStringLiteral("userState"));
+        parts.analysis = new BoolLeaf(config, QStringLiteral("analysis"), false);
+        parts.inspection = new config::Inspection(config, QStringLiteral("inspection"));
+        parts.productMap = new ProductMap(config, QStringLiteral("productMap"));
+        parts.params = new Param(config, QStringLiteral("params"));
+        const struct { const char* name; Param::WidgetProps wp; } leaves[] = {
+            {"plain", Param::WP_NONE},
+            {"rec", Param::WP_RECMODE_ENABLED},
+            {"unlocked", Param::WP_UNLOCKED},
+            {"analysable", Param::WP_ANALYSISMODE_ENABLED},
+            {"short", Param::WP_SHORTMENU_VISIBLE},
+            {"stopDisabled", Param::WP_STOPMODE_DISABLED},
+        };
+        for (const auto& l : leaves)
+            new IntLeaf(parts.params, QLatin1String(l.name), 1);
+        for (const auto& l : leaves)
+            parts.params->findChild(QLatin1String(l.name), 0)->setWidgetProperties(l.wp);
+        new Narrow(parts.params, QStringLiteral("narrow"), 5);
+        return parts;
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    template <class F> static void change(F&& f)
+    {
+        {
+            Transaction guard;
+            f();
+        }
+        settle();
+    }
+    QModelIndex cell(const QString& name)
+    {
+        bool ok = false;
+        const QModelIndex index = model->indexFromPath(name, &ok, 1);
+        EXPECT_TRUE(ok) << name.toStdString();
+        return index;
+    }
+    bool editable(const QString& name) { return model->flags(cell(name)).testFlag(Qt::ItemIsEditable); }
+    QStringList editableCells()
+    {
+        QStringList names;
+        for (const QString& n : {"plain", "rec", "unlocked", "analysable", "short", "stopDisabled"}) {
+            if (editable(n))
+                names << n;
+        }
+        return names;
+    }
+    void setState(FileParts& parts, enums::UserState::E state)
+    {
+        change([&] { parts.state->setValue(enums::UserState::Value(state)); });
+    }
+
+    FileParts one;
+    FileParts two;
+    std::unique_ptr<ConfigModel> model;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+};
+
+TEST_F(ConfigModelTest, EditabilityFollowsTheStateWithoutACall)
+{
+    EXPECT_EQ(editableCells(), (QStringList{"plain", "rec", "unlocked", "analysable", "short"}));
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    setState(one, enums::UserState::Record);
+    EXPECT_GE(changed.count(), 1) << "every cell refreshed";
+    EXPECT_EQ(editableCells(), QStringList{"rec"});
+    EXPECT_TRUE(model->flags(cell(QStringLiteral("plain"))).testFlag(Qt::ItemIsSelectable));
+    EXPECT_TRUE(model->flags(cell(QStringLiteral("plain"))).testFlag(Qt::ItemIsDragEnabled));
+    setState(one, enums::UserState::Play);
+    EXPECT_EQ(editableCells(), QStringList());
+    setState(one, enums::UserState::Stop);
+    EXPECT_TRUE(editable(QStringLiteral("plain")));
+
+    change([&] { one.inspection->lockSetup()->setValue(BaseType<bool>(true)); });
+    EXPECT_EQ(editableCells(), QStringList{"unlocked"});
+    change([&] {
+        one.inspection->lockSetup()->setValue(BaseType<bool>(false));
+        one.analysis->setValue(BaseType<bool>(true));
+    });
+    EXPECT_EQ(editableCells(), QStringList{"analysable"});
+
+    model->setConfig(nullptr);
+    EXPECT_EQ(editableCells(), (QStringList{"plain", "rec", "unlocked", "analysable", "short", "stopDisabled"}));
+}
+
+TEST_F(ConfigModelTest, TheShortMenuHidesThroughAFilter)
+{
+    ModelSortFilter filter(nullptr, QStringLiteral("v proxyModel"), model.get());
+    QAbstractItemModelTester filterTester(&filter, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    filter.setParams(QStringLiteral("plain short rec"));
+    EXPECT_EQ(filter.rowCount(), 3);
+    change([&] { one.inspection->shortMenu()->setValue(BaseType<bool>(true)); });
+    ASSERT_EQ(filter.rowCount(), 1);
+    EXPECT_EQ(filter.index(0, 0).data().toString(), QStringLiteral("short"));
+    change([&] { one.inspection->shortMenu()->setValue(BaseType<bool>(false)); });
+    EXPECT_EQ(filter.rowCount(), 3);
+}
+
+TEST_F(ConfigModelTest, LimitsAreAbsoluteOnlyInStop)
+{
+    const QModelIndex narrow = cell(QStringLiteral("narrow"));
+    auto maxOf = [&] { return Leaf::Traits::fromVariant(narrow.data(Model::TraitsRole)).max().toInt(); };
+    EXPECT_EQ(maxOf(), 100);
+    setState(one, enums::UserState::Play);
+    EXPECT_EQ(maxOf(), 10);
+    setState(one, enums::UserState::Stop);
+    EXPECT_EQ(maxOf(), 100);
+}
+
+TEST_F(ConfigModelTest, HelpPagesArePerProductClass)
+{
+    const QModelIndex narrow = cell(QStringLiteral("narrow"));
+    EXPECT_EQ(narrow.data(Model::HelpFileRole).toString(), QStringLiteral("/page.html"));
+    one.productMap->map.insert(QStringLiteral("productClass"), QStringLiteral("pa32"));
+    EXPECT_EQ(narrow.data(Model::HelpFileRole).toString(), QStringLiteral("pa32/page.html"));
+    EXPECT_FALSE(cell(QStringLiteral("plain")).data(Model::HelpFileRole).isValid()) << "no page";
+
+    // A parameter outside any file: no page, no error.
+    Param* loose = nullptr;
+    {
+        Transaction guard;
+        loose = new Param(nullptr, QStringLiteral("loose"));
+        new Narrow(loose, QStringLiteral("narrow"), 1);
+    }
+    model->setRootParam(loose);
+    model->fetchMore(QModelIndex());
+    EXPECT_FALSE(model->index(0, 1).data(Model::HelpFileRole).isValid());
+    model->setRootParam(nullptr);
+    Transaction guard;
+    delete loose;
+}
+
+TEST_F(ConfigModelTest, AConfigurationNoLongerFollowedDoesNotRefresh)
+{
+    model->setConfig(two.file->config());
+    settle();
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    setState(one, enums::UserState::Record);
+    change([&] { one.inspection->shortMenu()->setValue(BaseType<bool>(true)); });
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_TRUE(editable(QStringLiteral("plain"))) << "the followed configuration is stopped";
+    setState(two, enums::UserState::Record);
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_FALSE(editable(QStringLiteral("plain")));
+
+    // A destroyed configuration is followed no more.
+    change([&] { static_cast<ParamList*>(System::instance()->files())->removeChild(two.file); });
+    EXPECT_EQ(model->config(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+// Draws and edits the value cells of parameter views: a combo box for
+// enumerations and leaves with choices, a spin box with the leaf's limits,
+// step, decimals and unit for numbers, a check indicator toggled by a click
+// for booleans, the standard editor otherwise. Leaves flagged for live update
+// write every change while the editor is open, as one undo step; a revert
+// restores the value the edit started from. The parameter tree views install
+// one for their value column.
+#pragma once
+
+#include <QAbstractItemDelegate>
+#include <QIcon>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QVariant>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QPalette;
+class QTimer;
+
+namespace zel {
+namespace param {
+
+class Param;
+
+class ParamItemDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    ParamItemDelegate(QObject* parent, int rowHeight);
+    ~ParamItemDelegate() override;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+    virtual bool isBoolLeaf(Param* param) const;
+    virtual QComboBox* createComboBox(QWidget* parent) const;
+    virtual QDoubleSpinBox* createDoubleSpinBox(QWidget* parent) const;
+
+    // The text shown for a value that none of its choices has.
+    static QString notAvailableText();
+
+public slots:
+    void setEditorPalette(QPalette editorPalette);
+    void scheduleLiveUpdate();
+    void liveUpdate();
+    virtual void notifyEditorClosing(QWidget* editor, QAbstractItemDelegate::EndEditHint hint);
+    void commitComboSelection();
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private slots:
+    void liveEditorDestroyed(QObject* editor);
+    void liveModelReset();
+
+private:
+    void startLiveEdit(QWidget* editor, Param* leaf, const QVariant& value) const;
+    // Ends a live edit on whatever path: the held undo branch takes its one
+    // snapshot, the timer goes, the fields return to idle.
+    void endLiveEdit();
+
+    mutable QPersistentModelIndex mEditIndex;
+    mutable QPointer<QWidget> mLiveEditor;
+    // The same editor for comparison only, once its guard is already cleared.
+    mutable const QObject* mLiveEditorObject = nullptr;
+    mutable bool mInSetModelData = false;
+    mutable QVariant mValueBeforeEdit;
+    mutable QPointer<Param> mHeldUndoBranch;
+    mutable bool mTyping = false;
+    QPalette* mEditorPalette = nullptr;
+    QIcon mInvalidIcon;
+    int mRowHeight;
+    QTimer* mLiveTimer = nullptr;
+};
+
+} // namespace param
+} // namespace zel
