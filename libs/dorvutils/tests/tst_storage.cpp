@@ -207,11 +207,13 @@ TEST_F(StorageTest, ReadsCurrentAndLegacyContainers)
 TEST_F(StorageTest, FlushOfLegacyContainerWritesCurrentHeader)
 {
     const QString file = write(smallContainer(kLegacyMagic, 2));
+    const qint64 oldEnd = QFileInfo(file).size();
     {
         Storage storage(file, Storage::ReadWrite);
         storage.setValue(QStringLiteral("title"), QStringLiteral("weld 13"));
     }
-    EXPECT_EQ(read(file).left(32), headerBytes(kMagic, 3, 0, 40));
+    // The new index never overwrites the one the old header points at.
+    EXPECT_EQ(read(file).left(32), headerBytes(kMagic, 3, 0, quint64(oldEnd)));
     Storage storage(file, Storage::ReadOnly);
     EXPECT_EQ(storage.value(QStringLiteral("title")).toString(), QStringLiteral("weld 13"));
     EXPECT_EQ(storage.frame(9), QByteArray("BBBB"));
@@ -353,9 +355,15 @@ TEST_F(StorageTest, RewritesFramesInPlaceAndRefusesOtherSizes)
     storage.setFrame(1, QByteArray(10, 'x'));
     EXPECT_EQ(storage.frame(1), QByteArray(10, 'x'));
     EXPECT_EQ(storage.frame(2), QByteArray(10, '2'));
+    // The second index goes after the first; the third goes back before
+    // it, so that repeated flushes do not grow the file.
     storage.flush();
-    EXPECT_EQ(QFileInfo(file).size(), size);
+    EXPECT_EQ(read(file).left(32), headerBytes(kMagic, 3, 0, quint64(size)));
+    const qint64 twoIndexes = QFileInfo(file).size();
+    storage.setFrame(1, QByteArray(10, 'y'));
+    storage.flush();
     EXPECT_EQ(read(file).left(32), headerBytes(kMagic, 3, 0, 52));
+    EXPECT_EQ(QFileInfo(file).size(), twoIndexes);
 
     for (int bad : { 0, 9, 11 }) {
         SCOPED_TRACE(bad);
@@ -367,7 +375,7 @@ TEST_F(StorageTest, RewritesFramesInPlaceAndRefusesOtherSizes)
     storage.setFrame(3, QByteArray(10, '3'));
     storage.close(true);
     storage.open(Storage::ReadOnly);
-    EXPECT_EQ(storage.frame(1), QByteArray(10, 'x'));
+    EXPECT_EQ(storage.frame(1), QByteArray(10, 'y'));
     EXPECT_EQ(storage.frame(3), QByteArray(10, '3'));
 }
 
