@@ -1,6 +1,8 @@
 // The container under hostile files, kills at random moments and full disks.
 #include "dorvutils/storage.h"
 
+#include "boundedchild.h"
+
 #include <gtest/gtest.h>
 
 #include <QBitArray>
@@ -38,47 +40,8 @@ using zel::Storage;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-// The sanitizers reserve terabytes of shadow memory up front.
-constexpr bool kCanLimitAddressSpace = false;
-#else
-constexpr bool kCanLimitAddressSpace = true;
-#endif
-
-constexpr int kTimedOut = -1000;
-
-// Runs body in a child process with at most 2 GiB of address space and
-// returns its exit code; kTimedOut when it takes longer than timeoutMs, a
-// negative signal number when it dies of one.
-int runInChild(const std::function<int()>& body, int timeoutMs)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (kCanLimitAddressSpace) {
-            rlimit limit {};
-            limit.rlim_cur = limit.rlim_max = rlim_t(2) << 30;
-            ::setrlimit(RLIMIT_AS, &limit);
-        }
-        int code = 99;
-        try {
-            code = body();
-        } catch (...) {
-            code = 98;
-        }
-        ::_exit(code);
-    }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    int status = 0;
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            return kTimedOut;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
+using zel::test::kCanLimitAddressSpace;
+using zel::test::runInChild;
 
 QString fixture(const char* name)
 {
@@ -328,7 +291,7 @@ TEST(StorageSafety, KilledWriterLeavesTheLastFlushedContainer)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("killed.utdata"));
     // Killed at random moments, each time continuing the same file.
-    killRounds(file, 100, 12000);
+    killRounds(file, 100, 8000);
 
     // Killed between a frame and its flush.
     const KillResult r = killRecorder(file, {}, true);
@@ -341,7 +304,7 @@ TEST(StorageSafety, KilledWriterLeavesTheLastFlushedContainer)
     EXPECT_LT(QFileInfo(file).size(), framesBytes + framesBytes / 2 + 8192);
 }
 
-// A tmpfs of 1 MiB mounted for the test's lifetime.
+// A tmpfs of 256 KiB mounted for the test's lifetime.
 class SmallFileSystem
 {
 public:
@@ -353,7 +316,7 @@ public:
             mWhy = "not root";
             return;
         }
-        if (::mount("tmpfs", path.toLocal8Bit().constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m") != 0)
+        if (::mount("tmpfs", path.toLocal8Bit().constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k") != 0)
             mWhy = std::strerror(errno);
         else
             mMounted = true;
