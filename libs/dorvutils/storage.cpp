@@ -259,7 +259,8 @@ void Storage::openLocked(OpenMode mode)
     mIndexOffset = qint64(indexOffset);
     mFrameEnd = kHeaderSize;
     mFreeRanges.clear();
-    if (mWritable)
+    // Frames of unknown size may reach up to the index.
+    if (mWritable && (mFixedFrameSize != 0 || mFrameIds.isEmpty()))
         findFreeRanges();
     else if (!mFrameIds.isEmpty())
         mFrameEnd = mIndexOffset;
@@ -270,7 +271,7 @@ void Storage::findFreeRanges()
     // Bytes of the frame area that no frame of the index covers (former
     // indexes, frames of a discarded write) take new frames; a values-only
     // file thus alternates its index between two places instead of growing.
-    const qint64 size = std::max<qint64>(mFixedFrameSize, 1);
+    const qint64 size = mFixedFrameSize;
     std::vector<qint64> offsets;
     offsets.reserve(size_t(mFrameIds.size()));
     for (auto it = mFrameIds.cbegin(); it != mFrameIds.cend(); ++it) {
@@ -594,10 +595,12 @@ QHash<quint64, qint64>& Storage::getFrameIdMap()
 
 void Storage::putFrameIdMap(bool modified)
 {
-    // The new index may use any bytes of the frame area.
+    // The new index may use any bytes before the index on disk.
     if (modified) {
         mModified = true;
         mFreeRanges.clear();
+        if (mIndexEnd > mIndexOffset)
+            mFrameEnd = std::max(mFrameEnd, mIndexOffset);
     }
     mMutex.unlock();
 }

@@ -379,6 +379,41 @@ TEST_F(StorageTest, RewritesFramesInPlaceAndRefusesOtherSizes)
     EXPECT_EQ(storage.frame(3), QByteArray(10, '3'));
 }
 
+// Frames written after a flush never go over the index the header points
+// at; once a newer index is on disk, the old one's bytes take frames.
+TEST_F(StorageTest, NewFramesLeaveTheIndexOnDiskAlone)
+{
+    const QString file = path();
+    Storage storage(file, Storage::ReadWriteTruncate);
+    for (quint64 id = 1; id <= 8; ++id)
+        storage.setFrame(id, QByteArray(16, char('a' + id)));
+    storage.flush();
+    const QByteArray flushed = read(file);
+    const qint64 firstIndex = 32 + 8 * 16;
+
+    storage.setFrame(9, QByteArray(16, 'z'));
+    const QByteArray now = read(file);
+    EXPECT_EQ(now.left(flushed.size()), flushed);
+    const QString copy = path(QStringLiteral("copy.utdata"));
+    QFile::copy(file, copy);
+    {
+        Storage snapshot(copy, Storage::ReadOnly);
+        EXPECT_EQ(snapshot.frameQty(), 8);
+        EXPECT_EQ(snapshot.frame(8), QByteArray(16, char('a' + 8)));
+    }
+
+    storage.flush();
+    storage.setFrame(10, QByteArray(16, 'y'));
+    const qint64 tenth = storage.getFrameIdMap().value(10);
+    storage.putFrameIdMap(false);
+    EXPECT_EQ(tenth, firstIndex);
+    storage.close(true);
+    storage.open(Storage::ReadOnly);
+    EXPECT_EQ(storage.frameQty(), 10);
+    EXPECT_EQ(storage.frame(9), QByteArray(16, 'z'));
+    EXPECT_EQ(storage.frame(10), QByteArray(16, 'y'));
+}
+
 TEST_F(StorageTest, ModifiedFlagSurvivesCloseAndOpen)
 {
     const QString file = path();
