@@ -228,7 +228,8 @@ struct KillResult
     int lastCycle = -1;
     int failures = 0;
 };
-KillResult killRecorder(const QString& file, std::chrono::microseconds delay, bool pauseBeforeFlush)
+KillResult killRecorder(const QString& file, std::chrono::microseconds delay, bool pauseBeforeFlush,
+                        bool untilFailure = false)
 {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
@@ -256,8 +257,9 @@ KillResult killRecorder(const QString& file, std::chrono::microseconds delay, bo
     bool started = false;
     while (!started && ::read(fds[0], &value, sizeof value) == sizeof value)
         started = take(value) >= 0;
-    if (pauseBeforeFlush) {
-        while (::read(fds[0], &value, sizeof value) == sizeof value && take(value) != -1) {
+    if (pauseBeforeFlush || untilFailure) {
+        const qint32 until = untilFailure ? -2 : -1;
+        while (::read(fds[0], &value, sizeof value) == sizeof value && take(value) != until) {
         }
     } else {
         std::this_thread::sleep_for(delay);
@@ -271,15 +273,13 @@ KillResult killRecorder(const QString& file, std::chrono::microseconds delay, bo
     return result;
 }
 
-void killRounds(const QString& file, int rounds, int maxDelayUs, int* failures = nullptr)
+void killRounds(const QString& file, int rounds, int maxDelayUs)
 {
     std::mt19937 random(4711);
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         const KillResult r = killRecorder(file, std::chrono::microseconds(random() % uint(maxDelayUs)), false);
         ASSERT_GE(r.lastCycle, 0);
-        if (failures)
-            *failures += r.failures;
         checkAfterKill(file, r.lastCycle);
         if (::testing::Test::HasFatalFailure())
             return;
@@ -372,11 +372,12 @@ TEST(StorageSafety, FullDiskReportsTheSystemErrorAndKeepsTheContainer)
     checkAfterKill(file, lastFlushed);
     Storage(file, Storage::ReadOnly).close(false);
 
-    // The recorder killed at random moments on the full disk: every write
-    // fails, the container stays whole.
-    int failures = 0;
-    killRounds(file, 20, 4000, &failures);
-    EXPECT_GT(failures, 0);
+    // The recorder on the full disk, killed after a failed write and at
+    // random moments: the container stays whole.
+    const KillResult r = killRecorder(file, {}, false, true);
+    EXPECT_GT(r.failures, 0);
+    checkAfterKill(file, r.lastCycle);
+    killRounds(file, 20, 4000);
 }
 
 } // namespace
