@@ -42,6 +42,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         gDir = new QTemporaryDir;
     zel::param::Transaction guard;
     gPrefs = new zel::param::Prefs(nullptr, QStringLiteral("prefs"));
+    // ECHOPLAN_FUZZ_SEED=file writes the branch's own document as a seed.
+    const QString seed = qEnvironmentVariable("ECHOPLAN_FUZZ_SEED");
+    if (!seed.isEmpty()) {
+        QFile file(seed);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(zel::param::ParamDoc(gPrefs, zel::param::ParamDoc::normal).toByteArray(1));
+    }
     return 0;
 }
 
