@@ -175,7 +175,10 @@ QDataStream& operator>>(QDataStream& stream, Param::TypeE& value)
 {
     qint32 v = 0;
     stream >> v;
-    value = static_cast<Param::TypeE>(v);
+    // A stored number outside the enumeration is a damaged file, not a type.
+    if (stream.status() == QDataStream::Ok && (v < Param::NONE || v >= Param::_E_COUNT))
+        stream.setStatus(QDataStream::ReadCorruptData);
+    value = stream.status() == QDataStream::Ok ? static_cast<Param::TypeE>(v) : Param::NONE;
     return stream;
 }
 

@@ -314,7 +314,10 @@ QDataStream& operator>>(QDataStream& stream, ParamDoc::RoleE& role)
 {
     qint32 v = 0;
     stream >> v;
-    role = static_cast<ParamDoc::RoleE>(v);
+    // A stored number outside the enumeration is a damaged file, not a role.
+    if (stream.status() == QDataStream::Ok && (v < ParamDoc::unknown || v > ParamDoc::debug))
+        stream.setStatus(QDataStream::ReadCorruptData);
+    role = stream.status() == QDataStream::Ok ? static_cast<ParamDoc::RoleE>(v) : ParamDoc::unknown;
     return stream;
 }
 

@@ -204,6 +204,14 @@ void Prefs::savePrefs()
         }
         QSettings settings;
         settings.setValue(settingsKey(), bytes);
+        // The store only reports a failed write (a read-only folder, a full
+        // disk) once it is written; the values stay in the tree regardless.
+        settings.sync();
+        if (settings.status() != QSettings::NoError) {
+            gui::MessageBox::postMessage(QMessageBox::Warning,
+                                         tr("The preferences could not be written to \"%1\".").arg(settings.fileName()),
+                                         tr("Error saving the system preferences file"), QString());
+        }
     } catch (const Exception& e) {
         gui::MessageBox::postMessage(QMessageBox::Warning, e.message(), tr("Error saving the system preferences file"),
                                      QString());

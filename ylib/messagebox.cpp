@@ -83,8 +83,11 @@ namespace MessageBoxInternal {
 
 void Proxy::flushQueue()
 {
+    // Without a widget application there are no widgets to look at: the
+    // messages go to the log (showMessage logs them).
+    const bool widgets = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
     // Another modal dialog is open: wait until it is done, however it ends.
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+    if (auto* dialog = widgets ? qobject_cast<QDialog*>(QApplication::activeModalWidget()) : nullptr) {
         const auto type = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
         connect(dialog, &QDialog::finished, this, &Proxy::flushQueue, type);
         connect(dialog, &QObject::destroyed, this, &Proxy::flushQueue, type);

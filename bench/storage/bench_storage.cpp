@@ -1,6 +1,7 @@
 // Writes 2,000 frames of 64 KiB into a container, flushes, reopens and reads
 // them all; the same bytes are copied with memcpy and written with a plain
-// QFile, and the container's throughput is printed relative to those two.
+// QFile (also once made durable with fdatasync, as a flush does), and the
+// container's throughput is printed relative to those.
 #include "dorvutils/storage.h"
 
 #include <benchmark/benchmark.h>
@@ -77,6 +78,23 @@ void QFileWrite(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * kBytes);
 }
 
+// The same write made durable, as a container flush makes it.
+void QFileWriteSynced(benchmark::State& state)
+{
+    frames();
+    const QString path = gDir->filePath(QStringLiteral("plain.bin"));
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        for (const QByteArray& f : frames())
+            file.write(f);
+        file.flush();
+        ::fdatasync(file.handle());
+        file.close();
+    }
+    state.SetBytesProcessed(state.iterations() * kBytes);
+}
+
 void StorageRead(benchmark::State& state)
 {
     writeContainer();
@@ -109,6 +127,7 @@ void Memcpy(benchmark::State& state)
 
 BENCHMARK(StorageWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(QFileWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(QFileWriteSynced)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StorageRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Memcpy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -155,6 +174,9 @@ int main(int argc, char** argv)
         std::printf("\nread throughput / memcpy:            %.3f\n", rate("StorageRead") / rate("Memcpy"));
         std::printf(
             "write throughput / plain QFile write: %.3f\n", rate("StorageWrite") / rate("QFileWrite"));
+        if (rate("QFileWriteSynced") > 0)
+            std::printf("write throughput / QFile write + fdatasync: %.3f\n",
+                rate("StorageWrite") / rate("QFileWriteSynced"));
     }
     return 0;
 }

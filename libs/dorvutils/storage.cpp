@@ -91,12 +91,50 @@ void Storage::failAndClose(const QString& error)
 {
     unmap();
     mFile.close();
+    resetState();
+    fail(error);
+}
+
+void Storage::resetState()
+{
     mFrameIds.clear();
     mValues.clear();
     mIndexOffset = kHeaderSize;
+    mIndexEnd = 0;
+    mFrameEnd = kHeaderSize;
+    mFreeRanges.clear();
     mFixedFrameSize = 0;
     mWritable = false;
-    fail(error);
+}
+
+bool Storage::writeAt(qint64 position, const char* data, qint64 size, QString* error)
+{
+    // pwrite, so that a short write on a full disk is told apart from an
+    // error and the system's own error text reaches the message.
+    const int fd = mFile.handle();
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(fd, data + done, size_t(size - done), off_t(position + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *error = QString::fromLocal8Bit(std::strerror(n < 0 ? errno : ENOSPC));
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+bool Storage::syncData(QString* error)
+{
+    while (::fdatasync(mFile.handle()) != 0) {
+        if (errno != EINTR) {
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+    }
+    return true;
 }
 
 void Storage::unmap()
@@ -199,6 +237,7 @@ void Storage::openLocked(OpenMode mode)
             failAndClose(fileError("Could not read file: %1").arg(mFile.errorString()));
 
         readIndexSection(qint64(indexOffset));
+        mIndexEnd = std::max(mIndexEnd, qint64(indexOffset));
 
         // Looking the value up enters it (as an invalid variant) when the
         // file has none, as the value table always did.
@@ -218,6 +257,34 @@ void Storage::openLocked(OpenMode mode)
     }
     mWritable = mode != ReadOnly;
     mIndexOffset = qint64(indexOffset);
+    mFrameEnd = kHeaderSize;
+    mFreeRanges.clear();
+    // Frames of unknown size may reach up to the index.
+    if (mWritable && (mFixedFrameSize != 0 || mFrameIds.isEmpty()))
+        findFreeRanges();
+    else if (!mFrameIds.isEmpty())
+        mFrameEnd = mIndexOffset;
+}
+
+void Storage::findFreeRanges()
+{
+    // Bytes of the frame area that no frame of the index covers (former
+    // indexes, frames of a discarded write) take new frames; a values-only
+    // file thus alternates its index between two places instead of growing.
+    const qint64 size = mFixedFrameSize;
+    std::vector<qint64> offsets;
+    offsets.reserve(size_t(mFrameIds.size()));
+    for (auto it = mFrameIds.cbegin(); it != mFrameIds.cend(); ++it) {
+        if (it.value() >= kHeaderSize && it.value() < mIndexOffset)
+            offsets.push_back(it.value());
+    }
+    std::sort(offsets.begin(), offsets.end());
+    qint64 end = kHeaderSize;
+    for (qint64 offset : offsets) {
+        addFreeRange(end, offset);
+        end = std::max(end, std::min(offset + size, mIndexOffset));
+    }
+    mFrameEnd = end;
 }
 
 void Storage::readIndexSection(qint64 indexOffset)
@@ -261,6 +328,7 @@ void Storage::readIndexSection(qint64 indexOffset)
                 mValues.insert(key, value);
         }
         ok = in.status() == QDataStream::Ok;
+        mIndexEnd = section.pos();
     } catch (const std::bad_alloc&) {
         // A hostile count inside a stored list asks for more than there is.
     }
@@ -277,11 +345,7 @@ void Storage::close(bool flushFirst)
         flush();
     unmap();
     mFile.close();
-    mWritable = false;
-    mFrameIds.clear();
-    mValues.clear();
-    mIndexOffset = kHeaderSize;
-    mFixedFrameSize = 0;
+    resetState();
 }
 
 void Storage::flush()
@@ -324,20 +388,45 @@ void Storage::flush()
         }
     }
 
-    if (!mFile.seek(mIndexOffset)) {
-        const QString error = mFile.errorString();
-        close(false);
-        fail(fileError("Could not write file: %1").arg(error));
+    // Whatever the flush writes must open again.
+    {
+        QBuffer check(&section);
+        check.open(QIODevice::ReadOnly);
+        QDataStream in(&check);
+        useStoredFormat(in);
+        quint32 count = 0;
+        in >> count;
+        check.seek(check.pos() + qint64(count) * 16);
+        in >> count;
+        for (quint32 i = 0; i < count; ++i) {
+            QString key;
+            QVariant value;
+            in >> key;
+            if (!readStoredVariant(in, value))
+                fail(fileError("Could not write file: %1")
+                         .arg(fileError("the value \"%1\" cannot be stored").arg(key)));
+        }
     }
-    // The index section first: should the header write not happen, the old
-    // header still points at a complete index.
-    if (mFile.write(section) != section.size())
-        fail(fileError("Could not write file: %1").arg(mFile.errorString()));
-    const QByteArray head = header(quint64(mIndexOffset));
-    if (!mFile.seek(0) || mFile.write(head) != head.size())
-        fail(fileError("Could not write file: %1").arg(mFile.errorString()));
-    if (!mFile.flush())
-        fail(fileError("Could not write file: %1").arg(mFile.errorString()));
+
+    // The new index goes after the frames, never over the index the header
+    // on disk points at; it is on disk before the header points at it.
+    const qint64 length = section.size();
+    qint64 at = mFrameEnd;
+    if (mIndexEnd > mIndexOffset && at < mIndexEnd && at + length > mIndexOffset)
+        at = mIndexEnd;
+    QString error;
+    if (!writeAt(at, section.constData(), length, &error) || !syncData(&error))
+        fail(fileError("Could not write file: %1").arg(error));
+    const QByteArray head = header(quint64(at));
+    if (!writeAt(0, head.constData(), head.size(), &error) || !syncData(&error))
+        fail(fileError("Could not write file: %1").arg(error));
+
+    // Only now are the former index's bytes free: between frames they take
+    // new frames; after the frames, new frames simply go over them.
+    if (mIndexEnd <= mFrameEnd)
+        addFreeRange(mIndexOffset, mIndexEnd);
+    mIndexOffset = at;
+    mIndexEnd = at + length;
     mModified = false;
 }
 
@@ -370,9 +459,9 @@ QByteArray Storage::frame(quint64 id) const
     const qint64 offset = it.value();
     // Damaged or edited indexes may point anywhere: read only inside the
     // frame area.
-    if (offset < kHeaderSize || offset >= mIndexOffset)
+    if (offset < kHeaderSize || offset >= mFrameEnd)
         return QByteArray();
-    const qint64 length = std::min<qint64>(mFixedFrameSize, mIndexOffset - offset);
+    const qint64 length = std::min<qint64>(mFixedFrameSize, mFrameEnd - offset);
     if (length == 0)
         return QByteArray(0, '\0');
     // A copy, so that the frame outlives the mapping.
@@ -403,19 +492,56 @@ void Storage::setFrame(quint64 id, const QByteArray& bytes)
     }
     const auto it = mFrameIds.constFind(id);
     const bool known = it != mFrameIds.cend();
-    const qint64 position = known ? it.value() : mIndexOffset;
-    if (known && (position < kHeaderSize || position + size > mIndexOffset))
+    const qint64 position = known ? it.value() : placeNewFrame(size);
+    if (known && (position < kHeaderSize || position + size > mFrameEnd))
         fail(fileError("Could not write frame: %1")
                  .arg(fileError("the frame's stored position lies outside the frame area")));
-    if (!mFile.seek(position) || mFile.write(bytes) != size)
-        fail(fileError("Could not write frame: %1").arg(mFile.errorString()));
+    QString error;
+    if (!writeAt(position, bytes.constData(), size, &error))
+        fail(fileError("Could not write frame: %1").arg(error));
     if (!known) {
-        mIndexOffset += size;
+        // Take the place only once the bytes are there: a failed write
+        // leaves the container as it was.
+        bool fromFree = false;
+        for (int i = 0; i < mFreeRanges.size(); ++i) {
+            QPair<qint64, qint64>& range = mFreeRanges[i];
+            if (range.first == position) {
+                range.first += size;
+                if (range.second - range.first < size)
+                    mFreeRanges.removeAt(i);
+                fromFree = true;
+                break;
+            }
+        }
+        if (!fromFree) {
+            // Skipping the index on disk leaves the bytes before it free.
+            addFreeRange(mFrameEnd, std::min(position, mIndexOffset));
+            mFrameEnd = position + size;
+        }
         mFrameIds.insert(id, position);
     }
     if (mFixedFrameSize == 0)
         mFixedFrameSize = quint32(size);
     mModified = true;
+}
+
+void Storage::addFreeRange(qint64 begin, qint64 end)
+{
+    // Ranges too small for a frame are left unused.
+    if (end > begin && end - begin >= qint64(mFixedFrameSize))
+        mFreeRanges.append(qMakePair(begin, end));
+}
+
+qint64 Storage::placeNewFrame(qint64 size) const
+{
+    for (const auto& range : mFreeRanges) {
+        if (range.second - range.first >= size)
+            return range.first;
+    }
+    qint64 position = mFrameEnd;
+    if (mIndexEnd > mIndexOffset && position < mIndexEnd && position + size > mIndexOffset)
+        position = mIndexEnd;
+    return position;
 }
 
 int Storage::frameQty() const
@@ -469,8 +595,13 @@ QHash<quint64, qint64>& Storage::getFrameIdMap()
 
 void Storage::putFrameIdMap(bool modified)
 {
-    if (modified)
+    // The new index may use any bytes before the index on disk.
+    if (modified) {
         mModified = true;
+        mFreeRanges.clear();
+        if (mIndexEnd > mIndexOffset)
+            mFrameEnd = std::max(mFrameEnd, mIndexOffset);
+    }
     mMutex.unlock();
 }
 

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QRecursiveMutex>
 #include <QString>
 #include <QVariant>
@@ -74,14 +75,30 @@ public:
 private:
     void openLocked(OpenMode mode);
     void readIndexSection(qint64 indexOffset);
+    void findFreeRanges();
+    void addFreeRange(qint64 begin, qint64 end);
     [[noreturn]] void fail(const QString& error) const;
     [[noreturn]] void failAndClose(const QString& error);
     void unmap();
+    void resetState();
+    bool writeAt(qint64 position, const char* data, qint64 size, QString* error);
+    bool syncData(QString* error);
+    qint64 placeNewFrame(qint64 size) const;
 
     QFile mFile;
     QHash<quint64, qint64> mFrameIds;
     QHash<QString, QVariant> mValues;
+    // Where the index section of the last completed flush (or of the file
+    // as opened) lies; mIndexEnd is 0 while there is none on disk. Those
+    // bytes are never overwritten until a newer index is on disk.
     qint64 mIndexOffset = 32;
+    qint64 mIndexEnd = 0;
+    // The end of the frames: new frames go here unless that would overlap
+    // the index on disk, and the next index goes here or past that index.
+    qint64 mFrameEnd = 32;
+    // Byte ranges inside the frame area that no frame uses (indexes that
+    // are no longer the one on disk), reused for new frames.
+    QList<QPair<qint64, qint64>> mFreeRanges;
     bool mWritable = false;
     bool mModified = false;
     mutable QRecursiveMutex mMutex;

@@ -1,8 +1,10 @@
 #include "dorvutils/storedvariant.h"
 
 #include <QBuffer>
+#include <QByteArray>
 #include <QDataStream>
 #include <QIODevice>
+#include <QMetaType>
 #include <QStringList>
 #include <QVariant>
 
@@ -20,21 +22,106 @@ namespace {
 // Deeper nesting than any file of ours has; also bounds the recursion.
 constexpr int kMaxDepth = 64;
 
-// Type numbers of the Qt 4.6 stream format.
-constexpr quint32 kMap = 8;
-constexpr quint32 kList = 9;
-constexpr quint32 kStringList = 11;
-constexpr quint32 kHash = 28;
-
-// Array types that Qt reads by reserving the stored count up front: the
-// count is checked here first (Qt 4.6 numbers: QPolygon, QPolygonF, and
-// QByteArrayList, which that format numbers 146).
-struct ArrayType
+// The type Qt 5 creates for a type number of the Qt 4 stream format, before
+// a user type's name is read (QVariant::load does the same renumbering).
+int currentTypeId(quint32 stored)
 {
-    quint32 type;
-    qint64 elementBytes;
-};
-constexpr ArrayType kArrayTypes[] = { { 71, 8 }, { 87, 16 }, { 146, 4 } };
+    if (stored == 127)
+        return QMetaType::User;
+    if (stored >= 128 && stored != quint32(QMetaType::User))
+        return int(stored - 97);
+    if (stored == 75)
+        return QMetaType::QSizePolicy;
+    if (stored > 75 && stored <= 86)
+        return int(stored - 1);
+    return int(stored);
+}
+
+// The types a container may hold. The others (pens, brushes, images,
+// regions, fonts, easing curves, CBOR trees...) never are values of ours,
+// and several of Qt's readers for them trust their stored counts.
+bool isHeldType(int type)
+{
+    if (type >= QMetaType::User)
+        return true;
+    switch (type) {
+    case QMetaType::UnknownType:
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::QChar:
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantList:
+    case QMetaType::QString:
+    case QMetaType::QStringList:
+    case QMetaType::QByteArray:
+    case QMetaType::QBitArray:
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+    case QMetaType::QDateTime:
+    case QMetaType::QUrl:
+    case QMetaType::QLocale:
+    case QMetaType::QRect:
+    case QMetaType::QRectF:
+    case QMetaType::QSize:
+    case QMetaType::QSizeF:
+    case QMetaType::QLine:
+    case QMetaType::QLineF:
+    case QMetaType::QPoint:
+    case QMetaType::QPointF:
+    case QMetaType::QRegExp:
+    case QMetaType::QVariantHash:
+    case QMetaType::QUuid:
+    case QMetaType::Long:
+    case QMetaType::Short:
+    case QMetaType::Char:
+    case QMetaType::ULong:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::Float:
+    case QMetaType::SChar:
+    case QMetaType::QVariant:
+    case QMetaType::QRegularExpression:
+    case QMetaType::QJsonValue:
+    case QMetaType::QJsonObject:
+    case QMetaType::QJsonArray:
+    case QMetaType::QJsonDocument:
+    case QMetaType::QByteArrayList:
+    case QMetaType::QColor:
+    case QMetaType::QPolygon:
+    case QMetaType::QPolygonF:
+    case QMetaType::QMatrix:
+    case QMetaType::QTransform:
+    case QMetaType::QMatrix4x4:
+    case QMetaType::QVector2D:
+    case QMetaType::QVector3D:
+    case QMetaType::QVector4D:
+    case QMetaType::QQuaternion:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Array types that Qt reads by reserving the stored count up front (or, for
+// polygons of reals, by looping on it without looking at the stream): the
+// smallest stored size of one element.
+qint64 arrayElementBytes(int type)
+{
+    switch (type) {
+    case QMetaType::QByteArrayList:
+        return 4;
+    case QMetaType::QPolygon:
+        return 8;
+    case QMetaType::QPolygonF:
+        return 16;
+    default:
+        return 0;
+    }
+}
 
 bool fail(QDataStream& in)
 {
@@ -67,6 +154,37 @@ template <typename Container> bool readAssociative(QDataStream& in, Container& c
     return true;
 }
 
+bool readList(QDataStream& in, QVariantList& list, int depth)
+{
+    quint32 count = 0;
+    in >> count;
+    if (!countFits(in, count, 5))
+        return fail(in);
+    for (quint32 i = 0; i < count; ++i) {
+        QVariant item;
+        if (!readVariant(in, item, depth + 1))
+            return fail(in);
+        list.append(item);
+    }
+    return true;
+}
+
+bool readStringList(QDataStream& in, QStringList& list)
+{
+    quint32 count = 0;
+    in >> count;
+    if (!countFits(in, count, 4))
+        return fail(in);
+    for (quint32 i = 0; i < count; ++i) {
+        QString text;
+        in >> text;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        list.append(text);
+    }
+    return true;
+}
+
 bool readVariant(QDataStream& in, QVariant& value, int depth)
 {
     value = QVariant();
@@ -74,73 +192,119 @@ bool readVariant(QDataStream& in, QVariant& value, int depth)
         return fail(in);
     QIODevice* device = in.device();
     const qint64 start = device->pos();
-    quint32 type = 0;
+    quint32 stored = 0;
     qint8 isNull = 0;
-    in >> type >> isNull;
+    in >> stored >> isNull;
     if (in.status() != QDataStream::Ok)
         return false;
+    int type = currentTypeId(stored);
+    if (type == QMetaType::User) {
+        // Qt looks the type up by its name: judge the type it will create.
+        QByteArray name;
+        in >> name;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        type = QMetaType::type(name.constData());
+        if (type == QMetaType::UnknownType)
+            return fail(in);
+    }
+    if (!isHeldType(type))
+        return fail(in);
 
     switch (type) {
-    case kList: {
-        quint32 count = 0;
-        in >> count;
-        if (!countFits(in, count, 5))
-            return fail(in);
+    case QMetaType::QVariantList: {
         QVariantList list;
-        for (quint32 i = 0; i < count; ++i) {
-            QVariant item;
-            if (!readVariant(in, item, depth + 1))
-                return fail(in);
-            list.append(item);
-        }
+        if (!readList(in, list, depth))
+            return false;
         value = list;
         return true;
     }
-    case kStringList: {
-        quint32 count = 0;
-        in >> count;
-        if (!countFits(in, count, 4))
-            return fail(in);
+    case QMetaType::QStringList: {
         QStringList list;
-        for (quint32 i = 0; i < count; ++i) {
-            QString text;
-            in >> text;
-            if (in.status() != QDataStream::Ok)
-                return false;
-            list.append(text);
-        }
+        if (!readStringList(in, list))
+            return false;
         value = list;
         return true;
     }
-    case kMap: {
+    case QMetaType::QVariantMap: {
         QVariantMap map;
         if (!readAssociative(in, map, depth))
             return false;
         value = map;
         return true;
     }
-    case kHash: {
+    case QMetaType::QVariantHash: {
         QVariantHash hash;
         if (!readAssociative(in, hash, depth))
             return false;
         value = hash;
         return true;
     }
-    default:
-        for (const ArrayType& array : kArrayTypes) {
-            if (array.type != type)
-                continue;
-            quint32 count = 0;
-            in >> count;
-            if (!countFits(in, count, array.elementBytes))
-                return fail(in);
-        }
-        // Every other type Qt reads safely: back to the type number.
-        if (!device->seek(start))
-            return fail(in);
-        in >> value;
-        return in.status() == QDataStream::Ok;
+    case QMetaType::QVariant: {
+        // A variant inside a variant: Qt's reader would not check its counts.
+        QVariant inner;
+        if (!readVariant(in, inner, depth + 1))
+            return false;
+        value = QVariant(QMetaType::QVariant, &inner);
+        return true;
     }
+    default:
+        break;
+    }
+    if (const qint64 elementBytes = arrayElementBytes(type)) {
+        quint32 count = 0;
+        in >> count;
+        if (!countFits(in, count, elementBytes))
+            return fail(in);
+    }
+    // Every other held type Qt reads safely: back to the type number.
+    if (!device->seek(start))
+        return fail(in);
+    in >> value;
+    return in.status() == QDataStream::Ok;
+}
+
+bool isStorableAt(const QVariant& value, int depth)
+{
+    if (depth > kMaxDepth)
+        return false;
+    const int type = value.userType();
+    if (!isHeldType(type))
+        return false;
+    if (type == QMetaType::QVariantList) {
+        const QVariantList list = value.toList();
+        for (const QVariant& item : list) {
+            if (!isStorableAt(item, depth + 1))
+                return false;
+        }
+        return true;
+    }
+    if (type == QMetaType::QVariantMap) {
+        const QVariantMap map = value.toMap();
+        for (const QVariant& item : map) {
+            if (!isStorableAt(item, depth + 1))
+                return false;
+        }
+        return true;
+    }
+    if (type == QMetaType::QVariantHash) {
+        const QVariantHash hash = value.toHash();
+        for (const QVariant& item : hash) {
+            if (!isStorableAt(item, depth + 1))
+                return false;
+        }
+        return true;
+    }
+    if (type == QMetaType::QVariant)
+        return isStorableAt(*static_cast<const QVariant*>(value.constData()), depth + 1);
+    if (type < QMetaType::User)
+        return true;
+    QByteArray scratch;
+    QBuffer buffer(&scratch);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    useStoredFormat(out);
+    return QMetaType::save(out, type, value.constData());
 }
 
 } // namespace
@@ -159,36 +323,7 @@ bool readStoredVariant(QDataStream& in, QVariant& value)
 
 bool isStorable(const QVariant& value)
 {
-    const int type = value.userType();
-    if (type == QMetaType::QVariantList) {
-        const QVariantList list = value.toList();
-        for (const QVariant& item : list) {
-            if (!isStorable(item))
-                return false;
-        }
-        return true;
-    }
-    if (type == QMetaType::QVariantMap || type == QMetaType::QVariantHash) {
-        const QVariantMap map = value.toMap();
-        for (const QVariant& item : map) {
-            if (!isStorable(item))
-                return false;
-        }
-        const QVariantHash hash = value.toHash();
-        for (const QVariant& item : hash) {
-            if (!isStorable(item))
-                return false;
-        }
-        return true;
-    }
-    if (type < QMetaType::User)
-        return true;
-    QByteArray scratch;
-    QBuffer buffer(&scratch);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    useStoredFormat(out);
-    return QMetaType::save(out, type, value.constData());
+    return isStorableAt(value, 0);
 }
 
 } // namespace zel

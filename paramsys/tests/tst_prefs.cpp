@@ -60,6 +60,10 @@ protected:
         ASSERT_TRUE(folder.isValid());
         previous = QDir::currentPath();
         QDir::setCurrent(folder.path());
+        // The program's own store; without an organisation name Qt reports
+        // every store as inaccessible.
+        organization = QCoreApplication::organizationName();
+        QCoreApplication::setOrganizationName(QStringLiteral("dorv"));
         QSettings().remove(Prefs::settingsKey());
         Transaction guard;
         prefs = std::make_unique<Prefs>(nullptr, QStringLiteral("prefs"));
@@ -71,6 +75,7 @@ protected:
             prefs.reset();
         }
         QSettings().remove(Prefs::settingsKey());
+        QCoreApplication::setOrganizationName(organization);
         QDir::setCurrent(previous);
     }
     void expectInitialValues() const
@@ -105,6 +110,7 @@ protected:
 
     QTemporaryDir folder;
     QString previous;
+    QString organization;
     std::unique_ptr<Prefs> prefs;
 };
 
@@ -142,6 +148,32 @@ TEST_F(PrefsTest, SaveAndLoadReproduceEveryLeaf)
     EXPECT_EQ(prefs->unitSystem().value().toInt(), 1);
     EXPECT_EQ(prefs->dateFormat().value().toInt(), 2);
     EXPECT_TRUE(prefs->powerSaving().value().value());
+}
+
+TEST_F(PrefsTest, FailedSaveWarnsAndKeepsTheValues)
+{
+    // A folder in the place of the store's file makes every write fail, also
+    // for root, whom a read-only folder would not stop.
+    const QString store = QSettings().fileName();
+    QFile::remove(store);
+    ASSERT_TRUE(QDir().mkpath(store));
+    changeAll();
+    prefs->savePrefs();
+    const QList<Box> boxes = shownBoxes();
+    QDir(store).removeRecursively();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.first().icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes.first().title, QStringLiteral("Error saving the system preferences file"));
+    EXPECT_THAT(boxes.first().text.toStdString(), HasSubstr(store.toStdString()));
+    {
+        Transaction guard(true);
+        EXPECT_EQ(prefs->unitSystem().value().toInt(), 1);
+    }
+
+    // Once the store takes it, the same save is silent and kept.
+    prefs->savePrefs();
+    EXPECT_TRUE(shownBoxes().isEmpty());
+    EXPECT_FALSE(QSettings().value(Prefs::settingsKey()).toByteArray().isEmpty());
 }
 
 TEST_F(PrefsTest, LegacyFileWinsOnceAndIsRemoved)

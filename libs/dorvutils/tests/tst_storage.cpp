@@ -207,11 +207,13 @@ TEST_F(StorageTest, ReadsCurrentAndLegacyContainers)
 TEST_F(StorageTest, FlushOfLegacyContainerWritesCurrentHeader)
 {
     const QString file = write(smallContainer(kLegacyMagic, 2));
+    const qint64 oldEnd = QFileInfo(file).size();
     {
         Storage storage(file, Storage::ReadWrite);
         storage.setValue(QStringLiteral("title"), QStringLiteral("weld 13"));
     }
-    EXPECT_EQ(read(file).left(32), headerBytes(kMagic, 3, 0, 40));
+    // The new index never overwrites the one the old header points at.
+    EXPECT_EQ(read(file).left(32), headerBytes(kMagic, 3, 0, quint64(oldEnd)));
     Storage storage(file, Storage::ReadOnly);
     EXPECT_EQ(storage.value(QStringLiteral("title")).toString(), QStringLiteral("weld 13"));
     EXPECT_EQ(storage.frame(9), QByteArray("BBBB"));
@@ -353,9 +355,15 @@ TEST_F(StorageTest, RewritesFramesInPlaceAndRefusesOtherSizes)
     storage.setFrame(1, QByteArray(10, 'x'));
     EXPECT_EQ(storage.frame(1), QByteArray(10, 'x'));
     EXPECT_EQ(storage.frame(2), QByteArray(10, '2'));
+    // The second index goes after the first; the third goes back before
+    // it, so that repeated flushes do not grow the file.
     storage.flush();
-    EXPECT_EQ(QFileInfo(file).size(), size);
+    EXPECT_EQ(read(file).left(32), headerBytes(kMagic, 3, 0, quint64(size)));
+    const qint64 twoIndexes = QFileInfo(file).size();
+    storage.setFrame(1, QByteArray(10, 'y'));
+    storage.flush();
     EXPECT_EQ(read(file).left(32), headerBytes(kMagic, 3, 0, 52));
+    EXPECT_EQ(QFileInfo(file).size(), twoIndexes);
 
     for (int bad : { 0, 9, 11 }) {
         SCOPED_TRACE(bad);
@@ -367,8 +375,43 @@ TEST_F(StorageTest, RewritesFramesInPlaceAndRefusesOtherSizes)
     storage.setFrame(3, QByteArray(10, '3'));
     storage.close(true);
     storage.open(Storage::ReadOnly);
-    EXPECT_EQ(storage.frame(1), QByteArray(10, 'x'));
+    EXPECT_EQ(storage.frame(1), QByteArray(10, 'y'));
     EXPECT_EQ(storage.frame(3), QByteArray(10, '3'));
+}
+
+// Frames written after a flush never go over the index the header points
+// at; once a newer index is on disk, the old one's bytes take frames.
+TEST_F(StorageTest, NewFramesLeaveTheIndexOnDiskAlone)
+{
+    const QString file = path();
+    Storage storage(file, Storage::ReadWriteTruncate);
+    for (quint64 id = 1; id <= 8; ++id)
+        storage.setFrame(id, QByteArray(16, char('a' + id)));
+    storage.flush();
+    const QByteArray flushed = read(file);
+    const qint64 firstIndex = 32 + 8 * 16;
+
+    storage.setFrame(9, QByteArray(16, 'z'));
+    const QByteArray now = read(file);
+    EXPECT_EQ(now.left(flushed.size()), flushed);
+    const QString copy = path(QStringLiteral("copy.utdata"));
+    QFile::copy(file, copy);
+    {
+        Storage snapshot(copy, Storage::ReadOnly);
+        EXPECT_EQ(snapshot.frameQty(), 8);
+        EXPECT_EQ(snapshot.frame(8), QByteArray(16, char('a' + 8)));
+    }
+
+    storage.flush();
+    storage.setFrame(10, QByteArray(16, 'y'));
+    const qint64 tenth = storage.getFrameIdMap().value(10);
+    storage.putFrameIdMap(false);
+    EXPECT_EQ(tenth, firstIndex);
+    storage.close(true);
+    storage.open(Storage::ReadOnly);
+    EXPECT_EQ(storage.frameQty(), 10);
+    EXPECT_EQ(storage.frame(9), QByteArray(16, 'z'));
+    EXPECT_EQ(storage.frame(10), QByteArray(16, 'y'));
 }
 
 TEST_F(StorageTest, ModifiedFlagSurvivesCloseAndOpen)
