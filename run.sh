@@ -10,6 +10,8 @@ echoplan_build dev
 
 program="$ECHOPLAN_ROOT/build/dev/bin/echoplan"
 if [ -x "$program" ]; then
+    # The emulated devices replay the sample data file the build writes.
+    export DORV_DATADIR="${DORV_DATADIR:-$ECHOPLAN_ROOT/build/dev/share/dorv}"
     exec "$program" "$@"
 fi
 echo "Everything is built; there is no echoplan program yet (the libraries and their tests are)."
