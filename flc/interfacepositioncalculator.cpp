@@ -22,6 +22,33 @@ constexpr double surfaceTolerance = 1e-9;
 constexpr double nearSurface = 0.02;
 constexpr int arcSamples = 32;
 
+// A small step alone proves nothing: next to a target within a hair of the
+// surface the slope is nearly vertical and the root may still be far. Only a
+// change of sign of f just past the step (from x to next) shows the root;
+// otherwise the bracket shrinks past the probe and x restarts in its middle.
+// Answers true with the root (or not a number) in root.
+template <typename F>
+bool rootAfterSmallStep(F valueAt, double next, double tol, double f, double& lo, double& hi, double& x, double& root)
+{
+    const double probe = next + std::copysign(tol, next - x);
+    root = next;
+    if (!(probe > lo && probe < hi))
+        return true;
+    const double fp = valueAt(probe);
+    if (std::isnan(fp)) {
+        root = nan;
+        return true;
+    }
+    if ((fp < 0) != (f < 0))
+        return true;
+    if (fp < 0)
+        lo = probe;
+    else
+        hi = probe;
+    x = 0.5 * (lo + hi);
+    return false;
+}
+
 // The root of an increasing function with f(lo) <= 0 <= f(hi): Newton steps
 // from x, replaced by bisection whenever they leave the bracket. fdf(x, f,
 // df) gives the value and the slope. scale is the width, in units of x, over
@@ -53,22 +80,14 @@ template <typename F> double bracketedNewton(F fdf, double lo, double hi, double
         if (hi - lo <= tol || (newton && step <= lastStep))
             return next;
         if (step <= tol) {
-            // Only a change of sign just past a small step shows the root:
-            // next to a target on the surface the slope is nearly vertical.
-            const double probe = next + std::copysign(tol, next - x);
-            if (!(probe > lo && probe < hi))
-                return next;
-            double fp, dfp;
-            fdf(probe, fp, dfp);
-            if (std::isnan(fp))
-                return nan;
-            if ((fp < 0) != (f < 0))
-                return next;
-            if (fp < 0)
-                lo = probe;
-            else
-                hi = probe;
-            x = 0.5 * (lo + hi);
+            auto valueAt = [&](double p) {
+                double fp, dfp;
+                fdf(p, fp, dfp);
+                return fp;
+            };
+            double root;
+            if (rootAfterSmallStep(valueAt, next, tol, f, lo, hi, x, root))
+                return root;
             continue;
         }
         x = next;
@@ -192,23 +211,9 @@ double fermatOffset(double a, double b, double d, double ratio, double start = -
         if (hi - lo <= tol || (halley && moved <= lastStep))
             return next;
         if (moved <= tol) {
-            // A small step alone proves nothing: with the target within a
-            // hair of the surface the slope is nearly vertical there and the
-            // root may still be far. The slope must change sign just past
-            // the step.
-            const double probe = next + std::copysign(tol, next - u);
-            if (!(probe > lo && probe < hi))
-                return next;
-            const double fp = slope(probe);
-            if (std::isnan(fp))
-                return nan;
-            if ((fp < 0) != (f < 0))
-                return next;
-            if (fp < 0)
-                lo = probe;
-            else
-                hi = probe;
-            u = 0.5 * (lo + hi);
+            double root;
+            if (rootAfterSmallStep(slope, next, tol, f, lo, hi, u, root))
+                return root;
             continue;
         }
         u = next;
