@@ -64,7 +64,9 @@ void StorageWrite(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * kBytes);
 }
 
-void QFileWrite(benchmark::State& state)
+// The plain write of the same frames; with synced, made durable as a
+// container flush makes it.
+void writePlain(benchmark::State& state, bool synced)
 {
     frames();
     const QString path = gDir->filePath(QStringLiteral("plain.bin"));
@@ -73,26 +75,23 @@ void QFileWrite(benchmark::State& state)
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         for (const QByteArray& f : frames())
             file.write(f);
+        if (synced) {
+            file.flush();
+            ::fdatasync(file.handle());
+        }
         file.close();
     }
     state.SetBytesProcessed(state.iterations() * kBytes);
 }
 
-// The same write made durable, as a container flush makes it.
+void QFileWrite(benchmark::State& state)
+{
+    writePlain(state, false);
+}
+
 void QFileWriteSynced(benchmark::State& state)
 {
-    frames();
-    const QString path = gDir->filePath(QStringLiteral("plain.bin"));
-    for (auto _ : state) {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        for (const QByteArray& f : frames())
-            file.write(f);
-        file.flush();
-        ::fdatasync(file.handle());
-        file.close();
-    }
-    state.SetBytesProcessed(state.iterations() * kBytes);
+    writePlain(state, true);
 }
 
 void StorageRead(benchmark::State& state)
