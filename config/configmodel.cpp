@@ -1,6 +1,7 @@
 #include "config/configmodel.h"
 
 #include "config/config.h"
+#include "config/configproductmap.h"
 #include "config/file.h"
 #include "config/userstate.h"
 
@@ -16,7 +17,8 @@ using param::Param;
 
 // The watched parameters, looked up by name: "userState", "analysis",
 // "inspection/lockSetup", "inspection/shortMenu". A configuration without
-// one of them behaves as if it held its default.
+// one of them behaves as if it held its default. The product description
+// is read through its typed output: it has no variant value.
 Param* childOf(const Param* parent, const char* name)
 {
     return parent ? parent->findChild(QLatin1String(name), 0) : nullptr;
@@ -163,9 +165,9 @@ QVariant ConfigModel::data(const QModelIndex& index, int role) const
             if (!config)
                 return QVariant();
             // Reading the output's value brings the map up to date.
-            const Param* productMap = childOf(config, "productMap");
+            const Config::ProductMap* productMap = config->productMap();
             const QString productClass = productMap
-                ? productMap->variantValue().toMap().value(QStringLiteral("productClass")).toString()
+                ? productMap->value().value(QStringLiteral("productClass")).toString()
                 : QString();
             return QStringLiteral("%1/%2").arg(productClass, page);
         } catch (const Exception&) {

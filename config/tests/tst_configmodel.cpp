@@ -1,6 +1,11 @@
 // The configuration item model: editability per acquisition state, setup
 // lock and analysis, the short menu, limits and product help pages.
+#include "filefixture.h"
+
+#include "config/configanalysis.h"
 #include "config/configmodel.h"
+#include "config/configproductid.h"
+#include "config/configuserstate.h"
 #include "config/file.h"
 #include "config/inspection/inspection.h"
 #include "config/userstate.h"
@@ -24,8 +29,6 @@ using zel::config::ConfigModel;
 namespace {
 
 using IntLeaf = LeafT<BaseType<int>>;
-using BoolLeaf = LeafT<BaseType<bool>>;
-using StateLeaf = LeafT<enums::UserState::Value>;
 
 // Narrower current limits than its absolute ones, and a help page.
 class Narrow : public IntLeaf
@@ -37,31 +40,23 @@ public:
     QString helpFile() const override { return QStringLiteral("page.html"); }
 };
 
-// Stands for the configuration's product description output.
-class ProductMap : public Param
-{
-public:
-    using Param::Param;
-    QVariantMap map;
-    QVariant variantValue() const override { return map; }
-};
-
+// The configuration's own branches the model follows, and a branch of
+// test parameters below it.
 struct FileParts
 {
     config::File* file = nullptr;
-    StateLeaf* state = nullptr;
-    BoolLeaf* analysis = nullptr;
+    config::Config::UserState* state = nullptr;
+    config::Config::Analysis* analysis = nullptr;
     config::Inspection* inspection = nullptr;
-    ProductMap* productMap = nullptr;
     Param* params = nullptr;
 };
 
-class ConfigModelTest : public ::testing::Test
+class ConfigModelTest : public filetest::FileFixture
 {
 protected:
     void SetUp() override
     {
-        System::init();
+        FileFixture::SetUp();
         one = makeFile(QStringLiteral("one.utcfg"));
         two = makeFile(QStringLiteral("two.utcfg"));
         model = std::make_unique<ConfigModel>(one.params, nullptr, QStringLiteral("v sourceModel"));
@@ -76,7 +71,7 @@ protected:
         tester.reset();
         model.reset();
         settle();
-        System::deInit();
+        FileFixture::TearDown();
     }
     static FileParts makeFile(const QString& name)
     {
@@ -85,10 +80,9 @@ protected:
         parts.file = static_cast<config::File*>(
             static_cast<ParamList*>(System::instance()->files())->addNamedChild(name));
         config::Config* config = parts.file->config();
-        parts.state = new StateLeaf(config, QStringLiteral("userState"));
-        parts.analysis = new BoolLeaf(config, QStringLiteral("analysis"), false);
-        parts.inspection = new config::Inspection(config, QStringLiteral("inspection"));
-        parts.productMap = new ProductMap(config, QStringLiteral("productMap"));
+        parts.state = config->userState();
+        parts.analysis = config->analysis();
+        parts.inspection = config->inspection();
         parts.params = new Param(config, QStringLiteral("params"));
         const struct { const char* name; Param::WidgetProps wp; } leaves[] = {
             {"plain", Param::WP_NONE},
@@ -129,9 +123,9 @@ protected:
     QStringList editableCells()
     {
         QStringList names;
-        for (const QString& n : {"plain", "rec", "unlocked", "analysable", "short", "stopDisabled"}) {
-            if (editable(n))
-                names << n;
+        for (const char* n : {"plain", "rec", "unlocked", "analysable", "short", "stopDisabled"}) {
+            if (editable(QLatin1String(n)))
+                names << QLatin1String(n);
         }
         return names;
     }
@@ -200,8 +194,9 @@ TEST_F(ConfigModelTest, HelpPagesArePerProductClass)
 {
     const QModelIndex narrow = cell(QStringLiteral("narrow"));
     EXPECT_EQ(narrow.data(Model::HelpFileRole).toString(), QStringLiteral("/page.html"));
-    one.productMap->map.insert(QStringLiteral("productClass"), QStringLiteral("pa32"));
-    EXPECT_EQ(narrow.data(Model::HelpFileRole).toString(), QStringLiteral("pa32/page.html"));
+    // The test product's description names the class "tester".
+    change([&] { one.file->config()->productId()->setValue(QStringLiteral("testprobe")); });
+    EXPECT_EQ(narrow.data(Model::HelpFileRole).toString(), QStringLiteral("tester/page.html"));
     EXPECT_FALSE(cell(QStringLiteral("plain")).data(Model::HelpFileRole).isValid()) << "no page";
 
     // A parameter outside any file: no page, no error.
