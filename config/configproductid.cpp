@@ -4,6 +4,10 @@
 
 #include "ylib/demangledname.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
 namespace zel::config {
 
 Config::ProductId::ProductId(param::Param* parent, const QString& name, const QString& productId)
@@ -19,6 +23,39 @@ Config::ProductId::~ProductId() = default;
 BaseType<QString> Config::ProductId::defaultValue() const
 {
     return mDefault;
+}
+
+bool Config::ProductId::isEnumerable() const
+{
+    return true;
+}
+
+param::Leaf::ChoiceList Config::ProductId::choices(bool) const
+{
+    static const ChoiceList choices = productList();
+    return choices;
+}
+
+bool Config::ProductId::isValidValue(const BaseType<QString>&) const
+{
+    return true;
+}
+
+const param::Leaf::ChoiceList& Config::ProductId::productList()
+{
+    static const ChoiceList list = [] {
+        ChoiceList products;
+        // Sorted by name: the resource directory lists in hash order.
+        const QDir directory(QStringLiteral(":/products"), QStringLiteral("*.xml"), QDir::Name, QDir::Files);
+        for (const QFileInfo& info : directory.entryInfoList()) {
+            const QString id = info.completeBaseName().section(QLatin1Char('.'), 0, 0);
+            QSettings settings(info.filePath(), QSettings::IniFormat);
+            settings.setIniCodec("UTF-8");
+            products.append(Choice(settings.value(QStringLiteral("uiName"), id).toString(), QVariant(id)));
+        }
+        return products;
+    }();
+    return list;
 }
 
 QString Config::ProductId::className() const

@@ -16,6 +16,14 @@ public:
     ~ProductId() override;
 
     BaseType<QString> defaultValue() const override;
+    bool isEnumerable() const override;
+    // Every built-in product once, sorted by identifier; an identifier
+    // without a description is still accepted (isValidValue).
+    ChoiceList choices(bool validOnly) const override;
+    bool isValidValue(const BaseType<QString>& value) const override;
+
+    // The built-in products (display name, identifier), built on first use.
+    static const ChoiceList& productList();
     QString className() const override;
     QString classTag() const override;
     static const QString& staticClassName();

@@ -3,47 +3,15 @@
 #include "config/configproductid.h"
 
 #include "ylib/demangledname.h"
+#include "ylib/logger.h"
+#include "ylib/messagebox.h"
 
-#include <QDomDocument>
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace zel::config {
-
-namespace {
-void readProductElement(const QDomElement& element, const QString& key, QSettings::SettingsMap& map)
-{
-    bool hasChildElements = false;
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        hasChildElements = true;
-        readProductElement(child, key.isEmpty() ? child.tagName() : key + QLatin1Char('/') + child.tagName(), map);
-    }
-    if (!hasChildElements && !key.isEmpty())
-        map.insert(key, element.text());
-}
-
-// Product descriptions are XML: each nested element is a key ("limits/PA/x"),
-// its text the value.
-bool readProductSettings(QIODevice& device, QSettings::SettingsMap& map)
-{
-    QDomDocument document;
-    if (!document.setContent(&device))
-        return false;
-    readProductElement(document.documentElement(), QString(), map);
-    return true;
-}
-
-bool writeProductSettings(QIODevice&, const QSettings::SettingsMap&)
-{
-    return false; // built-in resources are never written
-}
-
-QSettings::Format productSettingsFormat()
-{
-    static const QSettings::Format format
-        = QSettings::registerFormat(QStringLiteral("xml"), &readProductSettings, &writeProductSettings);
-    return format;
-}
-} // namespace
 
 Config::ProductMap::ProductMap(Config* config, const QString& name)
     : param::Output<QHash<QString, QVariant>>(config, name)
@@ -55,16 +23,62 @@ Config::ProductMap::ProductMap(Config* config, const QString& name)
 
 Config::ProductMap::~ProductMap() = default;
 
+QString Config::ProductMap::resourcePath(const QString& productId)
+{
+    // The identifier comes from the opened file: never let it reach out of
+    // the product folder.
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_]+$"));
+    if (!plain.match(productId).hasMatch())
+        return QString();
+    return QStringLiteral(":/products/%1.xml").arg(productId);
+}
+
 bool Config::ProductMap::recalculate() const
 {
     const QString id = mConfig->productId()->value().value();
     QHash<QString, QVariant>& map = storedValue();
     map.clear();
-    const QString path = QStringLiteral(":/products/%1.xml").arg(id);
-    const QSettings settings(path, productSettingsFormat());
+    mUnsupported.clear();
+    const QString path = resourcePath(id);
+    const bool firstReport = !mReported.contains(id);
+    if (path.isEmpty() || !QFile::exists(path)) {
+        mUnsupported = QCoreApplication::translate(
+                           "Config::ProductMap",
+                           "\"%1\" is not a supported product.  DO NOT USE THIS UTCFG/UTDATA FILE AS THIS MAY LEAD TO "
+                           "DATA CORRUPTION.  You may need to update your %2 software.  Please contact support for "
+                           "additional help regarding this message.")
+                           .arg(id, QCoreApplication::applicationName());
+        if (firstReport) {
+            mReported.insert(id);
+            gui::MessageBox::postMessage(QMessageBox::Critical, mUnsupported);
+            logger::fatal(id + QStringLiteral(" is not a supported product."));
+        }
+        return true;
+    }
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
     for (const QString& key : settings.allKeys())
         map.insert(key, settings.value(key));
+    // A damaged description keeps what was read; retrying would not mend it.
+    if (settings.status() != QSettings::NoError && firstReport) {
+        mReported.insert(id);
+        const QString text = QCoreApplication::translate("Config::ProductMap",
+                                                         "The description of product \"%1\" (%2) is damaged.")
+                                 .arg(id, path);
+        gui::MessageBox::postMessage(QMessageBox::Critical, text);
+        logger::error(text);
+    }
     return true;
+}
+
+int Config::ProductMap::checkValue(QString& reason) const
+{
+    const int valid = param::Output<QHash<QString, QVariant>>::checkValue(reason);
+    if (valid == 0 || mUnsupported.isEmpty())
+        return valid;
+    if (!reason.isNull())
+        reason += mUnsupported;
+    return 0;
 }
 
 QString Config::ProductMap::className() const
