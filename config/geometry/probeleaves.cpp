@@ -87,13 +87,13 @@ Probe::ElementSizeDim1::ElementSizeDim1(Probe* probe, const QString& name)
 }
 QString Probe::ElementSizeDim1::uiNameShort() const
 {
-    if (mProbe->isMonoFlag() && mProbe->shape()->value().toInt() == enums::Probe::Shape::Circular)
+    if (mProbe->classEnum().toInt() == enums::Probe::Class::ProbeMonoCircular)
         return QCoreApplication::translate("Parameter::ElementSizeDim1", "Elmt Diameter");
     return QCoreApplication::translate("Parameter::ElementSizeDim1", "Elmt Size Dim 1");
 }
 QString Probe::ElementSizeDim1::uiNameLong() const
 {
-    if (mProbe->isMonoFlag() && mProbe->shape()->value().toInt() == enums::Probe::Shape::Circular)
+    if (mProbe->classEnum().toInt() == enums::Probe::Class::ProbeMonoCircular)
         return QCoreApplication::translate("Parameter::ElementSizeDim1", "Element Diameter");
     return QCoreApplication::translate("Parameter::ElementSizeDim1", "Element Size Dimension 1");
 }

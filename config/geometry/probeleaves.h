@@ -29,6 +29,7 @@ public:
     datatype::Lapse defaultValue() const override;
     datatype::Lapse min() const override;
     datatype::Lapse max() const override;
+    datatype::Lapse step() const override { return 0.0025; }
     ZEL_PROBE_IDENTITY
 private:
     Probe* mProbe;

@@ -9,6 +9,7 @@ Wedge::Wedge(param::Param* parent, const QString& name)
     , mType(new param::LeafInput<enums::Wedge::Type::Value>(this, QStringLiteral("type"), enums::Wedge::Type::None))
     , mContactSurface(new param::LeafInput<enums::Wedge::ContactSurface::Value>(
           this, QStringLiteral("contactSurface"), enums::Wedge::ContactSurface::Planar))
+    , mProbeSideDistance(new param::LeafInput<datatype::Length>(this, QStringLiteral("probeSideDistance"), 0.0, true))
 {
 }
 

@@ -16,6 +16,7 @@ public:
 
     param::LeafInput<enums::Wedge::Type::Value>* wedgeType() const { return mType; }
     param::LeafInput<enums::Wedge::ContactSurface::Value>* contactSurface() const { return mContactSurface; }
+    param::LeafInput<datatype::Length>* probeSideDistance() const { return mProbeSideDistance; }
 
     QString className() const override;
     QString classTag() const override;
@@ -24,6 +25,7 @@ public:
 private:
     param::LeafInput<enums::Wedge::Type::Value>* mType;
     param::LeafInput<enums::Wedge::ContactSurface::Value>* mContactSurface;
+    param::LeafInput<datatype::Length>* mProbeSideDistance;
 };
 
 } // namespace zel::config

@@ -177,6 +177,9 @@ TEST_F(Probes, ChannelsAreSharedOutAndConflictsShowOnBoth)
     EXPECT_EQ(next->connector()->value().toInt(), 3);
     EXPECT_EQ(crystal->connector()->choices(false).size(), 2);
     EXPECT_EQ(crystal->uiNameShort(), QStringLiteral("P2 - Dual Crystal Ch. A"));
+    EXPECT_EQ(crystal->elementSizeDim1()->uiNameShort(), QStringLiteral("Elmt Diameter"));
+    crystal->elementSizeDim1()->setValue(10.0);
+    EXPECT_EQ(crystal->elementSizeDim2()->value().value(), 10.0);
 
     // Within one transaction, so that the conflict is seen before rollback.
     next->connector()->setValue(enums::Probe::Connector::ChATxRx);
@@ -273,7 +276,8 @@ TEST_F(Probes, OldSingleElementProbeMovesItsOffsetToTheWedge)
     offset.setAttribute(QStringLiteral("leafValue"), QStringLiteral("5"));
     e.appendChild(offset);
     QDomElement wedge = doc.createElement(QStringLiteral("wedge"));
-    QDomElement item = doc.createElement(QStringLiteral("w"));
+    QDomElement item = doc.createElement(single->wedge()->objectName());
+    item.setAttribute(QStringLiteral("class"), single->wedge()->className());
     QDomElement side = doc.createElement(QStringLiteral("probeSideDistance"));
     side.setAttribute(QStringLiteral("leafValue"), QStringLiteral("118.4567"));
     item.appendChild(side);
@@ -283,8 +287,15 @@ TEST_F(Probes, OldSingleElementProbeMovesItsOffsetToTheWedge)
     Transaction guard;
     single->loadXml(e);
     EXPECT_EQ(single->elementOffsetDim2()->value().value(), 0.0);
+    // All the digits survive the move.
+    EXPECT_EQ(single->wedge()->probeSideDistance()->value().value(), 123.4567);
     // The caller's element stays as it was.
     EXPECT_EQ(side.attribute(QStringLiteral("leafValue")), QStringLiteral("118.4567"));
+    // A phased-array probe loads the same element as written.
+    Probe* pa = list()->at(0);
+    pa->loadXml(e);
+    EXPECT_EQ(pa->elementOffsetDim2()->value().value(), 5.0);
+    EXPECT_EQ(pa->wedge()->probeSideDistance()->value().value(), 118.4567);
 }
 
 TEST_F(Probes, MaskReadsDigitsAndWords)
@@ -388,6 +399,7 @@ TEST_F(Probes, PulseWidthFollowsFrequencyAndPulseType)
     EXPECT_NEAR(p->pulseWidth()->value().value(), 0.1, 1e-12);
     EXPECT_NEAR(p->pulseWidth()->max().value(), 0.15, 1e-12);
     EXPECT_EQ(p->pulseWidth()->min().value(), 0.025);
+    EXPECT_EQ(p->pulseWidth()->step().value(), 0.0025);
     p->pulseWidth()->setValue(0.12);
     p->frequency()->setValue(2250000.0);
     EXPECT_NEAR(p->pulseWidth()->max().value(), 0.33333, 1e-12);
