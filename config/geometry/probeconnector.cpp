@@ -17,12 +17,11 @@ Probe::Connector::Connector(Probe* probe, const QString& name)
     , mProbe(probe)
 {
     Transaction guard(false);
-    param::Param* parent = probe->parentParam();
-    if (!parent)
-        throw Exception(probe->path() + QStringLiteral(".parent<>() ") + probe->objectName() +
-                            QStringLiteral(" has no parent"),
-                        3);
-    mList = dynamic_cast<ProbeList*>(parent);
+    // A probe made on its own (a probe file, the factory's self-test) has no
+    // list to share channels with: it takes the first channel.
+    mList = dynamic_cast<ProbeList*>(probe->parentParam());
+    if (!mList && probe->isMonoFlag())
+        setValue(Ch::ChATxRx);
     if (mList) {
         auto& registry = mList->connectors();
         if (probe->isMonoFlag()) {
@@ -90,12 +89,8 @@ int Probe::Connector::checkValue(QString& reason) const
 {
     Transaction guard(true);
     const int v = value().toInt();
-    if (v != 0) {
-        const param::Param* list = mProbe->parentParam();
-        if (!list)
-            throw Exception(mProbe->path() + QStringLiteral(".parent<>() ") + mProbe->objectName() +
-                                QStringLiteral(" has no parent"),
-                            3);
+    const param::Param* list = mProbe->parentParam();
+    if (v != 0 && list) {
         for (const param::Param* child : list->children()) {
             const auto* other = dynamic_cast<const Probe*>(child);
             if (!other || other == mProbe)
