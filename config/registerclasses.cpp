@@ -3,7 +3,9 @@
 #include "config/file.h"
 #include "config/filelist.h"
 #include "config/geometry/probe1d.h"
+#include "config/geometry/probe2d.h"
 #include "config/geometry/probemonocircular.h"
+#include "config/geometry/wedge.h"
 #include "config/referenceascan.h"
 #include "config/scans/sscan.h"
 #include "config/scans/tofd.h"
@@ -40,10 +42,13 @@ void registerClasses()
     // In this order: the names of the classes, then those of older files.
     param::FactoryT<Probe>* probes = factoryOf<Probe>();
     probes->Register(QStringLiteral("config::Probe1d"), &param::createParam<Probe1d>);
+    probes->Register(QStringLiteral("config::Probe2d"), &param::createParam<Probe2d>);
     probes->Register(QStringLiteral("config::ProbeMono"), &param::createParam<ProbeMono>);
     probes->Register(QStringLiteral("config::ProbeMonoCircular"), &param::createParam<ProbeMonoCircular>);
     probes->Register(QStringLiteral("config::ProbeMonoSquare"), &param::createParam<ProbeMono>);
     probes->Register(QStringLiteral("config::ProbeMonoRound"), &param::createParam<ProbeMonoCircular>);
+
+    factoryOf<Wedge>()->Register(Wedge::staticClassName(), &param::createParam<Wedge>);
 
     param::FactoryT<Scan>* scans = factoryOf<Scan>();
     scans->Register(QStringLiteral("config::TOFD"), &param::createParam<TOFD>);

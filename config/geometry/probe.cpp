@@ -1,43 +1,222 @@
 #include "config/geometry/probe.h"
 
-#include "ylib/demangledname.h"
+#include "config/config.h"
+#include "config/configproductmap.h"
+#include "config/fullaperturepravailable.h"
+#include "config/geometry/flcprobewedge3d.h"
+#include "config/geometry/probe1d.h"
+#include "config/geometry/probe2d.h"
+#include "config/geometry/probeconnector.h"
+#include "config/geometry/probeelementactmask.h"
+#include "config/geometry/probeidentity.h"
+#include "config/geometry/probeleaves.h"
+#include "config/geometry/probelist.h"
+#include "config/geometry/probemonocircular.h"
+#include "config/geometry/pulsetype.h"
+#include "config/geometry/wedge.h"
+#include "config/geometry/wedgeposition.h"
 
-namespace zel::config {
+#include "flc/probewedgeinput.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/leafindex.h"
+#include "paramsys/system.h"
 
-using param::LeafT;
+#include <QCoreApplication>
+#include <QLocale>
 
-Probe::Probe(param::Param* parent, const QString& name)
-    : param::Param(parent, name)
-    , mPulseWidth(new LeafT<datatype::Lapse>(this, QStringLiteral("pulseWidth"), 0.1))
-    , mFirstElement(new LeafT<BaseType<int>>(this, QStringLiteral("firstElement"), 1))
-    , mNbElements(new LeafT<BaseType<int>>(this, QStringLiteral("nbElements"), 16))
-    , mWedge(new param::Param(this, QStringLiteral("wedge")))
+namespace zel {
+namespace param {
+
+template <>
+const QString& PolymorphicParamGroup<enums::Probe::Class::Value>::classNameOf(const enums::Probe::Class::Value& value)
 {
-    new LeafT<BaseType<QString>>(mWedge, QStringLiteral("type"), QStringLiteral("config::WedgeNone"));
+    switch (value.toInt()) {
+    case enums::Probe::Class::Probe:
+        return config::Probe::staticClassName();
+    case enums::Probe::Class::Probe1d:
+        return config::Probe1d::staticClassName();
+    case enums::Probe::Class::Probe2d:
+        return config::Probe2d::staticClassName();
+    case enums::Probe::Class::ProbeMono:
+        return config::ProbeMono::staticClassName();
+    case enums::Probe::Class::ProbeMonoCircular:
+        return config::ProbeMonoCircular::staticClassName();
+    default:
+        noClassDefined(Q_FUNC_INFO, value);
+    }
+}
+
+} // namespace param
+
+namespace config {
+
+using param::LeafInput;
+using param::Transaction;
+
+Probe::Probe(param::Param* parent, const QString& name, bool mono)
+    : ProbeGroup(parent, name)
+    , mMono(mono)
+{
+    Transaction guard(false);
+    mIndex = new param::ParamList::LeafIndex(this, QStringLiteral("index"));
+    mType = new ProbeGroup::LeafType(this, QStringLiteral("type"));
+    mIsMonoDualCrystal = new LeafInput<BaseType<bool>>(this, QStringLiteral("isMonoDualCrystal"), false);
+    mShape = new LeafInput<enums::Probe::Shape::Value>(this, QStringLiteral("shape"),
+                                                       enums::Probe::Shape::Rectangular);
+    mUserType = new UserType(this, QStringLiteral("userType"));
+    mConnector = new Connector(this, QStringLiteral("connector"));
+    mManufacturer = new LeafInput<BaseType<QString>>(this, QStringLiteral("manufacturer"), QStringLiteral("Orvane"));
+    mFrequency = new Frequency(this, QStringLiteral("frequency"));
+    mModel = new LeafInput<BaseType<QString>>(this, QStringLiteral("model"));
+    mSerial = new LeafInput<BaseType<QString>>(this, QStringLiteral("serial"));
+    mLastCalibration = new LeafInput<BaseType<QString>>(this, QStringLiteral("lastCalibration"));
+    mPulseType = new PulseType(this, QStringLiteral("pulseType"));
+    mPulseType->setValue(mPulseType->defaultValue());
+    mPulseWidth = new PulseWidth(this, QStringLiteral("pulseWidth"));
+    mElementSizeDim1 = new ElementSizeDim1(this, QStringLiteral("elementSizeDim1"));
+    mElementSizeDim2 = new ElementSizeDim2(this, QStringLiteral("elementSizeDim2"));
+    mElementOffsetDim1 = new ElementOffset(this, QStringLiteral("elementOffsetDim1"), 3.2);
+    mElementOffsetDim2 = new ElementOffset(this, QStringLiteral("elementOffsetDim2"), 8.6);
+    mElementPitchDim1 = new ElementPitch(this, QStringLiteral("elementPitchDim1"), mElementSizeDim1, 0.8, 0.8);
+    mElementPitchDim2 = new ElementPitch(this, QStringLiteral("elementPitchDim2"), mElementSizeDim2,
+                                         mElementSizeDim2->value().value(), 1.0);
+    mNbElementsDim1 = new NbElementsDim(this, QStringLiteral("nbElementsDim1"), 32, false);
+    mNbElementsDim2 = new NbElementsDim(this, QStringLiteral("nbElementsDim2"), 2, true);
+    mNbElements = new NbElements(this, QStringLiteral("nbElements"));
+    mFirstElement = new FirstElement(this, QStringLiteral("firstElement"));
+    mWidth = new Extent(this, QStringLiteral("width"), mNbElementsDim2, mElementSizeDim2, mElementPitchDim2,
+                        mElementOffsetDim2);
+    mLength = new Extent(this, QStringLiteral("length"), mNbElementsDim1, mElementSizeDim1, mElementPitchDim1,
+                         mElementOffsetDim1);
+    mElementLayout = new ElementLayout(this, QStringLiteral("elementLayout"));
+    mElementActMask = new ElementActMask(this, QStringLiteral("elementActMask"));
+    mWedgePos = new WedgePosition(this, QStringLiteral("wedgePos"));
+    mFlcProbeWedge3D = new FlcProbeWedge3D(this, QStringLiteral("flcProbeWedge3D"));
+    mName = new Name(this, QStringLiteral("name"));
+    mWedgeHolder = new param::ParamListT<Wedge>(this, QStringLiteral("wedge"), 0, 1);
+    for (int tries = 0; mWedgeHolder->count() == 0 && tries < 1; ++tries)
+        mWedgeHolder->addChild();
+    mFlcProbeWedge3D->addInput(mWedgeHolder);
+    addDependency(mIndex);
+    // The default rotation follows the wedge, which exists only now.
+    mWedgePos->rotationZ()->setValue(mWedgePos->rotationZ()->defaultValue());
+    announceClass();
 }
 
 Probe::~Probe() = default;
 
-QString Probe::className() const
+void Probe::announceClass()
 {
-    return staticClassName();
+    Transaction guard(false);
+    mType->markDirty();
+    markAffected();
 }
 
-QString Probe::classTag() const
+Wedge* Probe::wedge() const
 {
-    return staticClassTag();
+    Transaction guard(true);
+    if (mWedgeHolder->count() == 0)
+        throw Exception(QStringLiteral("Probe %1 currently has no wedge!").arg(objectName()), 4);
+    return mWedgeHolder->at(0);
 }
 
-const QString& Probe::staticClassName()
+ProbeList* Probe::probeList() const
 {
-    static const QString name = demangledName<Probe>();
-    return name;
+    return dynamic_cast<ProbeList*>(const_cast<Probe*>(this)->parentParam());
 }
 
-const QString& Probe::staticClassTag()
+QString Probe::uiNameShort() const
 {
-    static const QString tag = param::Param::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
+    Transaction guard(true);
+    const bool listed = dynamic_cast<const param::ParamList*>(parentParam()) != nullptr;
+    const QString n = listed ? QString::number(mIndex->value().value() + 1) : QString();
+    if (mUserType->isValid())
+        return QCoreApplication::translate("Parameter::Probe", "P%1 - %2").arg(n, mUserType->contentsString());
+    return QCoreApplication::translate("Parameter::Probe", "P%1").arg(n);
 }
 
-} // namespace zel::config
+void Probe::loadXml(const QDomElement& element)
+{
+    if (xmlVersionOf(element) > 2 || !mMono) {
+        ProbeGroup::loadXml(element);
+        return;
+    }
+    // Older single-element probes kept their second offset on the probe; it
+    // now belongs to the wedge's probe side distance.
+    QDomElement copy = element.cloneNode(true).toElement();
+    const QLocale c = QLocale::c();
+    copy.removeChild(copy.firstChildElement(QStringLiteral("elementOffsetDim1")));
+    QDomElement offsetElement = copy.firstChildElement(QStringLiteral("elementOffsetDim2"));
+    const double offset = c.toDouble(offsetElement.attribute(QStringLiteral("leafValue"), QStringLiteral("0.0")));
+    copy.removeChild(offsetElement);
+    QDomElement side = copy.firstChildElement(QStringLiteral("wedge"))
+                           .firstChildElement()
+                           .firstChildElement(QStringLiteral("probeSideDistance"));
+    if (!side.isNull()) {
+        const double old = c.toDouble(side.attribute(QStringLiteral("leafValue"), QStringLiteral("0.0")));
+        side.setAttribute(QStringLiteral("leafValue"), c.toString(old + offset, 'g', 15));
+    }
+    copy.setAttribute(QStringLiteral("ver"), QStringLiteral("3"));
+    ProbeGroup::loadXml(copy);
+}
+
+bool Probe::isApplicable(const Param* child) const
+{
+    if (child && child == mIsMonoDualCrystal)
+        return false;
+    return ProbeGroup::isApplicable(child);
+}
+
+int Probe::checkValue(QString& reason) const
+{
+    const bool mono = isMono();
+    const QString key = mono ? QStringLiteral("limits/UT/scanQtyMax") : QStringLiteral("limits/PA/scanQtyMax");
+    if (ProbeList::productLimit(this, key, mono ? 2 : 4) == 0) {
+        if (!reason.isNull())
+            reason += mono ? QCoreApplication::translate("Product", "This product does not support Mono Element setups.")
+                           : QCoreApplication::translate("Product", "This product does not support Phased Array setups.");
+        return 0;
+    }
+    // The connector, the mask and the calculator hold 128 elements.
+    if (!mono && mNbElements->value().value() > unsigned(MaxElements)) {
+        if (!reason.isNull())
+            reason += QCoreApplication::translate("Parameter::Probe", "A phased-array probe uses at most 128 elements.");
+        return 0;
+    }
+    return ProbeGroup::checkValue(reason);
+}
+
+unsigned Probe::xmlVersion() const
+{
+    return 4;
+}
+
+bool Probe::fillFlcProbe(flc::ProbeInput& r) const
+{
+    Transaction guard(true);
+    const param::Param* geometry[] = {mNbElements,        mElementSizeDim1,   mElementSizeDim2, mElementLayout,
+                                      mNbElementsDim1,    mElementPitchDim1,  mElementOffsetDim1,
+                                      mElementOffsetDim2, mNbElementsDim2,    mElementPitchDim2, mFrequency};
+    for (const param::Param* leaf : geometry) {
+        if (!leaf->isValid())
+            return false;
+    }
+    r.userType = mUserType->value().toInt();
+    r.nbElements = int(mNbElements->value().value());
+    r.nbElementsDim1 = int(mNbElementsDim1->value().value());
+    r.nbElementsDim2 = int(mNbElementsDim2->value().value());
+    r.elementGapDim1 = mElementPitchDim1->value().value() - mElementSizeDim1->value().value();
+    r.elementGapDim2 = mElementPitchDim2->value().value() - mElementSizeDim2->value().value();
+    r.elementSizeDim1 = mElementSizeDim1->value().value();
+    r.elementSizeDim2 = mElementSizeDim2->value().value();
+    r.elementOffsetDim1 = mElementOffsetDim1->value().value();
+    r.elementOffsetDim2 = mElementOffsetDim2->value().value();
+    r.frequency = mFrequency->value().value() / 1e6;
+    r.elementLayout = mElementLayout->value().toInt();
+    return true;
+}
+
+ZEL_PROBE_IDENTITY_DEFINE(Probe, ProbeGroup)
+
+} // namespace config
+} // namespace zel

@@ -1,36 +1,153 @@
 #pragma once
 
-#include "paramsys/leaft.h"
+#include "paramsys/leafinput.h"
+#include "paramsys/leafoutput.h"
+#include "paramsys/paramlistt.h"
+#include "paramsys/polymorphicparamgroup.h"
 
-// One probe of a configuration, with its pulse width, its first element and
-// element count, and the holder of its wedge. (Element geometry, connectors
-// and the wedge models come with the geometry model.)
+#include <QPointer>
+
+// One ultrasonic probe of a configuration, an item of its "probes" list: its
+// identity, element geometry, pulse, connector and active elements, its wedge
+// and wedge position. Its concrete class (linear or matrix phased array,
+// rectangular or round single element) follows the user type; changing it
+// replaces the probe in its list under the same name.
+
+namespace zel {
+class PulseType;
+class FlcProbeWedge3D;
+namespace flc {
+struct ProbeInput;
+}
+} // namespace zel
 
 namespace zel::config {
 
-class Probe : public param::Param
+class ProbeList;
+class Wedge;
+class WedgePosition;
+
+using ProbeGroup = param::PolymorphicParamGroup<enums::Probe::Class::Value>;
+
+// The identity functions every probe class declares.
+#define ZEL_PROBE_IDENTITY                                                                                     \
+    QString className() const override;                                                                       \
+    QString classTag() const override;                                                                        \
+    static const QString& staticClassName();                                                                  \
+    static const QString& staticClassTag();
+
+class Probe : public ProbeGroup
 {
 public:
-    Probe(param::Param* parent, const QString& name);
-    ~Probe() override;
+    class Frequency;
+    class PulseWidth;
+    class ElementSizeDim1;
+    class ElementSizeDim2;
+    class ElementOffset;
+    class ElementPitch;
+    class NbElementsDim;
+    class NbElements;
+    class FirstElement;
+    class Extent;
+    class ElementLayout;
+    class Name;
+    class UserType;
+    class Connector;
+    class ElementActMask;
+    class ItemSelection;
 
-    param::LeafT<datatype::Lapse>* pulseWidth() const { return mPulseWidth; }
-    param::LeafT<BaseType<int>>* firstElement() const { return mFirstElement; }
-    param::LeafT<BaseType<int>>* nbElements() const { return mNbElements; }
-    // The wedge holder; its "type" names the kind of wedge mounted.
-    param::Param* wedge() const { return mWedge; }
-    // A single-element probe.
+    // The most elements a phased-array connector, a mask and the calculator hold.
+    static constexpr int MaxElements = 128;
+
+    ~Probe() override = 0;
+
+    bool isMonoFlag() const { return mMono; }
     virtual bool isMono() const { return false; }
 
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    // The mounted wedge; severity 4 when the holder is empty.
+    Wedge* wedge() const;
+    param::ParamListT<Wedge>* wedgeHolder() const { return mWedgeHolder; }
+    WedgePosition* wedgePos() const { return mWedgePos; }
+    ProbeList* probeList() const;
+
+    param::LeafInput<BaseType<bool>>* isMonoDualCrystal() const { return mIsMonoDualCrystal; }
+    param::LeafInput<enums::Probe::Shape::Value>* shape() const { return mShape; }
+    UserType* userType() const { return mUserType; }
+    Connector* connector() const { return mConnector; }
+    param::LeafInput<BaseType<QString>>* manufacturer() const { return mManufacturer; }
+    Frequency* frequency() const { return mFrequency; }
+    param::LeafInput<BaseType<QString>>* model() const { return mModel; }
+    param::LeafInput<BaseType<QString>>* serial() const { return mSerial; }
+    param::LeafInput<BaseType<QString>>* lastCalibration() const { return mLastCalibration; }
+    PulseType* pulseType() const { return mPulseType; }
+    PulseWidth* pulseWidth() const { return mPulseWidth; }
+    ElementSizeDim1* elementSizeDim1() const { return mElementSizeDim1; }
+    ElementSizeDim2* elementSizeDim2() const { return mElementSizeDim2; }
+    ElementOffset* elementOffsetDim1() const { return mElementOffsetDim1; }
+    ElementOffset* elementOffsetDim2() const { return mElementOffsetDim2; }
+    ElementPitch* elementPitchDim1() const { return mElementPitchDim1; }
+    ElementPitch* elementPitchDim2() const { return mElementPitchDim2; }
+    NbElementsDim* nbElementsDim1() const { return mNbElementsDim1; }
+    NbElementsDim* nbElementsDim2() const { return mNbElementsDim2; }
+    NbElements* nbElements() const { return mNbElements; }
+    FirstElement* firstElement() const { return mFirstElement; }
+    Extent* width() const { return mWidth; }
+    Extent* length() const { return mLength; }
+    ElementLayout* elementLayout() const { return mElementLayout; }
+    ElementActMask* elementActMask() const { return mElementActMask; }
+    FlcProbeWedge3D* flcProbeWedge3D() const { return mFlcProbeWedge3D; }
+    Name* name() const { return mName; }
+
+    // The calculator's description of this probe; false, leaving `record`
+    // untouched, while a geometry leaf is invalid.
+    virtual bool fillFlcProbe(flc::ProbeInput& record) const;
+    bool isXmlVersion(unsigned version) const { return version == xmlVersion(); }
+
+    QString uiNameShort() const override;
+    void loadXml(const QDomElement& element) override;
+    bool isApplicable(const Param* child = nullptr) const override;
+    int checkValue(QString& reason) const override;
+    unsigned xmlVersion() const override;
+    ZEL_PROBE_IDENTITY
+
+protected:
+    Probe(param::Param* parent, const QString& name, bool mono);
+    // The closing step of every class constructor: "type" follows the class.
+    void announceClass();
+
 private:
-    param::LeafT<datatype::Lapse>* mPulseWidth;
-    param::LeafT<BaseType<int>>* mFirstElement;
-    param::LeafT<BaseType<int>>* mNbElements;
-    param::Param* mWedge;
+    const bool mMono;
+    param::ParamList::LeafIndex* mIndex;
+    ProbeGroup::LeafType* mType;
+    param::LeafInput<BaseType<bool>>* mIsMonoDualCrystal;
+    param::LeafInput<enums::Probe::Shape::Value>* mShape;
+    UserType* mUserType;
+    Connector* mConnector;
+    param::LeafInput<BaseType<QString>>* mManufacturer;
+    Frequency* mFrequency;
+    param::LeafInput<BaseType<QString>>* mModel;
+    param::LeafInput<BaseType<QString>>* mSerial;
+    param::LeafInput<BaseType<QString>>* mLastCalibration;
+    PulseType* mPulseType;
+    PulseWidth* mPulseWidth;
+    ElementSizeDim1* mElementSizeDim1;
+    ElementSizeDim2* mElementSizeDim2;
+    ElementOffset* mElementOffsetDim1;
+    ElementOffset* mElementOffsetDim2;
+    ElementPitch* mElementPitchDim1;
+    ElementPitch* mElementPitchDim2;
+    NbElementsDim* mNbElementsDim1;
+    NbElementsDim* mNbElementsDim2;
+    NbElements* mNbElements;
+    FirstElement* mFirstElement;
+    Extent* mWidth;
+    Extent* mLength;
+    ElementLayout* mElementLayout;
+    ElementActMask* mElementActMask;
+    WedgePosition* mWedgePos;
+    FlcProbeWedge3D* mFlcProbeWedge3D;
+    Name* mName;
+    param::ParamListT<Wedge>* mWedgeHolder;
 };
 
 } // namespace zel::config

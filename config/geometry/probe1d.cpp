@@ -1,35 +1,29 @@
 #include "config/geometry/probe1d.h"
 
-#include "ylib/demangledname.h"
+#include "config/geometry/probeidentity.h"
+#include "config/geometry/probeleaves.h"
 
 namespace zel::config {
 
-Probe1d::Probe1d(param::Param* parent, const QString& name)
-    : Probe(parent, name)
+Probe1d::Probe1d(param::Param* parent, const QString& name, bool mono)
+    : Probe(parent, name, mono)
 {
+    param::Transaction guard(false);
+    nbElementsDim2()->setValue(1u);
+    elementPitchDim2()->setValue(0.0);
+    announceClass();
 }
 
 Probe1d::~Probe1d() = default;
 
-QString Probe1d::className() const
+bool Probe1d::isApplicable(const Param* child) const
 {
-    return staticClassName();
+    // One row: nothing to set across it.
+    if (child && (child == nbElementsDim2() || child == elementPitchDim2()))
+        return false;
+    return Probe::isApplicable(child);
 }
 
-QString Probe1d::classTag() const
-{
-    return staticClassTag();
-}
+ZEL_PROBE_IDENTITY_DEFINE(Probe1d, Probe)
 
-const QString& Probe1d::staticClassName()
-{
-    static const QString name = demangledName<Probe1d>();
-    return name;
-}
-
-const QString& Probe1d::staticClassTag()
-{
-    static const QString tag = Probe::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
 } // namespace zel::config

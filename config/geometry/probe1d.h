@@ -2,19 +2,19 @@
 
 #include "config/geometry/probe.h"
 
-// A phased-array probe of one row of elements.
+// A phased-array probe of one row of elements; base of the single-element
+// probes, which it builds with `mono` set.
 
 namespace zel::config {
 
 class Probe1d : public Probe
 {
 public:
-    Probe1d(param::Param* parent, const QString& name);
+    Probe1d(param::Param* parent, const QString& name, bool mono = false);
     ~Probe1d() override;
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    enums::Probe::Class::Value classEnum() const override { return enums::Probe::Class::Probe1d; }
+    bool isApplicable(const Param* child = nullptr) const override;
+    ZEL_PROBE_IDENTITY
 };
 
 } // namespace zel::config

@@ -1,37 +1,42 @@
 #include "config/geometry/probemono.h"
 
-#include "ylib/demangledname.h"
+#include "config/geometry/probeconnector.h"
+#include "config/geometry/probeidentity.h"
+#include "config/geometry/probeleaves.h"
 
 namespace zel::config {
 
 ProbeMono::ProbeMono(param::Param* parent, const QString& name)
-    : Probe(parent, name)
+    : Probe1d(parent, name, true)
 {
     param::Transaction guard(false);
-    nbElements()->setValue(1);
+    addDependency(connector());
+    nbElementsDim1()->setValue(1u);
+    elementPitchDim1()->setValue(0.0);
+    firstElement()->setValue(0u);
+    announceClass();
 }
 
 ProbeMono::~ProbeMono() = default;
 
-QString ProbeMono::className() const
+QString ProbeMono::uiNameShort() const
 {
-    return staticClassName();
+    param::Transaction guard(true);
+    const param::Leaf::ChoiceList choices = connector()->choices(false);
+    const int at = choices.indexOf(connector()->variantValue());
+    return Probe1d::uiNameShort() + QLatin1Char(' ') + (at < 0 ? QString() : choices.at(at).name);
 }
 
-QString ProbeMono::classTag() const
+bool ProbeMono::isApplicable(const Param* child) const
 {
-    return staticClassTag();
+    // One element: no pitch, no first element on the phased-array connector.
+    if (child && child == isMonoDualCrystal())
+        return ProbeGroup::isApplicable(child);
+    if (child && (child == elementPitchDim1() || child == nbElementsDim1()))
+        return false;
+    return Probe1d::isApplicable(child);
 }
 
-const QString& ProbeMono::staticClassName()
-{
-    static const QString name = demangledName<ProbeMono>();
-    return name;
-}
+ZEL_PROBE_IDENTITY_DEFINE(ProbeMono, Probe1d)
 
-const QString& ProbeMono::staticClassTag()
-{
-    static const QString tag = Probe::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
 } // namespace zel::config

@@ -1,35 +1,40 @@
 #include "config/geometry/probemonocircular.h"
 
-#include "ylib/demangledname.h"
+#include "config/geometry/probeidentity.h"
+#include "config/geometry/probeleaves.h"
 
 namespace zel::config {
 
 ProbeMonoCircular::ProbeMonoCircular(param::Param* parent, const QString& name)
     : ProbeMono(parent, name)
 {
+    param::Transaction guard(false);
+    shape()->setValue(enums::Probe::Shape::Circular);
+    addDependency(elementSizeDim1());
+    announceClass();
+    notifyDependencyAffected(this);
 }
 
 ProbeMonoCircular::~ProbeMonoCircular() = default;
 
-QString ProbeMonoCircular::className() const
+void ProbeMonoCircular::notifyDependencyAffected(const Param* dependency)
 {
-    return staticClassName();
+    {
+        param::Transaction guard(false);
+        // A round crystal has one size.
+        if (!elementSizeDim2()->isLocked())
+            elementSizeDim2()->setValue(elementSizeDim1()->value());
+    }
+    ProbeMono::notifyDependencyAffected(dependency);
 }
 
-QString ProbeMonoCircular::classTag() const
+bool ProbeMonoCircular::isApplicable(const Param* child) const
 {
-    return staticClassTag();
+    if (child && child == elementSizeDim2())
+        return false;
+    return ProbeMono::isApplicable(child);
 }
 
-const QString& ProbeMonoCircular::staticClassName()
-{
-    static const QString name = demangledName<ProbeMonoCircular>();
-    return name;
-}
+ZEL_PROBE_IDENTITY_DEFINE(ProbeMonoCircular, ProbeMono)
 
-const QString& ProbeMonoCircular::staticClassTag()
-{
-    static const QString tag = ProbeMono::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
 } // namespace zel::config

@@ -2,7 +2,8 @@
 
 #include "config/geometry/probemono.h"
 
-// A single-element probe with a round crystal.
+// A single-element probe with a round crystal, its size the same in both
+// dimensions; also the dual-crystal probe.
 
 namespace zel::config {
 
@@ -11,10 +12,10 @@ class ProbeMonoCircular : public ProbeMono
 public:
     ProbeMonoCircular(param::Param* parent, const QString& name);
     ~ProbeMonoCircular() override;
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    enums::Probe::Class::Value classEnum() const override { return enums::Probe::Class::ProbeMonoCircular; }
+    void notifyDependencyAffected(const Param* dependency) override;
+    bool isApplicable(const Param* child = nullptr) const override;
+    ZEL_PROBE_IDENTITY
 };
 
 } // namespace zel::config
