@@ -3,6 +3,7 @@
 #include "device/manager.h"
 #include "device/networkinterface.h"
 #include "device/networkinterfacelist.h"
+#include "device/platformfiller.h"
 #include "device/storagelist.h"
 #include "device/utfeature.h"
 #include "device/utfilterstage.h"
@@ -10,6 +11,10 @@
 
 #include "paramsys/factory.h"
 #include "paramsys/system.h"
+
+#include "ylib/logger.h"
+
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -58,6 +63,20 @@ List::List(param::Param* parent, const QString& name)
         throw Exception(QStringLiteral("The device manager did not start"), 5);
     }
     Agent::refreshAll();
+    PlatformFiller::fill(local);
+    mRefreshTimer = std::make_unique<QTimer>();
+    mRefreshTimer->setInterval(5000);
+    QObject::connect(mRefreshTimer.get(), &QTimer::timeout, [] {
+        // A timer callback: nothing may leave it.
+        try {
+            PlatformFiller::fill(sLocal);
+        } catch (const Exception& e) {
+            logger::warn(QStringLiteral("Platform refresh failed: %1").arg(e.message()));
+        } catch (const std::exception& e) {
+            logger::warn(QStringLiteral("Platform refresh failed: %1").arg(QString::fromLocal8Bit(e.what())));
+        }
+    });
+    mRefreshTimer->start();
 }
 
 List::~List()

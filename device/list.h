@@ -4,6 +4,10 @@
 
 #include "paramsys/paramlistt.h"
 
+#include <memory>
+
+class QTimer;
+
 // The description of the available devices, the root's branch "dev".
 //
 // The root's list holds the local machine, "local": building it starts the
@@ -40,6 +44,8 @@ public:
     ZEL_DEVICE_CLASS_IDENTITY_DECL
 
 private:
+    // The refresh of the local entry's platform descriptions.
+    std::unique_ptr<QTimer> mRefreshTimer;
     static Device* sLocal;
     static Manager* sManager;
 };

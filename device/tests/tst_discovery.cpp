@@ -4,6 +4,8 @@
 #include "device/device.h"
 #include "device/list.h"
 #include "device/manager.h"
+#include "device/networkinterface.h"
+#include "device/networkinterfacelist.h"
 #include "device/ut.h"
 #include "device/utfirmwareversion.h"
 #include "device/utlist.h"
@@ -127,4 +129,25 @@ TEST_F(Discovery, ManagerFaultsStillEndStartUp)
     EXPECT_THROW(param::System::init(), Exception);
     EXPECT_FALSE(param::System::exists());
     EXPECT_TRUE(device::Agent::agents().isEmpty());
+}
+
+TEST_F(Discovery, LocalNetworkInterfaceSkipsLoopback)
+{
+    param::System::init();
+    param::Transaction guard;
+    device::Device* local = device::List::local();
+    // Filled from the system at start-up, one entry per interface.
+    EXPECT_EQ(local->networkInterface()->count(), QNetworkInterface::allInterfaces().size());
+    local->networkInterface()->clear();
+    auto* lo = static_cast<device::NetworkInterface*>(local->networkInterface()->addNamedChild(QStringLiteral("lo")));
+    lo->setSystemInterface(QNetworkInterface::interfaceFromName(QStringLiteral("lo")));
+    ASSERT_TRUE(lo->systemInterface().flags().testFlag(QNetworkInterface::IsLoopBack));
+    EXPECT_EQ(device::List::localNetworkInterface(), nullptr);
+    auto* other = static_cast<device::NetworkInterface*>(local->networkInterface()->addNamedChild(QStringLiteral("eth")));
+    QNetworkInterface notLoopback;
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces())
+        if (!i.flags().testFlag(QNetworkInterface::IsLoopBack))
+            notLoopback = i;
+    other->setSystemInterface(notLoopback);
+    EXPECT_EQ(device::List::localNetworkInterface(), other);
 }
