@@ -1,68 +1,125 @@
 #include "device/list.h"
-#include "device/device.h"
+#include "device/agent.h"
+#include "device/manager.h"
+#include "device/networkinterface.h"
+#include "device/networkinterfacelist.h"
+#include "device/platformfiller.h"
 #include "device/storagelist.h"
+#include "device/utfeature.h"
+#include "device/utfilterstage.h"
+#include "device/utfiltersetting.h"
 
 #include "paramsys/factory.h"
 #include "paramsys/system.h"
-#include "ylib/demangledname.h"
+
+#include "ylib/logger.h"
+
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
 
 namespace zel::device {
 
-List::List(param::Param* parent, const QString& name)
-    : param::ParamList(parent, name, 0, param::ParamList::NoLimit)
+Device* List::sLocal = nullptr;
+Manager* List::sManager = nullptr;
+
+namespace {
+std::atomic<int> gReadinessTimeoutMs{10000};
+}
+
+void List::setReadinessTimeout(int ms)
 {
+    gReadinessTimeoutMs.store(ms);
+}
+
+List::List(param::Param* parent, const QString& name)
+    : param::ParamListT<Device>(parent, name)
+{
+    static const bool registered = [] {
+        param::FactoryT<UT::Feature>::instance()->Register(
+            UT::FilterStage::staticClassName(), &param::createParam<UT::FilterStage>);
+        param::FactoryT<param::Param>::instance()->Register(
+            UT::FilterSetting::staticClassName(), &param::createParam<UT::FilterSetting>);
+        return true;
+    }();
+    Q_UNUSED(registered);
+    setValidationMode(2);
     if (!parent)
         return;
     param::Transaction guard(false);
-    auto* local = new Device(nullptr, QStringLiteral("local"));
-    addChild(local);
-    local->storage()->addInternalStorage();
+    auto* local = static_cast<Device*>(addNamedChild(QStringLiteral("local")));
+    if (local)
+        local->storage()->addInternalStorage();
+    // Only the root's list is the program's: it owns the manager thread.
+    if (!dynamic_cast<param::System*>(parent) || sManager)
+        return;
+    sLocal = local;
+    sManager = new Manager;
+    const auto deadline = sync::Clock::now() + std::chrono::milliseconds(gReadinessTimeoutMs.load());
+    if (!sManager->readiness().waitFor(true, deadline)) {
+        deInit();
+        sLocal = nullptr;
+        throw Exception(QStringLiteral("The device manager did not start"), 5);
+    }
+    Agent::refreshAll();
+    PlatformFiller::fill(local);
+    mRefreshTimer = std::make_unique<QTimer>();
+    mRefreshTimer->setInterval(5000);
+    QObject::connect(mRefreshTimer.get(), &QTimer::timeout, [] {
+        // A timer callback: nothing may leave it.
+        try {
+            PlatformFiller::fill(sLocal);
+        } catch (const Exception& e) {
+            logger::warn(QStringLiteral("Platform refresh failed: %1").arg(e.message()));
+        } catch (const std::exception& e) {
+            logger::warn(QStringLiteral("Platform refresh failed: %1").arg(QString::fromLocal8Bit(e.what())));
+        }
+    });
+    mRefreshTimer->start();
+}
+
+List::~List()
+{
+    if (sLocal && sLocal->parentParam() == this)
+        sLocal = nullptr;
 }
 
 Device* List::local()
 {
-    param::Transaction guard(true);
-    param::System* system = param::System::instance();
-    Device* local = nullptr;
-    if (system && system->dev()) {
-        for (param::Param* child : system->dev()->children()) {
-            if (child->objectName() == QLatin1String("local") && !child->isOnDeathRow())
-                local = dynamic_cast<Device*>(child);
-        }
-    }
-    if (!local)
+    if (!sLocal)
         throw Exception(QStringLiteral("No local device exist"), 2);
-    return local;
+    return sLocal;
 }
 
-List::~List() = default;
-
-void List::stopManagerThread()
+NetworkInterface* List::localNetworkInterface()
 {
-    // No manager thread is started yet.
+    param::Transaction guard(true);
+    Device* device = local();
+    for (param::Param* child : device->networkInterface()->children()) {
+        auto* entry = dynamic_cast<NetworkInterface*>(child);
+        if (!entry || entry->isOnDeathRow())
+            continue;
+        if (!entry->systemInterface().flags().testFlag(QNetworkInterface::IsLoopBack))
+            return entry;
+    }
+    return nullptr;
 }
 
-QString List::className() const
+void List::deInit()
 {
-    return staticClassName();
+    Manager* manager = sManager;
+    if (!manager)
+        return;
+    manager->quit();
+    // The thread may not have reached its event loop yet: keep asking.
+    while (!manager->wait(50))
+        manager->quit();
+    sManager = nullptr;
+    delete manager;
 }
 
-QString List::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& List::staticClassName()
-{
-    static const QString name = demangledName<List>();
-    return name;
-}
-
-const QString& List::staticClassTag()
-{
-    static const QString tag = param::ParamList::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_DEVICE_CLASS_IDENTITY(List, param::ParamListT<Device>)
 
 namespace {
 // The root creates its "dev" branch by this name, and stops the manager thread

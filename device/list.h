@@ -1,36 +1,53 @@
 #pragma once
 
-#include "paramsys/paramlist.h"
+#include "device/device.h"
+
+#include "paramsys/paramlistt.h"
+
+#include <memory>
+
+class QTimer;
 
 // The description of the available devices, the root's branch "dev".
 //
-// The device manager thread that keeps it in step with the device library
-// comes with the device model; until then the list starts no thread, and
-// stopping its manager thread does nothing. The list of the root holds the
-// local machine, "local", with its "Internal" storage; a list built alone
-// stays empty.
+// The root's list holds the local machine, "local": building it starts the
+// device-manager thread, waits until it is ready and runs the one discovery
+// of the device library's devices. A list built elsewhere holds a local entry
+// of its own but starts no thread and is not the program's device list.
 
 namespace zel::device {
 
-class Device;
+class Manager;
+class NetworkInterface;
 
-class List : public param::ParamList
+class List : public param::ParamListT<Device>
 {
 public:
     List(param::Param* parent, const QString& name);
     ~List() override;
 
     // The local machine of the root's device list; throws "No local device
-    // exist" (severity 2) when there is no root or no such entry.
+    // exist" (severity 2) when there is none.
     static Device* local();
 
-    // Tells the device-manager thread to quit, joins it and deletes it.
-    static void stopManagerThread();
+    // The first network interface of the local machine that is not a
+    // loopback; null when there is none.
+    static NetworkInterface* localNetworkInterface();
 
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    // Tells the device-manager thread to quit, joins it and deletes it.
+    static void deInit();
+    static void stopManagerThread() { deInit(); }
+
+    // How long building the list waits for the manager thread.
+    static void setReadinessTimeout(int ms);
+
+    ZEL_DEVICE_CLASS_IDENTITY_DECL
+
+private:
+    // The refresh of the local entry's platform descriptions.
+    std::unique_ptr<QTimer> mRefreshTimer;
+    static Device* sLocal;
+    static Manager* sManager;
 };
 
 } // namespace zel::device

@@ -11,7 +11,7 @@ namespace zel::device {
 
 using param::LeafT;
 
-Storage::Storage(param::Param* parent, const QString& name)
+Storage::Storage(param::Param* parent, const QString& name, const QString& displayKey)
     : param::Param(parent, name)
     , mMountPoint(new LeafT<BaseType<QString>>(this, QStringLiteral("mountPoint")))
     , mSize(new LeafT<datatype::Double>(this, QStringLiteral("size")))
@@ -20,6 +20,8 @@ Storage::Storage(param::Param* parent, const QString& name)
     , mIsMounted(new LeafT<BaseType<bool>>(this, QStringLiteral("isMounted"), false))
     , mLowDiskSpace(new LowDiskSpace(this, QStringLiteral("lowDiskSpace")))
 {
+    if (!displayKey.isEmpty())
+        setUiNameShortKey(displayKey);
 }
 
 Storage::~Storage() = default;
@@ -102,12 +104,5 @@ const QString& Storage::LowDiskSpace::staticClassTag()
     static const QString tag = param::LeafOutput<BaseType<bool>>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
     return tag;
 }
-namespace {
-const bool gRegistered = [] {
-    param::FactoryT<Storage>::sFactory = new param::FactoryT<Storage>(Storage::staticClassName());
-    param::FactoryT<Storage>::sFactory->Register(Storage::staticClassName(), &param::createParam<Storage>);
-    return true;
-}();
-} // namespace
 
 } // namespace zel::device

@@ -13,7 +13,7 @@ class Storage : public param::Param
 public:
     class LowDiskSpace;
 
-    Storage(param::Param* parent, const QString& name);
+    Storage(param::Param* parent, const QString& name, const QString& displayKey = QString());
     ~Storage() override;
 
     param::LeafT<BaseType<QString>>* mountPoint() const { return mMountPoint; }

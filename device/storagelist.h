@@ -23,9 +23,11 @@ public:
 
     // "Internal", or null when the device has none.
     Storage* internal() const;
-    // Where recordings go: "Internal", else the first storage; throws
-    // ChildNotFoundException when there is none.
+    // Where recordings go: the first other storage that is mounted, writable
+    // and larger than 100 MiB in total, else "Internal"; throws
+    // ChildNotFoundException when there is no "Internal".
     Storage* recordingStorage() const;
+    Storage* preferred() const { return recordingStorage(); }
 
     // Adds "Internal" on the user folder (not created here: the first
     // recording or new file creates it) and starts the refresh timer.

@@ -20,6 +20,6 @@ TEST(DeviceList, CreatedByItsClassName)
     ASSERT_TRUE(list);
     EXPECT_EQ(list->objectName(), QStringLiteral("dev"));
     EXPECT_EQ(list->count(), 0);
-    EXPECT_EQ(list->classTag(), QStringLiteral("[QObject][Param][param::ParamList][device::List]"));
+    EXPECT_EQ(list->classTag(), QStringLiteral("[QObject][Param][param::ParamList][param::ParamListT<device::Device>][device::List]"));
     device::List::stopManagerThread(); // nothing to stop yet
 }

@@ -1,0 +1,18 @@
+#include "device/linepower.h"
+#include "device/totalsystempower.h"
+
+namespace zel::device {
+
+LinePower::LinePower(param::Param* parent, const QString& name)
+    : PowerSupply(parent, name)
+    , mTotalPower(nullptr)
+{
+    online()->setUiNameShortKey(QStringLiteral("AC present"));
+    mTotalPower = new TotalSystemPower(this, QStringLiteral("totalPower"));
+}
+
+LinePower::~LinePower() = default;
+
+ZEL_DEVICE_CLASS_IDENTITY(LinePower, PowerSupply)
+
+} // namespace zel::device

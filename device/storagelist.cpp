@@ -1,0 +1,98 @@
+#include "device/storagelist.h"
+#include "device/storagelowdiskspace.h"
+
+#include "paramsys/childnotfoundexception.h"
+#include "ylib/logger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace zel::device {
+
+Device::StorageList::StorageList(param::Param* parent, const QString& name)
+    : param::ParamListT<Storage>(parent, name)
+{
+}
+
+Device::StorageList::~StorageList() = default;
+
+Storage* Device::StorageList::internal() const
+{
+    param::Transaction guard(true);
+    for (param::Param* child : children()) {
+        if (child->objectName() == QLatin1String("Internal") && !child->isOnDeathRow())
+            return dynamic_cast<Storage*>(child);
+    }
+    return nullptr;
+}
+
+Storage* Device::StorageList::recordingStorage() const
+{
+    param::Transaction guard(true);
+    Storage* inside = internal();
+    if (!inside)
+        throw param::ChildNotFoundException(this, QStringLiteral("Internal"));
+    for (param::Param* child : children()) {
+        auto* storage = dynamic_cast<Storage*>(child);
+        if (!storage || storage->isOnDeathRow() || storage->objectName() == inside->objectName())
+            continue;
+        // A medium is chosen by its total size: a large stick that is nearly
+        // full still wins, as the readiness check then reports it.
+        if (storage->isMounted()->value().value() && !storage->isReadOnly()->value().value()
+            && storage->size()->value().value() > Storage::LowDiskSpace::threshold)
+            return storage;
+    }
+    return inside;
+}
+
+void Device::StorageList::addInternalStorage()
+{
+    param::Transaction guard(false);
+    if (!internal()) {
+        auto* storage = new Storage(nullptr, QStringLiteral("Internal"), QStringLiteral("Internal"));
+        addChild(storage);
+        storage->mountPoint()->setValue(userFolder());
+        storage->refreshFromPlatform();
+    }
+    if (!mRefreshTimer) {
+        mRefreshTimer = std::make_unique<QTimer>();
+        mRefreshTimer->setInterval(5000);
+        QObject::connect(mRefreshTimer.get(), &QTimer::timeout, [this] {
+            // A timer callback: nothing may leave it.
+            try {
+                refresh();
+            } catch (const Exception& e) {
+                logger::warn(QStringLiteral("Storage refresh failed: %1").arg(e.message()));
+            } catch (const std::exception& e) {
+                logger::warn(QStringLiteral("Storage refresh failed: %1").arg(QString::fromLocal8Bit(e.what())));
+            }
+        });
+        mRefreshTimer->start();
+    }
+}
+
+void Device::StorageList::refresh()
+{
+    param::Transaction guard(false);
+    for (param::Param* child : children()) {
+        if (auto* storage = dynamic_cast<Storage*>(child); storage && !storage->isOnDeathRow())
+            storage->refreshFromPlatform();
+    }
+}
+
+QString Device::StorageList::userFolder()
+{
+    const QString configured = qApp ? qApp->property("MyFilesPath").toString() : QString();
+    if (!configured.isEmpty())
+        return QDir(configured).absolutePath();
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir::homePath();
+    return QDir(documents).filePath(QStringLiteral("My Echoplan Files"));
+}
+
+ZEL_DEVICE_CLASS_IDENTITY(Device::StorageList, param::ParamListT<Storage>)
+
+} // namespace zel::device

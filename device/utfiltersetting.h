@@ -1,0 +1,34 @@
+#pragma once
+
+#include "device/classidentity.h"
+#include "device/ut.h"
+
+// One setting of a filter stage: its cut and centre frequencies.
+
+namespace zel::device {
+
+class UT::FilterSetting : public param::Param
+{
+public:
+    FilterSetting(param::Param* parent, const QString& name);
+    ~FilterSetting() override;
+
+    // Completes a missing centre frequency from the two cut frequencies.
+    void loadXml(const QDomElement& element) override;
+    unsigned xmlVersion() const override { return 3; }
+
+    param::LeafT<BaseType<bool>>* prioritize() const { return mPrioritize; }
+    param::LeafT<datatype::Frequency>* lowCutFreq() const { return mLowCutFreq; }
+    param::LeafT<datatype::Frequency>* centerFreq() const { return mCenterFreq; }
+    param::LeafT<datatype::Frequency>* highCutFreq() const { return mHighCutFreq; }
+
+    ZEL_DEVICE_CLASS_IDENTITY_DECL
+
+private:
+    param::LeafT<BaseType<bool>>* mPrioritize;
+    param::LeafT<datatype::Frequency>* mLowCutFreq;
+    param::LeafT<datatype::Frequency>* mCenterFreq;
+    param::LeafT<datatype::Frequency>* mHighCutFreq;
+};
+
+} // namespace zel::device
