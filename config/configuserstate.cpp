@@ -86,6 +86,12 @@ int Config::UserState::checkValue(QString& reason) const
     return param::LeafRTInput<enums::UserState::Value>::checkValue(reason);
 }
 
+enums::UserState::E Config::UserState::committedState() const
+{
+    param::Transaction guard(true);
+    return mOldValue.value();
+}
+
 QString Config::UserState::className() const
 {
     return staticClassName();

@@ -24,6 +24,8 @@ public:
     bool setValue(const enums::UserState::Value& value) override;
     int checkValue(QString& reason) const override;
     void rollback() override;
+    // The state the last transaction committed.
+    enums::UserState::E committedState() const;
     QString className() const override;
     QString classTag() const override;
     static const QString& staticClassName();

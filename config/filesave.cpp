@@ -7,6 +7,7 @@
 #include "config/file.h"
 #include "config/inspection/fileprivate.h"
 #include "config/inspection/inspection.h"
+#include "config/legacyfilepatcher.h"
 
 #include "device/device.h"
 #include "device/list.h"
@@ -95,6 +96,9 @@ void File::save()
         d->storage.open(own.absoluteFilePath(), Storage::ReadWriteNoCreate);
     }
     writeHeader(&d->storage);
+    // A legacy index repaired at load reaches the file with this flush.
+    if (auto* patcher = QObject::findChild<LegacyFilePatcher*>(QString(), Qt::FindDirectChildrenOnly))
+        patcher->applyToSave(&d->storage);
     d->storage.flush();
     const QVariant serial = d->storage.value(QStringLiteral("unitSerial"));
     if (serial.canConvert<QString>())
@@ -150,6 +154,10 @@ void File::saveAsAnalysedData(const QFileInfo& target)
             throw copyFailure(target.filePath());
         {
             Storage copy(part, Storage::ReadWriteNoCreate);
+            // The copy holds the same frames at the same offsets: it takes
+            // the repaired index before its current header.
+            if (auto* patcher = QObject::findChild<LegacyFilePatcher*>(QString(), Qt::FindDirectChildrenOnly))
+                patcher->applyToCopy(&copy);
             writeHeader(&copy);
             copy.close(true);
         }

@@ -5,7 +5,7 @@
 namespace zel::config {
 
 EncodersConfig::Setup::Setup(param::Param* parent, const QString& name)
-    : param::LeafT<enums::Encoder::Setup::Value>(parent, name, enums::Encoder::Setup::TimeBased)
+    : param::LeafInput<enums::Encoder::Setup::Value>(parent, name, enums::Encoder::Setup::TimeBased)
 {
 }
 
@@ -14,6 +14,31 @@ EncodersConfig::Setup::~Setup() = default;
 bool EncodersConfig::Setup::isEncoded() const
 {
     return value().value() != enums::Encoder::Setup::TimeBased;
+}
+
+void EncodersConfig::Setup::loadXml(const QDomElement& element)
+{
+    const unsigned version = xmlVersionOf(element);
+    if (version == 2) {
+        param::LeafInput<enums::Encoder::Setup::Value>::loadXml(element);
+        return;
+    }
+    // Work on a copy: the caller's document stays as it is.
+    QDomElement copy = element.cloneNode(true).toElement();
+    const QString attribute = QStringLiteral("leafValue");
+    if (version <= 1 && copy.attribute(attribute) == QLatin1String("None"))
+        copy.setAttribute(attribute, enums::Encoder::Setup::strings.value(enums::Encoder::Setup::TimeBased));
+    param::LeafInput<enums::Encoder::Setup::Value>::loadXml(copy);
+}
+
+unsigned EncodersConfig::Setup::xmlVersion() const
+{
+    return 2;
+}
+
+param::Param::WidgetProps EncodersConfig::Setup::widgetProperties() const
+{
+    return WP_SHORTMENU_VISIBLE;
 }
 
 QString EncodersConfig::Setup::className() const
@@ -34,7 +59,7 @@ const QString& EncodersConfig::Setup::staticClassName()
 
 const QString& EncodersConfig::Setup::staticClassTag()
 {
-    static const QString tag = param::LeafT<enums::Encoder::Setup::Value>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
+    static const QString tag = param::LeafInput<enums::Encoder::Setup::Value>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
     return tag;
 }
 } // namespace zel::config

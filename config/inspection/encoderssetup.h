@@ -2,18 +2,25 @@
 
 #include "config/inspection/encodersconfig.h"
 
+#include "paramsys/leafinput.h"
+
 // Whether frames are placed by time or on the grid of one or two encoder
 // axes; every subsystem asks it through isEncoded().
 
 namespace zel::config {
 
-class EncodersConfig::Setup : public param::LeafT<enums::Encoder::Setup::Value>
+class EncodersConfig::Setup : public param::LeafInput<enums::Encoder::Setup::Value>
 {
 public:
     Setup(param::Param* parent, const QString& name);
     ~Setup() override;
 
     bool isEncoded() const;
+
+    // Older documents named time-based placement "None".
+    void loadXml(const QDomElement& element) override;
+    unsigned xmlVersion() const override;
+    WidgetProps widgetProperties() const override;
 
     QString className() const override;
     QString classTag() const override;

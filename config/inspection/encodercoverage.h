@@ -1,0 +1,22 @@
+#pragma once
+
+#include "config/inspection/encoder.h"
+#include "paramsys/leafinput.h"
+
+// Frames at grid points (Spots) or covering grid cells (Span); scan axis only.
+
+namespace zel::config {
+
+class EncodersConfig::Encoder::Coverage : public param::LeafInput<enums::Encoder::Coverage::Value>
+{
+public:
+    Coverage(param::Param* parent, const QString& name);
+    ~Coverage() override;
+
+    QString className() const override;
+    QString classTag() const override;
+    static const QString& staticClassName();
+    static const QString& staticClassTag();
+};
+
+} // namespace zel::config

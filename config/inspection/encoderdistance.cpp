@@ -1,0 +1,75 @@
+#include "config/inspection/encoderdistance.h"
+
+#include "config/inspection/encoder.h"
+#include "config/inspection/encoderstep.h"
+#include "ylib/demangledname.h"
+
+namespace zel::config {
+
+EncodersConfig::Encoder::Distance::Distance(param::Param* parent, const QString& name)
+    : param::LeafInput<datatype::Length>(parent, name, datatype::Length(100.0))
+{
+}
+
+EncodersConfig::Encoder::Distance::~Distance() = default;
+
+datatype::Length EncodersConfig::Encoder::Distance::max() const
+{
+    return datatype::Length(500000.0);
+}
+
+datatype::Length EncodersConfig::Encoder::Distance::min() const
+{
+    param::Transaction guard(true);
+    return datatype::Length(parent<Encoder>()->step()->value().value());
+}
+
+datatype::Length EncodersConfig::Encoder::Distance::step() const
+{
+    return datatype::Length(1.0);
+}
+
+int EncodersConfig::Encoder::Distance::checkValue(QString& reason) const
+{
+    // A hidden axis never blocks a transaction.
+    if (!isApplicable())
+        return 2;
+    return param::LeafInput<datatype::Length>::checkValue(reason);
+}
+
+param::Param::WidgetProps EncodersConfig::Encoder::Distance::widgetProperties() const
+{
+    return WP_UNLOCKED | WP_SHORTMENU_VISIBLE;
+}
+
+void EncodersConfig::Encoder::Distance::storeFromStop(double distance)
+{
+    param::Transaction guard(false);
+    mValue = datatype::Length(distance);
+    setChangeStamp(nextChangeStamp());
+    markAffected(false);
+}
+
+QString EncodersConfig::Encoder::Distance::className() const
+{
+    return staticClassName();
+}
+
+QString EncodersConfig::Encoder::Distance::classTag() const
+{
+    return staticClassTag();
+}
+
+const QString& EncodersConfig::Encoder::Distance::staticClassName()
+{
+    static const QString name = demangledName<EncodersConfig::Encoder::Distance>();
+    return name;
+}
+
+const QString& EncodersConfig::Encoder::Distance::staticClassTag()
+{
+    static const QString tag = param::LeafInput<datatype::Length>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
+    return tag;
+}
+
+} // namespace zel::config

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "config/inspection/encoder.h"
+#include "paramsys/leafoutput.h"
+
+// The frame count along the axis: distance over step truncated toward
+// zero, one more with Spots; 1 while the axis is not in use.
+
+namespace zel::config {
+
+class EncodersConfig::Encoder::FrameQty : public param::LeafOutput<BaseType<unsigned int>>
+{
+public:
+    FrameQty(param::Param* parent, const QString& name);
+    ~FrameQty() override;
+
+protected:
+    bool recalculate() override;
+public:
+
+    QString className() const override;
+    QString classTag() const override;
+    static const QString& staticClassName();
+    static const QString& staticClassTag();
+};
+
+} // namespace zel::config

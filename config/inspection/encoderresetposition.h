@@ -1,0 +1,26 @@
+#pragma once
+
+#include "config/inspection/encoder.h"
+#include "paramsys/breaker.h"
+
+// Fires when the encoder counter must be reset: acquisition starts from
+// Stop, or switches between Play and Record; resuming from Pause keeps the
+// count.
+
+namespace zel::config {
+
+class EncodersConfig::Encoder::ResetPosition : public param::Breaker
+{
+public:
+    ResetPosition(param::Param* parent, const QString& name);
+    ~ResetPosition() override;
+
+    void notifyDependencyAffected(const param::Param* dependency) override;
+
+    QString className() const override;
+    QString classTag() const override;
+    static const QString& staticClassName();
+    static const QString& staticClassTag();
+};
+
+} // namespace zel::config

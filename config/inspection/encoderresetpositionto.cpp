@@ -1,0 +1,93 @@
+#include "config/inspection/encoderresetpositionto.h"
+
+#include "config/inspection/encoder.h"
+#include "config/inspection/encoderresetposition.h"
+#include "config/inspection/encoderstart.h"
+#include "config/inspection/encodertype.h"
+#include "ylib/demangledname.h"
+
+namespace zel::config {
+
+EncodersConfig::Encoder::ResetPositionTo::ResetPositionTo(param::Param* parent, const QString& name)
+    : param::LeafInput<datatype::Position>(parent, name, datatype::Position(0.0))
+{
+}
+
+EncodersConfig::Encoder::ResetPositionTo::~ResetPositionTo() = default;
+
+datatype::Position EncodersConfig::Encoder::ResetPositionTo::max() const
+{
+    return datatype::Position(1e9);
+}
+
+datatype::Position EncodersConfig::Encoder::ResetPositionTo::min() const
+{
+    return datatype::Position(-1e9);
+}
+
+datatype::Position EncodersConfig::Encoder::ResetPositionTo::step() const
+{
+    return datatype::Position(1.0);
+}
+
+void EncodersConfig::Encoder::ResetPositionTo::notifyDependencyAffected(const param::Param* dependency)
+{
+    const Encoder* axis = parent<Encoder>();
+    const EncodersConfig* group = axis->encoders();
+    const Start* start = axis->start();
+    bool copy = false;
+    {
+        param::Transaction guard(true);
+        copy = (axis == group->indexAxis() && axis->encoderType()->value().value() == enums::Encoder::Type::Manual
+                && dependency == axis->resetPosition())
+            || (dependency == start && start->lastChangeStamp(false, false) > lastChangeStamp(false, false));
+    }
+    if (copy) {
+        datatype::Position value;
+        {
+            param::Transaction guard(true);
+            value = start->value();
+        }
+        setValue(value);
+    }
+    if (isChangedInTransaction())
+        return;
+    param::LeafInput<datatype::Position>::notifyDependencyAffected(dependency);
+}
+
+int EncodersConfig::Encoder::ResetPositionTo::checkValue(QString& reason) const
+{
+    // A hidden axis never blocks a transaction.
+    if (!isApplicable())
+        return 2;
+    return param::LeafInput<datatype::Position>::checkValue(reason);
+}
+
+param::Param::WidgetProps EncodersConfig::Encoder::ResetPositionTo::widgetProperties() const
+{
+    return WP_UNLOCKED | WP_SHORTMENU_VISIBLE;
+}
+
+QString EncodersConfig::Encoder::ResetPositionTo::className() const
+{
+    return staticClassName();
+}
+
+QString EncodersConfig::Encoder::ResetPositionTo::classTag() const
+{
+    return staticClassTag();
+}
+
+const QString& EncodersConfig::Encoder::ResetPositionTo::staticClassName()
+{
+    static const QString name = demangledName<EncodersConfig::Encoder::ResetPositionTo>();
+    return name;
+}
+
+const QString& EncodersConfig::Encoder::ResetPositionTo::staticClassTag()
+{
+    static const QString tag = param::LeafInput<datatype::Position>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
+    return tag;
+}
+
+} // namespace zel::config

@@ -1,0 +1,83 @@
+#include "config/inspection/encodersarearotation.h"
+
+#include "config/config.h"
+#include "config/geometry/part.h"
+#include <algorithm>
+#include <cmath>
+#include "ylib/demangledname.h"
+
+namespace zel::config {
+
+EncodersConfig::EncAreaRotation::EncAreaRotation(param::Param* parent, const QString& name)
+    : param::LeafInput<datatype::Angle>(parent, name, datatype::Angle(0.0))
+{
+    param::Transaction guard(false);
+    if (Config* config = dynamic_cast<Config*>(parent->parentParam()))
+        addDependency(config->part()->geometry());
+}
+
+EncodersConfig::EncAreaRotation::~EncAreaRotation() = default;
+
+bool EncodersConfig::EncAreaRotation::isOnPipe() const
+{
+    try {
+        return Config::configOf(this)->part()->isPipe();
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+datatype::Angle EncodersConfig::EncAreaRotation::max() const
+{
+    return datatype::Angle(isOnPipe() ? 270.0 : 360.0);
+}
+
+datatype::Angle EncodersConfig::EncAreaRotation::min() const
+{
+    return datatype::Angle(isOnPipe() ? 0.0 : -360.0);
+}
+
+datatype::Angle EncodersConfig::EncAreaRotation::step() const
+{
+    return datatype::Angle(isOnPipe() ? 90.0 : 1.0);
+}
+
+bool EncodersConfig::EncAreaRotation::isValidValue(const datatype::Angle& v) const
+{
+    if (!isOnPipe())
+        return isInRange(v);
+    for (double quarter : {0.0, 90.0, 180.0, 270.0}) {
+        if (std::abs(v.value() - quarter) <= std::max(std::abs(quarter), 1.0) * 1e-12)
+            return true;
+    }
+    return false;
+}
+
+param::Param::WidgetProps EncodersConfig::EncAreaRotation::widgetProperties() const
+{
+    return WP_LIVE_UPDATED;
+}
+
+QString EncodersConfig::EncAreaRotation::className() const
+{
+    return staticClassName();
+}
+
+QString EncodersConfig::EncAreaRotation::classTag() const
+{
+    return staticClassTag();
+}
+
+const QString& EncodersConfig::EncAreaRotation::staticClassName()
+{
+    static const QString name = demangledName<EncodersConfig::EncAreaRotation>();
+    return name;
+}
+
+const QString& EncodersConfig::EncAreaRotation::staticClassTag()
+{
+    static const QString tag = param::LeafInput<datatype::Angle>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
+    return tag;
+}
+
+} // namespace zel::config

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "config/inspection/encodersconfig.h"
+#include "paramsys/leafinput.h"
+
+// The time after which a timed recording stops (µs), shown in seconds.
+
+namespace zel::config {
+
+class EncodersConfig::RecordingDuration : public param::LeafInput<datatype::Lapse>
+{
+public:
+    RecordingDuration(param::Param* parent, const QString& name);
+    ~RecordingDuration() override;
+
+    datatype::Lapse max() const override;
+    datatype::Lapse min() const override;
+    datatype::Lapse step() const override;
+    int precision() const override;
+    WidgetProps widgetProperties() const override;
+
+    QString className() const override;
+    QString classTag() const override;
+    static const QString& staticClassName();
+    static const QString& staticClassTag();
+};
+
+} // namespace zel::config

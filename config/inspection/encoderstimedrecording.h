@@ -1,0 +1,30 @@
+#pragma once
+
+#include "config/inspection/encodersconfig.h"
+#include "paramsys/leafinput.h"
+
+// Whether a time-based recording stops by itself after
+// "recordingDuration". Shown also while it does not apply, then not
+// editable.
+
+namespace zel::config {
+
+class EncodersConfig::TimedRecording : public param::LeafInput<BaseType<bool>>
+{
+public:
+    TimedRecording(param::Param* parent, const QString& name);
+    ~TimedRecording() override;
+
+    bool isShown() const override;
+    WidgetProps widgetProperties() const override;
+    // Nothing to recalculate: the answer is false (a stored date of
+    // recording answers true).
+    virtual bool recalculate();
+
+    QString className() const override;
+    QString classTag() const override;
+    static const QString& staticClassName();
+    static const QString& staticClassTag();
+};
+
+} // namespace zel::config

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "config/inspection/encoder.h"
+#include "paramsys/leafoutput.h"
+
+// The last acquisition location, from the start and the frame count.
+// Writing it sets the distance instead.
+
+namespace zel::config {
+
+class EncodersConfig::Encoder::Stop : public param::LeafOutput<datatype::Position>
+{
+public:
+    Stop(param::Param* parent, const QString& name);
+    ~Stop() override;
+
+    datatype::Position max() const override;
+    datatype::Position min() const override;
+    datatype::Position step() const override;
+    using param::LeafOutput<datatype::Position>::setValue;
+    bool setValue(const datatype::Position& value) override;
+    int checkValue(QString& reason) const override;
+    bool isUiEnabled() const override;
+    WidgetProps widgetProperties() const override;
+
+protected:
+    bool recalculate() override;
+public:
+
+    QString className() const override;
+    QString classTag() const override;
+    static const QString& staticClassName();
+    static const QString& staticClassTag();
+};
+
+} // namespace zel::config

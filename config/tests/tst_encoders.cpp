@@ -1,0 +1,633 @@
+// The encoders: placement by time or on the grid, the grid each axis
+// derives, the frame numbering, the encoding-area transform, the kinds of
+// encoder, the reset on acquisition start and older documents.
+#include "filefixture.h"
+
+#include "config/configuserstate.h"
+#include "config/geometry/part.h"
+#include "config/inspection/encoder.h"
+#include "config/inspection/encoderaxisname.h"
+#include "config/inspection/encodercoverage.h"
+#include "config/inspection/encoderdistance.h"
+#include "config/inspection/encoderencodingspeedbfmax.h"
+#include "config/inspection/encoderfirstframepos.h"
+#include "config/inspection/encoderframeqty.h"
+#include "config/inspection/encoderid.h"
+#include "config/inspection/encoderinvert.h"
+#include "config/inspection/encoderphysrangestart.h"
+#include "config/inspection/encoderphysrangestop.h"
+#include "config/inspection/encoderphystolerance.h"
+#include "config/inspection/encoderresetposition.h"
+#include "config/inspection/encoderresetpositionto.h"
+#include "config/inspection/encoderresolution.h"
+#include "config/inspection/encoderstart.h"
+#include "config/inspection/encoderstep.h"
+#include "config/inspection/encoderstop.h"
+#include "config/inspection/encodertickwidth.h"
+#include "config/inspection/encodertype.h"
+#include "config/inspection/encodersconfigname.h"
+#include "config/inspection/encodersareacloffset.h"
+#include "config/inspection/encodersareaclpos.h"
+#include "config/inspection/encodersarearotation.h"
+#include "config/inspection/encodersareatransform.h"
+#include "config/inspection/encodersconfigframeqty.h"
+#include "config/inspection/encodersnullcontextmatrix.h"
+#include "config/inspection/encodersrecordingduration.h"
+#include "config/inspection/encoderstempcontextmatrix.h"
+#include "config/inspection/encoderstimedrecording.h"
+#include "config/legacyfilepatcher.h"
+#include "paramsys/paramdoc.h"
+
+#include <QtEndian>
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+using namespace filetest;
+using Enc = config::EncodersConfig;
+using Axis = config::EncodersConfig::Encoder;
+using SetupE = enums::Encoder::Setup::E;
+
+namespace {
+
+class Encoders : public FileFixture
+{
+protected:
+    void SetUp() override
+    {
+        FileFixture::SetUp();
+        file = addFile(QStringLiteral("a.utcfg"));
+        cfg = file->config();
+        enc = cfg->encoders();
+        scan = enc->scanAxis();
+        index = enc->indexAxis();
+    }
+    void setSetup(SetupE s)
+    {
+        Transaction guard;
+        enc->setup()->setValue(s);
+    }
+    File* file = nullptr;
+    config::Config* cfg = nullptr;
+    Enc* enc = nullptr;
+    Axis* scan = nullptr;
+    Axis* index = nullptr;
+};
+
+} // namespace
+
+TEST_F(Encoders, TimeBasedHasOneFrameAndOnlyTheTimedRecordingApplies)
+{
+    Transaction guard;
+    EXPECT_EQ(enc->frameQty()->value().value(), 1u);
+    EXPECT_TRUE(enc->timedRecording()->isApplicable());
+    EXPECT_TRUE(enc->timedRecording()->isShown());
+    EXPECT_FALSE(enc->recordingDuration()->isApplicable());
+    for (const param::Param* p : {static_cast<const param::Param*>(scan), static_cast<const param::Param*>(index),
+                                  static_cast<const param::Param*>(enc->encAreaRotation()),
+                                  static_cast<const param::Param*>(enc->name())})
+        EXPECT_FALSE(p->isApplicable()) << p->objectName().toStdString();
+    enc->timedRecording()->setValue(true);
+    EXPECT_TRUE(enc->recordingDuration()->isApplicable());
+    EXPECT_EQ(enc->recordingDuration()->uiLeaf()->unit(), param::UnitSecond);
+    // An unused axis accepts position 0 only.
+    EXPECT_TRUE(enc->isInPhysRange(0.0, 0.0));
+    EXPECT_FALSE(enc->isInPhysRange(1.0, 0.0));
+}
+
+TEST_F(Encoders, DefaultGridOfBothAxes)
+{
+    setSetup(enums::Encoder::Setup::ScanAxisOnly);
+    {
+        Transaction guard;
+        EXPECT_FALSE(enc->timedRecording()->isApplicable());
+        EXPECT_TRUE(scan->isApplicable());
+        EXPECT_FALSE(index->isApplicable());
+        EXPECT_DOUBLE_EQ(scan->resolution()->value().value(), 14.0);
+        EXPECT_DOUBLE_EQ(scan->step()->value().value(), 1.0);
+        EXPECT_EQ(scan->frameQty()->value().value(), 101u);
+        EXPECT_EQ(enc->frameQty()->value().value(), 101u);
+        EXPECT_DOUBLE_EQ(scan->firstFramePos()->value().value(), 0.0);
+        EXPECT_DOUBLE_EQ(scan->stop()->value().value(), 100.0);
+        const double tol = 0.5 / 14.0;
+        EXPECT_NEAR(scan->physTolerance()->value().value(), 0.0357, 1e-4);
+        EXPECT_DOUBLE_EQ(scan->physRangeStart()->value().value(), -tol);
+        EXPECT_DOUBLE_EQ(scan->physRangeStop()->value().value(), 100.0 + tol);
+        EXPECT_EQ(scan->id()->value().value(), enums::Encoder::AxisId::Scan);
+        EXPECT_EQ(index->id()->value().value(), enums::Encoder::AxisId::Index);
+    }
+    setSetup(enums::Encoder::Setup::ScanAndIndexAxes);
+    Transaction guard;
+    EXPECT_EQ(index->frameQty()->value().value(), 5u);
+    EXPECT_DOUBLE_EQ(index->physTolerance()->value().value(), 2.0);
+    EXPECT_DOUBLE_EQ(index->physRangeStart()->value().value(), -2.0);
+    EXPECT_DOUBLE_EQ(index->physRangeStop()->value().value(), 102.0);
+    EXPECT_EQ(enc->frameQty()->value().value(), 505u);
+    EXPECT_EQ(enc->frameIdAt(10.0, 50.0), 212u);
+    EXPECT_TRUE(enc->isInPhysRange(100.0, 101.9));
+    EXPECT_FALSE(enc->isInPhysRange(100.0, 102.0));
+    EXPECT_FALSE(enc->isInPhysRange(100.1, 0.0));
+    EXPECT_FALSE(index->coverage()->isApplicable());
+}
+
+TEST_F(Encoders, CellsAndStopFollowCoverage)
+{
+    setSetup(enums::Encoder::Setup::ScanAxisOnly);
+    {
+        Transaction guard;
+        scan->coverage()->setValue(enums::Encoder::Coverage::Span);
+    }
+    {
+        Transaction guard;
+        EXPECT_EQ(scan->frameQty()->value().value(), 100u);
+        EXPECT_DOUBLE_EQ(scan->firstFramePos()->value().value(), 0.5);
+        EXPECT_DOUBLE_EQ(scan->physTolerance()->value().value(), 0.0);
+        EXPECT_EQ(scan->frameIndexAt(0.99), 0);
+        EXPECT_EQ(scan->frameIndexAt(1.0), 1);
+        scan->coverage()->setValue(enums::Encoder::Coverage::Spots);
+    }
+    {
+        Transaction guard;
+        EXPECT_EQ(scan->frameIndexAt(-0.5), 0);
+        EXPECT_EQ(scan->frameIndexAt(-0.51), -1);
+        EXPECT_DOUBLE_EQ(scan->roundToGrid(3.4), 3.0);
+        // A huge position clamps instead of overflowing the cell number.
+        EXPECT_EQ(scan->frameIndexAt(1e300), std::numeric_limits<int>::max());
+        scan->distance()->setValue(99.9);
+    }
+    {
+        Transaction guard;
+        EXPECT_EQ(scan->frameQty()->value().value(), 100u);
+        EXPECT_DOUBLE_EQ(scan->stop()->value().value(), 99.0);
+        scan->start()->setValue(10.0);
+    }
+    Transaction guard;
+    EXPECT_TRUE(scan->stop()->setValue(datatype::Position(50.0)));
+    EXPECT_DOUBLE_EQ(scan->distance()->value().value(), 40.0);
+    EXPECT_FALSE(scan->stop()->setValue(datatype::Position(50.0)));
+    scan->distance()->setLockState(param::Param::LOCKED);
+    EXPECT_FALSE(scan->stop()->setValue(datatype::Position(70.0)));
+    EXPECT_DOUBLE_EQ(scan->distance()->value().value(), 40.0);
+}
+
+TEST_F(Encoders, EncodingAreaTransformAndRotationLimits)
+{
+    setSetup(enums::Encoder::Setup::ScanAxisOnly);
+    {
+        Transaction guard;
+        enc->encAreaCLPos()->setValue(100.0);
+        enc->encAreaCLOffset()->setValue(20.0);
+        enc->encAreaRotation()->setValue(90.0);
+    }
+    {
+        Transaction guard;
+        const Eigen::Vector3d p = enc->eaTransform()->map(Eigen::Vector3d(0.0, 10.0, 0.0));
+        EXPECT_NEAR(p.x(), 30.0, 1e-9);
+        EXPECT_NEAR(p.y(), 100.0, 1e-9);
+        EXPECT_NEAR(p.z(), 0.0, 1e-9);
+        const param::TransformStack stack = enc->transform(nullptr);
+        EXPECT_EQ(stack.first(), enc->nullContextMatrix());
+        EXPECT_EQ(enc->nullContextMatrix()->parentTransform(nullptr), enc->eaTransform());
+        const Eigen::Vector3d q = stack.mapToReference(Eigen::Vector3d(0.0, 10.0, 0.0));
+        EXPECT_NEAR(q.x(), 30.0, 1e-9);
+        EXPECT_NEAR(q.y(), 100.0, 1e-9);
+    }
+    struct Case { bool pipe; double angle; bool valid; };
+    const Case cases[] = {{true, 0.0, true}, {true, 90.0, true}, {true, 180.0, true}, {true, 270.0, true},
+                          {true, 45.0, false}, {false, -360.0, true}, {false, 45.0, true}, {false, 360.0, true},
+                          {false, 361.0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        Transaction guard;
+        cfg->part()->geometry()->setValue(c.pipe ? enums::Part::Geometry::OutsidePipe : enums::Part::Geometry::Plate);
+        ASSERT_EQ(cfg->part()->isPipe(), c.pipe);
+        enc->encAreaRotation()->setValue(c.angle);
+        EXPECT_EQ(enc->encAreaRotation()->isValid(), c.valid);
+    }
+}
+
+TEST_F(Encoders, TemporaryContextForgetsAConfigurationThatIsGone)
+{
+    setSetup(enums::Encoder::Setup::ScanAxisOnly);
+    {
+        Transaction guard;
+        enc->encAreaCLPos()->setValue(100.0);
+    }
+    // Made and taken down inside a transaction, as parameters are.
+    std::unique_ptr<Enc::TempContextMatrix> context;
+    {
+        Transaction guard;
+        context = std::make_unique<Enc::TempContextMatrix>(cfg, 1.0, 2.0);
+        const Eigen::Vector3d p = enc->transform(context.get()).mapToReference(Eigen::Vector3d(0.0, 0.0, 0.0));
+        EXPECT_NEAR(p.x(), 1.0, 1e-9);
+        EXPECT_NEAR(p.y(), 102.0, 1e-9);
+        Transaction::validateAndCommitOrCancel();
+    }
+    {
+        Transaction guard;
+        files()->removeChild(file);
+    }
+    Transaction guard;
+    EXPECT_EQ(context->contextConfig(), nullptr);
+    EXPECT_EQ(context->parentTransform(nullptr), nullptr);
+    context.reset();
+}
+
+TEST_F(Encoders, KindsOfEncoder)
+{
+    setSetup(enums::Encoder::Setup::ScanAndIndexAxes);
+    QString reason;
+    {
+        Transaction guard;
+        scan->encoderType()->setValue(enums::Encoder::Type::Manual);
+        EXPECT_FALSE(scan->encoderType()->isValid());
+        scan->encoderType()->setValue(enums::Encoder::Type::Quadrature);
+        index->encoderType()->setValue(enums::Encoder::Type::Manual);
+        EXPECT_TRUE(index->encoderType()->isValid());
+        EXPECT_DOUBLE_EQ(index->tickWidth()->value().value(), 0.0001);
+        EXPECT_FALSE(index->resolution()->isShown());
+        EXPECT_FALSE(index->invert()->isShown());
+        EXPECT_FALSE(index->resetPositionTo()->isApplicable());
+        EXPECT_TRUE(scan->resetPositionTo()->isApplicable());
+
+        index->encoderType()->setValue(enums::Encoder::Type::Differential);
+        reason = QLatin1String("");
+        EXPECT_FALSE(index->encoderType()->isValid(reason));
+        EXPECT_EQ(reason, QStringLiteral("Hardware encoders must be of same kind."));
+        scan->encoderType()->setValue(enums::Encoder::Type::Differential);
+        // The unit (none selected here) does not offer differential encoders.
+        EXPECT_FALSE(index->encoderType()->isValid());
+        EXPECT_FALSE(scan->encoderType()->isValid());
+    }
+    // A unit whose features list differential encoders.
+    device::UT* unit = addUnit();
+    File* second = addFile(QStringLiteral("b.utcfg"));
+    Enc* other = second->config()->encoders();
+    Transaction guard;
+    ASSERT_EQ(config::Inspection::selectedDevice(other), unit);
+    other->setup()->setValue(enums::Encoder::Setup::ScanAndIndexAxes);
+    other->scanAxis()->encoderType()->setValue(enums::Encoder::Type::Differential);
+    other->indexAxis()->encoderType()->setValue(enums::Encoder::Type::Differential);
+    EXPECT_FALSE(other->scanAxis()->encoderType()->isValid());
+    auto* features = new param::Param(unit, QStringLiteral("features"));
+    auto* encoder = new param::Param(features, QStringLiteral("encoder"));
+    new param::Param(new param::Param(encoder, QStringLiteral("settings")), QStringLiteral("DF"));
+    EXPECT_TRUE(other->scanAxis()->encoderType()->isValid());
+    EXPECT_TRUE(other->indexAxis()->encoderType()->isValid());
+}
+
+TEST_F(Encoders, TickWidthWritesTheResolution)
+{
+    setSetup(enums::Encoder::Setup::ScanAxisOnly);
+    Transaction guard;
+    EXPECT_NEAR(scan->encodingSpeedBFMax()->value().value() * 1e6, 11595.5, 0.05);
+    EXPECT_EQ(scan->encodingSpeedBFMax()->uiLeaf()->unit(), param::UnitMillimetrePerSecond);
+    EXPECT_TRUE(scan->tickWidth()->setValue(datatype::Length(0.05)));
+    EXPECT_DOUBLE_EQ(scan->resolution()->value().value(), 20.0);
+    EXPECT_TRUE(scan->tickWidth()->setValue(datatype::Length(0.25)));
+    EXPECT_DOUBLE_EQ(scan->resolution()->value().value(), 4.0);
+    EXPECT_DOUBLE_EQ(scan->tickWidth()->value().value(), 0.25);
+    EXPECT_FALSE(scan->tickWidth()->setValue(datatype::Length(0.25)));
+    EXPECT_FALSE(scan->tickWidth()->setValue(datatype::Length(0.0)));
+    EXPECT_FALSE(scan->tickWidth()->setValue(datatype::Length(-1.0)));
+    EXPECT_DOUBLE_EQ(scan->resolution()->value().value(), 4.0);
+    scan->resolution()->setLockState(param::Param::LOCKED);
+    EXPECT_FALSE(scan->tickWidth()->setValue(datatype::Length(0.5)));
+    EXPECT_DOUBLE_EQ(scan->resolution()->value().value(), 4.0);
+}
+
+TEST_F(Encoders, ResetOnAcquisitionStart)
+{
+    setSetup(enums::Encoder::Setup::ScanAxisOnly);
+    auto setState = [&](enums::UserState::E s) {
+        Transaction guard;
+        cfg->userState()->setValue(s);
+    };
+    auto fired = [&] {
+        Transaction guard;
+        const bool was = scan->resetPosition()->value().value();
+        scan->resetPosition()->setValue(false);
+        return was;
+    };
+    setState(enums::UserState::Play);
+    ASSERT_EQ(cfg->userState()->committedState(), enums::UserState::Play);
+    EXPECT_TRUE(fired());
+    setState(enums::UserState::Pause);
+    EXPECT_FALSE(fired());
+    setState(enums::UserState::Play);
+    EXPECT_FALSE(fired());
+    setState(enums::UserState::Record);
+    EXPECT_TRUE(fired());
+    setState(enums::UserState::Stop);
+
+    // The reset position follows a newer start and keeps a newer own value.
+    {
+        Transaction guard;
+        scan->start()->setValue(5.0);
+    }
+    {
+        Transaction guard;
+        EXPECT_DOUBLE_EQ(scan->resetPositionTo()->value().value(), 5.0);
+        scan->resetPositionTo()->setValue(7.0);
+    }
+    {
+        Transaction guard;
+        scan->distance()->setValue(50.0);
+    }
+    {
+        Transaction guard;
+        EXPECT_DOUBLE_EQ(scan->resetPositionTo()->value().value(), 7.0);
+        scan->start()->setValue(6.0);
+    }
+    {
+        Transaction guard;
+        EXPECT_DOUBLE_EQ(scan->resetPositionTo()->value().value(), 6.0);
+    }
+}
+
+TEST_F(Encoders, OlderDocumentsMigrateWithoutTouchingTheCallersDocument)
+{
+    setSetup(enums::Encoder::Setup::ScanAxisOnly);
+    param::ParamDoc doc(cfg, param::ParamDoc::normal);
+    QDomElement encoders = doc.documentElement().firstChildElement(QStringLiteral("encoders"));
+    ASSERT_FALSE(encoders.isNull());
+    QDomElement setup = encoders.firstChildElement(QStringLiteral("setup"));
+    QDomElement scanElement = encoders.firstChildElement(QStringLiteral("scanAxis"));
+    EXPECT_EQ(setup.attribute(QStringLiteral("ver")), QStringLiteral("2"));
+    EXPECT_EQ(scanElement.attribute(QStringLiteral("ver")), QStringLiteral("3"));
+    EXPECT_FALSE(encoders.hasAttribute(QStringLiteral("ver")));
+
+    // "None" of version 1 is time-based.
+    setSetup(enums::Encoder::Setup::ScanAxisOnly);
+    setup.setAttribute(QStringLiteral("ver"), 1);
+    setup.setAttribute(QStringLiteral("leafValue"), QStringLiteral("None"));
+    {
+        Transaction guard;
+        enc->setup()->loadXml(setup);
+        EXPECT_EQ(enc->setup()->value().value(), enums::Encoder::Setup::TimeBased);
+        EXPECT_EQ(setup.attribute(QStringLiteral("leafValue")), QStringLiteral("None"));
+    }
+
+    // A version-1 axis: no reset position, no coverage.
+    setSetup(enums::Encoder::Setup::ScanAxisOnly);
+    QDomElement old = scanElement.cloneNode(true).toElement();
+    old.setAttribute(QStringLiteral("ver"), 1);
+    old.removeChild(old.firstChildElement(QStringLiteral("resetPositionTo")));
+    old.removeChild(old.firstChildElement(QStringLiteral("coverage")));
+    old.firstChildElement(QStringLiteral("start")).setAttribute(QStringLiteral("leafValue"), QStringLiteral("12"));
+    const QString before = doc.toString();
+    const int childCount = old.childNodes().count();
+    {
+        Transaction guard;
+        scan->coverage()->setValue(enums::Encoder::Coverage::Span);
+        scan->loadXml(old);
+    }
+    Transaction guard;
+    EXPECT_DOUBLE_EQ(scan->start()->value().value(), 12.0);
+    EXPECT_DOUBLE_EQ(scan->resetPositionTo()->value().value(), 12.0);
+    EXPECT_EQ(scan->coverage()->value().value(), enums::Encoder::Coverage::Spots);
+    EXPECT_EQ(old.childNodes().count(), childCount);
+    EXPECT_EQ(doc.toString(), before);
+
+    // Version 2 lacks only the coverage.
+    scan->coverage()->setValue(enums::Encoder::Coverage::Span);
+    old.setAttribute(QStringLiteral("ver"), 2);
+    scan->loadXml(old);
+    EXPECT_EQ(scan->coverage()->value().value(), enums::Encoder::Coverage::Spots);
+}
+
+TEST_F(Encoders, UnusableStepOrResolutionGivesFiniteValues)
+{
+    setSetup(enums::Encoder::Setup::ScanAndIndexAxes);
+    struct Case { double step; double resolution; };
+    const Case cases[] = {{0.0, 14.0}, {-1.0, 14.0}, {NAN, 14.0}, {1.0, 0.0}, {1.0, -3.0}, {1.0, INFINITY}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.step << " " << c.resolution);
+        {
+            Transaction guard; // stopped: committed without validation
+            scan->step()->setValue(c.step);
+            scan->resolution()->setValue(c.resolution);
+        }
+        Transaction guard;
+        for (const param::Leaf* leaf : std::initializer_list<const param::Leaf*>{
+                 scan->stop(), scan->firstFramePos(), scan->physRangeStart(), scan->physRangeStop(),
+                 scan->physTolerance(), scan->tickWidth(), scan->encodingSpeedBFMax()})
+            EXPECT_TRUE(std::isfinite(leaf->variantValue().toDouble())) << leaf->objectName().toStdString();
+        if (!(c.step > 0)) {
+            EXPECT_EQ(scan->frameQty()->value().value(), 1u);
+            EXPECT_DOUBLE_EQ(scan->stop()->value().value(), scan->start()->value().value());
+            EXPECT_EQ(scan->frameIndexAt(37.0), 0);
+        }
+        if (!(c.resolution > 0) || !std::isfinite(1.0 / c.resolution)) {
+            EXPECT_DOUBLE_EQ(scan->tickWidth()->value().value(), 0.0001);
+        }
+        if (!(c.resolution > 0))
+            EXPECT_DOUBLE_EQ(scan->encodingSpeedBFMax()->value().value(), 0.0);
+        EXPECT_LE(enc->frameIdAt(1e12, 1e12), std::numeric_limits<quint32>::max());
+    }
+}
+
+TEST_F(Encoders, GridBeyondThirtyTwoBitsIsInvalid)
+{
+    setSetup(enums::Encoder::Setup::ScanAndIndexAxes);
+    {
+        Transaction guard;
+        scan->distance()->setValue(65534.0);
+        index->step()->setValue(1.0);
+        index->distance()->setValue(65535.0);
+    }
+    {
+        Transaction guard;
+        EXPECT_EQ(enc->frameQty()->exactValue(), 65535u * 65536u);
+        EXPECT_TRUE(enc->frameQty()->isValid());
+        scan->distance()->setValue(65535.0);
+    }
+    Transaction guard;
+    EXPECT_EQ(enc->frameQty()->exactValue(), quint64(1) << 32);
+    QString reason(QLatin1String(""));
+    EXPECT_FALSE(enc->frameQty()->isValid(reason));
+    EXPECT_FALSE(reason.isEmpty());
+    cfg->userState()->setValue(enums::UserState::Play);
+    reason = QLatin1String("");
+    EXPECT_EQ(cfg->userState()->checkValue(reason), 0);
+}
+
+TEST_F(Encoders, FlagsAndClassNames)
+{
+    Transaction guard;
+    using WP = param::Param;
+    EXPECT_EQ(int(scan->start()->widgetProperties()), 3);
+    EXPECT_EQ(int(scan->stop()->widgetProperties()), 3);
+    EXPECT_EQ(int(scan->invert()->widgetProperties()), 30);
+    EXPECT_EQ(int(scan->step()->widgetProperties()), int(WP::WP_SHORTMENU_VISIBLE));
+    EXPECT_EQ(int(enc->encAreaRotation()->widgetProperties()), int(WP::WP_LIVE_UPDATED));
+    EXPECT_EQ(int(enc->setup()->widgetProperties()), int(WP::WP_SHORTMENU_VISIBLE));
+    EXPECT_EQ(scan->tickWidth()->className(), QStringLiteral("config::EncodersConfig::Encoder::TickWidth"));
+    EXPECT_EQ(enc->className(), QStringLiteral("config::EncodersConfig"));
+    EXPECT_TRUE(enc->classTag().startsWith(QStringLiteral("[QObject][Param]")));
+    EXPECT_TRUE(enc->classTag().endsWith(QStringLiteral("[config::EncodersConfig]")));
+    EXPECT_EQ(scan->axisName()->choices(false).size(), 15);
+    EXPECT_EQ(scan->axisName()->choices(true).at(14).name, QStringLiteral("East"));
+}
+
+// --- legacy encoded data files ---
+
+namespace {
+
+// A frame header as the device writes it: scan count at byte 4, the two
+// encoder positions in thousandths at bytes 8 and 12, little-endian.
+QByteArray legacyFrame(quint32 scans, double scanPos, double indexPos)
+{
+    QByteArray bytes(32, 'x'); // the size of the recorded frames
+    auto* p = reinterpret_cast<uchar*>(bytes.data());
+    qToLittleEndian<quint32>(scans, p + 4);
+    qToLittleEndian<qint32>(qint32(std::lround(scanPos * 1000.0)), p + 8);
+    qToLittleEndian<qint32>(qint32(std::lround(indexPos * 1000.0)), p + 12);
+    return bytes;
+}
+
+struct StoredFrame { quint64 id; QByteArray bytes; };
+
+class LegacyFiles : public FileFixture
+{
+protected:
+    // An encoded data file of an older format whose index holds `frames`.
+    QString writeLegacy(const QString& name, const QList<StoredFrame>& frames, quint64 version = 3,
+                        bool encoded = true)
+    {
+        const QString file = writeDataFile(name, 1, encoded);
+        Storage storage(file, Storage::ReadWriteNoCreate);
+        storage.getFrameIdMap().clear();
+        storage.putFrameIdMap(true);
+        for (const StoredFrame& f : frames)
+            storage.setFrame(f.id, f.bytes);
+        storage.setValue(QStringLiteral("configFileVersion"), QVariant::fromValue<quint64>(version));
+        storage.close(true);
+        return file;
+    }
+    // Scan positions 0, 1, 2 stored under the ids 10, 20, 30.
+    QList<StoredFrame> shifted() const
+    {
+        return {{10, legacyFrame(1, 0.0, 0.0)}, {20, legacyFrame(2, 1.0, 0.0)}, {30, legacyFrame(8, 2.0, 0.0)}};
+    }
+    File* load(const QString& file, bool readOnly = false)
+    {
+        File* f = addFile(QStringLiteral("f") + QString::number(++mLoads) + QStringLiteral(".utdata"));
+        Transaction guard;
+        f->load(file, readOnly);
+        return f;
+    }
+    static config::LegacyFilePatcher* patcherOf(File* f)
+    {
+        return f->QObject::findChild<config::LegacyFilePatcher*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    static QList<quint64> idsOf(File* f)
+    {
+        QList<quint64> ids = f->storage().frameIds();
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    int mLoads = 0;
+};
+
+} // namespace
+
+TEST_F(LegacyFiles, FilesThatNeedNoRepairAreLeftAlone)
+{
+    const QString cfgFile = writeConfigFile(QStringLiteral("c.utcfg"));
+    File* c = load(cfgFile);
+    EXPECT_EQ(patcherOf(c)->framesRead(), 0);
+
+    struct Case { const char* name; quint64 version; bool encoded; QList<StoredFrame> frames; int reads; };
+    const Case cases[] = {
+        {"timebased.utdata", 3, false, shifted(), 0},
+        {"v5.utdata", 5, true, shifted(), 0},
+        {"consistent.utdata", 1, true, {{0, legacyFrame(1, 0.0, 0.0)}, {1, legacyFrame(1, 1.2, 0.0)}}, 2},
+        {"count0.utdata", 2, true, {{10, legacyFrame(1, 0.0, 0.0)}, {20, legacyFrame(0, 1.0, 0.0)}}, 2},
+        {"count9.utdata", 4, true, {{10, legacyFrame(9, 0.0, 0.0)}, {20, legacyFrame(1, 1.0, 0.0)}}, 1},
+        // Two frames in one cell: keeping either would lose the other.
+        {"collision.utdata", 1, true, {{10, legacyFrame(1, 3.0, 0.0)}, {20, legacyFrame(1, 3.2, 0.0)}}, 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const QString file = writeLegacy(QString::fromLatin1(k.name), k.frames, k.version, k.encoded);
+        const QByteArray before = fileBytes(file);
+        QList<quint64> storedIds;
+        for (const StoredFrame& f : k.frames)
+            storedIds << f.id;
+        File* f = load(file);
+        EXPECT_EQ(patcherOf(f)->framesRead(), k.reads);
+        EXPECT_FALSE(patcherOf(f)->hasPendingRepair());
+        EXPECT_EQ(idsOf(f), storedIds);
+        EXPECT_EQ(fileBytes(file), before);
+        EXPECT_FALSE(f->storage().value(QStringLiteral("FrameIdHashFixed")).isValid());
+    }
+}
+
+TEST_F(LegacyFiles, WritableFileIsRepairedInMemoryAndWrittenBySave)
+{
+    const QString file = writeLegacy(QStringLiteral("w.utdata"), shifted());
+    const QByteArray before = fileBytes(file);
+    File* f = load(file);
+    ASSERT_TRUE(f->storage().isWritable());
+    EXPECT_TRUE(patcherOf(f)->hasPendingRepair());
+    EXPECT_EQ(idsOf(f), (QList<quint64>{0, 1, 2}));
+    EXPECT_EQ(f->storage().frame(2), legacyFrame(8, 2.0, 0.0));
+    EXPECT_EQ(fileBytes(file), before); // loading writes nothing
+    {
+        Transaction guard;
+        f->save();
+    }
+    {
+        Storage stored(file, Storage::ReadOnly);
+        QList<quint64> ids = stored.frameIds();
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(ids, (QList<quint64>{0, 1, 2}));
+        EXPECT_TRUE(stored.value(QStringLiteral("FrameIdHashFixed")).toBool());
+    }
+    File* again = load(file);
+    EXPECT_EQ(patcherOf(again)->framesRead(), 0);
+    EXPECT_EQ(idsOf(again), (QList<quint64>{0, 1, 2}));
+}
+
+TEST_F(LegacyFiles, OffsetZeroEntryDisappears)
+{
+    const QString file = writeLegacy(QStringLiteral("z.utdata"), shifted());
+    {
+        Storage storage(file, Storage::ReadWriteNoCreate);
+        storage.getFrameIdMap().insert(99, 0);
+        storage.putFrameIdMap(true);
+        storage.close(true);
+    }
+    File* f = load(file);
+    EXPECT_EQ(idsOf(f), (QList<quint64>{0, 1, 2}));
+}
+
+TEST_F(LegacyFiles, ReadOnlyFileIsRepairedAtEveryLoadAndSaveAsCopiesTheRepair)
+{
+    const QString file = writeLegacy(QStringLiteral("r.utdata"), shifted());
+    const QByteArray before = fileBytes(file);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        File* f = load(file, true);
+        EXPECT_FALSE(f->storage().isWritable());
+        EXPECT_TRUE(patcherOf(f)->hasPendingRepair());
+        EXPECT_EQ(idsOf(f), (QList<quint64>{0, 1, 2}));
+        EXPECT_EQ(fileBytes(file), before);
+        if (round == 1) {
+            Transaction guard;
+            f->saveAs(path(QStringLiteral("copy.utdata")), false);
+        }
+    }
+    EXPECT_EQ(fileBytes(file), before);
+    Storage copy(path(QStringLiteral("copy.utdata")), Storage::ReadOnly);
+    QList<quint64> ids = copy.frameIds();
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (QList<quint64>{0, 1, 2}));
+    EXPECT_EQ(copy.frame(1), legacyFrame(2, 1.0, 0.0));
+    EXPECT_TRUE(copy.value(QStringLiteral("FrameIdHashFixed")).toBool());
+    EXPECT_GT(copy.value(QStringLiteral("configFileVersion")).toULongLong(), 4u);
+}
