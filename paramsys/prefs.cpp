@@ -9,10 +9,12 @@
 #include "ylib/interpolation.h"
 #include "ylib/logger.h"
 #include "ylib/messagebox.h"
+#include "ylib/translators.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
+#include <QTranslator>
 
 #include <exception>
 
@@ -107,6 +109,75 @@ QRgb Prefs::UIPalette::foregroundColor(int palette)
 
 Prefs::Language::Language(Param* parent, const QString& name) : Base(parent, name)
 {
+    loadTranslations();
+}
+
+bool Prefs::Language::setValue(const enums::Prefs::Language::Value& v)
+{
+    bool changed;
+    {
+        Transaction guard(false);
+        changed = LeafT::setValue(v);
+    }
+    loadTranslations();
+    return changed;
+}
+
+void Prefs::Language::rollback()
+{
+    const int before = mValue.toInt();
+    Base::rollback();
+    if (mValue.toInt() != before)
+        loadTranslations();
+}
+
+QString Prefs::Language::localeCode(int language)
+{
+    static const char* const codes[] = {"en_US", "zh_CN", "fr", "de", "hu", "it", "pt", "sk", "es", "ru"};
+    if (language < 0 || language >= int(sizeof(codes) / sizeof(codes[0])))
+        return QString();
+    return QString::fromLatin1(codes[language]);
+}
+
+void Prefs::Language::loadTranslations()
+{
+    QString code;
+    {
+        Transaction guard(true);
+        code = localeCode(mValue.toInt());
+    }
+    QTranslator* const chain[] = {&gui::qtTranslator, &gui::embeddedTranslator, &gui::appTranslator};
+    const QString files[] = {QStringLiteral(":/translations/qt_") + code,
+                             QStringLiteral(":/translations/embedded_") + code,
+                             QStringLiteral(":/translations/echoplan_") + code};
+    // Other threads translate while this runs, and Qt locks only installing
+    // and removing: the translators load while out of the application.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app)
+        for (QTranslator* t : chain)
+            QCoreApplication::removeTranslator(t);
+    bool loaded = true;
+    for (int i = 0; i < 3; ++i) {
+        // Each load discards the previous catalogue first; after a failure
+        // the rest are emptied too, so that no two languages mix.
+        loaded = loaded && chain[i]->load(files[i]);
+        if (!loaded)
+            chain[i]->load(QString());
+    }
+    if (app) {
+        QCoreApplication::installTranslator(&gui::qtTranslator);
+        QCoreApplication::installTranslator(&gui::appTranslator);
+        QCoreApplication::installTranslator(&gui::embeddedTranslator);
+    }
+    if (!loaded) {
+        const QString programFiles = QStringLiteral("translations/embedded_%1.qm").arg(code) +
+                                     QStringLiteral(", translations/echoplan_%1.qm").arg(code);
+        gui::MessageBox::postMessage(
+            QMessageBox::Critical,
+            QStringLiteral("Unable to find translation files %1 and %2.\r\nPlease contact Orvane Vantrel support.")
+                .arg(programFiles, QStringLiteral("translations/qt_%1.qm").arg(code)),
+            QStringLiteral("Translation not found"), QString());
+    }
 }
 
 Prefs::UnitSystem::UnitSystem(Param* parent, const QString& name) : Base(parent, name)
@@ -150,6 +221,21 @@ const QString& Prefs::settingsKey()
     return key;
 }
 
+const QString& Prefs::backupKey()
+{
+    static const QString key = QStringLiteral("prefs/doc.bak");
+    return key;
+}
+
+QString Prefs::legacyFilePath()
+{
+    // Only the user folder: the working directory of a first start is
+    // wherever the program was started from, and a file found there would be
+    // applied and deleted.
+    const QString folder = qApp ? qApp->property("MyFilesPath").toString() : QString();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/prefs.xml");
+}
+
 void Prefs::loadPrefs()
 {
     Transaction guard(false);
@@ -157,27 +243,37 @@ void Prefs::loadPrefs()
     // read or applied, so that no half-applied document survives.
     const ParamDoc before(this, ParamDoc::normal);
     QString failure;
+    QByteArray bytes;
+    const QString legacyPath = legacyFilePath();
+    bool fromLegacy = false;
     try {
         ParamDoc doc;
-        QFile legacy(QStringLiteral("prefs.xml"));
-        if (legacy.open(QIODevice::ReadOnly)) {
-            // Removed only once it has parsed: a broken file stays for the user.
-            doc.parse(legacy.readAll());
+        QFile legacy(legacyPath);
+        if (!legacyPath.isEmpty() && legacy.open(QIODevice::ReadOnly)) {
+            fromLegacy = true;
+            bytes = legacy.readAll();
             legacy.close();
-            if (!legacy.remove())
-                gui::MessageBox::postMessage(
-                    QMessageBox::Warning,
-                    QStringLiteral("Could not remove old preferences file, preferences will not be saved..."),
-                    QString(), QString());
         } else {
             QSettings settings;
             if (!settings.contains(settingsKey()))
                 return;
-            doc.parse(settings.value(settingsKey()).toByteArray());
+            bytes = settings.value(settingsKey()).toByteArray();
         }
+        doc.parse(bytes);
         doc.restore(this);
+        QString reason(QLatin1String(""));
+        if (Transaction::Validate(reason) && Transaction::validateAndCommitOrCancel()) {
+            // The legacy file goes only once its values are committed: until
+            // then it is the user's only copy.
+            if (fromLegacy && !QFile::remove(legacyPath))
+                gui::MessageBox::postMessage(
+                    QMessageBox::Warning,
+                    QStringLiteral("Could not remove old preferences file, preferences will not be saved..."),
+                    QString(), QString());
+            return;
+        }
         Transaction::validateAndCommitOrCancel();
-        return;
+        failure = reason.isEmpty() ? tr("The stored preferences are not valid.") : reason;
     } catch (const Exception& e) {
         failure = e.message();
     } catch (const std::exception& e) {
@@ -188,6 +284,15 @@ void Prefs::loadPrefs()
         Transaction::validateAndCommitOrCancel();
     } catch (const Exception& e) {
         logger::error(path() + QStringLiteral(".loadPrefs() could not restore the previous values: ") + e.message());
+    }
+    // The next save replaces the stored document: keep the refused one aside.
+    {
+        QSettings settings;
+        settings.setValue(backupKey(), bytes);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            logger::error(path() + QStringLiteral(".loadPrefs() could not keep the refused preferences in ") +
+                          settings.fileName());
     }
     gui::MessageBox::postMessage(
         QMessageBox::Critical, tr("The preferences have been corrupted.\nDefault values were restored."),

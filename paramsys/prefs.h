@@ -53,11 +53,23 @@ public:
         QString classTag() const override;
     };
 
+    // Setting it (even to its value) loads the three catalogues of the
+    // language into the application's translators.
     class Language : public InputLeaf<enums::Prefs::Language::Value>
     {
     public:
         using Base = InputLeaf<enums::Prefs::Language::Value>;
         Language(Param* parent, const QString& name);
+        using LeafT::setValue;
+        bool setValue(const enums::Prefs::Language::Value& value) override;
+        // A rolled-back change reloads the restored language, so that the
+        // interface never speaks another language than the preference.
+        void rollback() override;
+        // Loads the catalogues of the current value; a missing one posts a
+        // box and leaves that translator and those after it empty.
+        void loadTranslations();
+        // "en_US", "zh_CN", "fr", ...; empty for a value outside the table.
+        static QString localeCode(int language);
         QString uiNameShort() const override;
         QString uiNameLong() const override;
         QString helpString() const override;
@@ -126,10 +138,12 @@ public:
     PowerSaving& powerSaving() { return mPowerSaving; }
     const PowerSaving& powerSaving() const { return mPowerSaving; }
 
-    // Once at start-up: a legacy "prefs.xml" of the working directory (applied,
-    // then removed), else the settings store's "prefs/doc". A document that
-    // cannot be read or applied leaves every preference as it was and posts
-    // the "corrupted" box. The caller may hold the transaction.
+    // Once at start-up: a legacy "prefs.xml" of the user folder (the
+    // application property "MyFilesPath"; applied, then removed), else the
+    // settings store's "prefs/doc". A document that cannot be read, applied
+    // or validated leaves every preference as it was, is kept under
+    // "prefs/doc.bak" and posts the "corrupted" box. The caller may hold the
+    // transaction.
     void loadPrefs();
 
     // The root's preferences branch, or null (before start-up, after teardown,
@@ -147,6 +161,10 @@ public:
 
     // The settings key of the stored document.
     static const QString& settingsKey();
+    // Where a refused stored document is kept.
+    static const QString& backupKey();
+    // The legacy file of the user folder, or empty without a user folder.
+    static QString legacyFilePath();
 
 public slots:
     // Writes the branch to the settings store; on failure the store keeps its

@@ -4,6 +4,7 @@
 
 #include "paramsys/paramdoc.h"
 #include "paramsys/transaction.h"
+#include "ylib/translators.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gmock/gmock.h>
 
@@ -60,6 +62,10 @@ protected:
         ASSERT_TRUE(folder.isValid());
         previous = QDir::currentPath();
         QDir::setCurrent(folder.path());
+        // The legacy file lives in the user folder, not the working directory.
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("user")));
+        userFolder = folder.filePath(QStringLiteral("user"));
+        qApp->setProperty("MyFilesPath", userFolder);
         // The program's own store; without an organisation name Qt reports
         // every store as inaccessible.
         organization = QCoreApplication::organizationName();
@@ -74,7 +80,12 @@ protected:
             Transaction guard;
             prefs.reset();
         }
+        // Later tests read Qt's texts in English.
+        for (QTranslator* t : {&zel::gui::qtTranslator, &zel::gui::appTranslator, &zel::gui::embeddedTranslator})
+            t->load(QString());
         QSettings().remove(Prefs::settingsKey());
+        QSettings().remove(Prefs::backupKey());
+        qApp->setProperty("MyFilesPath", QVariant());
         QCoreApplication::setOrganizationName(organization);
         QDir::setCurrent(previous);
     }
@@ -96,9 +107,10 @@ protected:
         prefs->dateFormat().setValue(zel::enums::Prefs::DateFormat::DDMMYY);
         prefs->powerSaving().setValue(true);
     }
-    void writeLegacy(const QByteArray& bytes) const
+    QString legacyPath() const { return userFolder + QStringLiteral("/prefs.xml"); }
+    void writeLegacy(const QByteArray& bytes, const QString& path = QString()) const
     {
-        QFile file(QStringLiteral("prefs.xml"));
+        QFile file(path.isEmpty() ? legacyPath() : path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
@@ -110,6 +122,7 @@ protected:
 
     QTemporaryDir folder;
     QString previous;
+    QString userFolder;
     QString organization;
     std::unique_ptr<Prefs> prefs;
 };
@@ -188,7 +201,7 @@ TEST_F(PrefsTest, LegacyFileWinsOnceAndIsRemoved)
         prefs->dateFormat().setValue(zel::enums::Prefs::DateFormat::YYMMDD);
     }
     load();
-    EXPECT_FALSE(QFile::exists(QStringLiteral("prefs.xml")));
+    EXPECT_FALSE(QFile::exists(legacyPath()));
     {
         Transaction guard(true);
         EXPECT_EQ(prefs->uiPalette().value().toInt(), 0) << "the legacy file, not the store";
@@ -201,6 +214,30 @@ TEST_F(PrefsTest, LegacyFileWinsOnceAndIsRemoved)
               QStringLiteral("MM-DD-YY"));
     for (const Box& b : shownBoxes())
         ADD_FAILURE() << b.text.toStdString() << " / " << b.detail.toStdString();
+}
+
+TEST_F(PrefsTest, LegacyFileOutsideTheUserFolderIsIgnored)
+{
+    QByteArray bytes;
+    {
+        Transaction guard;
+        prefs->dateFormat().setValue(zel::enums::Prefs::DateFormat::MMDDYY);
+        bytes = ParamDoc(prefs.get(), ParamDoc::normal).toByteArray(1);
+        prefs->dateFormat().setValue(zel::enums::Prefs::DateFormat::YYMMDD);
+    }
+    const QString stray = folder.filePath(QStringLiteral("prefs.xml"));
+    writeLegacy(bytes, stray);
+    load();
+    EXPECT_TRUE(QFile::exists(stray));
+    expectInitialValues();
+
+    // Without a user folder there is no import at all.
+    qApp->setProperty("MyFilesPath", QVariant());
+    writeLegacy(bytes);
+    load();
+    EXPECT_TRUE(QFile::exists(legacyPath()));
+    expectInitialValues();
+    EXPECT_TRUE(shownBoxes().isEmpty());
 }
 
 TEST_F(PrefsTest, DamagedDocumentsRestoreDefaults)
@@ -242,9 +279,10 @@ TEST_F(PrefsTest, DamagedDocumentsRestoreDefaults)
         EXPECT_EQ(boxes.first().title, QStringLiteral("Error loading the system preferences file"));
         EXPECT_EQ(boxes.first().text, QStringLiteral("The preferences have been corrupted.\nDefault values were restored."));
         EXPECT_FALSE(boxes.first().detail.isEmpty());
+        EXPECT_EQ(QSettings().value(Prefs::backupKey()).toByteArray(), c.bytes) << "the refused bytes are kept";
         if (c.legacy) {
-            EXPECT_TRUE(QFile::exists(QStringLiteral("prefs.xml"))) << "a file that does not parse stays";
-            QFile::remove(QStringLiteral("prefs.xml"));
+            EXPECT_TRUE(QFile::exists(legacyPath())) << "a file that does not parse stays";
+            QFile::remove(legacyPath());
         }
     }
 }
@@ -317,4 +355,107 @@ TEST_F(PrefsTest, LeavesAndTheirTexts)
     EXPECT_FALSE(prefs->uiPalette().isAffected());
     EXPECT_EQ(prefs->uiPalette().backgroundColor(), 0xffffffffu);
     EXPECT_EQ(prefs->uiPalette().foregroundColor(), 0xff000000u);
+}
+
+namespace {
+QString qtCancel()
+{
+    return QCoreApplication::translate("QWizard", "Cancel");
+}
+QStringList loadedFiles()
+{
+    return {zel::gui::qtTranslator.filePath(), zel::gui::embeddedTranslator.filePath(),
+            zel::gui::appTranslator.filePath()};
+}
+} // namespace
+
+TEST_F(PrefsTest, EveryCatalogueLoads)
+{
+    const char* const codes[] = {"en_US", "zh_CN", "fr", "de", "hu", "it", "pt", "sk", "es", "ru"};
+    for (int language = 0; language < 10; ++language)
+        EXPECT_EQ(Prefs::Language::localeCode(language), QString::fromLatin1(codes[language]));
+    EXPECT_TRUE(Prefs::Language::localeCode(10).isEmpty());
+    for (const char* code : codes)
+        for (const char* kind : {"qt_", "embedded_", "echoplan_"}) {
+            const QString file = QStringLiteral(":/translations/%1%2.qm").arg(QLatin1String(kind), QLatin1String(code));
+            SCOPED_TRACE(file.toStdString());
+            QTranslator t;
+            EXPECT_TRUE(t.load(file));
+        }
+    // Qt's catalogues stand alone, unlike the meta-catalogues they come from.
+    QTranslator french;
+    ASSERT_TRUE(french.load(QStringLiteral(":/translations/qt_fr")));
+    EXPECT_EQ(french.translate("QWizard", "Cancel"), QStringLiteral("Annuler"));
+}
+
+TEST_F(PrefsTest, LanguageLoadsItsThreeCatalogues)
+{
+    EXPECT_EQ(loadedFiles(), (QStringList{":/translations/qt_en_US.qm", ":/translations/embedded_en_US.qm",
+                                          ":/translations/echoplan_en_US.qm"}))
+        << "the branch speaks English from its construction";
+    {
+        Transaction guard;
+        EXPECT_TRUE(prefs->language().setValue(zel::enums::Prefs::Language::Chinese));
+    }
+    EXPECT_EQ(loadedFiles(), (QStringList{":/translations/qt_zh_CN.qm", ":/translations/embedded_zh_CN.qm",
+                                          ":/translations/echoplan_zh_CN.qm"}));
+    EXPECT_NE(qtCancel(), QStringLiteral("Cancel"));
+    EXPECT_EQ(zel::gui::qtTranslator.language(), QStringLiteral("zh_CN"));
+
+    // The same value reloads.
+    zel::gui::appTranslator.load(QString());
+    {
+        Transaction guard;
+        EXPECT_FALSE(prefs->language().setValue(zel::enums::Prefs::Language::Chinese));
+    }
+    EXPECT_EQ(zel::gui::appTranslator.filePath(), QStringLiteral(":/translations/echoplan_zh_CN.qm"));
+    EXPECT_TRUE(shownBoxes().isEmpty());
+}
+
+TEST_F(PrefsTest, MissingCatalogueEmptiesEveryTranslator)
+{
+    {
+        Transaction guard;
+        prefs->language().setValue(zel::enums::Prefs::Language::French);
+    }
+    ASSERT_EQ(qtCancel(), QStringLiteral("Annuler"));
+    {
+        Transaction guard;
+        prefs->language().setValue(zel::enums::Prefs::Language::Value(static_cast<zel::enums::Prefs::Language::E>(42)));
+        for (const QTranslator* t :
+             {&zel::gui::qtTranslator, &zel::gui::embeddedTranslator, &zel::gui::appTranslator}) {
+            EXPECT_TRUE(t->isEmpty());
+            EXPECT_TRUE(t->filePath().isEmpty()) << "no catalogue of the previous language stays";
+        }
+        EXPECT_EQ(qtCancel(), QStringLiteral("Cancel"));
+        Transaction::validateAndCommitOrCancel();
+    }
+    const QList<Box> boxes = shownBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.first().icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes.first().title, QStringLiteral("Translation not found"));
+    EXPECT_EQ(boxes.first().text, QStringLiteral("Unable to find translation files translations/embedded_.qm, "
+                                                 "translations/echoplan_.qm and translations/qt_.qm.\r\n"
+                                                 "Please contact Orvane Vantrel support."));
+}
+
+TEST_F(PrefsTest, RolledBackLanguageReloadsThePreviousTexts)
+{
+    {
+        Transaction guard;
+        prefs->language().setValue(zel::enums::Prefs::Language::Slovak);
+    }
+    ASSERT_EQ(qtCancel(), QStringLiteral("Zrušiť"));
+    {
+        Transaction guard;
+        prefs->language().setValue(zel::enums::Prefs::Language::French);
+        EXPECT_EQ(qtCancel(), QStringLiteral("Annuler"));
+        // Refused with it: the whole change rolls back.
+        prefs->dateFormat().setValue(zel::enums::Prefs::DateFormat::Value(static_cast<zel::enums::Prefs::DateFormat::E>(9)));
+        EXPECT_FALSE(Transaction::validateAndCommitOrCancel());
+    }
+    Transaction guard(true);
+    EXPECT_EQ(prefs->language().value().toInt(), int(zel::enums::Prefs::Language::Slovak));
+    EXPECT_EQ(qtCancel(), QStringLiteral("Zrušiť"));
+    EXPECT_EQ(zel::gui::embeddedTranslator.filePath(), QStringLiteral(":/translations/embedded_sk.qm"));
 }
