@@ -12,7 +12,9 @@ ParamList::LeafIndex::LeafIndex(Param* parent, const QString& name) : Base(paren
 {
     Transaction guard(false);
     try {
-        addDependency(this->parent<Param>()->parent<ParamList>());
+        // The item may stand outside a list (a probe made on its own): the
+        // grand-parent is then a plain parameter, never cast to a list.
+        addDependency(this->parent<Param>()->parent<Param>());
     } catch (const Exception& e) {
         const Param* item = parentParam();
         logger::error((item ? item->path() : QString()) + QLatin1Char('/') + objectName() +
@@ -27,8 +29,8 @@ bool ParamList::LeafIndex::recalculate()
 {
     try {
         Param* item = parent<Param>();
-        ParamList* list = item->parent<ParamList>();
-        const int index = list->children().indexOf(item);
+        const Param* grandParent = item->parent<Param>();
+        const int index = dynamic_cast<const ParamList*>(grandParent) ? grandParent->children().indexOf(item) : -1;
         mValue = datatype::Index(index >= 0 ? unsigned(index) : NoIndex);
         return index >= 0;
     } catch (const Exception& e) {
@@ -43,7 +45,8 @@ bool ParamList::LeafIndex::recalculate()
 
 QString ParamList::LeafIndex::listItemClassName() const
 {
-    return parent<Param>()->parent<ParamList>()->itemClassName();
+    const auto* list = dynamic_cast<const ParamList*>(parent<Param>()->parent<Param>());
+    return list ? list->itemClassName() : QString();
 }
 
 QString ParamList::LeafIndex::uiNameShort() const

@@ -193,7 +193,8 @@ TEST_F(ConfigModelTest, LimitsAreAbsoluteOnlyInStop)
 TEST_F(ConfigModelTest, HelpPagesArePerProductClass)
 {
     const QModelIndex narrow = cell(QStringLiteral("narrow"));
-    EXPECT_EQ(narrow.data(Model::HelpFileRole).toString(), QStringLiteral("/page.html"));
+    // The default product's built-in description names the class "mirel".
+    EXPECT_EQ(narrow.data(Model::HelpFileRole).toString(), QStringLiteral("mirel/page.html"));
     // The test product's description names the class "tester".
     change([&] { one.file->config()->productId()->setValue(QStringLiteral("testprobe")); });
     EXPECT_EQ(narrow.data(Model::HelpFileRole).toString(), QStringLiteral("tester/page.html"));

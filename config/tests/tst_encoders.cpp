@@ -272,7 +272,10 @@ TEST_F(Encoders, KindsOfEncoder)
     other->scanAxis()->encoderType()->setValue(enums::Encoder::Type::Differential);
     other->indexAxis()->encoderType()->setValue(enums::Encoder::Type::Differential);
     EXPECT_FALSE(other->scanAxis()->encoderType()->isValid());
-    auto* features = new param::Param(unit, QStringLiteral("features"));
+    // The unit has its own (empty) features branch: list the encoder there.
+    param::Param* features = unit->findChild(QStringLiteral("features"), 1);
+    if (!features)
+        features = new param::Param(unit, QStringLiteral("features"));
     auto* encoder = new param::Param(features, QStringLiteral("encoder"));
     new param::Param(new param::Param(encoder, QStringLiteral("settings")), QStringLiteral("DF"));
     EXPECT_TRUE(other->scanAxis()->encoderType()->isValid());

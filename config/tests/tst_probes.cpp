@@ -147,7 +147,7 @@ TEST_F(Probes, UserTypesOfferedFollowTheUnitAndTheProduct)
         return names;
     };
     EXPECT_EQ(offered(), QStringList({"Phased-Array 1D", "Mono Circular", "Mono Square", "Dual Crystal"}));
-    useProduct(QStringLiteral("probes-no-ut"));
+    useProduct(QStringLiteral("probes_no_ut"));
     EXPECT_EQ(offered(), QStringList({"Phased-Array 1D"}));
 }
 
@@ -202,8 +202,8 @@ TEST_F(Probes, ListLimitsNameTheLimit)
     const QString pa = config::Probe1d::staticClassName();
     const Case cases[] = {
         {"", {pa, pa, pa, pa}, "Quantity of PA probes is over the limit of 4."},
-        {"probes-ut-one", {mono(), mono()}, "Quantity of Mono-Element (incl. TOFD) probes is over the limit of 1."},
-        {"probes-total-two", {mono(), mono()}, "Quantity of probes is over the limit of 2."},
+        {"probes_ut_one", {mono(), mono()}, "Quantity of Mono-Element (incl. TOFD) probes is over the limit of 1."},
+        {"probes_total_two", {mono(), mono()}, "Quantity of probes is over the limit of 2."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.product);
@@ -221,7 +221,7 @@ TEST_F(Probes, ListLimitsNameTheLimit)
 
 TEST_F(Probes, ProductWithoutPhasedArrayScansRefusesPhasedArrayProbes)
 {
-    useProduct(QStringLiteral("probes-no-pa-scans"));
+    useProduct(QStringLiteral("probes_no_pa_scans"));
     Transaction guard;
     EXPECT_EQ(reasonOf(list()->at(0)), QStringLiteral("This product does not support Phased Array setups."));
 }
@@ -416,8 +416,8 @@ TEST_F(Probes, PulseTypeDefaultComesFromTheProduct)
         const char* product;
         enums::Probe::PulseType::E pa;
     };
-    const Case cases[] = {{"probes-pa-spike", enums::Probe::PulseType::Spike},
-                          {"probes-bad-pulse", enums::Probe::PulseType::SquareWave}};
+    const Case cases[] = {{"probes_pa_spike", enums::Probe::PulseType::Spike},
+                          {"probes_bad_pulse", enums::Probe::PulseType::SquareWave}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.product);
         useProduct(QString::fromLatin1(c.product));

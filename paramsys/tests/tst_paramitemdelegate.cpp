@@ -115,7 +115,9 @@ protected:
             using ParamItemDelegate::ParamItemDelegate;
         };
         QStyleOptionViewItem option;
-        static_cast<Access*>(delegate.get())->initStyleOption(&option, index);
+        // Through a member pointer: a downcast to a class the object is not
+        // of would be undefined.
+        (delegate.get()->*(&Access::initStyleOption))(&option, index);
         return option.text;
     }
 
@@ -325,7 +327,7 @@ TEST_F(DelegateTest, InvalidCellsShowTheMark)
         using ParamItemDelegate::initStyleOption;
         using ParamItemDelegate::ParamItemDelegate;
     };
-    static_cast<Access*>(delegate.get())->initStyleOption(&option, plain.index(0, 0));
+    (delegate.get()->*(&Access::initStyleOption))(&option, plain.index(0, 0));
     EXPECT_TRUE(option.features.testFlag(QStyleOptionViewItem::HasDecoration));
     EXPECT_EQ(option.decorationSize, QSize(16, 16));
     EXPECT_FALSE(option.state.testFlag(QStyle::State_Enabled)) << "not editable: drawn disabled";
