@@ -46,7 +46,7 @@ UT* Device::firstHardwareUt() const
     return mUt->preferredUt();
 }
 
-ZEL_DEVICE_CLASS_IDENTITY(Device, param::Param)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Device, param::Param)
 
 namespace {
 const bool gRegistered = [] {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/classidentity.h"
+#include "paramsys/classidentity.h"
 
 #include "paramsys/leaft.h"
 #include "paramsys/paramlistt.h"

@@ -15,6 +15,6 @@ Features::Features(param::Param* parent, const QString& name)
 
 Features::~Features() = default;
 
-ZEL_DEVICE_CLASS_IDENTITY(Features, param::Param)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Features, param::Param)
 
 } // namespace zel::device

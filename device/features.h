@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/classidentity.h"
+#include "paramsys/classidentity.h"
 
 #include "paramsys/leaft.h"
 
@@ -18,7 +18,7 @@ public:
     param::LeafT<BaseType<unsigned int>>* nbBatteries() const { return mNbBatteries; }
     param::LeafT<BaseType<QString>>* deviceShortName() const { return mDeviceShortName; }
 
-    ZEL_DEVICE_CLASS_IDENTITY_DECL
+    ZEL_PARAM_CLASS_IDENTITY
 
 private:
     param::LeafT<BaseType<bool>>* mHasVGAPort;

@@ -124,6 +124,6 @@ void FeaturesSelections::die()
     mMapWatcher->die();
 }
 
-ZEL_DEVICE_CLASS_IDENTITY(FeaturesSelections, FeaturesSelections::Base)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(FeaturesSelections, FeaturesSelections::Base)
 
 } // namespace zel::device

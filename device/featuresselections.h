@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/classidentity.h"
+#include "paramsys/classidentity.h"
 #include "device/ut.h"
 
 #include "paramsys/itemselection.h"
@@ -44,7 +44,7 @@ public:
     param::Watcher* syncWatcher() const { return mSyncWatcher; }
     param::Watcher* mapWatcher() const { return mMapWatcher; }
 
-    ZEL_DEVICE_CLASS_IDENTITY_DECL
+    ZEL_PARAM_CLASS_IDENTITY
 
 private:
     param::Watcher* mSyncWatcher;

@@ -13,6 +13,6 @@ LinePower::LinePower(param::Param* parent, const QString& name)
 
 LinePower::~LinePower() = default;
 
-ZEL_DEVICE_CLASS_IDENTITY(LinePower, PowerSupply)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(LinePower, PowerSupply)
 
 } // namespace zel::device

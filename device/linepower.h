@@ -18,7 +18,7 @@ public:
 
     TotalSystemPower* totalPower() const { return mTotalPower; }
 
-    ZEL_DEVICE_CLASS_IDENTITY_DECL
+    ZEL_PARAM_CLASS_IDENTITY
 
 private:
     TotalSystemPower* mTotalPower;

@@ -119,7 +119,7 @@ void List::deInit()
     delete manager;
 }
 
-ZEL_DEVICE_CLASS_IDENTITY(List, param::ParamListT<Device>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(List, param::ParamListT<Device>)
 
 namespace {
 // The root creates its "dev" branch by this name, and stops the manager thread

@@ -41,7 +41,7 @@ public:
     // How long building the list waits for the manager thread.
     static void setReadinessTimeout(int ms);
 
-    ZEL_DEVICE_CLASS_IDENTITY_DECL
+    ZEL_PARAM_CLASS_IDENTITY
 
 private:
     // The refresh of the local entry's platform descriptions.

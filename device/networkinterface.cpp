@@ -33,7 +33,7 @@ void NetworkInterface::setSystemInterface(const QNetworkInterface& interface)
     mInterface = interface;
 }
 
-ZEL_DEVICE_CLASS_IDENTITY(NetworkInterface, param::Param)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(NetworkInterface, param::Param)
 
 namespace {
 const bool gRegistered = [] {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/classidentity.h"
+#include "paramsys/classidentity.h"
 
 #include "paramsys/leaft.h"
 
@@ -25,7 +25,7 @@ public:
     QNetworkInterface systemInterface() const;
     void setSystemInterface(const QNetworkInterface& interface);
 
-    ZEL_DEVICE_CLASS_IDENTITY_DECL
+    ZEL_PARAM_CLASS_IDENTITY
 
 private:
     param::LeafT<BaseType<QHostAddress>>* mIP;

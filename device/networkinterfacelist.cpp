@@ -9,6 +9,6 @@ Device::NetworkInterfaceList::NetworkInterfaceList(param::Param* parent, const Q
 
 Device::NetworkInterfaceList::~NetworkInterfaceList() = default;
 
-ZEL_DEVICE_CLASS_IDENTITY(Device::NetworkInterfaceList, param::ParamListT<NetworkInterface>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Device::NetworkInterfaceList, param::ParamListT<NetworkInterface>)
 
 } // namespace zel::device

@@ -13,7 +13,7 @@ public:
     NetworkInterfaceList(param::Param* parent, const QString& name);
     ~NetworkInterfaceList() override;
 
-    ZEL_DEVICE_CLASS_IDENTITY_DECL
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::device

@@ -29,7 +29,7 @@ PowerSupply::PowerSupply(param::Param* parent, const QString& name)
 
 PowerSupply::~PowerSupply() = default;
 
-ZEL_DEVICE_CLASS_IDENTITY(PowerSupply, param::Param)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(PowerSupply, param::Param)
 
 namespace {
 const bool gRegistered = [] {

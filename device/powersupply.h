@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/classidentity.h"
+#include "paramsys/classidentity.h"
 #include "device/deviceenums.h"
 
 #include "paramsys/leaft.h"
@@ -32,7 +32,7 @@ public:
     param::LeafT<BaseType<int>>* supplyType() const { return mType; }
     param::LeafT<BaseType<QString>>* nativePath() const { return mNativePath; }
 
-    ZEL_DEVICE_CLASS_IDENTITY_DECL
+    ZEL_PARAM_CLASS_IDENTITY
 
 private:
     param::LeafT<BaseType<QString>>* mVendor;

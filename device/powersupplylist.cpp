@@ -15,6 +15,6 @@ bool PowerSupplyList::isFirstOnline() const
     return at(0)->online()->value().value();
 }
 
-ZEL_DEVICE_CLASS_IDENTITY(PowerSupplyList, param::ParamListT<PowerSupply>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(PowerSupplyList, param::ParamListT<PowerSupply>)
 
 } // namespace zel::device

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/classidentity.h"
+#include "paramsys/classidentity.h"
 #include "device/powersupply.h"
 
 #include "paramsys/paramlistt.h"
@@ -22,7 +22,7 @@ public:
     PowerSupply* second() const { return at(1); }
     PowerSupply* third() const { return at(2); }
 
-    ZEL_DEVICE_CLASS_IDENTITY_DECL
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::device

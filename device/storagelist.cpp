@@ -93,6 +93,6 @@ QString Device::StorageList::userFolder()
     return QDir(documents).filePath(QStringLiteral("My Echoplan Files"));
 }
 
-ZEL_DEVICE_CLASS_IDENTITY(Device::StorageList, param::ParamListT<Storage>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Device::StorageList, param::ParamListT<Storage>)
 
 } // namespace zel::device

@@ -46,6 +46,6 @@ bool UT::AcqFreqs::recalculate() const
     return true;
 }
 
-ZEL_DEVICE_CLASS_IDENTITY(UT::AcqFreqs, UT::AcqFreqs::Base)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(UT::AcqFreqs, UT::AcqFreqs::Base)
 
 } // namespace zel::device

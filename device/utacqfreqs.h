@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/classidentity.h"
+#include "paramsys/classidentity.h"
 #include "device/ut.h"
 
 #include "enums/catalogue.h"
@@ -22,7 +22,7 @@ public:
 
     bool recalculate() const override;
 
-    ZEL_DEVICE_CLASS_IDENTITY_DECL
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::device

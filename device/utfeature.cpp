@@ -14,7 +14,7 @@ UT::Feature::Feature(param::Param* parent, const QString& name)
 
 UT::Feature::~Feature() = default;
 
-ZEL_DEVICE_CLASS_IDENTITY(UT::Feature, param::Param)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(UT::Feature, param::Param)
 
 namespace {
 const bool gRegistered = [] {

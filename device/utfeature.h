@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/classidentity.h"
+#include "paramsys/classidentity.h"
 #include "device/ut.h"
 
 #include "paramsys/paramlist.h"
@@ -21,7 +21,7 @@ public:
     param::LeafT<BaseType<bool>>* isVolatile() const { return mIsVolatile; }
     param::ParamList* settings() const { return mSettings; }
 
-    ZEL_DEVICE_CLASS_IDENTITY_DECL
+    ZEL_PARAM_CLASS_IDENTITY
 
 private:
     param::LeafT<BaseType<bool>>* mGlobal;

@@ -43,6 +43,6 @@ void UT::FilterSetting::loadXml(const QDomElement& element)
     param::Param::loadXml(copy);
 }
 
-ZEL_DEVICE_CLASS_IDENTITY(UT::FilterSetting, param::Param)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(UT::FilterSetting, param::Param)
 
 } // namespace zel::device

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/classidentity.h"
+#include "paramsys/classidentity.h"
 #include "device/ut.h"
 
 // One setting of a filter stage: its cut and centre frequencies.
@@ -22,7 +22,7 @@ public:
     param::LeafT<datatype::Frequency>* centerFreq() const { return mCenterFreq; }
     param::LeafT<datatype::Frequency>* highCutFreq() const { return mHighCutFreq; }
 
-    ZEL_DEVICE_CLASS_IDENTITY_DECL
+    ZEL_PARAM_CLASS_IDENTITY
 
 private:
     param::LeafT<BaseType<bool>>* mPrioritize;

@@ -11,6 +11,6 @@ UT::FilterStage::FilterStage(param::Param* parent, const QString& name)
 
 UT::FilterStage::~FilterStage() = default;
 
-ZEL_DEVICE_CLASS_IDENTITY(UT::FilterStage, UT::Feature)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(UT::FilterStage, UT::Feature)
 
 } // namespace zel::device

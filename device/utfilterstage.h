@@ -15,7 +15,7 @@ public:
     param::LeafT<BaseType<QString>>* method() const { return mMethod; }
     param::LeafT<BaseType<QString>>* filterType() const { return mType; }
 
-    ZEL_DEVICE_CLASS_IDENTITY_DECL
+    ZEL_PARAM_CLASS_IDENTITY
 
 private:
     param::LeafT<BaseType<QString>>* mMethod;

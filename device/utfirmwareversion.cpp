@@ -26,6 +26,6 @@ QString UT::FirmwareVersion::helpFile() const
     return QCoreApplication::translate("Parameter::FirmwareVersion", "help/en/pref_hardware_version.html");
 }
 
-ZEL_DEVICE_CLASS_IDENTITY(UT::FirmwareVersion, param::LeafT<BaseType<QString>>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(UT::FirmwareVersion, param::LeafT<BaseType<QString>>)
 
 } // namespace zel::device

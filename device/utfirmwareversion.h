@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/classidentity.h"
+#include "paramsys/classidentity.h"
 #include "device/ut.h"
 
 // The firmware version text of a unit's acquisition board.
@@ -18,7 +18,7 @@ public:
     QString helpFile() const override;
     bool isShown() const override { return true; }
 
-    ZEL_DEVICE_CLASS_IDENTITY_DECL
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::device

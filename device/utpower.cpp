@@ -18,6 +18,6 @@ UT::Power::Power(param::Param* parent, const QString& name)
 
 UT::Power::~Power() = default;
 
-ZEL_DEVICE_CLASS_IDENTITY(UT::Power, param::Param)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(UT::Power, param::Param)
 
 } // namespace zel::device

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/classidentity.h"
+#include "paramsys/classidentity.h"
 #include "device/ut.h"
 
 // The power figures of a front end and its functions that limit the pulser
@@ -24,7 +24,7 @@ public:
     param::LeafT<datatype::Power>* clipMaxPwr() const { return mClipMaxPwr; }
     MaxVoltageAlgoList* maxVoltageAlgos() const { return mMaxVoltageAlgos; }
 
-    ZEL_DEVICE_CLASS_IDENTITY_DECL
+    ZEL_PARAM_CLASS_IDENTITY
 
 private:
     param::LeafT<datatype::Resistance>* mLoad;

@@ -78,7 +78,7 @@ double UT::Power::MaxVoltageAlgo::evaluate(double widthUs) const
     return sign * s * double(n);
 }
 
-ZEL_DEVICE_CLASS_IDENTITY(UT::Power::MaxVoltageAlgo, param::LeafT<BaseType<QString>>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(UT::Power::MaxVoltageAlgo, param::LeafT<BaseType<QString>>)
 
 namespace {
 const bool gRegistered = [] {

@@ -21,7 +21,7 @@ public:
     double evaluate(double widthUs) const;
     double maxVoltage(double widthUs) const { return evaluate(widthUs); }
 
-    ZEL_DEVICE_CLASS_IDENTITY_DECL
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::device

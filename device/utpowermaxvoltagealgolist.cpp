@@ -57,6 +57,6 @@ double UT::Power::MaxVoltageAlgoList::maxVoltage(double widthUs, const param::Pa
     return limit;
 }
 
-ZEL_DEVICE_CLASS_IDENTITY(UT::Power::MaxVoltageAlgoList, param::ParamListT<UT::Power::MaxVoltageAlgo>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(UT::Power::MaxVoltageAlgoList, param::ParamListT<UT::Power::MaxVoltageAlgo>)
 
 } // namespace zel::device

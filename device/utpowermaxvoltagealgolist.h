@@ -26,7 +26,7 @@ public:
         return list->maxVoltage(widthUs, selections);
     }
 
-    ZEL_DEVICE_CLASS_IDENTITY_DECL
+    ZEL_PARAM_CLASS_IDENTITY
 
 private:
     UT::SubCircuit* subCircuit() const;

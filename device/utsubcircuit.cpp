@@ -37,6 +37,6 @@ UT::SubCircuit::SubCircuit(param::Param* parent, const QString& name)
 
 UT::SubCircuit::~SubCircuit() = default;
 
-ZEL_DEVICE_CLASS_IDENTITY(UT::SubCircuit, param::Param)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(UT::SubCircuit, param::Param)
 
 } // namespace zel::device

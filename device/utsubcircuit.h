@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/classidentity.h"
+#include "paramsys/classidentity.h"
 #include "device/ut.h"
 
 #include "paramsys/paramlistt.h"
@@ -34,7 +34,7 @@ public:
     param::LeafT<datatype::Percent>* maxDutyCycle() const { return mMaxDutyCycle; }
     param::LeafT<BaseType<QString>>* serial() const { return mSerial; }
 
-    ZEL_DEVICE_CLASS_IDENTITY_DECL
+    ZEL_PARAM_CLASS_IDENTITY
 
 private:
     param::LeafT<BaseType<unsigned int>>* mActiveChannelQty;

@@ -38,6 +38,6 @@ bool UT::VirtualChannelQty::recalculate()
     return true;
 }
 
-ZEL_DEVICE_CLASS_IDENTITY(UT::VirtualChannelQty, param::LeafOutput<BaseType<unsigned int>>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(UT::VirtualChannelQty, param::LeafOutput<BaseType<unsigned int>>)
 
 } // namespace zel::device

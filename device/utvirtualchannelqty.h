@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/classidentity.h"
+#include "paramsys/classidentity.h"
 #include "device/ut.h"
 
 #include "paramsys/leafoutput.h"
@@ -19,7 +19,7 @@ public:
     QString uiNameLong() const override;
     int checkValue(QString& reason) const override;
 
-    ZEL_DEVICE_CLASS_IDENTITY_DECL
+    ZEL_PARAM_CLASS_IDENTITY
 
 protected:
     bool recalculate() override;

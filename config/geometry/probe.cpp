@@ -8,7 +8,7 @@
 #include "config/geometry/probe2d.h"
 #include "config/geometry/probeconnector.h"
 #include "config/geometry/probeelementactmask.h"
-#include "config/geometry/probeidentity.h"
+#include "paramsys/classidentity.h"
 #include "config/geometry/probeleaves.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/probemonocircular.h"
@@ -216,7 +216,7 @@ bool Probe::fillFlcProbe(flc::ProbeInput& r) const
     return true;
 }
 
-ZEL_PROBE_IDENTITY_DEFINE(Probe, ProbeGroup)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe, ProbeGroup)
 
 } // namespace config
 } // namespace zel

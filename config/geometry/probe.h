@@ -1,5 +1,6 @@
 #pragma once
 
+#include "paramsys/classidentity.h"
 #include "paramsys/leafinput.h"
 #include "paramsys/leafoutput.h"
 #include "paramsys/paramlistt.h"
@@ -28,13 +29,6 @@ class Wedge;
 class WedgePosition;
 
 using ProbeGroup = param::PolymorphicParamGroup<enums::Probe::Class::Value>;
-
-// The identity functions every probe class declares.
-#define ZEL_PROBE_IDENTITY                                                                                     \
-    QString className() const override;                                                                       \
-    QString classTag() const override;                                                                        \
-    static const QString& staticClassName();                                                                  \
-    static const QString& staticClassTag();
 
 class Probe : public ProbeGroup
 {
@@ -108,7 +102,7 @@ public:
     bool isApplicable(const Param* child = nullptr) const override;
     int checkValue(QString& reason) const override;
     unsigned xmlVersion() const override;
-    ZEL_PROBE_IDENTITY
+    ZEL_PARAM_CLASS_IDENTITY
 
 protected:
     Probe(param::Param* parent, const QString& name, bool mono);

@@ -1,6 +1,6 @@
 #include "config/geometry/probe1d.h"
 
-#include "config/geometry/probeidentity.h"
+#include "paramsys/classidentity.h"
 #include "config/geometry/probeleaves.h"
 
 namespace zel::config {
@@ -24,6 +24,6 @@ bool Probe1d::isApplicable(const Param* child) const
     return Probe::isApplicable(child);
 }
 
-ZEL_PROBE_IDENTITY_DEFINE(Probe1d, Probe)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe1d, Probe)
 
 } // namespace zel::config

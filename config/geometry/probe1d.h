@@ -14,7 +14,7 @@ public:
     ~Probe1d() override;
     enums::Probe::Class::Value classEnum() const override { return enums::Probe::Class::Probe1d; }
     bool isApplicable(const Param* child = nullptr) const override;
-    ZEL_PROBE_IDENTITY
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::config

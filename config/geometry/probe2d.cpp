@@ -1,6 +1,6 @@
 #include "config/geometry/probe2d.h"
 
-#include "config/geometry/probeidentity.h"
+#include "paramsys/classidentity.h"
 #include "config/geometry/probeleaves.h"
 
 namespace zel::config {
@@ -15,6 +15,6 @@ Probe2d::Probe2d(param::Param* parent, const QString& name)
 
 Probe2d::~Probe2d() = default;
 
-ZEL_PROBE_IDENTITY_DEFINE(Probe2d, Probe)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe2d, Probe)
 
 } // namespace zel::config

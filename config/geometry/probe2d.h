@@ -12,7 +12,7 @@ public:
     Probe2d(param::Param* parent, const QString& name);
     ~Probe2d() override;
     enums::Probe::Class::Value classEnum() const override { return enums::Probe::Class::Probe2d; }
-    ZEL_PROBE_IDENTITY
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::config

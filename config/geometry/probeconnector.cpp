@@ -1,6 +1,6 @@
 #include "config/geometry/probeconnector.h"
 
-#include "config/geometry/probeidentity.h"
+#include "paramsys/classidentity.h"
 #include "config/geometry/probelist.h"
 
 #include <QCoreApplication>
@@ -138,6 +138,6 @@ bool Probe::Connector::setValue(const Value& v)
     return true;
 }
 
-ZEL_PROBE_IDENTITY_DEFINE(Probe::Connector, param::LeafInput<enums::Probe::Connector::Value>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::Connector, param::LeafInput<enums::Probe::Connector::Value>)
 
 } // namespace zel::config

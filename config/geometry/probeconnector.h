@@ -29,7 +29,7 @@ public:
     ChoiceList choices(bool validOnly) const override;
     bool setValue(const Value& value) override;
     bool isValidValue(const Value& value) const override;
-    ZEL_PROBE_IDENTITY
+    ZEL_PARAM_CLASS_IDENTITY
 
 private:
     Probe* mProbe;

@@ -1,7 +1,7 @@
 #include "config/geometry/probeelementactmask.h"
 
 #include "config/file.h"
-#include "config/geometry/probeidentity.h"
+#include "paramsys/classidentity.h"
 #include "config/geometry/probeleaves.h"
 
 #include "paramsys/leafinput.h"
@@ -105,7 +105,7 @@ int Probe::ElementActMask::checkValue(QString& reason) const
     return Input::checkValue(reason);
 }
 
-ZEL_PROBE_IDENTITY_DEFINE(Probe::ElementActMask, param::Input<std::bitset<128>>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::ElementActMask, param::Input<std::bitset<128>>)
 
 Probe::ElementActMask::Bit::Bit(ElementActMask* mask, unsigned index)
     : LeafOutput(mask, QStringLiteral("ele%1active").arg(index + 1))
@@ -147,6 +147,6 @@ bool Probe::ElementActMask::Bit::setValue(const BaseType<bool>& b)
     return true;
 }
 
-ZEL_PROBE_IDENTITY_DEFINE(Probe::ElementActMask::Bit, param::LeafOutput<BaseType<bool>>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::ElementActMask::Bit, param::LeafOutput<BaseType<bool>>)
 
 } // namespace zel::config

@@ -27,7 +27,7 @@ public:
     QDomElement saveXml(param::ParamDoc& doc) const override;
     int checkValue(QString& reason) const override;
     unsigned xmlVersion() const override { return 2; }
-    ZEL_PROBE_IDENTITY
+    ZEL_PARAM_CLASS_IDENTITY
 
 private:
     friend class Bit;
@@ -45,7 +45,7 @@ public:
     bool isApplicable(const Param* child = nullptr) const override;
     bool isUiEnabled() const override;
     bool setValue(const BaseType<bool>& value) override;
-    ZEL_PROBE_IDENTITY
+    ZEL_PARAM_CLASS_IDENTITY
 protected:
     bool recalculate() override;
 private:

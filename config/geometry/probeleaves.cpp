@@ -3,7 +3,7 @@
 #include "config/config.h"
 #include "config/fullaperturepravailable.h"
 #include "config/geometry/probeconnector.h"
-#include "config/geometry/probeidentity.h"
+#include "paramsys/classidentity.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/pulsetype.h"
 
@@ -39,7 +39,7 @@ Probe::Frequency::Frequency(Probe* probe, const QString& name)
 datatype::Frequency Probe::Frequency::defaultValue() const { return 5000000.0; }
 datatype::Frequency Probe::Frequency::min() const { return mProbe->isMonoFlag() ? 250000.0 : 500000.0; }
 datatype::Frequency Probe::Frequency::max() const { return 20000000.0; }
-ZEL_PROBE_IDENTITY_DEFINE(Probe::Frequency, param::LeafInput<datatype::Frequency>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::Frequency, param::LeafInput<datatype::Frequency>)
 
 Probe::PulseWidth::PulseWidth(Probe* probe, const QString& name)
     : LeafInput(probe, name, 0.0, true)
@@ -76,7 +76,7 @@ datatype::Lapse Probe::PulseWidth::max() const
     const double s = 1e-5;
     return std::copysign(s * std::floor((std::fabs(c) + s / 2) / s), c);
 }
-ZEL_PROBE_IDENTITY_DEFINE(Probe::PulseWidth, param::LeafInput<datatype::Lapse>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::PulseWidth, param::LeafInput<datatype::Lapse>)
 
 // --- element geometry ---
 
@@ -97,13 +97,13 @@ QString Probe::ElementSizeDim1::uiNameLong() const
         return QCoreApplication::translate("Parameter::ElementSizeDim1", "Element Diameter");
     return QCoreApplication::translate("Parameter::ElementSizeDim1", "Element Size Dimension 1");
 }
-ZEL_PROBE_IDENTITY_DEFINE(Probe::ElementSizeDim1, param::LeafInput<datatype::Length>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::ElementSizeDim1, param::LeafInput<datatype::Length>)
 
 Probe::ElementSizeDim2::ElementSizeDim2(Probe* probe, const QString& name)
     : LeafInput(probe, name, 12.0, true)
 {
 }
-ZEL_PROBE_IDENTITY_DEFINE(Probe::ElementSizeDim2, param::LeafInput<datatype::Length>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::ElementSizeDim2, param::LeafInput<datatype::Length>)
 
 Probe::ElementOffset::ElementOffset(Probe* probe, const QString& name, double phasedArrayDefault)
     : LeafInput(probe, name, 0.0, true)
@@ -116,7 +116,7 @@ datatype::Length Probe::ElementOffset::defaultValue() const
 {
     return mProbe->isMonoFlag() ? 0.0 : mPhasedArrayDefault;
 }
-ZEL_PROBE_IDENTITY_DEFINE(Probe::ElementOffset, param::LeafInput<datatype::Length>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::ElementOffset, param::LeafInput<datatype::Length>)
 
 Probe::ElementPitch::ElementPitch(Probe* probe, const QString& name, param::LeafT<datatype::Length>* size,
                                   double initial, double defaultPitch)
@@ -132,7 +132,7 @@ datatype::Length Probe::ElementPitch::min() const
     Transaction guard(true);
     return isApplicable() ? mSize->value() : datatype::Length(0.0);
 }
-ZEL_PROBE_IDENTITY_DEFINE(Probe::ElementPitch, param::LeafInput<datatype::Length>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::ElementPitch, param::LeafInput<datatype::Length>)
 
 Probe::NbElementsDim::NbElementsDim(Probe* probe, const QString& name, unsigned initial, bool secondDimension)
     : LeafInput(probe, name, initial)
@@ -145,7 +145,7 @@ BaseType<unsigned int> Probe::NbElementsDim::min() const
 {
     return mSecond && mProbe->classEnum().toInt() == enums::Probe::Class::Probe2d ? 2u : 1u;
 }
-ZEL_PROBE_IDENTITY_DEFINE(Probe::NbElementsDim, param::LeafInput<BaseType<unsigned int>>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::NbElementsDim, param::LeafInput<BaseType<unsigned int>>)
 
 Probe::NbElements::NbElements(Probe* probe, const QString& name)
     : LeafOutput(probe, name)
@@ -160,7 +160,7 @@ bool Probe::NbElements::recalculate()
     mValue = mProbe->nbElementsDim1()->value().value() * mProbe->nbElementsDim2()->value().value();
     return true;
 }
-ZEL_PROBE_IDENTITY_DEFINE(Probe::NbElements, param::LeafOutput<BaseType<unsigned int>>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::NbElements, param::LeafOutput<BaseType<unsigned int>>)
 
 Probe::FirstElement::FirstElement(Probe* probe, const QString& name)
     : LeafInput(probe, name, 0u, true)
@@ -199,7 +199,7 @@ datatype::Index Probe::FirstElement::max() const
     const int elements = int(mProbe->nbElements()->value().value());
     return unsigned(std::max(0, MaxElements - elements));
 }
-ZEL_PROBE_IDENTITY_DEFINE(Probe::FirstElement, param::LeafInput<datatype::Index>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::FirstElement, param::LeafInput<datatype::Index>)
 
 Probe::Extent::Extent(Probe* probe, const QString& name, NbElementsDim* count, param::LeafT<datatype::Length>* size,
                       ElementPitch* pitch, ElementOffset* offset)
@@ -245,7 +245,7 @@ bool Probe::ElementLayout::isValidValue(const enums::Probe::ElementLayout::Value
         return false;
     return LeafInput::isValidValue(v);
 }
-ZEL_PROBE_IDENTITY_DEFINE(Probe::ElementLayout, param::LeafInput<enums::Probe::ElementLayout::Value>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::ElementLayout, param::LeafInput<enums::Probe::ElementLayout::Value>)
 
 // --- names and user type ---
 
@@ -262,7 +262,7 @@ bool Probe::Name::recalculate()
     mValue = mProbe->uiNameShort();
     return true;
 }
-ZEL_PROBE_IDENTITY_DEFINE(Probe::Name, param::LeafOutput<BaseType<QString>>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::Name, param::LeafOutput<BaseType<QString>>)
 
 Probe::UserType::UserType(Probe* probe, const QString& name)
     : LeafOutput(probe, name)
@@ -370,7 +370,7 @@ bool Probe::UserType::setValue(const enums::Probe::UserType::Value& v)
     }
     return changed;
 }
-ZEL_PROBE_IDENTITY_DEFINE(Probe::UserType, param::LeafOutput<enums::Probe::UserType::Value>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::UserType, param::LeafOutput<enums::Probe::UserType::Value>)
 
 // --- selection ---
 
@@ -396,6 +396,6 @@ bool Probe::ItemSelection::accepts(const Probe* probe) const
         return probe->userType()->value().toInt() == mFilter;
     }
 }
-ZEL_PROBE_IDENTITY_DEFINE(Probe::ItemSelection, param::ParamListT<Probe>::ItemSelection)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::ItemSelection, param::ParamListT<Probe>::ItemSelection)
 
 } // namespace zel::config

@@ -14,7 +14,7 @@ public:
     datatype::Frequency defaultValue() const override;
     datatype::Frequency min() const override;
     datatype::Frequency max() const override;
-    ZEL_PROBE_IDENTITY
+    ZEL_PARAM_CLASS_IDENTITY
 private:
     Probe* mProbe;
 };
@@ -30,7 +30,7 @@ public:
     datatype::Lapse min() const override;
     datatype::Lapse max() const override;
     datatype::Lapse step() const override { return 0.0025; }
-    ZEL_PROBE_IDENTITY
+    ZEL_PARAM_CLASS_IDENTITY
 private:
     Probe* mProbe;
 };
@@ -44,7 +44,7 @@ public:
     datatype::Length defaultValue() const override { return 0.762; }
     datatype::Length min() const override { return 0.01; }
     datatype::Length max() const override { return 50.0; }
-    ZEL_PROBE_IDENTITY
+    ZEL_PARAM_CLASS_IDENTITY
 private:
     Probe* mProbe;
 };
@@ -56,7 +56,7 @@ public:
     datatype::Length defaultValue() const override { return 12.0; }
     datatype::Length min() const override { return 0.01; }
     datatype::Length max() const override { return 50.0; }
-    ZEL_PROBE_IDENTITY
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 // The element offset of one dimension: none on a single-element probe.
@@ -67,7 +67,7 @@ public:
     datatype::Length defaultValue() const override;
     datatype::Length min() const override { return 0.0; }
     datatype::Length max() const override { return 200.0; }
-    ZEL_PROBE_IDENTITY
+    ZEL_PARAM_CLASS_IDENTITY
 private:
     Probe* mProbe;
     double mPhasedArrayDefault;
@@ -82,7 +82,7 @@ public:
     datatype::Length defaultValue() const override { return mDefault; }
     datatype::Length min() const override;
     datatype::Length max() const override { return 50.0; }
-    ZEL_PROBE_IDENTITY
+    ZEL_PARAM_CLASS_IDENTITY
 private:
     param::LeafT<datatype::Length>* mSize;
     double mDefault;
@@ -95,7 +95,7 @@ public:
     BaseType<unsigned int> defaultValue() const override;
     BaseType<unsigned int> min() const override;
     BaseType<unsigned int> max() const override { return 128u; }
-    ZEL_PROBE_IDENTITY
+    ZEL_PARAM_CLASS_IDENTITY
 private:
     Probe* mProbe;
     bool mSecond;
@@ -105,7 +105,7 @@ class Probe::NbElements : public param::LeafOutput<BaseType<unsigned int>>
 {
 public:
     NbElements(Probe* probe, const QString& name);
-    ZEL_PROBE_IDENTITY
+    ZEL_PARAM_CLASS_IDENTITY
 protected:
     bool recalculate() override;
 private:
@@ -122,7 +122,7 @@ public:
     bool isShown() const override;
     void notifyDependencyAffected(const Param* dependency) override;
     datatype::Index max() const override;
-    ZEL_PROBE_IDENTITY
+    ZEL_PARAM_CLASS_IDENTITY
 private:
     Probe* mProbe;
 };
@@ -150,7 +150,7 @@ class Probe::ElementLayout : public param::LeafInput<enums::Probe::ElementLayout
 public:
     ElementLayout(Probe* probe, const QString& name);
     bool isValidValue(const enums::Probe::ElementLayout::Value& value) const override;
-    ZEL_PROBE_IDENTITY
+    ZEL_PARAM_CLASS_IDENTITY
 private:
     Probe* mProbe;
 };
@@ -159,7 +159,7 @@ class Probe::Name : public param::LeafOutput<BaseType<QString>>
 {
 public:
     Name(Probe* probe, const QString& name);
-    ZEL_PROBE_IDENTITY
+    ZEL_PARAM_CLASS_IDENTITY
 protected:
     bool recalculate() override;
 private:
@@ -175,7 +175,7 @@ public:
     bool isUiEnabled() const override { return true; }
     bool isValidValue(const enums::Probe::UserType::Value& value) const override;
     bool setValue(const enums::Probe::UserType::Value& value) override;
-    ZEL_PROBE_IDENTITY
+    ZEL_PARAM_CLASS_IDENTITY
 protected:
     bool recalculate() override;
 private:
@@ -192,7 +192,7 @@ public:
     int filter() const { return mFilter; }
     bool accepts(const Probe* probe) const;
     bool isSelectableItem(const Probe* probe) const override { return accepts(probe); }
-    ZEL_PROBE_IDENTITY
+    ZEL_PARAM_CLASS_IDENTITY
 private:
     int mFilter;
 };

@@ -1,7 +1,7 @@
 #include "config/geometry/probemono.h"
 
 #include "config/geometry/probeconnector.h"
-#include "config/geometry/probeidentity.h"
+#include "paramsys/classidentity.h"
 #include "config/geometry/probeleaves.h"
 
 namespace zel::config {
@@ -37,6 +37,6 @@ bool ProbeMono::isApplicable(const Param* child) const
     return Probe1d::isApplicable(child);
 }
 
-ZEL_PROBE_IDENTITY_DEFINE(ProbeMono, Probe1d)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(ProbeMono, Probe1d)
 
 } // namespace zel::config

@@ -17,7 +17,7 @@ public:
     enums::Probe::Class::Value classEnum() const override { return enums::Probe::Class::ProbeMono; }
     QString uiNameShort() const override;
     bool isApplicable(const Param* child = nullptr) const override;
-    ZEL_PROBE_IDENTITY
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::config

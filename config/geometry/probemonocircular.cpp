@@ -1,6 +1,6 @@
 #include "config/geometry/probemonocircular.h"
 
-#include "config/geometry/probeidentity.h"
+#include "paramsys/classidentity.h"
 #include "config/geometry/probeleaves.h"
 
 namespace zel::config {
@@ -35,6 +35,6 @@ bool ProbeMonoCircular::isApplicable(const Param* child) const
     return ProbeMono::isApplicable(child);
 }
 
-ZEL_PROBE_IDENTITY_DEFINE(ProbeMonoCircular, ProbeMono)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(ProbeMonoCircular, ProbeMono)
 
 } // namespace zel::config

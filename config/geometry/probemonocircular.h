@@ -15,7 +15,7 @@ public:
     enums::Probe::Class::Value classEnum() const override { return enums::Probe::Class::ProbeMonoCircular; }
     void notifyDependencyAffected(const Param* dependency) override;
     bool isApplicable(const Param* child = nullptr) const override;
-    ZEL_PROBE_IDENTITY
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::config
