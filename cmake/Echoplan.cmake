@@ -15,7 +15,9 @@ if(ECHOPLAN_SANITIZE)
 endif()
 
 # ThreadSanitizer build (preset "tsan", outside CI). Debian's Qt is not
-# instrumented: run the tests with the Qt lock shim preloaded.
+# instrumented, so locks taken inside Qt (QMutex when contended,
+# QRecursiveMutex, QReadWriteLock) are invisible to it: code of ours that
+# threads share locks standard mutexes, which it sees.
 option(ECHOPLAN_TSAN "Build with ThreadSanitizer" OFF)
 if(ECHOPLAN_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
@@ -59,6 +61,14 @@ set(ECHOPLAN_PCH_TEST_HEADERS <gtest/gtest.h> <gmock/gmock.h> <QBuffer> <QSignal
 # headers of tests are built the same way: __OPTIMIZE__ must match.)
 set(ECHOPLAN_TEST_OPTIONS -O0)
 
+# The sanitizer build compiles the libraries of the "param" layer without
+# optimisation: their leaf-template instances are most of the build, and their
+# code is not where the tests spend their time (the focal law calculator and
+# the containers, in layer "core", keep their level).
+if(ECHOPLAN_SANITIZE)
+  set(ECHOPLAN_PCH_param_OPTIONS -O0)
+endif()
+
 # The target that owns a layer's header (kind "lib" or "test"), made on first use.
 function(echoplan_pch_owner out layer kind)
   set(owner echoplan_pch_${kind}_${layer})
@@ -70,6 +80,9 @@ function(echoplan_pch_owner out layer kind)
     add_library(${owner} OBJECT ${stub})
     target_include_directories(${owner} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/libs)
     target_compile_options(${owner} PRIVATE ${ECHOPLAN_WARNINGS})
+    if(kind STREQUAL "lib")
+      target_compile_options(${owner} PRIVATE ${ECHOPLAN_PCH_${layer}_OPTIONS})
+    endif()
     target_link_libraries(${owner} PRIVATE ${ECHOPLAN_PCH_${layer}_LIBS})
     set(headers ${ECHOPLAN_PCH_${layer}_HEADERS})
     if(kind STREQUAL "test")
@@ -126,17 +139,21 @@ function(echoplan_library name)
   if(NOT ARG_PCH)
     echoplan_pch_layer_of(ARG_PCH ${ARG_LIBS})
   endif()
+  target_compile_options(${name} PRIVATE ${ECHOPLAN_PCH_${ARG_PCH}_OPTIONS})
   echoplan_use_pch(${name} ${ARG_PCH} lib)
 endfunction()
 
-# echoplan_test(<name> SOURCES ... [LIBS ...] [GUI])
+# echoplan_test(<name> SOURCES ... [LIBS ...] [GUI] [SHARDS <n>])
 # A GoogleTest executable; GUI makes a QApplication (offscreen), otherwise a
-# QCoreApplication. Tests are discovered when ctest runs, not at build time.
+# QCoreApplication. CTest runs the executable whole (or in n shards, each a
+# process of its own, for the long ones): one process per test case made the
+# start-up of Qt and the sanitizers cost more than the tests themselves. Pick
+# single cases with --gtest_filter; only failures are printed.
 function(echoplan_test name)
   if(NOT ECHOPLAN_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${ECHOPLAN_WARNINGS} ${ECHOPLAN_TEST_OPTIONS})
   if(ARG_GUI)
@@ -149,9 +166,16 @@ function(echoplan_test name)
     ECHOPLAN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
   echoplan_pch_layer_of(layer ${ARG_LIBS})
   echoplan_use_pch(${name} ${layer} test)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    TEST_PREFIX "${name}."
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;QT_HASH_SEED=0;LC_ALL=C.UTF-8"
-    DISCOVERY_TIMEOUT 60)
+  set(environment "QT_QPA_PLATFORM=offscreen;TZ=UTC;QT_HASH_SEED=0;LC_ALL=C.UTF-8;GTEST_BRIEF=1")
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  else()
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${name}.${shard} COMMAND ${name})
+      set_tests_properties(${name}.${shard} PROPERTIES ENVIRONMENT
+        "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+  endif()
 endfunction()

@@ -5,6 +5,8 @@
 
 #include <QtEndian>
 
+#include <zlib.h>
+
 namespace zel::config {
 
 ReferenceAScan::ReferenceAScan(param::Param* parent, const QString& name)
@@ -30,16 +32,51 @@ QDomElement ReferenceAScan::saveXml(param::ParamDoc& doc) const
 
 QByteArray ReferenceAScan::boundedUncompress(const QByteArray& compressed)
 {
-    if (compressed.size() >= 4) {
-        const quint32 declared = qFromBigEndian<quint32>(compressed.constData());
-        if (declared > quint32(maxUncompressedBytes)) {
-            logger::warn(QStringLiteral("Reference A-scan refused: it declares %1 bytes of samples, more than %2")
-                             .arg(declared)
-                             .arg(maxUncompressedBytes));
-            return QByteArray();
-        }
+    // The qCompress form: the size as 4 big-endian bytes, then a zlib stream.
+    // The declared size is only a claim: the stream is inflated in steps and
+    // abandoned as soon as it passes the bound, so that a few kilobytes of
+    // document can never allocate more than that.
+    if (compressed.size() < 4)
+        return QByteArray();
+    const quint32 declared = qFromBigEndian<quint32>(compressed.constData());
+    const auto refuse = [](const QString& why) {
+        logger::warn(QStringLiteral("Reference A-scan refused: %1").arg(why));
+        return QByteArray();
+    };
+    if (declared > quint32(maxUncompressedBytes))
+        return refuse(QStringLiteral("it declares %1 bytes of samples, more than %2")
+                          .arg(declared)
+                          .arg(maxUncompressedBytes));
+
+    z_stream stream {};
+    if (inflateInit(&stream) != Z_OK)
+        return refuse(QStringLiteral("the decompressor could not start"));
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.constData()) + 4);
+    stream.avail_in = uInt(compressed.size() - 4);
+    QByteArray out;
+    int status = Z_OK;
+    while (status == Z_OK) {
+        const int step = 64 * 1024;
+        const int done = int(stream.total_out);
+        if (done >= maxUncompressedBytes + 1)
+            break;
+        out.resize(qMin(done + step, maxUncompressedBytes + 1));
+        stream.next_out = reinterpret_cast<Bytef*>(out.data() + done);
+        stream.avail_out = uInt(out.size() - done);
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status == Z_BUF_ERROR && stream.avail_out != 0)
+            break; // the input ended before the stream did
+        if (status == Z_BUF_ERROR)
+            status = Z_OK;
     }
-    return qUncompress(compressed);
+    const int total = int(stream.total_out);
+    inflateEnd(&stream);
+    if (total > maxUncompressedBytes)
+        return refuse(QStringLiteral("its samples inflate past %1 bytes").arg(maxUncompressedBytes));
+    if (status != Z_STREAM_END)
+        return QByteArray(); // damaged or truncated, as qUncompress answers
+    out.truncate(total);
+    return out;
 }
 
 void ReferenceAScan::loadXml(const QDomElement& element)

@@ -47,6 +47,8 @@ public:
     // Validates the changes so far; commits them when valid, rolls them back
     // otherwise. The caller must hold the transaction, which stays open.
     static bool validateAndCommitOrCancel();
+    // The name the session and the file use for it.
+    static bool finish() { return validateAndCommitOrCancel(); }
 
     static bool isActive(bool forWriting);
     static quint64 currentId();

@@ -85,6 +85,11 @@ TEST_F(ReferenceAScans, OldAndDamagedElements)
     QByteArray hugeClaim(4, '\0');
     qToBigEndian<quint32>(1u << 30, hugeClaim.data());
     hugeClaim.append(qCompress(QByteArray(16, 'x'), 1).mid(4));
+    // A modest claim over samples that inflate far past the bound.
+    QByteArray understated = qCompress(QByteArray(config::ReferenceAScan::maxUncompressedBytes + 2, '\0'), 9);
+    qToBigEndian<quint32>(1024u, understated.data());
+    QByteArray truncated = qCompress(QByteArray(4000, 'y'), 1);
+    truncated.chop(6);
 
     struct Case { const char* what; QString attributes; QString text; QVector<short> expected; };
     const Case cases[] = {
@@ -94,6 +99,8 @@ TEST_F(ReferenceAScans, OldAndDamagedElements)
         {"odd byte ignored", QStringLiteral("ver=\"2\""), compressedBase64(fiveBytes), {1, -1}},
         {"not compressed", QStringLiteral("ver=\"2\""), QStringLiteral("bm90IHppcA=="), {}},
         {"claims a gigabyte", QStringLiteral("ver=\"2\""), QString::fromLatin1(hugeClaim.toBase64()), {}},
+        {"inflates past its claim", QStringLiteral("ver=\"2\""), QString::fromLatin1(understated.toBase64()), {}},
+        {"truncated stream", QStringLiteral("ver=\"2\""), QString::fromLatin1(truncated.toBase64()), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

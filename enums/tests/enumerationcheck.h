@@ -19,7 +19,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <functional>
 #include <initializer_list>
 #include <type_traits>
 #include <vector>
@@ -78,11 +77,13 @@ struct EnumerationUnderTest
     int metaTypeId = 0;
     QString mangledName;
     const QStringList* strings = nullptr;
-    std::function<QVariant(int)> variantOf;
-    // Empty for enumerations without a zel::Enum value type.
-    std::function<int()> valueCount;
-    std::function<QString(int)> valueText;
-    std::function<bool(const QString&, int&)> valueFromText;
+    // Plain function pointers: a std::function per enumeration and operation
+    // made this header the slowest unit of the build.
+    QVariant (*variantOf)(int) = nullptr;
+    // Null for enumerations without a zel::Enum value type.
+    int (*valueCount)() = nullptr;
+    QString (*valueText)(int) = nullptr;
+    bool (*valueFromText)(const QString&, int&) = nullptr;
 };
 
 inline void checkEnumerationTables(

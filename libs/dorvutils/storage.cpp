@@ -8,12 +8,12 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <unistd.h>
 #include <utility>
@@ -147,7 +147,7 @@ void Storage::unmap()
 
 void Storage::setFilePath(const QString& path)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
     if (mFile.isOpen()) {
         throw Exception(path,
             fileError("Trying to set file path (%1) on an already open file (%2)")
@@ -158,19 +158,19 @@ void Storage::setFilePath(const QString& path)
 
 QString Storage::filePath() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
     return mFile.fileName();
 }
 
 void Storage::open(OpenMode mode)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
     openLocked(mode);
 }
 
 void Storage::open(const QString& path, OpenMode mode)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
     setFilePath(path);
     openLocked(mode);
 }
@@ -338,7 +338,7 @@ void Storage::readIndexSection(qint64 indexOffset)
 
 void Storage::close(bool flushFirst)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
     if (!mFile.isOpen())
         return;
     if (flushFirst)
@@ -350,7 +350,7 @@ void Storage::close(bool flushFirst)
 
 void Storage::flush()
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
     if (!mFile.isOpen() || !mWritable || !mModified)
         return;
 
@@ -432,25 +432,25 @@ void Storage::flush()
 
 bool Storage::isOpen() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
     return mFile.isOpen();
 }
 
 bool Storage::isWritable() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
     return mWritable;
 }
 
 bool Storage::isModified() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
     return mModified;
 }
 
 QByteArray Storage::frame(quint64 id) const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
     if (!isOpen())
         fail(fileError("Cannot read frame %1, storage is closed").arg(id));
     const auto it = mFrameIds.constFind(id);
@@ -475,7 +475,7 @@ QByteArray Storage::frame(quint64 id) const
 
 void Storage::setFrame(quint64 id, const QByteArray& bytes)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
     if (!mFile.isOpen())
         fail(fileError("Cannot write frame %1, storage is closed").arg(id));
     if (!mWritable)
@@ -546,19 +546,19 @@ qint64 Storage::placeNewFrame(qint64 size) const
 
 int Storage::frameQty() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
     return mFrameIds.size();
 }
 
 QList<quint64> Storage::frameIds() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
     return mFrameIds.keys();
 }
 
 QVariant Storage::value(const QString& key, const QVariant& defaultValue) const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
     if (!mFile.isOpen())
         fail(fileError("Cannot read value (key:%1), storage is closed").arg(key));
     return mValues.value(key, defaultValue);
@@ -566,7 +566,7 @@ QVariant Storage::value(const QString& key, const QVariant& defaultValue) const
 
 void Storage::setValue(const QString& key, const QVariant& value)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
     if (!mFile.isOpen())
         fail(fileError("Cannot write value (key:%1), storage is closed").arg(key));
     if (!mWritable)
@@ -577,13 +577,13 @@ void Storage::setValue(const QString& key, const QVariant& value)
 
 QHash<QString, QVariant> Storage::values()
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
     return mValues;
 }
 
 QHash<QString, QVariant> Storage::values() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
     return mValues;
 }
 

@@ -7,9 +7,10 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
-#include <QRecursiveMutex>
 #include <QString>
 #include <QVariant>
+
+#include <mutex>
 
 namespace zel {
 
@@ -101,7 +102,8 @@ private:
     QList<QPair<qint64, qint64>> mFreeRanges;
     bool mWritable = false;
     bool mModified = false;
-    mutable QRecursiveMutex mMutex;
+    // A standard mutex, not Qt's: ThreadSanitizer sees through it.
+    mutable std::recursive_mutex mMutex;
     quint32 mFixedFrameSize = 0;
     uchar* mMap = nullptr;
     qint64 mMapSize = 0;

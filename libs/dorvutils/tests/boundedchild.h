@@ -43,6 +43,10 @@ inline int runInChild(const std::function<int()>& body, int timeoutMs)
         }
         ::_exit(code);
     }
+#if defined(__SANITIZE_THREAD__)
+    // ThreadSanitizer runs the child many times slower; the bound is for hangs.
+    timeoutMs *= 10;
+#endif
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     int status = 0;
     while (::waitpid(pid, &status, WNOHANG) == 0) {
