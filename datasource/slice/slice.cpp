@@ -97,14 +97,14 @@ qint16* Slice::data()
 void Slice::setSample(quint32 i, qint16 value)
 {
     qint16* s = data();
-    if (s && i < d->sampleQty)
+    if (s && i < d.constData()->sampleQty)
         s[i] = value;
 }
 
 void Slice::ownSamples()
 {
     // An owning slice is left as it is, shared or not.
-    if (!d || d->ownsSamples)
+    if (!d || d.constData()->ownsSamples)
         return;
     body()->ownSamples();
 }
