@@ -1,5 +1,7 @@
 #pragma once
 
+#include "datasource/slice/bucketstripemax.h"
+
 #include <QVector>
 #include <QtGlobal>
 
@@ -32,13 +34,6 @@ public:
     qint32 at(int i) const { return indices.at(i); }
 
     QVector<qint32> indices;
-};
-
-// The value of largest magnitude in a stripe and its flat index.
-struct BucketStripeMax
-{
-    qint16 value = 0;
-    qint32 index = 0;
 };
 
 } // namespace datasource

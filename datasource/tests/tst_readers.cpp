@@ -136,6 +136,33 @@ TEST_F(RecordedFile, ClosingTheStorageDuringARunEndsItQuietly)
     EXPECT_EQ(receiver.frames.size(), 1);
 }
 
+TEST_F(RecordedFile, AnAnalysisRunStartsWithEmptyTransformersAndCumulator)
+{
+    dstest::Receiver receiver;
+    StepList list;
+    list.append(new UtDataFileReader(nullptr, idsOf({ 0, 1 })));
+    ExtractorSettings e;
+    e.scanIndex = 1;
+    list.append(new BeamExtractor(nullptr, e));
+    TransformerSettings t;
+    t.lwRemovalActive = true;
+    t.lwBatchSize = 3;
+    list.append(new LWRemoverTransformer(nullptr, t));
+    CumulatorSettings c;
+    c.sliceQty = 1;
+    list.append(new StaticCumulator(nullptr, c));
+    ASSERT_TRUE(list.setOutput(&receiver, "1renderSliceList(const zel::datasource::SliceList&)"));
+    list.connectSteps();
+    list.runAnalysis();
+    list.runAnalysis(); // without the reset, frame 0 of this run would complete the last run's batch
+    EXPECT_TRUE(receiver.lists.isEmpty());
+    EXPECT_FALSE(static_cast<Transformer*>(list.at(2))->isEmpty());
+    static_cast<Reader*>(list.at(0))->setSettings(idsOf({ 0, 1, 0 }));
+    list.runAnalysis();
+    ASSERT_EQ(receiver.lists.size(), 1);
+    EXPECT_EQ(receiver.lists[0].slices[0][0], 500);
+}
+
 namespace {
 // The view thread: builds the pipeline there, runs it by queued call and
 // waits for the run to finish.
