@@ -90,7 +90,9 @@ void PositionBasedCumulator::merge(const Slice& slice)
         return;
     const qint32 n = qint32(mSlices.slices.first().sampleQty());
     const double rowReal = std::ceil((slice.scanPosition() / 1000.0 - s.scanStart) / s.scanStep + 0.5) - 1.0;
-    const qint32 r = toInt(rowReal, 0.0, double(s.lastRow));
+    // The grid keeps the rows it was built with, whatever lastRow says now.
+    const qint32 lastRow = std::min(s.lastRow, qint32(mSlices.slices.size()) - 1);
+    const qint32 r = toInt(rowReal, 0.0, double(lastRow));
     const double stepReal = std::ceil((slice.indexPosition() / 1000.0 - s.indexStart) / s.indexStep - 0.5);
     if (!(stepReal >= 0.0))
         return;

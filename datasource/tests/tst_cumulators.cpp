@@ -302,6 +302,19 @@ TEST(PositionBased, SettingsThatCannotPlaceACellWriteNone)
     EXPECT_EQ(step.slices().slices.size(), 1);
 }
 
+TEST(PositionBased, LaterSettingsDoNotResizeTheGrid)
+{
+    PositionBasedCumulator step(nullptr, grid(4, 1));
+    step.input(numbered(1, 0, 0));
+    CumulatorSettings wider = grid(8, 9);
+    step.setSettings(wider);
+    step.input(numbered(2, 9000, 0));
+    const SliceList rows = step.slices();
+    ASSERT_EQ(rows.slices.size(), 2);
+    EXPECT_EQ(rows.slices[1].sampleQty(), 4u);
+    EXPECT_EQ(rows.slices[1][0], 2); // the last row the grid has
+}
+
 TEST(PositionBased, EmittedGridsStayAsTheyWere)
 {
     CumulatorSettings s = grid();
