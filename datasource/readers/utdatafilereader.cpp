@@ -7,6 +7,34 @@
 namespace zel {
 namespace datasource {
 
+namespace {
+// Whether every scan block the first header announces (1 to 8) lies
+// inside the frame's bytes; walks with the device library's header codec
+// and allocates nothing.
+bool isUsable(const vorl::FrameData& frame)
+{
+    if (frame.isNull())
+        return false;
+    const quint64 size = frame.size();
+    quint64 offset = 0;
+    quint32 scanQty = 0;
+    for (quint32 i = 0; i == 0 || i < scanQty; ++i) {
+        if (size - offset < vorl::ScanHeader::Size)
+            return false;
+        const vorl::ScanHeader header = vorl::ScanHeader::read(frame.data() + offset);
+        if (i == 0)
+            scanQty = header.scanQty;
+        if (scanQty < 1 || scanQty > 8)
+            return false;
+        const quint64 part = header.partSize();
+        if (part > size - offset)
+            return false;
+        offset += part;
+    }
+    return true;
+}
+} // namespace
+
 UtDataFileReader::UtDataFileReader(QObject* parent)
     : Reader(parent)
 {
@@ -42,8 +70,7 @@ void UtDataFileReader::run()
         }
         // The frame's real length goes with it, so that no step reads past it.
         const vorl::FrameData frame(bytes.isNull() ? nullptr : bytes.constData(), quint32(bytes.size()));
-        QVector<vorl::FrameScan> scans;
-        emit output(frame.scans(&scans) ? frame : vorl::FrameData());
+        emit output(isUsable(frame) ? frame : vorl::FrameData());
     }
 }
 
