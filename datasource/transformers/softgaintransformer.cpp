@@ -1,5 +1,6 @@
 #include "datasource/transformers/softgaintransformer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zel {
@@ -43,6 +44,8 @@ void SoftGainTransformer::input(const Slice& slice)
     const qint32 hi = mSettings.maxAmplitude;
     const qint32 lo = mSettings.minAmplitude;
     const double factor = mGainFactor;
+    const double lowest = double(lo) - 1.0;
+    const double highest = double(hi) + 1.0;
     for (quint32 i = 0; i < n; ++i) {
         const qint32 s = in[i];
         if (s > hi || s < lo) {
@@ -50,8 +53,12 @@ void SoftGainTransformer::input(const Slice& slice)
             continue;
         }
         // Clamped in double first: a large gain must not overflow the int.
-        const double g = std::floor(double(s) * factor + 0.5);
-        out[i] = qint16(g > hi ? hi : g < lo ? lo : qint32(g));
+        // The floor by truncation costs no library call per sample.
+        const double g = std::min(std::max(double(s) * factor + 0.5, lowest), highest);
+        qint32 f = qint32(g);
+        if (double(f) > g)
+            --f;
+        out[i] = qint16(f > hi ? hi : f < lo ? lo : f);
     }
     emit output(gained);
 }
