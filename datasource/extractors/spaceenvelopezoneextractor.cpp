@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
-#include <QFuture>
+#include <QRunnable>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
+
+#include <future>
 
 namespace zel {
 namespace datasource {
@@ -31,6 +33,45 @@ const ExtractorStepCreator* SpaceEnvelopeZoneExtractor::creator()
     static const ExtractorStepCreatorT<SpaceEnvelopeZoneExtractor, SpaceEnvelopeZoneExtractorType> instance;
     return &instance;
 }
+
+namespace {
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void* addr);
+extern "C" void __tsan_release(void* addr);
+#else
+inline void __tsan_acquire(void*) {}
+inline void __tsan_release(void*) {}
+#endif
+
+// The pool's half of the stripes. Qt hands the task to its thread inside
+// its own (uninstrumented) queue, so the hand-off is announced to the
+// thread checker here; completion travels through a standard future.
+class StripeTask : public QRunnable
+{
+public:
+    using Work = std::function<void()>;
+    explicit StripeTask(Work work)
+        : mWork(std::move(work))
+    {
+        setAutoDelete(true);
+    }
+    std::future<void> finished() { return mDone.get_future(); }
+    void run() override
+    {
+        __tsan_acquire(this);
+        try {
+            mWork();
+        } catch (...) {
+            // Nothing thrown may leave a worker; the half stays as sized.
+        }
+        mDone.set_value();
+    }
+
+private:
+    Work mWork;
+    std::promise<void> mDone;
+};
+} // namespace
 
 void SpaceEnvelopeZoneExtractor::reduceStripes(const SliceThreadData& part, const qint16* scan,
     quint32 scanSamples, const QVector<qint32>& interfaces, const QList<BucketStripe>& stripes, qint16* values,
@@ -65,13 +106,17 @@ void SpaceEnvelopeZoneExtractor::input(const vorl::FrameData& frame)
     SliceThreadData first { 0, m / 2, qint32(block.header.beamQty), qint32(L) };
     SliceThreadData second { m / 2, m, qint32(block.header.beamQty), qint32(L) };
     const QList<BucketStripe>& stripes = mSettings.stripes;
-    QFuture<void> pooled;
+    std::future<void> pooled;
     if (first.endStripe > first.firstStripe) {
-        pooled = QtConcurrent::run(QThreadPool::globalInstance(),
+        auto* task = new StripeTask(
             [=, &interfaces, &stripes] { reduceStripes(first, scan, scanSamples, interfaces, stripes, values, peaks); });
+        pooled = task->finished();
+        __tsan_release(task);
+        QThreadPool::globalInstance()->start(task);
     }
     reduceStripes(second, scan, scanSamples, interfaces, stripes, values, peaks);
-    pooled.waitForFinished();
+    if (pooled.valid())
+        pooled.wait();
     emit output(out);
 }
 
