@@ -15,6 +15,7 @@ SoftGainTransformer::SoftGainTransformer(QObject* parent, const TransformerSetti
     : Transformer(parent, settings)
     , mGainFactor(std::pow(10.0, settings.softGain / 20.0))
 {
+    buildTable();
 }
 
 SoftGainTransformer::~SoftGainTransformer() = default;
@@ -29,6 +30,28 @@ void SoftGainTransformer::setSettings(const TransformerSettings& settings)
 {
     Transformer::setSettings(settings);
     mGainFactor = std::pow(10.0, settings.softGain / 20.0);
+    buildTable();
+}
+
+qint16 SoftGainTransformer::gained(qint32 s, double factor, qint32 lo, qint32 hi)
+{
+    // Values outside the limits (the sample codes among them) stay.
+    if (s > hi || s < lo)
+        return qint16(s);
+    // Clamped in double first: a large gain must not overflow the int.
+    const double g = std::min(std::max(std::floor(double(s) * factor + 0.5), double(lo)), double(hi));
+    return qint16(g);
+}
+
+void SoftGainTransformer::buildTable()
+{
+    if (mSettings.softGain == 0.0) {
+        mTable.clear();
+        return;
+    }
+    mTable.resize(65536);
+    for (qint32 s = -32768; s <= 32767; ++s)
+        mTable[quint16(qint16(s))] = gained(s, mGainFactor, mSettings.minAmplitude, mSettings.maxAmplitude);
 }
 
 void SoftGainTransformer::input(const Slice& slice)
@@ -37,30 +60,15 @@ void SoftGainTransformer::input(const Slice& slice)
         emit output(slice);
         return;
     }
-    Slice gained = slice;
-    qint16* out = gained.data();
-    const qint16* in = slice.samples();
-    const quint32 n = slice.sampleQty();
-    const qint32 hi = mSettings.maxAmplitude;
-    const qint32 lo = mSettings.minAmplitude;
-    const double factor = mGainFactor;
-    const double lowest = double(lo) - 1.0;
-    const double highest = double(hi) + 1.0;
-    for (quint32 i = 0; i < n; ++i) {
-        const qint32 s = in[i];
-        if (s > hi || s < lo) {
-            out[i] = qint16(s);
-            continue;
-        }
-        // Clamped in double first: a large gain must not overflow the int.
-        // The floor by truncation costs no library call per sample.
-        const double g = std::min(std::max(double(s) * factor + 0.5, lowest), highest);
-        qint32 f = qint32(g);
-        if (double(f) > g)
-            --f;
-        out[i] = qint16(f > hi ? hi : f < lo ? lo : f);
-    }
-    emit output(gained);
+    if (mTable.size() != 65536)
+        buildTable();
+    Slice result = slice;
+    qint16* out = result.data();
+    const quint32 n = result.sampleQty();
+    const qint16* table = mTable.constData();
+    for (quint32 i = 0; i < n; ++i)
+        out[i] = table[quint16(out[i])];
+    emit output(result);
 }
 
 } // namespace datasource

@@ -26,7 +26,12 @@ public:
     void input(const zel::datasource::Slice& slice) override;
 
 private:
+    // The gained value of every 16-bit sample, built once per settings.
+    void buildTable();
+    static qint16 gained(qint32 s, double factor, qint32 lo, qint32 hi);
+
     double mGainFactor = 0.0;
+    QVector<qint16> mTable;
 };
 
 } // namespace datasource
