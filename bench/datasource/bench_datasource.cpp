@@ -1,0 +1,303 @@
+// Per iteration the emulated device builds the next frame from the
+// generated sample file (its own builder, no pacing) and a chain processes
+// it as the live protocol does: extractor input, transformers, cumulator, a
+// counting receiver. memcpy of the same frame bytes is the ceiling; the real
+// time is the products' frame rate (PRF maximum / beams, capped by the
+// product's maximum frame rate). The replay runs the reader step over a
+// recorded file against a plain pread of the same frames.
+#include "datasource/cumulators/positionbasedcumulator.h"
+#include "datasource/cumulators/singlecumulator.h"
+#include "datasource/cumulators/staticcumulator.h"
+#include "datasource/extractors/depththresholdbeamextractor.h"
+#include "datasource/extractors/scanextractor.h"
+#include "datasource/extractors/spaceenvelopezoneextractor.h"
+#include "datasource/readers/utdatafilereader.h"
+#include "datasource/slice/samplecodes.h"
+#include "datasource/steps/steplist.h"
+#include "datasource/transformers/softgaintransformer.h"
+#include "dorvutils/storage.h"
+#include "vorl/emu.h"
+#include "vorl/rawdatafile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+using namespace zel::datasource;
+
+namespace {
+
+struct FrameKind
+{
+    const char* name;
+    int beams;
+    quint32 samples;
+    double realTime; // frames per second the product allows
+};
+const FrameKind kinds[] = {
+    { "A", 71, 2048, 20000.0 / 71 }, // mirel
+    { "B", 128, 4096, 25.0 }, // calden: min(5000 / 128, 25)
+};
+
+class Counter : public QObject
+{
+    Q_OBJECT
+public:
+    long count = 0;
+public slots:
+    void renderSlice(const zel::datasource::Slice&) { ++count; }
+    void renderSliceList(const zel::datasource::SliceList&) { ++count; }
+    void renderFrame(const zel::vorl::FrameData&) { ++count; }
+};
+
+zel::vorl::RawDataFile& sampleFile()
+{
+    static zel::vorl::RawDataFile file;
+    if (!file.isOpen() && !file.open(QStringLiteral(VORL_SAMPLE_DATA)))
+        std::fprintf(stderr, "no sample file at %s\n", VORL_SAMPLE_DATA);
+    return file;
+}
+
+QVector<zel::vorl::ScanEntry> scansOf(const FrameKind& kind)
+{
+    zel::vorl::ScanEntry entry;
+    entry.base.digitizingFrequency = 3;
+    entry.base.samplesPerBeam = kind.samples;
+    entry.base.startAngle = -35.0f;
+    entry.base.beams.resize(kind.beams);
+    return { entry };
+}
+
+void report(benchmark::State& state)
+{
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void MemcpyFrame(benchmark::State& state)
+{
+    const FrameKind& kind = kinds[state.range(0)];
+    QByteArray frame;
+    zel::vorl::Emu::buildFrame(frame, sampleFile(), scansOf(kind), 0, 0, 0, 0);
+    QByteArray copy(frame.size(), Qt::Uninitialized);
+    for (auto _ : state) {
+        std::memcpy(copy.data(), frame.constData(), size_t(frame.size()));
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    report(state);
+}
+
+enum Chain { ScanChain = 1, EnvelopeChain = 2, DepthChain = 3 };
+
+void LiveChain(benchmark::State& state)
+{
+    const Chain chain = Chain(state.range(0));
+    const FrameKind& kind = kinds[state.range(1)];
+    const QVector<zel::vorl::ScanEntry> scans = scansOf(kind);
+    const quint32 L = kind.samples;
+
+    ExtractorSettings e;
+    e.beamCount = quint32(kind.beams);
+    e.sampleCount = quint32(kind.beams) * L;
+    TransformerSettings t;
+    t.softGain = 6.0;
+    t.maxAmplitude = SAMPLE_MAX;
+    t.minAmplitude = -SAMPLE_MAX;
+    CumulatorSettings c;
+
+    StepList list;
+    if (chain == ScanChain) {
+        list.append(new ScanExtractor(nullptr, e));
+        list.append(new SoftGainTransformer(nullptr, t));
+        list.append(new SingleCumulator(nullptr, c));
+    } else if (chain == EnvelopeChain) {
+        for (int b = 0; b < kind.beams; ++b) {
+            BucketStripe stripe;
+            stripe.indices.reserve(int(L));
+            for (quint32 j = 0; j < L; ++j)
+                stripe.indices.append(qint32(b * L + j));
+            e.stripes.append(stripe);
+        }
+        c.sliceQty = 1 << 30;
+        c.lastRow = 99;
+        c.scanStep = 1.0;
+        c.columnQty = kind.beams;
+        c.indexStep = 1.0;
+        c.indexLength = 1.0;
+        c.emitPeriodically = true;
+        list.append(new SpaceEnvelopeZoneExtractor(nullptr, e));
+        list.append(new SoftGainTransformer(nullptr, t));
+        list.append(new PositionBasedCumulator(nullptr, c));
+    } else {
+        e.beamIndex = quint32(kind.beams / 2);
+        e.firstGate.enabled = true;
+        e.firstGate.first = 0;
+        e.firstGate.last = L / 4;
+        e.firstGate.threshold = 2000;
+        e.secondGate.first = L / 4;
+        e.secondGate.last = L - 1;
+        e.secondGate.threshold = 4000;
+        c.sliceQty = 100;
+        list.append(new DepthThresholdBeamExtractor(nullptr, e));
+        list.append(new SoftGainTransformer(nullptr, t));
+        list.append(new StaticCumulator(nullptr, c));
+    }
+    Counter counter;
+    const bool lists = list.last()->outputType() == 2;
+    list.setOutput(&counter, lists ? "1renderSliceList(const zel::datasource::SliceList&)"
+                                   : "1renderSlice(const zel::datasource::Slice&)");
+    list.connectSteps();
+    auto* cumulator = static_cast<Cumulator*>(list.last());
+
+    QByteArray frame;
+    quint32 id = 0;
+    for (auto _ : state) {
+        zel::vorl::Emu::buildFrame(frame, sampleFile(), scans, id, qint32(1000 * (id % 100)), 0, 0);
+        list.first()->input(zel::vorl::FrameData(frame.constData(), quint32(frame.size())));
+        // A thickness view collects once per run: start the next run.
+        if (chain == DepthChain && int(cumulator->slices().slices.size()) >= c.sliceQty)
+            cumulator->reset();
+        ++id;
+    }
+    benchmark::DoNotOptimize(counter.count);
+    report(state);
+}
+
+QTemporaryDir* gDir = nullptr;
+constexpr int kReplayFrames = 2000;
+
+QString replayPath()
+{
+    return gDir->filePath(QStringLiteral("replay.utdata"));
+}
+
+void writeReplay()
+{
+    zel::Storage storage(replayPath(), zel::Storage::ReadWriteTruncate);
+    QByteArray frame;
+    const auto scans = scansOf(kinds[0]);
+    for (int i = 0; i < kReplayFrames; ++i) {
+        zel::vorl::Emu::buildFrame(frame, sampleFile(), scans, quint32(i), i, 0, 0);
+        storage.setFrame(quint64(i), frame);
+    }
+    storage.close(true);
+}
+
+void ReplayReader(benchmark::State& state)
+{
+    zel::Storage storage(replayPath(), zel::Storage::ReadOnly);
+    ReaderSettings s;
+    s.storage = &storage;
+    for (int i = 0; i < kReplayFrames; ++i)
+        s.frameIds.append(quint32(i));
+    UtDataFileReader reader(nullptr, s);
+    Counter counter;
+    QObject::connect(&reader, SIGNAL(output(zel::vorl::FrameData)), &counter, SLOT(renderFrame(zel::vorl::FrameData)));
+    reader.run(); // warm the page cache
+    for (auto _ : state)
+        reader.run();
+    state.counters["fps"] =
+        benchmark::Counter(double(state.iterations()) * kReplayFrames, benchmark::Counter::kIsRate);
+}
+
+void ReplayPread(benchmark::State& state)
+{
+    zel::Storage storage(replayPath(), zel::Storage::ReadOnly);
+    QList<qint64> offsets;
+    {
+        QHash<quint64, qint64>& index = storage.getFrameIdMap();
+        for (int i = 0; i < kReplayFrames; ++i)
+            offsets.append(index.value(quint64(i)));
+        storage.putFrameIdMap(false);
+    }
+    const int fd = ::open(QFile::encodeName(replayPath()).constData(), O_RDONLY);
+    const size_t size = zel::vorl::ScanHeader::partSize(kinds[0].beams, kinds[0].samples, 0);
+    std::unique_ptr<char[]> buffer(new char[size]);
+    for (auto _ : state) {
+        for (qint64 offset : offsets) {
+            if (::pread(fd, buffer.get(), size, offset) != ssize_t(size))
+                state.SkipWithError("short read");
+            benchmark::DoNotOptimize(buffer.get());
+        }
+    }
+    ::close(fd);
+    state.counters["fps"] =
+        benchmark::Counter(double(state.iterations()) * kReplayFrames, benchmark::Counter::kIsRate);
+}
+
+// Prints the ratios once every run has reported.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto it = run.counters.find("fps");
+            if (it != run.counters.end())
+                mFps[run.benchmark_name()] = it->second.value;
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-34s %12s %10s %12s\n", "chain", "frames/s", "x memcpy", "x real time");
+        for (int k = 0; k < 2; ++k) {
+            const std::string kindArg = std::to_string(k);
+            const double ceiling = find("MemcpyFrame/" + kindArg);
+            for (int chain = 1; chain <= 3; ++chain) {
+                const double fps = find("LiveChain/" + std::to_string(chain) + "/" + kindArg);
+                std::printf("chain %d, frame %-24s %12.0f %10.3f %12.1f\n", chain, kinds[k].name, fps,
+                    ceiling > 0 ? fps / ceiling : 0.0, fps / kinds[k].realTime);
+            }
+            std::printf("memcpy, frame %-20s %12.0f\n", kinds[k].name, ceiling);
+        }
+        const double reader = find("ReplayReader");
+        const double pread = find("ReplayPread");
+        std::printf("replay: reader %.0f frames/s, pread %.0f frames/s, ratio %.3f\n", reader, pread,
+            pread > 0 ? reader / pread : 0.0);
+    }
+
+private:
+    double find(const std::string& prefix) const
+    {
+        for (const auto& entry : mFps) {
+            if (entry.first.rfind(prefix, 0) == 0)
+                return entry.second;
+        }
+        return 0.0;
+    }
+    std::map<std::string, double> mFps;
+};
+
+} // namespace
+
+BENCHMARK(MemcpyFrame)->Arg(0)->Arg(1)->UseRealTime();
+BENCHMARK(LiveChain)->ArgsProduct({ { 1, 2, 3 }, { 0, 1 } })->UseRealTime();
+BENCHMARK(ReplayReader)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReplayPread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    gDir = &dir;
+    writeReplay();
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
+
+#include "bench_datasource.moc"

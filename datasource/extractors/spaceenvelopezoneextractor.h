@@ -1,0 +1,39 @@
+#pragma once
+
+#include "datasource/extractors/extractor.h"
+#include "datasource/steps/stepcreator.h"
+
+namespace zel {
+namespace datasource {
+
+// The maximum of each zone of the current frame; half of the zones are reduced on the worker pool.
+class Q_DECL_EXPORT SpaceEnvelopeZoneExtractor : public Extractor
+{
+    Q_OBJECT
+
+public:
+    explicit SpaceEnvelopeZoneExtractor(QObject* parent = nullptr);
+    SpaceEnvelopeZoneExtractor(QObject* parent, const ExtractorSettings& settings);
+    ~SpaceEnvelopeZoneExtractor() override;
+
+    static const ExtractorStepCreator* creator();
+
+    using Extractor::input;
+    void input(const zel::vorl::FrameData& frame) override;
+
+    // Which stripes one worker reduces.
+    struct SliceThreadData
+    {
+        qint32 firstStripe = 0;
+        qint32 endStripe = 0;
+        qint32 beamQty = 0;
+        qint32 samplesPerBeam = 0;
+    };
+    // One worker: writes only its own elements of the buffers sized before
+    // the split, so both halves may run at once.
+    static void reduceStripes(const SliceThreadData& part, const qint16* scan, quint32 scanSamples,
+        const QVector<qint32>& interfaces, const QList<BucketStripe>& stripes, qint16* values, qint32* peakIndices);
+};
+
+} // namespace datasource
+} // namespace zel

@@ -1,0 +1,78 @@
+#include "datasource/readers/utdatafilereader.h"
+
+#include "dorvutils/exception.h"
+#include "dorvutils/storage.h"
+#include "ylib/logger.h"
+
+namespace zel {
+namespace datasource {
+
+namespace {
+// Whether every scan block the first header announces (1 to 8) lies
+// inside the frame's bytes; walks with the device library's header codec
+// and allocates nothing.
+bool isUsable(const vorl::FrameData& frame)
+{
+    if (frame.isNull())
+        return false;
+    const quint64 size = frame.size();
+    quint64 offset = 0;
+    quint32 scanQty = 0;
+    for (quint32 i = 0; i == 0 || i < scanQty; ++i) {
+        if (size - offset < vorl::ScanHeader::Size)
+            return false;
+        const vorl::ScanHeader header = vorl::ScanHeader::read(frame.data() + offset);
+        if (i == 0)
+            scanQty = header.scanQty;
+        if (scanQty < 1 || scanQty > 8)
+            return false;
+        const quint64 part = header.partSize();
+        if (part > size - offset)
+            return false;
+        offset += part;
+    }
+    return true;
+}
+} // namespace
+
+UtDataFileReader::UtDataFileReader(QObject* parent)
+    : Reader(parent)
+{
+}
+
+UtDataFileReader::UtDataFileReader(QObject* parent, const ReaderSettings& settings)
+    : Reader(parent, settings)
+{
+}
+
+UtDataFileReader::~UtDataFileReader() = default;
+
+const ReaderStepCreator* UtDataFileReader::creator()
+{
+    static const ReaderStepCreatorT<UtDataFileReader> instance;
+    return &instance;
+}
+
+void UtDataFileReader::run()
+{
+    Storage* storage = mSettings.storage;
+    if (mSettings.frameIds.isEmpty() || !storage || !storage->isOpen())
+        return;
+    const QList<quint32> ids = mSettings.frameIds;
+    for (quint32 id : ids) {
+        QByteArray bytes;
+        try {
+            bytes = storage->frame(quint64(id));
+        } catch (const zel::Exception& e) {
+            // Another thread closed the file since isOpen: the run ends.
+            logger::debug(QStringLiteral("frame reading stopped: %1").arg(e.message()));
+            return;
+        }
+        // The frame's real length goes with it, so that no step reads past it.
+        const vorl::FrameData frame(bytes.isNull() ? nullptr : bytes.constData(), quint32(bytes.size()));
+        emit output(isUsable(frame) ? frame : vorl::FrameData());
+    }
+}
+
+} // namespace datasource
+} // namespace zel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "datasource/readers/reader.h"
+#include "datasource/steps/stepcreator.h"
+
+namespace zel {
+namespace datasource {
+
+// Reads the frames of a recorded data file: one emission per listed id, a
+// null frame for an id the file lacks or a frame that cannot be walked.
+class Q_DECL_EXPORT UtDataFileReader : public Reader
+{
+    Q_OBJECT
+
+public:
+    explicit UtDataFileReader(QObject* parent = nullptr);
+    UtDataFileReader(QObject* parent, const ReaderSettings& settings);
+    ~UtDataFileReader() override;
+
+    static const ReaderStepCreator* creator();
+
+    void run() override;
+};
+
+} // namespace datasource
+} // namespace zel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace zel {
+namespace datasource {
+
+// Thickness figures of one frame, written by the depth-threshold extractor:
+// depths over the beams of the scan and the window cut from the selected
+// beam, in samples from each beam's interface.
+struct DepthStats
+{
+    qint32 minDepth = 0;
+    qint32 maxDepth = 0;
+    qint32 meanDepth = 0;
+    qint32 windowLength = 0;
+    qint32 windowStart = 0;
+    qint32 beamSamples = 0;
+    bool missing = true;
+
+    bool operator==(const DepthStats& o) const
+    {
+        return minDepth == o.minDepth && maxDepth == o.maxDepth && meanDepth == o.meanDepth
+            && windowLength == o.windowLength && windowStart == o.windowStart && beamSamples == o.beamSamples
+            && missing == o.missing;
+    }
+};
+
+} // namespace datasource
+} // namespace zel

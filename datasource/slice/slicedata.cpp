@@ -1,0 +1,60 @@
+#include "datasource/slice/slicedata.h"
+
+#include <cstring>
+
+namespace zel {
+namespace datasource {
+
+namespace {
+qint16* copyOf(const qint16* samples, quint32 count)
+{
+    qint16* copy = new qint16[count ? count : 1];
+    if (count)
+        std::memcpy(copy, samples, size_t(count) * sizeof(qint16));
+    return copy;
+}
+} // namespace
+
+SliceData::SliceData(const SliceData& other)
+    : QSharedData()
+    , samples(other.samples ? copyOf(other.samples, other.sampleQty) : nullptr)
+    , sampleQty(other.sampleQty)
+    , byteSize(other.byteSize)
+    , ownsSamples(other.samples != nullptr)
+    , scanPosition(other.scanPosition)
+    , indexPosition(other.indexPosition)
+    , peakIndices(other.peakIndices)
+    , peakPositions(other.peakPositions)
+    , firstGateIndices(other.firstGateIndices)
+    , secondGateIndices(other.secondGateIndices)
+    , auxIndices(other.auxIndices)
+    , depthStats(other.depthStats)
+{
+}
+
+SliceData::~SliceData()
+{
+    if (ownsSamples)
+        delete[] samples;
+}
+
+void SliceData::allocate(quint32 count)
+{
+    if (ownsSamples)
+        delete[] samples;
+    samples = new qint16[count ? count : 1]();
+    sampleQty = count;
+    byteSize = qint32(2 * qint64(count));
+    ownsSamples = true;
+}
+
+void SliceData::ownSamples()
+{
+    if (ownsSamples || !samples)
+        return;
+    samples = copyOf(samples, sampleQty);
+    ownsSamples = true;
+}
+
+} // namespace datasource
+} // namespace zel

@@ -1,0 +1,188 @@
+#include "datasourcetest.h"
+
+#include "datasource/slice/samplecodes.h"
+#include "datasource/transformers/absolutesignaltransformer.h"
+#include "datasource/transformers/lwremovertransformer.h"
+#include "datasource/transformers/softgaintransformer.h"
+
+#include <gtest/gtest.h>
+
+using namespace zel::datasource;
+
+namespace {
+TransformerSettings gainOf(double dB, qint32 lo = -SAMPLE_MAX)
+{
+    TransformerSettings s;
+    s.softGain = dB;
+    s.maxAmplitude = SAMPLE_MAX;
+    s.minAmplitude = lo;
+    return s;
+}
+
+template <typename Step>
+QList<Slice> feed(Step& step, const QList<Slice>& in)
+{
+    dstest::Receiver r;
+    QObject::connect(&step, SIGNAL(output(zel::datasource::Slice)), &r, SLOT(renderSlice(zel::datasource::Slice)));
+    for (const Slice& s : in)
+        step.input(s);
+    return r.slices;
+}
+} // namespace
+
+TEST(SoftGain, GainsClampsAndKeepsTheCodes)
+{
+    struct Case
+    {
+        double dB;
+        qint16 in;
+        qint16 out;
+    };
+    const Case cases[] = {
+        { 6, 1000, 1995 }, { 6, 20000, 32752 }, { 6, -20000, -32752 }, { 6, 32755, 32755 }, { 6, 32753, 32753 },
+        { -20, 25, 3 }, // 2.5 rounds up
+        { -20, -25, -2 }, // -2.5 rounds up too
+        { 400, 1, 32752 }, // far beyond the int's range, clamped in double
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        SoftGainTransformer step(nullptr, gainOf(c.dB));
+        const QList<Slice> out = feed(step, { dstest::sliceOf({ c.in }) });
+        ASSERT_EQ(out.size(), 1);
+        EXPECT_EQ(out[0][0], c.out);
+    }
+    SoftGainTransformer unsignedData(nullptr, gainOf(6, 0));
+    EXPECT_EQ(feed(unsignedData, { dstest::sliceOf({ -5 }) })[0][0], -5); // below the limit: unchanged
+}
+
+TEST(SoftGain, ZeroDecibelsEmitsTheInputItselfAndTheFactorFollowsTheSettings)
+{
+    SoftGainTransformer step;
+    EXPECT_EQ(step.gainFactor(), 0.0);
+    step.setSettings(gainOf(0));
+    EXPECT_EQ(step.gainFactor(), 1.0);
+    const Slice in = dstest::sliceOf({ 1, 2 });
+    QList<Slice> out = feed(step, { in, Slice() });
+    ASSERT_EQ(out.size(), 2);
+    EXPECT_TRUE(out[0].sharesDataWith(in));
+    EXPECT_TRUE(out[1].isNull());
+    step.setSettings(gainOf(6));
+    out = feed(step, { in, Slice() });
+    EXPECT_FALSE(out[0].sharesDataWith(in));
+    EXPECT_EQ(dstest::samplesOf(in), QVector<qint16>({ 1, 2 }));
+    EXPECT_TRUE(out[1].isNull());
+}
+
+TEST(AbsoluteSignal, Rectifies)
+{
+    AbsoluteSignalTransformer step;
+    const QList<Slice> out = feed(step, { dstest::sliceOf({ -7, 7, -32768, 32755 }), Slice() });
+    ASSERT_EQ(out.size(), 2);
+    EXPECT_EQ(dstest::samplesOf(out[0]), QVector<qint16>({ 7, 7, -32768, 32755 }));
+    EXPECT_TRUE(out[1].isNull());
+}
+
+namespace {
+TransformerSettings lateralWave(int batch)
+{
+    TransformerSettings s;
+    s.lwRemovalActive = true;
+    s.lwBatchSize = batch;
+    s.ascanStart = 0;
+    s.ascanRange = 100;
+    s.lwRemovalZoneStart = 10;
+    s.lwRemovalZoneRange = 5;
+    s.lwRemovalThreshold = 10;
+    return s;
+}
+Slice flat(qint16 v, int n = 100)
+{
+    return dstest::sliceOf(QVector<qint16>(n, v));
+}
+} // namespace
+
+TEST(LateralWave, ABatchOfThreeCorrectsExactlyTheZone)
+{
+    LWRemoverTransformer step(nullptr, lateralWave(3));
+    dstest::Receiver r;
+    QObject::connect(&step, SIGNAL(output(zel::datasource::Slice)), &r, SLOT(renderSlice(zel::datasource::Slice)));
+    step.input(flat(100));
+    step.input(flat(1000));
+    EXPECT_TRUE(r.slices.isEmpty());
+    EXPECT_FALSE(step.isEmpty());
+    step.input(flat(2000));
+    ASSERT_EQ(r.slices.size(), 3);
+    EXPECT_TRUE(step.isEmpty());
+    for (int j = 0; j < 100; ++j) {
+        const bool zone = j >= 10 && j < 15;
+        ASSERT_EQ(r.slices[0][j], zone ? 0 : 100) << j;
+        ASSERT_EQ(r.slices[1][j], zone ? 900 : 1000) << j;
+        ASSERT_EQ(r.slices[2][j], zone ? 1900 : 2000) << j;
+    }
+}
+
+TEST(LateralWave, PassThroughAndBatchesWithoutRange)
+{
+    TransformerSettings off = lateralWave(3);
+    off.lwRemovalActive = false;
+    LWRemoverTransformer inactive(nullptr, off);
+    const Slice in = flat(5);
+    const QList<Slice> direct = feed(inactive, { in });
+    ASSERT_EQ(direct.size(), 1);
+    EXPECT_TRUE(direct[0].sharesDataWith(in));
+    EXPECT_TRUE(inactive.isEmpty());
+
+    // Equal energies, and batches of one, have no range: unchanged copies.
+    LWRemoverTransformer equal(nullptr, lateralWave(2));
+    const QList<Slice> same = feed(equal, { flat(700), flat(-700) });
+    ASSERT_EQ(same.size(), 2);
+    EXPECT_EQ(same[0][12], 700);
+    EXPECT_EQ(same[1][12], -700);
+    LWRemoverTransformer single(nullptr, lateralWave(1));
+    const QList<Slice> one = feed(single, { flat(300), Slice() });
+    ASSERT_EQ(one.size(), 2);
+    EXPECT_EQ(one[0][12], 300);
+    EXPECT_TRUE(one[1].isNull());
+}
+
+TEST(LateralWave, DifferencesAreClampedAndCodesStay)
+{
+    LWRemoverTransformer step(nullptr, lateralWave(2));
+    Slice loud = flat(30000);
+    loud.setSample(12, SAMPLE_FILTERED);
+    Slice quiet = flat(-20000, 100);
+    quiet.setSample(13, SAMPLE_NO_DATA); // counts in no reference
+    const QList<Slice> out = feed(step, { quiet, loud });
+    ASSERT_EQ(out.size(), 2);
+    EXPECT_EQ(out[1][10], SAMPLE_MAX); // 30000 + 20000, clamped
+    EXPECT_EQ(out[1][12], SAMPLE_FILTERED);
+    EXPECT_EQ(out[1][13], 30000); // the reference there is 0
+    EXPECT_EQ(out[0][13], SAMPLE_NO_DATA);
+    EXPECT_EQ(out[0][10], 0);
+}
+
+TEST(LateralWave, ANewBatchSizeOrZoneDropsTheHeldSlices)
+{
+    LWRemoverTransformer step(nullptr, lateralWave(3));
+    dstest::Receiver r;
+    QObject::connect(&step, SIGNAL(output(zel::datasource::Slice)), &r, SLOT(renderSlice(zel::datasource::Slice)));
+    step.input(flat(1));
+    step.input(flat(2));
+    step.setSettings(lateralWave(2)); // lowered mid-run
+    EXPECT_TRUE(step.isEmpty());
+    step.input(flat(3));
+    EXPECT_TRUE(r.slices.isEmpty());
+    step.input(flat(4));
+    ASSERT_EQ(r.slices.size(), 2);
+    EXPECT_EQ(r.slices[0][50], 3);
+    TransformerSettings moved = lateralWave(2);
+    step.input(flat(5));
+    moved.lwRemovalZoneStart = 20;
+    step.setSettings(moved);
+    EXPECT_TRUE(step.isEmpty());
+    TransformerSettings sameBatch = moved;
+    sameBatch.lwRemovalThreshold = 50;
+    step.input(flat(6));
+    step.setSettings(sameBatch); // nothing that shapes a batch changed
+    EXPECT_FALSE(step.isEmpty());
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "datasource/steps/stepcreator.h"
+#include "datasource/transformers/transformer.h"
+
+namespace zel {
+namespace datasource {
+
+// Applies the view's software gain, clamped to the record's limits; sample
+// codes and other values outside the limits pass unchanged.
+class Q_DECL_EXPORT SoftGainTransformer : public Transformer
+{
+    Q_OBJECT
+
+public:
+    explicit SoftGainTransformer(QObject* parent = nullptr);
+    SoftGainTransformer(QObject* parent, const TransformerSettings& settings);
+    ~SoftGainTransformer() override;
+
+    static const TransformerStepCreator* creator();
+
+    void setSettings(const TransformerSettings& settings) override;
+    double gainFactor() const { return mGainFactor; }
+
+    using Transformer::input;
+    void input(const zel::datasource::Slice& slice) override;
+
+private:
+    // The gained value of every 16-bit sample, built once per settings.
+    void buildTable();
+    static qint16 gained(qint32 s, double factor, qint32 lo, qint32 hi);
+
+    double mGainFactor = 0.0;
+    QVector<qint16> mTable;
+};
+
+} // namespace datasource
+} // namespace zel
