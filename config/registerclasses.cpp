@@ -6,6 +6,8 @@
 #include "config/geometry/probe2d.h"
 #include "config/geometry/probemonocircular.h"
 #include "config/geometry/wedge.h"
+#include "config/inspection/inspectiongpio.h"
+#include "config/inspection/inspectionmeasurementbar.h"
 #include "config/referenceascan.h"
 #include "config/scans/sscan.h"
 #include "config/scans/tofd.h"
@@ -57,6 +59,10 @@ void registerClasses()
 
     factoryOf<ReferenceAScan>()->Register(ReferenceAScan::staticClassName(), &param::createParam<ReferenceAScan>);
     factoryOf<File>()->Register(File::staticClassName(), &createFile);
+    factoryOf<Inspection::MeasurementBarItem>()->Register(Inspection::MeasurementBarItem::staticClassName(),
+                                                          &param::createParam<Inspection::MeasurementBarItem>);
+    factoryOf<Inspection::GPIOOutputItem>()->Register(Inspection::GPIOOutputItem::staticClassName(),
+                                                      &param::createParam<Inspection::GPIOOutputItem>);
 }
 
 void deInit()

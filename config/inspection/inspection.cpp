@@ -1,86 +1,121 @@
 #include "config/inspection/inspection.h"
+#include "config/inspection/inspectionannotation.h"
+#include "config/inspection/inspectionbudget.h"
+#include "config/inspection/inspectiondevfeatsel.h"
+#include "config/inspection/inspectionencodertrigger.h"
 #include "config/inspection/inspectionframeqty.h"
+#include "config/inspection/inspectiongpio.h"
+#include "config/inspection/inspectionidentity.h"
+#include "config/inspection/inspectionmaxframerate.h"
+#include "config/inspection/inspectionmaxpulsewidth.h"
+#include "config/inspection/inspectionmeasurementbar.h"
 #include "config/inspection/inspectionrecordingdeviceready.h"
+#include "config/inspection/inspectionvoltage.h"
 
 #include "config/config.h"
-#include "config/inspection/encodersconfig.h"
-#include "config/inspection/encoderssetup.h"
+#include "config/file.h"
+#include "config/geometry/probelist.h"
+#include "config/scans/scanlist.h"
 
-#include "device/device.h"
-#include "device/list.h"
-#include "device/storagelist.h"
-#include "device/storagelowdiskspace.h"
-#include "device/utlist.h"
-#include "paramsys/childnotfoundexception.h"
-#include "ylib/demangledname.h"
+#include <QDomDocument>
 
 namespace zel::config {
-
-using param::LeafT;
-
-namespace {
-device::Device* localDeviceOrNull()
-{
-    try {
-        return device::List::local();
-    } catch (const Exception&) {
-        // A configuration built outside the root has no device to select.
-        return nullptr;
-    }
-}
-} // namespace
 
 Inspection::Inspection(param::Param* parent, const QString& name)
     : param::Param(parent, name)
 {
     param::Transaction guard(false);
-    device::Device* local = localDeviceOrNull();
-    mDevice = new DeviceSelection(this, QStringLiteral("device"), local ? local->ut() : nullptr, true, false);
-    mRecordingDevice = new StorageSelection(this, QStringLiteral("recordingDevice"),
-                                            local ? local->storage() : nullptr, true, false);
+    Config* config = Config::configOf(this);
+    mDevice = new Device(this, QStringLiteral("device"));
+    mRecordingDevice = new RecordingDevice(this, QStringLiteral("recordingDevice"));
     mRecordingDeviceReady = new RecordingDeviceReady(this, QStringLiteral("recordingDeviceReady"));
-    mLockSetup = new LeafT<BaseType<bool>>(this, QStringLiteral("lockSetup"), false);
-    mShortMenu = new LeafT<BaseType<bool>>(this, QStringLiteral("shortMenu"), false);
+    mJobCustomerName = new JobCustomerName(this, QStringLiteral("jobCustomerName"));
+    mSite = new Site(this, QStringLiteral("site"));
+    mOperatorName = new OperatorName(this, QStringLiteral("operatorName"));
+    mOperatorQualification = new OperatorQualification(this, QStringLiteral("operatorQualification"));
+    mProcedureRef = new ProcedureRef(this, QStringLiteral("procedureRef"));
+    mCouplantName = new CouplantName(this, QStringLiteral("couplantName"));
+    mProbeQty = new ProbeQty(this, QStringLiteral("probeQty"), config->probes());
+    mScanQty = new ScanQty(this, QStringLiteral("scanQty"), config->scans());
+    mMaxPulseWidthPA = new MaxPulseWidth(this, QStringLiteral("maxPulseWidthPA"), true);
+    mMaxPulseWidthUT = new MaxPulseWidth(this, QStringLiteral("maxPulseWidthUT"), false);
+    mDeviceFeaturesSelections = new InspectionDevFeatSel(this, QStringLiteral("deviceFeaturesSelections"));
+    mVoltagePA = new VoltagePA(this, QStringLiteral("voltagePA"));
+    mVoltageMono = new VoltageMono(this, QStringLiteral("voltageMono"));
+    mGateAlarmState = new GateAlarmState(this, QStringLiteral("gateAlarmState"));
+    mEncodedAxisReference = new EncodedAxisReference(this, QStringLiteral("encodedAxisReference"));
+    mBondingRatioReference = new BondingRatioReference(this, QStringLiteral("bondingRatioReference"));
+    mAnnotationMinDepth = new AnnotationThresholdDepth(this, QStringLiteral("annotationMinDepth"), true);
+    mAnnotationMaxDepth = new AnnotationThresholdDepth(this, QStringLiteral("annotationMaxDepth"), false);
+    mAnnotationDefectAmplDef = new AnnotationDefectDetectMode(this, QStringLiteral("annotationDefectAmplDef"));
+    mAnnotationMinAmpl = new AnnotationThresholdAmpl(this, QStringLiteral("annotationMinAmpl"), true);
+    mAnnotationMaxAmpl = new AnnotationThresholdAmpl(this, QStringLiteral("annotationMaxAmpl"), false);
+    mAnnotationAmplAbsolute = new AnnotationAmplAbsolute(this, QStringLiteral("annotationAmplAbsolute"));
+    mAnnotationdbAtt = new AnnotationdbAtt(this, QStringLiteral("annotationdbAtt"));
+    mAnnotationDbInverted = new AnnotationDbInverted(this, QStringLiteral("annotationDbInverted"));
+    mLockSetup = new LockSetup(this, QStringLiteral("lockSetup"));
+    mShortMenu = new ShortMenu(this, QStringLiteral("shortMenu"));
+    mMaxFrameRate = new MaxFrameRate(this, QStringLiteral("maxFrameRate"));
+    mDataRes = new DataRes(this, QStringLiteral("dataRes"));
+    mFrameSize = new FrameSize(this, QStringLiteral("frameSize"));
     mFrameQty = new FrameQty(this, QStringLiteral("frameQty"));
-    if (local) {
-        try {
-            mDevice->setValue(local->ut()->preferredUt()->objectName());
-        } catch (const param::ChildNotFoundException&) {
-            // No unit yet: the selection stays empty.
-        }
-        if (device::Storage* storage = local->storage()->internal())
-            mRecordingDevice->setValue(storage->objectName());
+    mFrameAcqDuration = new FrameAcqDuration(this, QStringLiteral("frameAcqDuration"));
+    mMaxEffectiveFrameRate = new MaxEffectiveFrameRate(this, QStringLiteral("maxEffectiveFrameRate"));
+    mFrameDutyCycle = new FrameDutyCycle(this, QStringLiteral("frameDutyCycle"));
+    mMeasurementBarItem = new MeasurementBarList(this, QStringLiteral("measurementBarItem"));
+    mEncodingSpeedPhysicMax = new EncodingSpeedPhysicMax(this, QStringLiteral("encodingSpeedPhysicMax"));
+    mEncodedFileSize = new EncodedFileSize(this, QStringLiteral("encodedFileSize"));
+    mEncoderTrigger = new EncoderTrigger(this, QStringLiteral("encoderTrigger"));
+    mGpioConfigPreset = new GPIOConfigPreset(this, QStringLiteral("gpioConfigPreset"));
+    mGpioOutput = new GPIOOutputList(this, QStringLiteral("gpioOutput"));
+    try {
+        File::fileOf(this);
+        for (int i = 1; i <= 6; ++i)
+            mMeasurementBarItem->addNamedChild(QStringLiteral("Measure") + QString::number(i));
+    } catch (const File::NotOnFileException&) {
+        // A configuration on no file has no measurement bar.
     }
 }
 
+// The children go last to first; those that watch a selection hold it
+// through a guarded pointer.
 Inspection::~Inspection() = default;
 
 device::UT* Inspection::selectedDevice(const param::Param* param)
 {
     param::Transaction guard(true);
     Config* config = Config::configOf(param);
-    return static_cast<device::UT*>(config->inspection()->device()->item());
+    return config->inspection()->device()->item();
 }
 
-QString Inspection::className() const
+void Inspection::loadXml(const QDomElement& element)
 {
-    return staticClassName();
+    param::Transaction guard(false);
+    const unsigned version = xmlVersionOf(element);
+    if (version == xmlVersion()) {
+        param::Param::loadXml(element);
+        return;
+    }
+    // Work on a copy: the caller's document stays as it is.
+    QDomElement copy = element.cloneNode(true).toElement();
+    if (version < 2) {
+        QDomElement selections = copy.ownerDocument().createElement(QStringLiteral("deviceFeaturesSelections"));
+        setXmlVersionAttribute(selections, 1);
+        copy.appendChild(selections);
+    }
+    param::Param::loadXml(copy);
 }
 
-QString Inspection::classTag() const
+param::Param::TypeE Inspection::type() const
 {
-    return staticClassTag();
+    return GROUP;
 }
 
-const QString& Inspection::staticClassName()
+unsigned Inspection::xmlVersion() const
 {
-    static const QString name = demangledName<Inspection>();
-    return name;
+    return 2;
 }
 
-const QString& Inspection::staticClassTag()
-{
-    static const QString tag = param::Param::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Inspection, param::Param)
+
 } // namespace zel::config

@@ -1,22 +1,29 @@
 #include "config/inspection/inspectionframeqty.h"
 
 #include "config/config.h"
+#include "config/configanalysis.h"
 #include "config/inspection/encodersconfig.h"
+#include "config/inspection/encodersconfigframeqty.h"
 #include "config/inspection/encoderssetup.h"
-
-#include "ylib/demangledname.h"
 
 namespace zel::config {
 
 Inspection::FrameQty::FrameQty(param::Param* parent, const QString& name)
-    : param::LeafT<BaseType<unsigned int>>(parent, name, 0u)
+    : param::LeafRTInput<BaseType<unsigned int>>(parent, name, 0u)
 {
+    param::Transaction guard(false);
+    Config* config = Config::configOf(parent);
+    addDependency(config->encoders()->setup());
+    addDependency(config->encoders()->frameQty());
+    addDependency(config->analysis());
 }
 
 Inspection::FrameQty::~FrameQty() = default;
 
-bool Inspection::FrameQty::isApplicable(const param::Param*) const
+bool Inspection::FrameQty::isApplicable(const param::Param* child) const
 {
+    if (child != this)
+        return param::LeafRTInput<BaseType<unsigned int>>::isApplicable(child);
     param::Transaction guard(true);
     try {
         return Config::configOf(this)->encoders()->setup()->isEncoded();
@@ -25,25 +32,22 @@ bool Inspection::FrameQty::isApplicable(const param::Param*) const
     }
 }
 
-QString Inspection::FrameQty::className() const
+bool Inspection::FrameQty::isUiEnabled() const
 {
-    return staticClassName();
+    return false;
 }
 
-QString Inspection::FrameQty::classTag() const
+void Inspection::FrameQty::notifyDependencyAffected(const param::Param* dependency)
 {
-    return staticClassTag();
+    param::Transaction guard(false);
+    Config* config = Config::configOf(this);
+    if (config->encoders()->setup()->isEncoded())
+        setValue(config->encoders()->frameQty()->value());
+    else if (!config->analysis()->value().value())
+        setValue(0u);
+    param::LeafRTInput<BaseType<unsigned int>>::notifyDependencyAffected(dependency);
 }
 
-const QString& Inspection::FrameQty::staticClassName()
-{
-    static const QString name = demangledName<Inspection::FrameQty>();
-    return name;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Inspection::FrameQty, param::LeafRTInput<BaseType<unsigned int>>)
 
-const QString& Inspection::FrameQty::staticClassTag()
-{
-    static const QString tag = param::LeafT<BaseType<unsigned int>>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
 } // namespace zel::config

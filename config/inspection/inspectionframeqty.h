@@ -2,21 +2,26 @@
 
 #include "config/inspection/inspection.h"
 
+#include "paramsys/leafrtinput.h"
+
+// The frame count of an inspection: the grid's count while encoded, the
+// stored count of a data file under analysis, else 0.
+
 namespace zel::config {
 
-// The frame count of an encoded data file; it applies only while the
-// encoder set-up places frames on the grid.
-class Inspection::FrameQty : public param::LeafT<BaseType<unsigned int>>
+class Inspection::FrameQty : public param::LeafRTInput<BaseType<unsigned int>>
 {
 public:
     FrameQty(param::Param* parent, const QString& name);
     ~FrameQty() override;
 
+    // Asked about itself: whether the set-up is encoded; otherwise as any
+    // parameter.
     bool isApplicable(const param::Param* child = nullptr) const override;
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    bool isUiEnabled() const override;
+    void notifyDependencyAffected(const param::Param* dependency) override;
+
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::config

@@ -1,53 +1,68 @@
 #include "config/inspection/inspectionrecordingdeviceready.h"
 
+#include "config/config.h"
+#include "config/configuserstate.h"
+
 #include "device/storagelowdiskspace.h"
 #include "paramsys/childnotfoundexception.h"
-#include "ylib/demangledname.h"
+#include "ylib/logger.h"
+
+#include <QCoreApplication>
 
 namespace zel::config {
 
 Inspection::RecordingDeviceReady::RecordingDeviceReady(Inspection* inspection, const QString& name)
     : param::LeafOutput<BaseType<bool>>(inspection, name)
-    , mInspection(inspection)
+    , mSelection(inspection->recordingDevice())
 {
-    addDependency(inspection->recordingDevice());
-    inspection->recordingDevice()->watchItemPaths(
-        &inputWatcher(), {QStringLiteral("isMounted"), QStringLiteral("isReadOnly"), QStringLiteral("lowDiskSpace")});
+    param::Transaction guard(false);
+    mSelection->watchItemPaths(&inputWatcher(), {QStringLiteral("lowDiskSpace")});
+    addDependency(Config::configOf(inspection)->userState());
 }
 
-Inspection::RecordingDeviceReady::~RecordingDeviceReady() = default;
+Inspection::RecordingDeviceReady::~RecordingDeviceReady()
+{
+    try {
+        param::Transaction guard(false);
+        if (mSelection)
+            mSelection->unregisterWatcher(&inputWatcher());
+    } catch (const Exception& e) {
+        logger::warn(e.message());
+    }
+}
 
 bool Inspection::RecordingDeviceReady::recalculate()
 {
     try {
-        auto* storage = static_cast<device::Storage*>(mInspection->recordingDevice()->item());
-        mValue = storage->isMounted()->value().value() && !storage->isReadOnly()->value().value()
-                 && !storage->lowDiskSpace()->value().value();
+        if (!mSelection)
+            throw param::ChildNotFoundException(path() + QStringLiteral(" has no storage selection"));
+        auto* storage = static_cast<device::Storage*>(mSelection->item());
+        mValue = !storage->lowDiskSpace()->value().value();
+        return true;
     } catch (const param::ChildNotFoundException&) {
         mValue = false;
+        return false;
     }
-    return true;
 }
 
-QString Inspection::RecordingDeviceReady::className() const
+int Inspection::RecordingDeviceReady::checkValue(QString& reason) const
 {
-    return staticClassName();
+    param::Transaction guard(true);
+    const Config::UserState* state = Config::configOf(this)->userState();
+    const enums::UserState::E next = state->value().value();
+    if (next == state->committedState())
+        return 2;
+    if (value().value() || next != enums::UserState::Record)
+        return param::LeafOutput<BaseType<bool>>::checkValue(reason);
+    if (!reason.isNull())
+        reason += QCoreApplication::translate("Inspection::RecordingDeviceReady",
+                                              "The recording device doesn't have enough free space to continue.");
+    return 0;
 }
 
-QString Inspection::RecordingDeviceReady::classTag() const
-{
-    return staticClassTag();
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Inspection::RecordingDeviceReady, param::LeafOutput<BaseType<bool>>)
+ZEL_PARAM_VOCABULARY_DEFINE(Inspection::RecordingDeviceReady, param::LeafOutput<BaseType<bool>>,
+                            "RecordingDeviceReady", "Rec. Dev. Ready", "Recording Device Ready", "",
+                            "Is the currently selected device ready for recording?")
 
-const QString& Inspection::RecordingDeviceReady::staticClassName()
-{
-    static const QString name = demangledName<Inspection::RecordingDeviceReady>();
-    return name;
-}
-
-const QString& Inspection::RecordingDeviceReady::staticClassTag()
-{
-    static const QString tag = param::LeafOutput<BaseType<bool>>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
 } // namespace zel::config

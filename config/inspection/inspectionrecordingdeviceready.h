@@ -2,24 +2,30 @@
 
 #include "config/inspection/inspection.h"
 
+#include <QPointer>
+
+// Whether the selected recording storage has room for a recording; a switch
+// to recording while it has not is refused.
+
 namespace zel::config {
 
-// Whether the selected recording storage can take a recording: mounted,
-// writable and not short of space.
 class Inspection::RecordingDeviceReady : public param::LeafOutput<BaseType<bool>>
 {
 public:
     RecordingDeviceReady(Inspection* inspection, const QString& name);
     ~RecordingDeviceReady() override;
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+
+    int checkValue(QString& reason) const override;
+
+    ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
+
 protected:
     bool recalculate() override;
 
 private:
-    Inspection* mInspection;
+    // Guarded: at teardown the selection may go first.
+    QPointer<RecordingDevice> mSelection;
 };
 
 } // namespace zel::config

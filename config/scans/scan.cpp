@@ -11,6 +11,15 @@ Scan::Scan(param::Param* parent, const QString& name)
     , mVelocity(new LeafT<datatype::Velocity>(this, QStringLiteral("velocity")))
     , mStartPath(new LeafT<datatype::TravelLength>(this, QStringLiteral("startPath")))
     , mRangePath(new LeafT<datatype::TravelLength>(this, QStringLiteral("rangePath"), 50.0))
+    , mStopPath(new LeafT<datatype::TravelLength>(this, QStringLiteral("stopPath"), 50.0))
+    , mType(new LeafT<enums::Scan::Type::Value>(this, QStringLiteral("type"), enums::Scan::Type::Sectorial))
+    , mBeamQty(new LeafT<BaseType<unsigned int>>(this, QStringLiteral("beamQty"), 1u))
+    , mBucketsPerBeam(new LeafT<BaseType<unsigned int>>(this, QStringLiteral("bucketsPerBeam"), 0u))
+    , mSignalReprocessingQty(new LeafT<BaseType<unsigned int>>(this, QStringLiteral("signalReprocessingQty"), 1u))
+    , mSignalRectification(new LeafT<enums::Scan::SignalRectification::Value>(
+          this, QStringLiteral("signalRectification"), enums::Scan::SignalRectification::Full))
+    , mDataSize(new LeafT<datatype::DataSize>(this, QStringLiteral("dataSize")))
+    , mDuration(new LeafT<datatype::Lapse>(this, QStringLiteral("duration")))
 {
 }
 

@@ -8,6 +8,7 @@
 #include "config/configuserstate.h"
 #include "config/file.h"
 #include "config/inspection/inspection.h"
+#include "config/inspection/inspectionidentity.h"
 #include "config/userstate.h"
 
 #include "paramsys/leaft.h"

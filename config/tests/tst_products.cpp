@@ -148,6 +148,10 @@ TEST_F(Products, UnsupportedProductIsReportedOnceAndRefusesAcquisition)
 {
     File* file = addFile(QStringLiteral("a.utcfg"));
     config::Config* config = file->config();
+    // Reports queued by earlier tests (the inspection reads a new product at
+    // once) are delivered before the capture starts.
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
     testing::internal::CaptureStderr();
     {
         Transaction guard;

@@ -1,0 +1,340 @@
+#include "config/inspection/inspectionbudget.h"
+
+#include "config/config.h"
+#include "config/inspection/encoder.h"
+#include "config/inspection/encoderstep.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/encodersconfigframeqty.h"
+#include "config/inspection/encoderssetup.h"
+#include "config/inspection/inspectionmaxframerate.h"
+#include "config/scans/scan.h"
+#include "config/scans/scanlist.h"
+
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/unit.h"
+#include "ylib/logger.h"
+
+#include <cmath>
+#include <limits>
+
+namespace zel::config {
+
+namespace {
+
+constexpr double kNoLimit = std::numeric_limits<double>::max();
+
+// Makes the named leaves of every scan inputs of `leaf`.
+void followScans(param::Param* leaf, std::initializer_list<const char*> names)
+{
+    for (param::Param* scan : Config::configOf(leaf)->scans()->children()) {
+        for (const char* name : names) {
+            try {
+                leaf->addDependency((*scan)[QLatin1String(name)]);
+            } catch (const param::ChildNotFoundException&) {
+                // A scan kind without that leaf adds nothing to the budget.
+            }
+        }
+    }
+}
+
+QList<const Scan*> scansOf(const param::Param* leaf)
+{
+    QList<const Scan*> scans;
+    for (const param::Param* child : Config::configOf(leaf)->scans()->children()) {
+        const auto* scan = dynamic_cast<const Scan*>(child);
+        if (scan && !scan->isOnDeathRow())
+            scans << scan;
+    }
+    return scans;
+}
+
+bool isEncoded(const param::Param* leaf)
+{
+    return Config::configOf(leaf)->encoders()->setup()->isEncoded();
+}
+
+double finiteOrZero(double v)
+{
+    return std::isfinite(v) ? v : 0.0;
+}
+
+void unregister(QPointer<Inspection::Device>& device, param::Param* watcher)
+{
+    // Guarded: at teardown the selection may go first; nothing leaves a
+    // destructor.
+    try {
+        param::Transaction guard(false);
+        if (device)
+            device->unregisterWatcher(watcher);
+    } catch (const Exception& e) {
+        logger::warn(e.message());
+    }
+}
+
+} // namespace
+
+// --- data resolution ---
+
+Inspection::DataRes::DataRes(Inspection* inspection, const QString& name)
+    : Base(inspection, name)
+    , mDevice(inspection->device())
+{
+    param::Transaction guard(false);
+    mDevice->watchItemPaths(&inputWatcher(), {QStringLiteral("bucketSize")});
+}
+
+Inspection::DataRes::~DataRes()
+{
+    unregister(mDevice, &inputWatcher());
+}
+
+bool Inspection::DataRes::recalculate()
+{
+    try {
+        if (!mDevice)
+            throw param::ChildNotFoundException(path() + QStringLiteral(" has no unit selection"));
+        const double bucket = mDevice->item()->bucketSize()->value().value();
+        mValue = std::fabs(bucket - 1.0) <= 1e-12 ? enums::DataResolution::Bits8 : enums::DataResolution::Bits16;
+    } catch (const Exception& e) {
+        logger::warn(QStringLiteral("Inspection::DataRes could not properly determine it's value, defaulting to "
+                                    "16bits (exception: %1)")
+                         .arg(e.message()));
+        mValue = enums::DataResolution::Bits16;
+    }
+    return true;
+}
+
+int Inspection::DataRes::checkValue(QString& reason) const
+{
+    if (value().value() == enums::DataResolution::Bits16)
+        return Base::checkValue(reason);
+    if (!reason.isNull())
+        reason += QStringLiteral("Data Resolution has to be 16bits signed otherwise some view/datasource code segfaults");
+    return 0;
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Inspection::DataRes, Inspection::DataRes::Base)
+ZEL_PARAM_VOCABULARY_DEFINE(Inspection::DataRes, Inspection::DataRes::Base, "DataRes", "Data Res", "Data Resolution",
+                            "help/en/inspection_data_res.html", "8 bit (256) or 16 bit (65536).")
+
+// --- frame size ---
+
+Inspection::FrameSize::FrameSize(Inspection* inspection, const QString& name)
+    : param::LeafOutput<datatype::DataSize>(inspection, name, true)
+    , mDevice(inspection->device())
+{
+    param::Transaction guard(false);
+    addDependency(Config::configOf(inspection)->scans());
+    followScans(this, {"dataSize"});
+    mDevice->watchItemPaths(&inputWatcher(), {QStringLiteral("bufferSize")});
+}
+
+Inspection::FrameSize::~FrameSize()
+{
+    unregister(mDevice, &inputWatcher());
+}
+
+void Inspection::FrameSize::notifyDependencyAffected(const param::Param* dependency)
+{
+    param::Transaction guard(false);
+    if (dependency == Config::configOf(this)->scans())
+        followScans(this, {"dataSize"});
+    markDirty();
+}
+
+bool Inspection::FrameSize::recalculate()
+{
+    double total = 0.0;
+    for (const Scan* scan : scansOf(this))
+        total += scan->dataSize()->value().value();
+    mValue = datatype::DataSize(total);
+    return true;
+}
+
+datatype::DataSize Inspection::FrameSize::max() const
+{
+    param::Transaction guard(true);
+    try {
+        if (!mDevice)
+            throw param::ChildNotFoundException(path() + QStringLiteral(" has no unit selection"));
+        return datatype::DataSize(mDevice->item()->bufferSize()->value().value() / 2.0);
+    } catch (const Exception& e) {
+        logger::error(QStringLiteral("virtual zel::datatype::DataSize zel::config::Inspection::FrameSize::max() const "
+                                     "ut device not found: ")
+                      + e.message());
+        return datatype::DataSize(kNoLimit);
+    }
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Inspection::FrameSize, param::LeafOutput<datatype::DataSize>)
+
+// --- acquisition time per frame ---
+
+Inspection::FrameAcqDuration::FrameAcqDuration(Inspection* inspection, const QString& name)
+    : param::LeafOutput<datatype::Lapse>(inspection, name, true)
+{
+    param::Transaction guard(false);
+    addDependency(Config::configOf(inspection)->scans());
+    followScans(this, {"duration"});
+}
+
+Inspection::FrameAcqDuration::~FrameAcqDuration() = default;
+
+void Inspection::FrameAcqDuration::notifyDependencyAffected(const param::Param* dependency)
+{
+    param::Transaction guard(false);
+    if (dependency == Config::configOf(this)->scans())
+        followScans(this, {"duration"});
+    markDirty();
+}
+
+bool Inspection::FrameAcqDuration::recalculate()
+{
+    double total = 0.0;
+    for (const Scan* scan : scansOf(this))
+        total += scan->duration()->value().value();
+    mValue = datatype::Lapse(total);
+    return true;
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Inspection::FrameAcqDuration, param::LeafOutput<datatype::Lapse>)
+
+// --- reachable frame rate ---
+
+Inspection::MaxEffectiveFrameRate::MaxEffectiveFrameRate(Inspection* inspection, const QString& name)
+    : param::LeafOutput<datatype::Frequency>(inspection, name, true)
+    , mInspection(inspection)
+{
+    param::Transaction guard(false);
+    addDependency(inspection->maxFrameRate());
+    addDependency(inspection->frameAcqDuration());
+    addDependency(Config::configOf(inspection)->encoders()->setup());
+}
+
+Inspection::MaxEffectiveFrameRate::~MaxEffectiveFrameRate() = default;
+
+bool Inspection::MaxEffectiveFrameRate::recalculate()
+{
+    // The shortest frame period the ceiling allows; a ceiling at or below 0
+    // (committed unvalidated while stopped) is no ceiling.
+    double period = 0.0;
+    if (!isEncoded(this)) {
+        const double ceiling = mInspection->maxFrameRate()->value().value();
+        if (ceiling > 0.0)
+            period = 1000000.0 / ceiling;
+    }
+    const double acquisition = mInspection->frameAcqDuration()->value().value();
+    const double longest = acquisition > period ? acquisition : period;
+    mValue = datatype::Frequency(longest > 0.0 ? finiteOrZero(1000000.0 / longest) : 0.0);
+    return true;
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Inspection::MaxEffectiveFrameRate, param::LeafOutput<datatype::Frequency>)
+
+// --- duty cycle ---
+
+Inspection::FrameDutyCycle::FrameDutyCycle(Inspection* inspection, const QString& name)
+    : param::LeafOutput<datatype::Percent>(inspection, name, true)
+    , mInspection(inspection)
+{
+    param::Transaction guard(false);
+    addDependency(Config::configOf(inspection)->scans());
+    addDependency(inspection->maxEffectiveFrameRate());
+    followScans(this, {"stopPath", "velocity", "beamQty"});
+}
+
+Inspection::FrameDutyCycle::~FrameDutyCycle() = default;
+
+void Inspection::FrameDutyCycle::notifyDependencyAffected(const param::Param* dependency)
+{
+    param::Transaction guard(false);
+    if (dependency == Config::configOf(this)->scans())
+        followScans(this, {"stopPath", "velocity", "beamQty"});
+    markDirty();
+}
+
+bool Inspection::FrameDutyCycle::recalculate()
+{
+    double active = 0.0;
+    for (const Scan* scan : scansOf(this)) {
+        const double velocity = scan->velocity()->value().value();
+        // A scan without a sound velocity has no echo time to add.
+        if (velocity > 0.0)
+            active += scan->beamQty()->value().value() * (scan->stopPath()->value().value() / velocity);
+    }
+    const double rate = mInspection->maxEffectiveFrameRate()->value().value();
+    mValue = datatype::Percent(rate > 0.0 ? finiteOrZero(active / (1000000.0 / rate) * 100.0) : 0.0);
+    return true;
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Inspection::FrameDutyCycle, param::LeafOutput<datatype::Percent>)
+
+// --- encoded file size ---
+
+Inspection::EncodedFileSize::EncodedFileSize(Inspection* inspection, const QString& name)
+    : param::LeafOutput<datatype::DataSize>(inspection, name, true)
+    , mInspection(inspection)
+{
+    param::Transaction guard(false);
+    Config* config = Config::configOf(inspection);
+    addDependency(config->encoders()->setup());
+    addDependency(config->encoders()->frameQty());
+    addDependency(inspection->frameSize());
+}
+
+Inspection::EncodedFileSize::~EncodedFileSize() = default;
+
+bool Inspection::EncodedFileSize::isShown() const
+{
+    return isEncoded(this) && param::LeafOutput<datatype::DataSize>::isShown();
+}
+
+bool Inspection::EncodedFileSize::recalculate()
+{
+    const double frames = Config::configOf(this)->encoders()->frameQty()->value().value();
+    mValue = datatype::DataSize(finiteOrZero(frames * mInspection->frameSize()->value().value()));
+    return true;
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Inspection::EncodedFileSize, param::LeafOutput<datatype::DataSize>)
+ZEL_PARAM_VOCABULARY_DEFINE(Inspection::EncodedFileSize, param::LeafOutput<datatype::DataSize>, "EncodedFileSize",
+                            "Data File Size", "Data File Size", "help/en/encoder_data_file_size.html",
+                            "The resulting file size.")
+
+// --- fastest encoding ---
+
+Inspection::EncodingSpeedPhysicMax::EncodingSpeedPhysicMax(Inspection* inspection, const QString& name)
+    : param::LeafOutput<datatype::Velocity>(inspection, name, true)
+    , mInspection(inspection)
+{
+    param::Transaction guard(false);
+    Config* config = Config::configOf(inspection);
+    addDependency(config->encoders()->setup());
+    addDependency(config->encoders()->scanAxis()->step());
+    addDependency(inspection->maxEffectiveFrameRate());
+    forceUiUnit(param::UnitSecond);
+}
+
+Inspection::EncodingSpeedPhysicMax::~EncodingSpeedPhysicMax() = default;
+
+bool Inspection::EncodingSpeedPhysicMax::isShown() const
+{
+    return isEncoded(this) && param::LeafOutput<datatype::Velocity>::isShown();
+}
+
+bool Inspection::EncodingSpeedPhysicMax::recalculate()
+{
+    const double step = Config::configOf(this)->encoders()->scanAxis()->step()->value().value();
+    const double rate = mInspection->maxEffectiveFrameRate()->value().value();
+    mValue = datatype::Velocity(finiteOrZero(rate * step / 1000000.0));
+    return true;
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Inspection::EncodingSpeedPhysicMax, param::LeafOutput<datatype::Velocity>)
+ZEL_PARAM_VOCABULARY_DEFINE(Inspection::EncodingSpeedPhysicMax, param::LeafOutput<datatype::Velocity>,
+                            "EncodingSpeedPhysicMax", "Max Phys. Enc. Speed", "Max Physical Encoding Speed",
+                            "help/en/encoder_max_enc_speed.html",
+                            "Evaluation of the maximal encoding speed based on physics, when working at 100% duty "
+                            "cycle.")
+
+} // namespace zel::config
