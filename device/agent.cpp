@@ -12,9 +12,18 @@ namespace zel::device {
 
 namespace {
 // Agents are made and deleted in the manager thread and listed from the
-// thread that builds the device list.
-std::mutex gAgentsMutex;
-QList<Agent*> gAgents;
+// thread that builds the device list. Both are kept until the process ends:
+// a list destroyed at exit would be touched without the lock.
+std::mutex& agentsMutex()
+{
+    static std::mutex* mutex = new std::mutex;
+    return *mutex;
+}
+QList<Agent*>& agentList()
+{
+    static QList<Agent*>* list = new QList<Agent*>;
+    return *list;
+}
 } // namespace
 
 Agent::Agent(QObject* parent, const QString& name, int intervalMs)
@@ -23,21 +32,21 @@ Agent::Agent(QObject* parent, const QString& name, int intervalMs)
     setObjectName(name);
     if (intervalMs != 0)
         mTimer.start(intervalMs, this);
-    std::lock_guard<std::mutex> lock(gAgentsMutex);
-    gAgents.append(this);
+    std::lock_guard<std::mutex> lock(agentsMutex());
+    agentList().append(this);
 }
 
 Agent::~Agent()
 {
     mTimer.stop();
-    std::lock_guard<std::mutex> lock(gAgentsMutex);
-    gAgents.removeAll(this);
+    std::lock_guard<std::mutex> lock(agentsMutex());
+    agentList().removeAll(this);
 }
 
 QList<Agent*> Agent::agents()
 {
-    std::lock_guard<std::mutex> lock(gAgentsMutex);
-    return gAgents;
+    std::lock_guard<std::mutex> lock(agentsMutex());
+    return agentList();
 }
 
 void Agent::timerEvent(QTimerEvent* event)
