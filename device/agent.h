@@ -24,14 +24,14 @@ public:
     static void refreshAll();
     static void deleteAllLater();
     static void createAgents(QObject* parent);
-    static const QList<Agent*>& agents() { return sAgents; }
+    // The agents that exist; they come and go in the manager thread.
+    static QList<Agent*> agents();
 
 protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
     QBasicTimer mTimer;
-    static QList<Agent*> sAgents;
 };
 
 } // namespace zel::device

@@ -14,16 +14,6 @@ namespace zel::device {
 
 namespace {
 
-// A system name as a valid element name.
-QString elementName(const QString& text)
-{
-    QString name = text;
-    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
-    if (name.isEmpty() || name.at(0).isDigit())
-        name.prepend(QLatin1Char('_'));
-    return name;
-}
-
 template <class Leaf, class V> void update(Leaf* leaf, const V& value)
 {
     if (!(leaf->value() == value))
@@ -34,7 +24,7 @@ void fillNetwork(Device* local, const Platform& platform)
 {
     Device::NetworkInterfaceList* list = local->networkInterface();
     for (const QNetworkInterface& system : platform.networkInterfaces()) {
-        const QString name = elementName(system.name());
+        const QString name = PlatformFiller::elementName(system.name());
         auto* entry = dynamic_cast<NetworkInterface*>(list->findChild(name, 0));
         if (!entry)
             entry = dynamic_cast<NetworkInterface*>(list->addNamedChild(name));
@@ -55,7 +45,7 @@ void fillPower(Device* local, const Platform& platform)
 {
     PowerSupplyList* list = local->powerSupply();
     for (const Platform::PowerSource& source : platform.powerSources()) {
-        const QString name = elementName(source.name);
+        const QString name = PlatformFiller::elementName(source.name);
         auto* supply = dynamic_cast<PowerSupply*>(list->findChild(name, 0));
         if (!supply)
             supply = source.linePower ? new LinePower(list, name)
@@ -83,7 +73,7 @@ void fillBacklights(Device* local, const Platform& platform)
 {
     Device::BacklightList* list = local->backlight();
     for (const Platform::Backlight& light : platform.backlights()) {
-        const QString name = elementName(light.name);
+        const QString name = PlatformFiller::elementName(light.name);
         auto* leaf = dynamic_cast<param::LeafT<datatype::Percent>*>(list->findChild(name, 0));
         if (!leaf) {
             leaf = new param::LeafT<datatype::Percent>(list, name);
@@ -98,6 +88,15 @@ void fillBacklights(Device* local, const Platform& platform)
 }
 
 } // namespace
+
+QString PlatformFiller::elementName(const QString& text)
+{
+    QString name = text;
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
+    if (name.isEmpty() || name.at(0).isDigit())
+        name.prepend(QLatin1Char('_'));
+    return name;
+}
 
 void PlatformFiller::fill(Device* local, const Platform& platform)
 {

@@ -4,6 +4,8 @@
 // interfaces, power supplies and backlights. Runs in the thread that builds
 // the device list; values change only where they differ.
 
+#include <QString>
+
 namespace zel::device {
 
 class Device;
@@ -12,6 +14,10 @@ class Platform;
 class PlatformFiller
 {
 public:
+    // A system name (an interface, a supply, a volume label) as a valid
+    // element name.
+    static QString elementName(const QString& text);
+
     static void fill(Device* local, const Platform& platform);
     static void fill(Device* local);
 };

@@ -5,7 +5,6 @@
 #include "ylib/demangledname.h"
 
 #include <QFileInfo>
-#include <QStorageInfo>
 
 namespace zel::device {
 
@@ -26,48 +25,41 @@ Storage::Storage(param::Param* parent, const QString& name, const QString& displ
 
 Storage::~Storage() = default;
 
-void Storage::refreshFromPlatform()
+void Storage::refreshFromPlatform(const StorageSource& source)
+{
+    const QString folder = mMountPoint->value().value();
+    StorageSource::Volume volume = source.volumeOf(folder);
+    // A folder the user cannot write to is read-only for recording too.
+    if (volume.mounted && !volume.readOnly && !QFileInfo(folder).isWritable())
+        volume.readOnly = true;
+    update(volume);
+}
+
+namespace {
+template <class Leaf, class V> void changeTo(Leaf* leaf, const V& value)
+{
+    if (!(leaf->value().value() == value))
+        leaf->setValue(value);
+}
+} // namespace
+
+void Storage::update(const StorageSource::Volume& volume)
 {
     param::Transaction guard(false);
-    // The user folder is created by the first recording or new file: until
-    // then the nearest existing folder above it tells sizes and state.
-    QString folder = mMountPoint->value().value();
-    if (!folder.isEmpty()) {
-        QFileInfo existing(folder);
-        while (!existing.exists() && !existing.isRoot() && existing.absolutePath() != existing.absoluteFilePath())
-            existing.setFile(existing.absolutePath());
-        folder = existing.absoluteFilePath();
+    changeTo(mIsMounted, volume.mounted);
+    if (!volume.mounted) {
+        // A medium that went away keeps its last figures; it is simply not
+        // a place to record to.
+        changeTo(mIsReadOnly, true);
+        return;
     }
-    const QStorageInfo info(folder);
-    const bool mounted = !folder.isEmpty() && info.isValid() && info.isReady();
-    mIsMounted->setValue(mounted);
-    mSize->setValue(mounted ? double(info.bytesTotal()) : 0.0);
-    mAvailable->setValue(mounted ? double(info.bytesAvailable()) : 0.0);
-    // A folder the user cannot write to is read-only for recording too.
-    mIsReadOnly->setValue(!mounted || info.isReadOnly() || !QFileInfo(folder).isWritable());
+    changeTo(mSize, volume.bytesTotal);
+    changeTo(mAvailable, volume.bytesAvailable);
+    changeTo(mIsReadOnly, volume.readOnly);
 }
 
-QString Storage::className() const
-{
-    return staticClassName();
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Storage, param::Param)
 
-QString Storage::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& Storage::staticClassName()
-{
-    static const QString name = demangledName<Storage>();
-    return name;
-}
-
-const QString& Storage::staticClassTag()
-{
-    static const QString tag = param::Param::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
 Storage::LowDiskSpace::LowDiskSpace(Storage* storage, const QString& name)
     : param::LeafOutput<BaseType<bool>>(storage, name)
     , mStorage(storage)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "device/storagesource.h"
+
+#include "paramsys/classidentity.h"
 #include "paramsys/leafoutput.h"
 #include "paramsys/leaft.h"
 
@@ -23,13 +26,13 @@ public:
     param::LeafT<BaseType<bool>>* isMounted() const { return mIsMounted; }
     LowDiskSpace* lowDiskSpace() const { return mLowDiskSpace; }
 
-    // Reads size, free space and state of the folder from the platform.
-    void refreshFromPlatform();
+    // Reads size, free space and state of the volume holding the folder
+    // from the platform.
+    void refreshFromPlatform(const StorageSource& source = StorageSource::current());
+    // Takes the volume's figures, changing only the values that differ.
+    void update(const StorageSource::Volume& volume);
 
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    ZEL_PARAM_CLASS_IDENTITY
 
 private:
     param::LeafT<BaseType<QString>>* mMountPoint;

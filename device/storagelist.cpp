@@ -1,4 +1,5 @@
 #include "device/storagelist.h"
+#include "device/platformfiller.h"
 #include "device/storagelowdiskspace.h"
 
 #include "paramsys/childnotfoundexception.h"
@@ -53,9 +54,14 @@ void Device::StorageList::addInternalStorage()
     if (!internal()) {
         auto* storage = new Storage(nullptr, QStringLiteral("Internal"), QStringLiteral("Internal"));
         addChild(storage);
-        storage->mountPoint()->setValue(userFolder());
-        storage->refreshFromPlatform();
+        const QString folder = userFolder();
+        // Recording and new files need the folder; a folder that cannot be
+        // made shows as read-only rather than failing start-up.
+        if (!QDir().mkpath(folder))
+            logger::warn(QStringLiteral("The user folder %1 could not be created").arg(folder));
+        storage->mountPoint()->setValue(folder);
     }
+    refresh();
     if (!mRefreshTimer) {
         mRefreshTimer = std::make_unique<QTimer>();
         mRefreshTimer->setInterval(5000);
@@ -73,13 +79,56 @@ void Device::StorageList::addInternalStorage()
     }
 }
 
-void Device::StorageList::refresh()
+void Device::StorageList::refresh(const StorageSource& source)
 {
     param::Transaction guard(false);
-    for (param::Param* child : children()) {
-        if (auto* storage = dynamic_cast<Storage*>(child); storage && !storage->isOnDeathRow())
-            storage->refreshFromPlatform();
+    const QList<StorageSource::Volume> media = source.removableMedia();
+    Storage* inside = internal();
+    QString insideRoot;
+    if (inside) {
+        inside->refreshFromPlatform(source);
+        insideRoot = source.volumeOf(inside->mountPoint()->value().value()).rootPath;
     }
+    QList<Storage*> seen;
+    for (const StorageSource::Volume& volume : media) {
+        // The user folder's own volume is "Internal", whatever it is on.
+        if (volume.rootPath == insideRoot)
+            continue;
+        Storage* medium = mediumAt(volume.rootPath);
+        if (!medium) {
+            medium = new Storage(nullptr, newMediumName(volume.label));
+            addChild(medium);
+            medium->mountPoint()->setValue(volume.rootPath);
+        }
+        medium->update(volume);
+        seen << medium;
+    }
+    for (param::Param* child : children()) {
+        auto* storage = dynamic_cast<Storage*>(child);
+        if (!storage || storage->isOnDeathRow() || storage == inside || seen.contains(storage))
+            continue;
+        storage->update(StorageSource::Volume());
+    }
+}
+
+Storage* Device::StorageList::mediumAt(const QString& rootPath) const
+{
+    for (param::Param* child : children()) {
+        auto* storage = dynamic_cast<Storage*>(child);
+        if (storage && !storage->isOnDeathRow() && storage->objectName() != QLatin1String("Internal")
+            && storage->mountPoint()->value().value() == rootPath)
+            return storage;
+    }
+    return nullptr;
+}
+
+QString Device::StorageList::newMediumName(const QString& label) const
+{
+    const QString base = PlatformFiller::elementName(label.isEmpty() ? QStringLiteral("Removable") : label);
+    QString name = base;
+    for (int n = 2; findChild(name, 0) || name == QLatin1String("Internal"); ++n)
+        name = base + QLatin1Char('_') + QString::number(n);
+    return name;
 }
 
 QString Device::StorageList::userFolder()

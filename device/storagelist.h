@@ -10,8 +10,9 @@
 class QTimer;
 
 // The storages of a device, the device's branch "storage". On the local
-// machine it holds "Internal", the user's own folder, whose sizes and state
-// are refreshed from the platform every few seconds.
+// machine it holds "Internal", the user's own folder, and one entry per
+// removable medium seen since start-up; their sizes and state are refreshed
+// from the platform every few seconds.
 
 namespace zel::device {
 
@@ -29,22 +30,25 @@ public:
     Storage* recordingStorage() const;
     Storage* preferred() const { return recordingStorage(); }
 
-    // Adds "Internal" on the user folder (not created here: the first
-    // recording or new file creates it) and starts the refresh timer.
+    // Adds "Internal" on the user folder, creating the folder when it is
+    // missing, and starts the refresh timer.
     void addInternalStorage();
-    void refresh();
+    // Reads every storage again and adds the media plugged in since; a
+    // medium that went away keeps its entry, no longer mounted. Changes only
+    // the values that differ, and never as a step the user could undo.
+    void refresh(const StorageSource& source = StorageSource::current());
 
     // The user folder: the application property "MyFilesPath", else the
     // Documents folder (the home folder when there is none) followed by
     // "My Echoplan Files".
     static QString userFolder();
 
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    ZEL_PARAM_CLASS_IDENTITY
 
 private:
+    Storage* mediumAt(const QString& rootPath) const;
+    QString newMediumName(const QString& label) const;
+
     std::unique_ptr<QTimer> mRefreshTimer;
 };
 

@@ -242,25 +242,14 @@ unsigned EncodersConfig::Encoder::xmlVersion() const
     return 3;
 }
 
-QString EncodersConfig::Encoder::className() const
+QString EncodersConfig::Encoder::axisText(const param::Param* leaf, const char* context, const char* text)
 {
-    return staticClassName();
+    const auto* encoder = dynamic_cast<const Encoder*>(leaf ? leaf->parentParam() : nullptr);
+    const enums::Encoder::AxisId::Value axis(encoder && encoder->isIndexAxis() ? enums::Encoder::AxisId::Index
+                                                                               : enums::Encoder::AxisId::Scan);
+    const QString translated = QCoreApplication::translate(context, text);
+    return translated.contains(QLatin1String("%1")) ? translated.arg(axis.toString()) : translated;
 }
 
-QString EncodersConfig::Encoder::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Encoder::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Encoder>();
-    return name;
-}
-
-const QString& EncodersConfig::Encoder::staticClassTag()
-{
-    static const QString tag = param::Param::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Encoder, param::Param)
 } // namespace zel::config

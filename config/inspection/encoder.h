@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paramsys/classidentity.h"
+
 #include "config/inspection/encodersconfig.h"
 
 // One axis of the acquisition grid: the encoder's kind and resolution, the
@@ -38,6 +40,9 @@ public:
     ~Encoder() override;
 
     int axis() const { return mAxis; }
+    // A text of one of the encoder's leaves, translated in its context, with
+    // the axis ("Scan" or "Index", not translated) in place of every %1.
+    static QString axisText(const param::Param* leaf, const char* context, const char* text);
     bool isIndexAxis() const { return mAxis == 1; }
     EncodersConfig* encoders() const;
     // The set-up uses this axis (scan: one or two axes; index: two).
@@ -84,10 +89,7 @@ public:
     bool isApplicable(const param::Param* child = nullptr) const override;
     unsigned xmlVersion() const override;
 
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    ZEL_PARAM_CLASS_IDENTITY
 
 private:
     const int mAxis;
@@ -114,3 +116,10 @@ private:
 };
 
 } // namespace zel::config
+
+// One text of an encoder leaf that names its axis (see Encoder::axisText).
+#define ZEL_ENCODER_AXIS_TEXT(Class, operation, contextName, text)                                           \
+    QString Class::operation() const                                                                         \
+    {                                                                                                        \
+        return ::zel::config::EncodersConfig::Encoder::axisText(this, "Parameter::" contextName, text);    \
+    }

@@ -29,26 +29,12 @@ param::Param::WidgetProps EncodersConfig::Encoder::AxisName::widgetProperties() 
     return WP_SHORTMENU_VISIBLE;
 }
 
-QString EncodersConfig::Encoder::AxisName::className() const
-{
-    return staticClassName();
-}
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::AxisName, uiNameShort, "AxisName", "%1 Axis Name")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::AxisName, uiNameLong, "AxisName", "%1 Axis Name")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::AxisName, uiNameAbbrev, "AxisName", "%1 Axis Name")
+ZEL_PARAM_TEXT(EncodersConfig::Encoder::AxisName, helpFile, "AxisName", "help/en/encoder_scan_index_axis_name.html")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::AxisName, helpString, "AxisName", "The name of the %1 axis. For identification purposes only.")
 
-QString EncodersConfig::Encoder::AxisName::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Encoder::AxisName::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Encoder::AxisName>();
-    return name;
-}
-
-const QString& EncodersConfig::Encoder::AxisName::staticClassTag()
-{
-    static const QString tag = param::LeafInput<BaseType<QString>>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Encoder::AxisName, param::LeafInput<BaseType<QString>>)
 
 } // namespace zel::config

@@ -12,26 +12,6 @@ EncodersConfig::Encoder::Coverage::Coverage(param::Param* parent, const QString&
 
 EncodersConfig::Encoder::Coverage::~Coverage() = default;
 
-QString EncodersConfig::Encoder::Coverage::className() const
-{
-    return staticClassName();
-}
-
-QString EncodersConfig::Encoder::Coverage::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Encoder::Coverage::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Encoder::Coverage>();
-    return name;
-}
-
-const QString& EncodersConfig::Encoder::Coverage::staticClassTag()
-{
-    static const QString tag = param::LeafInput<enums::Encoder::Coverage::Value>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Encoder::Coverage, param::LeafInput<enums::Encoder::Coverage::Value>)
 
 } // namespace zel::config

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paramsys/classidentity.h"
+
 #include "config/inspection/encoder.h"
 #include "paramsys/leafinput.h"
 
@@ -13,10 +15,7 @@ public:
     Coverage(param::Param* parent, const QString& name);
     ~Coverage() override;
 
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::config

@@ -13,6 +13,11 @@ EncodersConfig::Encoder::Distance::Distance(param::Param* parent, const QString&
 
 EncodersConfig::Encoder::Distance::~Distance() = default;
 
+datatype::Length EncodersConfig::Encoder::Distance::defaultValue() const
+{
+    return datatype::Length(100.0);
+}
+
 datatype::Length EncodersConfig::Encoder::Distance::max() const
 {
     return datatype::Length(500000.0);
@@ -50,26 +55,11 @@ void EncodersConfig::Encoder::Distance::storeFromStop(double distance)
     markAffected(false);
 }
 
-QString EncodersConfig::Encoder::Distance::className() const
-{
-    return staticClassName();
-}
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Distance, uiNameShort, "Distance", "%1 Distance")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Distance, uiNameLong, "Distance", "%1 Distance")
+ZEL_PARAM_TEXT(EncodersConfig::Encoder::Distance, helpFile, "Distance", "help/en/encoder_scan_index_distance.html")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Distance, helpString, "Distance", "The acquisition distance on axis %1, refering to (Axis %1 Start)")
 
-QString EncodersConfig::Encoder::Distance::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Encoder::Distance::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Encoder::Distance>();
-    return name;
-}
-
-const QString& EncodersConfig::Encoder::Distance::staticClassTag()
-{
-    static const QString tag = param::LeafInput<datatype::Length>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Encoder::Distance, param::LeafInput<datatype::Length>)
 
 } // namespace zel::config

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paramsys/classidentity.h"
+
 #include "config/inspection/encoder.h"
 #include "paramsys/leafinput.h"
 
@@ -13,6 +15,7 @@ public:
     Distance(param::Param* parent, const QString& name);
     ~Distance() override;
 
+    datatype::Length defaultValue() const override;
     datatype::Length max() const override;
     datatype::Length min() const override;
     datatype::Length step() const override;
@@ -21,10 +24,12 @@ public:
     // Stores a distance that the stop computed, as if the user had entered it.
     void storeFromStop(double distance);
 
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    QString uiNameShort() const override;
+    QString uiNameLong() const override;
+    QString helpFile() const override;
+    QString helpString() const override;
+
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::config

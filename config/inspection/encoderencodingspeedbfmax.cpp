@@ -23,26 +23,11 @@ bool EncodersConfig::Encoder::EncodingSpeedBFMax::recalculate()
     return true;
 }
 
-QString EncodersConfig::Encoder::EncodingSpeedBFMax::className() const
-{
-    return staticClassName();
-}
+ZEL_PARAM_TEXT(EncodersConfig::Encoder::EncodingSpeedBFMax, uiNameShort, "EncodingSpeedBFMax", "Max BF Encod Speed")
+ZEL_PARAM_TEXT(EncodersConfig::Encoder::EncodingSpeedBFMax, uiNameLong, "EncodingSpeedBFMax", "Max Beamformer Encoding Speed")
+ZEL_PARAM_TEXT(EncodersConfig::Encoder::EncodingSpeedBFMax, helpFile, "EncodingSpeedBFMax", "")
+ZEL_PARAM_TEXT(EncodersConfig::Encoder::EncodingSpeedBFMax, helpString, "EncodingSpeedBFMax", "Maximum encoding speed (estimated) based on hardware limitation, 25% of duty cycle on beam former.")
 
-QString EncodersConfig::Encoder::EncodingSpeedBFMax::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Encoder::EncodingSpeedBFMax::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Encoder::EncodingSpeedBFMax>();
-    return name;
-}
-
-const QString& EncodersConfig::Encoder::EncodingSpeedBFMax::staticClassTag()
-{
-    static const QString tag = param::LeafOutput<datatype::Velocity>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Encoder::EncodingSpeedBFMax, param::LeafOutput<datatype::Velocity>)
 
 } // namespace zel::config

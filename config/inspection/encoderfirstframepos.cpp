@@ -24,26 +24,6 @@ bool EncodersConfig::Encoder::FirstFramePos::recalculate()
     return true;
 }
 
-QString EncodersConfig::Encoder::FirstFramePos::className() const
-{
-    return staticClassName();
-}
-
-QString EncodersConfig::Encoder::FirstFramePos::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Encoder::FirstFramePos::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Encoder::FirstFramePos>();
-    return name;
-}
-
-const QString& EncodersConfig::Encoder::FirstFramePos::staticClassTag()
-{
-    static const QString tag = param::LeafOutput<datatype::Position>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Encoder::FirstFramePos, param::LeafOutput<datatype::Position>)
 
 } // namespace zel::config

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paramsys/classidentity.h"
+
 #include "config/inspection/encoder.h"
 #include "paramsys/leafoutput.h"
 
@@ -17,10 +19,7 @@ protected:
     bool recalculate() override;
 public:
 
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::config

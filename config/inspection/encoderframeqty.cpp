@@ -21,26 +21,6 @@ bool EncodersConfig::Encoder::FrameQty::recalculate()
     return true;
 }
 
-QString EncodersConfig::Encoder::FrameQty::className() const
-{
-    return staticClassName();
-}
-
-QString EncodersConfig::Encoder::FrameQty::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Encoder::FrameQty::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Encoder::FrameQty>();
-    return name;
-}
-
-const QString& EncodersConfig::Encoder::FrameQty::staticClassTag()
-{
-    static const QString tag = param::LeafOutput<BaseType<unsigned int>>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Encoder::FrameQty, param::LeafOutput<BaseType<unsigned int>>)
 
 } // namespace zel::config

@@ -19,26 +19,10 @@ bool EncodersConfig::Encoder::Id::recalculate()
     return true;
 }
 
-QString EncodersConfig::Encoder::Id::className() const
-{
-    return staticClassName();
-}
+ZEL_PARAM_TEXT(EncodersConfig::Encoder::Id, uiNameShort, "Id", "Axis ID")
+ZEL_PARAM_TEXT(EncodersConfig::Encoder::Id, uiNameLong, "Id", "Axis ID")
+ZEL_PARAM_TEXT(EncodersConfig::Encoder::Id, helpString, "Id", "Index of the axis/encoder")
 
-QString EncodersConfig::Encoder::Id::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Encoder::Id::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Encoder::Id>();
-    return name;
-}
-
-const QString& EncodersConfig::Encoder::Id::staticClassTag()
-{
-    static const QString tag = param::LeafOutput<enums::Encoder::AxisId::Value>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Encoder::Id, param::LeafOutput<enums::Encoder::AxisId::Value>)
 
 } // namespace zel::config

@@ -12,26 +12,9 @@ EncodersConfig::Encoder::InCalibration::InCalibration(param::Param* parent, cons
 
 EncodersConfig::Encoder::InCalibration::~InCalibration() = default;
 
-QString EncodersConfig::Encoder::InCalibration::className() const
-{
-    return staticClassName();
-}
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::InCalibration, uiNameShort, "InCalibration", "%1 in cal.")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::InCalibration, uiNameAbbrev, "InCalibration", "%1 in calibration")
 
-QString EncodersConfig::Encoder::InCalibration::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Encoder::InCalibration::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Encoder::InCalibration>();
-    return name;
-}
-
-const QString& EncodersConfig::Encoder::InCalibration::staticClassTag()
-{
-    static const QString tag = param::LeafRTInput<BaseType<bool>>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Encoder::InCalibration, param::LeafRTInput<BaseType<bool>>)
 
 } // namespace zel::config

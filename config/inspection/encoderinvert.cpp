@@ -34,26 +34,12 @@ param::Param::WidgetProps EncodersConfig::Encoder::Invert::widgetProperties() co
     return WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED | WP_RECMODE_ENABLED | WP_PAUSEMODE_ENABLED;
 }
 
-QString EncodersConfig::Encoder::Invert::className() const
-{
-    return staticClassName();
-}
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Invert, uiNameShort, "Invert", "%1 Invert Dir")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Invert, uiNameLong, "Invert", "%1 Invert Dir")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Invert, uiNameAbbrev, "Invert", "%1 Invert Dir")
+ZEL_PARAM_TEXT(EncodersConfig::Encoder::Invert, helpFile, "Invert", "help/en/encoder_scan_index_invert_dir.html")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Invert, helpString, "Invert", "The invert axis %1 parameter indicates if the encoder axis %1 direction should be reversed.")
 
-QString EncodersConfig::Encoder::Invert::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Encoder::Invert::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Encoder::Invert>();
-    return name;
-}
-
-const QString& EncodersConfig::Encoder::Invert::staticClassTag()
-{
-    static const QString tag = param::LeafInput<BaseType<bool>>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Encoder::Invert, param::LeafInput<BaseType<bool>>)
 
 } // namespace zel::config

@@ -30,26 +30,6 @@ bool EncodersConfig::Encoder::PhysRangeStart::recalculate()
     return true;
 }
 
-QString EncodersConfig::Encoder::PhysRangeStart::className() const
-{
-    return staticClassName();
-}
-
-QString EncodersConfig::Encoder::PhysRangeStart::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Encoder::PhysRangeStart::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Encoder::PhysRangeStart>();
-    return name;
-}
-
-const QString& EncodersConfig::Encoder::PhysRangeStart::staticClassTag()
-{
-    static const QString tag = param::LeafOutput<datatype::Position>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Encoder::PhysRangeStart, param::LeafOutput<datatype::Position>)
 
 } // namespace zel::config

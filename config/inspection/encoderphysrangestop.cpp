@@ -30,26 +30,6 @@ bool EncodersConfig::Encoder::PhysRangeStop::recalculate()
     return true;
 }
 
-QString EncodersConfig::Encoder::PhysRangeStop::className() const
-{
-    return staticClassName();
-}
-
-QString EncodersConfig::Encoder::PhysRangeStop::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Encoder::PhysRangeStop::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Encoder::PhysRangeStop>();
-    return name;
-}
-
-const QString& EncodersConfig::Encoder::PhysRangeStop::staticClassTag()
-{
-    static const QString tag = param::LeafOutput<datatype::Position>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Encoder::PhysRangeStop, param::LeafOutput<datatype::Position>)
 
 } // namespace zel::config

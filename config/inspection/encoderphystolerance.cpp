@@ -27,26 +27,6 @@ bool EncodersConfig::Encoder::PhysTolerance::recalculate()
     return true;
 }
 
-QString EncodersConfig::Encoder::PhysTolerance::className() const
-{
-    return staticClassName();
-}
-
-QString EncodersConfig::Encoder::PhysTolerance::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Encoder::PhysTolerance::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Encoder::PhysTolerance>();
-    return name;
-}
-
-const QString& EncodersConfig::Encoder::PhysTolerance::staticClassTag()
-{
-    static const QString tag = param::LeafOutput<datatype::Length>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Encoder::PhysTolerance, param::LeafOutput<datatype::Length>)
 
 } // namespace zel::config

@@ -26,26 +26,6 @@ void EncodersConfig::Encoder::ResetPosition::notifyDependencyAffected(const para
         setValue(BaseType<bool>(true));
 }
 
-QString EncodersConfig::Encoder::ResetPosition::className() const
-{
-    return staticClassName();
-}
-
-QString EncodersConfig::Encoder::ResetPosition::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Encoder::ResetPosition::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Encoder::ResetPosition>();
-    return name;
-}
-
-const QString& EncodersConfig::Encoder::ResetPosition::staticClassTag()
-{
-    static const QString tag = param::Breaker::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Encoder::ResetPosition, param::Breaker)
 
 } // namespace zel::config

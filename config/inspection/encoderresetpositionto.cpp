@@ -68,26 +68,12 @@ param::Param::WidgetProps EncodersConfig::Encoder::ResetPositionTo::widgetProper
     return WP_UNLOCKED | WP_SHORTMENU_VISIBLE;
 }
 
-QString EncodersConfig::Encoder::ResetPositionTo::className() const
-{
-    return staticClassName();
-}
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::ResetPositionTo, uiNameShort, "ResetPositionTo", "%1 Reset Pos")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::ResetPositionTo, uiNameLong, "ResetPositionTo", "%1 Reset Position")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::ResetPositionTo, uiNameAbbrev, "ResetPositionTo", "%1 Reset Pos")
+ZEL_PARAM_TEXT(EncodersConfig::Encoder::ResetPositionTo, helpFile, "ResetPositionTo", "help/en/encoder_scan_index_reset_position.html")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::ResetPositionTo, helpString, "ResetPositionTo", "The position of the encoder on reset, on axis %1 (refering to part datum).")
 
-QString EncodersConfig::Encoder::ResetPositionTo::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Encoder::ResetPositionTo::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Encoder::ResetPositionTo>();
-    return name;
-}
-
-const QString& EncodersConfig::Encoder::ResetPositionTo::staticClassTag()
-{
-    static const QString tag = param::LeafInput<datatype::Position>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Encoder::ResetPositionTo, param::LeafInput<datatype::Position>)
 
 } // namespace zel::config

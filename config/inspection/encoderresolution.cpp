@@ -13,6 +13,11 @@ EncodersConfig::Encoder::Resolution::Resolution(param::Param* parent, const QStr
 
 EncodersConfig::Encoder::Resolution::~Resolution() = default;
 
+datatype::TickPerLength EncodersConfig::Encoder::Resolution::defaultValue() const
+{
+    return datatype::TickPerLength(14.0);
+}
+
 datatype::TickPerLength EncodersConfig::Encoder::Resolution::max() const
 {
     return datatype::TickPerLength(16384000.0);
@@ -61,26 +66,12 @@ void EncodersConfig::Encoder::Resolution::storeFromTickWidth(double resolution)
     markAffected(false);
 }
 
-QString EncodersConfig::Encoder::Resolution::className() const
-{
-    return staticClassName();
-}
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Resolution, uiNameShort, "Resolution", "%1 Enc Resol.")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Resolution, uiNameLong, "Resolution", "%1 Encoder Resolution")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Resolution, uiNameAbbrev, "Resolution", "%1 Enc Resol.")
+ZEL_PARAM_TEXT(EncodersConfig::Encoder::Resolution, helpFile, "Resolution", "help/en/encoder_scan_index_encoder_resolution.html")
+ZEL_PARAM_TEXT(EncodersConfig::Encoder::Resolution, helpString, "Resolution", "The encoder's resolution (ticks/mm) or (ticks/inch)")
 
-QString EncodersConfig::Encoder::Resolution::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Encoder::Resolution::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Encoder::Resolution>();
-    return name;
-}
-
-const QString& EncodersConfig::Encoder::Resolution::staticClassTag()
-{
-    static const QString tag = param::LeafInput<datatype::TickPerLength>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Encoder::Resolution, param::LeafInput<datatype::TickPerLength>)
 
 } // namespace zel::config

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paramsys/classidentity.h"
+
 #include "config/inspection/encoder.h"
 #include "paramsys/leafinput.h"
 
@@ -13,6 +15,7 @@ public:
     Resolution(param::Param* parent, const QString& name);
     ~Resolution() override;
 
+    datatype::TickPerLength defaultValue() const override;
     datatype::TickPerLength max() const override;
     datatype::TickPerLength min() const override;
     datatype::TickPerLength step() const override;
@@ -24,10 +27,13 @@ public:
     // entered it.
     void storeFromTickWidth(double resolution);
 
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    QString uiNameShort() const override;
+    QString uiNameLong() const override;
+    QString uiNameAbbrev() const override;
+    QString helpFile() const override;
+    QString helpString() const override;
+
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::config

@@ -16,26 +16,12 @@ param::Param::WidgetProps EncodersConfig::EncAreaCLOffset::widgetProperties() co
     return WP_LIVE_UPDATED;
 }
 
-QString EncodersConfig::EncAreaCLOffset::className() const
-{
-    return staticClassName();
-}
+ZEL_PARAM_TEXT(EncodersConfig::EncAreaCLOffset, uiNameShort, "EncAreaCLOffset", "Enc. Area CL Offset")
+ZEL_PARAM_TEXT(EncodersConfig::EncAreaCLOffset, uiNameLong, "EncAreaCLOffset", "Encoder Area Center Line Offset")
+ZEL_PARAM_TEXT(EncodersConfig::EncAreaCLOffset, uiNameAbbrev, "EncAreaCLOffset", "Encoder Area CL Offset")
+ZEL_PARAM_TEXT(EncodersConfig::EncAreaCLOffset, helpFile, "EncAreaCLOffset", "help/en/geometry_enc_area_cl_offset.html")
+ZEL_PARAM_TEXT(EncodersConfig::EncAreaCLOffset, helpString, "EncAreaCLOffset", "The offset of the encoding area origin away from the center line.")
 
-QString EncodersConfig::EncAreaCLOffset::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::EncAreaCLOffset::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::EncAreaCLOffset>();
-    return name;
-}
-
-const QString& EncodersConfig::EncAreaCLOffset::staticClassTag()
-{
-    static const QString tag = param::LeafInput<datatype::Position>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::EncAreaCLOffset, param::LeafInput<datatype::Position>)
 
 } // namespace zel::config

@@ -16,26 +16,12 @@ param::Param::WidgetProps EncodersConfig::EncAreaCLPos::widgetProperties() const
     return WP_LIVE_UPDATED;
 }
 
-QString EncodersConfig::EncAreaCLPos::className() const
-{
-    return staticClassName();
-}
+ZEL_PARAM_TEXT(EncodersConfig::EncAreaCLPos, uiNameShort, "EncAreaCLPos", "Enc. Area CL Pos")
+ZEL_PARAM_TEXT(EncodersConfig::EncAreaCLPos, uiNameLong, "EncAreaCLPos", "Encoder Area Center Line Position")
+ZEL_PARAM_TEXT(EncodersConfig::EncAreaCLPos, uiNameAbbrev, "EncAreaCLPos", "Encoder Area CL Pos")
+ZEL_PARAM_TEXT(EncodersConfig::EncAreaCLPos, helpFile, "EncAreaCLPos", "help/en/geometry_enc_area_cl_pos.html")
+ZEL_PARAM_TEXT(EncodersConfig::EncAreaCLPos, helpString, "EncAreaCLPos", "The offset of the encoding area origin on the center line axis, from the part datum.")
 
-QString EncodersConfig::EncAreaCLPos::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::EncAreaCLPos::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::EncAreaCLPos>();
-    return name;
-}
-
-const QString& EncodersConfig::EncAreaCLPos::staticClassTag()
-{
-    static const QString tag = param::LeafInput<datatype::Position>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::EncAreaCLPos, param::LeafInput<datatype::Position>)
 
 } // namespace zel::config

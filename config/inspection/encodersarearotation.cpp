@@ -58,26 +58,12 @@ param::Param::WidgetProps EncodersConfig::EncAreaRotation::widgetProperties() co
     return WP_LIVE_UPDATED;
 }
 
-QString EncodersConfig::EncAreaRotation::className() const
-{
-    return staticClassName();
-}
+ZEL_PARAM_TEXT(EncodersConfig::EncAreaRotation, uiNameShort, "EncAreaRotation", "Enc. Area Rotation")
+ZEL_PARAM_TEXT(EncodersConfig::EncAreaRotation, uiNameLong, "EncAreaRotation", "Encoder Area Rotation")
+ZEL_PARAM_TEXT(EncodersConfig::EncAreaRotation, uiNameAbbrev, "EncAreaRotation", "Encoder Area Rotation")
+ZEL_PARAM_TEXT(EncodersConfig::EncAreaRotation, helpFile, "EncAreaRotation", "help/en/geometry_enc_area_rotation.html")
+ZEL_PARAM_TEXT(EncodersConfig::EncAreaRotation, helpString, "EncAreaRotation", "The angle of the encoding area scan axis relative to the center line axis.")
 
-QString EncodersConfig::EncAreaRotation::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::EncAreaRotation::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::EncAreaRotation>();
-    return name;
-}
-
-const QString& EncodersConfig::EncAreaRotation::staticClassTag()
-{
-    static const QString tag = param::LeafInput<datatype::Angle>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::EncAreaRotation, param::LeafInput<datatype::Angle>)
 
 } // namespace zel::config

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paramsys/classidentity.h"
+
 #include "config/inspection/encodersconfig.h"
 #include "paramsys/leafinput.h"
 
@@ -22,10 +24,13 @@ public:
     WidgetProps widgetProperties() const override;
     bool isOnPipe() const;
 
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    QString uiNameShort() const override;
+    QString uiNameLong() const override;
+    QString uiNameAbbrev() const override;
+    QString helpFile() const override;
+    QString helpString() const override;
+
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::config

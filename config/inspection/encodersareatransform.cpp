@@ -40,26 +40,6 @@ const param::Transform* EncodersConfig::EncAreaTransform::parentTransform(const 
     }
 }
 
-QString EncodersConfig::EncAreaTransform::className() const
-{
-    return staticClassName();
-}
-
-QString EncodersConfig::EncAreaTransform::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::EncAreaTransform::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::EncAreaTransform>();
-    return name;
-}
-
-const QString& EncodersConfig::EncAreaTransform::staticClassTag()
-{
-    static const QString tag = param::Transform::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::EncAreaTransform, param::Transform)
 
 } // namespace zel::config

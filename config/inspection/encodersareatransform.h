@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paramsys/classidentity.h"
+
 #include "config/inspection/encodersconfig.h"
 #include "paramsys/transform.h"
 
@@ -18,10 +20,7 @@ public:
     bool recalculate() const override;
     const param::Transform* parentTransform(const param::Transform* reference) const override;
 
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::config

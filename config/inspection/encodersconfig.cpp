@@ -97,25 +97,5 @@ param::TransformStack EncodersConfig::transform(const param::Transform* context)
     return param::TransformStack(context ? context : mNullContextMatrix, nullptr);
 }
 
-QString EncodersConfig::className() const
-{
-    return staticClassName();
-}
-
-QString EncodersConfig::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig>();
-    return name;
-}
-
-const QString& EncodersConfig::staticClassTag()
-{
-    static const QString tag = param::Param::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig, param::Param)
 } // namespace zel::config

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paramsys/classidentity.h"
+
 #include "paramsys/leaft.h"
 #include "paramsys/transformstack.h"
 
@@ -56,10 +58,7 @@ public:
     // mapping to the top of the chain.
     param::TransformStack transform(const param::Transform* context) const override;
 
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    ZEL_PARAM_CLASS_IDENTITY
 
 private:
     Name* mName;

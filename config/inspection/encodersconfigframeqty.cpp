@@ -46,26 +46,6 @@ int EncodersConfig::FrameQty::checkValue(QString& reason) const
     return param::LeafOutput<BaseType<unsigned int>>::checkValue(reason);
 }
 
-QString EncodersConfig::FrameQty::className() const
-{
-    return staticClassName();
-}
-
-QString EncodersConfig::FrameQty::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::FrameQty::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::FrameQty>();
-    return name;
-}
-
-const QString& EncodersConfig::FrameQty::staticClassTag()
-{
-    static const QString tag = param::LeafOutput<BaseType<unsigned int>>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::FrameQty, param::LeafOutput<BaseType<unsigned int>>)
 
 } // namespace zel::config

@@ -16,26 +16,11 @@ param::Param::WidgetProps EncodersConfig::Name::widgetProperties() const
     return WP_SHORTMENU_VISIBLE;
 }
 
-QString EncodersConfig::Name::className() const
-{
-    return staticClassName();
-}
+ZEL_PARAM_TEXT(EncodersConfig::Name, uiNameShort, "Name", "Enc. Name")
+ZEL_PARAM_TEXT(EncodersConfig::Name, uiNameLong, "Name", "Encoder Name")
+ZEL_PARAM_TEXT(EncodersConfig::Name, helpFile, "Name", "help/en/encoder_encoders_name.html")
+ZEL_PARAM_TEXT(EncodersConfig::Name, helpString, "Name", "The name of the encoders setup. For identification purposes only.")
 
-QString EncodersConfig::Name::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Name::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Name>();
-    return name;
-}
-
-const QString& EncodersConfig::Name::staticClassTag()
-{
-    static const QString tag = param::LeafInput<BaseType<QString>>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Name, param::LeafInput<BaseType<QString>>)
 
 } // namespace zel::config

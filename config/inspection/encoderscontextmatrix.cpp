@@ -26,26 +26,6 @@ const param::Transform* EncodersConfig::ContextMatrix::parentTransform(const par
     return config->encoders()->eaTransform();
 }
 
-QString EncodersConfig::ContextMatrix::className() const
-{
-    return staticClassName();
-}
-
-QString EncodersConfig::ContextMatrix::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::ContextMatrix::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::ContextMatrix>();
-    return name;
-}
-
-const QString& EncodersConfig::ContextMatrix::staticClassTag()
-{
-    static const QString tag = param::Transform::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::ContextMatrix, param::Transform)
 
 } // namespace zel::config

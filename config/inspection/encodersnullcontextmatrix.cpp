@@ -21,26 +21,6 @@ Config* EncodersConfig::NullContextMatrix::contextConfig() const
     }
 }
 
-QString EncodersConfig::NullContextMatrix::className() const
-{
-    return staticClassName();
-}
-
-QString EncodersConfig::NullContextMatrix::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::NullContextMatrix::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::NullContextMatrix>();
-    return name;
-}
-
-const QString& EncodersConfig::NullContextMatrix::staticClassTag()
-{
-    static const QString tag = EncodersConfig::ContextMatrix::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::NullContextMatrix, EncodersConfig::ContextMatrix)
 
 } // namespace zel::config

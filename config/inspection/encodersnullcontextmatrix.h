@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paramsys/classidentity.h"
+
 #include "config/inspection/encoderscontextmatrix.h"
 
 // The identity context: positions are taken as they are.
@@ -14,10 +16,7 @@ public:
 
     Config* contextConfig() const override;
 
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::config

@@ -12,6 +12,11 @@ EncodersConfig::RecordingDuration::RecordingDuration(param::Param* parent, const
 
 EncodersConfig::RecordingDuration::~RecordingDuration() = default;
 
+datatype::Lapse EncodersConfig::RecordingDuration::defaultValue() const
+{
+    return datatype::Lapse(10000000.0);
+}
+
 datatype::Lapse EncodersConfig::RecordingDuration::max() const
 {
     return datatype::Lapse(3600000000.0);
@@ -37,26 +42,10 @@ param::Param::WidgetProps EncodersConfig::RecordingDuration::widgetProperties() 
     return WP_SHORTMENU_VISIBLE;
 }
 
-QString EncodersConfig::RecordingDuration::className() const
-{
-    return staticClassName();
-}
+ZEL_PARAM_TEXT(EncodersConfig::RecordingDuration, uiNameShort, "RecordingDuration", "Recording duration")
+ZEL_PARAM_TEXT(EncodersConfig::RecordingDuration, helpFile, "RecordingDuration", "help/en/time_limited_recording.html")
+ZEL_PARAM_TEXT(EncodersConfig::RecordingDuration, helpString, "RecordingDuration", "Set the time of recording in seconds. The timer ends then the recording stops.")
 
-QString EncodersConfig::RecordingDuration::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::RecordingDuration::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::RecordingDuration>();
-    return name;
-}
-
-const QString& EncodersConfig::RecordingDuration::staticClassTag()
-{
-    static const QString tag = param::LeafInput<datatype::Lapse>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::RecordingDuration, param::LeafInput<datatype::Lapse>)
 
 } // namespace zel::config

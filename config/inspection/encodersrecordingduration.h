@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paramsys/classidentity.h"
+
 #include "config/inspection/encodersconfig.h"
 #include "paramsys/leafinput.h"
 
@@ -13,16 +15,18 @@ public:
     RecordingDuration(param::Param* parent, const QString& name);
     ~RecordingDuration() override;
 
+    datatype::Lapse defaultValue() const override;
     datatype::Lapse max() const override;
     datatype::Lapse min() const override;
     datatype::Lapse step() const override;
     int precision() const override;
     WidgetProps widgetProperties() const override;
 
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    QString uiNameShort() const override;
+    QString helpFile() const override;
+    QString helpString() const override;
+
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::config

@@ -41,25 +41,10 @@ param::Param::WidgetProps EncodersConfig::Setup::widgetProperties() const
     return WP_SHORTMENU_VISIBLE;
 }
 
-QString EncodersConfig::Setup::className() const
-{
-    return staticClassName();
-}
+ZEL_PARAM_TEXT(EncodersConfig::Setup, uiNameShort, "Setup", "Encoding Setup")
+ZEL_PARAM_TEXT(EncodersConfig::Setup, uiNameLong, "Setup", "Encoding Setup")
+ZEL_PARAM_TEXT(EncodersConfig::Setup, helpFile, "Setup", "help/en/encoder_encoder_setup.html")
+ZEL_PARAM_TEXT(EncodersConfig::Setup, helpString, "Setup", "The encoding setup used.")
 
-QString EncodersConfig::Setup::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Setup::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Setup>();
-    return name;
-}
-
-const QString& EncodersConfig::Setup::staticClassTag()
-{
-    static const QString tag = param::LeafInput<enums::Encoder::Setup::Value>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Setup, param::LeafInput<enums::Encoder::Setup::Value>)
 } // namespace zel::config

@@ -40,26 +40,12 @@ param::Param::WidgetProps EncodersConfig::Encoder::Start::widgetProperties() con
     return WP_UNLOCKED | WP_SHORTMENU_VISIBLE;
 }
 
-QString EncodersConfig::Encoder::Start::className() const
-{
-    return staticClassName();
-}
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Start, uiNameShort, "Start", "%1 Start Pos")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Start, uiNameLong, "Start", "%1 Start Position")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Start, uiNameAbbrev, "Start", "%1 Start Pos")
+ZEL_PARAM_TEXT(EncodersConfig::Encoder::Start, helpFile, "Start", "help/en/encoder_scan_index_start_position.html")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Start, helpString, "Start", "The first acquisition location on axis %1 (refering to part datum).")
 
-QString EncodersConfig::Encoder::Start::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Encoder::Start::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Encoder::Start>();
-    return name;
-}
-
-const QString& EncodersConfig::Encoder::Start::staticClassTag()
-{
-    static const QString tag = param::LeafInput<datatype::Position>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Encoder::Start, param::LeafInput<datatype::Position>)
 
 } // namespace zel::config

@@ -11,6 +11,10 @@ EncodersConfig::TempContextMatrix::TempContextMatrix(Config* config, double x, d
     , mX(x)
     , mY(y)
 {
+    // The cached translation must not outlive the configuration: the next
+    // mapping recomputes it as the identity.
+    if (config)
+        QObject::connect(config, &QObject::destroyed, this, [this] { setDirty(true); });
 }
 
 EncodersConfig::TempContextMatrix::~TempContextMatrix() = default;
@@ -26,26 +30,6 @@ bool EncodersConfig::TempContextMatrix::recalculate() const
     return true;
 }
 
-QString EncodersConfig::TempContextMatrix::className() const
-{
-    return staticClassName();
-}
-
-QString EncodersConfig::TempContextMatrix::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::TempContextMatrix::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::TempContextMatrix>();
-    return name;
-}
-
-const QString& EncodersConfig::TempContextMatrix::staticClassTag()
-{
-    static const QString tag = EncodersConfig::ContextMatrix::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::TempContextMatrix, EncodersConfig::ContextMatrix)
 
 } // namespace zel::config

@@ -58,26 +58,12 @@ param::Param::WidgetProps EncodersConfig::Encoder::Step::widgetProperties() cons
     return WP_SHORTMENU_VISIBLE;
 }
 
-QString EncodersConfig::Encoder::Step::className() const
-{
-    return staticClassName();
-}
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Step, uiNameShort, "Step", "%1 Step")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Step, uiNameLong, "Step", "%1 Step")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Step, uiNameAbbrev, "Step", "%1 Step")
+ZEL_PARAM_TEXT(EncodersConfig::Encoder::Step, helpFile, "Step", "help/en/encoder_scan_index_step.html")
+ZEL_PARAM_TEXT(EncodersConfig::Encoder::Step, helpString, "Step", "The distance between each acquired scan (grid).")
 
-QString EncodersConfig::Encoder::Step::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Encoder::Step::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Encoder::Step>();
-    return name;
-}
-
-const QString& EncodersConfig::Encoder::Step::staticClassTag()
-{
-    static const QString tag = param::LeafInput<datatype::Length>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Encoder::Step, param::LeafInput<datatype::Length>)
 
 } // namespace zel::config

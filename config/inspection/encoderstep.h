@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paramsys/classidentity.h"
+
 #include "config/inspection/encoder.h"
 #include "paramsys/leafinput.h"
 
@@ -20,10 +22,13 @@ public:
     int checkValue(QString& reason) const override;
     WidgetProps widgetProperties() const override;
 
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    QString uiNameShort() const override;
+    QString uiNameLong() const override;
+    QString uiNameAbbrev() const override;
+    QString helpFile() const override;
+    QString helpString() const override;
+
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::config

@@ -26,26 +26,10 @@ bool EncodersConfig::TimedRecording::recalculate()
     return false;
 }
 
-QString EncodersConfig::TimedRecording::className() const
-{
-    return staticClassName();
-}
+ZEL_PARAM_TEXT(EncodersConfig::TimedRecording, uiNameShort, "TimedRecording", "Timed recording")
+ZEL_PARAM_TEXT(EncodersConfig::TimedRecording, helpFile, "TimedRecording", "help/en/timed_recording.html")
+ZEL_PARAM_TEXT(EncodersConfig::TimedRecording, helpString, "TimedRecording", "Enables recording time-based timer.")
 
-QString EncodersConfig::TimedRecording::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::TimedRecording::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::TimedRecording>();
-    return name;
-}
-
-const QString& EncodersConfig::TimedRecording::staticClassTag()
-{
-    static const QString tag = param::LeafInput<BaseType<bool>>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::TimedRecording, param::LeafInput<BaseType<bool>>)
 
 } // namespace zel::config

@@ -18,6 +18,11 @@ EncodersConfig::Encoder::Stop::Stop(param::Param* parent, const QString& name)
 
 EncodersConfig::Encoder::Stop::~Stop() = default;
 
+datatype::Position EncodersConfig::Encoder::Stop::defaultValue() const
+{
+    return datatype::Position(14.0);
+}
+
 datatype::Position EncodersConfig::Encoder::Stop::max() const
 {
     return datatype::Position(500000.0);
@@ -82,26 +87,12 @@ param::Param::WidgetProps EncodersConfig::Encoder::Stop::widgetProperties() cons
     return WP_UNLOCKED | WP_SHORTMENU_VISIBLE;
 }
 
-QString EncodersConfig::Encoder::Stop::className() const
-{
-    return staticClassName();
-}
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Stop, uiNameShort, "Stop", "%1 Stop Pos")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Stop, uiNameLong, "Stop", "%1 Stop Pos")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Stop, uiNameAbbrev, "Stop", "%1 Stop Pos")
+ZEL_PARAM_TEXT(EncodersConfig::Encoder::Stop, helpFile, "Stop", "help/en/encoder_scan_index_stop_position.html")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Stop, helpString, "Stop", "The first acquisition location on axis %1 (refering to part datum).")
 
-QString EncodersConfig::Encoder::Stop::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Encoder::Stop::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Encoder::Stop>();
-    return name;
-}
-
-const QString& EncodersConfig::Encoder::Stop::staticClassTag()
-{
-    static const QString tag = param::LeafOutput<datatype::Position>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Encoder::Stop, param::LeafOutput<datatype::Position>)
 
 } // namespace zel::config

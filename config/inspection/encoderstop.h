@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paramsys/classidentity.h"
+
 #include "config/inspection/encoder.h"
 #include "paramsys/leafoutput.h"
 
@@ -14,6 +16,7 @@ public:
     Stop(param::Param* parent, const QString& name);
     ~Stop() override;
 
+    datatype::Position defaultValue() const override;
     datatype::Position max() const override;
     datatype::Position min() const override;
     datatype::Position step() const override;
@@ -27,10 +30,13 @@ protected:
     bool recalculate() override;
 public:
 
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    QString uiNameShort() const override;
+    QString uiNameLong() const override;
+    QString uiNameAbbrev() const override;
+    QString helpFile() const override;
+    QString helpString() const override;
+
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::config

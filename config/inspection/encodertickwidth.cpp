@@ -16,6 +16,11 @@ EncodersConfig::Encoder::TickWidth::TickWidth(param::Param* parent, const QStrin
 
 EncodersConfig::Encoder::TickWidth::~TickWidth() = default;
 
+datatype::Length EncodersConfig::Encoder::TickWidth::defaultValue() const
+{
+    return datatype::Length(5.0);
+}
+
 datatype::Length EncodersConfig::Encoder::TickWidth::max() const
 {
     return datatype::Length(1e9);
@@ -82,26 +87,12 @@ param::Param::WidgetProps EncodersConfig::Encoder::TickWidth::widgetProperties()
     return WP_SHORTMENU_VISIBLE;
 }
 
-QString EncodersConfig::Encoder::TickWidth::className() const
-{
-    return staticClassName();
-}
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::TickWidth, uiNameShort, "LengthPerTick", "%1 tick width")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::TickWidth, uiNameLong, "LengthPerTick", "%1 Encoder tick width")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::TickWidth, uiNameAbbrev, "LengthPerTick", "%1 tick width")
+ZEL_PARAM_TEXT(EncodersConfig::Encoder::TickWidth, helpFile, "LengthPerTick", "help/en/encoder_scan_index_encoder_resolution.html")
+ZEL_PARAM_TEXT(EncodersConfig::Encoder::TickWidth, helpString, "LengthPerTick", "How large each tick increments the axis position")
 
-QString EncodersConfig::Encoder::TickWidth::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Encoder::TickWidth::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Encoder::TickWidth>();
-    return name;
-}
-
-const QString& EncodersConfig::Encoder::TickWidth::staticClassTag()
-{
-    static const QString tag = param::LeafOutput<datatype::Length>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Encoder::TickWidth, param::LeafOutput<datatype::Length>)
 
 } // namespace zel::config

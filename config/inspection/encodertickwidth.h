@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paramsys/classidentity.h"
+
 #include "config/inspection/encoder.h"
 #include "paramsys/leafoutput.h"
 
@@ -16,6 +18,7 @@ public:
 
     using param::LeafOutput<datatype::Length>::setValue;
     bool setValue(const datatype::Length& width) override;
+    datatype::Length defaultValue() const override;
     datatype::Length max() const override;
     datatype::Length min() const override;
     datatype::Length step() const override;
@@ -27,10 +30,13 @@ protected:
     bool recalculate() override;
 public:
 
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    QString uiNameShort() const override;
+    QString uiNameLong() const override;
+    QString uiNameAbbrev() const override;
+    QString helpFile() const override;
+    QString helpString() const override;
+
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::config

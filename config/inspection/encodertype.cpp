@@ -71,26 +71,12 @@ param::Param::WidgetProps EncodersConfig::Encoder::Type::widgetProperties() cons
     return WP_SHORTMENU_VISIBLE;
 }
 
-QString EncodersConfig::Encoder::Type::className() const
-{
-    return staticClassName();
-}
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Type, uiNameShort, "Type", "%1 Enc Type")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Type, uiNameLong, "Type", "%1 Encoder Type")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Type, uiNameAbbrev, "Type", "%1 Enc Type")
+ZEL_PARAM_TEXT(EncodersConfig::Encoder::Type, helpFile, "Type", "help/en/encoder_scan_index_encoder_type.html")
+ZEL_ENCODER_AXIS_TEXT(EncodersConfig::Encoder::Type, helpString, "Type", "The type of encoder for axis %1")
 
-QString EncodersConfig::Encoder::Type::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& EncodersConfig::Encoder::Type::staticClassName()
-{
-    static const QString name = demangledName<EncodersConfig::Encoder::Type>();
-    return name;
-}
-
-const QString& EncodersConfig::Encoder::Type::staticClassTag()
-{
-    static const QString tag = param::LeafInput<enums::Encoder::Type::Value>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(EncodersConfig::Encoder::Type, param::LeafInput<enums::Encoder::Type::Value>)
 
 } // namespace zel::config

@@ -13,6 +13,7 @@
 #include "config/inspection/encoderfirstframepos.h"
 #include "config/inspection/encoderframeqty.h"
 #include "config/inspection/encoderid.h"
+#include "config/inspection/encoderincalibration.h"
 #include "config/inspection/encoderinvert.h"
 #include "config/inspection/encoderphysrangestart.h"
 #include "config/inspection/encoderphysrangestop.h"
@@ -37,7 +38,10 @@
 #include "config/inspection/encoderstimedrecording.h"
 #include "config/legacyfilepatcher.h"
 #include "paramsys/paramdoc.h"
+#include "ylib/logger.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
 #include <QtEndian>
 
 #include <gmock/gmock.h>
@@ -233,6 +237,11 @@ TEST_F(Encoders, TemporaryContextForgetsAConfigurationThatIsGone)
     Transaction guard;
     EXPECT_EQ(context->contextConfig(), nullptr);
     EXPECT_EQ(context->parentTransform(nullptr), nullptr);
+    // The translation went with the configuration: the identity is left.
+    const Eigen::Vector3d q =
+        param::TransformStack(context.get(), nullptr).mapToReference(Eigen::Vector3d(5.0, 6.0, 7.0));
+    EXPECT_EQ(q, Eigen::Vector3d(5.0, 6.0, 7.0));
+    EXPECT_EQ(context->value(), Eigen::Matrix4d(Eigen::Matrix4d::Identity()));
     context.reset();
 }
 
@@ -348,6 +357,35 @@ TEST_F(Encoders, ResetOnAcquisitionStart)
     {
         Transaction guard;
         EXPECT_DOUBLE_EQ(scan->resetPositionTo()->value().value(), 6.0);
+    }
+
+    // On a Manual index axis every reset takes the start again, though the
+    // user set the target later; the scan axis keeps the user's target.
+    setSetup(enums::Encoder::Setup::ScanAndIndexAxes);
+    {
+        Transaction guard;
+        index->encoderType()->setValue(enums::Encoder::Type::Manual);
+        index->start()->setValue(3.0);
+    }
+    {
+        // The session resets each breaker once it has passed the reset on; a
+        // breaker left broken hears of no further start.
+        Transaction guard;
+        index->resetPosition()->setValue(false);
+        scan->resetPosition()->setValue(false);
+        index->resetPositionTo()->setValue(9.0);
+        scan->resetPositionTo()->setValue(8.0);
+    }
+    {
+        Transaction guard;
+        EXPECT_DOUBLE_EQ(index->resetPositionTo()->value().value(), 9.0);
+    }
+    setState(enums::UserState::Play);
+    {
+        Transaction guard;
+        EXPECT_TRUE(index->resetPosition()->value().value());
+        EXPECT_DOUBLE_EQ(index->resetPositionTo()->value().value(), 3.0);
+        EXPECT_DOUBLE_EQ(scan->resetPositionTo()->value().value(), 8.0);
     }
 }
 
@@ -523,6 +561,19 @@ protected:
         f->load(file, readOnly);
         return f;
     }
+    // Loads, keeping what the load logged in `log`.
+    File* load(const QString& file, QString& log, bool readOnly = false)
+    {
+        logger::init(); // the log writes nothing before
+        testing::internal::CaptureStderr();
+        File* f = load(file, readOnly);
+        log = QString::fromStdString(testing::internal::GetCapturedStderr());
+        return f;
+    }
+    static int repairWarnings(const QString& log, const QString& file)
+    {
+        return log.count(QStringLiteral("PATCHING LEGACY ENCODED FILE '%1'").arg(file));
+    }
     static config::LegacyFilePatcher* patcherOf(File* f)
     {
         return f->QObject::findChild<config::LegacyFilePatcher*>(QString(), Qt::FindDirectChildrenOnly);
@@ -541,18 +592,21 @@ protected:
 TEST_F(LegacyFiles, FilesThatNeedNoRepairAreLeftAlone)
 {
     const QString cfgFile = writeConfigFile(QStringLiteral("c.utcfg"));
-    File* c = load(cfgFile);
+    QString cfgLog;
+    File* c = load(cfgFile, cfgLog);
     EXPECT_EQ(patcherOf(c)->framesRead(), 0);
+    EXPECT_FALSE(cfgLog.contains(QLatin1String("LEGACY"))) << cfgLog.toStdString();
 
-    struct Case { const char* name; quint64 version; bool encoded; QList<StoredFrame> frames; int reads; };
+    struct Case { const char* name; quint64 version; bool encoded; QList<StoredFrame> frames; int reads; const char* warning; };
     const Case cases[] = {
-        {"timebased.utdata", 3, false, shifted(), 0},
-        {"v5.utdata", 5, true, shifted(), 0},
-        {"consistent.utdata", 1, true, {{0, legacyFrame(1, 0.0, 0.0)}, {1, legacyFrame(1, 1.2, 0.0)}}, 2},
-        {"count0.utdata", 2, true, {{10, legacyFrame(1, 0.0, 0.0)}, {20, legacyFrame(0, 1.0, 0.0)}}, 2},
-        {"count9.utdata", 4, true, {{10, legacyFrame(9, 0.0, 0.0)}, {20, legacyFrame(1, 1.0, 0.0)}}, 1},
+        {"timebased.utdata", 3, false, shifted(), 0, nullptr},
+        {"v5.utdata", 5, true, shifted(), 0, nullptr},
+        {"consistent.utdata", 1, true, {{0, legacyFrame(1, 0.0, 0.0)}, {1, legacyFrame(1, 1.2, 0.0)}}, 2, nullptr},
+        {"count0.utdata", 2, true, {{10, legacyFrame(1, 0.0, 0.0)}, {20, legacyFrame(0, 1.0, 0.0)}}, 2, nullptr},
+        {"count9.utdata", 4, true, {{10, legacyFrame(9, 0.0, 0.0)}, {20, legacyFrame(1, 1.0, 0.0)}}, 1, nullptr},
         // Two frames in one cell: keeping either would lose the other.
-        {"collision.utdata", 1, true, {{10, legacyFrame(1, 3.0, 0.0)}, {20, legacyFrame(1, 3.2, 0.0)}}, 2},
+        {"collision.utdata", 1, true, {{10, legacyFrame(1, 3.0, 0.0)}, {20, legacyFrame(1, 3.2, 0.0)}}, 2,
+            "Legacy encoded file '%1' not repaired: frames 10 and 20 map to frame 3"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -561,7 +615,14 @@ TEST_F(LegacyFiles, FilesThatNeedNoRepairAreLeftAlone)
         QList<quint64> storedIds;
         for (const StoredFrame& f : k.frames)
             storedIds << f.id;
-        File* f = load(file);
+        QString log;
+        File* f = load(file, log);
+        EXPECT_EQ(repairWarnings(log, file), 0) << log.toStdString();
+        if (k.warning) {
+            EXPECT_EQ(log.count(QString::fromLatin1(k.warning).arg(file)), 1) << log.toStdString();
+        } else {
+            EXPECT_FALSE(log.contains(QLatin1String("Legacy encoded file"))) << log.toStdString();
+        }
         EXPECT_EQ(patcherOf(f)->framesRead(), k.reads);
         EXPECT_FALSE(patcherOf(f)->hasPendingRepair());
         EXPECT_EQ(idsOf(f), storedIds);
@@ -574,7 +635,9 @@ TEST_F(LegacyFiles, WritableFileIsRepairedInMemoryAndWrittenBySave)
 {
     const QString file = writeLegacy(QStringLiteral("w.utdata"), shifted());
     const QByteArray before = fileBytes(file);
-    File* f = load(file);
+    QString log;
+    File* f = load(file, log);
+    EXPECT_EQ(repairWarnings(log, file), 1) << log.toStdString();
     ASSERT_TRUE(f->storage().isWritable());
     EXPECT_TRUE(patcherOf(f)->hasPendingRepair());
     EXPECT_EQ(idsOf(f), (QList<quint64>{0, 1, 2}));
@@ -591,7 +654,8 @@ TEST_F(LegacyFiles, WritableFileIsRepairedInMemoryAndWrittenBySave)
         EXPECT_EQ(ids, (QList<quint64>{0, 1, 2}));
         EXPECT_TRUE(stored.value(QStringLiteral("FrameIdHashFixed")).toBool());
     }
-    File* again = load(file);
+    File* again = load(file, log);
+    EXPECT_EQ(repairWarnings(log, file), 0) << log.toStdString();
     EXPECT_EQ(patcherOf(again)->framesRead(), 0);
     EXPECT_EQ(idsOf(again), (QList<quint64>{0, 1, 2}));
 }
@@ -615,7 +679,9 @@ TEST_F(LegacyFiles, ReadOnlyFileIsRepairedAtEveryLoadAndSaveAsCopiesTheRepair)
     const QByteArray before = fileBytes(file);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        File* f = load(file, true);
+        QString log;
+        File* f = load(file, log, true);
+        EXPECT_EQ(repairWarnings(log, file), 1) << log.toStdString();
         EXPECT_FALSE(f->storage().isWritable());
         EXPECT_TRUE(patcherOf(f)->hasPendingRepair());
         EXPECT_EQ(idsOf(f), (QList<quint64>{0, 1, 2}));
@@ -633,4 +699,217 @@ TEST_F(LegacyFiles, ReadOnlyFileIsRepairedAtEveryLoadAndSaveAsCopiesTheRepair)
     EXPECT_EQ(copy.frame(1), legacyFrame(2, 1.0, 0.0));
     EXPECT_TRUE(copy.value(QStringLiteral("FrameIdHashFixed")).toBool());
     EXPECT_GT(copy.value(QStringLiteral("configFileVersion")).toULongLong(), 4u);
+}
+
+// --- vocabulary ---
+
+namespace {
+
+// Translates a few texts and records the contexts it is asked in.
+class RecordingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        contexts << QString::fromLatin1(context) + QStringLiteral(" / ") + QString::fromUtf8(source);
+        if (QByteArray(source) == "%1 Enc Resol." && QByteArray(context) == "Parameter::Resolution")
+            return QStringLiteral("Résol. %1");
+        if (QByteArray(source) == "Scan" || QByteArray(source) == "Index")
+            return QStringLiteral("translated axis");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+    mutable QStringList contexts;
+};
+
+} // namespace
+
+TEST_F(Encoders, AxisTextsNameTheirAxis)
+{
+    Transaction guard;
+    struct Case
+    {
+        param::Param* scanLeaf;
+        param::Param* indexLeaf;
+        QString (param::Param::*operation)() const;
+        const char* text; // %1 is the axis
+    };
+    using P = param::Param;
+    const Case cases[] = {
+        {scan->encoderType(), index->encoderType(), &P::uiNameLong, "%1 Encoder Type"},
+        {scan->resolution(), index->resolution(), &P::uiNameShort, "%1 Enc Resol."},
+        {scan->resolution(), index->resolution(), &P::helpFile, "help/en/encoder_scan_index_encoder_resolution.html"},
+        {scan->axisName(), index->axisName(), &P::helpString, "The name of the %1 axis. For identification purposes only."},
+        {scan->start(), index->start(), &P::uiNameLong, "%1 Start Position"},
+        {scan->start(), index->start(), &P::helpString, "The first acquisition location on axis %1 (refering to part datum)."},
+        {scan->stop(), index->stop(), &P::helpString, "The first acquisition location on axis %1 (refering to part datum)."},
+        {scan->tickWidth(), index->tickWidth(), &P::uiNameLong, "%1 Encoder tick width"},
+        {scan->step(), index->step(), &P::uiNameAbbrev, "%1 Step"},
+        {scan->distance(), index->distance(), &P::helpString, "The acquisition distance on axis %1, refering to (Axis %1 Start)"},
+        {scan->distance(), index->distance(), &P::uiNameAbbrev, "%1 Distance"},
+        {scan->invert(), index->invert(), &P::helpString,
+            "The invert axis %1 parameter indicates if the encoder axis %1 direction should be reversed."},
+        {scan->resetPositionTo(), index->resetPositionTo(), &P::uiNameShort, "%1 Reset Pos"},
+        {scan->inCalibration(), index->inCalibration(), &P::uiNameLong, "%1 in cal."},
+        {scan->inCalibration(), index->inCalibration(), &P::uiNameAbbrev, "%1 in calibration"},
+        {scan->id(), index->id(), &P::helpString, "Index of the axis/encoder"},
+        {scan->encodingSpeedBFMax(), index->encodingSpeedBFMax(), &P::uiNameLong, "Max Beamformer Encoding Speed"},
+        {scan->encodingSpeedBFMax(), index->encodingSpeedBFMax(), &P::helpFile, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ((c.scanLeaf->*c.operation)(), QString(text).replace(QStringLiteral("%1"), QStringLiteral("Scan")));
+        EXPECT_EQ((c.indexLeaf->*c.operation)(), QString(text).replace(QStringLiteral("%1"), QStringLiteral("Index")));
+    }
+
+    const std::pair<param::Param*, const char*> group[] = {
+        {enc->name(), "Enc. Name"},
+        {enc->setup(), "Encoding Setup"},
+        {enc->encAreaCLPos(), "Enc. Area CL Pos"},
+        {enc->encAreaCLOffset(), "Enc. Area CL Offset"},
+        {enc->encAreaRotation(), "Enc. Area Rotation"},
+        {enc->timedRecording(), "Timed recording"},
+        {enc->recordingDuration(), "Recording duration"},
+    };
+    for (const auto& g : group)
+        EXPECT_EQ(g.first->uiNameShort(), QString::fromUtf8(g.second));
+    EXPECT_EQ(enc->encAreaCLPos()->uiNameLong(), QStringLiteral("Encoder Area Center Line Position"));
+    EXPECT_EQ(enc->encAreaCLOffset()->uiNameAbbrev(), QStringLiteral("Encoder Area CL Offset"));
+    EXPECT_EQ(enc->timedRecording()->uiNameAbbrev(), QStringLiteral("Timed recording"));
+    EXPECT_EQ(enc->recordingDuration()->helpFile(), QStringLiteral("help/en/time_limited_recording.html"));
+    EXPECT_EQ(enc->recordingDuration()->helpString(),
+        QStringLiteral("Set the time of recording in seconds. The timer ends then the recording stops."));
+    EXPECT_EQ(enc->setup()->helpString(), QStringLiteral("The encoding setup used."));
+
+    // Translated format, untranslated axis; the tick width's own context.
+    RecordingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    EXPECT_EQ(index->resolution()->uiNameShort(), QStringLiteral("Résol. Index"));
+    translator.contexts.clear();
+    scan->tickWidth()->helpString();
+    scan->tickWidth()->uiNameShort();
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_THAT(translator.contexts,
+        testing::ElementsAre("Parameter::LengthPerTick / How large each tick increments the axis position",
+            "Parameter::LengthPerTick / %1 tick width"));
+}
+
+TEST_F(Encoders, ClassNamesOfTheBranch)
+{
+    Transaction guard;
+    // Every parameter of the branch, by path below "encoders", with its
+    // stored class name and the bracketed names its tag ends with.
+    struct Case
+    {
+        const char* path;
+        const char* className;
+        const char* tagEnd;
+    };
+    const Case cases[] = {
+        {"", "config::EncodersConfig", "[QObject][Param][config::EncodersConfig]"},
+        {"name", "config::EncodersConfig::Name", "[config::EncodersConfig::Name]"},
+        {"setup", "config::EncodersConfig::Setup", "[config::EncodersConfig::Setup]"},
+        {"scanAxis", "config::EncodersConfig::Encoder", "[QObject][Param][config::EncodersConfig::Encoder]"},
+        {"indexAxis", "config::EncodersConfig::Encoder", "[QObject][Param][config::EncodersConfig::Encoder]"},
+        {"frameQty", "config::EncodersConfig::FrameQty", "[config::EncodersConfig::FrameQty]"},
+        {"encodingAreaCenterLinePosition", "config::EncodersConfig::EncAreaCLPos", "[config::EncodersConfig::EncAreaCLPos]"},
+        {"encodingAreaCenterLineOffset", "config::EncodersConfig::EncAreaCLOffset", "[config::EncodersConfig::EncAreaCLOffset]"},
+        {"encodingAreaRotation", "config::EncodersConfig::EncAreaRotation", "[config::EncodersConfig::EncAreaRotation]"},
+        {"timedRecording", "config::EncodersConfig::TimedRecording", "[config::EncodersConfig::TimedRecording]"},
+        {"recordingDuration", "config::EncodersConfig::RecordingDuration", "[config::EncodersConfig::RecordingDuration]"},
+        {"nullCtxMatrix", "config::EncodersConfig::NullContextMatrix",
+            "[config::EncodersConfig::ContextMatrix][config::EncodersConfig::NullContextMatrix]"},
+        {"eaTransform", "config::EncodersConfig::EncAreaTransform", "[config::EncodersConfig::EncAreaTransform]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        param::Param* p = *c.path ? enc->findChild(QString::fromLatin1(c.path), 0) : enc;
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->className(), QString::fromLatin1(c.className));
+        EXPECT_TRUE(p->classTag().endsWith(QString::fromLatin1(c.tagEnd))) << p->classTag().toStdString();
+        EXPECT_TRUE(p->classTag().startsWith(QStringLiteral("[QObject][Param]")));
+    }
+    const char* const axisLeaves[][2] = {
+        {"id", "Id"}, {"type", "Type"}, {"resolution", "Resolution"}, {"axisName", "AxisName"}, {"start", "Start"},
+        {"tickWidth", "TickWidth"}, {"step", "Step"}, {"distance", "Distance"}, {"coverage", "Coverage"},
+        {"invert", "Invert"}, {"firstFramePos", "FirstFramePos"}, {"frameQty", "FrameQty"}, {"stop", "Stop"},
+        {"resetPosition", "ResetPosition"}, {"resetPositionTo", "ResetPositionTo"}, {"inCalibration", "InCalibration"},
+        {"encodingSpeedBFMax", "EncodingSpeedBFMax"}, {"physTolerance", "PhysTolerance"},
+        {"physRangeStart", "PhysRangeStart"}, {"physRangeStop", "PhysRangeStop"},
+    };
+    for (Axis* axis : {scan, index}) {
+        QStringList names;
+        for (param::Param* child : axis->children())
+            names << child->objectName();
+        QStringList expected;
+        for (const auto& leaf : axisLeaves) {
+            SCOPED_TRACE(leaf[0]);
+            expected << QString::fromLatin1(leaf[0]);
+            param::Param* p = axis->findChild(QString::fromLatin1(leaf[0]), 0);
+            ASSERT_TRUE(p);
+            const QString name = QStringLiteral("config::EncodersConfig::Encoder::") + QLatin1String(leaf[1]);
+            EXPECT_EQ(p->className(), name);
+            EXPECT_TRUE(p->classTag().endsWith(QLatin1Char('[') + name + QLatin1Char(']')));
+        }
+        // Construction order is the document order.
+        EXPECT_EQ(names, expected);
+    }
+    // The context matrix a creator names, and the tag chain through the
+    // abstract context matrix.
+    EXPECT_EQ(Enc::TempContextMatrix::staticClassName(), QStringLiteral("config::EncodersConfig::TempContextMatrix"));
+    EXPECT_TRUE(Enc::TempContextMatrix::staticClassTag().endsWith(
+        QStringLiteral("[config::EncodersConfig::ContextMatrix][config::EncodersConfig::TempContextMatrix]")));
+    EXPECT_EQ(&Axis::TickWidth::staticClassName(), &Axis::TickWidth::staticClassName());
+}
+
+TEST_F(Encoders, UnusedAxisLeavesPassAnyValueAndGroupFlags)
+{
+    setSetup(enums::Encoder::Setup::ScanAxisOnly);
+    Transaction guard;
+    // Values far outside their limits, on the axis the set-up does not use.
+    index->resolution()->setValue(-5.0);
+    index->start()->setValue(1e12);
+    index->step()->setValue(-1.0);
+    index->distance()->setValue(-1.0);
+    index->resetPositionTo()->setValue(1e12);
+    const std::pair<param::Param*, const char*> unused[] = {
+        {index->resolution(), "resolution"}, {index->start(), "start"}, {index->step(), "step"},
+        {index->distance(), "distance"}, {index->stop(), "stop"}, {index->resetPositionTo(), "resetPositionTo"},
+    };
+    for (const auto& u : unused) {
+        SCOPED_TRACE(u.second);
+        QString reason(QLatin1String(""));
+        EXPECT_EQ(u.first->checkValue(reason), 2);
+        EXPECT_TRUE(reason.isEmpty()) << reason.toStdString();
+    }
+    // The same value on the axis in use is refused.
+    scan->start()->setValue(1e12);
+    QString reason(QLatin1String(""));
+    EXPECT_EQ(scan->start()->checkValue(reason), 0);
+    scan->start()->setValue(0.0);
+
+    using WP = param::Param;
+    const std::pair<param::Param*, int> flags[] = {
+        {enc->name(), WP::WP_SHORTMENU_VISIBLE}, {enc->setup(), WP::WP_SHORTMENU_VISIBLE},
+        {enc->timedRecording(), WP::WP_SHORTMENU_VISIBLE}, {enc->recordingDuration(), WP::WP_SHORTMENU_VISIBLE},
+        {enc->encAreaCLPos(), WP::WP_LIVE_UPDATED}, {enc->encAreaCLOffset(), WP::WP_LIVE_UPDATED},
+        {enc->encAreaRotation(), WP::WP_LIVE_UPDATED},
+    };
+    for (const auto& f : flags) {
+        SCOPED_TRACE(f.first->objectName().toStdString());
+        EXPECT_EQ(int(f.first->widgetProperties()), f.second);
+    }
+    // Shown under every set-up, editable only where it applies.
+    EXPECT_TRUE(enc->timedRecording()->isShown());
+    EXPECT_FALSE(enc->timedRecording()->isUiEnabled());
+    EXPECT_EQ(enc->recordingDuration()->defaultValue().value(), 10000000.0);
+    EXPECT_EQ(enc->recordingDuration()->min().value(), 1000000.0);
+    EXPECT_EQ(enc->recordingDuration()->max().value(), 3600000000.0);
+    EXPECT_EQ(enc->recordingDuration()->step().value(), 1000000.0);
+    // The defaults a reset returns to.
+    EXPECT_EQ(scan->resolution()->defaultValue().value(), 14.0);
+    EXPECT_EQ(scan->distance()->defaultValue().value(), 100.0);
+    EXPECT_EQ(scan->stop()->defaultValue().value(), 14.0);
+    EXPECT_EQ(scan->tickWidth()->defaultValue().value(), 5.0);
 }

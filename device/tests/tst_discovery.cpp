@@ -17,10 +17,14 @@
 #include "paramsys/transaction.h"
 #include "vorl/device.h"
 #include "vorl/vorl.h"
+#include "ylib/logger.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -104,7 +108,20 @@ TEST_F(Discovery, DamagedUserProfileFallsBackToTheBuiltInOne)
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("<?xml version=\"1.0\"?>\n<mirel1664 ver=\"2\">\n<pa>\n</mirel1664>\n");
     bad.close();
+    logger::init(); // the log writes nothing before
+    testing::internal::CaptureStderr();
     param::System::init();
+    // The posted message reaches the log here, as no box can be shown.
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+    // One log line names the file and where the parser stopped.
+    const QString path = bad.fileName();
+    const QRegularExpression logLine(QStringLiteral("The hardware profile %1 is damaged: .*line:4, col:\\d+")
+                                         .arg(QRegularExpression::escape(path)));
+    EXPECT_EQ(err.count(logLine), 1) << err.toStdString();
+    EXPECT_EQ(err.count(QStringLiteral("The hardware profile %1 is damaged (").arg(path)), 1) << err.toStdString();
+    EXPECT_EQ(err.count(QStringLiteral("the built-in profile is used.")), 1) << err.toStdString();
     param::Transaction guard(true);
     device::UtList* units = device::List::local()->ut();
     ASSERT_EQ(units->count(), 4);
@@ -126,7 +143,14 @@ TEST_F(Discovery, ManagerFaultsStillEndStartUp)
 
     device::Manager::setFault(device::Manager::Fault::NeverReady);
     device::List::setReadinessTimeout(200);
+    testing::internal::CaptureStderr();
+    QElapsedTimer clock;
+    clock.start();
     EXPECT_THROW(param::System::init(), Exception);
+    EXPECT_LT(clock.elapsed(), 5000);
+    const std::string err = testing::internal::GetCapturedStderr();
+    // The thread was joined before its object went.
+    EXPECT_EQ(err.find("Destroyed while thread is still running"), std::string::npos) << err;
     EXPECT_FALSE(param::System::exists());
     EXPECT_TRUE(device::Agent::agents().isEmpty());
 }
