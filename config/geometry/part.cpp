@@ -219,8 +219,12 @@ void Part::ensureWeld()
 
 void Part::notifyDependencyAffected(const Param* dependency)
 {
-    if (dependency == mWeldHolder)
+    // A removal refills the holder once per transaction, so that a caller
+    // that empties the list item by item still comes to an end.
+    if (dependency == mWeldHolder && mWeldHolder->count() == 0 && Transaction::currentId() != mRefilledIn) {
+        mRefilledIn = Transaction::currentId();
         ensureWeld();
+    }
     param::Param::notifyDependencyAffected(dependency);
 }
 

@@ -105,6 +105,7 @@ private:
     NbrSkip* mNbrSkip;
     param::PolyParamHolder<Weld>* mWeldHolder = nullptr;
     bool mEnsuringWeld = false;
+    quint64 mRefilledIn = 0;
 };
 
 class Part::Material : public param::LeafInput<Text>
