@@ -65,6 +65,21 @@ enums::Weld::Type::Value Weld::classEnum() const
     return enums::Weld::Type::Value(enums::Weld::Type::None);
 }
 
+void Weld::loadXml(const QDomElement& element)
+{
+    if (takesNoValuesFrom(element))
+        return;
+    WeldGroup::loadXml(element);
+}
+
+bool Weld::takesNoValuesFrom(const QDomElement& element)
+{
+    if (param::ParamDoc::roleOf(element) != param::ParamDoc::replacement)
+        return false;
+    loadXmlAttributes(element);
+    return true;
+}
+
 void Weld::announceClass()
 {
     Transaction guard(false);

@@ -33,6 +33,9 @@ public:
     // The weld type this class stands for.
     int classType() const { return classEnum().toInt(); }
     enums::Weld::Type::Value classEnum() const override;
+    // A new shape starts from its own initial values: a replacement document
+    // (the weld this one replaces) gives only its outside dependents.
+    void loadXml(const QDomElement& element) override;
 
     // The part that holds `param` (a weld or one of its leaves): the first
     // ancestor of that class. A parameter outside a part is an internal
@@ -57,6 +60,8 @@ protected:
     // The closing step of every weld constructor: the type leaf shows the
     // class that is now complete.
     void announceClass();
+    // True, after taking the outside dependents, for a replacement document.
+    bool takesNoValuesFrom(const QDomElement& element);
 
 private:
     Type* mType;

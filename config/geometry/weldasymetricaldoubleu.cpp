@@ -56,6 +56,8 @@ enums::Weld::Type::Value WeldAsymetricalDoubleU::classEnum() const
 
 void WeldAsymetricalDoubleU::loadChildrenExcept(const QDomElement& element, const QStringList& skipped)
 {
+    if (takesNoValuesFrom(element))
+        return;
     const QList<Param*> kids = children();
     for (Param* child : kids) {
         if (child->objectName().isEmpty() || skipped.contains(child->objectName()))

@@ -57,6 +57,8 @@ enums::Weld::Type::Value WeldAsymetricalDoubleV::classEnum() const
 
 void WeldAsymetricalDoubleV::loadChildrenExcept(const QDomElement& element, const QStringList& skipped)
 {
+    if (takesNoValuesFrom(element))
+        return;
     const QList<Param*> kids = children();
     for (Param* child : kids) {
         if (child->objectName().isEmpty() || skipped.contains(child->objectName()))

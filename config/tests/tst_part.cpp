@@ -495,6 +495,11 @@ TEST_F(PartTest, WeldTypeChoosesTheWeldClass)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cls);
+        {
+            // Nothing of the replaced weld carries over.
+            Transaction guard;
+            weld()->direction()->setValue(enums::Weld::Direction::Value(enums::Weld::Direction::Circumference));
+        }
         setWeldType(c.type);
         Transaction guard;
         ASSERT_EQ(part()->weldHolder()->count(), 1);
