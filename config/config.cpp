@@ -15,6 +15,7 @@
 #include "config/referenceascanlist.h"
 #include "config/scans/scanlist.h"
 
+#include "paramsys/classidentity.h"
 #include "ylib/demangledname.h"
 
 
@@ -129,25 +130,5 @@ unsigned Config::xmlVersion() const
     return 2;
 }
 
-QString Config::className() const
-{
-    return staticClassName();
-}
-
-QString Config::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& Config::staticClassName()
-{
-    static const QString name = demangledName<Config>();
-    return name;
-}
-
-const QString& Config::staticClassTag()
-{
-    static const QString tag = param::Param::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Config, param::Param)
 } // namespace zel::config

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paramsys/classidentity.h"
+
 #include "dorvutils/exception.h"
 #include "paramsys/param.h"
 
@@ -63,10 +65,7 @@ public:
     void loadXml(const QDomElement& element) override;
     Param::TypeE type() const override;
     unsigned xmlVersion() const override;
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    ZEL_PARAM_CLASS_IDENTITY
 private:
     Analysis* mAnalysis;
     ProductId* mProductId;

@@ -1,5 +1,6 @@
 #include "config/configanalysis.h"
 
+#include "paramsys/classidentity.h"
 #include "ylib/demangledname.h"
 
 namespace zel::config {
@@ -11,25 +12,5 @@ Config::Analysis::Analysis(param::Param* parent, const QString& name)
 
 Config::Analysis::~Analysis() = default;
 
-QString Config::Analysis::className() const
-{
-    return staticClassName();
-}
-
-QString Config::Analysis::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& Config::Analysis::staticClassName()
-{
-    static const QString name = demangledName<Config::Analysis>();
-    return name;
-}
-
-const QString& Config::Analysis::staticClassTag()
-{
-    static const QString tag = param::LeafRTInput<BaseType<bool>>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Config::Analysis, param::LeafRTInput<BaseType<bool>>)
 } // namespace zel::config

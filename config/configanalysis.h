@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paramsys/classidentity.h"
+
 #include "config/config.h"
 
 #include "paramsys/leafrtinput.h"
@@ -14,10 +16,9 @@ class Config::Analysis : public param::LeafRTInput<BaseType<bool>>
 public:
     Analysis(param::Param* parent, const QString& name);
     ~Analysis() override;
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    // Set by the program, never offered for editing.
+    bool isUiEnabled() const override { return false; }
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::config

@@ -1,5 +1,6 @@
 #include "config/configmatrix.h"
 
+#include "paramsys/classidentity.h"
 #include "ylib/demangledname.h"
 
 namespace zel::config {
@@ -11,25 +12,5 @@ Config::Matrix::Matrix(param::Param* parent, const QString& name)
 
 Config::Matrix::~Matrix() = default;
 
-QString Config::Matrix::className() const
-{
-    return staticClassName();
-}
-
-QString Config::Matrix::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& Config::Matrix::staticClassName()
-{
-    static const QString name = demangledName<Config::Matrix>();
-    return name;
-}
-
-const QString& Config::Matrix::staticClassTag()
-{
-    static const QString tag = param::Transform::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Config::Matrix, param::Transform)
 } // namespace zel::config

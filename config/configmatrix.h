@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paramsys/classidentity.h"
+
 #include "config/config.h"
 
 #include "paramsys/transform.h"
@@ -13,10 +15,7 @@ class Config::Matrix : public param::Transform
 public:
     Matrix(param::Param* parent, const QString& name);
     ~Matrix() override;
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 } // namespace zel::config

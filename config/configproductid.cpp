@@ -2,6 +2,7 @@
 
 #include "config/configanalysis.h"
 
+#include "paramsys/classidentity.h"
 #include "ylib/demangledname.h"
 
 #include <QDir>
@@ -58,25 +59,5 @@ const param::Leaf::ChoiceList& Config::ProductId::productList()
     return list;
 }
 
-QString Config::ProductId::className() const
-{
-    return staticClassName();
-}
-
-QString Config::ProductId::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& Config::ProductId::staticClassName()
-{
-    static const QString name = demangledName<Config::ProductId>();
-    return name;
-}
-
-const QString& Config::ProductId::staticClassTag()
-{
-    static const QString tag = param::LeafInput<BaseType<QString>>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Config::ProductId, param::LeafInput<BaseType<QString>>)
 } // namespace zel::config

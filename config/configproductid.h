@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paramsys/classidentity.h"
+
 #include "config/config.h"
 
 #include "paramsys/leafinput.h"
@@ -24,10 +26,7 @@ public:
 
     // The built-in products (display name, identifier), built on first use.
     static const ChoiceList& productList();
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    ZEL_PARAM_CLASS_IDENTITY
 private:
     QString mDefault;
 };

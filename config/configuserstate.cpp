@@ -5,6 +5,7 @@
 
 #include "device/device.h"
 #include "device/list.h"
+#include "paramsys/classidentity.h"
 #include "ylib/demangledname.h"
 
 #include <QCoreApplication>
@@ -92,25 +93,7 @@ enums::UserState::E Config::UserState::committedState() const
     return mOldValue.value();
 }
 
-QString Config::UserState::className() const
-{
-    return staticClassName();
-}
-
-QString Config::UserState::classTag() const
-{
-    return staticClassTag();
-}
-
-const QString& Config::UserState::staticClassName()
-{
-    static const QString name = demangledName<Config::UserState>();
-    return name;
-}
-
-const QString& Config::UserState::staticClassTag()
-{
-    static const QString tag = param::LeafRTInput<enums::UserState::Value>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
-}
+ZEL_PARAM_TEXT(Config::UserState, uiNameShort, "UserState", "state")
+ZEL_PARAM_TEXT(Config::UserState, uiNameLong, "UserState", "User Requested State")
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Config::UserState, param::LeafRTInput<enums::UserState::Value>)
 } // namespace zel::config

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paramsys/classidentity.h"
+
 #include "config/config.h"
 #include "config/userstate.h"
 
@@ -26,10 +28,9 @@ public:
     void rollback() override;
     // The state the last transaction committed.
     enums::UserState::E committedState() const;
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    QString uiNameShort() const override;
+    QString uiNameLong() const override;
+    ZEL_PARAM_CLASS_IDENTITY
 private:
     // Skip validation below the file while stopped, validate otherwise.
     void applyValidationMode(enums::UserState::E state);

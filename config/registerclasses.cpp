@@ -8,6 +8,16 @@
 #include "config/geometry/wedge.h"
 #include "config/inspection/inspectiongpio.h"
 #include "config/inspection/inspectionmeasurementbar.h"
+#include "config/geometry/weld.h"
+#include "config/geometry/weldasymetricaldoubleu.h"
+#include "config/geometry/weldasymetricaldoublev.h"
+#include "config/geometry/weldasymetricalsingleu.h"
+#include "config/geometry/weldasymetricalsinglev.h"
+#include "config/geometry/weldcustomuj.h"
+#include "config/geometry/welddoubleu.h"
+#include "config/geometry/welddoublev.h"
+#include "config/geometry/weldsingleu.h"
+#include "config/geometry/weldsinglev.h"
 #include "config/referenceascan.h"
 #include "config/scans/sscan.h"
 #include "config/scans/tofd.h"
@@ -63,6 +73,19 @@ void registerClasses()
                                                           &param::createParam<Inspection::MeasurementBarItem>);
     factoryOf<Inspection::GPIOOutputItem>()->Register(Inspection::GPIOOutputItem::staticClassName(),
                                                       &param::createParam<Inspection::GPIOOutputItem>);
+
+    // The plain weld, then the shapes.
+    param::FactoryT<Weld>* welds = factoryOf<Weld>();
+    welds->Register(Weld::staticClassName(), &param::createParam<Weld>);
+    welds->Register(WeldAsymetricalDoubleV::staticClassName(), &param::createParam<WeldAsymetricalDoubleV>);
+    welds->Register(WeldDoubleV::staticClassName(), &param::createParam<WeldDoubleV>);
+    welds->Register(WeldAsymetricalSingleV::staticClassName(), &param::createParam<WeldAsymetricalSingleV>);
+    welds->Register(WeldSingleV::staticClassName(), &param::createParam<WeldSingleV>);
+    welds->Register(WeldAsymetricalDoubleU::staticClassName(), &param::createParam<WeldAsymetricalDoubleU>);
+    welds->Register(WeldDoubleU::staticClassName(), &param::createParam<WeldDoubleU>);
+    welds->Register(WeldAsymetricalSingleU::staticClassName(), &param::createParam<WeldAsymetricalSingleU>);
+    welds->Register(WeldSingleU::staticClassName(), &param::createParam<WeldSingleU>);
+    welds->Register(WeldCustomUJ::staticClassName(), &param::createParam<WeldCustomUJ>);
 }
 
 void deInit()

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "config/geometry/weldasymetricalsinglev.h"
+
+// The symmetrical single V: the top right bevel mirrors the top left one.
+
+namespace zel::config {
+
+class WeldSingleV : public WeldAsymetricalSingleV
+{
+public:
+    WeldSingleV(param::Param* parent, const QString& name);
+    ~WeldSingleV() override;
+
+    void loadXml(const QDomElement& element) override;
+    bool isApplicable(const Param* child = nullptr) const override;
+    void notifyDependencyAffected(const Param* dependency) override;
+    enums::Weld::Type::Value classEnum() const override;
+    ZEL_PARAM_CLASS_IDENTITY
+
+private:
+    void tie();
+};
+
+} // namespace zel::config
