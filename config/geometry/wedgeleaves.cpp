@@ -437,7 +437,9 @@ Wedge::XOffset::XOffset(Wedge* wedge, const QString& name)
 }
 void Wedge::XOffset::notifyDependencyAffected(const Param* dependency)
 {
-    if (!mWedge->isMonoProbe() || mBusy)
+    // Without a wedge there is no exit point to keep: the offset would
+    // resize and move what the kind fixes.
+    if (!mWedge->isMonoProbe() || mBusy || !mWedge->isApplicable(this))
         return;
     Transaction guard(false);
     const double L = stored(mWedge->length());

@@ -254,13 +254,13 @@ TEST_F(Wedges, ContactSurfaceBendsTheCentreAndBoundsTheRadius)
         double radius;
         double centreX;
         double centreY;
-        double centreZ;
     };
     const Case cases[] = {
-        {enums::Wedge::ContactSurface::AxialConcave, 70, 110, 100, NAN, 14.6, -1.07154},
-        {enums::Wedge::ContactSurface::AxialConvex, 63, 99, 90, NAN, 14.6, 0.0},
-        {enums::Wedge::ContactSurface::CircumferenceConcave, 70, 110, 90, 26.15, NAN, -3.47965},
-        {enums::Wedge::ContactSurface::Planar, 10, 2000, 90, NAN, NAN, 0.0},
+        {enums::Wedge::ContactSurface::AxialConcave, 70, 110, 100, NAN, 14.6},
+        // 100 is beyond the convex maximum: the radius of the surface.
+        {enums::Wedge::ContactSurface::AxialConvex, 63, 99, 90, NAN, 14.6},
+        {enums::Wedge::ContactSurface::CircumferenceConcave, 70, 110, 90, 26.15, NAN},
+        {enums::Wedge::ContactSurface::Planar, 10, 2000, 90, NAN, NAN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.contact));
@@ -274,11 +274,11 @@ TEST_F(Wedges, ContactSurfaceBendsTheCentreAndBoundsTheRadius)
             EXPECT_NEAR(centre.x(), c.centreX, 1e-9);
         if (!std::isnan(c.centreY))
             EXPECT_NEAR(centre.y(), c.centreY, 1e-9);
-        const double z = c.contact == enums::Wedge::ContactSurface::AxialConvex
-                             ? config::contactSagitta(3, 90, 52.3, 29.2)
-                             : c.centreZ;
-        EXPECT_NEAR(centre.z(), z, 1e-5);
+        EXPECT_NEAR(centre.z(), config::contactSagitta(int(c.contact), c.radius, 52.3, 29.2), 1e-12);
     }
+    w->contactSurface()->setValue(enums::Wedge::ContactSurface::AxialConcave);
+    w->radius()->setValue(100);
+    EXPECT_NEAR(w->center()->value().z(), -1.07154, 1e-5);
     // A circumferential contact bounds the length by the diameter and the
     // x offset by half the radius.
     w->contactSurface()->setValue(enums::Wedge::ContactSurface::CircumferenceConcave);
@@ -593,6 +593,30 @@ TEST_F(Wedges, APartAsThickAsItsRadiusLeavesNoNaN)
     EXPECT_TRUE(std::isfinite(w->center()->value().z()));
     EXPECT_EQ(reasonOf(pos).isEmpty(), false);
     EXPECT_FALSE(pos->isValid());
+}
+
+TEST_F(Wedges, ASpacingBeyondTheDiameterIsRefused)
+{
+    pipe(enums::Part::Geometry::OutsidePipe, enums::Weld::Direction::Circumference);
+    Probe* master = addMono();
+    Probe* slave = addMono();
+    WedgePosition* pos = slave->wedgePos();
+    Transaction guard;
+    master->wedgePos()->rotationZ()->setValue(0);
+    pos->masterProbeName()->setValue(master->objectName());
+    ASSERT_TRUE(pos->hasMaster());
+    EXPECT_EQ(pos->probeCenterSpacing()->max().value(), 200.0);
+    // A chord of 100 on a radius of 100 spans a sixth of the turn.
+    EXPECT_TRUE(pos->probeCenterSpacing()->setValue(100));
+    EXPECT_NEAR(pos->scanOffset()->value().value(), 100 * kPi / 3, 1e-9);
+    const double scan = pos->scanOffset()->value().value();
+    const double index = pos->indexOffset()->value().value();
+    EXPECT_FALSE(pos->probeCenterSpacing()->setValue(250));
+    EXPECT_EQ(pos->probeCenterSpacing()->value().value(), 100.0);
+    EXPECT_EQ(pos->scanOffset()->value().value(), scan);
+    EXPECT_EQ(pos->indexOffset()->value().value(), index);
+    for (const param::Param* leaf : pos->placementLeaves())
+        EXPECT_TRUE(std::isfinite(leaf->variantValue().toDouble())) << leaf->objectName().toStdString();
 }
 
 TEST_F(Wedges, AProbeFollowsItsMaster)
