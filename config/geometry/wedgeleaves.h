@@ -52,6 +52,7 @@ public:
     datatype::Velocity min() const override { return 1.0; }
     datatype::Velocity max() const override { return 7.0; }
     datatype::Velocity step() const override { return 0.01; }
+    int precision() const override { return 3; }
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 };

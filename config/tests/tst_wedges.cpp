@@ -680,6 +680,26 @@ TEST_F(Wedges, AProbeFollowsItsMaster)
     EXPECT_TRUE(pos->hasMaster());
 }
 
+TEST_F(Wedges, AChainOfFollowersSettles)
+{
+    // An older document may chain followers, which the choices never offer:
+    // moving the first carries the others along and then stops.
+    Probe* a = list()->at(0);
+    Probe* b = addMono();
+    Probe* c = addMono();
+    Transaction guard;
+    b->wedgePos()->masterProbeName()->setValue(a->objectName());
+    b->wedgePos()->probeCenterSpacing()->setValue(50);
+    c->wedgePos()->masterProbeName()->setValue(b->objectName());
+    c->wedgePos()->probeCenterSpacing()->setValue(20);
+    a->wedgePos()->indexOffset()->setValue(10);
+    EXPECT_NEAR(b->wedgePos()->indexOffset()->value().value(), 60, 1e-9);
+    EXPECT_NEAR(b->wedgePos()->rotationZ()->value().value(), 270, 1e-9);
+    EXPECT_NEAR(c->wedgePos()->indexOffset()->value().value(), 40, 1e-9);
+    EXPECT_NEAR(c->wedgePos()->rotationZ()->value().value(), 90, 1e-9);
+    EXPECT_NEAR(c->wedgePos()->probeCenterSpacing()->value().value(), 20, 1e-9);
+}
+
 TEST_F(Wedges, MasterChoicesAndAcceptance)
 {
     Probe* a = list()->at(0);
