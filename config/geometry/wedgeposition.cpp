@@ -310,7 +310,8 @@ bool WedgePosition::MasterProbeName::acceptsProbe(const Probe* candidate) const
         return false;
     auto masterOf = [](const Probe* p) -> QString {
         const WedgePosition* position = p->wedgePos();
-        return position ? position->masterProbeName()->value().value() : QString();
+        // Null while that probe is still being built.
+        return position && position->masterProbeName() ? position->masterProbeName()->value().value() : QString();
     };
     const QString ownerName = owner->objectName();
     const QString candidateName = candidate->objectName();

@@ -86,20 +86,20 @@ public:
     ZEL_PARAM_CLASS_IDENTITY
 
 private:
-    Probe* mProbe;
-    MasterProbeName* mMasterProbeName;
-    SlavePositionMode* mSlavePositionMode;
-    ProbeCenterSpacing* mProbeCenterSpacing;
-    IndexOffset* mIndexOffset;
-    ScanOffset* mScanOffset;
-    TranslateX* mTranslateX;
-    TranslateY* mTranslateY;
-    TranslateZ* mTranslateZ;
-    RotationX* mRotationX;
-    RotationY* mRotationY;
-    RotationZ* mRotationZ;
-    MatrixTranslate* mTranslate;
-    MatrixRot* mRotate;
+    Probe* mProbe = nullptr;
+    MasterProbeName* mMasterProbeName = nullptr;
+    SlavePositionMode* mSlavePositionMode = nullptr;
+    ProbeCenterSpacing* mProbeCenterSpacing = nullptr;
+    IndexOffset* mIndexOffset = nullptr;
+    ScanOffset* mScanOffset = nullptr;
+    TranslateX* mTranslateX = nullptr;
+    TranslateY* mTranslateY = nullptr;
+    TranslateZ* mTranslateZ = nullptr;
+    RotationX* mRotationX = nullptr;
+    RotationY* mRotationY = nullptr;
+    RotationZ* mRotationZ = nullptr;
+    MatrixTranslate* mTranslate = nullptr;
+    MatrixRot* mRotate = nullptr;
 };
 
 } // namespace zel::config
