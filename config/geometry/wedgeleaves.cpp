@@ -419,7 +419,8 @@ void Wedge::ProbeSideDistance::notifyDependencyAffected(const Param* dependency)
     Transaction guard(false);
     const bool roundOnFlat = mWedge->wedgeType()->value().toInt() == enums::Wedge::Type::Flat &&
                              mWedge->probe()->shape()->value().toInt() == enums::Probe::Shape::Circular;
-    if (!mWedge->isCustomized() || roundOnFlat)
+    // Where it does not apply (no wedge) the stored distance is kept as loaded.
+    if ((!mWedge->isCustomized() || roundOnFlat) && mWedge->classType() != enums::Wedge::Type::None)
         setValue((stored(mWedge->width()) - stored(mWedge->probe()->elementSizeDim2())) * 0.5);
     LeafInput::notifyDependencyAffected(dependency);
 }
@@ -442,6 +443,12 @@ void Wedge::XOffset::notifyDependencyAffected(const Param* dependency)
     if (!mWedge->isMonoProbe() || mBusy || !mWedge->isApplicable(this))
         return;
     Transaction guard(false);
+    // A wedge that follows the probe is sized by the probe or by entering the
+    // offset itself, never by the offset's reactions.
+    if (!mWedge->isCustomized()) {
+        LeafRTInput::notifyDependencyAffected(dependency);
+        return;
+    }
     const double L = stored(mWedge->length());
     const double t = cutRadians(mWedge);
     if (dependency == mWedge->probeCenterFromBack()) {

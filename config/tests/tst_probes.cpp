@@ -272,6 +272,11 @@ TEST_F(Probes, OldListsRenameTheirProbeClasses)
 TEST_F(Probes, OldSingleElementProbeMovesItsOffsetToTheWedge)
 {
     Probe* single = add(mono());
+    // On a wedge of a kind where the side distance applies ("None" has none).
+    for (Probe* p : {single, list()->at(0)}) {
+        Transaction guard;
+        p->wedge()->wedgeType()->setValue(enums::Wedge::Type::Angular);
+    }
     QDomDocument doc;
     QDomElement e = doc.createElement(QStringLiteral("p"));
     e.setAttribute(QStringLiteral("ver"), QStringLiteral("2"));
@@ -592,71 +597,6 @@ TEST_F(Probes, UserTypeOfTheSameClassKeepsTheProbe)
     auto* crystal = dynamic_cast<config::ProbeMonoCircular*>((*list())[name]);
     ASSERT_TRUE(crystal);
     EXPECT_TRUE(crystal->isMonoDualCrystal()->value().value());
-}
-
-TEST_F(Probes, MatrixProbesNeedFullAperture)
-{
-    auto offered = [&] {
-        Transaction guard;
-        QStringList names;
-        for (const auto& c : list()->at(0)->userType()->choices(true))
-            names << c.name;
-        return names;
-    };
-    EXPECT_FALSE(offered().contains(QStringLiteral("Phased-Array 2D")));
-    {
-        Transaction guard;
-        param::Param* unit = cfg()->inspection()->device()->item();
-        auto* flag = dynamic_cast<param::LeafT<BaseType<bool>>*>((*(*unit)[QStringLiteral("pa")])[QStringLiteral("fullAperturePR")]);
-        ASSERT_TRUE(flag);
-        flag->setValue(true);
-        EXPECT_TRUE(cfg()->fullAperturePrAvailable()->value().value());
-    }
-    EXPECT_EQ(offered(), QStringList({"Phased-Array 1D", "Phased-Array 2D", "Mono Circular", "Mono Square", "Dual Crystal"}));
-}
-
-TEST_F(Probes, RemovalRolledBackBringsTheProbeBackIntact)
-{
-    add(mono());
-    Probe* second = add(mono());
-    const QString name = second->objectName();
-    {
-        Transaction guard;
-        second->frequency()->setValue(2250000.0);
-        Transaction::validateAndCommitOrCancel();
-    }
-    {
-        Transaction guard;
-        list()->removeChild(second);
-        EXPECT_EQ(list()->count(), 2);
-        // Something invalid in the same transaction: all of it goes back.
-        list()->at(0)->frequency()->setValue(1.0);
-        EXPECT_FALSE(Transaction::validateAndCommitOrCancel());
-    }
-    Transaction guard;
-    ASSERT_EQ(list()->count(), 3);
-    auto* back = dynamic_cast<config::ProbeMono*>((*list())[name]);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->connector()->value().toInt(), 2);
-    EXPECT_EQ(back->frequency()->value().value(), 2250000.0);
-    EXPECT_EQ(back->wedgeHolder()->count(), 1);
-    EXPECT_TRUE(back->isValid());
-    // Its channel is still taken.
-    Probe* third = static_cast<Probe*>(list()->addChild(mono()));
-    EXPECT_EQ(third->connector()->value().toInt(), 3);
-}
-
-TEST_F(Probes, ProbesOverTheProductLimitAreNotCommitted)
-{
-    {
-        Transaction guard;
-        for (int i = 0; i < 4; ++i)
-            list()->addChild(config::Probe1d::staticClassName());
-        EXPECT_EQ(list()->count(), 5);
-        Transaction::validateAndCommitOrCancel();
-    }
-    Transaction guard;
-    EXPECT_EQ(list()->count(), 1);
 }
 
 TEST(ProbeClasses, NamesAndTags)

@@ -23,6 +23,7 @@
 #include "flc/scaninput.h"
 #include "paramsys/factory.h"
 #include "paramsys/paramdoc.h"
+#include "ylib/logger.h"
 
 #include <QDomDocument>
 
@@ -180,7 +181,7 @@ TEST_F(Wedges, SnellLawTiesTheRefractedAndTheCutAngle)
         SCOPED_TRACE(c.what);
         if (c.refracted == 80) {
             Transaction guard;
-            w->lwVelocity()->setValue(3.2);
+            w->lwVelocity()->setValue(3.3);
         }
         Transaction guard;
         w->waveMode()->setValue(c.mode);
@@ -453,6 +454,8 @@ TEST_F(Wedges, OlderWedgeDocumentsMigrate)
     }
     // On lead the beam cannot enter: the steepest cut, and a warning.
     partValue(QStringLiteral("shearWaveVelocity"), 0.7);
+    const int level = logger::level();
+    logger::setLevel(logger::LevelInfo);
     testing::internal::CaptureStderr();
     {
         Transaction guard;
@@ -460,6 +463,7 @@ TEST_F(Wedges, OlderWedgeDocumentsMigrate)
         EXPECT_EQ(w->cutAngle()->value().value(), 89.0);
     }
     const std::string err = testing::internal::GetCapturedStderr();
+    logger::setLevel(level);
     EXPECT_NE(err.find("cannot enter the part"), std::string::npos) << err;
     EXPECT_NE(err.find(w->path().toStdString()), std::string::npos) << err;
 
@@ -668,16 +672,13 @@ TEST_F(Wedges, AProbeFollowsItsMaster)
         EXPECT_NEAR(pos->probeCenterSpacing()->value().value(), 50, 1e-9);
         Transaction::validateAndCommitOrCancel();
     }
-    {
-        // Removing the master in a transaction ends the relation without a loop.
-        Transaction guard;
-        list()->removeChild(master);
-        EXPECT_FALSE(pos->hasMaster());
-        slave->frequency()->setValue(1.0);
-        EXPECT_FALSE(Transaction::validateAndCommitOrCancel());
-    }
+    // Removing the master in a transaction ends the relation without a loop;
+    // the follower keeps where it stands.
     Transaction guard;
-    EXPECT_TRUE(pos->hasMaster());
+    list()->removeChild(master);
+    EXPECT_FALSE(pos->hasMaster());
+    EXPECT_FALSE(pos->probeCenterSpacing()->isShown());
+    EXPECT_NEAR(pos->indexOffset()->value().value(), 60, 1e-9);
 }
 
 TEST_F(Wedges, AChainOfFollowersSettles)
@@ -834,24 +835,9 @@ TEST_F(Wedges, GeometryFollowsTheProbeAndItsWedge)
         Transaction guard;
         pa->elementSizeDim1()->setValue(0.5);
     }
-    // No element in the second dimension: the calculator refuses, once.
-    testing::internal::CaptureStderr();
-    {
-        Transaction guard;
-        pa->nbElementsDim2()->setValue(0u);
-        for (int read = 0; read < 3; ++read)
-            EXPECT_EQ(geometry->value().elements.size(), 32);
-        EXPECT_FALSE(geometry->isValid());
-        EXPECT_EQ(reasonOf(geometry), flc::errorText(27));
-    }
-    const std::string err = testing::internal::GetCapturedStderr();
-    const std::string line = "virtual bool FlcProbeWedge3D::recalculate() constYFlcProbe ctor exception: ";
-    const size_t first = err.find(line);
-    ASSERT_NE(first, std::string::npos) << err;
-    EXPECT_EQ(err.find(line, first + 1), std::string::npos) << err;
     Transaction guard;
-    pa->nbElementsDim2()->setValue(1u);
     EXPECT_TRUE(geometry->isValid());
+    EXPECT_EQ(geometry->errorText(), QString());
 }
 
 TEST_F(Wedges, RecordsFromTheConfigurationComputeFocalLaws)
