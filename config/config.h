@@ -67,19 +67,19 @@ public:
     unsigned xmlVersion() const override;
     ZEL_PARAM_CLASS_IDENTITY
 private:
-    Analysis* mAnalysis;
-    ProductId* mProductId;
-    ProductMap* mProductMap;
-    Matrix* mMatrix;
-    UserState* mUserState;
-    FullAperturePrAvailable* mFullAperturePrAvailable;
-    Part* mPart;
-    EncodersConfig* mEncoders;
-    ProbeList* mProbes;
-    PAUT* mPaut;
-    Inspection* mInspection;
-    ReferenceAScanList* mReferences;
-    ScanList* mScans;
+    Analysis* mAnalysis = nullptr;
+    ProductId* mProductId = nullptr;
+    ProductMap* mProductMap = nullptr;
+    Matrix* mMatrix = nullptr;
+    UserState* mUserState = nullptr;
+    FullAperturePrAvailable* mFullAperturePrAvailable = nullptr;
+    Part* mPart = nullptr;
+    EncodersConfig* mEncoders = nullptr;
+    ProbeList* mProbes = nullptr;
+    PAUT* mPaut = nullptr;
+    Inspection* mInspection = nullptr;
+    ReferenceAScanList* mReferences = nullptr;
+    ScanList* mScans = nullptr;
 };
 
 } // namespace zel::config

@@ -18,6 +18,9 @@
 #include "config/geometry/welddoublev.h"
 #include "config/geometry/weldsingleu.h"
 #include "config/geometry/weldsinglev.h"
+#include "config/geometry/wedgeangular.h"
+#include "config/geometry/wedgeflat.h"
+#include "config/geometry/wedgenone.h"
 #include "config/referenceascan.h"
 #include "config/scans/sscan.h"
 #include "config/scans/tofd.h"
@@ -60,7 +63,12 @@ void registerClasses()
     probes->Register(QStringLiteral("config::ProbeMonoSquare"), &param::createParam<ProbeMono>);
     probes->Register(QStringLiteral("config::ProbeMonoRound"), &param::createParam<ProbeMonoCircular>);
 
-    factoryOf<Wedge>()->Register(Wedge::staticClassName(), &param::createParam<Wedge>);
+    // The plain wedge name of older documents builds a wedge of no kind.
+    param::FactoryT<Wedge>* wedges = factoryOf<Wedge>();
+    wedges->Register(QStringLiteral("config::WedgeAngular"), &param::createParam<WedgeAngular>);
+    wedges->Register(QStringLiteral("config::WedgeFlat"), &param::createParam<WedgeFlat>);
+    wedges->Register(QStringLiteral("config::WedgeNone"), &param::createParam<WedgeNone>);
+    wedges->Register(QStringLiteral("config::Wedge"), &param::createParam<WedgeNone>);
 
     param::FactoryT<Scan>* scans = factoryOf<Scan>();
     scans->Register(QStringLiteral("config::TOFD"), &param::createParam<TOFD>);

@@ -14,7 +14,9 @@
 #include "config/geometry/probemonocircular.h"
 #include "config/geometry/pulsetype.h"
 #include "config/geometry/wedge.h"
+#include "config/geometry/wedgeleaves.h"
 #include "config/geometry/wedgeposition.h"
+#include "config/geometry/wedgepositionleaves.h"
 
 #include "flc/probewedgeinput.h"
 #include "paramsys/childnotfoundexception.h"
@@ -189,6 +191,14 @@ int Probe::checkValue(QString& reason) const
 unsigned Probe::xmlVersion() const
 {
     return 4;
+}
+
+param::TransformStack Probe::transform(const param::Transform* reference) const
+{
+    Transaction guard(true);
+    if (mWedgeHolder && mWedgeHolder->count() > 0)
+        return param::TransformStack(mWedgeHolder->at(0)->matrixProbeTranslate(), reference);
+    return ProbeGroup::transform(reference);
 }
 
 bool Probe::fillFlcProbe(flc::ProbeInput& r) const

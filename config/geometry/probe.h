@@ -96,6 +96,9 @@ public:
     // untouched, while a geometry leaf is invalid.
     virtual bool fillFlcProbe(flc::ProbeInput& record) const;
     bool isXmlVersion(unsigned version) const { return version == xmlVersion(); }
+    // The placement chain of the probe's frame: its seat on the wedge, the
+    // wedge, the wedge position and the encoders.
+    param::TransformStack transform(const param::Transform* reference) const override;
 
     QString uiNameShort() const override;
     void loadXml(const QDomElement& element) override;
@@ -111,37 +114,37 @@ protected:
 
 private:
     const bool mMono;
-    param::ParamList::LeafIndex* mIndex;
-    ProbeGroup::LeafType* mType;
-    param::LeafInput<BaseType<bool>>* mIsMonoDualCrystal;
-    param::LeafInput<enums::Probe::Shape::Value>* mShape;
-    UserType* mUserType;
-    Connector* mConnector;
-    param::LeafInput<BaseType<QString>>* mManufacturer;
-    Frequency* mFrequency;
-    param::LeafInput<BaseType<QString>>* mModel;
-    param::LeafInput<BaseType<QString>>* mSerial;
-    param::LeafInput<BaseType<QString>>* mLastCalibration;
-    PulseType* mPulseType;
-    PulseWidth* mPulseWidth;
-    ElementSizeDim1* mElementSizeDim1;
-    ElementSizeDim2* mElementSizeDim2;
-    ElementOffset* mElementOffsetDim1;
-    ElementOffset* mElementOffsetDim2;
-    ElementPitch* mElementPitchDim1;
-    ElementPitch* mElementPitchDim2;
-    NbElementsDim* mNbElementsDim1;
-    NbElementsDim* mNbElementsDim2;
-    NbElements* mNbElements;
-    FirstElement* mFirstElement;
-    Extent* mWidth;
-    Extent* mLength;
-    ElementLayout* mElementLayout;
-    ElementActMask* mElementActMask;
-    WedgePosition* mWedgePos;
-    FlcProbeWedge3D* mFlcProbeWedge3D;
-    Name* mName;
-    param::ParamListT<Wedge>* mWedgeHolder;
+    param::ParamList::LeafIndex* mIndex = nullptr;
+    ProbeGroup::LeafType* mType = nullptr;
+    param::LeafInput<BaseType<bool>>* mIsMonoDualCrystal = nullptr;
+    param::LeafInput<enums::Probe::Shape::Value>* mShape = nullptr;
+    UserType* mUserType = nullptr;
+    Connector* mConnector = nullptr;
+    param::LeafInput<BaseType<QString>>* mManufacturer = nullptr;
+    Frequency* mFrequency = nullptr;
+    param::LeafInput<BaseType<QString>>* mModel = nullptr;
+    param::LeafInput<BaseType<QString>>* mSerial = nullptr;
+    param::LeafInput<BaseType<QString>>* mLastCalibration = nullptr;
+    PulseType* mPulseType = nullptr;
+    PulseWidth* mPulseWidth = nullptr;
+    ElementSizeDim1* mElementSizeDim1 = nullptr;
+    ElementSizeDim2* mElementSizeDim2 = nullptr;
+    ElementOffset* mElementOffsetDim1 = nullptr;
+    ElementOffset* mElementOffsetDim2 = nullptr;
+    ElementPitch* mElementPitchDim1 = nullptr;
+    ElementPitch* mElementPitchDim2 = nullptr;
+    NbElementsDim* mNbElementsDim1 = nullptr;
+    NbElementsDim* mNbElementsDim2 = nullptr;
+    NbElements* mNbElements = nullptr;
+    FirstElement* mFirstElement = nullptr;
+    Extent* mWidth = nullptr;
+    Extent* mLength = nullptr;
+    ElementLayout* mElementLayout = nullptr;
+    ElementActMask* mElementActMask = nullptr;
+    WedgePosition* mWedgePos = nullptr;
+    FlcProbeWedge3D* mFlcProbeWedge3D = nullptr;
+    Name* mName = nullptr;
+    param::ParamListT<Wedge>* mWedgeHolder = nullptr;
 };
 
 } // namespace zel::config

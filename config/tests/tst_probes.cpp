@@ -13,8 +13,11 @@
 #include "config/geometry/probelist.h"
 #include "config/geometry/probemonocircular.h"
 #include "config/geometry/pulsetype.h"
+#include "config/fullaperturepravailable.h"
 #include "config/geometry/wedge.h"
+#include "config/geometry/wedgeleaves.h"
 #include "config/geometry/wedgeposition.h"
+#include "config/geometry/wedgepositionleaves.h"
 #include "flc/flc.h"
 #include "flc/probewedgeinput.h"
 #include "flc/scaninput.h"
@@ -269,6 +272,11 @@ TEST_F(Probes, OldListsRenameTheirProbeClasses)
 TEST_F(Probes, OldSingleElementProbeMovesItsOffsetToTheWedge)
 {
     Probe* single = add(mono());
+    // On a wedge of a kind where the side distance applies ("None" has none).
+    for (Probe* p : {single, list()->at(0)}) {
+        Transaction guard;
+        p->wedge()->wedgeType()->setValue(enums::Wedge::Type::Angular);
+    }
     QDomDocument doc;
     QDomElement e = doc.createElement(QStringLiteral("p"));
     e.setAttribute(QStringLiteral("ver"), QStringLiteral("2"));
@@ -564,6 +572,31 @@ TEST_F(Probes, RemovingAndDeletingProbesLeavesNoDanglingConnector)
     Probe* third = list()->addChild(mono()) ? list()->at(2) : nullptr;
     ASSERT_TRUE(third);
     EXPECT_EQ(third->connector()->value().toInt(), 2);
+}
+
+TEST_F(Probes, UserTypeOfTheSameClassKeepsTheProbe)
+{
+    Probe* round = add(dual());
+    const QString name = round->objectName();
+    // Both round user types are one class: the probe stays, only its
+    // dual-crystal flag moves; a linear probe asked to be linear stays too.
+    setUserType(round, enums::Probe::UserType::MonoCircular);
+    {
+        Transaction guard;
+        auto* same = dynamic_cast<config::ProbeMonoCircular*>((*list())[name]);
+        ASSERT_TRUE(same);
+        EXPECT_FALSE(same->isMonoDualCrystal()->value().value());
+        EXPECT_EQ(same->userType()->value().toInt(), int(enums::Probe::UserType::MonoCircular));
+    }
+    setUserType(round, enums::Probe::UserType::DualCrystal);
+    Probe* linear = list()->at(0);
+    setUserType(linear, enums::Probe::UserType::PhasedArray1D);
+    Transaction guard;
+    EXPECT_EQ(list()->at(0), linear);
+    EXPECT_EQ(linear->userType()->value().toInt(), int(enums::Probe::UserType::PhasedArray1D));
+    auto* crystal = dynamic_cast<config::ProbeMonoCircular*>((*list())[name]);
+    ASSERT_TRUE(crystal);
+    EXPECT_TRUE(crystal->isMonoDualCrystal()->value().value());
 }
 
 TEST(ProbeClasses, NamesAndTags)
