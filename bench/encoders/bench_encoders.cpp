@@ -3,6 +3,8 @@
 // of the parameter tree. This measures that on a 1000 x 100 Scan & Index grid
 // against the same arithmetic on plain doubles, and prints the time per frame
 // and the ratio.
+#include "bench/ratioreporter.h"
+
 #include "config/config.h"
 #include "config/file.h"
 #include "config/filelist.h"
@@ -110,26 +112,6 @@ void PlainDoubles(benchmark::State& state)
 BENCHMARK(Encoders)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainDoubles)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per item for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    RatioReporter()
-        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular)
-    {
-    }
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const auto it = run.counters.find("items_per_second");
-            if (it != run.counters.end() && run.run_type == Run::RT_Iteration)
-                rates[run.run_name.function_name] = it->second.value;
-        }
-    }
-    std::map<std::string, double> rates;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -151,7 +133,7 @@ int main(int argc, char** argv)
         gEncoders->indexAxis()->distance()->setValue(100.0);
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter("items_per_second");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 

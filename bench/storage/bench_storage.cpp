@@ -2,6 +2,8 @@
 // them all; the same bytes are copied with memcpy and written with a plain
 // QFile (also once made durable with fdatasync, as a flush does), and the
 // container's throughput is printed relative to those.
+#include "bench/ratioreporter.h"
+
 #include "dorvutils/storage.h"
 
 #include <benchmark/benchmark.h>
@@ -130,29 +132,6 @@ BENCHMARK(QFileWriteSynced)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StorageRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Memcpy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Keeps each benchmark's bytes per second for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    // Colours only on a terminal, so that saved runs stay readable.
-    RatioReporter()
-        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular)
-    {
-    }
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const auto it = run.counters.find("bytes_per_second");
-            if (it != run.counters.end() && run.run_type == Run::RT_Iteration)
-                rates[run.run_name.function_name] = it->second.value;
-        }
-    }
-
-    std::map<std::string, double> rates;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -161,7 +140,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     gDir = &dir;
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter("bytes_per_second");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 

@@ -2,6 +2,7 @@
 
 #include "config/config.h"
 #include "config/geometry/part.h"
+#include "config/geometry/weld.h"
 
 #include "paramsys/leaft.h"
 #include "paramsys/paramlist.h"
@@ -53,44 +54,34 @@ param::Param* PartReadings::leaf(const Part* part, const QString& name)
 
 param::Param* PartReadings::weldDirectionLeaf(const Part* part)
 {
-    param::Param* weld = leaf(part, QStringLiteral("weld"));
-    if (!weld)
+    if (!part || !part->weldHolder() || part->weldHolder()->count() == 0)
         return nullptr;
-    // The weld lives in a holder list of one item.
-    if (auto* holder = dynamic_cast<param::ParamList*>(weld)) {
-        if (holder->count() == 0)
-            return nullptr;
-        weld = holder->children().first();
-    }
-    return weld ? weld->findChild(QStringLiteral("direction"), 0) : nullptr;
+    return part->weld()->direction();
 }
 
 double PartReadings::longWaveVelocity(const Part* part)
 {
-    return numberOf(leaf(part, QStringLiteral("longWaveVelocity")), 5.89);
+    return numberOf(part ? part->longWaveVelocity() : nullptr, 5.89);
 }
 
 double PartReadings::shearWaveVelocity(const Part* part)
 {
-    return numberOf(leaf(part, QStringLiteral("shearWaveVelocity")), 3.24);
+    return numberOf(part ? part->shearWaveVelocity() : nullptr, 3.24);
 }
 
 double PartReadings::thickness(const Part* part)
 {
-    return numberOf(leaf(part, QStringLiteral("thickness")), 10.0);
+    return numberOf(part ? part->thickness() : nullptr, 10.0);
 }
 
 double PartReadings::radius(const Part* part)
 {
-    return numberOf(leaf(part, QStringLiteral("radius")), 100.0);
+    return numberOf(part ? part->radius() : nullptr, 100.0);
 }
 
 int PartReadings::geometry(const Part* part)
 {
-    param::Param* g = leaf(part, QStringLiteral("partGeometry"));
-    if (!g)
-        g = leaf(part, QStringLiteral("geometry"));
-    return enumOf<enums::Part::Geometry::Value>(g);
+    return enumOf<enums::Part::Geometry::Value>(part ? part->geometry() : nullptr);
 }
 
 int PartReadings::weldDirection(const Part* part)

@@ -3,9 +3,9 @@
 #include <QString>
 
 // What the wedges and wedge positions read of the configuration's part: its
-// velocities, thickness, radius, geometry and weld direction. The leaves are
-// found by their object names, so that these readers serve every form of the
-// part; a missing leaf reads as the part's documented initial value.
+// velocities, thickness, radius, geometry and weld direction, through the
+// part's own leaves; without a part they read as its documented initial
+// values, so that a wedge made outside a configuration still has numbers.
 
 namespace zel::param {
 class Param;

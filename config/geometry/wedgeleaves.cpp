@@ -1,6 +1,7 @@
 #include "config/geometry/wedgeleaves.h"
 
 #include "config/geometry/part.h"
+#include "config/geometry/leafnumbers.h"
 #include "config/geometry/partreadings.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probeleaves.h"
@@ -22,17 +23,8 @@ namespace {
 
 constexpr double kDegree = M_PI / 180.0;
 
-bool fuzzyEqual(double a, double b)
-{
-    return BaseType<double>::equal(a, b);
-}
-
-template <class L>
-double stored(const L* leaf)
-{
-    Transaction guard(true);
-    return leaf->value().value();
-}
+using leafnumbers::fuzzyEqual;
+using leafnumbers::stored;
 
 // The cut angle in radians, as the dimension rules read it.
 double cutRadians(const Wedge* wedge)

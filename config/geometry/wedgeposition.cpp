@@ -2,6 +2,7 @@
 
 #include "config/config.h"
 #include "config/geometry/part.h"
+#include "config/geometry/leafnumbers.h"
 #include "config/geometry/partreadings.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probelist.h"
@@ -26,17 +27,8 @@ using param::Transaction;
 
 namespace {
 
-bool fuzzyEqual(double a, double b)
-{
-    return BaseType<double>::equal(a, b);
-}
-
-template <class L>
-double stored(const L* leaf)
-{
-    Transaction guard(true);
-    return leaf->value().value();
-}
+using leafnumbers::fuzzyEqual;
+using leafnumbers::stored;
 
 QString probeNumber(const WedgePosition* position)
 {
@@ -97,7 +89,6 @@ WedgePosition::WedgePosition(param::Param* parent, const QString& name)
     mRotationY->addDependency(mTranslateX);
     mRotationZ->addDependency(mMasterProbeName);
     PartReadings::addDependencyOn(mRotationZ, part, QStringLiteral("partGeometry"));
-    PartReadings::addDependencyOn(mRotationZ, part, QStringLiteral("geometry"));
     // The part's shape and weld enter every placement formula; the part
     // leaves exist whatever form the part has so far.
     for (param::Param* leaf : {static_cast<param::Param*>(mTranslateX), static_cast<param::Param*>(mTranslateY),

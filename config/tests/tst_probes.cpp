@@ -2,6 +2,7 @@
 // pulse, connectors, the element mask, the list's limits and migrations, the
 // selections and the calculator's record.
 #include "filefixture.h"
+#include "onebeamscan.h"
 
 #include "config/configproductid.h"
 #include "config/geometry/flcprobewedge3d.h"
@@ -504,16 +505,7 @@ TEST_F(Probes, RecordForTheCalculator)
     w.probeBackDistance = 5;
     w.probeSideDistance = 10;
     w.velocity = 2.33;
-    flc::ScanInput scan;
-    scan.focalisation = 2;
-    scan.probeNameTx = scan.probeNameRx = QStringLiteral("probe");
-    scan.startAngle = scan.stopAngle = 45 * degree;
-    scan.angularResolution = 0.5 * degree;
-    scan.focalDistance = scan.focalDistanceTx = 20;
-    scan.velocity = 3.24;
-    scan.lastActiveElementTx = scan.lastActiveElementRx = 31;
-    scan.beamQty = 1;
-    scan.elementMask.fill(0xffffffffu);
+    const flc::ScanInput scan = zel::test::oneBeamAt45();
     QVector<flc::FocalLawTxRx> laws;
     flc::ProbeWedge3D geometry;
     EXPECT_EQ(flc::calculate(scan, input, &laws, &geometry, false).code, 0);

@@ -3,6 +3,7 @@
 // surface, the kinds, the migrations of older documents, the placement on
 // plates and pipes, probes that follow another, and the calculator's records.
 #include "filefixture.h"
+#include "onebeamscan.h"
 
 #include "config/geometry/flcprobewedge3d.h"
 #include "config/geometry/part.h"
@@ -18,6 +19,7 @@
 #include "config/geometry/wedgenone.h"
 #include "config/geometry/wedgeposition.h"
 #include "config/geometry/wedgepositionleaves.h"
+#include "config/geometry/weld.h"
 #include "flc/flc.h"
 #include "flc/probewedgeinput.h"
 #include "flc/scaninput.h"
@@ -56,16 +58,13 @@ protected:
         return static_cast<Probe*>(list()->addChild(cls));
     }
     Probe* addMono() { return add(config::ProbeMono::staticClassName()); }
-    // A part leaf by name, made when the part does not have it yet. Leaves
-    // made here are seen by the wedges and positions built afterwards.
+    // A number leaf of the part by name.
     void partValue(const QString& name, double value)
     {
         Transaction guard;
-        if (param::Param* leaf = config::PartReadings::leaf(part(), name)) {
-            ASSERT_TRUE(leaf->setVariantValue(value) || leaf->variantValue().toDouble() == value) << qPrintable(name);
-            return;
-        }
-        new param::LeafInput<datatype::Length>(part(), name, value);
+        param::Param* leaf = config::PartReadings::leaf(part(), name);
+        ASSERT_TRUE(leaf) << qPrintable(name);
+        ASSERT_TRUE(leaf->setVariantValue(value) || leaf->variantValue().toDouble() == value) << qPrintable(name);
     }
     void steel()
     {
@@ -78,17 +77,8 @@ protected:
     {
         steel();
         Transaction guard;
-        param::Param* shape = config::PartReadings::leaf(part(), QStringLiteral("partGeometry"));
-        if (!shape)
-            shape = config::PartReadings::leaf(part(), QStringLiteral("geometry"));
-        ASSERT_TRUE(shape);
-        static_cast<param::LeafT<enums::Part::Geometry::Value>*>(shape)->setValue(geometry);
-        param::Param* weld = config::PartReadings::weldDirectionLeaf(part());
-        if (!weld) {
-            auto* holder = new param::Param(part(), QStringLiteral("weld"));
-            weld = new param::LeafInput<enums::Weld::Direction::Value>(holder, QStringLiteral("direction"));
-        }
-        static_cast<param::LeafT<enums::Weld::Direction::Value>*>(weld)->setValue(direction);
+        part()->geometry()->setValue(geometry);
+        part()->weld()->direction()->setValue(direction);
     }
     static Wedge* setKind(Probe* probe, enums::Wedge::Type::E type)
     {
@@ -858,16 +848,7 @@ TEST_F(Wedges, RecordsFromTheConfigurationComputeFocalLaws)
     EXPECT_EQ(input.wedge.backHeight, 4.0);
     EXPECT_EQ(input.wedge.velocity, 2.33);
     EXPECT_EQ(input.wedge.center.x(), 52.3);
-    flc::ScanInput scan;
-    scan.focalisation = 2;
-    scan.probeNameTx = scan.probeNameRx = QStringLiteral("probe");
-    scan.startAngle = scan.stopAngle = 45 * kDegree;
-    scan.angularResolution = 0.5 * kDegree;
-    scan.focalDistance = scan.focalDistanceTx = 20;
-    scan.velocity = 3.24;
-    scan.lastActiveElementTx = scan.lastActiveElementRx = 31;
-    scan.beamQty = 1;
-    scan.elementMask.fill(0xffffffffu);
+    const flc::ScanInput scan = zel::test::oneBeamAt45();
     QVector<flc::FocalLawTxRx> laws;
     flc::ProbeWedge3D geometry;
     EXPECT_EQ(flc::calculate(scan, input, &laws, &geometry, false).code, 0);

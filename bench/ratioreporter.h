@@ -1,0 +1,37 @@
+#pragma once
+
+// A console reporter that keeps each benchmark's rate of one counter
+// ("bytes_per_second", "items_per_second"), so that a program can print the
+// ratio of two benchmarks measured in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <unistd.h>
+
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    // Colours only on a terminal, so that saved runs stay readable.
+    explicit RatioReporter(std::string counter)
+        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular)
+        , mCounter(std::move(counter))
+    {
+    }
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto it = run.counters.find(mCounter);
+            if (it != run.counters.end() && run.run_type == Run::RT_Iteration)
+                rates[run.run_name.function_name] = it->second.value;
+        }
+    }
+
+    std::map<std::string, double> rates;
+
+private:
+    std::string mCounter;
+};
