@@ -17,7 +17,8 @@ endif()
 # ThreadSanitizer build (preset "tsan", outside CI). Debian's Qt is not
 # instrumented, so locks taken inside Qt (QMutex when contended,
 # QRecursiveMutex, QReadWriteLock) are invisible to it: code of ours that
-# threads share locks standard mutexes, which it sees.
+# threads share locks standard mutexes, which it sees, and the tsan test
+# preset reads .ci/tsan.supp, which drops reports that pass through Qt.
 option(ECHOPLAN_TSAN "Build with ThreadSanitizer" OFF)
 if(ECHOPLAN_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)

@@ -19,12 +19,17 @@
 #include "config/geometry/wedgeleaves.h"
 #include "config/geometry/wedgeposition.h"
 #include "config/geometry/wedgepositionleaves.h"
+#include "config/inspection/inspection.h"
+#include "config/inspection/inspectiondevice.h"
+#include "device/ut.h"
+#include "device/utsubcircuit.h"
 #include "flc/flc.h"
 #include "flc/probewedgeinput.h"
 #include "flc/scaninput.h"
 #include "paramsys/paramdoc.h"
 
 #include <QDomDocument>
+#include <QPointer>
 
 using namespace filetest;
 using config::Probe;
@@ -153,6 +158,46 @@ TEST_F(Probes, UserTypesOfferedFollowTheUnitAndTheProduct)
     EXPECT_EQ(offered(), QStringList({"Phased-Array 1D", "Mono Circular", "Mono Square", "Dual Crystal"}));
     useProduct(QStringLiteral("probes_no_ut"));
     EXPECT_EQ(offered(), QStringList({"Phased-Array 1D"}));
+}
+
+TEST_F(Probes, FullApertureUnitOffersTheMatrixProbe)
+{
+    device::UT* unit = addUnit(QStringLiteral("matrixunit"));
+    {
+        Transaction guard;
+        unit->hwId()->setValue(QStringLiteral("mirel1664"));
+        unit->pa()->fullAperturePR()->setValue(true);
+    }
+    File* file = newFile(QStringLiteral("matrix.utcfg"));
+    Transaction guard;
+    Probe* probe = file->config()->probes()->at(0);
+    ASSERT_EQ(file->config()->inspection()->device()->value().value(), QStringLiteral("matrixunit"));
+    QStringList names;
+    for (const auto& c : probe->userType()->choices(true))
+        names << c.name;
+    EXPECT_EQ(names, QStringList({"Phased-Array 1D", "Phased-Array 2D", "Mono Circular", "Mono Square", "Dual Crystal"}));
+    EXPECT_TRUE(probe->userType()->setValue(enums::Probe::UserType::PhasedArray2D));
+    EXPECT_EQ(file->config()->probes()->at(0)->className(), QStringLiteral("config::Probe2d"));
+}
+
+TEST_F(Probes, RolledBackRemovalBringsTheProbeBackWhole)
+{
+    QPointer<Probe> removed = add(mono());
+    // Validate in Stop too, so that the invalid frequency rolls the whole
+    // transaction back, the removal with it.
+    mFile->setValidationMode(0);
+    {
+        Transaction guard;
+        list()->removeChild(removed);
+        list()->at(0)->frequency()->setValue(-5.0);
+    }
+    Transaction guard;
+    ASSERT_EQ(list()->count(), 2);
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(list()->at(1), removed.data());
+    EXPECT_GT(list()->at(0)->frequency()->value().value(), 0.0);
+    EXPECT_EQ(removed->connector()->value().toInt(), 1) << "its channel came back with it";
+    EXPECT_TRUE(removed->wedge() != nullptr);
 }
 
 TEST_F(Probes, ChannelsAreSharedOutAndConflictsShowOnBoth)
