@@ -19,11 +19,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <functional>
+#include <future>
 #include <memory>
 
 using namespace zel::datasource;
@@ -184,12 +184,15 @@ public:
     {
         QObject context;
         context.moveToThread(&mThread);
-        QSemaphore done;
+        // A standard promise, not a Qt semaphore: ThreadSanitizer sees the
+        // hand-back through it.
+        std::promise<void> done;
+        std::future<void> finished = done.get_future();
         QMetaObject::invokeMethod(&context, [&] {
             work();
-            done.release();
+            done.set_value();
         });
-        done.acquire();
+        finished.wait();
     }
 
     void build(const QList<const StepCreator*>& creators, const ReaderSettings& reader,

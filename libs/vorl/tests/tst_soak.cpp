@@ -142,17 +142,20 @@ void run(const Phase& phase)
 
     EXPECT_EQ(out.missing, 0);
 #if defined(__SANITIZE_THREAD__)
-    // ThreadSanitizer copies the large frames at a fraction of the pace.
+    // ThreadSanitizer runs the device, not only the receiver, at a fraction of
+    // the pace: it may not fill the ring in time, nor copy many large frames.
     const int minFrames = 1;
+    const bool expectOverruns = false;
 #else
     const int minFrames = phase.minFrames;
+    const bool expectOverruns = phase.expectOverruns;
 #endif
     ASSERT_GE(out.ids.size(), minFrames) << "first " << out.first << ", overruns " << device.framesOverrun();
     for (int i = 0; i < out.ids.size(); ++i)
         ASSERT_EQ(out.ids[i], out.first + quint64(i)) << "every id once, in order";
     EXPECT_EQ(out.changed, 0) << "held bytes must not change";
     EXPECT_EQ(out.wrongCounter, 0);
-    if (phase.expectOverruns) {
+    if (expectOverruns) {
         EXPECT_GT(device.framesOverrun(), 0u);
     } else if (phase.stallMs == 0) {
         EXPECT_EQ(device.framesOverrun(), 0u);
