@@ -41,6 +41,23 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegree = kPi / 180;
 
+// A probe whose calculator record can be made to miscount its elements,
+// which no configuration produces, to reach the calculator's refusal.
+class MiscountedProbe : public config::Probe1d
+{
+public:
+    using Probe1d::Probe1d;
+    bool fillFlcProbe(flc::ProbeInput& record) const override
+    {
+        if (!Probe1d::fillFlcProbe(record))
+            return false;
+        if (miscount)
+            record.nbElements += 1;
+        return true;
+    }
+    bool miscount = false;
+};
+
 class Wedges : public FileFixture
 {
 protected:
@@ -812,6 +829,7 @@ TEST_F(Wedges, GeometryFollowsTheProbeAndItsWedge)
         w->height()->setValue(30);
         EXPECT_TRUE(geometry->isDirty());
     }
+    logger::init(); // the log writes nothing before
     testing::internal::CaptureStderr();
     {
         // A size out of range: no computation, nothing logged.
@@ -828,6 +846,43 @@ TEST_F(Wedges, GeometryFollowsTheProbeAndItsWedge)
     Transaction guard;
     EXPECT_TRUE(geometry->isValid());
     EXPECT_EQ(geometry->errorText(), QString());
+}
+
+TEST_F(Wedges, ACalculatorRefusalKeepsTheGeometryAndSaysWhy)
+{
+    MiscountedProbe* probe = nullptr;
+    {
+        Transaction guard;
+        probe = new MiscountedProbe(cfg(), QStringLiteral("loose"));
+    }
+    Wedge* w = setKind(probe, enums::Wedge::Type::Angular);
+    FlcProbeWedge3D* geometry = probe->flcProbeWedge3D();
+    int before = 0;
+    {
+        Transaction guard;
+        before = geometry->value().elements.size();
+        EXPECT_EQ(before, 32);
+        EXPECT_TRUE(geometry->isValid());
+    }
+    logger::init(); // the log writes nothing before
+    testing::internal::CaptureStderr();
+    {
+        // 33 elements on a 32 x 1 probe: the calculator refuses the record.
+        Transaction guard;
+        probe->miscount = true;
+        w->height()->setValue(30);
+        geometry->value();
+        geometry->value();
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string line = "YFlcProbe ctor exception: ";
+    const size_t first = log.find(line);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "one line, not one per read";
+    Transaction guard;
+    EXPECT_EQ(geometry->value().elements.size(), before) << "the last geometry is kept";
+    EXPECT_FALSE(geometry->isValid());
+    EXPECT_FALSE(geometry->errorText().isEmpty());
 }
 
 TEST_F(Wedges, RecordsFromTheConfigurationComputeFocalLaws)
