@@ -26,11 +26,22 @@ Manager* List::sManager = nullptr;
 
 namespace {
 std::atomic<int> gReadinessTimeoutMs{10000};
+std::atomic<int> gRefreshIntervalMs{5000};
 }
 
 void List::setReadinessTimeout(int ms)
 {
     gReadinessTimeoutMs.store(ms);
+}
+
+void List::setRefreshInterval(int ms)
+{
+    gRefreshIntervalMs.store(ms);
+}
+
+int List::refreshInterval()
+{
+    return gRefreshIntervalMs.load();
 }
 
 List::List(param::Param* parent, const QString& name)
@@ -65,7 +76,7 @@ List::List(param::Param* parent, const QString& name)
     Agent::refreshAll();
     PlatformFiller::fill(local);
     mRefreshTimer = std::make_unique<QTimer>();
-    mRefreshTimer->setInterval(5000);
+    mRefreshTimer->setInterval(refreshInterval());
     QObject::connect(mRefreshTimer.get(), &QTimer::timeout, [] {
         // A timer callback: nothing may leave it.
         try {

@@ -41,6 +41,11 @@ public:
     // How long building the list waits for the manager thread.
     static void setReadinessTimeout(int ms);
 
+    // How often the local entry's platform descriptions and storages are
+    // read again (about 5 s); taken by the timers started after the call.
+    static void setRefreshInterval(int ms);
+    static int refreshInterval();
+
     ZEL_PARAM_CLASS_IDENTITY
 
 private:

@@ -1,4 +1,5 @@
 #include "device/storagelist.h"
+#include "device/list.h"
 #include "device/platformfiller.h"
 #include "device/storagelowdiskspace.h"
 
@@ -64,7 +65,7 @@ void Device::StorageList::addInternalStorage()
     refresh();
     if (!mRefreshTimer) {
         mRefreshTimer = std::make_unique<QTimer>();
-        mRefreshTimer->setInterval(5000);
+        mRefreshTimer->setInterval(List::refreshInterval());
         QObject::connect(mRefreshTimer.get(), &QTimer::timeout, [this] {
             // A timer callback: nothing may leave it.
             try {

@@ -6,6 +6,9 @@
 #include "device/manager.h"
 #include "device/networkinterface.h"
 #include "device/networkinterfacelist.h"
+#include "device/platform.h"
+#include "device/storagelist.h"
+#include "device/storagesource.h"
 #include "device/ut.h"
 #include "device/utfirmwareversion.h"
 #include "device/utlist.h"
@@ -27,6 +30,8 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <atomic>
 
 using namespace zel;
 
@@ -174,4 +179,72 @@ TEST_F(Discovery, LocalNetworkInterfaceSkipsLoopback)
             notLoopback = i;
     other->setSystemInterface(notLoopback);
     EXPECT_EQ(device::List::localNetworkInterface(), other);
+}
+
+namespace {
+
+class FakePlatform : public device::Platform
+{
+public:
+    QList<QNetworkInterface> networkInterfaces() const override { return {}; }
+    QList<PowerSource> powerSources() const override { return {}; }
+    QList<Backlight> backlights() const override { return {{QStringLiteral("panel"), brightness.load()}}; }
+    std::atomic<double> brightness{40.0};
+};
+
+class FakeStorageSource : public device::StorageSource
+{
+public:
+    Volume volumeOf(const QString&) const override { return {QStringLiteral("/"), QString(), 5e11, 2e11, false, true}; }
+    QList<Volume> removableMedia() const override
+    {
+        if (!plugged.load())
+            return {};
+        return {{QStringLiteral("/media/stick"), QStringLiteral("STICK"), 1e9, 5e8, false, true}};
+    }
+    std::atomic<bool> plugged{false};
+};
+
+} // namespace
+
+// The refresh timers run on the thread that built the list while the manager
+// thread lives: a medium plugged in and a changed backlight show up without
+// any call from the user.
+TEST_F(Discovery, RefreshTimersFollowThePlatform)
+{
+    auto platform = std::make_unique<FakePlatform>();
+    auto source = std::make_unique<FakeStorageSource>();
+    FakePlatform* fakePlatform = platform.get();
+    FakeStorageSource* fakeSource = source.get();
+    device::Platform::setCurrent(std::move(platform));
+    device::StorageSource::setCurrent(std::move(source));
+    device::List::setRefreshInterval(50);
+
+    param::System::init();
+    device::Device* local = device::List::local();
+    auto backlight = [&] {
+        param::Transaction guard(true);
+        auto* leaf = dynamic_cast<param::LeafT<datatype::Percent>*>(local->backlight()->findChild(QStringLiteral("panel"), 0));
+        return leaf ? leaf->value().value() : -1.0;
+    };
+    auto storages = [&] {
+        param::Transaction guard(true);
+        return local->storage()->count();
+    };
+    EXPECT_EQ(backlight(), 40.0);
+    EXPECT_EQ(storages(), 1);
+
+    fakePlatform->brightness = 75.0;
+    fakeSource->plugged = true;
+    QElapsedTimer clock;
+    clock.start();
+    while ((backlight() != 75.0 || storages() != 2) && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(backlight(), 75.0);
+    EXPECT_EQ(storages(), 2);
+
+    param::System::deInit();
+    device::List::setRefreshInterval(5000);
+    device::Platform::setCurrent(nullptr);
+    device::StorageSource::setCurrent(nullptr);
 }
