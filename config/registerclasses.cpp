@@ -22,6 +22,10 @@
 #include "config/geometry/wedgeflat.h"
 #include "config/geometry/wedgenone.h"
 #include "config/referenceascan.h"
+#include "config/scans/conventional.h"
+#include "config/scans/lscan.h"
+#include "config/scans/scan_dac.h"
+#include "config/scans/scan_dgs.h"
 #include "config/scans/sscan.h"
 #include "config/scans/tofd.h"
 
@@ -71,9 +75,16 @@ void registerClasses()
     wedges->Register(QStringLiteral("config::Wedge"), &param::createParam<WedgeNone>);
 
     param::FactoryT<Scan>* scans = factoryOf<Scan>();
-    scans->Register(QStringLiteral("config::TOFD"), &param::createParam<TOFD>);
     scans->Register(QStringLiteral("config::SScan"), &param::createParam<SScan>);
+    scans->Register(QStringLiteral("config::LScan"), &param::createParam<LScan>);
+    scans->Register(QStringLiteral("config::Conventional"), &param::createParam<Conventional>);
+    scans->Register(QStringLiteral("config::TOFD"), &param::createParam<TOFD>);
+    // An item added without a class name is a sectorial scan.
     scans->Register(QStringLiteral("config::Scan"), &param::createParam<SScan>);
+    factoryOf<Scan::DACToleranceItem>()->Register(Scan::DACToleranceItem::staticClassName(),
+                                                  &param::createParam<Scan::DACToleranceItem>);
+    factoryOf<Scan::DGSToleranceItem>()->Register(Scan::DGSToleranceItem::staticClassName(),
+                                                  &param::createParam<Scan::DGSToleranceItem>);
 
     factoryOf<ReferenceAScan>()->Register(ReferenceAScan::staticClassName(), &param::createParam<ReferenceAScan>);
     factoryOf<File>()->Register(File::staticClassName(), &createFile);

@@ -2,6 +2,7 @@
 // from a TOFD scan of an open file; this library knows the scans, so it
 // installs that reader when it is loaded.
 #include "config/file.h"
+#include "config/scans/scan_paths.h"
 #include "config/scans/tofd.h"
 
 #include "paramsys/childnotfoundexception.h"

@@ -110,6 +110,8 @@ public:
 protected:
     // Typed lists fill their minimum themselves, once their own hooks apply.
     void setMinQty(unsigned minQty) { mMinQty = minQty; }
+    // Lists whose bound follows something else (a product) move it.
+    void setMaxQty(unsigned maxQty) { mMaxQty = maxQty; }
     void fillToMinimum();
 
 private:

@@ -8,6 +8,9 @@
 #include "config/inspection/encoderssetup.h"
 #include "config/inspection/inspectionmaxframerate.h"
 #include "config/scans/scan.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
 
 #include "paramsys/childnotfoundexception.h"

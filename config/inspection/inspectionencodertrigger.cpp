@@ -6,6 +6,9 @@
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
 #include "config/scans/scan.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_gain.h"
+#include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
 
 #include "paramsys/childnotfoundexception.h"

@@ -1,50 +1,481 @@
 #include "config/scans/scan.h"
 
-#include "ylib/demangledname.h"
+#include "config/config.h"
+#include "config/curves/daccurvelist.h"
+#include "config/curves/dgscurvelist.h"
+#include "config/curves/tcgcurvelist.h"
+#include "config/fullaperturepravailable.h"
+#include "config/geometry/probe.h"
+#include "config/geometry/probelist.h"
+#include "config/geometry/wedge.h"
+#include "config/inspection/encoder.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderssetup.h"
+#include "config/inspection/encoderstep.h"
+#include "config/inspection/inspection.h"
+#include "config/inspection/inspectionvoltage.h"
+#include "config/scans/clipperpowerdissipation.h"
+#include "config/scans/filtersselections.h"
+#include "config/scans/scan_addt.h"
+#include "config/scans/scan_dac.h"
+#include "config/scans/scan_dgs.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_gain.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "config/scans/scandutycycle.h"
+#include "config/scans/scanlist.h"
+#include "config/scans/scanpower.h"
+#include "config/scans/sscan.h"
+#include "config/scans/wizardtcgparams.h"
+#include "config/scans/wizardvelocityparams.h"
+
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "ylib/logger.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+
+namespace zel::param {
+
+template <>
+const QString& PolymorphicParamGroup<enums::Scan::Type::Value>::classNameOf(
+    const enums::Scan::Type::Value& value)
+{
+    return config::Scan::UserScanType::classNameOf(value);
+}
+
+} // namespace zel::param
 
 namespace zel::config {
 
-using param::LeafT;
+using param::Transaction;
 
-Scan::Scan(param::Param* parent, const QString& name)
-    : param::Param(parent, name)
-    , mVelocity(new LeafT<datatype::Velocity>(this, QStringLiteral("velocity")))
-    , mStartPath(new LeafT<datatype::TravelLength>(this, QStringLiteral("startPath")))
-    , mRangePath(new LeafT<datatype::TravelLength>(this, QStringLiteral("rangePath"), 50.0))
-    , mStopPath(new LeafT<datatype::TravelLength>(this, QStringLiteral("stopPath"), 50.0))
-    , mType(new LeafT<enums::Scan::Type::Value>(this, QStringLiteral("type"), enums::Scan::Type::Sectorial))
-    , mBeamQty(new LeafT<BaseType<unsigned int>>(this, QStringLiteral("beamQty"), 1u))
-    , mBucketsPerBeam(new LeafT<BaseType<unsigned int>>(this, QStringLiteral("bucketsPerBeam"), 0u))
-    , mSignalReprocessingQty(new LeafT<BaseType<unsigned int>>(this, QStringLiteral("signalReprocessingQty"), 1u))
-    , mSignalRectification(new LeafT<enums::Scan::SignalRectification::Value>(
-          this, QStringLiteral("signalRectification"), enums::Scan::SignalRectification::Full))
-    , mDataSize(new LeafT<datatype::DataSize>(this, QStringLiteral("dataSize")))
-    , mDuration(new LeafT<datatype::Lapse>(this, QStringLiteral("duration")))
+Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
+    : ScanGroup(parent, name)
+    , mPhasedArray(phasedArray)
 {
+    Transaction guard(false);
+    Config* config = Config::configOf(parent);
+    Inspection* inspection = config->inspection();
+    if (phasedArray)
+        mVoltageLeaf = inspection->voltagePA();
+    else
+        mVoltageLeaf = inspection->voltageMono();
+
+    using Rect = enums::Scan::SignalRectification;
+    mIndex = new param::ParamList::LeafIndex(this, QStringLiteral("index"));
+    mType = new Type(this, QStringLiteral("type"));
+    mSignalReprocessing = new SignalReprocessing(this, QStringLiteral("signalReprocessing"),
+        enums::Scan::SignalReprocessing::Value(enums::Scan::SignalReprocessing::Averaging));
+    mSignalReprocessingQty = new SignalReprocessingQty(this, QStringLiteral("signalReprocessingQty"), 1u);
+    mSignalReprocessingQty->addDependency(mSignalReprocessing);
+    mAveraging = new Averaging(this, QStringLiteral("averaging"));
+    mPitchCatch = new PitchCatch(this, QStringLiteral("pitchCatch"), false);
+    mUserType = new UserScanType(this, QStringLiteral("userType"));
+    mProbeNameTx = new ProbeNameTx(this, QStringLiteral("probeNameTx"));
+    mProbeNameRx = new ProbeNameRx(this, QStringLiteral("probeNameRx"));
+    mAcquisitionFreqSelect = new AcquisitionFreqSelect(this, QStringLiteral("acquisitionFreqSelect"));
+    mAcquisitionFreq = new AcquisitionFreq(this, QStringLiteral("acquisitionFreq"));
+    mWaveMode = new WaveMode(this, QStringLiteral("waveMode"));
+    mVelocity = new Velocity(this, QStringLiteral("velocity"));
+    mTravelMode = new TravelMode(this, QStringLiteral("travelMode"));
+    mSignalRectification
+        = new SignalRectification(this, QStringLiteral("signalRectification"), Rect::Value(Rect::Full));
+    mDacOrTcgSelection = new DACOrTCGSelection(this, QStringLiteral("dacOrTcgSelection"),
+        enums::Scan::CurveType::Value(enums::Scan::CurveType::Disabled));
+    mDacActive = new DACActive(this, QStringLiteral("dacActive"), false);
+    mDacSplit = new DACSplit(this, QStringLiteral("dacSplit"), false);
+    mDacSplit->addDependency(mDacActive);
+    mDacLinear = new DACLinear(this, QStringLiteral("dacLinear"), false);
+    mDacLinear->addDependency(mDacActive);
+    mDacAlarmActive = new DACAlarmActive(this, QStringLiteral("dacAlarmActive"), false);
+    mDacInterpolate = new DACInterpolate(this, QStringLiteral("dacInterpolate"), false);
+    mDacRefGain = new DACRefGain(this, QStringLiteral("dacRefGain"), 0.0);
+    mDacNbrSubdac = new DACNbrSubdac(this, QStringLiteral("dacNbrSubdac"), 2u);
+    mDacUnits = new DACUnits(this, QStringLiteral("dacUnits"));
+    mDacTolerance = new DACToleranceList(this, QStringLiteral("dacTolerance"));
+    mDacRefCorrect = new DACRefCorrect(this, QStringLiteral("dacRefCorrect"));
+    mFiltersSelections = new FiltersSelections(this, QStringLiteral("filtersSelections"));
+    mGainRef = new GainRef(this, QStringLiteral("gainRef"), phasedArray);
+    mGain = new Gain(this, QStringLiteral("gain"), 10.0);
+    mGainOffset = new GainOffset(this, QStringLiteral("gainOffset"));
+    mSoftwareGain = new SoftwareGain(this, QStringLiteral("softwareGain"));
+    mGainInfo = new GainInfo(this, QStringLiteral("gainInfo"));
+    mRefAmplitude = new RefAmplitude(this, QStringLiteral("refAmplitude"), 80.0);
+    mPrf = new PRF(this, QStringLiteral("prf"), 1000.0);
+
+    using Smooth = enums::Scan::Smoothing;
+    mSmoothing = new Smoothing(this, QStringLiteral("smoothing"));
+    mSmoothing->addDependency(mSignalRectification);
+    {
+        // A fully rectified signal is smoothed strongly, any other not.
+        Rect::Value rectification;
+        {
+            Transaction read(true);
+            rectification = mSignalRectification->value();
+        }
+        const Smooth::Value wanted(rectification == Rect::Full ? Smooth::High : Smooth::None);
+        if (!mSmoothing->isLocked() && mSmoothing->value() != wanted) {
+            mSmoothing->Smoothing::LeafInput::setValue(wanted);
+            mSmoothing->markAffected();
+        }
+    }
+    mRejectMode = new RejectMode(this, QStringLiteral("rejectMode"),
+        enums::Scan::RejectMode::Value(enums::Scan::RejectMode::Disabled));
+    mRejectThreshold = new RejectThreshold(this, QStringLiteral("rejectThreshold"), 1.0, true);
+    mRejectThreshold->addDependency(mRejectMode);
+    mContouringEnabled = new ContouringEnabled(this, QStringLiteral("contouringEnabled"), false);
+    mContouringEnabled->addDependency(mSignalRectification);
+    {
+        Rect::Value rectification;
+        {
+            Transaction read(true);
+            rectification = mSignalRectification->value();
+        }
+        if (rectification != Rect::Full && !mContouringEnabled->isLocked()
+            && mContouringEnabled->value().value()) {
+            mContouringEnabled->ContouringEnabled::LeafInput::setValue(false);
+            mContouringEnabled->markAffected();
+        }
+    }
+    mContouringDecayRate = new ContouringDecayRate(this, QStringLiteral("contouringDecayRate"), 2.0, true);
+    mContouringDecayRate->addDependency(mContouringEnabled);
+    mScaling = new Scaling(this, QStringLiteral("scaling"), false);
+    mIftActive = new IftActive(this, QStringLiteral("iftActive"), false);
+    mStartPath = new StartPath(this, QStringLiteral("startPath"), 0.0);
+    mRangePath = new RangePath(this, QStringLiteral("rangePath"), 60.0);
+    mStopPath = new StopPath(this, QStringLiteral("stopPath"));
+    mIftGateStart = new IftGateStart(this, QStringLiteral("iftGateStart"));
+    mIftGateRange = new IftGateRange(this, QStringLiteral("iftGateRange"));
+    mIftGateThreshold = new IftGateThreshold(this, QStringLiteral("iftGateThreshold"));
+    mIftGateType = new IftGateType(this, QStringLiteral("iftGateType"));
+    mTheoBucketsPerBeam = new BucketsPerBeam(this, QStringLiteral("theoBucketsPerBeam"), false);
+    mSubSamplingSelector = new SubSamplingSelector(this, QStringLiteral("subSamplingSelector"),
+        enums::Scan::SubSampling::Value(enums::Scan::SubSampling::Auto));
+    mSubSampling = new SubSampling(this, QStringLiteral("subSampling"));
+    mTimeFlightOneBeamInWedgeMax
+        = new TimeFlightOneBeamInWedgeMax(this, QStringLiteral("timeFlightOneBeamInWedgeMax"));
+    mTimeFlightOneBeamInMaterial
+        = new TimeFlightOneBeamInMaterial(this, QStringLiteral("timeFlightOneBeamInMaterial"));
+    mTimeFlightOneBeamInAcquisition
+        = new TimeFlightOneBeamInAcquisition(this, QStringLiteral("timeFlightOneBeamInAcquisition"));
+    mTimeFlightOneBeamMax = new TimeFlightOneBeamMax(this, QStringLiteral("timeFlightOneBeamMax"));
+    mTranslate = new Translate(this, QStringLiteral("translate"), 0.0);
+    mBucketsPerBeam = new BucketsPerBeam(this, QStringLiteral("bucketsPerBeam"), true);
+    mSamplesPerBeam = new SamplesPerBeam(this, QStringLiteral("samplesPerBeam"));
+    mSamplesPerMm = new SamplesPerMm(this, QStringLiteral("samplesPerMm"));
+    mFirstActiveElementTx
+        = new FirstActiveElementTx(this, QStringLiteral("firstActiveElementTx"), datatype::Index(0u), true);
+    mLastActiveElementTx
+        = new LastActiveElementId(this, QStringLiteral("lastActiveElementTx"), LastActiveElementId::Transmit);
+    mFirstActiveElementRx = new FirstActiveElementRx(this, QStringLiteral("firstActiveElementRx"));
+    mLastActiveElementRx
+        = new LastActiveElementId(this, QStringLiteral("lastActiveElementRx"), LastActiveElementId::Receive);
+    mNbElementsUsedTx = new NbElementsUsed(
+        this, QStringLiteral("nbElementsUsedTx"), mFirstActiveElementTx, mLastActiveElementTx);
+    mNbElementsUsedRx = new NbElementsUsed(
+        this, QStringLiteral("nbElementsUsedRx"), mFirstActiveElementRx, mLastActiveElementRx);
+    mActivatedElements = new ActivatedElements(this, QStringLiteral("activatedElements"), phasedArray);
+    mBeamQty = new BeamQty(this, QStringLiteral("beamQty"));
+    mDataSize = new DataSize(this, QStringLiteral("dataSize"));
+    mFocalLawList = new FocalLawList(this, QStringLiteral("focalLawList"));
+    mInterExitPointList = new InterExitPointList(this, QStringLiteral("interExitPointList"));
+    mBouncePointList = new BouncePointList(this, QStringLiteral("bouncePointList"));
+    mSamplePoints = new SamplePoints(this, QStringLiteral("samplePoints"));
+    for (param::Param* input :
+        { static_cast<param::Param*>(mFocalLawList), static_cast<param::Param*>(mRangePath),
+            static_cast<param::Param*>(mStartPath), static_cast<param::Param*>(mBucketsPerBeam) })
+        mSamplePoints->addInput(input);
+    mFocalLawPolygons = new FocalLawPolygons(this, QStringLiteral("focalLawPolygons"));
+    mFocalLawPolygons->addInput(mInterExitPointList);
+    mActualPrfPeriod = new ActualPrfPeriod(this, QStringLiteral("actualPrfPeriod"));
+    mDuration = new Duration(this, QStringLiteral("duration"));
+    mVelocityWizard = new wizard::velocity::common::Params(this, QStringLiteral("velocityWizard"));
+    mTcg = new wizard::tcg::common::Params(this, QStringLiteral("tcg"));
+    mTcgCurveList = new TCGCurveList(
+        this, QStringLiteral("tcgCurveList"), mTcg->calStatus(), mTcg->interpolate(), nullptr);
+    mDacCalStatus = new DACCalStatus(this, QStringLiteral("dacCalStatus"));
+    mDacCurveList
+        = new DACCurveList(this, QStringLiteral("dacCurveList"), mDacCalStatus, mDacInterpolate, mDacSplit);
+    mDelayOffset = new DelayOffset(this, QStringLiteral("delayOffset"), 0.0);
+    mDgsActive = new DGSActive(this, QStringLiteral("dgsActive"), false);
+    mDgsSplit = new DGSSplit(this, QStringLiteral("dgsSplit"), false);
+    mDgsSplit->addDependency(mDgsActive);
+    mDgsAlarmActive = new DGSAlarmActive(this, QStringLiteral("dgsAlarmActive"), false);
+    mDgsInterpolate = new DGSInterpolate(this, QStringLiteral("dgsInterpolate"), false);
+    mDgsRefGain = new DGSRefGain(this, QStringLiteral("dgsRefGain"));
+    mDgsTbVel = new DGSTbVel(this, QStringLiteral("dgsTbVel"), 3.23);
+    mDgsTbAtt = new DGSTbAtt(this, QStringLiteral("dgsTbAtt"));
+    mDgsProbeSensitivity = new DGSProbeSensitivity(this, QStringLiteral("dgsProbeSensitivity"));
+    mDgsDvk = new DGSDvk(this, QStringLiteral("dgsDVK"));
+    mDgsNfl = new DGSNfl(this, QStringLiteral("dgsNFL"), 30.0);
+    mDgsPed = new DGSPed(this, QStringLiteral("dgsPED"));
+    mDgsRefType = new DGSRefType(this, QStringLiteral("dgsRefType"));
+    mDgsRefSize = new DGSRefSize(this, QStringLiteral("dgsRefSize"));
+    mDgsRegLevel = new DGSRegLevel(this, QStringLiteral("dgsRegLevel"), 3.0);
+    mTransferLoss = new TransferLoss(this, QStringLiteral("transferLoss"));
+    mDgsNbrSubDGS = new DGSNbrSubDGS(this, QStringLiteral("dgsNbrSubDGS"), 2u);
+    mDgsUnits = new DGSUnits(this, QStringLiteral("dgsUnits"));
+    mDgsTolerance = new DGSToleranceList(this, QStringLiteral("dgsTolerance"));
+    mDgsCalStatus = new DGSCalStatus(this, QStringLiteral("dgsCalStatus"));
+    mDgsCurveList
+        = new DGSCurveList(this, QStringLiteral("dgsCurveList"), mDgsCalStatus, mDgsInterpolate, mDgsSplit);
+    mDgsRefCorrect = new DGSRefCorrect(this, QStringLiteral("dgsRefCorrect"));
+    mComputedTCGAvailable = new ComputedTCGAvailable(this, QStringLiteral("computedTCGAvailable"));
+    mMinimumDepthPosition = new MinimumDepthPosition(this, QStringLiteral("minimumDepthPosition"));
+    mMaximumDepthPosition = new MaximumDepthPosition(this, QStringLiteral("maximumDepthPosition"));
+    mMinimumRelativeDepthPosition
+        = new MinimumRelativeDepthPosition(this, QStringLiteral("minimumRelativeDepthPosition"));
+    mMaximumRelativeDepthPosition
+        = new MaximumRelativeDepthPosition(this, QStringLiteral("maximumRelativeDepthPosition"));
+    mScanPower = new ::ScanPower(this, QStringLiteral("scanPower"), phasedArray);
+    mClipperPerBeamPwrDiss
+        = new ::ClipperPowerDissipation(this, QStringLiteral("clipperPerBeamPwrDiss"), phasedArray);
+    mDutyCycle = new ::ScanDutyCycle(this, QStringLiteral("dutyCycle"));
+    mAddtCalStatus = new ADDTCalStatus(this, QStringLiteral("addtCalStatus"));
+    mAddtDepthReference = new ADDTDepthReference(this, QStringLiteral("addtDepthReference"), 0.0, true);
+    mAddtDepthReference->addDependency(mStartPath);
+    mAddtDepthReference->addDependency(mStopPath);
+    mAddtKFactor = new ADDTKFactor(this, QStringLiteral("addtKFactor"));
+    mAddtDepthCalculated = new ADDTDepthCalculated(this, QStringLiteral("addtDepthCalculated"));
+
+    addDependency(config->probes());
+    addDependency(mIndex);
+    addDependency(config->fullAperturePrAvailable());
+    for (param::Param* gate :
+        { static_cast<param::Param*>(mIftGateStart), static_cast<param::Param*>(mIftGateRange),
+            static_cast<param::Param*>(mIftGateThreshold), static_cast<param::Param*>(mIftGateType) })
+        gate->addDependency(mIftActive);
 }
 
 Scan::~Scan() = default;
 
-QString Scan::className() const
+void Scan::announceClass()
 {
-    return staticClassName();
+    Transaction guard(false);
+    mType->markDirty();
+    if (mPhasedArray)
+        mBeamQty->markDirty();
+    markAffected();
 }
 
-QString Scan::classTag() const
+void Scan::moveCalibrationChildrenToEnd()
 {
-    return staticClassTag();
+    // Children that a later part of the scan builds are skipped until then.
+    static const char* const tail[] = { "sensitivityCurve", "wedgeDelayCurve", "dacCurveList", "tcgCurveList",
+        "sensitivityCalStatus", "wedgeDelayCalStatus", "dacCalStatus", "tcg" };
+    for (const char* name : tail) {
+        if (const Param* child = findChild(QLatin1String(name), 0))
+            moveChildToEnd(*child);
+    }
 }
 
-const QString& Scan::staticClassName()
+bool Scan::isPhasedArray() const
 {
-    static const QString name = demangledName<Scan>();
-    return name;
+    const int type = mType->value().toInt();
+    return type == enums::Scan::Type::Sectorial || type == enums::Scan::Type::Linear;
 }
 
-const QString& Scan::staticClassTag()
+bool Scan::isMono() const
 {
-    static const QString tag = param::Param::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
+    const int type = mType->value().toInt();
+    return type == enums::Scan::Type::Conventional || type == enums::Scan::Type::TOFD;
 }
+
+ScanList* Scan::scanList() const
+{
+    return dynamic_cast<ScanList*>(const_cast<param::Param*>(parentParam()));
+}
+
+unsigned Scan::getBeamQty(bool& ok) const
+{
+    ok = false;
+    return 0;
+}
+
+Probe* Scan::probeTx() const
+{
+    return mProbeNameTx->item();
+}
+
+Probe* Scan::probeRx() const
+{
+    return mProbeNameRx->item();
+}
+
+namespace {
+
+bool checkProbe(const Probe::ItemSelection* selection, QString& reason)
+{
+    try {
+        selection->item();
+        return true;
+    } catch (const param::ChildNotFoundException&) {
+        if (!reason.isNull())
+            reason = QCoreApplication::translate(
+                "Parameter::Scan", "No probe selected or no appropriate probe available.");
+        return false;
+    }
+}
+
+} // namespace
+
+bool Scan::checkProbeTx(QString& reason) const
+{
+    return checkProbe(mProbeNameTx, reason);
+}
+
+bool Scan::checkProbeRx(QString& reason) const
+{
+    return checkProbe(mProbeNameRx, reason);
+}
+
+bool Scan::hasTxRxMuxConflict() const
+{
+    return false;
+}
+
+QString Scan::uiNameShort() const
+{
+    const Param* parent = parentParam();
+    if (!parent)
+        return QString();
+    const int position = parent->children().indexOf(const_cast<Scan*>(this));
+    const QString number = position < 0 ? QStringLiteral("0") : QString::number(position + 1);
+    QString reason;
+    if (mUserType->isValid(reason))
+        return QCoreApplication::translate("Parameter::Scan", "S%1 - %2")
+            .arg(number, mUserType->contentsString());
+    return QCoreApplication::translate("Parameter::Scan", "S%1").arg(number);
+}
+
+void Scan::loadXml(const QDomElement& element)
+{
+    const unsigned version = xmlVersionOf(element);
+    if (version == 7) {
+        Param::loadXml(element);
+        return;
+    }
+    // Older forms are converted on a copy: the caller's document stays as it
+    // was.
+    QDomElement copy = element.cloneNode(true).toElement();
+    if (version < 5) {
+        // The acquisition frequency belonged to the inspection before.
+        const QDomElement root = element.ownerDocument().documentElement();
+        const QDomElement config = root.tagName() == QLatin1String("config")
+            ? root
+            : root.firstChildElement(QStringLiteral("config"));
+        const QDomElement frequency = config.firstChildElement(QStringLiteral("inspection"))
+                                          .firstChildElement(QStringLiteral("acquisitionFreqSelect"));
+        if (!frequency.isNull())
+            copy.appendChild(frequency.cloneNode(true));
+    }
+    if (version < 4 && mFiltersSelections->count() > 0) {
+        QDomElement filters = copy.ownerDocument().createElement(QStringLiteral("filtersSelections"));
+        copy.appendChild(filters);
+        QDomElement old = copy.firstChildElement(QStringLiteral("filterSelect"));
+        if (!old.isNull()) {
+            old.setTagName(mFiltersSelections->children().first()->objectName());
+            filters.appendChild(old);
+        }
+    }
+    if (version <= 6) {
+        QDomElement averaging = copy.firstChildElement(QStringLiteral("averaging"));
+        if (!averaging.isNull()) {
+            enums::Scan::Averaging::E value = enums::Scan::Averaging::Disabled;
+            if (enums::Scan::Averaging::Value::fromString(
+                    value, averaging.attribute(QStringLiteral("leafValue")))
+                && int(value) <= enums::Scan::Averaging::Over32) {
+                QDomElement quantity
+                    = copy.ownerDocument().createElement(QStringLiteral("signalReprocessingQty"));
+                quantity.setAttribute(QStringLiteral("leafValue"), QString::number(1u << int(value)));
+                copy.appendChild(quantity);
+                copy.removeChild(averaging);
+            }
+        }
+    }
+    Param::loadXml(copy);
+}
+
+bool Scan::isApplicable(const Param* child) const
+{
+    using T = enums::Scan::Type;
+    if (child && child == mIftActive) {
+        switch (mType->value().toInt()) {
+        case T::Sectorial:
+        case T::TOFD:
+            return false;
+        case T::Linear: {
+            Transaction read(true);
+            if (mPitchCatch->value().value())
+                return false;
+            break;
+        }
+        default:
+            break;
+        }
+    } else if (child
+        && (child == mIftGateStart || child == mIftGateRange || child == mIftGateThreshold
+            || child == mIftGateType)) {
+        Transaction read(true);
+        if (!mIftActive->value().value())
+            return false;
+    } else if (child && (child == mAddtKFactor || child == mAddtDepthCalculated)) {
+        return mAddtCalStatus->value() == enums::CalibrationStatus::Accepted;
+    }
+    return Param::isApplicable(child);
+}
+
+int Scan::checkValue(QString& reason) const
+{
+    Transaction read(true);
+    const Config* config = Config::configOf(this);
+    if (config->probes()->count() == 0) {
+        if (!reason.isNull())
+            reason += path() + QLatin1Char('\n') + QStringLiteral("Requires at least 1 probe");
+        return 0;
+    }
+    if (!config->fullAperturePrAvailable()->value().value() && mFocalLawList->isValid()
+        && hasTxRxMuxConflict()) {
+        if (!reason.isNull())
+            reason += QCoreApplication::translate("Parameter::NbElementsUsed",
+                "Same channel is used as TX and RX but with two different muxes.");
+        return 0;
+    }
+    const int paMax = ScanList::productLimit(this, QStringLiteral("limits/PA/scanQtyMax"), 4);
+    const int utMax = ScanList::productLimit(this, QStringLiteral("limits/UT/scanQtyMax"), 2);
+    if (paMax == 0 && isPhasedArray()) {
+        if (!reason.isNull())
+            reason += QCoreApplication::translate(
+                "Product", "This product does not support Phased Array setups.");
+        return 0;
+    }
+    if (utMax == 0 && isMono()) {
+        if (!reason.isNull())
+            reason += QCoreApplication::translate(
+                "Product", "This product does not support Mono Element setups.");
+        return 0;
+    }
+    return Param::checkValue(reason);
+}
+
+param::TransformStack Scan::transform(const param::Transform* reference) const
+{
+    try {
+        return probeRx()->wedge()->transform(reference);
+    } catch (const param::ChildNotFoundException& e) {
+        logger::warn(
+            QStringLiteral("virtual const zel::param::TransformStack zel::config::Scan::transform(const "
+                           "zel::param::Transform*) const")
+            + QStringLiteral(" exception: ") + e.message());
+        Transaction read(true);
+        return param::System::instance()->transform(reference);
+    }
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan, ScanGroup)
 
 } // namespace zel::config

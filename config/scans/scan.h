@@ -1,50 +1,474 @@
 #pragma once
 
-#include "paramsys/leaft.h"
+#include "paramsys/classidentity.h"
+#include "paramsys/leafinput.h"
+#include "paramsys/leafoutput.h"
+#include "paramsys/paramlistt.h"
+#include "paramsys/polymorphicparamgroup.h"
 
-// One scan of a configuration, with the sound velocity it uses and the window
-// of sound path it acquires. (The scan model grows with its own subsystem;
-// these are the parameters that are already read: the window, the kind, the
-// beams, the samples per beam, the data size of one frame's share and the
-// time the scan needs.)
+// One scan of an inspection set-up, an item of the configuration's "scans":
+// one group of beams fired by one transmit probe and received by one receive
+// probe. Its concrete class (sectorial, linear, conventional, TOFD) follows
+// its type; choosing another user scan type replaces the object in its list
+// under the same name, carrying the common settings over. Every setting and
+// computed value is a child of a class of its own, in a fixed order that is
+// also the order of the scan's XML element.
+
+class ScanPower;
+class ClipperPowerDissipation;
+class ScanDutyCycle;
+
+namespace zel {
+class DACRefCorrect;
+class DGSRefCorrect;
+} // namespace zel
 
 namespace zel::config {
 
-class Scan : public param::Param
+class FiltersSelections;
+class TCGCurveList;
+class DACCurveList;
+class DGSCurveList;
+class ScanList;
+class Probe;
+
+namespace wizard::tcg::common {
+class Params;
+}
+namespace wizard::velocity::common {
+class Params;
+}
+
+using ScanGroup = param::PolymorphicParamGroup<enums::Scan::Type::Value>;
+
+class Scan : public ScanGroup
 {
 public:
-    Scan(param::Param* parent, const QString& name);
-    ~Scan() override;
+    // Probes, elements and beams.
+    class Type;
+    class UserScanType;
+    class ItemSelection;
+    class PitchCatch;
+    class ProbeNameTx;
+    class ProbeNameRx;
+    class FirstActiveElementTx;
+    class FirstActiveElementRx;
+    class LastActiveElementId;
+    class NbElementsUsed;
+    class ActivatedElements;
+    class BeamQty;
+    class FocalLawList;
+    class InterExitPointList;
+    class FocalLawPolygons;
+    class BouncePointList;
+    class SamplePoints;
+    class Translate;
+    // Material, time base and paths.
+    class WaveMode;
+    class Velocity;
+    class TravelMode;
+    class StartPath;
+    class RangePath;
+    class StopPath;
+    class DelayOffset;
+    class TimeFlightOneBeamInWedgeMax;
+    class TimeFlightOneBeamInMaterial;
+    class TimeFlightOneBeamInAcquisition;
+    class TimeFlightOneBeamMax;
+    class MinimumDepthPosition;
+    class MaximumDepthPosition;
+    class MinimumRelativeDepthPosition;
+    class MaximumRelativeDepthPosition;
+    // Acquisition and sampling.
+    class AcquisitionFreqSelect;
+    class AcquisitionFreq;
+    class PRF;
+    class ActualPrfPeriod;
+    class Duration;
+    class SamplingStartDelay;
+    class SubSamplingSelector;
+    class SubSampling;
+    class BucketsPerBeam;
+    class SamplesPerBeam;
+    class SamplesPerMm;
+    class DataSize;
+    class SignalReprocessing;
+    class SignalReprocessingQty;
+    class Averaging;
+    // Gain and signal conditioning.
+    class Gain;
+    class GainRef;
+    class GainOffset;
+    class SoftwareGain;
+    class GainInfo;
+    class RefAmplitude;
+    class TransferLoss;
+    class SignalRectification;
+    class Smoothing;
+    class RejectMode;
+    class RejectThreshold;
+    class ContouringEnabled;
+    class ContouringDecayRate;
+    class Scaling;
+    // Interface trigger.
+    class IftActive;
+    class IftGateStart;
+    class IftGateRange;
+    class IftGateThreshold;
+    class IftGateType;
+    // DAC and TCG curves.
+    class DACOrTCGSelection;
+    class DACActive;
+    class DACAlarmActive;
+    class DACInterpolate;
+    class DACLinear;
+    class DACSplit;
+    class DACRefGain;
+    class DACNbrSubdac;
+    class DACUnits;
+    class DACToleranceList;
+    class DACToleranceItem;
+    class DACCalStatus;
+    class ComputedTCGAvailable;
+    // DGS curves.
+    class DGSActive;
+    class DGSAlarmActive;
+    class DGSInterpolate;
+    class DGSSplit;
+    class DGSRefGain;
+    class DGSRefType;
+    class DGSRefSize;
+    class DGSRegLevel;
+    class DGSNbrSubDGS;
+    class DGSUnits;
+    class DGSToleranceList;
+    class DGSToleranceItem;
+    class DGSCalStatus;
+    class DGSTbAtt;
+    class DGSTbVel;
+    class DGSProbeSensitivity;
+    class DGSDvk;
+    class DGSNfl;
+    class DGSPed;
+    // ADDT depth method.
+    class ADDTCalStatus;
+    class ADDTDepthReference;
+    class ADDTKFactor;
+    class ADDTDepthCalculated;
 
-    param::LeafT<datatype::Velocity>* velocity() const { return mVelocity; }
-    param::LeafT<datatype::TravelLength>* startPath() const { return mStartPath; }
-    param::LeafT<datatype::TravelLength>* rangePath() const { return mRangePath; }
-    param::LeafT<datatype::TravelLength>* stopPath() const { return mStopPath; }
-    param::LeafT<enums::Scan::Type::Value>* scanType() const { return mType; }
-    param::LeafT<BaseType<unsigned int>>* beamQty() const { return mBeamQty; }
-    param::LeafT<BaseType<unsigned int>>* bucketsPerBeam() const { return mBucketsPerBeam; }
-    param::LeafT<BaseType<unsigned int>>* signalReprocessingQty() const { return mSignalReprocessingQty; }
-    param::LeafT<enums::Scan::SignalRectification::Value>* signalRectification() const { return mSignalRectification; }
-    param::LeafT<datatype::DataSize>* dataSize() const { return mDataSize; }
-    param::LeafT<datatype::Lapse>* duration() const { return mDuration; }
+    // One focal law's strip of the contact surface and its points at the
+    // start and stop of the acquisition range.
+    struct InterExitPoint;
 
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    ~Scan() override = 0;
+
+    // Phased array: type "Sectorial" or "Linear"; mono-element: the others.
+    bool isPhasedArray() const;
+    bool isMono() const;
+    // The flag the class was built with, fixed for the object's life.
+    bool isPhasedArrayClass() const { return mPhasedArray; }
+    // The inspection's pulser voltage that applies to the scan.
+    param::LeafT<datatype::ElectricPotential>* voltageLeaf() const { return mVoltageLeaf; }
+    int classType() const { return classEnum().toInt(); }
+    ScanList* scanList() const;
+
+    // The number of beams; `ok` false when it cannot be computed.
+    virtual unsigned getBeamQty(bool& ok) const;
+    // Whether the transmit (receive) selection resolves to a probe; a failure
+    // replaces a non-null reason.
+    virtual bool checkProbeTx(QString& reason) const;
+    virtual bool checkProbeRx(QString& reason) const;
+    // A channel used for transmit and receive through two multiplexer
+    // positions.
+    bool hasTxRxMuxConflict() const;
+    // The probes the selections resolve to; ChildNotFoundException when not.
+    Probe* probeTx() const;
+    Probe* probeRx() const;
+
+    // --- Param ---
+    QString uiNameShort() const override;
+    void loadXml(const QDomElement& element) override;
+    bool isApplicable(const Param* child = nullptr) const override;
+    int checkValue(QString& reason) const override;
+    param::TransformStack transform(const param::Transform* reference) const override;
+    unsigned xmlVersion() const override { return 7; }
+
+    param::ParamList::LeafIndex* index() const { return mIndex; }
+    Type* scanType() const { return mType; }
+    SignalReprocessing* signalReprocessing() const { return mSignalReprocessing; }
+    SignalReprocessingQty* signalReprocessingQty() const { return mSignalReprocessingQty; }
+    Averaging* averaging() const { return mAveraging; }
+    PitchCatch* pitchCatch() const { return mPitchCatch; }
+    UserScanType* userType() const { return mUserType; }
+    ProbeNameTx* probeNameTx() const { return mProbeNameTx; }
+    ProbeNameRx* probeNameRx() const { return mProbeNameRx; }
+    AcquisitionFreqSelect* acquisitionFreqSelect() const { return mAcquisitionFreqSelect; }
+    AcquisitionFreq* acquisitionFreq() const { return mAcquisitionFreq; }
+    WaveMode* waveMode() const { return mWaveMode; }
+    Velocity* velocity() const { return mVelocity; }
+    TravelMode* travelMode() const { return mTravelMode; }
+    SignalRectification* signalRectification() const { return mSignalRectification; }
+    DACOrTCGSelection* dacOrTcgSelection() const { return mDacOrTcgSelection; }
+    DACActive* dacActive() const { return mDacActive; }
+    DACSplit* dacSplit() const { return mDacSplit; }
+    DACLinear* dacLinear() const { return mDacLinear; }
+    DACAlarmActive* dacAlarmActive() const { return mDacAlarmActive; }
+    DACInterpolate* dacInterpolate() const { return mDacInterpolate; }
+    DACRefGain* dacRefGain() const { return mDacRefGain; }
+    DACNbrSubdac* dacNbrSubdac() const { return mDacNbrSubdac; }
+    DACUnits* dacUnits() const { return mDacUnits; }
+    DACToleranceList* dacTolerance() const { return mDacTolerance; }
+    DACRefCorrect* dacRefCorrect() const { return mDacRefCorrect; }
+    FiltersSelections* filtersSelections() const { return mFiltersSelections; }
+    GainRef* gainRef() const { return mGainRef; }
+    Gain* gain() const { return mGain; }
+    GainOffset* gainOffset() const { return mGainOffset; }
+    SoftwareGain* softwareGain() const { return mSoftwareGain; }
+    GainInfo* gainInfo() const { return mGainInfo; }
+    RefAmplitude* refAmplitude() const { return mRefAmplitude; }
+    PRF* prf() const { return mPrf; }
+    Smoothing* smoothing() const { return mSmoothing; }
+    RejectMode* rejectMode() const { return mRejectMode; }
+    RejectThreshold* rejectThreshold() const { return mRejectThreshold; }
+    ContouringEnabled* contouringEnabled() const { return mContouringEnabled; }
+    ContouringDecayRate* contouringDecayRate() const { return mContouringDecayRate; }
+    Scaling* scaling() const { return mScaling; }
+    IftActive* iftActive() const { return mIftActive; }
+    StartPath* startPath() const { return mStartPath; }
+    RangePath* rangePath() const { return mRangePath; }
+    StopPath* stopPath() const { return mStopPath; }
+    IftGateStart* iftGateStart() const { return mIftGateStart; }
+    IftGateRange* iftGateRange() const { return mIftGateRange; }
+    IftGateThreshold* iftGateThreshold() const { return mIftGateThreshold; }
+    IftGateType* iftGateType() const { return mIftGateType; }
+    BucketsPerBeam* theoBucketsPerBeam() const { return mTheoBucketsPerBeam; }
+    SubSamplingSelector* subSamplingSelector() const { return mSubSamplingSelector; }
+    SubSampling* subSampling() const { return mSubSampling; }
+    TimeFlightOneBeamInWedgeMax* timeFlightOneBeamInWedgeMax() const { return mTimeFlightOneBeamInWedgeMax; }
+    TimeFlightOneBeamInMaterial* timeFlightOneBeamInMaterial() const { return mTimeFlightOneBeamInMaterial; }
+    TimeFlightOneBeamInAcquisition* timeFlightOneBeamInAcquisition() const
+    {
+        return mTimeFlightOneBeamInAcquisition;
+    }
+    TimeFlightOneBeamMax* timeFlightOneBeamMax() const { return mTimeFlightOneBeamMax; }
+    Translate* translate() const { return mTranslate; }
+    BucketsPerBeam* bucketsPerBeam() const { return mBucketsPerBeam; }
+    SamplesPerBeam* samplesPerBeam() const { return mSamplesPerBeam; }
+    SamplesPerMm* samplesPerMm() const { return mSamplesPerMm; }
+    FirstActiveElementTx* firstActiveElementTx() const { return mFirstActiveElementTx; }
+    LastActiveElementId* lastActiveElementTx() const { return mLastActiveElementTx; }
+    FirstActiveElementRx* firstActiveElementRx() const { return mFirstActiveElementRx; }
+    LastActiveElementId* lastActiveElementRx() const { return mLastActiveElementRx; }
+    NbElementsUsed* nbElementsUsedTx() const { return mNbElementsUsedTx; }
+    NbElementsUsed* nbElementsUsedRx() const { return mNbElementsUsedRx; }
+    ActivatedElements* activatedElements() const { return mActivatedElements; }
+    BeamQty* beamQty() const { return mBeamQty; }
+    DataSize* dataSize() const { return mDataSize; }
+    FocalLawList* focalLawList() const { return mFocalLawList; }
+    InterExitPointList* interExitPointList() const { return mInterExitPointList; }
+    BouncePointList* bouncePointList() const { return mBouncePointList; }
+    SamplePoints* samplePoints() const { return mSamplePoints; }
+    FocalLawPolygons* focalLawPolygons() const { return mFocalLawPolygons; }
+    ActualPrfPeriod* actualPrfPeriod() const { return mActualPrfPeriod; }
+    Duration* duration() const { return mDuration; }
+    wizard::velocity::common::Params* velocityWizard() const { return mVelocityWizard; }
+    wizard::tcg::common::Params* tcg() const { return mTcg; }
+    TCGCurveList* tcgCurveList() const { return mTcgCurveList; }
+    DACCalStatus* dacCalStatus() const { return mDacCalStatus; }
+    DACCurveList* dacCurveList() const { return mDacCurveList; }
+    DelayOffset* delayOffset() const { return mDelayOffset; }
+    DGSActive* dgsActive() const { return mDgsActive; }
+    DGSSplit* dgsSplit() const { return mDgsSplit; }
+    DGSAlarmActive* dgsAlarmActive() const { return mDgsAlarmActive; }
+    DGSInterpolate* dgsInterpolate() const { return mDgsInterpolate; }
+    DGSRefGain* dgsRefGain() const { return mDgsRefGain; }
+    DGSTbVel* dgsTbVel() const { return mDgsTbVel; }
+    DGSTbAtt* dgsTbAtt() const { return mDgsTbAtt; }
+    DGSProbeSensitivity* dgsProbeSensitivity() const { return mDgsProbeSensitivity; }
+    DGSDvk* dgsDVK() const { return mDgsDvk; }
+    DGSNfl* dgsNFL() const { return mDgsNfl; }
+    DGSPed* dgsPED() const { return mDgsPed; }
+    DGSRefType* dgsRefType() const { return mDgsRefType; }
+    DGSRefSize* dgsRefSize() const { return mDgsRefSize; }
+    DGSRegLevel* dgsRegLevel() const { return mDgsRegLevel; }
+    TransferLoss* transferLoss() const { return mTransferLoss; }
+    DGSNbrSubDGS* dgsNbrSubDGS() const { return mDgsNbrSubDGS; }
+    DGSUnits* dgsUnits() const { return mDgsUnits; }
+    DGSToleranceList* dgsTolerance() const { return mDgsTolerance; }
+    DGSCalStatus* dgsCalStatus() const { return mDgsCalStatus; }
+    DGSCurveList* dgsCurveList() const { return mDgsCurveList; }
+    DGSRefCorrect* dgsRefCorrect() const { return mDgsRefCorrect; }
+    ComputedTCGAvailable* computedTCGAvailable() const { return mComputedTCGAvailable; }
+    MinimumDepthPosition* minimumDepthPosition() const { return mMinimumDepthPosition; }
+    MaximumDepthPosition* maximumDepthPosition() const { return mMaximumDepthPosition; }
+    MinimumRelativeDepthPosition* minimumRelativeDepthPosition() const
+    {
+        return mMinimumRelativeDepthPosition;
+    }
+    MaximumRelativeDepthPosition* maximumRelativeDepthPosition() const
+    {
+        return mMaximumRelativeDepthPosition;
+    }
+    ::ScanPower* scanPower() const { return mScanPower; }
+    ::ClipperPowerDissipation* clipperPerBeamPwrDiss() const { return mClipperPerBeamPwrDiss; }
+    ::ScanDutyCycle* dutyCycle() const { return mDutyCycle; }
+    ADDTCalStatus* addtCalStatus() const { return mAddtCalStatus; }
+    ADDTDepthReference* addtDepthReference() const { return mAddtDepthReference; }
+    ADDTKFactor* addtKFactor() const { return mAddtKFactor; }
+    ADDTDepthCalculated* addtDepthCalculated() const { return mAddtDepthCalculated; }
+
+    ZEL_PARAM_CLASS_IDENTITY
+
+protected:
+    Scan(param::Param* parent, const QString& name, bool phasedArray);
+
+    // The closing step of every concrete class's constructor: "type" (and
+    // "beamQty") follow the class.
+    void announceClass();
+    // The phased-array classes keep the calibration children last, in the
+    // order the XML relies on.
+    void moveCalibrationChildrenToEnd();
 
 private:
-    param::LeafT<datatype::Velocity>* mVelocity;
-    param::LeafT<datatype::TravelLength>* mStartPath;
-    param::LeafT<datatype::TravelLength>* mRangePath;
-    param::LeafT<datatype::TravelLength>* mStopPath;
-    param::LeafT<enums::Scan::Type::Value>* mType;
-    param::LeafT<BaseType<unsigned int>>* mBeamQty;
-    param::LeafT<BaseType<unsigned int>>* mBucketsPerBeam;
-    param::LeafT<BaseType<unsigned int>>* mSignalReprocessingQty;
-    param::LeafT<enums::Scan::SignalRectification::Value>* mSignalRectification;
-    param::LeafT<datatype::DataSize>* mDataSize;
-    param::LeafT<datatype::Lapse>* mDuration;
+    const bool mPhasedArray;
+    param::LeafT<datatype::ElectricPotential>* mVoltageLeaf = nullptr;
+
+    param::ParamList::LeafIndex* mIndex = nullptr;
+    Type* mType = nullptr;
+    SignalReprocessing* mSignalReprocessing = nullptr;
+    SignalReprocessingQty* mSignalReprocessingQty = nullptr;
+    Averaging* mAveraging = nullptr;
+    PitchCatch* mPitchCatch = nullptr;
+    UserScanType* mUserType = nullptr;
+    ProbeNameTx* mProbeNameTx = nullptr;
+    ProbeNameRx* mProbeNameRx = nullptr;
+    AcquisitionFreqSelect* mAcquisitionFreqSelect = nullptr;
+    AcquisitionFreq* mAcquisitionFreq = nullptr;
+    WaveMode* mWaveMode = nullptr;
+    Velocity* mVelocity = nullptr;
+    TravelMode* mTravelMode = nullptr;
+    SignalRectification* mSignalRectification = nullptr;
+    DACOrTCGSelection* mDacOrTcgSelection = nullptr;
+    DACActive* mDacActive = nullptr;
+    DACSplit* mDacSplit = nullptr;
+    DACLinear* mDacLinear = nullptr;
+    DACAlarmActive* mDacAlarmActive = nullptr;
+    DACInterpolate* mDacInterpolate = nullptr;
+    DACRefGain* mDacRefGain = nullptr;
+    DACNbrSubdac* mDacNbrSubdac = nullptr;
+    DACUnits* mDacUnits = nullptr;
+    DACToleranceList* mDacTolerance = nullptr;
+    DACRefCorrect* mDacRefCorrect = nullptr;
+    FiltersSelections* mFiltersSelections = nullptr;
+    GainRef* mGainRef = nullptr;
+    Gain* mGain = nullptr;
+    GainOffset* mGainOffset = nullptr;
+    SoftwareGain* mSoftwareGain = nullptr;
+    GainInfo* mGainInfo = nullptr;
+    RefAmplitude* mRefAmplitude = nullptr;
+    PRF* mPrf = nullptr;
+    Smoothing* mSmoothing = nullptr;
+    RejectMode* mRejectMode = nullptr;
+    RejectThreshold* mRejectThreshold = nullptr;
+    ContouringEnabled* mContouringEnabled = nullptr;
+    ContouringDecayRate* mContouringDecayRate = nullptr;
+    Scaling* mScaling = nullptr;
+    IftActive* mIftActive = nullptr;
+    StartPath* mStartPath = nullptr;
+    RangePath* mRangePath = nullptr;
+    StopPath* mStopPath = nullptr;
+    IftGateStart* mIftGateStart = nullptr;
+    IftGateRange* mIftGateRange = nullptr;
+    IftGateThreshold* mIftGateThreshold = nullptr;
+    IftGateType* mIftGateType = nullptr;
+    BucketsPerBeam* mTheoBucketsPerBeam = nullptr;
+    SubSamplingSelector* mSubSamplingSelector = nullptr;
+    SubSampling* mSubSampling = nullptr;
+    TimeFlightOneBeamInWedgeMax* mTimeFlightOneBeamInWedgeMax = nullptr;
+    TimeFlightOneBeamInMaterial* mTimeFlightOneBeamInMaterial = nullptr;
+    TimeFlightOneBeamInAcquisition* mTimeFlightOneBeamInAcquisition = nullptr;
+    TimeFlightOneBeamMax* mTimeFlightOneBeamMax = nullptr;
+    Translate* mTranslate = nullptr;
+    BucketsPerBeam* mBucketsPerBeam = nullptr;
+    SamplesPerBeam* mSamplesPerBeam = nullptr;
+    SamplesPerMm* mSamplesPerMm = nullptr;
+    FirstActiveElementTx* mFirstActiveElementTx = nullptr;
+    LastActiveElementId* mLastActiveElementTx = nullptr;
+    FirstActiveElementRx* mFirstActiveElementRx = nullptr;
+    LastActiveElementId* mLastActiveElementRx = nullptr;
+    NbElementsUsed* mNbElementsUsedTx = nullptr;
+    NbElementsUsed* mNbElementsUsedRx = nullptr;
+    ActivatedElements* mActivatedElements = nullptr;
+    BeamQty* mBeamQty = nullptr;
+    DataSize* mDataSize = nullptr;
+    FocalLawList* mFocalLawList = nullptr;
+    InterExitPointList* mInterExitPointList = nullptr;
+    BouncePointList* mBouncePointList = nullptr;
+    SamplePoints* mSamplePoints = nullptr;
+    FocalLawPolygons* mFocalLawPolygons = nullptr;
+    ActualPrfPeriod* mActualPrfPeriod = nullptr;
+    Duration* mDuration = nullptr;
+    wizard::velocity::common::Params* mVelocityWizard = nullptr;
+    wizard::tcg::common::Params* mTcg = nullptr;
+    TCGCurveList* mTcgCurveList = nullptr;
+    DACCalStatus* mDacCalStatus = nullptr;
+    DACCurveList* mDacCurveList = nullptr;
+    DelayOffset* mDelayOffset = nullptr;
+    DGSActive* mDgsActive = nullptr;
+    DGSSplit* mDgsSplit = nullptr;
+    DGSAlarmActive* mDgsAlarmActive = nullptr;
+    DGSInterpolate* mDgsInterpolate = nullptr;
+    DGSRefGain* mDgsRefGain = nullptr;
+    DGSTbVel* mDgsTbVel = nullptr;
+    DGSTbAtt* mDgsTbAtt = nullptr;
+    DGSProbeSensitivity* mDgsProbeSensitivity = nullptr;
+    DGSDvk* mDgsDvk = nullptr;
+    DGSNfl* mDgsNfl = nullptr;
+    DGSPed* mDgsPed = nullptr;
+    DGSRefType* mDgsRefType = nullptr;
+    DGSRefSize* mDgsRefSize = nullptr;
+    DGSRegLevel* mDgsRegLevel = nullptr;
+    TransferLoss* mTransferLoss = nullptr;
+    DGSNbrSubDGS* mDgsNbrSubDGS = nullptr;
+    DGSUnits* mDgsUnits = nullptr;
+    DGSToleranceList* mDgsTolerance = nullptr;
+    DGSCalStatus* mDgsCalStatus = nullptr;
+    DGSCurveList* mDgsCurveList = nullptr;
+    DGSRefCorrect* mDgsRefCorrect = nullptr;
+    ComputedTCGAvailable* mComputedTCGAvailable = nullptr;
+    MinimumDepthPosition* mMinimumDepthPosition = nullptr;
+    MaximumDepthPosition* mMaximumDepthPosition = nullptr;
+    MinimumRelativeDepthPosition* mMinimumRelativeDepthPosition = nullptr;
+    MaximumRelativeDepthPosition* mMaximumRelativeDepthPosition = nullptr;
+    ::ScanPower* mScanPower = nullptr;
+    ::ClipperPowerDissipation* mClipperPerBeamPwrDiss = nullptr;
+    ::ScanDutyCycle* mDutyCycle = nullptr;
+    ADDTCalStatus* mAddtCalStatus = nullptr;
+    ADDTDepthReference* mAddtDepthReference = nullptr;
+    ADDTKFactor* mAddtKFactor = nullptr;
+    ADDTDepthCalculated* mAddtDepthCalculated = nullptr;
 };
+
+// A plain input leaf of a scan: what it adds to its base comes with its
+// vocabulary and behaviour.
+#define ZEL_SCAN_INPUT(Class, T)                                                                             \
+    class Scan::Class : public param::LeafInput<T>                                                           \
+    {                                                                                                        \
+    public:                                                                                                  \
+        using LeafInput::LeafInput;                                                                          \
+        ZEL_PARAM_CLASS_IDENTITY                                                                             \
+    };
+
+// A computed leaf of a scan that keeps its value until its computation is
+// built.
+#define ZEL_SCAN_PENDING_OUTPUT(Class, T)                                                                    \
+    class Scan::Class : public param::LeafOutput<T>                                                          \
+    {                                                                                                        \
+    public:                                                                                                  \
+        using LeafOutput::LeafOutput;                                                                        \
+        ZEL_PARAM_CLASS_IDENTITY                                                                             \
+    protected:                                                                                               \
+        bool recalculate() override { return true; }                                                         \
+    };
 
 } // namespace zel::config

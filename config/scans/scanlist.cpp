@@ -1,13 +1,52 @@
 #include "config/scans/scanlist.h"
+#include "config/configproductmap.h"
+#include "config/geometry/probe.h"
+#include "config/geometry/wedge.h"
+#include "config/productvalue.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_gain.h"
 #include "config/scans/sscan.h"
 
-#include "ylib/demangledname.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/transaction.h"
+
+#include <QCoreApplication>
 
 namespace zel::config {
 
+namespace {
+
+const QHash<QString, QVariant>* productMapOf(const param::Param* param)
+{
+    try {
+        return &Config::configOf(param)->productMap()->value();
+    } catch (const Exception&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+int ScanList::productLimit(const param::Param* param, const QString& key, int fallback)
+{
+    const QHash<QString, QVariant>* map = productMapOf(param);
+    return map ? productValue(*map, key, fallback) : fallback;
+}
+
+bool ScanList::productFlag(const param::Param* param, const QString& key, bool fallback)
+{
+    const QHash<QString, QVariant>* map = productMapOf(param);
+    return map ? productValue(*map, key, fallback) : fallback;
+}
+
 ScanList::ScanList(param::Param* parent, const QString& name)
     : param::ParamListT<Scan>(parent, name)
+    , mCommittedMaximum(NoLimit)
 {
+    param::Transaction guard(false);
+    setMaxQty(unsigned(productLimit(this, QStringLiteral("limits/scanQtyTotalMax"), 4)));
+    if (Config* config = Config::configOf(this))
+        addDependency(config->productMap());
 }
 
 ScanList::~ScanList() = default;
@@ -17,25 +56,124 @@ QString ScanList::defaultItemClassName() const
     return SScan::staticClassName();
 }
 
-QString ScanList::className() const
+void ScanList::notifyDependencyAffected(const Param* dependency)
 {
-    return staticClassName();
+    const Config* config = Config::configOf(this);
+    if (config && dependency == config->productMap())
+        setMaxQty(unsigned(productLimit(this, QStringLiteral("limits/scanQtyTotalMax"), 4)));
+    param::Param::notifyDependencyAffected(dependency);
 }
 
-QString ScanList::classTag() const
+void ScanList::rollback()
 {
-    return staticClassTag();
+    setMaxQty(mCommittedMaximum);
+    param::ParamListT<Scan>::rollback();
 }
 
-const QString& ScanList::staticClassName()
+void ScanList::commit()
 {
-    static const QString name = demangledName<ScanList>();
-    return name;
+    mCommittedMaximum = maxQty();
+    param::ParamListT<Scan>::commit();
 }
 
-const QString& ScanList::staticClassTag()
+bool ScanList::isListValid(bool recursive, QString& reason) const
 {
-    static const QString tag = param::ParamListT<Scan>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
-    return tag;
+    const bool simultaneous = productFlag(this, QStringLiteral("limits/simultaneousPAUT"), false);
+    const unsigned total = unsigned(productLimit(this, QStringLiteral("limits/scanQtyTotalMax"), 4));
+    const unsigned paMax = unsigned(productLimit(this, QStringLiteral("limits/PA/scanQtyMax"), 4));
+    const unsigned utMax = unsigned(productLimit(this, QStringLiteral("limits/UT/scanQtyMax"), 2));
+    unsigned pa = 0;
+    unsigned mono = 0;
+    for (const Param* child : children()) {
+        const auto* scan = dynamic_cast<const Scan*>(child);
+        if (!scan)
+            continue;
+        if (scan->isPhasedArray())
+            ++pa;
+        else
+            ++mono;
+    }
+    QString text;
+    if (pa > paMax)
+        text = QCoreApplication::translate(
+            "Parameter::UserScanType", "Quantity of PA scans is over the limit of %1.")
+                   .arg(paMax);
+    else if (mono > utMax)
+        text = QCoreApplication::translate(
+            "Parameter::UserScanType", "Quantity of Mono-Element(incl. TOFD) scans is over the limit of %1.")
+                   .arg(utMax);
+    else if (pa + mono > total)
+        text = QCoreApplication::translate(
+            "Parameter::UserScanType", "Quantity of scans is over the limit of %1.")
+                   .arg(total);
+    else if (!simultaneous && pa != 0 && mono != 0)
+        text = QCoreApplication::translate(
+            "Parameter::PAUT", "This device does not support simultaneous PA and UT.");
+    if (text.isEmpty())
+        return param::ParamListT<Scan>::isListValid(recursive, reason);
+    if (!reason.isNull())
+        reason = text;
+    return false;
 }
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(ScanList, param::ParamListT<Scan>)
+
+// --- selection ---
+
+Scan::ItemSelection::ItemSelection(
+    param::Param* parent, const QString& name, param::ParamList* list, unsigned mode)
+    : param::ParamListT<Scan>::ItemSelection(
+        parent, name, dynamic_cast<param::ParamListT<Scan>*>(list), true, false)
+    , mMode(mode)
+{
+}
+
+bool Scan::ItemSelection::isSelectableItem(const Scan* scan) const
+{
+    using T = enums::Scan::Type;
+    param::Transaction guard(true);
+    try {
+        const int type = scan->scanType()->value().toInt();
+        const bool full = scan->signalRectification()->value() == enums::Scan::SignalRectification::Full;
+        const bool pa = type == T::Sectorial || type == T::Linear;
+        const bool mono = type == T::Conventional || type == T::TOFD;
+        switch (mMode) {
+        case Any:
+            return true;
+        case PhasedArray:
+            return pa;
+        case Sectorial:
+            return type == T::Sectorial;
+        case Linear:
+            return type == T::Linear;
+        case Mono:
+            return mono;
+        case Conventional:
+            return type == T::Conventional;
+        case TOFD:
+            return type == T::TOFD;
+        case NotTOFD:
+            return type != T::TOFD;
+        case PhasedArrayFull:
+            return pa && full;
+        case MonoFull:
+            return mono && full;
+        case NotTOFDFull:
+            return type != T::TOFD && full;
+        case PhasedArrayFullOnWedgeWithoutIft:
+            if (!pa || !full)
+                return false;
+            // A probe without a wedge throws past this on purpose.
+            return scan->probeTx()->wedge()->classType() != enums::Wedge::Type::None
+                && !scan->iftActive()->value().value();
+        default:
+            return false;
+        }
+    } catch (const param::ChildNotFoundException&) {
+        return true;
+    }
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::ItemSelection, param::ParamListT<Scan>::ItemSelection)
+
 } // namespace zel::config

@@ -4,8 +4,10 @@
 
 #include "paramsys/paramlistt.h"
 
-// The scans of a configuration, its branch "scans"; a new configuration holds
-// one sectorial scan.
+// The scans of a configuration, its branch "scans". The product of the
+// configuration bounds how many there may be, of each kind and together; a
+// new configuration holds one sectorial scan, and an item added without a
+// class name is one.
 
 namespace zel::config {
 
@@ -16,10 +18,47 @@ public:
     ~ScanList() override;
 
     QString defaultItemClassName() const override;
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    void notifyDependencyAffected(const Param* dependency) override;
+    void rollback() override;
+    void commit() override;
+    bool isListValid(bool recursive, QString& reason) const override;
+
+    // A value of the product description of the configuration that holds
+    // `param`; the fallback when the key is absent or there is none.
+    static int productLimit(const param::Param* param, const QString& key, int fallback);
+    static bool productFlag(const param::Param* param, const QString& key, bool fallback);
+
+    ZEL_PARAM_CLASS_IDENTITY
+
+private:
+    // The bound as it stood at the last commit, restored by a rollback.
+    unsigned mCommittedMaximum;
+};
+
+// The choice of one scan of a scan list, filtered by kind.
+class Scan::ItemSelection : public param::ParamListT<Scan>::ItemSelection
+{
+public:
+    enum Mode {
+        Any,
+        PhasedArray,
+        Sectorial,
+        Linear,
+        Mono,
+        Conventional,
+        TOFD,
+        NotTOFD,
+        PhasedArrayFull,
+        MonoFull,
+        NotTOFDFull,
+        PhasedArrayFullOnWedgeWithoutIft,
+    };
+    ItemSelection(param::Param* parent, const QString& name, param::ParamList* list, unsigned mode);
+    unsigned mode() const { return mMode; }
+    bool isSelectableItem(const Scan* scan) const override;
+    ZEL_PARAM_CLASS_IDENTITY
+private:
+    unsigned mMode;
 };
 
 } // namespace zel::config

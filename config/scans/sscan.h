@@ -1,20 +1,87 @@
 #pragma once
 
-#include "config/scans/scan.h"
+#include "config/scans/scanpa.h"
 
-// The phased-array sectorial scan, the kind a new configuration starts with.
+// The sectorial phased-array scan: one aperture steered through a fan of
+// refracted angles, the kind a new configuration starts with.
 
 namespace zel::config {
 
-class SScan : public Scan
+class SScan : public ScanPA
 {
 public:
+    class Focalisation;
+    class AngularResolution;
+    class SkewAngle;
+    class StartAngle;
+    class StopAngleUser;
+    class StopAngleAdj;
+    class TiltAngle;
+    class CalibrationZoneAngleStart;
+    class CalibrationZoneAngleRange;
+
     SScan(param::Param* parent, const QString& name);
     ~SScan() override;
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    enums::Scan::Type::Value classEnum() const override { return enums::Scan::Type::Sectorial; }
+
+    Focalisation* focalisation() const { return mFocalisation; }
+    AngularResolution* angularResolution() const { return mAngularResolution; }
+    SkewAngle* skewAngle() const { return mSkewAngle; }
+    StartAngle* startAngle() const { return mStartAngle; }
+    StopAngleUser* stopAngleUser() const { return mStopAngleUser; }
+    StopAngleAdj* stopAngleAdj() const { return mStopAngleAdj; }
+    TiltAngle* tiltAngle() const { return mTiltAngle; }
+    CalibrationZoneAngleStart* sensitivityZoneAngleStart() const { return mZoneAngleStart; }
+    CalibrationZoneAngleRange* sensitivityZoneAngleRange() const { return mZoneAngleRange; }
+
+    ZEL_PARAM_CLASS_IDENTITY
+
+private:
+    Focalisation* mFocalisation;
+    AngularResolution* mAngularResolution;
+    SkewAngle* mSkewAngle;
+    StartAngle* mStartAngle;
+    StopAngleUser* mStopAngleUser;
+    StopAngleAdj* mStopAngleAdj;
+    TiltAngle* mTiltAngle;
+    CalibrationZoneAngleStart* mZoneAngleStart;
+    CalibrationZoneAngleRange* mZoneAngleRange;
 };
+
+class SScan::Focalisation : public param::LeafInput<enums::Scan::Focalisation::Value>
+{
+public:
+    using LeafInput::LeafInput;
+    ZEL_PARAM_CLASS_IDENTITY
+};
+
+#define ZEL_SSCAN_ANGLE_INPUT(Class)                                                                         \
+    class SScan::Class : public param::LeafInput<datatype::Angle>                                            \
+    {                                                                                                        \
+    public:                                                                                                  \
+        using LeafInput::LeafInput;                                                                          \
+        ZEL_PARAM_CLASS_IDENTITY                                                                             \
+    };
+#define ZEL_SSCAN_ANGLE_OUTPUT(Class)                                                                        \
+    class SScan::Class : public param::LeafOutput<datatype::Angle>                                           \
+    {                                                                                                        \
+    public:                                                                                                  \
+        using LeafOutput::LeafOutput;                                                                        \
+        ZEL_PARAM_CLASS_IDENTITY                                                                             \
+    protected:                                                                                               \
+        bool recalculate() override { return true; }                                                         \
+    };
+
+ZEL_SSCAN_ANGLE_INPUT(AngularResolution)
+ZEL_SSCAN_ANGLE_INPUT(SkewAngle)
+ZEL_SSCAN_ANGLE_INPUT(StartAngle)
+ZEL_SSCAN_ANGLE_INPUT(StopAngleUser)
+ZEL_SSCAN_ANGLE_OUTPUT(StopAngleAdj)
+ZEL_SSCAN_ANGLE_INPUT(TiltAngle)
+ZEL_SSCAN_ANGLE_OUTPUT(CalibrationZoneAngleStart)
+ZEL_SSCAN_ANGLE_OUTPUT(CalibrationZoneAngleRange)
+
+#undef ZEL_SSCAN_ANGLE_INPUT
+#undef ZEL_SSCAN_ANGLE_OUTPUT
 
 } // namespace zel::config

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "config/scans/scan.h"
+#include "config/scans/scanmono.h"
 
 // The time-of-flight-diffraction scan, with the numbers the TOFD depth axes
 // read.
 
 namespace zel::config {
 
-class TOFD : public Scan
+class TOFD : public ScanMono
 {
 public:
     TOFD(param::Param* parent, const QString& name);
     ~TOFD() override;
+    enums::Scan::Type::Value classEnum() const override { return enums::Scan::Type::TOFD; }
 
     param::LeafT<datatype::Lapse>* startTime() const { return mStartTime; }
     param::LeafT<datatype::Lapse>* rangeTime() const { return mRangeTime; }
@@ -19,10 +20,7 @@ public:
     param::LeafT<datatype::Lapse>* theoreticalTimeLateralWave() const { return mTheoreticalTimeLateralWave; }
     param::LeafT<datatype::Length>* probeCenterSpacing() const { return mProbeCenterSpacing; }
 
-    QString className() const override;
-    QString classTag() const override;
-    static const QString& staticClassName();
-    static const QString& staticClassTag();
+    ZEL_PARAM_CLASS_IDENTITY
 
 private:
     param::LeafT<datatype::Lapse>* mStartTime;

@@ -14,6 +14,8 @@
 #include "config/geometry/probemonocircular.h"
 #include "config/paut.h"
 #include "config/referenceascanlist.h"
+#include "config/scans/scan_dac.h"
+#include "config/scans/scan_dgs.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"
 #include "config/scans/tofd.h"
@@ -161,9 +163,12 @@ TEST_F(ConfigRoot, ClassesAreRegisteredUnderTheirNamesAndOlderOnes)
                            {"config::ProbeMonoCircular", "config::ProbeMonoCircular"},
                            {"config::ProbeMonoSquare", "config::ProbeMono"},
                            {"config::ProbeMonoRound", "config::ProbeMonoCircular"}};
-    const Case scans[] = {{"config::TOFD", "config::TOFD"},
-                          {"config::SScan", "config::SScan"},
+    const Case scans[] = {{"config::SScan", "config::SScan"},
+                          {"config::LScan", "config::LScan"},
+                          {"config::Conventional", "config::Conventional"},
+                          {"config::TOFD", "config::TOFD"},
                           {"config::Scan", "config::SScan"}};
+    File* file = addFile(QStringLiteral("classes.utcfg"));
     Transaction guard;
     auto check = [](param::Factory* factory, const Case& c) {
         SCOPED_TRACE(c.name);
@@ -172,8 +177,19 @@ TEST_F(ConfigRoot, ClassesAreRegisteredUnderTheirNamesAndOlderOnes)
     };
     for (const Case& c : probes)
         check(param::FactoryT<config::Probe>::instance(), c);
-    for (const Case& c : scans)
-        check(param::FactoryT<config::Scan>::instance(), c);
+    // A scan is built inside a configuration, in its list.
+    int n = 0;
+    for (const Case& c : scans) {
+        SCOPED_TRACE(c.name);
+        param::Param* made =
+            file->config()->scans()->addNamedChild(QStringLiteral("x%1").arg(++n), QLatin1String(c.name));
+        EXPECT_EQ(made->className(), QLatin1String(c.created));
+        file->config()->scans()->removeChild(made);
+    }
+    check(param::FactoryT<config::Scan::DACToleranceItem>::instance(),
+          {"config::Scan::DACToleranceItem", "config::Scan::DACToleranceItem"});
+    check(param::FactoryT<config::Scan::DGSToleranceItem>::instance(),
+          {"config::Scan::DGSToleranceItem", "config::Scan::DGSToleranceItem"});
     check(param::FactoryT<config::ReferenceAScan>::instance(), {"config::ReferenceAScan", "config::ReferenceAScan"});
     check(param::FactoryT<File>::instance(), {"config::File", "config::File"});
     config::registerClasses(); // a second call registers nothing twice

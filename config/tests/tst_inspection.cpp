@@ -29,7 +29,12 @@
 #include "config/inspection/inspectionmeasurementbar.h"
 #include "config/inspection/inspectionrecordingdeviceready.h"
 #include "config/inspection/inspectionvoltage.h"
+#include "config/geometry/part.h"
 #include "config/scans/scan.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_gain.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
 #include "device/storage.h"
 #include "device/utfeature.h"
@@ -472,24 +477,30 @@ protected:
     {
         InspectionTest::SetUp();
         mFile = file();
+        // Conventional scans fire one beam each, so a scan's frame time is
+        // its PRF period.
+        addMonoProbe(mFile, true);
     }
     config::Scan* scan(unsigned i) const { return mFile->config()->scans()->at(i); }
+    // `count` conventional scans that share `duration` µs per frame.
     void setScans(int count, double duration)
     {
         Transaction guard;
         config::ScanList* scans = mFile->config()->scans();
-        while (scans->count() < count)
-            scans->addChild();
-        while (scans->count() > count)
+        while (scans->count() > 0)
             scans->removeChild(nullptr);
-        for (int i = 0; i < count; ++i)
-            scan(unsigned(i))->duration()->setValue(datatype::Lapse(duration / count));
+        for (int i = 0; i < count; ++i) {
+            auto* added = static_cast<config::Scan*>(
+                scans->addNamedChild(QStringLiteral("S%1").arg(i), QStringLiteral("config::Conventional")));
+            if (duration > 0)
+                added->prf()->setValue(datatype::Frequency(1000000.0 / (duration / count)));
+        }
     }
     void setEncoded(bool encoded)
     {
         Transaction guard;
-        mFile->config()->encoders()->setup()->setValue(encoded ? enums::Encoder::Setup::ScanAxisOnly
-                                                               : enums::Encoder::Setup::TimeBased);
+        mFile->config()->encoders()->setup()->setValue(
+            encoded ? enums::Encoder::Setup::ScanAxisOnly : enums::Encoder::Setup::TimeBased);
     }
     Inspection* inspection() const { return insp(mFile); }
     File* mFile = nullptr;
@@ -499,36 +510,43 @@ TEST_F(Budget, FrameSizeAddsTheDataOfEveryScan)
 {
     setScans(2, 0.0);
     Transaction guard;
-    for (unsigned i = 0; i < 2; ++i) {
-        // 64 beams of 1024 samples in 16 bits, with the scan's and the beams' headers.
-        scan(i)->beamQty()->setValue(64u);
-        scan(i)->bucketsPerBeam()->setValue(1024u);
-        scan(i)->dataSize()->setValue(datatype::DataSize(256 + 16 * 64 + 64 * 1024 * 2));
-    }
-    EXPECT_EQ(inspection()->frameSize()->value().value(), 264704.0);
-    scan(1)->dataSize()->setValue(datatype::DataSize(1000.0));
-    EXPECT_EQ(inspection()->frameSize()->value().value(), 132352.0 + 1000.0);
+    const double first = scan(0)->dataSize()->value().value();
+    EXPECT_GT(first, 256.0 + 16.0);
+    EXPECT_EQ(scan(1)->dataSize()->value().value(), first);
+    EXPECT_EQ(inspection()->frameSize()->value().value(), 2 * first);
+    // A longer window holds more samples in the second scan only.
+    scan(1)->rangePath()->setValue(datatype::TravelLength(120.0));
+    const double second = scan(1)->dataSize()->value().value();
+    EXPECT_GT(second, first);
+    EXPECT_EQ(inspection()->frameSize()->value().value(), first + second);
 }
 
 TEST_F(Budget, TheFrameRateIsTheLowerOfCeilingAndScans)
 {
-    struct Case { double ceiling; double duration; bool encoded; double rate; };
+    struct Case
+    {
+        double ceiling;
+        double duration;
+        bool encoded;
+        double rate;
+    };
     const Case cases[] = {
-        {20.0, 30000.0, false, 20.0},
-        {20.0, 60000.0, false, 1000000.0 / 60000.0},
-        {20.0, 30000.0, true, 1000000.0 / 30000.0},
-        {20.0, 0.0, true, 0.0},  // nothing bounds an encoded rate: 0, not infinity
-        {0.0, 0.0, false, 0.0},  // a ceiling committed unvalidated counts as none
-        {-5.0, 50000.0, false, 20.0},
+        { 20.0, 30000.0, false, 20.0 },
+        { 20.0, 60000.0, false, 1000000.0 / 60000.0 },
+        { 20.0, 30000.0, true, 1000000.0 / 30000.0 },
+        { 20.0, 0.0, true, 0.0 }, // nothing bounds an encoded rate: 0, not infinity
+        { 0.0, 0.0, false, 0.0 }, // a ceiling committed unvalidated counts as none
+        { -5.0, 50000.0, false, 20.0 },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.ceiling << " Hz, " << c.duration << " us, encoded " << c.encoded);
+        SCOPED_TRACE(
+            testing::Message() << c.ceiling << " Hz, " << c.duration << " us, encoded " << c.encoded);
         setScans(c.duration > 0 ? 2 : 0, c.duration);
         setEncoded(c.encoded);
         Transaction guard;
         inspection()->maxFrameRate()->setValue(datatype::Frequency(c.ceiling));
-        EXPECT_DOUBLE_EQ(inspection()->frameAcqDuration()->value().value(), c.duration);
-        EXPECT_DOUBLE_EQ(inspection()->maxEffectiveFrameRate()->value().value(), c.rate);
+        EXPECT_NEAR(inspection()->frameAcqDuration()->value().value(), c.duration, 1e-9 * c.duration);
+        EXPECT_NEAR(inspection()->maxEffectiveFrameRate()->value().value(), c.rate, 1e-9 * c.rate);
         EXPECT_TRUE(std::isfinite(inspection()->frameDutyCycle()->value().value()));
         EXPECT_TRUE(std::isfinite(inspection()->encodingSpeedPhysicMax()->value().value()));
     }
@@ -538,12 +556,15 @@ TEST_F(Budget, DutyCycleIsTheActiveShareOfTheFramePeriod)
 {
     setScans(1, 0.0);
     Transaction guard;
-    scan(0)->stopPath()->setValue(datatype::TravelLength(50.0));
-    scan(0)->velocity()->setValue(datatype::Velocity(5.0));
-    scan(0)->beamQty()->setValue(10u);
-    // 10 beams of 10 µs in a 50000 µs period.
-    EXPECT_DOUBLE_EQ(inspection()->frameDutyCycle()->value().value(), 0.2);
-    scan(0)->velocity()->setValue(datatype::Velocity(0.0));
+    config::Part* part = mFile->config()->part();
+    part->longWaveVelocity()->setValue(datatype::Velocity(5.0));
+    scan(0)->rangePath()->setValue(datatype::TravelLength(50.0));
+    EXPECT_EQ(scan(0)->stopPath()->value().value(), 50.0);
+    // One beam of 10 µs in a 50000 µs period.
+    EXPECT_DOUBLE_EQ(inspection()->frameDutyCycle()->value().value(), 0.02);
+    // A velocity the part refuses at validation still reads safely until then.
+    part->longWaveVelocity()->setValue(datatype::Velocity(0.0));
+    EXPECT_EQ(scan(0)->velocity()->value().value(), 0.0);
     EXPECT_EQ(inspection()->frameDutyCycle()->value().value(), 0.0);
 }
 
@@ -552,14 +573,15 @@ TEST_F(Budget, EncodedSizeAndSpeedFollowTheGrid)
     setScans(1, 30000.0);
     setEncoded(true);
     Transaction guard;
-    scan(0)->dataSize()->setValue(datatype::DataSize(1000.0));
+    const double size = scan(0)->dataSize()->value().value();
     config::EncodersConfig* encoders = mFile->config()->encoders();
     encoders->scanAxis()->step()->setValue(datatype::Length(2.0));
     EXPECT_TRUE(inspection()->encodedFileSize()->isShown());
     EXPECT_TRUE(inspection()->encodingSpeedPhysicMax()->isShown());
     EXPECT_DOUBLE_EQ(inspection()->encodedFileSize()->value().value(),
-                     double(encoders->frameQty()->value().value()) * 1000.0);
-    EXPECT_DOUBLE_EQ(inspection()->encodingSpeedPhysicMax()->value().value(), (1000000.0 / 30000.0) * 2.0 / 1000000.0);
+        double(encoders->frameQty()->value().value()) * size);
+    EXPECT_NEAR(inspection()->encodingSpeedPhysicMax()->value().value(),
+        (1000000.0 / 30000.0) * 2.0 / 1000000.0, 1e-15);
     EXPECT_EQ(inspection()->frameQty()->value().value(), encoders->frameQty()->value().value());
     EXPECT_TRUE(inspection()->frameQty()->isApplicable(inspection()->frameQty()));
     EXPECT_FALSE(inspection()->frameQty()->isUiEnabled());
@@ -665,6 +687,7 @@ TEST_F(InspectionTest, PrfNeedsOneRectifiedConventionalScanOnTheScanAxisAlone)
         {S, 0, 1, Full, Conv, QString()},
     };
     File* f = file();
+    addMonoProbe(f, true);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.setup) << " " << c.scans << " " << c.repeats << " " << int(c.rect)
                                         << " " << int(c.kind));
@@ -675,10 +698,11 @@ TEST_F(InspectionTest, PrfNeedsOneRectifiedConventionalScanOnTheScanAxisAlone)
         while (scans->count() > c.scans)
             scans->removeChild(nullptr);
         for (int i = 0; i < c.scans; ++i) {
+            // Setting the type replaces the scan: the settings go to the new one.
+            scans->at(unsigned(i))->scanType()->setValue(c.kind);
             config::Scan* s = scans->at(unsigned(i));
             s->signalReprocessingQty()->setValue(c.repeats);
             s->signalRectification()->setValue(c.rect);
-            s->scanType()->setValue(c.kind);
         }
         f->config()->encoders()->setup()->setValue(c.setup);
         insp(f)->encoderTrigger()->setValue(enums::Encoder::Trigger::PRF);

@@ -4,6 +4,9 @@
 #include "config/filelist.h"
 #include "config/prefs.h"
 #include "config/scans/scanlist.h"
+#include "config/geometry/part.h"
+#include "config/geometry/probelist.h"
+#include "config/scans/scan_paths.h"
 #include "config/scans/tofd.h"
 
 #include "device/list.h"
@@ -127,12 +130,17 @@ TEST_F(SystemTest, TofdAxisReadsItsScanOnce)
         Transaction guard;
         auto* files = static_cast<config::FileList*>(System::instance()->files());
         auto* file = static_cast<config::File*>(files->addNamedChild(QStringLiteral("weld.utcfg")));
+        // A TOFD scan needs single-element probes and no phased-array scan
+        // beside it.
+        file->config()->probes()->addNamedChild(QStringLiteral("mono"), QStringLiteral("config::ProbeMono"));
+        file->config()->scans()->removeChild(nullptr);
         tofd = static_cast<config::TOFD*>(file->config()->scans()->addNamedChild(QStringLiteral("TOFD000"),
                                                                                  QStringLiteral("config::TOFD")));
+        tofd->waveMode()->setValue(enums::WaveMode::SWVelocity);
         tofd->rangeTime()->setValue(20.0);
         tofd->startTime()->setValue(5.0);
         tofd->lateralWavePosition()->setValue(9.0);
-        tofd->velocity()->setValue(3.24);
+        file->config()->part()->shearWaveVelocity()->setValue(3.24);
         tofd->probeCenterSpacing()->setValue(40.0);
         tofd->theoreticalTimeLateralWave()->setValue(40.0 / 3.24);
     }
@@ -145,7 +153,12 @@ TEST_F(SystemTest, TofdAxisReadsItsScanOnce)
     {
         Transaction guard;
         static_cast<Prefs*>(System::instance()->prefs())->unitSystem().setValue(enums::Prefs::UnitSystem::Imperial);
-        tofd->velocity()->setValue(6.0); // read once: the segment keeps its numbers
+        // Read once: the segment keeps its numbers.
+        static_cast<config::File*>((*System::instance()->files())[QStringLiteral("weld.utcfg")])
+            ->config()
+            ->part()
+            ->shearWaveVelocity()
+            ->setValue(6.0);
     }
     EXPECT_NEAR(axis.value(x), 1.0, 1e-9);
 

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "config/curves/calibrationstatus.h"
+#include "config/scans/scan.h"
+
+#include "paramsys/indexedparamlistt.h"
+#include "paramsys/leafindex.h"
+
+// The leaves of a scan that set up its DGS curves: activation, reference
+// reflector and gain, test block, probe data, the sub-curves and their
+// levels, the calibration status.
+
+namespace zel {
+
+// Correction of the DGS curve's shape when the gain is raised; it applies
+// while DGS is active.
+class DGSRefCorrect : public param::LeafInput<BaseType<bool>>
+{
+public:
+    DGSRefCorrect(config::Scan* scan, const QString& name);
+    bool isApplicable(const Param* child = nullptr) const override;
+    BaseType<bool> defaultValue() const override { return false; }
+    WidgetProps widgetProperties() const override;
+    ZEL_PARAM_CLASS_IDENTITY
+private:
+    config::Scan* mScan;
+};
+
+} // namespace zel
+
+namespace zel::config {
+
+ZEL_SCAN_INPUT(DGSActive, BaseType<bool>)
+ZEL_SCAN_INPUT(DGSAlarmActive, BaseType<bool>)
+ZEL_SCAN_INPUT(DGSInterpolate, BaseType<bool>)
+ZEL_SCAN_INPUT(DGSSplit, BaseType<bool>)
+ZEL_SCAN_INPUT(DGSRefGain, datatype::Gain)
+ZEL_SCAN_INPUT(DGSRefType, enums::Scan::DGSRefType::Value)
+ZEL_SCAN_INPUT(DGSRefSize, datatype::Length)
+ZEL_SCAN_INPUT(DGSRegLevel, datatype::Length)
+ZEL_SCAN_INPUT(DGSNbrSubDGS, BaseType<unsigned int>)
+ZEL_SCAN_INPUT(DGSUnits, enums::ScanDGSUnits::Value)
+
+class Scan::DGSToleranceItem : public param::Param
+{
+public:
+    class Tol;
+    DGSToleranceItem(param::Param* parent, const QString& name);
+    ~DGSToleranceItem() override;
+    param::ParamList::LeafIndex* index() const { return mIndex; }
+    Tol* tol() const { return mTol; }
+    ZEL_PARAM_CLASS_IDENTITY
+private:
+    param::ParamList::LeafIndex* mIndex;
+    Tol* mTol;
+};
+
+class Scan::DGSToleranceItem::Tol : public param::LeafInput<datatype::RelativePercent>
+{
+public:
+    Tol(DGSToleranceItem* item, const QString& name, int index);
+    int itemIndex() const { return mIndex; }
+    ZEL_PARAM_CLASS_IDENTITY
+private:
+    int mIndex;
+};
+
+class Scan::DGSToleranceList : public param::IndexedParamListT<Scan::DGSToleranceItem>
+{
+public:
+    DGSToleranceList(Scan* scan, const QString& name);
+    ZEL_PARAM_CLASS_IDENTITY
+};
+
+class Scan::DGSCalStatus : public CalibrationStatus
+{
+public:
+    using CalibrationStatus::CalibrationStatus;
+    ZEL_PARAM_CLASS_IDENTITY
+};
+
+ZEL_SCAN_INPUT(DGSTbAtt, datatype::GainPerLength)
+ZEL_SCAN_INPUT(DGSTbVel, datatype::Velocity)
+ZEL_SCAN_INPUT(DGSProbeSensitivity, datatype::Double)
+ZEL_SCAN_INPUT(DGSDvk, datatype::Gain)
+ZEL_SCAN_INPUT(DGSNfl, datatype::Length)
+ZEL_SCAN_PENDING_OUTPUT(DGSPed, datatype::Length)
+
+} // namespace zel::config

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "config/scans/scan.h"
+
+// The leaves of a scan that set how it is acquired: the clock, the pulse
+// repetition, the frame time, sub-sampling and the sample counts, the data
+// size, and how successive A-scans of a beam are combined.
+
+namespace zel::config {
+
+ZEL_SCAN_INPUT(AcquisitionFreqSelect, enums::ClockFrequency::Value)
+
+// The digitising frequency of the chosen clock, in Hz.
+class Scan::AcquisitionFreq : public param::LeafOutput<datatype::Frequency>
+{
+public:
+    AcquisitionFreq(Scan* scan, const QString& name);
+    ZEL_PARAM_CLASS_IDENTITY
+protected:
+    bool recalculate() override;
+};
+
+ZEL_SCAN_INPUT(PRF, datatype::Frequency)
+
+// The period one shot really needs: the PRF's, unless the echo from the stop
+// path takes longer.
+class Scan::ActualPrfPeriod : public param::LeafOutput<datatype::Lapse>
+{
+public:
+    ActualPrfPeriod(Scan* scan, const QString& name);
+    ZEL_PARAM_CLASS_IDENTITY
+protected:
+    bool recalculate() override;
+};
+
+// The time one acquisition of all beams takes.
+class Scan::Duration : public param::LeafOutput<datatype::Lapse>
+{
+public:
+    Duration(Scan* scan, const QString& name);
+    ZEL_PARAM_CLASS_IDENTITY
+protected:
+    bool recalculate() override;
+};
+
+ZEL_SCAN_PENDING_OUTPUT(SamplingStartDelay, datatype::Lapse)
+
+class Scan::SubSamplingSelector : public param::LeafInput<enums::Scan::SubSampling::Value>
+{
+public:
+    using LeafInput::LeafInput;
+    // The ratio in effect: 2^s for a fixed ratio, the automatic choice for
+    // "Auto", 0 for any other value.
+    unsigned effectiveFactor() const;
+    ZEL_PARAM_CLASS_IDENTITY
+};
+
+class Scan::SubSampling : public param::LeafOutput<BaseType<unsigned int>>
+{
+public:
+    SubSampling(Scan* scan, const QString& name);
+    ZEL_PARAM_CLASS_IDENTITY
+protected:
+    bool recalculate() override;
+};
+
+// Samples of one A-scan: the theoretical count, or the count after
+// sub-sampling.
+class Scan::BucketsPerBeam : public param::LeafOutput<BaseType<unsigned int>>
+{
+public:
+    BucketsPerBeam(Scan* scan, const QString& name, bool useSubSampling);
+    bool usesSubSampling() const { return mUseSubSampling; }
+    ZEL_PARAM_CLASS_IDENTITY
+protected:
+    bool recalculate() override;
+
+private:
+    bool mUseSubSampling;
+};
+
+class Scan::SamplesPerBeam : public param::LeafOutput<BaseType<unsigned int>>
+{
+public:
+    SamplesPerBeam(Scan* scan, const QString& name);
+    ZEL_PARAM_CLASS_IDENTITY
+protected:
+    bool recalculate() override;
+};
+
+class Scan::SamplesPerMm : public param::LeafOutput<datatype::SamplePerLength>
+{
+public:
+    SamplesPerMm(Scan* scan, const QString& name);
+    ZEL_PARAM_CLASS_IDENTITY
+protected:
+    bool recalculate() override;
+};
+
+// The scan's share of one acquisition frame: a frame header, a header per
+// beam and the samples.
+class Scan::DataSize : public param::LeafOutput<datatype::DataSize>
+{
+public:
+    DataSize(Scan* scan, const QString& name);
+    ZEL_PARAM_CLASS_IDENTITY
+protected:
+    bool recalculate() override;
+};
+
+class Scan::SignalReprocessing : public param::LeafInput<enums::Scan::SignalReprocessing::Value>
+{
+public:
+    using LeafInput::LeafInput;
+    bool setValue(const enums::Scan::SignalReprocessing::Value& v) override;
+    ZEL_PARAM_CLASS_IDENTITY
+};
+
+// Kept a power of two while the A-scans are averaged.
+class Scan::SignalReprocessingQty : public param::LeafInput<BaseType<unsigned int>>
+{
+public:
+    using LeafInput::LeafInput;
+    void notifyDependencyAffected(const Param* dependency) override;
+    bool setValue(const BaseType<unsigned int>& v) override;
+    // The power of two nearest to q on a log scale, at most 32; 1 for 0 and 1.
+    static unsigned roundedQuantity(unsigned q);
+    ZEL_PARAM_CLASS_IDENTITY
+};
+
+// The averaging as the user sees it; writing it sets the two leaves above.
+class Scan::Averaging : public param::LeafOutput<enums::Scan::Averaging::EClass>
+{
+public:
+    Averaging(Scan* scan, const QString& name);
+    bool setValue(const enums::Scan::Averaging::EClass& v) override;
+    ZEL_PARAM_CLASS_IDENTITY
+protected:
+    bool recalculate() override;
+};
+
+} // namespace zel::config

@@ -1,0 +1,175 @@
+#include "config/scans/scan_elements.h"
+
+#include "config/config.h"
+#include "config/configproductmap.h"
+#include "config/geometry/part.h"
+#include "config/scans/scanlist.h"
+
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/transaction.h"
+#include "ylib/logger.h"
+
+#include <QCoreApplication>
+
+namespace zel::config {
+
+using param::Transaction;
+using UserType = enums::Scan::UserType;
+using ScanType = enums::Scan::Type;
+
+namespace {
+
+struct Kind
+{
+    ScanType::E type;
+    bool pitchCatch;
+};
+
+// The kind of scan each user type stands for.
+const Kind kinds[] = {
+    { ScanType::Sectorial, false },
+    { ScanType::Sectorial, true },
+    { ScanType::Linear, false },
+    { ScanType::Linear, true },
+    { ScanType::Conventional, false },
+    { ScanType::Conventional, true },
+    { ScanType::TOFD, false },
+};
+
+} // namespace
+
+Scan::UserScanType::UserScanType(Scan* scan, const QString& name)
+    : LeafOutput(scan, name)
+{
+    Transaction guard(false);
+    markDirty();
+    addDependency(scan->pitchCatch());
+    if (param::Param* list = scan->parentParam())
+        addDependency(list);
+    addDependency(Config::configOf(scan)->productMap());
+}
+
+bool Scan::UserScanType::recalculate()
+{
+    const Scan* scan = parent<Scan>();
+    const int type = scan->scanType()->value().toInt();
+    if (type == ScanType::TOFD) {
+        mValue = UserType::TOFD;
+        return true;
+    }
+    if (type < ScanType::Sectorial || type > ScanType::Conventional)
+        return false;
+    bool pitchCatch;
+    {
+        Transaction read(true);
+        pitchCatch = scan->pitchCatch()->value().value();
+    }
+    mValue = UserType::E(type * 2 + (pitchCatch ? 1 : 0));
+    return true;
+}
+
+bool Scan::UserScanType::isValidValue(const UserType::Value& v) const
+{
+    if (!isInRange(v))
+        return false;
+    const int paMax = ScanList::productLimit(this, QStringLiteral("limits/PA/scanQtyMax"), 4);
+    const int utMax = ScanList::productLimit(this, QStringLiteral("limits/UT/scanQtyMax"), 2);
+    const int paProbes = ScanList::productLimit(this, QStringLiteral("limits/PA/probeQtyMax"), 4);
+    const int utProbes = ScanList::productLimit(this, QStringLiteral("limits/UT/probeQtyMax"), 4);
+    const int value = v.toInt();
+    if (paProbes == 1 && (value == UserType::SectorialPC || value == UserType::LinearPC))
+        return false;
+    if (utProbes == 1 && (value == UserType::MonoPC || value == UserType::TOFD))
+        return false;
+    if (paMax == 0 && value <= UserType::LinearPC)
+        return false;
+    if (utMax == 0 && value >= UserType::MonoPE)
+        return false;
+    return true;
+}
+
+int Scan::UserScanType::checkValue(QString& reason) const
+{
+    Transaction read(true);
+    if (Config::configOf(this)->part()->isPipe() && value().toInt() <= UserType::LinearPC) {
+        if (!reason.isNull())
+            reason = QCoreApplication::translate(
+                "Parameter::UserScanType", "Phased Array scans are not supported on curved surfaces.");
+        return 0;
+    }
+    return LeafOutput::checkValue(reason);
+}
+
+bool Scan::UserScanType::setValue(const UserType::Value& v)
+{
+    static const char* const signature
+        = "virtual bool zel::config::Scan::UserScanType::setValue(const "
+          "zel::Enum<zel::enums::Scan::UserType::E, "
+          "(zel::enums::Scan::UserType::E)7u, (& zel::enums::Scan::UserType::strings)>&)";
+    if (v.toInt() < UserType::SectorialPE || v.toInt() > UserType::TOFD) {
+        logger::fatal(
+            QString::fromLatin1(signature) + QStringLiteral("Unknown user scan type: ") + v.toString());
+        return false;
+    }
+    Transaction guard(false);
+    // Setting the type may replace this leaf's scan: from there on only the
+    // name and the list are used, never a member of the old scan.
+    Scan* scan = parent<Scan>();
+    const QString name = scan->objectName();
+    param::Param* list = scan->parentParam();
+    Type* typeLeaf = scan->scanType();
+    const Kind& kind = kinds[v.toInt()];
+    bool changed = typeLeaf->setValue(ScanType::Value(kind.type));
+    if (v.toInt() == UserType::TOFD)
+        return changed;
+    try {
+        if (!list)
+            throw param::ChildNotFoundException(scan, name);
+        auto* current = dynamic_cast<Scan*>((*list)[name]);
+        if (!current)
+            throw param::ChildNotFoundException(list, name);
+        Transaction nested(false);
+        PitchCatch* pitchCatch = current->pitchCatch();
+        if (!pitchCatch->isLocked() && pitchCatch->value().value() != kind.pitchCatch) {
+            pitchCatch->PitchCatch::LeafInput::setValue(kind.pitchCatch);
+            changed = true;
+        }
+    } catch (const param::ChildNotFoundException& e) {
+        logger::error(QString::fromLatin1(signature)
+            + QStringLiteral(" yirsh... the scan disappeared on me after setting the scan.type: ")
+            + e.message());
+        return true;
+    }
+    return changed;
+}
+
+const QString& Scan::UserScanType::classNameOf(const ScanType::Value& type)
+{
+    static const QString sectorial = QStringLiteral("config::SScan");
+    static const QString linear = QStringLiteral("config::LScan");
+    static const QString conventional = QStringLiteral("config::Conventional");
+    static const QString tofd = QStringLiteral("config::TOFD");
+    switch (type.toInt()) {
+    case ScanType::Sectorial:
+        return sectorial;
+    case ScanType::Linear:
+        return linear;
+    case ScanType::Conventional:
+        return conventional;
+    case ScanType::TOFD:
+        return tofd;
+    default:
+        throw Exception(
+            QStringLiteral("%1 no class defined for enum value \"%2\"")
+                .arg(QStringLiteral("static const QString& zel::param::PolymorphicParamGroup<EClass>::"
+                                    "classNameOf(const EClass&) [with EClass = zel::Enum<zel::enums::Scan::"
+                                    "Type::E, (zel::enums::Scan::Type::E)4u, (& zel::enums::Scan::Type::"
+                                    "strings)>]"),
+                    type.toString()),
+            5);
+    }
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::UserScanType, LeafOutput)
+
+} // namespace zel::config
