@@ -4,28 +4,13 @@
 
 namespace zel {
 
-using param::Transaction;
-
 DACRefCorrect::DACRefCorrect(config::Scan* scan, const QString& name)
-    : LeafInput(scan, name, false)
-    , mScan(scan)
+    : CurveRefCorrection(scan, name, scan->dacActive())
 {
-    Transaction guard(false);
-    addDependency(scan->dacActive());
 }
 
-bool DACRefCorrect::isApplicable(const Param*) const
-{
-    Transaction read(true);
-    return mScan->dacActive()->value().value();
-}
-
-param::Param::WidgetProps DACRefCorrect::widgetProperties() const
-{
-    return WidgetProps(WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED | WP_RECMODE_ENABLED | WP_PAUSEMODE_ENABLED
-        | WP_ANALYSISMODE_ENABLED);
-}
-
+// The tag names the truth-value leaf as the base: the shared part is no
+// class of the documents.
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(DACRefCorrect, LeafInput)
 
 } // namespace zel
@@ -47,11 +32,7 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::DACUnits, LeafInput)
 Scan::DACToleranceItem::DACToleranceItem(param::Param* parent, const QString& name)
     : param::Param(parent, name)
 {
-    Transaction guard(false);
-    mIndex = new param::ParamList::LeafIndex(this, QStringLiteral("index"));
-    const unsigned position = mIndex->value().value();
-    mTol = new Tol(
-        this, QStringLiteral("tol"), position == param::ParamList::LeafIndex::NoIndex ? 0 : int(position));
+    tolerance::buildItem(this, mIndex, mTol);
 }
 
 // The children go last to first: "tol", then "index".
@@ -82,12 +63,17 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::DACToleranceItem::Tol, LeafInput)
 Scan::DACToleranceList::DACToleranceList(Scan* scan, const QString& name)
     : IndexedParamListT(scan, name)
 {
-    Transaction guard(false);
-    for (int i = 1; i <= 3; ++i)
-        addNamedChild(QStringLiteral("DacTolerance%1").arg(i));
+    tolerance::fillList(this, QStringLiteral("DacTolerance"));
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::DACToleranceList, IndexedParamListT)
+
+void tolerance::fillList(param::ParamList* list, const QString& prefix)
+{
+    param::Transaction guard(false);
+    for (int i = 1; i <= 3; ++i)
+        list->addNamedChild(prefix + QString::number(i));
+}
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::DACCalStatus, CalibrationStatus)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::ComputedTCGAvailable, LeafOutput)
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "config/curves/calibrationstatus.h"
+#include "config/scans/curverefcorrection.h"
 #include "config/scans/scan.h"
 
 #include "paramsys/indexedparamlistt.h"
 #include "paramsys/leafindex.h"
+#include "paramsys/transaction.h"
 
 // The leaves of a scan that choose its sizing curve and set up its DAC
 // curves: activation, reference gain, the sub-curves and their levels, the
@@ -12,18 +14,12 @@
 
 namespace zel {
 
-// Correction of the DAC curve's shape when the gain is raised; it applies
-// while DAC is active.
-class DACRefCorrect : public param::LeafInput<BaseType<bool>>
+// Correction of the DAC curve's shape when the gain is raised.
+class DACRefCorrect : public CurveRefCorrection
 {
 public:
     DACRefCorrect(config::Scan* scan, const QString& name);
-    bool isApplicable(const Param* child = nullptr) const override;
-    BaseType<bool> defaultValue() const override { return false; }
-    WidgetProps widgetProperties() const override;
     ZEL_PARAM_CLASS_IDENTITY
-private:
-    config::Scan* mScan;
 };
 
 } // namespace zel
@@ -83,5 +79,22 @@ public:
 };
 
 ZEL_SCAN_PENDING_OUTPUT(ComputedTCGAvailable, BaseType<bool>)
+
+// What the DAC and DGS tolerance lists share: an item holds its place in the
+// list, then its level, made with that place; a new list holds three items.
+namespace tolerance {
+
+template <class Item, class Tol>
+void buildItem(Item* item, param::ParamList::LeafIndex*& index, Tol*& tol)
+{
+    param::Transaction guard(false);
+    index = new param::ParamList::LeafIndex(item, QStringLiteral("index"));
+    const unsigned position = index->value().value();
+    tol = new Tol(item, QStringLiteral("tol"), position == param::ParamList::LeafIndex::NoIndex ? 0 : int(position));
+}
+
+void fillList(param::ParamList* list, const QString& prefix);
+
+} // namespace tolerance
 
 } // namespace zel::config

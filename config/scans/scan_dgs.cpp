@@ -5,28 +5,13 @@
 
 namespace zel {
 
-using param::Transaction;
-
 DGSRefCorrect::DGSRefCorrect(config::Scan* scan, const QString& name)
-    : LeafInput(scan, name, false)
-    , mScan(scan)
+    : CurveRefCorrection(scan, name, scan->dgsActive())
 {
-    Transaction guard(false);
-    addDependency(scan->dgsActive());
 }
 
-bool DGSRefCorrect::isApplicable(const Param*) const
-{
-    Transaction read(true);
-    return mScan->dgsActive()->value().value();
-}
-
-param::Param::WidgetProps DGSRefCorrect::widgetProperties() const
-{
-    return WidgetProps(WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED | WP_RECMODE_ENABLED | WP_PAUSEMODE_ENABLED
-        | WP_ANALYSISMODE_ENABLED);
-}
-
+// The tag names the truth-value leaf as the base: the shared part is no
+// class of the documents.
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(DGSRefCorrect, LeafInput)
 
 } // namespace zel
@@ -49,11 +34,7 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::DGSUnits, LeafInput)
 Scan::DGSToleranceItem::DGSToleranceItem(param::Param* parent, const QString& name)
     : param::Param(parent, name)
 {
-    Transaction guard(false);
-    mIndex = new param::ParamList::LeafIndex(this, QStringLiteral("index"));
-    const unsigned position = mIndex->value().value();
-    mTol = new Tol(
-        this, QStringLiteral("tol"), position == param::ParamList::LeafIndex::NoIndex ? 0 : int(position));
+    tolerance::buildItem(this, mIndex, mTol);
 }
 
 // The children go last to first: "tol", then "index".
@@ -72,9 +53,7 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::DGSToleranceItem::Tol, LeafInput)
 Scan::DGSToleranceList::DGSToleranceList(Scan* scan, const QString& name)
     : IndexedParamListT(scan, name)
 {
-    Transaction guard(false);
-    for (int i = 1; i <= 3; ++i)
-        addNamedChild(QStringLiteral("DGSTolerance%1").arg(i));
+    tolerance::fillList(this, QStringLiteral("DGSTolerance"));
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::DGSToleranceList, IndexedParamListT)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/curves/calibrationstatus.h"
+#include "config/scans/curverefcorrection.h"
 #include "config/scans/scan.h"
 
 #include "paramsys/indexedparamlistt.h"
@@ -12,18 +13,12 @@
 
 namespace zel {
 
-// Correction of the DGS curve's shape when the gain is raised; it applies
-// while DGS is active.
-class DGSRefCorrect : public param::LeafInput<BaseType<bool>>
+// Correction of the DGS curve's shape when the gain is raised.
+class DGSRefCorrect : public CurveRefCorrection
 {
 public:
     DGSRefCorrect(config::Scan* scan, const QString& name);
-    bool isApplicable(const Param* child = nullptr) const override;
-    BaseType<bool> defaultValue() const override { return false; }
-    WidgetProps widgetProperties() const override;
     ZEL_PARAM_CLASS_IDENTITY
-private:
-    config::Scan* mScan;
 };
 
 } // namespace zel

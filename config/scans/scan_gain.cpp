@@ -88,10 +88,5 @@ void Scan::ContouringEnabled::notifyDependencyAffected(const Param* dependency)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::ContouringEnabled, LeafInput)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::ContouringDecayRate, LeafInput)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::Scaling, LeafInput)
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::IftActive, LeafInput)
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::IftGateStart, LeafInput)
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::IftGateRange, LeafInput)
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::IftGateThreshold, LeafInput)
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::IftGateType, LeafOutput)
 
 } // namespace zel::config

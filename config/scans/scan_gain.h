@@ -68,11 +68,4 @@ public:
 ZEL_SCAN_INPUT(ContouringDecayRate, datatype::Amplitude)
 ZEL_SCAN_INPUT(Scaling, BaseType<bool>)
 
-// The interface-triggered gate.
-ZEL_SCAN_INPUT(IftActive, BaseType<bool>)
-ZEL_SCAN_INPUT(IftGateStart, datatype::Lapse)
-ZEL_SCAN_INPUT(IftGateRange, datatype::Lapse)
-ZEL_SCAN_INPUT(IftGateThreshold, datatype::Amplitude)
-ZEL_SCAN_PENDING_OUTPUT(IftGateType, enums::Scan::IftGateType::Value)
-
 } // namespace zel::config

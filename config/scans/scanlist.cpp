@@ -5,6 +5,7 @@
 #include "config/productvalue.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_gain.h"
+#include "config/scans/scan_ift.h"
 #include "config/scans/sscan.h"
 
 #include "paramsys/childnotfoundexception.h"
