@@ -391,19 +391,21 @@ TEST_F(Csv, SaveDialogProposesTheNameRemembersTheFolderAndHonoursCancel)
     QSettings store(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"));
     const QString folder = path(QStringLiteral("exports"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("before"))));
-    store.setValue(CSVDoc::lastDirectoryKey(), path(QStringLiteral("before")));
+    ASSERT_TRUE(QDir().mkpath(myFiles()));
+    store.remove(CSVDoc::lastDirectoryKey());
     store.sync();
 
     // Answers the next file dialog: accepts `name` or, when empty, cancels.
     QString proposed;
     QString title;
+    QString startFolder;
     auto answerDialog = [&](const QString& name) {
         QTimer::singleShot(0, [&, name] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             proposed = dialog->selectedFiles().value(0);
             title = dialog->windowTitle();
+            startFolder = dialog->directory().absolutePath();
             EXPECT_EQ(dialog->nameFilters(), QStringList{"*.csv"});
             if (name.isEmpty()) {
                 dialog->reject();
@@ -420,9 +422,10 @@ TEST_F(Csv, SaveDialogProposesTheNameRemembersTheFolderAndHonoursCancel)
     answerDialog(QString());
     EXPECT_FALSE(cancelled.save(QStringLiteral("C-scan")));
     EXPECT_EQ(title, QStringLiteral("Save to CSV file"));
-    EXPECT_EQ(proposed, path(QStringLiteral("before")) + QStringLiteral("/plate_Scan 1_C-scan.csv"));
+    // Until a folder was used, the dialogs start in the user folder.
+    EXPECT_EQ(proposed, myFiles() + QStringLiteral("/plate_Scan 1_C-scan.csv"));
     store.sync();
-    EXPECT_EQ(store.value(CSVDoc::lastDirectoryKey()).toString(), path(QStringLiteral("before")));
+    EXPECT_FALSE(store.contains(CSVDoc::lastDirectoryKey()));
 
     // The dialog adds the suffix a Linux dialog would not.
     config::ViewDataCSVDoc saved(mInner, listOf({slice({1})}), false);
@@ -446,6 +449,7 @@ TEST_F(Csv, SaveDialogProposesTheNameRemembersTheFolderAndHonoursCancel)
     answerDialog(QString());
     EXPECT_FALSE(reader.open());
     EXPECT_EQ(title, QStringLiteral("Open CSV file"));
+    EXPECT_EQ(startFolder, folder);
 }
 
 // --- the configuration export ---
@@ -471,6 +475,18 @@ TEST_F(Csv, ConfigurationParametersAsLinesOfNameValueAndUnit)
     auto* count = named(new LeafT<BaseType<unsigned int>>(section, QStringLiteral("n"), 7u), "N");
     auto* text = named(new LeafT<BaseType<QString>>(section, QStringLiteral("t"), QStringLiteral("x,y")), "T, quoted");
     auto* precise = named(new LeafT<datatype::Double>(section, QStringLiteral("p"), 1.0 / 3.0), "P");
+    auto* blank = named(new LeafT<BaseType<QString>>(section, QStringLiteral("s"), QString()), "S");
+    auto* date = named(new LeafT<datatype::DateTime>(section, QStringLiteral("d"),
+                                                     QDateTime(QDate(2026, 12, 17), QTime(8, 30, 5, 123), Qt::UTC)),
+                       "D");
+    auto* point = new LeafT<datatype::Point3d>(section, QStringLiteral("o"), datatype::Point3d(1, 2.5, -3), true);
+    named(point, "O");
+    QString pointText;
+    {
+        Transaction guard(true);
+        pointText = point->uiLeaf()->contentsString();
+    }
+    ASSERT_FALSE(pointText.isEmpty());
 
     ParamWalk walk(mInner, -1);
     struct Case
@@ -488,6 +504,9 @@ TEST_F(Csv, ConfigurationParametersAsLinesOfNameValueAndUnit)
         {"a unitless number", count, {"N,7,"}},
         {"a text with a comma, a name with a comma", text, {"\\T, quoted\\,x,y,"}},
         {"fifteen digits", precise, {"P,0.333333333333333,"}},
+        {"no value and no contents", blank, {"S,,"}},
+        {"a date without milliseconds", date, {"D,2026-12-17T08:30:05Z,"}},
+        {"a point as its contents", point, {QStringLiteral("O,") + pointText}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -769,6 +788,29 @@ TEST_F(Csv, ThicknessPlacesEveryBucketOnItsBeam)
     EXPECT_TRUE(ok);
 }
 
+// Removes the scan after the first row, as closing its file would.
+class ThicknessLosingItsScan : public config::ThicknessCSVDoc
+{
+public:
+    ThicknessLosingItsScan(QWidget* parent, const SliceList& slices, param::Param* scan)
+        : ThicknessCSVDoc(parent, slices, 0.0, 0.0)
+        , mScan(scan)
+    {
+    }
+    void perform() override
+    {
+        ThicknessCSVDoc::perform();
+        if (mStep == 1 && mScan) {
+            Transaction guard;
+            delete mScan;
+            mScan = nullptr;
+        }
+    }
+
+private:
+    param::Param* mScan;
+};
+
 TEST_F(Csv, ThicknessNeedsAPhasedArrayScan)
 {
     StandInScan scan = addScan(QStringLiteral("scan"), 10);
@@ -785,6 +827,19 @@ TEST_F(Csv, ThicknessNeedsAPhasedArrayScan)
     EXPECT_EQ(occurrences(err, "ThicknessCSVDoc::build()... "), 1) << err;
     EXPECT_EQ(body.mid(2), QStringList());
     EXPECT_EQ(doc.findChild<QProgressDialog*>(), nullptr);
+}
+
+TEST_F(Csv, ThicknessWhoseScanGoesMidwayLeavesNoFile)
+{
+    StandInScan scan = addScan(QStringLiteral("scan"), 10);
+    ThicknessLosingItsScan doc(mInner, listOf({slice({1}), slice({1}), slice({1})}), scan.group);
+    doc.setScanName(QStringLiteral("scan"));
+    const QString target = path(QStringLiteral("thickness.csv"));
+    bool ok = true;
+    const std::string err = stderrOf([&] { ok = doc.writeFile(target); });
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(occurrences(err, "ThicknessCSVDoc::perform() failed... "), 1) << err;
 }
 
 } // namespace
