@@ -95,7 +95,7 @@ void ConfigCSVDoc::build(QIODevice* device)
     if (mFileId.isEmpty())
         return;
     // The export does not stop on Cancel: a configuration is written whole.
-    startProgress(tr("Generating CSV Config File..."), 100, false);
+    startProgress(tr("Generating CSV Config File..."), tr("Cancel"), tr("Export"), 100, false);
     try {
         File* file = findFile(mFileId);
         param::Param* config = file->config();

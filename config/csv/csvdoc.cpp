@@ -355,17 +355,17 @@ bool CSVDoc::isImperial()
     return prefs && prefs->unitSystem().value().toInt() == enums::Prefs::UnitSystem::Imperial;
 }
 
-void CSVDoc::startProgress(const QString& label, int stepCount, bool show)
+void CSVDoc::startProgress(const QString& label, const QString& cancelText, const QString& title, int stepCount,
+                           bool show)
 {
     dropProgress();
     mStep = 0;
     mStepCount = stepCount;
-    const char* context = metaObject()->className();
-    mProgress = new QProgressDialog(label, QCoreApplication::translate(context, "Cancel"), 0, stepCount, this);
+    mProgress = new QProgressDialog(label, cancelText, 0, stepCount, this);
     // Window-modal: setting the value then processes events, which is how
     // Cancel is noticed between rows.
     mProgress->setWindowModality(Qt::WindowModal);
-    mProgress->setWindowTitle(QCoreApplication::translate(context, "Export"));
+    mProgress->setWindowTitle(title);
     mProgress->setValue(0);
     if (show)
         mProgress->show();

@@ -125,9 +125,11 @@ protected:
     static bool hasAmplitude(qint16 sample) { return sample <= 32752; }
 
     // The step protocol: a window-modal progress dialog (a child of this
-    // document, so an aborted run cannot leak it) with the label and a
-    // range of stepCount steps, shown; step 0.
-    void startProgress(const QString& label, int stepCount, bool show = true);
+    // document, so an aborted run cannot leak it) with the label, the
+    // button text, the title and a range of stepCount steps, shown; step 0.
+    // The texts come translated in the document's own context.
+    void startProgress(const QString& label, const QString& cancelText, const QString& title, int stepCount,
+                       bool show = true);
     // Calls perform until the steps are done or the dialog was cancelled,
     // then finish.
     void runSteps();

@@ -43,7 +43,7 @@ void DepthCScanCSVDoc::build(QIODevice* device)
     mWriter.writeLine(QStringLiteral("#") + tr("Data Type"), tr("Depth"));
     mWriter.writeLine(QStringLiteral("#Unit System"), unitText);
     mWriter.writeTitle(QStringLiteral("#The data section contains all data information about the scan (Depth)"));
-    startProgress(tr("Generating CSV Depth File..."), mSlices.slices.size());
+    startProgress(tr("Generating CSV Depth File..."), tr("Cancel"), tr("Export"), mSlices.slices.size());
     runSteps();
 }
 

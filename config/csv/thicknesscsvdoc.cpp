@@ -74,7 +74,7 @@ void ThicknessCSVDoc::build(QIODevice* device)
     mImperial = isImperial();
     mWriter.writeLine(QStringLiteral("#") + tr("Data Type"), tr("Thickness"));
     mWriter.writeTitle(QStringLiteral("#The data section contains all data information about the scan (Thickness)"));
-    startProgress(tr("Generating CSV Depth File..."), mSlices.slices.size());
+    startProgress(tr("Generating CSV Depth File..."), tr("Cancel"), tr("Export"), mSlices.slices.size());
     try {
         param::Transaction guard(true);
         unsigned buckets = 0;

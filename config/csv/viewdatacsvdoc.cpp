@@ -42,7 +42,7 @@ void ViewDataCSVDoc::build(QIODevice* device)
     const QString systemText = QCoreApplication::translate(
         "List_Member", enums::Prefs::UnitSystem::strings.value(system).toUtf8().constData());
     mWriter.writeTitle(QStringLiteral("#The data section contains all data information about the scan (View Data)"));
-    startProgress(tr("Generating CSV File..."), mSlices.slices.size());
+    startProgress(tr("Generating CSV File..."), tr("Cancel"), tr("Export"), mSlices.slices.size());
 
     const int frameNumbers = mSlices.slices.isEmpty() ? 0 : mSlices.slices.first().auxIndices().size();
     if (frameNumbers == 0) {

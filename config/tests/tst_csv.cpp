@@ -150,7 +150,10 @@ public:
     {
         ViewDataCSVDoc::perform();
         dialogIsChild = progressDialog() && progressDialog()->parent() == this &&
-                        progressDialog()->windowModality() == Qt::WindowModal && progressDialog()->isVisible();
+                        progressDialog()->windowModality() == Qt::WindowModal && progressDialog()->isVisible() &&
+                        progressDialog()->windowTitle() == QLatin1String("Export") &&
+                        progressDialog()->labelText() == QLatin1String("Generating CSV File...") &&
+                        progressDialog()->maximum() == 5 && progressDialog()->value() == mStep;
         if (mStep == mCancelAt)
             progressDialog()->cancel();
     }
