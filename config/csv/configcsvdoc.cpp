@@ -75,7 +75,8 @@ param::Param* childOf(param::Param* parent, const QString& name)
 
 } // namespace
 
-ConfigCSVDoc::ConfigCSVDoc(QWidget* parent, int scanIndex) : CSVDoc(parent)
+ConfigCSVDoc::ConfigCSVDoc(QWidget* parent, int scanIndex)
+    : CSVDoc(parent)
 {
     mScanIndex = scanIndex;
 }
@@ -102,21 +103,24 @@ void ConfigCSVDoc::build(QIODevice* device)
         if (!config)
             throw param::ChildNotFoundException(file, QStringLiteral("config"));
 
-        mWriter.writeTitle(QStringLiteral("#The inspection section contains general information about the inspection"));
+        mWriter.writeTitle(
+            QStringLiteral("#The inspection section contains general information about the inspection"));
         for (const param::Param* child : childOf(config, QStringLiteral("inspection"))->children())
             writeParam(child, QString());
 
-        mWriter.writeTitle(QStringLiteral("#The material section contains information about the inspected material"));
+        mWriter.writeTitle(
+            QStringLiteral("#The material section contains information about the inspected material"));
         for (const param::Param* child : childOf(config, QStringLiteral("part"))->children())
             writeParam(child, QString());
 
-        mWriter.writeTitle(
-            QStringLiteral("#The probe section contains informations about the probes used for the inspection."));
+        mWriter.writeTitle(QStringLiteral(
+            "#The probe section contains informations about the probes used for the inspection."));
         mProgress->setValue(50);
         // Probe numbers grow by two, as stored exports and their readers have them.
         int probeNumber = 1;
         for (const param::Param* probe : childOf(config, QStringLiteral("probes"))->children()) {
-            mWriter.writeTitle(QStringLiteral("#Information about the probe #") + QString::number(probeNumber));
+            mWriter.writeTitle(
+                QStringLiteral("#Information about the probe #") + QString::number(probeNumber));
             for (const param::Param* child : probe->children()) {
                 if (child->objectName() != QLatin1String("wedge")) {
                     writeParam(child, QString());
@@ -124,9 +128,10 @@ void ConfigCSVDoc::build(QIODevice* device)
                 }
                 int wedgeNumber = 1;
                 for (const param::Param* wedge : child->children()) {
-                    mWriter.writeTitle(QStringLiteral("#Information about the wedge #%1 associated with the probe #%2")
-                                           .arg(wedgeNumber)
-                                           .arg(probeNumber));
+                    mWriter.writeTitle(
+                        QStringLiteral("#Information about the wedge #%1 associated with the probe #%2")
+                            .arg(wedgeNumber)
+                            .arg(probeNumber));
                     for (const param::Param* wedgeChild : wedge->children())
                         writeParam(wedgeChild, QString());
                     ++wedgeNumber;
@@ -140,7 +145,8 @@ void ConfigCSVDoc::build(QIODevice* device)
         if (mScanIndex == -1) {
             int scanNumber = 1;
             for (const param::Param* scan : items) {
-                mWriter.writeTitle(QStringLiteral("#Information about the scan #") + QString::number(scanNumber));
+                mWriter.writeTitle(
+                    QStringLiteral("#Information about the scan #") + QString::number(scanNumber));
                 for (const param::Param* child : scan->children())
                     writeParam(child, QString());
                 ++scanNumber;
@@ -148,7 +154,8 @@ void ConfigCSVDoc::build(QIODevice* device)
         } else {
             if (mScanIndex < 0 || mScanIndex >= items.size())
                 throw param::ChildNotFoundException(scans, QString::number(mScanIndex));
-            mWriter.writeTitle(QStringLiteral("#Information about the scan #") + QString::number(mScanIndex + 1));
+            mWriter.writeTitle(
+                QStringLiteral("#Information about the scan #") + QString::number(mScanIndex + 1));
             for (const param::Param* child : items.at(mScanIndex)->children())
                 writeParam(child, QString());
         }

@@ -114,7 +114,10 @@ void CSVDoc::Writer::writeTitle(const QString& text)
 
 // --- the document ---
 
-CSVDoc::CSVDoc(QWidget* parent) : QWidget(parent) {}
+CSVDoc::CSVDoc(QWidget* parent)
+    : QWidget(parent)
+{
+}
 
 CSVDoc::~CSVDoc() = default;
 
@@ -195,8 +198,8 @@ bool CSVDoc::save(const QString& suffix)
             QString namePart = suffix;
             if (!mScanName.isEmpty())
                 namePart = findScan(file, mScanName)->uiNameLong() + QLatin1Char('_') + suffix;
-            proposed = QFileInfo(file->filePath()).completeBaseName() + QLatin1Char('_') + namePart +
-                       QStringLiteral(".csv");
+            proposed = QFileInfo(file->filePath()).completeBaseName() + QLatin1Char('_') + namePart
+                + QStringLiteral(".csv");
         } catch (const param::ChildNotFoundException& e) {
             logger::error(QStringLiteral("CSVDoc::save failed... ") + e.message());
             return false;
@@ -220,8 +223,8 @@ bool CSVDoc::open()
 
 QString CSVDoc::askFileName(bool forSaving, const QString& proposedName)
 {
-    const QString start =
-        windowSettings().value(lastDirectoryKey(), qApp->property("MyFilesPath")).toString();
+    const QString start
+        = windowSettings().value(lastDirectoryKey(), qApp->property("MyFilesPath")).toString();
     const QString title = forSaving ? tr("Save to CSV file") : tr("Open CSV file");
     const QString startPath = forSaving ? start + QDir::separator() + proposedName : start;
     QFileDialog dialog(this, title, startPath, QStringLiteral("*.csv"));
@@ -256,8 +259,8 @@ void CSVDoc::build(QIODevice* device)
                 const Storage& storage = file->storage();
                 version = QString::number(storage.value(QStringLiteral("dataFileVersion"), 1).toUInt());
                 if (file->isAnalysis())
-                    version += QLatin1Char('.') +
-                               QString::number(storage.value(QStringLiteral("frameVersion"), 1).toUInt());
+                    version += QLatin1Char('.')
+                        + QString::number(storage.value(QStringLiteral("frameVersion"), 1).toUInt());
                 fileName = QFileInfo(file->filePath()).fileName();
             } catch (const Storage::Exception&) {
                 version = QStringLiteral("N/A");
@@ -355,8 +358,8 @@ bool CSVDoc::isImperial()
     return prefs && prefs->unitSystem().value().toInt() == enums::Prefs::UnitSystem::Imperial;
 }
 
-void CSVDoc::startProgress(const QString& label, const QString& cancelText, const QString& title, int stepCount,
-                           bool show)
+void CSVDoc::startProgress(
+    const QString& label, const QString& cancelText, const QString& title, int stepCount, bool show)
 {
     dropProgress();
     mStep = 0;

@@ -129,7 +129,7 @@ protected:
     // button text, the title and a range of stepCount steps, shown; step 0.
     // The texts come translated in the document's own context.
     void startProgress(const QString& label, const QString& cancelText, const QString& title, int stepCount,
-                       bool show = true);
+        bool show = true);
     // Calls perform until the steps are done or the dialog was cancelled,
     // then finish.
     void runSteps();

@@ -11,7 +11,8 @@
 
 namespace zel::config {
 
-DepthCScanCSVDoc::DepthCScanCSVDoc(QWidget* parent, const datasource::SliceList& slices, const bool& startPath)
+DepthCScanCSVDoc::DepthCScanCSVDoc(
+    QWidget* parent, const datasource::SliceList& slices, const bool& startPath)
     : CSVDoc(parent)
     , mSlices(slices)
     , mStartPath(startPath)
@@ -42,7 +43,8 @@ void DepthCScanCSVDoc::build(QIODevice* device)
     }
     mWriter.writeLine(QStringLiteral("#") + tr("Data Type"), tr("Depth"));
     mWriter.writeLine(QStringLiteral("#Unit System"), unitText);
-    mWriter.writeTitle(QStringLiteral("#The data section contains all data information about the scan (Depth)"));
+    mWriter.writeTitle(
+        QStringLiteral("#The data section contains all data information about the scan (Depth)"));
     startProgress(tr("Generating CSV Depth File..."), tr("Cancel"), tr("Export"), mSlices.slices.size());
     runSteps();
 }
@@ -56,8 +58,8 @@ void DepthCScanCSVDoc::perform()
     const quint32 count = slice.sampleQty();
     for (quint32 i = 0; i < count; ++i) {
         // No value, no bucket count or no positions for this sample: an empty cell.
-        if (!hasAmplitude(slice.at(i)) || mBucketsPerBeam == 0 || int(i) >= references.size() ||
-            int(i) >= peaks.size()) {
+        if (!hasAmplitude(slice.at(i)) || mBucketsPerBeam == 0 || int(i) >= references.size()
+            || int(i) >= peaks.size()) {
             mWriter.addCell(QString());
             continue;
         }

@@ -41,8 +41,8 @@ ThicknessCSVDoc::BeamWindowReader ThicknessCSVDoc::beamWindowReader()
     return sBeamWindowReader;
 }
 
-ThicknessCSVDoc::ThicknessCSVDoc(QWidget* parent, const datasource::SliceList& slices, const double& first,
-                                 const double& second)
+ThicknessCSVDoc::ThicknessCSVDoc(
+    QWidget* parent, const datasource::SliceList& slices, const double& first, const double& second)
     : CSVDoc(parent)
     , mSlices(slices)
     , mFirst(first)
@@ -73,7 +73,8 @@ void ThicknessCSVDoc::build(QIODevice* device)
         return;
     mImperial = isImperial();
     mWriter.writeLine(QStringLiteral("#") + tr("Data Type"), tr("Thickness"));
-    mWriter.writeTitle(QStringLiteral("#The data section contains all data information about the scan (Thickness)"));
+    mWriter.writeTitle(
+        QStringLiteral("#The data section contains all data information about the scan (Thickness)"));
     startProgress(tr("Generating CSV Depth File..."), tr("Cancel"), tr("Export"), mSlices.slices.size());
     try {
         param::Transaction guard(true);
@@ -113,8 +114,8 @@ void ThicknessCSVDoc::perform()
         for (int i = 0; i < positions.size(); ++i) {
             const quint32 p = quint32(positions.at(i));
             const quint32 beam = buckets == 0 ? 0 : p / buckets;
-            if (quint32(i) >= count || !hasAmplitude(slice.at(quint32(i))) || buckets == 0 ||
-                beam >= quint32(windows.size())) {
+            if (quint32(i) >= count || !hasAmplitude(slice.at(quint32(i))) || buckets == 0
+                || beam >= quint32(windows.size())) {
                 mWriter.addCell(QString());
                 continue;
             }

@@ -34,7 +34,8 @@ public:
     static BeamWindowReader beamWindowReader();
 
     // The two numbers of the calling view are kept and not used.
-    ThicknessCSVDoc(QWidget* parent, const datasource::SliceList& slices, const double& first, const double& second);
+    ThicknessCSVDoc(
+        QWidget* parent, const datasource::SliceList& slices, const double& first, const double& second);
     ~ThicknessCSVDoc() override;
 
     void build(QIODevice* device) override;

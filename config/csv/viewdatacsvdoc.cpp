@@ -41,7 +41,8 @@ void ViewDataCSVDoc::build(QIODevice* device)
     const int system = mImperial ? enums::Prefs::UnitSystem::Imperial : enums::Prefs::UnitSystem::Metric;
     const QString systemText = QCoreApplication::translate(
         "List_Member", enums::Prefs::UnitSystem::strings.value(system).toUtf8().constData());
-    mWriter.writeTitle(QStringLiteral("#The data section contains all data information about the scan (View Data)"));
+    mWriter.writeTitle(
+        QStringLiteral("#The data section contains all data information about the scan (View Data)"));
     startProgress(tr("Generating CSV File..."), tr("Cancel"), tr("Export"), mSlices.slices.size());
 
     const int frameNumbers = mSlices.slices.isEmpty() ? 0 : mSlices.slices.first().auxIndices().size();

@@ -60,7 +60,7 @@ bool readStandInWindows(const param::Param& list, QVector<ThicknessCSVDoc::BeamW
     if (!points)
         return false;
     for (const ExitPoint& p : points->value())
-        windows.append({p.x, p.zStart, p.zStop});
+        windows.append({ p.x, p.zStart, p.zStop });
     return true;
 }
 
@@ -149,15 +149,15 @@ public:
     void perform() override
     {
         ViewDataCSVDoc::perform();
-        dialogIsChild = progressDialog() && progressDialog()->parent() == this &&
-                        progressDialog()->windowModality() == Qt::WindowModal && progressDialog()->isVisible() &&
-                        progressDialog()->windowTitle() == QLatin1String("Export") &&
-                        progressDialog()->labelText() == QLatin1String("Generating CSV File...") &&
-                        progressDialog()->maximum() == 5 && progressDialog()->value() == mStep;
+        dialogAsExpected = progressDialog() && progressDialog()->parent() == this
+            && progressDialog()->windowModality() == Qt::WindowModal && progressDialog()->isVisible()
+            && progressDialog()->windowTitle() == QLatin1String("Export")
+            && progressDialog()->labelText() == QLatin1String("Generating CSV File...")
+            && progressDialog()->maximum() == 5 && progressDialog()->value() == mStep;
         if (mStep == mCancelAt)
             progressDialog()->cancel();
     }
-    bool dialogIsChild = false;
+    bool dialogAsExpected = false;
 
 private:
     int mCancelAt;
@@ -193,13 +193,15 @@ protected:
         StandInScan s;
         s.group = new param::Param(mFile->config()->scans(), name);
         s.group->setUiNameShortKey(QStringLiteral("Scan 1"));
-        s.type = new LeafT<enums::Scan::Type::Value>(s.group, QStringLiteral("type"), enums::Scan::Type::Sectorial);
-        s.travelMode = new LeafT<enums::TravelMode::Value>(s.group, QStringLiteral("travelMode"),
-                                                          enums::TravelMode::HalfPath);
+        s.type = new LeafT<enums::Scan::Type::Value>(
+            s.group, QStringLiteral("type"), enums::Scan::Type::Sectorial);
+        s.travelMode = new LeafT<enums::TravelMode::Value>(
+            s.group, QStringLiteral("travelMode"), enums::TravelMode::HalfPath);
         s.velocity = new LeafT<datatype::Velocity>(s.group, QStringLiteral("velocity"), 5.9, true);
         s.startPath = new LeafT<datatype::TravelLength>(s.group, QStringLiteral("startPath"), start, true);
         s.rangePath = new LeafT<datatype::TravelLength>(s.group, QStringLiteral("rangePath"), range, true);
-        s.bucketsPerBeam = new LeafT<BaseType<unsigned int>>(s.group, QStringLiteral("bucketsPerBeam"), buckets);
+        s.bucketsPerBeam
+            = new LeafT<BaseType<unsigned int>>(s.group, QStringLiteral("bucketsPerBeam"), buckets);
         s.exitPoints = new StandInExitPoints(s.group, QStringLiteral("interExitPointList"));
         return s;
     }
@@ -207,8 +209,8 @@ protected:
     void setImperial(bool imperial)
     {
         Transaction guard;
-        param::Prefs::systemPrefs()->unitSystem().setValue(imperial ? enums::Prefs::UnitSystem::Imperial
-                                                                    : enums::Prefs::UnitSystem::Metric);
+        param::Prefs::systemPrefs()->unitSystem().setValue(
+            imperial ? enums::Prefs::UnitSystem::Imperial : enums::Prefs::UnitSystem::Metric);
     }
 
     // Writes the document to a file; the lines after the common header.
@@ -255,19 +257,30 @@ TEST_F(Csv, WriterQuotesCellsWithTheBackslashAndSplitsValuesAtCommas)
         QByteArray line;
     };
     const Case cases[] = {
-        {"plain cells", [](CSVDoc::Writer& w) { w.addCell("a"); w.addCell("12.5"); w.endRow(); }, "a,12.5\n"},
-        {"a lone comma", [](CSVDoc::Writer& w) { w.writeTitle(","); }, "\\,\\\n"},
-        {"a comma inside", [](CSVDoc::Writer& w) { w.writeTitle("a,b"); }, "\\a,b\\\n"},
-        {"a backslash, not doubled", [](CSVDoc::Writer& w) { w.writeTitle("x (mm) \\ y (mm)"); },
-         "\\x (mm) \\ y (mm)\\\n"},
-        {"a line feed", [](CSVDoc::Writer& w) { w.writeTitle("a\nb"); }, "\\a\\\\b\\\n"},
-        {"an empty row", [](CSVDoc::Writer& w) { w.endRow(); }, "\n"},
-        {"value pieces, empty ones kept", [](CSVDoc::Writer& w) { w.writeLine("L", "1,,2"); }, "L,1,,2\n"},
-        {"an empty value", [](CSVDoc::Writer& w) { w.writeLine("#Unit serial", ""); }, "#Unit serial,\n"},
-        {"an empty unit", [](CSVDoc::Writer& w) { w.writeLineWithUnit("B", "true", ""); }, "B,true,\n"},
-        {"cells before a line stay in front", [](CSVDoc::Writer& w) { w.addCell("G"); w.writeLine("C", "x"); },
-         "G,C,x\n"},
-        {"UTF-8 without mark", [](CSVDoc::Writer& w) { w.writeLineWithUnit("d", "1", "µs"); }, "d,1,\xc2\xb5s\n"},
+        { "plain cells",
+            [](CSVDoc::Writer& w) {
+                w.addCell("a");
+                w.addCell("12.5");
+                w.endRow();
+            },
+            "a,12.5\n" },
+        { "a lone comma", [](CSVDoc::Writer& w) { w.writeTitle(","); }, "\\,\\\n" },
+        { "a comma inside", [](CSVDoc::Writer& w) { w.writeTitle("a,b"); }, "\\a,b\\\n" },
+        { "a backslash, not doubled", [](CSVDoc::Writer& w) { w.writeTitle("x (mm) \\ y (mm)"); },
+            "\\x (mm) \\ y (mm)\\\n" },
+        { "a line feed", [](CSVDoc::Writer& w) { w.writeTitle("a\nb"); }, "\\a\\\\b\\\n" },
+        { "an empty row", [](CSVDoc::Writer& w) { w.endRow(); }, "\n" },
+        { "value pieces, empty ones kept", [](CSVDoc::Writer& w) { w.writeLine("L", "1,,2"); }, "L,1,,2\n" },
+        { "an empty value", [](CSVDoc::Writer& w) { w.writeLine("#Unit serial", ""); }, "#Unit serial,\n" },
+        { "an empty unit", [](CSVDoc::Writer& w) { w.writeLineWithUnit("B", "true", ""); }, "B,true,\n" },
+        { "cells before a line stay in front",
+            [](CSVDoc::Writer& w) {
+                w.addCell("G");
+                w.writeLine("C", "x");
+            },
+            "G,C,x\n" },
+        { "UTF-8 without mark", [](CSVDoc::Writer& w) { w.writeLineWithUnit("d", "1", "µs"); },
+            "d,1,\xc2\xb5s\n" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -307,15 +320,15 @@ TEST_F(Csv, HeaderNamesTheFileItsVersionAndTheRecordingUnit)
     };
     // A new file has no open container yet: its versions cannot be read.
     const Case cases[] = {
-        {"a configuration", configuration,
-         {"#Data export from file,weld.utcfg", "#Echoplan version,3.9.6", "#Unit serial,", "#UTDataFile,1",
-          "#CSV File Version,1.3"}},
-        {"a recording", recorded,
-         {"#Data export from file,plate.utdata", "#Echoplan version,3.9.6", "#Unit serial," + serial,
-          "#UTDataFile,1.1", "#CSV File Version,1.3"}},
-        {"a failing storage", mFile,
-         {"#Data export from file,N/A", "#Echoplan version,3.9.6", "#Unit serial,", "#UTDataFile,N/A",
-          "#CSV File Version,1.3"}},
+        { "a configuration", configuration,
+            { "#Data export from file,weld.utcfg", "#Echoplan version,3.9.6", "#Unit serial,",
+                "#UTDataFile,1", "#CSV File Version,1.3" } },
+        { "a recording", recorded,
+            { "#Data export from file,plate.utdata", "#Echoplan version,3.9.6", "#Unit serial," + serial,
+                "#UTDataFile,1.1", "#CSV File Version,1.3" } },
+        { "a failing storage", mFile,
+            { "#Data export from file,N/A", "#Echoplan version,3.9.6", "#Unit serial,", "#UTDataFile,N/A",
+                "#CSV File Version,1.3" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -338,9 +351,9 @@ TEST_F(Csv, DocumentOfAWindowWithoutFileWritesAnEmptyFileAndFails)
     QWidget gone;
     gone.setProperty("fileId", QStringLiteral("closed_meanwhile"));
     QWidget noWindow;
-    for (QWidget* window : {&noFile, &gone, &noWindow}) {
+    for (QWidget* window : { &noFile, &gone, &noWindow }) {
         SCOPED_TRACE(window->property("fileId").toString().toStdString());
-        config::ViewDataCSVDoc doc(window, listOf({slice({1, 2})}), true);
+        config::ViewDataCSVDoc doc(window, listOf({ slice({ 1, 2 }) }), true);
         const QString target = path(QStringLiteral("nofile.csv"));
         bool ok = true;
         const std::string err = stderrOf([&] { ok = doc.writeFile(target); });
@@ -354,11 +367,11 @@ TEST_F(Csv, DocumentOfAWindowWithoutFileWritesAnEmptyFileAndFails)
 
 TEST_F(Csv, CancelInTheProgressDialogRemovesTheFileAndFails)
 {
-    SliceList five = listOf({slice({1}), slice({2}), slice({3}), slice({4}), slice({5})});
+    SliceList five = listOf({ slice({ 1 }), slice({ 2 }), slice({ 3 }), slice({ 4 }), slice({ 5 }) });
     CancellingViewData doc(mInner, five, 2);
     const QString target = path(QStringLiteral("cancelled.csv"));
     EXPECT_FALSE(doc.writeFile(target));
-    EXPECT_TRUE(doc.dialogIsChild);
+    EXPECT_TRUE(doc.dialogAsExpected);
     EXPECT_FALSE(QFile::exists(target));
     // The dialog went with the run.
     EXPECT_EQ(doc.findChild<QProgressDialog*>(), nullptr);
@@ -368,7 +381,8 @@ TEST_F(Csv, CancelInTheProgressDialogRemovesTheFileAndFails)
     bool ok = false;
     const QStringList body = exportBody(whole, &ok);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(body.mid(4), (QStringList{"0,0.0061065", "1,0.012213", "2,0.0183195", "3,0.024426", "4,0.0305325", ""}));
+    EXPECT_EQ(body.mid(4),
+        (QStringList { "0,0.0061065", "1,0.012213", "2,0.0183195", "3,0.024426", "4,0.0305325", "" }));
 }
 
 TEST_F(Csv, DeviceErrorsMakeTheWriteFail)
@@ -409,7 +423,7 @@ TEST_F(Csv, SaveDialogProposesTheNameRemembersTheFolderAndHonoursCancel)
             proposed = dialog->selectedFiles().value(0);
             title = dialog->windowTitle();
             startFolder = dialog->directory().absolutePath();
-            EXPECT_EQ(dialog->nameFilters(), QStringList{"*.csv"});
+            EXPECT_EQ(dialog->nameFilters(), QStringList { "*.csv" });
             if (name.isEmpty()) {
                 dialog->reject();
                 return;
@@ -420,7 +434,7 @@ TEST_F(Csv, SaveDialogProposesTheNameRemembersTheFolderAndHonoursCancel)
         });
     };
 
-    config::ViewDataCSVDoc cancelled(mInner, listOf({slice({1})}), false);
+    config::ViewDataCSVDoc cancelled(mInner, listOf({ slice({ 1 }) }), false);
     cancelled.setScanName(QStringLiteral("scan"));
     answerDialog(QString());
     EXPECT_FALSE(cancelled.save(QStringLiteral("C-scan")));
@@ -431,7 +445,7 @@ TEST_F(Csv, SaveDialogProposesTheNameRemembersTheFolderAndHonoursCancel)
     EXPECT_FALSE(store.contains(CSVDoc::lastDirectoryKey()));
 
     // The dialog adds the suffix a Linux dialog would not.
-    config::ViewDataCSVDoc saved(mInner, listOf({slice({1})}), false);
+    config::ViewDataCSVDoc saved(mInner, listOf({ slice({ 1 }) }), false);
     saved.setScanName(QStringLiteral("scan"));
     answerDialog(QStringLiteral("amplitudes"));
     EXPECT_TRUE(saved.save(QStringLiteral("C-scan")));
@@ -440,7 +454,7 @@ TEST_F(Csv, SaveDialogProposesTheNameRemembersTheFolderAndHonoursCancel)
     EXPECT_EQ(store.value(CSVDoc::lastDirectoryKey()).toString(), folder);
 
     // An unknown scan fails before any dialog.
-    config::ViewDataCSVDoc unknown(mInner, listOf({slice({1})}), false);
+    config::ViewDataCSVDoc unknown(mInner, listOf({ slice({ 1 }) }), false);
     unknown.setScanName(QStringLiteral("nosuch"));
     bool ok = true;
     const std::string err = stderrOf([&] { ok = unknown.save(QStringLiteral("C-scan")); });
@@ -476,13 +490,15 @@ TEST_F(Csv, ConfigurationParametersAsLinesOfNameValueAndUnit)
     auto* locked = named(new LeafT<datatype::Double>(section, QStringLiteral("k"), 2.0), "K");
     locked->setLockState(param::Param::LOCKED);
     auto* count = named(new LeafT<BaseType<unsigned int>>(section, QStringLiteral("n"), 7u), "N");
-    auto* text = named(new LeafT<BaseType<QString>>(section, QStringLiteral("t"), QStringLiteral("x,y")), "T, quoted");
+    auto* text = named(
+        new LeafT<BaseType<QString>>(section, QStringLiteral("t"), QStringLiteral("x,y")), "T, quoted");
     auto* precise = named(new LeafT<datatype::Double>(section, QStringLiteral("p"), 1.0 / 3.0), "P");
     auto* blank = named(new LeafT<BaseType<QString>>(section, QStringLiteral("s"), QString()), "S");
     auto* date = named(new LeafT<datatype::DateTime>(section, QStringLiteral("d"),
-                                                     QDateTime(QDate(2026, 12, 17), QTime(8, 30, 5, 123), Qt::UTC)),
-                       "D");
-    auto* point = new LeafT<datatype::Point3d>(section, QStringLiteral("o"), datatype::Point3d(1, 2.5, -3), true);
+                           QDateTime(QDate(2026, 12, 17), QTime(8, 30, 5, 123), Qt::UTC)),
+        "D");
+    auto* point
+        = new LeafT<datatype::Point3d>(section, QStringLiteral("o"), datatype::Point3d(1, 2.5, -3), true);
     named(point, "O");
     QString pointText;
     {
@@ -499,17 +515,17 @@ TEST_F(Csv, ConfigurationParametersAsLinesOfNameValueAndUnit)
         QStringList lines;
     };
     const Case cases[] = {
-        {"a length in the user's unit", length, {"A,12.5,mm"}},
-        {"a list of a group", list, {"L", "L,G", "L,G,B,true,", "L,G,C,Linear"}},
-        {"a group of one child", wrapper, {}},
-        {"an empty list", empty, {"E"}},
-        {"a locked leaf", locked, {}},
-        {"a unitless number", count, {"N,7,"}},
-        {"a text with a comma, a name with a comma", text, {"\\T, quoted\\,x,y,"}},
-        {"fifteen digits", precise, {"P,0.333333333333333,"}},
-        {"no value and no contents", blank, {"S,,"}},
-        {"a date without milliseconds", date, {"D,2026-12-17T08:30:05Z,"}},
-        {"a point as its contents", point, {QStringLiteral("O,") + pointText}},
+        { "a length in the user's unit", length, { "A,12.5,mm" } },
+        { "a list of a group", list, { "L", "L,G", "L,G,B,true,", "L,G,C,Linear" } },
+        { "a group of one child", wrapper, {} },
+        { "an empty list", empty, { "E" } },
+        { "a locked leaf", locked, {} },
+        { "a unitless number", count, { "N,7," } },
+        { "a text with a comma, a name with a comma", text, { "\\T, quoted\\,x,y," } },
+        { "fifteen digits", precise, { "P,0.333333333333333," } },
+        { "no value and no contents", blank, { "S,," } },
+        { "a date without milliseconds", date, { "D,2026-12-17T08:30:05Z," } },
+        { "a point as its contents", point, { QStringLiteral("O,") + pointText } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -536,15 +552,14 @@ TEST_F(Csv, ConfigurationOfAFileListsItsSectionsProbesAndScans)
         if (line.startsWith(QLatin1Char('#')))
             titles.append(line);
     }
-    EXPECT_EQ(titles, (QStringList{"#The inspection section contains general information about the inspection",
-                                   "#The material section contains information about the inspected material",
-                                   "#The probe section contains informations about the probes used for the "
-                                   "inspection.",
-                                   "#Information about the probe #1",
-                                   "#Information about the wedge #1 associated with the probe #1",
-                                   "#Information about the probe #3",
-                                   "#Information about the wedge #1 associated with the probe #3",
-                                   "#Information about the scan #1", "#Information about the scan #2"}));
+    EXPECT_EQ(titles,
+        (QStringList { "#The inspection section contains general information about the inspection",
+            "#The material section contains information about the inspected material",
+            "#The probe section contains informations about the probes used for the "
+            "inspection.",
+            "#Information about the probe #1", "#Information about the wedge #1 associated with the probe #1",
+            "#Information about the probe #3", "#Information about the wedge #1 associated with the probe #3",
+            "#Information about the scan #1", "#Information about the scan #2" }));
     EXPECT_GT(body.indexOf(titles.at(1)), body.indexOf(titles.at(0)) + 1);
     EXPECT_EQ(body.last(), QString());
     EXPECT_FALSE(body.at(body.size() - 2).isEmpty());
@@ -554,7 +569,7 @@ TEST_F(Csv, ConfigurationOfAFileListsItsSectionsProbesAndScans)
     const QStringList secondBody = exportBody(second, &ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(secondBody.filter(QStringLiteral("#Information about the scan")),
-              QStringList{"#Information about the scan #2"});
+        QStringList { "#Information about the scan #2" });
 
     config::ConfigCSVDoc outside(mInner, 5);
     const std::string err = stderrOf([&] { exportBody(outside, &ok); });
@@ -567,29 +582,30 @@ TEST_F(Csv, ConfigurationOfAFileListsItsSectionsProbesAndScans)
 TEST_F(Csv, ViewDataWritesDepthsAndAmplitudesInPercent)
 {
     StandInScan scan = addScan(QStringLiteral("scan"));
-    const SliceList two = listOf({slice({32752, 16376, 0, -16376}), slice({32753, 32767, 1, 8188})});
+    const SliceList two = listOf({ slice({ 32752, 16376, 0, -16376 }), slice({ 32753, 32767, 1, 8188 }) });
     config::ViewDataCSVDoc doc(mInner, two, true);
     doc.setScanName(QStringLiteral("scan"));
     bool ok = false;
     EXPECT_EQ(exportBody(doc, &ok),
-              (QStringList{"#Data Type,ViewData",
-                           "#The data section contains all data information about the scan (View Data)",
-                           "#Unit System,Metric", "#Depth (mm):,10,15,20,25", "#Frame,Ampl.", "0,200,100,0,-100",
-                           "1,,,0.0061065,50", ""}));
+        (QStringList { "#Data Type,ViewData",
+            "#The data section contains all data information about the scan (View Data)",
+            "#Unit System,Metric", "#Depth (mm):,10,15,20,25", "#Frame,Ampl.", "0,200,100,0,-100",
+            "1,,,0.0061065,50", "" }));
     EXPECT_TRUE(ok);
 
     setImperial(true);
     config::ViewDataCSVDoc imperial(mInner, two, true);
     imperial.setScanName(QStringLiteral("scan"));
     const QStringList inches = exportBody(imperial, &ok);
-    EXPECT_EQ(inches.mid(2, 3), (QStringList{"#Unit System,Imperial", "#Depth (in):,0.393701,0.590551,0.787402,0.984252",
-                                              "#Frame,Ampl."}));
-    EXPECT_EQ(inches.mid(5), (QStringList{"0,200,100,0,-100", "1,,,0.0061065,50", ""}));
+    EXPECT_EQ(inches.mid(2, 3),
+        (QStringList {
+            "#Unit System,Imperial", "#Depth (in):,0.393701,0.590551,0.787402,0.984252", "#Frame,Ampl." }));
+    EXPECT_EQ(inches.mid(5), (QStringList { "0,200,100,0,-100", "1,,,0.0061065,50", "" }));
     setImperial(false);
 
     // Without the depth row, and with no bucket count.
     config::ViewDataCSVDoc plain(mInner, two, false);
-    EXPECT_EQ(exportBody(plain).mid(2, 2), (QStringList{"#Unit System,Metric", "#Frame,Ampl."}));
+    EXPECT_EQ(exportBody(plain).mid(2, 2), (QStringList { "#Unit System,Metric", "#Frame,Ampl." }));
     {
         Transaction guard;
         scan.bucketsPerBeam->setValue(0u);
@@ -601,17 +617,18 @@ TEST_F(Csv, ViewDataWritesDepthsAndAmplitudesInPercent)
     // An empty list: the header, the document's lines and the final empty line.
     config::ViewDataCSVDoc none(mInner, SliceList(), true);
     none.setScanName(QStringLiteral("scan"));
-    EXPECT_EQ(exportBody(none, &ok).mid(2), (QStringList{"#Unit System,Metric", "#Depth (mm):", "#Frame,Ampl.", ""}));
+    EXPECT_EQ(exportBody(none, &ok).mid(2),
+        (QStringList { "#Unit System,Metric", "#Depth (mm):", "#Frame,Ampl.", "" }));
     EXPECT_TRUE(ok);
 
     // A slice without data gives its index only.
-    config::ViewDataCSVDoc withNull(mInner, listOf({Slice(), slice({16376})}), false);
-    EXPECT_EQ(exportBody(withNull).mid(4), (QStringList{"0", "1,100", ""}));
+    config::ViewDataCSVDoc withNull(mInner, listOf({ Slice(), slice({ 16376 }) }), false);
+    EXPECT_EQ(exportBody(withNull).mid(4), (QStringList { "0", "1,100", "" }));
 }
 
 TEST_F(Csv, ViewDataOfAMissingScanFailsAndLeavesNoFile)
 {
-    config::ViewDataCSVDoc doc(mInner, listOf({slice({1, 2})}), true);
+    config::ViewDataCSVDoc doc(mInner, listOf({ slice({ 1, 2 }) }), true);
     doc.setScanName(QStringLiteral("nosuch"));
     const QString target = path(QStringLiteral("missing.csv"));
     bool ok = true;
@@ -636,13 +653,16 @@ TEST_F(Csv, ViewDataOfFrameNumberedSlicesNamesTheFramesOfTheFirstHalf)
         QString frameRow;
     };
     const Case cases[] = {
-        {"three slices: only the first counts",
-         listOf({numbered({1, 2, 3}, {7, 8}), numbered({1, 2, 3}, {90, 91, 92}), numbered({1}, {99})}),
-         "# Scan Frame // Index Frame ->,7,8,0"},
-        {"four slices: the largest of the first two",
-         listOf({numbered({1, 2}, {7, 80}), numbered({1, 2}, {9, 8}), numbered({1}, {99}), numbered({1}, {99})}),
-         "# Scan Frame // Index Frame ->,9,80"},
-        {"one slice names none", listOf({numbered({1, 2}, {7, 8})}), "# Scan Frame // Index Frame ->,0,0"},
+        { "three slices: only the first counts",
+            listOf({ numbered({ 1, 2, 3 }, { 7, 8 }), numbered({ 1, 2, 3 }, { 90, 91, 92 }),
+                numbered({ 1 }, { 99 }) }),
+            "# Scan Frame // Index Frame ->,7,8,0" },
+        { "four slices: the largest of the first two",
+            listOf({ numbered({ 1, 2 }, { 7, 80 }), numbered({ 1, 2 }, { 9, 8 }), numbered({ 1 }, { 99 }),
+                numbered({ 1 }, { 99 }) }),
+            "# Scan Frame // Index Frame ->,9,80" },
+        { "one slice names none", listOf({ numbered({ 1, 2 }, { 7, 8 }) }),
+            "# Scan Frame // Index Frame ->,0,0" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -658,11 +678,11 @@ TEST_F(Csv, ViewDataOfFrameNumberedSlicesNamesTheFramesOfTheFirstHalf)
 
 TEST_F(Csv, DocumentsShareTheSlicesTheyWereGiven)
 {
-    const SliceList list = listOf({slice({16376, 32752})});
+    const SliceList list = listOf({ slice({ 16376, 32752 }) });
     auto first = std::make_unique<config::ViewDataCSVDoc>(mInner, list, false);
     config::ViewDataCSVDoc second(mInner, list, false);
     first.reset();
-    EXPECT_EQ(exportBody(second).mid(4), (QStringList{"0,100,200", ""}));
+    EXPECT_EQ(exportBody(second).mid(4), (QStringList { "0,100,200", "" }));
     EXPECT_EQ(list.slices.first().at(1), 32752);
 }
 
@@ -671,15 +691,17 @@ TEST_F(Csv, DocumentsShareTheSlicesTheyWereGiven)
 TEST_F(Csv, DepthIsTheDistanceBetweenPeakAndReference)
 {
     StandInScan scan = addScan(QStringLiteral("scan"), 100, 5.0, 50.0);
-    auto gated = [](const QVector<qint16>& samples, const QVector<qint32>& references, const QVector<qint32>& peaks) {
+    auto gated = [](const QVector<qint16>& samples, const QVector<qint32>& references,
+                     const QVector<qint32>& peaks) {
         Slice s = slice(samples);
         s.setFirstGateIndices(references);
         s.setSecondGateIndices(peaks);
         return s;
     };
     // Peak 140 over reference 100, both orders, equal, no value, short vectors.
-    const SliceList slices = listOf({gated({100, 100, 100, 32755, 100}, {100, 140, 70, 100}, {140, 100, 70, 140}),
-                                     gated({1, 2}, {}, {})});
+    const SliceList slices
+        = listOf({ gated({ 100, 100, 100, 32755, 100 }, { 100, 140, 70, 100 }, { 140, 100, 70, 140 }),
+            gated({ 1, 2 }, {}, {}) });
     struct Case
     {
         const char* what;
@@ -687,8 +709,8 @@ TEST_F(Csv, DepthIsTheDistanceBetweenPeakAndReference)
         QStringList rows;
     };
     const Case cases[] = {
-        {"from the reference", false, {"0,20,20,0,,", "1,,"}},
-        {"from the start path", true, {"0,25,25,5,,", "1,,"}},
+        { "from the reference", false, { "0,20,20,0,,", "1,," } },
+        { "from the start path", true, { "0,25,25,5,,", "1,," } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -696,9 +718,9 @@ TEST_F(Csv, DepthIsTheDistanceBetweenPeakAndReference)
         doc.setScanName(QStringLiteral("scan"));
         bool ok = false;
         EXPECT_EQ(exportBody(doc, &ok),
-                  QStringList({"#Data Type,Depth", "#Unit System,mm",
-                               "#The data section contains all data information about the scan (Depth)"}) +
-                      c.rows + QStringList{""});
+            QStringList({ "#Data Type,Depth", "#Unit System,mm",
+                "#The data section contains all data information about the scan (Depth)" })
+                + c.rows + QStringList { "" });
         EXPECT_TRUE(ok);
     }
 
@@ -713,7 +735,7 @@ TEST_F(Csv, DepthIsTheDistanceBetweenPeakAndReference)
         shownRange = scan.rangePath->uiLeaf()->variantValue().toDouble();
     }
     ASSERT_NE(shownRange, 50.0);
-    config::DepthCScanCSVDoc timed(mInner, listOf({gated({1}, {100}, {140})}), false);
+    config::DepthCScanCSVDoc timed(mInner, listOf({ gated({ 1 }, { 100 }, { 140 }) }), false);
     timed.setScanName(QStringLiteral("scan"));
     const QStringList body = exportBody(timed);
     EXPECT_EQ(body.at(1), QStringLiteral("#Unit System,µs"));
@@ -726,7 +748,7 @@ TEST_F(Csv, DepthIsTheDistanceBetweenPeakAndReference)
     }
     config::DepthCScanCSVDoc noBuckets(mInner, slices, false);
     noBuckets.setScanName(QStringLiteral("scan"));
-    EXPECT_EQ(exportBody(noBuckets).mid(3), (QStringList{"0,,,,,", "1,,", ""}));
+    EXPECT_EQ(exportBody(noBuckets).mid(3), (QStringList { "0,,,,,", "1,,", "" }));
     config::DepthCScanCSVDoc none(mInner, SliceList(), false);
     none.setScanName(QStringLiteral("scan"));
     EXPECT_EQ(exportBody(none).size(), 4);
@@ -748,7 +770,7 @@ TEST_F(Csv, ThicknessPlacesEveryBucketOnItsBeam)
     StandInScan scan = addScan(QStringLiteral("scan"), 10);
     {
         Transaction guard;
-        scan.exitPoints->setPoints({{-1.5, 10.0, 35.4}, {2.25, 0.0, 50.8}});
+        scan.exitPoints->setPoints({ { -1.5, 10.0, 35.4 }, { 2.25, 0.0, 50.8 } });
     }
     auto placed = [](const QVector<qint16>& samples, const QVector<qint32>& positions, qint32 y) {
         Slice s = slice(samples, y);
@@ -757,15 +779,15 @@ TEST_F(Csv, ThicknessPlacesEveryBucketOnItsBeam)
     };
     // Buckets 0 and 5 of beam 0, bucket 5 of beam 1, no value, beam 7 unknown,
     // and a position beyond the samples.
-    const SliceList slices = listOf({placed({1, 1, 1, 32760, 1}, {0, 5, 15, 5, 70, 5}, 12345),
-                                     placed({1}, {}, -2000)});
+    const SliceList slices
+        = listOf({ placed({ 1, 1, 1, 32760, 1 }, { 0, 5, 15, 5, 70, 5 }, 12345), placed({ 1 }, {}, -2000) });
     config::ThicknessCSVDoc doc(mInner, slices, 1.0, 2.0);
     doc.setScanName(QStringLiteral("scan"));
     bool ok = false;
     EXPECT_EQ(exportBody(doc, &ok),
-              (QStringList{"#Data Type,Thickness",
-                           "#The data section contains all data information about the scan (Thickness)",
-                           "\\x (mm) \\ y (mm)\\,-1.5,-1.5,2.25,-1.5,,-1.5", "12.345,10,22.7,25.4,,,", "-2", ""}));
+        (QStringList { "#Data Type,Thickness",
+            "#The data section contains all data information about the scan (Thickness)",
+            "\\x (mm) \\ y (mm)\\,-1.5,-1.5,2.25,-1.5,,-1.5", "12.345,10,22.7,25.4,,,", "-2", "" }));
     EXPECT_TRUE(ok);
 
     // Imperial: only the thicknesses change.
@@ -784,10 +806,11 @@ TEST_F(Csv, ThicknessPlacesEveryBucketOnItsBeam)
     }
     config::ThicknessCSVDoc noBuckets(mInner, slices, 1.0, 2.0);
     noBuckets.setScanName(QStringLiteral("scan"));
-    EXPECT_EQ(exportBody(noBuckets).mid(2), (QStringList{"\\x (mm) \\ y (mm)\\,,,,,,", "12.345,,,,,,", "-2", ""}));
+    EXPECT_EQ(exportBody(noBuckets).mid(2),
+        (QStringList { "\\x (mm) \\ y (mm)\\,,,,,,", "12.345,,,,,,", "-2", "" }));
     config::ThicknessCSVDoc none(mInner, SliceList(), 1.0, 2.0);
     none.setScanName(QStringLiteral("scan"));
-    EXPECT_EQ(exportBody(none, &ok).mid(2), (QStringList{"\\x (mm) \\ y (mm)\\", ""}));
+    EXPECT_EQ(exportBody(none, &ok).mid(2), (QStringList { "\\x (mm) \\ y (mm)\\", "" }));
     EXPECT_TRUE(ok);
 }
 
@@ -821,7 +844,7 @@ TEST_F(Csv, ThicknessNeedsAPhasedArrayScan)
         Transaction guard;
         scan.type->setValue(enums::Scan::Type::Conventional);
     }
-    config::ThicknessCSVDoc doc(mInner, listOf({slice({1})}), 0.0, 0.0);
+    config::ThicknessCSVDoc doc(mInner, listOf({ slice({ 1 }) }), 0.0, 0.0);
     doc.setScanName(QStringLiteral("scan"));
     bool ok = true;
     QStringList body;
@@ -835,7 +858,7 @@ TEST_F(Csv, ThicknessNeedsAPhasedArrayScan)
 TEST_F(Csv, ThicknessWhoseScanGoesMidwayLeavesNoFile)
 {
     StandInScan scan = addScan(QStringLiteral("scan"), 10);
-    ThicknessLosingItsScan doc(mInner, listOf({slice({1}), slice({1}), slice({1})}), scan.group);
+    ThicknessLosingItsScan doc(mInner, listOf({ slice({ 1 }), slice({ 1 }), slice({ 1 }) }), scan.group);
     doc.setScanName(QStringLiteral("scan"));
     const QString target = path(QStringLiteral("thickness.csv"));
     bool ok = true;
