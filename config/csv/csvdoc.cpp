@@ -59,9 +59,12 @@ void CSVDoc::Writer::addCell(const QString& cell)
     bool quote = false;
     if (mEscape.size() == 1 && mLineEnd.size() == 1 && mSeparator.size() == 1) {
         // One pass over the cell: most cells are numbers and need none.
-        const QChar escape = mEscape.at(0), lineEnd = mLineEnd.at(0), separator = mSeparator.at(0);
-        for (const QChar c : cell) {
-            if (c == escape || c == lineEnd || c == separator) {
+        const ushort escape = mEscape.at(0).unicode();
+        const ushort lineEnd = mLineEnd.at(0).unicode();
+        const ushort separator = mSeparator.at(0).unicode();
+        const ushort* c = cell.utf16();
+        for (const ushort* end = c + cell.size(); c != end; ++c) {
+            if (*c == escape || *c == lineEnd || *c == separator) {
                 quote = true;
                 break;
             }
@@ -82,7 +85,8 @@ void CSVDoc::Writer::endRow()
 {
     QByteArray line = mRow->join(mSeparator).toUtf8();
     line += mLineEnd.toUtf8();
-    mRow->clear();
+    // Emptied in place: the next row of a large export reuses the room.
+    mRow->erase(mRow->begin(), mRow->end());
     if (!mDevice)
         return;
     if (mDevice->write(line) != line.size())
