@@ -7,6 +7,7 @@
 #include "config/inspection/encodersconfigframeqty.h"
 #include "config/inspection/encoderssetup.h"
 #include "config/inspection/inspectionmaxframerate.h"
+#include "config/followitems.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_paths.h"
@@ -29,15 +30,7 @@ constexpr double kNoLimit = std::numeric_limits<double>::max();
 // Makes the named leaves of every scan inputs of `leaf`.
 void followScans(param::Param* leaf, std::initializer_list<const char*> names)
 {
-    for (param::Param* scan : Config::configOf(leaf)->scans()->children()) {
-        for (const char* name : names) {
-            try {
-                leaf->addDependency((*scan)[QLatin1String(name)]);
-            } catch (const param::ChildNotFoundException&) {
-                // A scan kind without that leaf adds nothing to the budget.
-            }
-        }
-    }
+    followItemLeaves(leaf, Config::configOf(leaf)->scans(), names);
 }
 
 QList<const Scan*> scansOf(const param::Param* leaf)

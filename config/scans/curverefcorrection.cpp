@@ -4,8 +4,8 @@
 
 namespace zel {
 
-CurveRefCorrection::CurveRefCorrection(param::Param* parent, const QString& name,
-                                       param::LeafT<BaseType<bool>>* activation)
+CurveRefCorrection::CurveRefCorrection(
+    param::Param* parent, const QString& name, param::LeafT<BaseType<bool>>* activation)
     : LeafInput(parent, name, false)
     , mActivation(activation)
 {
@@ -22,8 +22,8 @@ bool CurveRefCorrection::isApplicable(const Param*) const
 param::Param::WidgetProps CurveRefCorrection::widgetProperties() const
 {
     // Every mode but the unlocked flag.
-    return WidgetProps(WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED | WP_RECMODE_ENABLED | WP_PAUSEMODE_ENABLED |
-                       WP_ANALYSISMODE_ENABLED);
+    return WidgetProps(WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED | WP_RECMODE_ENABLED | WP_PAUSEMODE_ENABLED
+        | WP_ANALYSISMODE_ENABLED);
 }
 
 } // namespace zel

@@ -1,0 +1,85 @@
+#include "config/inspection/nondefaultacqfreq.h"
+
+#include "config/config.h"
+#include "config/configanalysis.h"
+#include "config/followitems.h"
+#include "config/scans/scan_sampling.h"
+#include "config/scans/scanlist.h"
+
+#include "paramsys/transaction.h"
+
+#include <QCoreApplication>
+
+namespace zel::config {
+
+NonDefaultAcqFreq::NonDefaultAcqFreq(param::Param* parent, const QString& name)
+    : Rule(parent, name)
+{
+    param::Transaction guard(false);
+    addDependency(config()->analysis());
+    follow();
+}
+
+NonDefaultAcqFreq::~NonDefaultAcqFreq() = default;
+
+void NonDefaultAcqFreq::follow()
+{
+    if (config()->analysis()->value().value())
+        return;
+    addDependency(config()->scans());
+    followItemLeaves(this, config()->scans(), { "acquisitionFreqSelect" });
+}
+
+void NonDefaultAcqFreq::notifyDependencyAffected(const Param* dependency)
+{
+    if (dependency == config()->scans() || dependency == config()->analysis())
+        follow();
+    Rule::notifyDependencyAffected(dependency);
+}
+
+namespace {
+
+bool isNonDefault(const Scan* scan)
+{
+    const Scan::AcquisitionFreqSelect* select = scan->acquisitionFreqSelect();
+    return select->value() != select->defaultValue();
+}
+
+} // namespace
+
+bool NonDefaultAcqFreq::recalculate()
+{
+    mValue = true;
+    if (config()->analysis()->value().value())
+        return true;
+    for (const param::Param* child : config()->scans()->children()) {
+        const auto* scan = dynamic_cast<const Scan*>(child);
+        if (scan && isNonDefault(scan)) {
+            mValue = false;
+            break;
+        }
+    }
+    return true;
+}
+
+QString NonDefaultAcqFreq::shortText() const
+{
+    return QCoreApplication::translate("Parameter::NonDefaultAcqFreq", "Non-default Acquisition Frequency");
+}
+
+QStringList NonDefaultAcqFreq::scanMessages(const QString& scanName) const
+{
+    param::Transaction guard(true);
+    if (scanName.isEmpty() || config()->analysis()->value().value())
+        return {};
+    const auto* scan = static_cast<const Scan*>((*config()->scans())[scanName]);
+    if (!isNonDefault(scan))
+        return {};
+    return { QCoreApplication::translate(
+        "NonDefaultAcqFreq", "%1 is the recommended acquisition frequency for this probe.")
+                 .arg(scan->acquisitionFreqSelect()->defaultValue().toString()) };
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(NonDefaultAcqFreq, Rule)
+
+} // namespace zel::config

@@ -1,0 +1,87 @@
+#include "config/inspection/probespinoverlap.h"
+
+#include "config/config.h"
+#include "config/configanalysis.h"
+#include "config/followitems.h"
+#include "config/geometry/probe.h"
+#include "config/geometry/probeleaves.h"
+#include "config/geometry/probelist.h"
+
+#include "paramsys/transaction.h"
+
+#include <QCoreApplication>
+
+namespace zel::config {
+
+ProbesPinOverlap::ProbesPinOverlap(param::Param* parent, const QString& name)
+    : Rule(parent, name)
+{
+    param::Transaction guard(false);
+    addDependency(config()->analysis());
+    follow();
+}
+
+ProbesPinOverlap::~ProbesPinOverlap() = default;
+
+void ProbesPinOverlap::follow()
+{
+    // An analysed file shows recorded data: its probes are not checked.
+    if (config()->analysis()->value().value())
+        return;
+    addDependency(config()->probes());
+    followItemLeaves(this, config()->probes(), { "firstElement", "nbElements" });
+}
+
+void ProbesPinOverlap::notifyDependencyAffected(const Param* dependency)
+{
+    // Probes added after the rule was built are watched too.
+    if (dependency == config()->probes() || dependency == config()->analysis())
+        follow();
+    Rule::notifyDependencyAffected(dependency);
+}
+
+bool ProbesPinOverlap::recalculate()
+{
+    mValue = true;
+    if (config()->analysis()->value().value())
+        return true;
+    struct Pins
+    {
+        qint64 first;
+        qint64 last;
+    };
+    QList<Pins> ranges;
+    for (const param::Param* child : config()->probes()->children()) {
+        const auto* probe = dynamic_cast<const Probe*>(child);
+        if (!probe || probe->isMono())
+            continue;
+        const qint64 first = qint32(probe->firstElement()->value().value());
+        const qint64 count = qint32(probe->nbElements()->value().value());
+        const Pins pins { first, first + count - 1 };
+        for (const Pins& other : ranges) {
+            if (pins.first <= other.last && other.first <= pins.last) {
+                mValue = false;
+                return true;
+            }
+        }
+        ranges << pins;
+    }
+    return true;
+}
+
+QString ProbesPinOverlap::shortText() const
+{
+    return QCoreApplication::translate("Parameter::ProbesPinOverlap", "Probes Pin Overlap");
+}
+
+QStringList ProbesPinOverlap::generalMessages() const
+{
+    if (value().value())
+        return {};
+    return { QCoreApplication::translate("ProbesPinOverlap",
+        "Some PA probes are mapped to the same pins, adjust Probe First Element Pin #.") };
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(ProbesPinOverlap, Rule)
+
+} // namespace zel::config

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "config/inspection/rule.h"
+
+// Warns when two phased-array probes share connector pins.
+
+namespace zel::config {
+
+class ProbesPinOverlap : public Rule
+{
+public:
+    ProbesPinOverlap(param::Param* parent, const QString& name);
+    ~ProbesPinOverlap() override;
+    QStringList generalMessages() const override;
+    QString shortText() const override;
+    void notifyDependencyAffected(const Param* dependency) override;
+
+    ZEL_PARAM_CLASS_IDENTITY
+
+protected:
+    bool recalculate() override;
+
+private:
+    void follow();
+};
+
+} // namespace zel::config
