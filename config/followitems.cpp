@@ -7,8 +7,7 @@
 
 namespace zel::config {
 
-void followItemLeaves(
-    param::Param* follower, const param::Param* list, std::initializer_list<const char*> names)
+void followItemLeaves(param::Param* follower, const param::Param* list, const QList<const char*>& names)
 {
     for (param::Param* item : list->children()) {
         for (const char* name : names) {

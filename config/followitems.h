@@ -1,6 +1,6 @@
 #pragma once
 
-#include <initializer_list>
+#include <QList>
 
 namespace zel::param {
 class Param;
@@ -12,7 +12,6 @@ class Param;
 
 namespace zel::config {
 
-void followItemLeaves(
-    param::Param* follower, const param::Param* list, std::initializer_list<const char*> names);
+void followItemLeaves(param::Param* follower, const param::Param* list, const QList<const char*>& names);
 
 } // namespace zel::config

@@ -1,7 +1,6 @@
 #include "config/inspection/highprf.h"
 
 #include "config/config.h"
-#include "config/followitems.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
@@ -18,24 +17,10 @@ namespace zel::config {
 HighPrf::HighPrf(param::Param* parent, const QString& name)
     : Rule(parent, name)
 {
-    param::Transaction guard(false);
-    follow();
+    watchItems(config()->scans(), {"prf", "stopPath", "velocity"}, false);
 }
 
 HighPrf::~HighPrf() = default;
-
-void HighPrf::follow()
-{
-    addDependency(config()->scans());
-    followItemLeaves(this, config()->scans(), { "prf", "stopPath", "velocity" });
-}
-
-void HighPrf::notifyDependencyAffected(const Param* dependency)
-{
-    if (dependency == config()->scans())
-        follow();
-    Rule::notifyDependencyAffected(dependency);
-}
 
 double HighPrf::prfLimit(const Scan* scan)
 {

@@ -16,7 +16,6 @@ public:
     ~HighPrf() override;
     QString shortText() const override;
     QStringList scanMessages(const QString& scanName) const override;
-    void notifyDependencyAffected(const Param* dependency) override;
     // The highest PRF (Hz) whose period still holds the echo's round trip to
     // the stop path; none (the largest double) without a positive path and
     // velocity.
@@ -26,9 +25,6 @@ public:
 
 protected:
     bool recalculate() override;
-
-private:
-    void follow();
 };
 
 } // namespace zel::config

@@ -2,7 +2,6 @@
 
 #include "config/config.h"
 #include "config/configanalysis.h"
-#include "config/followitems.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
 
@@ -15,27 +14,10 @@ namespace zel::config {
 NonDefaultAcqFreq::NonDefaultAcqFreq(param::Param* parent, const QString& name)
     : Rule(parent, name)
 {
-    param::Transaction guard(false);
-    addDependency(config()->analysis());
-    follow();
+    watchItems(config()->scans(), {"acquisitionFreqSelect"}, true);
 }
 
 NonDefaultAcqFreq::~NonDefaultAcqFreq() = default;
-
-void NonDefaultAcqFreq::follow()
-{
-    if (config()->analysis()->value().value())
-        return;
-    addDependency(config()->scans());
-    followItemLeaves(this, config()->scans(), { "acquisitionFreqSelect" });
-}
-
-void NonDefaultAcqFreq::notifyDependencyAffected(const Param* dependency)
-{
-    if (dependency == config()->scans() || dependency == config()->analysis())
-        follow();
-    Rule::notifyDependencyAffected(dependency);
-}
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "config/config.h"
 #include "config/configanalysis.h"
-#include "config/followitems.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probeleaves.h"
 #include "config/geometry/probelist.h"
@@ -16,29 +15,10 @@ namespace zel::config {
 ProbesPinOverlap::ProbesPinOverlap(param::Param* parent, const QString& name)
     : Rule(parent, name)
 {
-    param::Transaction guard(false);
-    addDependency(config()->analysis());
-    follow();
+    watchItems(config()->probes(), {"firstElement", "nbElements"}, true);
 }
 
 ProbesPinOverlap::~ProbesPinOverlap() = default;
-
-void ProbesPinOverlap::follow()
-{
-    // An analysed file shows recorded data: its probes are not checked.
-    if (config()->analysis()->value().value())
-        return;
-    addDependency(config()->probes());
-    followItemLeaves(this, config()->probes(), { "firstElement", "nbElements" });
-}
-
-void ProbesPinOverlap::notifyDependencyAffected(const Param* dependency)
-{
-    // Probes added after the rule was built are watched too.
-    if (dependency == config()->probes() || dependency == config()->analysis())
-        follow();
-    Rule::notifyDependencyAffected(dependency);
-}
 
 bool ProbesPinOverlap::recalculate()
 {

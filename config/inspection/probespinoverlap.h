@@ -13,15 +13,11 @@ public:
     ~ProbesPinOverlap() override;
     QStringList generalMessages() const override;
     QString shortText() const override;
-    void notifyDependencyAffected(const Param* dependency) override;
 
     ZEL_PARAM_CLASS_IDENTITY
 
 protected:
     bool recalculate() override;
-
-private:
-    void follow();
 };
 
 } // namespace zel::config

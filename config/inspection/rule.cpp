@@ -1,7 +1,9 @@
 #include "config/inspection/rule.h"
 
 #include "config/config.h"
+#include "config/configanalysis.h"
 #include "config/file.h"
+#include "config/followitems.h"
 #include "config/geometry/probelist.h"
 #include "config/scans/scanlist.h"
 
@@ -23,6 +25,35 @@ Rule::~Rule() = default;
 Config* Rule::config() const
 {
     return mFile->config();
+}
+
+void Rule::watchItems(
+    const param::Param* list, std::initializer_list<const char*> names, bool notWhenAnalysed)
+{
+    param::Transaction guard(false);
+    mWatchedList = list;
+    mWatchedNames = names;
+    mNotWhenAnalysed = notWhenAnalysed;
+    if (notWhenAnalysed)
+        addDependency(config()->analysis());
+    followItems();
+}
+
+void Rule::followItems()
+{
+    if (mNotWhenAnalysed && config()->analysis()->value().value())
+        return;
+    addDependency(const_cast<param::Param*>(mWatchedList));
+    followItemLeaves(this, mWatchedList, mWatchedNames);
+}
+
+void Rule::notifyDependencyAffected(const Param* dependency)
+{
+    // A loaded file replaces the items the rule was built with.
+    if (mWatchedList
+        && (dependency == mWatchedList || (mNotWhenAnalysed && dependency == config()->analysis())))
+        followItems();
+    LeafOutput::notifyDependencyAffected(dependency);
 }
 
 QStringList Rule::probeMessages(const QString&) const

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <initializer_list>
+
 // One warning rule of a file: true while the configuration satisfies it,
 // false while the user is to be warned about an allowed but risky setting. A
 // rule never refuses anything; its texts explain the warning to the summary
@@ -36,12 +38,25 @@ public:
 
     ZEL_PARAM_CLASS_IDENTITY
 
+    void notifyDependencyAffected(const Param* dependency) override;
+
 protected:
     File* file() const { return mFile; }
     Config* config() const;
 
+    // Watches the named leaves of every item of `list`, and the list, so
+    // that items added later count too. With `notWhenAnalysed` nothing is
+    // watched while the file shows recorded data; the analysis flag is
+    // watched and decides again at each change.
+    void watchItems(const param::Param* list, std::initializer_list<const char*> names, bool notWhenAnalysed);
+
 private:
+    void followItems();
+
     File* mFile;
+    const param::Param* mWatchedList = nullptr;
+    QList<const char*> mWatchedNames;
+    bool mNotWhenAnalysed = false;
 };
 
 } // namespace zel::config

@@ -1,7 +1,6 @@
 #include "config/inspection/sampling.h"
 
 #include "config/config.h"
-#include "config/followitems.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
 #include "paramsys/prefs.h"
@@ -18,24 +17,10 @@ namespace zel::config {
 Sampling::Sampling(param::Param* parent, const QString& name)
     : Rule(parent, name)
 {
-    param::Transaction guard(false);
-    follow();
+    watchItems(config()->scans(), {"samplesPerMm"}, false);
 }
 
 Sampling::~Sampling() = default;
-
-void Sampling::follow()
-{
-    addDependency(config()->scans());
-    followItemLeaves(this, config()->scans(), { "samplesPerMm" });
-}
-
-void Sampling::notifyDependencyAffected(const Param* dependency)
-{
-    if (dependency == config()->scans())
-        follow();
-    Rule::notifyDependencyAffected(dependency);
-}
 
 bool Sampling::recalculate()
 {

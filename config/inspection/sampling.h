@@ -13,15 +13,11 @@ public:
     ~Sampling() override;
     QString shortText() const override;
     QStringList scanMessages(const QString& scanName) const override;
-    void notifyDependencyAffected(const Param* dependency) override;
 
     ZEL_PARAM_CLASS_IDENTITY
 
 protected:
     bool recalculate() override;
-
-private:
-    void follow();
 };
 
 } // namespace zel::config
