@@ -12,6 +12,7 @@
 #include "config/inspection/beamformerencodermaxspeed.h"
 #include "config/inspection/encoder.h"
 #include "config/inspection/encoderencodingspeedbfmax.h"
+#include "config/inspection/encoderstep.h"
 #include "config/inspection/generalrulesgroup.h"
 #include "config/inspection/highprf.h"
 #include "config/inspection/highscanpower.h"
@@ -389,4 +390,81 @@ TEST_F(Rules, AGroupLeavesItsRulesAliveAndTheGeneralGroupGoesLastToFirst)
     EXPECT_EQ(gone,
         QStringList({ "beamformerEncoderMaxSpeed", "recordingDeviceRule", "iftRule", "SamplingRule",
             "PrfRule", "highVoltage", "scanPowerRule", "acqFreqRule", "probesPinOverlap" }));
+}
+
+namespace {
+
+// A linear scan's steering angle and focal distance, by name, as the kinds
+// of scan that have them hold them.
+void addLinearFocus(Scan* scan, double angle, double focalDistance)
+{
+    new param::LeafInput<datatype::Angle>(scan, QStringLiteral("angle"), angle);
+    new param::LeafInput<datatype::Length>(scan, QStringLiteral("focalDistance"), focalDistance);
+}
+
+} // namespace
+
+TEST_F(Rules, InterfaceTriggeringOnALinearScanNamesSteeringOrFocusFirst)
+{
+    Transaction guard;
+    scan(0)->userType()->setValue(enums::Scan::UserType::LinearPE);
+    config()->part()->thickness()->setValue(datatype::Length(20.0));
+    probe(0)->wedge()->wedgeType()->setValue(enums::Wedge::Type::Angular);
+    struct Case
+    {
+        double angle;
+        unsigned elements;
+        QStringList texts;
+    };
+    const QString steering
+        = QStringLiteral("Beam steering is not recommended while using Interface triggering.");
+    const QString focus = QStringLiteral(
+        "Focus may not be precise while using Interface triggering, we recommend a high focus distance.");
+    const QString wedge
+        = QStringLiteral("Using an angular wedge is not recommended when Interface triggering is enabled.");
+    const Case cases[]
+        = { { 0.0, 2, { focus, wedge } }, { 5.0, 2, { steering, wedge } }, { 0.0, 1, { wedge } } };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.angle << " " << c.elements);
+        const QString name = QStringLiteral("L%1").arg(++n);
+        auto* linear
+            = static_cast<Scan*>(config()->scans()->addNamedChild(name, QStringLiteral("config::LScan")));
+        addLinearFocus(linear, c.angle, 10.0);
+        linear->activatedElements()->setValue(c.elements);
+        linear->iftActive()->setValue(true);
+        EXPECT_EQ(rules()->iftRule()->scanMessages(name), c.texts);
+        config()->scans()->removeChild(linear);
+    }
+}
+
+TEST_F(Rules, ASetUpThatBreaksEveryRuleListsThemInOrder)
+{
+    Transaction guard;
+    // Two phased-array probes on the same pins, a single-element probe on an
+    // angular wedge for the conventional scan.
+    config()->probes()->addNamedChild(QStringLiteral("second"), QStringLiteral("config::Probe1d"));
+    auto* mono = static_cast<config::Probe*>(
+        config()->probes()->addNamedChild(QStringLiteral("mono"), QStringLiteral("config::ProbeMono")));
+    mono->wedge()->wedgeType()->setValue(enums::Wedge::Type::Angular);
+    config()->scans()->removeChild(nullptr);
+    auto* s = static_cast<Scan*>(
+        config()->scans()->addNamedChild(QStringLiteral("C"), QStringLiteral("config::Conventional")));
+    s->probeNameTx()->setValue(QStringLiteral("mono"));
+    s->acquisitionFreqSelect()->setValue(enums::ClockFrequency::Freq100MHz);
+    config()->inspection()->voltagePA()->setValue(datatype::ElectricPotential(250.0));
+    // A slow material and a long window: a busy frame, a low PRF limit, many
+    // samples per mm.
+    config()->part()->longWaveVelocity()->setValue(datatype::Velocity(1.0));
+    s->rangePath()->setValue(datatype::TravelLength(30000.0));
+    s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+    s->iftActive()->setValue(true);
+    config()->encoders()->scanAxis()->step()->setValue(datatype::Length(1000.0));
+    EXPECT_EQ(failing(),
+        QStringList({ "probesPinOverlap", "acqFreqRule", "highVoltage", "scanPowerRule", "PrfRule",
+            "SamplingRule", "iftRule", "beamformerEncoderMaxSpeed" }));
+    EXPECT_FALSE(rules()->value().value());
+    // The general texts, then those of each probe and each scan.
+    EXPECT_EQ(rules()->iftRule()->allDetails(), rules()->iftRule()->scanMessages(QStringLiteral("C")));
+    EXPECT_EQ(rules()->highVoltage()->allDetails(), rules()->highVoltage()->generalMessages());
 }
