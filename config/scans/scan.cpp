@@ -334,11 +334,6 @@ bool Scan::checkProbeRx(QString& reason) const
     return checkProbe(mProbeNameRx, reason);
 }
 
-bool Scan::hasTxRxMuxConflict() const
-{
-    return false;
-}
-
 QString Scan::uiNameShort() const
 {
     const Param* parent = parentParam();

@@ -23,6 +23,11 @@ class DACRefCorrect;
 class DGSRefCorrect;
 } // namespace zel
 
+namespace zel::flc {
+struct ScanInput;
+struct ProbeWedgeInput;
+} // namespace zel::flc
+
 namespace zel::config {
 
 class FiltersSelections;
@@ -181,6 +186,15 @@ public:
     // A channel used for transmit and receive through two multiplexer
     // positions.
     bool hasTxRxMuxConflict() const;
+    // Fills the calculator's records from the scan, its probes and their
+    // wedges; false when an input is not valid. Each class adds its fields
+    // after its base's.
+    virtual bool fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transmitting,
+        flc::ProbeWedgeInput& receiving, bool applyCorrection) const;
+    // The device table of the sizing curve in effect (TCG, then a split DAC,
+    // then a split DGS), in the layout of that curve list's gain table; null
+    // when none applies.
+    const void* activeCurveTable() const;
     // The probes the selections resolve to; ChildNotFoundException when not.
     Probe* probeTx() const;
     Probe* probeRx() const;

@@ -9,7 +9,19 @@
 #include "config/inspection/encoderssetup.h"
 #include "config/inspection/encoderstep.h"
 
+#include "config/configproductmap.h"
+#include "config/file.h"
+#include "config/geometry/probe.h"
+#include "config/inspection/inspection.h"
+#include "config/scans/scanlist.h"
+#include "device/utsubcircuit.h"
+
+#include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
 
 namespace zel::config {
 
@@ -45,6 +57,23 @@ void Scan::ProbeNameTx::notifyDependencyAffected(const Param* dependency)
     } busy(mBusy);
     Probe::ItemSelection::notifyDependencyAffected(dependency);
 }
+
+QString Scan::ProbeNameTx::uiNameShort() const
+{
+    Transaction read(true);
+    // One probe transmits and receives in pulse-echo.
+    return parent<Scan>()->pitchCatch()->value().value()
+        ? QCoreApplication::translate("Parameter::ProbeNameTx", "Probe TX")
+        : QCoreApplication::translate("Parameter::ProbeNameTx", "Probe TX/RX");
+}
+
+QString Scan::ProbeNameTx::uiNameLong() const
+{
+    return uiNameShort();
+}
+
+ZEL_PARAM_TEXT(Scan::ProbeNameTx, helpFile, "ProbeNameTx", "help/en/scan_probe_tx_probe_rx.html")
+ZEL_PARAM_TEXT(Scan::ProbeNameTx, helpString, "ProbeNameTx", "The transmit probe used for this scan.")
 
 int Scan::ProbeNameTx::checkValue(QString& reason) const
 {
@@ -85,14 +114,62 @@ void Scan::ProbeNameRx::notifyDependencyAffected(const Param* dependency)
 
 int Scan::ProbeNameRx::checkValue(QString& reason) const
 {
-    if (!parent<Scan>()->checkProbeRx(reason))
+    const Scan* scan = parent<Scan>();
+    bool pitchCatch;
+    {
+        Transaction read(true);
+        pitchCatch = scan->pitchCatch()->value().value();
+    }
+    if (!pitchCatch) {
+        // Pulse-echo: one probe sends and receives.
+        bool differs = false;
+        try {
+            differs = item() != scan->probeNameTx()->item();
+        } catch (const param::ChildNotFoundException&) {
+            // The probe check below names what is missing.
+        }
+        if (differs) {
+            if (!reason.isNull())
+                reason += objectName() + QStringLiteral(" cannot be different than ") + QStringLiteral("../")
+                    + scan->probeNameTx()->objectName() + QStringLiteral(" when pitch and catch is disabled");
+            return 0;
+        }
+    }
+    if (!scan->checkProbeRx(reason))
         return 0;
     return Probe::ItemSelection::checkValue(reason);
 }
 
+bool Scan::ProbeNameRx::isApplicable(const Param*) const
+{
+    Transaction read(true);
+    return parent<Scan>()->pitchCatch()->value().value();
+}
+
+bool Scan::ProbeNameRx::isShown() const
+{
+    Transaction read(true);
+    return parent<Scan>()->pitchCatch()->value().value();
+}
+
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::ProbeNameRx, Probe::ItemSelection, "ProbeNameRx", "Probe RX", "Probe RX",
+    "help/en/scan_probe_tx_probe_rx.html", "The receive probe used for this scan.")
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::ProbeNameRx, Probe::ItemSelection)
 
 // --- elements ---
+
+datatype::Index Scan::FirstActiveElementTx::max() const
+{
+    const Scan* scan = parent<Scan>();
+    const bool receive = this == static_cast<const FirstActiveElementTx*>(scan->firstActiveElementRx());
+    const LastActiveElementId* last = receive ? scan->lastActiveElementRx() : scan->lastActiveElementTx();
+    // Until the scan has built the last element.
+    if (!last)
+        return LeafInput::max();
+    Transaction read(true);
+    return last->value();
+}
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::FirstActiveElementTx, LeafInput)
 
@@ -119,10 +196,184 @@ void Scan::FirstActiveElementRx::notifyDependencyAffected(const Param* dependenc
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::FirstActiveElementRx, FirstActiveElementTx)
 
+namespace {
+
+// The device's phased-array channels and multiplexer positions; throws when
+// the inspection selects no existing unit.
+struct Channels
+{
+    unsigned channels;
+    unsigned muxes;
+};
+
+Channels deviceChannels(const param::Param* p)
+{
+    Transaction read(true);
+    const device::UT* unit = Inspection::selectedDevice(p);
+    return { unit->pa()->activeChannelQty()->value().value(), unit->pa()->muxPosQty()->value().value() };
+}
+
+// How many elements one side may span for the scan's kind.
+quint64 apertureLimit(const Scan* scan, const Channels& device)
+{
+    switch (scan->scanType()->value().toInt()) {
+    case enums::Scan::Type::Sectorial:
+        return device.channels;
+    case enums::Scan::Type::Linear:
+        return quint64(device.channels) * device.muxes;
+    default:
+        return 1;
+    }
+}
+
+unsigned probeElementCount(const Probe::ItemSelection* selection)
+{
+    Transaction read(true);
+    return selection->item()->nbElements()->value().value();
+}
+
+const QStringList& nbElementsPath()
+{
+    static const QStringList paths { QStringLiteral("nbElements") };
+    return paths;
+}
+
+const QStringList& devicePaths()
+{
+    static const QStringList paths { QStringLiteral("pa/muxPosQty"), QStringLiteral("pa/activeChannelQty") };
+    return paths;
+}
+
+constexpr unsigned NoLimit = 4294967295u;
+
+} // namespace
+
 Scan::LastActiveElementId::LastActiveElementId(Scan* scan, const QString& name, Side side)
     : FirstActiveElementTx(scan, name, datatype::Index(0u), true)
     , mSide(side)
+    , mSelection(side == Receive ? static_cast<Probe::ItemSelection*>(scan->probeNameRx())
+                                 : static_cast<Probe::ItemSelection*>(scan->probeNameTx()))
+    , mFirst(side == Receive ? static_cast<FirstActiveElementTx*>(scan->firstActiveElementRx())
+                             : scan->firstActiveElementTx())
 {
+    Transaction guard(false);
+    if (side == Receive) {
+        addDependency(scan->lastActiveElementTx());
+        addDependency(scan->pitchCatch());
+    }
+    // The first element's maximum is this leaf's value, but the two cannot
+    // depend on each other (no cycles): a probe change lowers the first
+    // element explicitly.
+    addDependency(mFirst);
+    try {
+        const unsigned n = probeElementCount(mSelection);
+        const Channels device = deviceChannels(scan);
+        setValue(datatype::Index(std::min(n, device.channels) - 1u));
+    } catch (const Exception&) {
+        // No probe or no unit yet: the value follows once they exist.
+    }
+    mSelection->watchItemPaths(this, nbElementsPath());
+}
+
+Scan::LastActiveElementId::~LastActiveElementId()
+{
+    if (mSelection)
+        mSelection->unregisterWatcher(this);
+}
+
+bool Scan::LastActiveElementId::setValue(const datatype::Index& v)
+{
+    Transaction guard(false);
+    if (isLocked() || value().value() == v.value())
+        return false;
+    if (!FirstActiveElementTx::setValue(v))
+        return false;
+    mFollowsMaximum = v.value() >= max().value();
+    return true;
+}
+
+datatype::Index Scan::LastActiveElementId::min() const
+{
+    Transaction read(true);
+    return mFirst->value();
+}
+
+datatype::Index Scan::LastActiveElementId::max() const
+{
+    try {
+        const Scan* scan = parent<Scan>();
+        const quint64 n = probeElementCount(mSelection);
+        const quint64 limit = apertureLimit(scan, deviceChannels(scan));
+        const quint64 first = min().value();
+        // A probe without elements gives n - 1 in unsigned arithmetic, the
+        // largest index, which the calculator refuses.
+        if (first + limit >= n)
+            return datatype::Index(unsigned(n - 1));
+        return datatype::Index(unsigned(first + limit - 1));
+    } catch (const Exception&) {
+        return datatype::Index(NoLimit);
+    }
+}
+
+bool Scan::LastActiveElementId::isUiEnabled() const
+{
+    if (mSide == Transmit)
+        return true;
+    Transaction read(true);
+    return parent<Scan>()->pitchCatch()->value().value();
+}
+
+void Scan::LastActiveElementId::notifyDependencyAffected(const Param* dependency)
+{
+    if (mHandling)
+        return;
+    struct Guard
+    {
+        bool& flag;
+        explicit Guard(bool& f)
+            : flag(f)
+        {
+            flag = true;
+        }
+        ~Guard() { flag = false; }
+    } handling(mHandling);
+
+    try {
+        bool probeChange = dependency == mSelection;
+        if (!probeChange && mSelection) {
+            try {
+                probeChange = dependency == mSelection->item()->nbElements();
+            } catch (const param::ChildNotFoundException&) {
+            }
+        }
+        if (probeChange) {
+            const unsigned top = max().value();
+            if (mFollowsMaximum) {
+                if (top != NoLimit && setValue(datatype::Index(top)))
+                    return;
+            } else if (value().value() > top) {
+                if (setValue(datatype::Index(top))) {
+                    if (mFirst->value().value() > mFirst->max().value())
+                        mFirst->setValue(value());
+                    return;
+                }
+            }
+            Param::notifyDependencyAffected(dependency);
+            return;
+        }
+        if (mSide == Receive) {
+            const Scan* scan = parent<Scan>();
+            bool pitchCatch;
+            {
+                Transaction read(true);
+                pitchCatch = scan->pitchCatch()->value().value();
+            }
+            if (!pitchCatch && setValue(scan->lastActiveElementTx()->value()))
+                return;
+        }
+    } catch (const param::ChildNotFoundException&) {
+    }
+    Param::notifyDependencyAffected(dependency);
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::LastActiveElementId, FirstActiveElementTx)
@@ -132,26 +383,133 @@ Scan::NbElementsUsed::NbElementsUsed(
     : LeafOutput(scan, name)
     , mFirst(first)
     , mLast(last)
+    , mDeviceSelection(Config::configOf(scan)->inspection()->device())
 {
     Transaction guard(false);
     addDependency(first);
     addDependency(last);
+    if (mDeviceSelection)
+        mDeviceSelection->watchItemPaths(this, devicePaths());
+}
+
+Scan::NbElementsUsed::~NbElementsUsed()
+{
+    try {
+        if (mDeviceSelection)
+            mDeviceSelection->unregisterWatcher(this);
+    } catch (...) {
+        // A destructor never throws; the registry drops dead watchers anyway.
+    }
 }
 
 bool Scan::NbElementsUsed::recalculate()
 {
     const unsigned first = mFirst->value().value();
     const unsigned last = mLast->value().value();
-    mValue = last >= first ? last - first + 1 : 0u;
+    const unsigned used = last + 1u - first;
+    if (used > last + 1u) {
+        // The first element lies more than one past the last.
+        mValue = 0u;
+        return false;
+    }
+    mValue = used;
     return true;
+}
+
+BaseType<unsigned int> Scan::NbElementsUsed::max() const
+{
+    try {
+        const Scan* scan = parent<Scan>();
+        const bool transmit = mLast->side() == LastActiveElementId::Transmit;
+        const quint64 n = probeElementCount(transmit ? static_cast<Probe::ItemSelection*>(scan->probeNameTx())
+                                                     : static_cast<Probe::ItemSelection*>(scan->probeNameRx()));
+        const quint64 limit = apertureLimit(scan, deviceChannels(scan));
+        return unsigned(std::min(n, limit));
+    } catch (const Exception&) {
+        return 16u;
+    }
+}
+
+int Scan::NbElementsUsed::checkValue(QString& reason) const
+{
+    try {
+        Transaction read(true);
+        const Scan* scan = parent<Scan>();
+        if (scan->scanType()->value().toInt() == enums::Scan::Type::Sectorial) {
+            const unsigned used = value().value();
+            if (used > max().value()) {
+                const Channels device = deviceChannels(scan);
+                if (!reason.isNull())
+                    reason += QCoreApplication::translate("Parameter::NbElementsUsed",
+                        "Number of elements used cannot be higher than %1 when sectorial scan is used.")
+                                  .arg(device.channels);
+                return 0;
+            }
+        }
+    } catch (const Exception&) {
+    }
+    return LeafOutput::checkValue(reason);
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::NbElementsUsed, LeafOutput)
 
 Scan::ActivatedElements::ActivatedElements(Scan* scan, const QString& name, bool phasedArray)
-    : LeafInput(scan, name, 1u)
+    : LeafInput(scan, name, phasedArray ? 8u : 1u)
     , mPhasedArray(phasedArray)
 {
+    Transaction guard(false);
+    addDependency(scan->nbElementsUsedTx());
+    addDependency(scan->nbElementsUsedRx());
+    addDependency(scan->scanType());
+}
+
+bool Scan::ActivatedElements::isApplicable(const Param*) const
+{
+    return parent<Scan>()->scanType()->value().toInt() == enums::Scan::Type::Linear;
+}
+
+BaseType<unsigned int> Scan::ActivatedElements::defaultValue() const
+{
+    return parent<Scan>()->isMono() ? 1u : 8u;
+}
+
+BaseType<unsigned int> Scan::ActivatedElements::max() const
+{
+    Transaction read(true);
+    const Scan* scan = parent<Scan>();
+    unsigned m;
+    try {
+        m = scan->nbElementsUsedTx()->value().value();
+        const unsigned rx = scan->nbElementsUsedRx()->value().value();
+        if (scan->scanType()->value().toInt() == enums::Scan::Type::Linear && rx <= m)
+            m = rx;
+    } catch (const Exception&) {
+        return NoLimit;
+    }
+    try {
+        m = std::min(m, deviceChannels(scan).channels);
+    } catch (const Exception&) {
+    }
+    return m;
+}
+
+bool Scan::ActivatedElements::setValue(const BaseType<unsigned int>& v)
+{
+    Transaction guard(false);
+    if (value().value() != v.value())
+        File::notifyDeviceSetupChanged(this);
+    return LeafInput::setValue(v);
+}
+
+void Scan::ActivatedElements::notifyDependencyAffected(const Param* dependency)
+{
+    const Scan* scan = parent<Scan>();
+    const unsigned m = max().value();
+    const bool linear = scan->scanType()->value().toInt() == enums::Scan::Type::Linear;
+    if ((value().value() > m || !linear) && scan->nbElementsUsedTx()->isValid()
+        && scan->nbElementsUsedRx()->isValid() && setValue(m))
+        return;
+    Param::notifyDependencyAffected(dependency);
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::ActivatedElements, LeafInput)
@@ -161,6 +519,8 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::ActivatedElements, LeafInput)
 Scan::BeamQty::BeamQty(Scan* scan, const QString& name)
     : LeafOutput(scan, name)
 {
+    Transaction guard(false);
+    addDependency(Config::configOf(scan)->productMap());
 }
 
 bool Scan::BeamQty::recalculate()
@@ -170,6 +530,11 @@ bool Scan::BeamQty::recalculate()
     if (ok)
         mValue = quantity;
     return ok;
+}
+
+BaseType<unsigned int> Scan::BeamQty::max() const
+{
+    return unsigned(ScanList::productLimit(this, QStringLiteral("limits/beamQtyMax"), 1024));
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::BeamQty, LeafOutput)

@@ -4,10 +4,12 @@
 #include "config/scans/scan.h"
 
 #include "flc/focallaw.h"
+#include "flc/result.h"
 #include "i3d/raycast/reboundray.h"
 #include "paramsys/output.h"
 
 #include <QPointF>
+#include <QPointer>
 #include <QPolygonF>
 #include <QVector>
 
@@ -70,6 +72,8 @@ public:
     ProbeNameTx(Scan* scan, const QString& name);
     void notifyDependencyAffected(const Param* dependency) override;
     int checkValue(QString& reason) const override;
+    // "Probe TX" in pitch-and-catch, "Probe TX/RX" in pulse-echo.
+    ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 private:
     // Set while the selection's own reaction runs: a notification that comes
@@ -82,7 +86,11 @@ class Scan::ProbeNameRx : public Probe::ItemSelection
 public:
     ProbeNameRx(Scan* scan, const QString& name);
     void notifyDependencyAffected(const Param* dependency) override;
+    // In pulse-echo it must select the transmit probe.
     int checkValue(QString& reason) const override;
+    bool isApplicable(const Param* child = nullptr) const override;
+    bool isShown() const override;
+    ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 };
 
@@ -90,6 +98,8 @@ class Scan::FirstActiveElementTx : public param::LeafInput<datatype::Index>
 {
 public:
     using LeafInput::LeafInput;
+    // The last element of its side.
+    datatype::Index max() const override;
     ZEL_PARAM_CLASS_IDENTITY
 };
 
@@ -102,21 +112,42 @@ public:
     ZEL_PARAM_CLASS_IDENTITY
 };
 
+// The last element of a side's contiguous run. It follows the largest
+// element the probe and the device allow until a lower one is chosen.
 class Scan::LastActiveElementId : public Scan::FirstActiveElementTx
 {
 public:
     enum Side { Transmit, Receive };
     LastActiveElementId(Scan* scan, const QString& name, Side side);
+    ~LastActiveElementId() override;
     Side side() const { return mSide; }
+    bool followsMaximum() const { return mFollowsMaximum; }
+    using FirstActiveElementTx::setValue;
+    bool setValue(const datatype::Index& v) override;
+    datatype::Index max() const override;
+    datatype::Index min() const override;
+    datatype::Index defaultValue() const override { return max(); }
+    bool isUiEnabled() const override;
+    void notifyDependencyAffected(const Param* dependency) override;
     ZEL_PARAM_CLASS_IDENTITY
 private:
     Side mSide;
+    bool mFollowsMaximum = true;
+    bool mHandling = false;
+    QPointer<Probe::ItemSelection> mSelection;
+    FirstActiveElementTx* mFirst;
 };
 
+// The elements a side uses; its maximum is what the probe and the device's
+// channels allow for the scan's kind.
 class Scan::NbElementsUsed : public param::LeafOutput<BaseType<unsigned int>>
 {
 public:
     NbElementsUsed(Scan* scan, const QString& name, FirstActiveElementTx* first, LastActiveElementId* last);
+    ~NbElementsUsed() override;
+    BaseType<unsigned int> max() const override;
+    BaseType<unsigned int> min() const override { return 1u; }
+    int checkValue(QString& reason) const override;
     ZEL_PARAM_CLASS_IDENTITY
 protected:
     bool recalculate() override;
@@ -124,12 +155,23 @@ protected:
 private:
     FirstActiveElementTx* mFirst;
     LastActiveElementId* mLast;
+    // Held from construction: the destructor must not look the
+    // configuration up while it is being torn down.
+    QPointer<param::ParamList::ItemSelection> mDeviceSelection;
 };
 
+// The aperture of a linear scan; elsewhere it equals the transmit elements.
 class Scan::ActivatedElements : public param::LeafInput<BaseType<unsigned int>>
 {
 public:
     ActivatedElements(Scan* scan, const QString& name, bool phasedArray);
+    bool isApplicable(const Param* child = nullptr) const override;
+    BaseType<unsigned int> defaultValue() const override;
+    BaseType<unsigned int> max() const override;
+    BaseType<unsigned int> min() const override { return 1u; }
+    using LeafInput::setValue;
+    bool setValue(const BaseType<unsigned int>& v) override;
+    void notifyDependencyAffected(const Param* dependency) override;
     ZEL_PARAM_CLASS_IDENTITY
 private:
     bool mPhasedArray;
@@ -140,45 +182,80 @@ class Scan::BeamQty : public param::LeafOutput<BaseType<unsigned int>>
 {
 public:
     BeamQty(Scan* scan, const QString& name);
+    BaseType<unsigned int> max() const override;
+    BaseType<unsigned int> min() const override { return 1u; }
     ZEL_PARAM_CLASS_IDENTITY
 protected:
     bool recalculate() override;
 };
 
+// The scan's focal laws, one per beam, as the calculator computes them from
+// the scan, its probes, their wedges and the part.
 class Scan::FocalLawList : public param::Output<QVector<flc::FocalLawTxRx>>
 {
 public:
-    using Output::Output;
+    FocalLawList(Scan* scan, const QString& name, bool applyCorrection = true);
+    ~FocalLawList() override;
+    // The outcome of the last calculation.
+    const flc::Result& result() const { return mResult; }
+    bool appliesCorrection() const { return mApplyCorrection; }
+    bool recalculate() const override;
+    int checkValue(QString& reason) const override;
+    void commit() override;
+    void rollback() override;
     ZEL_PARAM_CLASS_IDENTITY
+private:
+    // Two probes on a pipe: the first law's two beams meet on the chord.
+    void adjustForPipe(const Probe* transmitting, const Probe* receiving) const;
+
+    mutable flc::Result mResult;
+    flc::Result mCommittedResult;
+    const bool mApplyCorrection;
+    QPointer<Probe::ItemSelection> mTx;
+    QPointer<Probe::ItemSelection> mRx;
 };
 
+// Per focal law, the strip of the contact surface the beam covers and its
+// points at the start and the stop of the range.
 class Scan::InterExitPointList : public param::Output<QVector<Scan::InterExitPoint>>
 {
 public:
     InterExitPointList(Scan* scan, const QString& name);
+    bool recalculate() const override;
     ZEL_PARAM_CLASS_IDENTITY
 };
 
+// One quadrilateral per beam in the (x, z) plane, between its strip's
+// boundaries and the start and stop of the range, for the views.
 class Scan::FocalLawPolygons : public param::Output<QVector<QPolygonF>>
 {
 public:
     using Output::Output;
     ~FocalLawPolygons() override;
+    bool recalculate() const override;
+    // The exit points' verdict.
+    int checkValue(QString& reason) const override;
     ZEL_PARAM_CLASS_IDENTITY
 };
 
+// Each beam followed through the part with its rebounds, for the 3D scene.
 class Scan::BouncePointList : public param::Output<QList<i3d::ReboundRay>>
 {
 public:
-    using Output::Output;
+    BouncePointList(Scan* scan, const QString& name);
+    bool recalculate() const override;
     ZEL_PARAM_CLASS_IDENTITY
 };
 
+// Every sample's position in the (x, z) plane, beam after beam.
 class Scan::SamplePoints : public param::Output<QList<QPointF>>
 {
 public:
     using Output::Output;
     ~SamplePoints() override;
+    bool recalculate() const override;
+    // The focal laws' verdict.
+    int checkValue(QString& reason) const override;
     ZEL_PARAM_CLASS_IDENTITY
 };
 
@@ -186,6 +263,7 @@ class Scan::Translate : public param::LeafInput<datatype::Length>
 {
 public:
     using LeafInput::LeafInput;
+    bool isShown() const override;
     ZEL_PARAM_CLASS_IDENTITY
 };
 

@@ -1,6 +1,99 @@
 #include "config/scans/scan_ift.h"
 
+#include "config/file.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_gain.h"
+#include "config/scans/scan_paths.h"
+
+#include "paramsys/transaction.h"
+
+#include <limits>
+
 namespace zel::config {
+
+using param::Transaction;
+
+Scan::IftActive::IftActive(Scan* scan, const QString& name, bool initial)
+    : LeafInput(scan, name, initial)
+{
+    Transaction guard(false);
+    addDependency(scan->pitchCatch());
+    addDependency(scan->scanType());
+}
+
+void Scan::IftActive::notifyDependencyAffected(const Param* dependency)
+{
+    if (!isApplicable())
+        setValue(false);
+    Param::notifyDependencyAffected(dependency);
+}
+
+bool Scan::IftActive::setValue(const BaseType<bool>& v)
+{
+    Transaction guard(false);
+    if (value().value() != v.value())
+        File::notifyDeviceSetupChanged(this);
+    return LeafInput::setValue(v);
+}
+
+Scan::IftGateStart::IftGateStart(Scan* scan, const QString& name)
+    : LeafInput(scan, name, 0.0, true)
+{
+    Transaction guard(false);
+    addDependency(scan->stopPath());
+}
+
+datatype::Lapse Scan::IftGateStart::max() const
+{
+    return std::numeric_limits<double>::max();
+}
+
+Scan::IftGateRange::IftGateRange(Scan* scan, const QString& name)
+    : LeafInput(scan, name, 10.0, true)
+{
+    Transaction guard(false);
+    addDependency(scan->stopPath());
+    addDependency(scan->iftGateStart());
+}
+
+datatype::Lapse Scan::IftGateRange::max() const
+{
+    return std::numeric_limits<double>::max();
+}
+
+Scan::IftGateThreshold::IftGateThreshold(Scan* scan, const QString& name)
+    : LeafInput(scan, name, 20.0, true)
+{
+    Transaction guard(false);
+    addDependency(scan->signalRectification());
+}
+
+datatype::Amplitude Scan::IftGateThreshold::min() const
+{
+    Transaction read(true);
+    return parent<Scan>()->signalRectification()->value() == enums::Scan::SignalRectification::None ? -200.0
+                                                                                                    : 0.0;
+}
+
+Scan::IftGateType::IftGateType(Scan* scan, const QString& name)
+    : LeafOutput(scan, name)
+{
+    Transaction guard(false);
+    addDependency(scan->signalRectification());
+    addDependency(scan->iftGateThreshold());
+}
+
+bool Scan::IftGateType::recalculate()
+{
+    using G = enums::Scan::IftGateType;
+    const Scan* scan = parent<Scan>();
+    const bool unrectified = scan->signalRectification()->value() == enums::Scan::SignalRectification::None;
+    if (scan->scanType()->value().toInt() != enums::Scan::Type::TOFD && unrectified)
+        mValue = G::Value(G::Absolute);
+    else
+        mValue = G::Value(scan->iftGateThreshold()->value().value() < 0.0 ? G::Negative : G::Positive);
+    return true;
+}
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::IftActive, LeafInput)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::IftGateStart, LeafInput)

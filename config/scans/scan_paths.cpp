@@ -1,18 +1,172 @@
 #include "config/scans/scan_paths.h"
 
 #include "config/config.h"
+#include "config/file.h"
 #include "config/geometry/part.h"
+#include "config/geometry/probe.h"
+#include "config/geometry/wedge.h"
+#include "config/geometry/wedgeleaves.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_ift.h"
 
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/paramdoc.h"
 #include "paramsys/transaction.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace zel::config {
 
 using param::Transaction;
 
+namespace {
+
+const QList<QStringList>& wedgePaths()
+{
+    static const QList<QStringList> paths {
+        { QStringLiteral("wedge"), QStringLiteral("#0"), QStringLiteral("cutAngle") },
+        { QStringLiteral("wedge"), QStringLiteral("#0"), QStringLiteral("criticalAngleLw") },
+        { QStringLiteral("wedge"), QStringLiteral("#0"), QStringLiteral("criticalAngleSw") },
+    };
+    return paths;
+}
+
+// The usual store after the device was told of a real change.
+template <class L, class T> bool storeNotifying(L* leaf, const T& v)
+{
+    Transaction guard(false);
+    if (leaf->isEqual(leaf->value(), v))
+        return false;
+    File::notifyDeviceSetupChanged(leaf);
+    return leaf->L::LeafInput::setValue(v);
+}
+
+} // namespace
+
+// --- wave mode ---
+
+Scan::WaveMode::WaveMode(Scan* scan, const QString& name)
+    : LeafInput(scan, name, enums::WaveMode::Value(enums::WaveMode::LWVelocity))
+    , mTx(scan->probeNameTx())
+    , mRx(scan->probeNameRx())
+{
+    Transaction guard(false);
+    mTx->registerWatcher(this, wedgePaths());
+    mRx->registerWatcher(this, wedgePaths());
+    const Part* part = Config::configOf(scan)->part();
+    addDependency(part->longWaveVelocity()->uiLeaf());
+    addDependency(part->shearWaveVelocity()->uiLeaf());
+}
+
+Scan::WaveMode::~WaveMode()
+{
+    try {
+        if (mTx)
+            mTx->unregisterWatcher(this);
+        if (mRx)
+            mRx->unregisterWatcher(this);
+    } catch (...) {
+    }
+}
+
+QDomElement Scan::WaveMode::saveXml(param::ParamDoc& doc) const
+{
+    // Replacement documents carry the choice over without a value.
+    if (doc.role() == param::ParamDoc::replacement)
+        return Param::saveXml(doc);
+    return LeafInput::saveXml(doc);
+}
+
+void Scan::WaveMode::notifyDependencyAffected(const Param* dependency)
+{
+    const Part* part = Config::configOf(this)->part();
+    if (dependency == part->longWaveVelocity()->uiLeaf() || dependency == part->shearWaveVelocity()->uiLeaf()) {
+        markAffected(true);
+        return;
+    }
+    Param::notifyDependencyAffected(dependency);
+}
+
+bool Scan::WaveMode::setValue(const enums::WaveMode::Value& v)
+{
+    return storeNotifying(this, v);
+}
+
+param::Leaf::ChoiceList Scan::WaveMode::choices(bool) const
+{
+    // Both waves are always offered; validation refuses the one that cannot
+    // be used.
+    ChoiceList list = LeafInput::choices(false);
+    const Part* part = Config::configOf(this)->part();
+    for (Choice& choice : list) {
+        if (choice.value == QVariant::fromValue(enums::WaveMode::E(enums::WaveMode::LWVelocity)))
+            choice.name = QCoreApplication::translate("List_Member", "LW %1")
+                              .arg(part->longWaveVelocity()->uiLeaf()->contentsString());
+        else
+            choice.name = QCoreApplication::translate("List_Member", "SW %1")
+                              .arg(part->shearWaveVelocity()->uiLeaf()->contentsString());
+    }
+    return list;
+}
+
+bool Scan::WaveMode::isValidValue(const enums::WaveMode::Value& v) const
+{
+    Transaction read(true);
+    if (v == enums::WaveMode::SWVelocity) {
+        try {
+            const Scan* scan = parent<Scan>();
+            if (std::fabs(scan->probeRx()->wedge()->cutAngle()->value().value()) <= 1e-12)
+                return false;
+            if (std::fabs(scan->probeTx()->wedge()->cutAngle()->value().value()) <= 1e-12)
+                return false;
+        } catch (const param::ChildNotFoundException&) {
+        }
+    }
+    return LeafInput::isValidValue(v);
+}
+
+int Scan::WaveMode::checkValue(QString& reason) const
+{
+    Transaction read(true);
+    const int r = LeafInput::checkValue(reason);
+    if (r == 0)
+        return 0;
+    const Scan* scan = parent<Scan>();
+    const int type = scan->scanType()->value().toInt();
+    if (type != enums::Scan::Type::Conventional && type != enums::Scan::Type::TOFD)
+        return r;
+    try {
+        const bool shear = value() == enums::WaveMode::SWVelocity;
+        for (const Probe* probe : { static_cast<const Probe*>(scan->probeRx()), static_cast<const Probe*>(scan->probeTx()) }) {
+            const Wedge* wedge = probe->wedge();
+            const double c
+                = (shear ? wedge->criticalAngleSw() : wedge->criticalAngleLw())->value().value();
+            const double a = wedge->cutAngle()->value().value();
+            const double smaller = std::min(std::fabs(a), std::fabs(c));
+            if (a >= c || std::fabs(a - c) <= 1e-12 * (smaller == 0.0 ? 1.0 : smaller)) {
+                if (!reason.isNull())
+                    reason += QCoreApplication::translate("Scan::WaveMode",
+                        "Using selected wave mode, given the current wedge (%1) and the part velocities, the "
+                        "refracted beam doesn't penetrate material.")
+                                  .arg(wedge->uiNameShort());
+                return 0;
+            }
+        }
+    } catch (const param::ChildNotFoundException&) {
+    }
+    return r;
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::WaveMode, LeafInput)
 
+// --- velocity ---
+
 Scan::Velocity::Velocity(Scan* scan, const QString& name)
-    : LeafOutput(scan, name)
+    : LeafOutput(scan, name, true)
 {
     Transaction guard(false);
     const Part* part = Config::configOf(scan)->part();
@@ -25,20 +179,86 @@ bool Scan::Velocity::recalculate()
 {
     const Scan* scan = parent<Scan>();
     const Part* part = Config::configOf(this)->part();
-    if (scan->waveMode()->value() == enums::WaveMode::SWVelocity)
+    const int mode = scan->waveMode()->value().toInt();
+    if (mode == enums::WaveMode::SWVelocity)
         mValue = part->shearWaveVelocity()->value();
-    else
+    else if (mode == enums::WaveMode::LWVelocity)
         mValue = part->longWaveVelocity()->value();
     return true;
 }
 
+QString Scan::Velocity::uiNameShort() const
+{
+    const Part* part = Config::configOf(this)->part();
+    Transaction read(true);
+    if (parent<Scan>()->waveMode()->value() == enums::WaveMode::SWVelocity)
+        return part->shearWaveVelocity()->uiLeaf()->uiNameShort();
+    return part->longWaveVelocity()->uiLeaf()->uiNameShort();
+}
+
+void Scan::Velocity::notifyDependencyAffected(const Param* dependency)
+{
+    const Scan* scan = parent<Scan>();
+    const Part* part = Config::configOf(this)->part();
+    if (dependency == scan->waveMode()) {
+        // A wave mode older than the velocity's last change says nothing new.
+        if (scan->waveMode()->lastChangeStamp(false, false) < lastChangeStamp(false, false))
+            return;
+    } else if (dependency == part->shearWaveVelocity()) {
+        if (scan->waveMode()->value() != enums::WaveMode::SWVelocity)
+            return;
+    } else if (dependency == part->longWaveVelocity()) {
+        if (scan->waveMode()->value() != enums::WaveMode::LWVelocity)
+            return;
+    }
+    LeafOutput::notifyDependencyAffected(dependency);
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::Velocity, LeafOutput)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::TravelMode, LeafInput)
+
+// --- range ---
+
+Scan::StartPath::StartPath(Scan* scan, const QString& name, double initial)
+    : LeafInput(scan, name, initial, true)
+{
+    Transaction guard(false);
+    addDependency(scan->iftActive());
+}
+
+bool Scan::StartPath::setValue(const datatype::TravelLength& v)
+{
+    return storeNotifying(this, v);
+}
+
+bool Scan::StartPath::isApplicable(const Param* child) const
+{
+    Transaction read(true);
+    if (parent<Scan>()->iftActive()->value().value())
+        return false;
+    return LeafInput::isApplicable(child);
+}
+
+void Scan::StartPath::notifyDependencyAffected(const Param* dependency)
+{
+    const Scan* scan = parent<Scan>();
+    if (dependency == scan->iftActive() && scan->iftActive()->value().value()
+        && setValue(datatype::TravelLength(0.0)))
+        return;
+    Param::notifyDependencyAffected(dependency);
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::StartPath, LeafInput)
+
+bool Scan::RangePath::setValue(const datatype::TravelLength& v)
+{
+    return storeNotifying(this, v);
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::RangePath, LeafInput)
 
 Scan::StopPath::StopPath(Scan* scan, const QString& name)
-    : LeafOutput(scan, name)
+    : LeafOutput(scan, name, true)
 {
     Transaction guard(false);
     addDependency(scan->rangePath());
@@ -54,10 +274,154 @@ bool Scan::StopPath::recalculate()
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::StopPath, LeafOutput)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::DelayOffset, LeafInput)
+
+// --- times of flight ---
+
+Scan::TimeFlightOneBeamInWedgeMax::TimeFlightOneBeamInWedgeMax(Scan* scan, const QString& name)
+    : LeafOutput(scan, name, true)
+{
+}
+
+bool Scan::TimeFlightOneBeamInWedgeMax::recalculate()
+{
+    mValue = 0.0;
+    return true;
+}
+
+Scan::TimeFlightOneBeamInMaterial::TimeFlightOneBeamInMaterial(Scan* scan, const QString& name)
+    : LeafOutput(scan, name, true)
+{
+    Transaction guard(false);
+    addDependency(scan->stopPath());
+}
+
+bool Scan::TimeFlightOneBeamInMaterial::recalculate()
+{
+    mValue = 2.0 * parent<Scan>()->stopPath()->value().value();
+    return true;
+}
+
+Scan::TimeFlightOneBeamInAcquisition::TimeFlightOneBeamInAcquisition(Scan* scan, const QString& name)
+    : LeafOutput(scan, name, true)
+{
+    Transaction guard(false);
+    addDependency(scan->rangePath());
+}
+
+bool Scan::TimeFlightOneBeamInAcquisition::recalculate()
+{
+    mValue = 2.0 * parent<Scan>()->rangePath()->value().value();
+    return true;
+}
+
+Scan::TimeFlightOneBeamMax::TimeFlightOneBeamMax(Scan* scan, const QString& name)
+    : LeafOutput(scan, name, true)
+{
+    Transaction guard(false);
+    addDependency(scan->timeFlightOneBeamInWedgeMax());
+    addDependency(scan->timeFlightOneBeamInMaterial());
+}
+
+bool Scan::TimeFlightOneBeamMax::recalculate()
+{
+    const Scan* scan = parent<Scan>();
+    mValue = scan->timeFlightOneBeamInWedgeMax()->value().value()
+        + scan->timeFlightOneBeamInMaterial()->value().value();
+    return true;
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::TimeFlightOneBeamInWedgeMax, LeafOutput)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::TimeFlightOneBeamInMaterial, LeafOutput)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::TimeFlightOneBeamInAcquisition, LeafOutput)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::TimeFlightOneBeamMax, LeafOutput)
+
+// --- depths ---
+
+namespace {
+
+// The smallest start-path or the largest stop-path depth of the exit
+// points; false while they are not valid or hold no record.
+bool exitPointDepth(const Scan* scan, bool deepest, double& depth)
+{
+    Transaction read(true);
+    const Scan::InterExitPointList* list = scan->interExitPointList();
+    QString none;
+    if (!list->isValid(none))
+        return false;
+    const QVector<Scan::InterExitPoint>& points = list->value();
+    if (points.isEmpty())
+        return false;
+    depth = deepest ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    for (const Scan::InterExitPoint& point : points)
+        depth = deepest ? std::max(depth, point.stopPathPoint.z()) : std::min(depth, point.startPathPoint.z());
+    return true;
+}
+
+} // namespace
+
+Scan::MinimumDepthPosition::MinimumDepthPosition(Scan* scan, const QString& name)
+    : LeafOutput(scan, name, true)
+{
+    Transaction guard(false);
+    addDependency(scan->interExitPointList());
+}
+
+bool Scan::MinimumDepthPosition::recalculate()
+{
+    double depth;
+    if (!exitPointDepth(parent<Scan>(), false, depth))
+        return false;
+    mValue = depth;
+    return true;
+}
+
+Scan::MaximumDepthPosition::MaximumDepthPosition(Scan* scan, const QString& name)
+    : LeafOutput(scan, name, true)
+{
+    Transaction guard(false);
+    addDependency(scan->interExitPointList());
+}
+
+bool Scan::MaximumDepthPosition::recalculate()
+{
+    double depth;
+    if (!exitPointDepth(parent<Scan>(), true, depth))
+        return false;
+    mValue = depth;
+    return true;
+}
+
+Scan::MinimumRelativeDepthPosition::MinimumRelativeDepthPosition(Scan* scan, const QString& name)
+    : LeafOutput(scan, name, true)
+{
+}
+
+bool Scan::MinimumRelativeDepthPosition::recalculate()
+{
+    mValue = 0.0;
+    return true;
+}
+
+Scan::MaximumRelativeDepthPosition::MaximumRelativeDepthPosition(Scan* scan, const QString& name)
+    : LeafOutput(scan, name, true)
+{
+    Transaction guard(false);
+    addDependency(scan->minimumRelativeDepthPosition());
+    addDependency(scan->minimumDepthPosition());
+    addDependency(scan->maximumDepthPosition());
+}
+
+bool Scan::MaximumRelativeDepthPosition::recalculate()
+{
+    const Scan* scan = parent<Scan>();
+    if (!scan->minimumRelativeDepthPosition()->isValid() || !scan->minimumDepthPosition()->isValid()
+        || !scan->maximumDepthPosition()->isValid())
+        return false;
+    mValue = scan->minimumRelativeDepthPosition()->value().value()
+        + (scan->maximumDepthPosition()->value().value() - scan->minimumDepthPosition()->value().value());
+    return true;
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::MinimumDepthPosition, LeafOutput)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::MaximumDepthPosition, LeafOutput)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::MinimumRelativeDepthPosition, LeafOutput)

@@ -7,6 +7,13 @@
 #include "config/inspection/inspectionbudget.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_paths.h"
+#include "config/scans/scanlist.h"
+#include "device/utacqfreqs.h"
+#include "device/utsubcircuit.h"
+
+#include "paramsys/childnotfoundexception.h"
+#include <QCoreApplication>
+#include <QDomElement>
 
 #include "paramsys/transaction.h"
 
@@ -16,6 +23,111 @@
 namespace zel::config {
 
 using param::Transaction;
+
+namespace {
+
+const QStringList& paClockPath()
+{
+    static const QStringList paths { QStringLiteral("pa/acqFreqsStr") };
+    return paths;
+}
+
+const QStringList& utClockPath()
+{
+    static const QStringList paths { QStringLiteral("ut/acqFreqsStr") };
+    return paths;
+}
+
+const QStringList& probeFrequencyPath()
+{
+    static const QStringList paths { QStringLiteral("frequency") };
+    return paths;
+}
+
+// Fuzzy "at most": a value equal to the bound within 1e-12 of the smaller
+// magnitude counts as the bound.
+bool atMost(double f, double bound)
+{
+    if (f <= bound)
+        return true;
+    const double smaller = std::min(std::fabs(f), std::fabs(bound));
+    return std::fabs(f - bound) <= 1e-12 * smaller;
+}
+
+constexpr unsigned NoValue = 4294967295u;
+
+} // namespace
+
+Scan::AcquisitionFreqSelect::AcquisitionFreqSelect(Scan* scan, const QString& name)
+    : LeafInput(scan, name, enums::ClockFrequency::Value(enums::ClockFrequency::Freq50MHz))
+    , mDeviceSelection(Config::configOf(scan)->inspection()->device())
+    , mProbeSelection(scan->probeNameTx())
+{
+    Transaction guard(false);
+    mDeviceSelection->watchItemPaths(this, scan->isPhasedArrayClass() ? paClockPath() : utClockPath());
+    mProbeSelection->watchItemPaths(this, probeFrequencyPath());
+    const enums::ClockFrequency::Value choice = defaultValue();
+    if (!isLocked() && value() != choice)
+        LeafInput::setValue(choice);
+}
+
+Scan::AcquisitionFreqSelect::~AcquisitionFreqSelect()
+{
+    // Guarded pointers from construction: the configuration may be half torn
+    // down by now.
+    try {
+        if (mProbeSelection)
+            mProbeSelection->unregisterWatcher(this);
+        if (mDeviceSelection)
+            mDeviceSelection->unregisterWatcher(this);
+    } catch (...) {
+    }
+}
+
+QSet<enums::ClockFrequency::E> Scan::AcquisitionFreqSelect::supportedFrequencies() const
+{
+    Transaction read(true);
+    try {
+        const device::UT* unit = Inspection::selectedDevice(this);
+        const device::UT::SubCircuit* circuit
+            = parent<Scan>()->isPhasedArrayClass() ? unit->pa() : unit->ut();
+        return circuit->acqFreqs()->value();
+    } catch (const Exception&) {
+        return { enums::ClockFrequency::Freq50MHz, enums::ClockFrequency::Freq62_5MHz,
+            enums::ClockFrequency::Freq65MHz, enums::ClockFrequency::Freq100MHz,
+            enums::ClockFrequency::Freq200MHz };
+    }
+}
+
+enums::ClockFrequency::Value Scan::AcquisitionFreqSelect::defaultValue() const
+{
+    using F = enums::ClockFrequency;
+    const QSet<F::E> available = supportedFrequencies();
+    if (available.isEmpty())
+        return F::Value(F::Freq50MHz);
+    // The smallest value, never the set's iteration order.
+    F::E smallest = F::Freq200MHz;
+    for (F::E e : available)
+        smallest = std::min(smallest, e);
+    if (available.size() == 1)
+        return F::Value(smallest);
+    try {
+        Transaction read(true);
+        const double f = parent<Scan>()->probeTx()->frequency()->value().value();
+        const int preferred = atMost(f, 3.5e6) ? F::Freq50MHz : atMost(f, 7e6) ? F::Freq100MHz : F::Freq200MHz;
+        for (int p = preferred; p <= F::Freq200MHz; ++p) {
+            if (available.contains(F::E(p)))
+                return F::Value(F::E(p));
+        }
+    } catch (const param::ChildNotFoundException&) {
+    }
+    return F::Value(smallest);
+}
+
+bool Scan::AcquisitionFreqSelect::isValidValue(const enums::ClockFrequency::Value& v) const
+{
+    return LeafInput::isValidValue(v) && supportedFrequencies().contains(v.value());
+}
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::AcquisitionFreqSelect, LeafInput)
 
@@ -37,6 +149,18 @@ bool Scan::AcquisitionFreq::recalculate()
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::AcquisitionFreq, LeafOutput)
+
+datatype::Frequency Scan::PRF::max() const
+{
+    try {
+        const Scan* scan = parent<Scan>();
+        const QString key = scan->isMono() ? QStringLiteral("limits/UT/prfMax") : QStringLiteral("limits/PA/prfMax");
+        return double(ScanList::productLimit(this, key, 5000));
+    } catch (const param::ChildNotFoundException&) {
+        return 5000.0;
+    }
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::PRF, LeafInput)
 
 Scan::ActualPrfPeriod::ActualPrfPeriod(Scan* scan, const QString& name)
@@ -91,10 +215,13 @@ unsigned Scan::SubSamplingSelector::effectiveFactor() const
     const Scan* scan = parent<Scan>();
     const unsigned theoretical = scan->theoBucketsPerBeam()->value().value();
     const double range = scan->rangePath()->value().value();
-    // The theoretical buckets per 0.1 mm of path.
-    const auto c = qint32(qint64(theoretical / (range * 10.0)));
-    if (c < 0)
+    // The theoretical buckets per 0.1 mm of path. What does not fit a
+    // signed 32-bit count (a range of 0 among them) takes the largest ratio,
+    // without an undefined conversion.
+    const double perTenth = std::trunc(theoretical / (range * 10.0));
+    if (!(perTenth < 2147483648.0) || !(perTenth > -2147483649.0) || perTenth < 0)
         return 1u << 31;
+    const auto c = qint32(perTenth);
     unsigned p = 0;
     for (unsigned bit = 30; bit > 0; --bit) {
         if (c & (qint32(1) << bit)) {
@@ -110,6 +237,58 @@ unsigned Scan::SubSamplingSelector::effectiveFactor() const
             break;
     }
     return 1u << p;
+}
+
+QString Scan::SubSamplingSelector::autoText() const
+{
+    return QCoreApplication::translate("Parameter::SubSamplingSelector", "Auto: 1:%1").arg(effectiveFactor());
+}
+
+QString Scan::SubSamplingSelector::contentsString() const
+{
+    if (value() == enums::Scan::SubSampling::Auto)
+        return autoText();
+    return LeafInput::contentsString();
+}
+
+param::Leaf::ChoiceList Scan::SubSamplingSelector::choices(bool validOnly) const
+{
+    ChoiceList list = LeafInput::choices(validOnly);
+    if (value() == enums::Scan::SubSampling::Auto && !list.isEmpty())
+        list.last().name = autoText();
+    return list;
+}
+
+void Scan::SubSamplingSelector::loadXml(const QDomElement& element)
+{
+    if (xmlVersionOf(element) == 2) {
+        LeafInput::loadXml(element);
+        return;
+    }
+    // Older documents wrote the automatic ratio in lower case.
+    QDomElement copy = element.cloneNode(true).toElement();
+    if (copy.attribute(QStringLiteral("leafValue")) == QLatin1String("auto"))
+        copy.setAttribute(QStringLiteral("leafValue"),
+            enums::Scan::SubSampling::Value(enums::Scan::SubSampling::Auto).toString());
+    LeafInput::loadXml(copy);
+}
+
+void Scan::SubSamplingSelector::notifyDependencyAffected(const Param* dependency)
+{
+    const Scan* scan = parent<Scan>();
+    // A fixed ratio depends on neither.
+    if ((dependency == scan->theoBucketsPerBeam() || dependency == scan->rangePath())
+        && value() != enums::Scan::SubSampling::Auto)
+        return;
+    Param::notifyDependencyAffected(dependency);
+}
+
+bool Scan::SubSamplingSelector::setValue(const enums::Scan::SubSampling::Value& v)
+{
+    Transaction guard(false);
+    if (value() != v)
+        File::notifyDeviceSetupChanged(this);
+    return LeafInput::setValue(v);
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::SubSamplingSelector, LeafInput)
@@ -155,11 +334,30 @@ bool Scan::BucketsPerBeam::recalculate()
         mValue = 0u;
         return false;
     }
-    // Samples over the two-way path of the range.
-    const auto n = unsigned(qint64(frequency * (range / velocity * 2.0 / 1000000.0) + 0.5));
-    const unsigned buckets = (n + k) / k;
-    mValue = (buckets + 3u) / 4u * 4u;
+    // Samples over the two-way path of the range, counted in 64 bits.
+    const double samples = std::trunc(frequency * (range / velocity * 2.0 / 1000000.0) + 0.5);
+    if (!(samples >= 0.0) || !(samples < 4294967295.0)) {
+        mValue = NoValue;
+        return false;
+    }
+    const auto n = quint64(samples);
+    const quint64 buckets = ((n + k) / k + 3u) / 4u * 4u;
+    if (buckets > NoValue) {
+        mValue = NoValue;
+        return false;
+    }
+    mValue = unsigned(buckets);
     return true;
+}
+
+BaseType<unsigned int> Scan::BucketsPerBeam::max() const
+{
+    if (!mUseSubSampling)
+        return NoValue;
+    const Scan* scan = parent<Scan>();
+    const QString key = scan->isMono() ? QStringLiteral("limits/UT/bucketsPerBeamMax")
+                                       : QStringLiteral("limits/PA/bucketsPerBeamMax");
+    return unsigned(ScanList::productLimit(this, key, 8192));
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::BucketsPerBeam, LeafOutput)
@@ -175,7 +373,14 @@ Scan::SamplesPerBeam::SamplesPerBeam(Scan* scan, const QString& name)
 bool Scan::SamplesPerBeam::recalculate()
 {
     const Scan* scan = parent<Scan>();
-    mValue = scan->bucketsPerBeam()->value().value() * scan->subSampling()->value().value();
+    const quint64 samples
+        = quint64(scan->bucketsPerBeam()->value().value()) * scan->subSampling()->value().value();
+    // What an unsigned count cannot hold stays invalid.
+    if (samples > NoValue) {
+        mValue = NoValue;
+        return false;
+    }
+    mValue = unsigned(samples);
     return true;
 }
 
@@ -216,7 +421,12 @@ bool Scan::DataSize::recalculate()
     const unsigned bytes = resolution == enums::DataResolution::Bits8 ? 1u
         : resolution == enums::DataResolution::Bits16                 ? 2u
                                                                       : 0u;
-    mValue = double(256u + 16u * beams + beams * buckets * bytes);
+    const quint64 size = 256u + 16u * quint64(beams) + quint64(beams) * buckets * bytes;
+    if (size > NoValue) {
+        mValue = double(NoValue);
+        return false;
+    }
+    mValue = double(size);
     return true;
 }
 

@@ -2,13 +2,32 @@
 
 #include "config/scans/scan.h"
 
+#include <QPointer>
+#include <QSet>
+
 // The leaves of a scan that set how it is acquired: the clock, the pulse
 // repetition, the frame time, sub-sampling and the sample counts, the data
 // size, and how successive A-scans of a beam are combined.
 
 namespace zel::config {
 
-ZEL_SCAN_INPUT(AcquisitionFreqSelect, enums::ClockFrequency::Value)
+// The digitising clock: its default follows the device's clocks and the
+// transmit probe's frequency; a change of either only revalidates it.
+class Scan::AcquisitionFreqSelect : public param::LeafInput<enums::ClockFrequency::Value>
+{
+public:
+    AcquisitionFreqSelect(Scan* scan, const QString& name);
+    ~AcquisitionFreqSelect() override;
+    // The clocks the inspection's device offers for the scan's kind; all
+    // five without a device.
+    QSet<enums::ClockFrequency::E> supportedFrequencies() const;
+    enums::ClockFrequency::Value defaultValue() const override;
+    bool isValidValue(const enums::ClockFrequency::Value& v) const override;
+    ZEL_PARAM_CLASS_IDENTITY
+private:
+    QPointer<param::ParamList::ItemSelection> mDeviceSelection;
+    QPointer<param::ParamList::ItemSelection> mProbeSelection;
+};
 
 // The digitising frequency of the chosen clock, in Hz.
 class Scan::AcquisitionFreq : public param::LeafOutput<datatype::Frequency>
@@ -20,7 +39,14 @@ protected:
     bool recalculate() override;
 };
 
-ZEL_SCAN_INPUT(PRF, datatype::Frequency)
+class Scan::PRF : public param::LeafInput<datatype::Frequency>
+{
+public:
+    using LeafInput::LeafInput;
+    // The product's limit for the scan's kind, 5000 Hz without one.
+    datatype::Frequency max() const override;
+    ZEL_PARAM_CLASS_IDENTITY
+};
 
 // The period one shot really needs: the PRF's, unless the echo from the stop
 // path takes longer.
@@ -52,6 +78,15 @@ public:
     // The ratio in effect: 2^s for a fixed ratio, the automatic choice for
     // "Auto", 0 for any other value.
     unsigned effectiveFactor() const;
+    // "Auto: 1:<factor>".
+    QString autoText() const;
+    QString contentsString() const override;
+    ChoiceList choices(bool validOnly) const override;
+    void loadXml(const QDomElement& element) override;
+    unsigned xmlVersion() const override { return 2; }
+    void notifyDependencyAffected(const Param* dependency) override;
+    using LeafInput::setValue;
+    bool setValue(const enums::Scan::SubSampling::Value& v) override;
     ZEL_PARAM_CLASS_IDENTITY
 };
 
@@ -71,6 +106,7 @@ class Scan::BucketsPerBeam : public param::LeafOutput<BaseType<unsigned int>>
 public:
     BucketsPerBeam(Scan* scan, const QString& name, bool useSubSampling);
     bool usesSubSampling() const { return mUseSubSampling; }
+    BaseType<unsigned int> max() const override;
     ZEL_PARAM_CLASS_IDENTITY
 protected:
     bool recalculate() override;

@@ -23,6 +23,12 @@ public:
     SScan(param::Param* parent, const QString& name);
     ~SScan() override;
     enums::Scan::Type::Value classEnum() const override { return enums::Scan::Type::Sectorial; }
+    // The beams of the fan; `ok` false while an angle is not valid or the
+    // resolution is not above 0.
+    unsigned getBeamQty(bool& ok) const override;
+    // Adds the focalisation and the fan's angles, in radians.
+    bool fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transmitting,
+        flc::ProbeWedgeInput& receiving, bool applyCorrection) const override;
 
     Focalisation* focalisation() const { return mFocalisation; }
     AngularResolution* angularResolution() const { return mAngularResolution; }
@@ -76,7 +82,15 @@ ZEL_SSCAN_ANGLE_INPUT(AngularResolution)
 ZEL_SSCAN_ANGLE_INPUT(SkewAngle)
 ZEL_SSCAN_ANGLE_INPUT(StartAngle)
 ZEL_SSCAN_ANGLE_INPUT(StopAngleUser)
-ZEL_SSCAN_ANGLE_OUTPUT(StopAngleAdj)
+// The user's stop angle raised to a whole number of resolution steps.
+class SScan::StopAngleAdj : public param::LeafOutput<datatype::Angle>
+{
+public:
+    StopAngleAdj(SScan* scan, const QString& name, bool withUi);
+    ZEL_PARAM_CLASS_IDENTITY
+protected:
+    bool recalculate() override;
+};
 ZEL_SSCAN_ANGLE_INPUT(TiltAngle)
 ZEL_SSCAN_ANGLE_OUTPUT(CalibrationZoneAngleStart)
 ZEL_SSCAN_ANGLE_OUTPUT(CalibrationZoneAngleRange)

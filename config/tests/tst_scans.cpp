@@ -256,6 +256,9 @@ TEST_F(Scans, ANewSectorialScanHasTheCommonChildrenInTableOrderThenItsOwn)
         names << QLatin1String(row[0]);
         classes << QLatin1String(row[1]);
     }
+    // The phased-array base adds its focal distance first.
+    names << QStringLiteral("focalDistance");
+    classes << QStringLiteral("config::ScanPA::FocalDistance");
     const QStringList sectorial = { QStringLiteral("focalisation"), QStringLiteral("angularResolution"),
         QStringLiteral("skewAngle"), QStringLiteral("startAngle"), QStringLiteral("stopAngleUser"),
         QStringLiteral("stopAngleAdj"), QStringLiteral("tiltAngle"),
@@ -349,9 +352,10 @@ TEST_F(Scans, BeamsFollowTheClass)
     addMonoProbe();
     Scan* conventional = addScan(QStringLiteral("C"), "config::Conventional");
     Transaction guard;
-    bool ok = true;
-    EXPECT_EQ(scan(0)->getBeamQty(ok), 0u);
-    EXPECT_FALSE(ok);
+    bool ok = false;
+    // The new sectorial scan's fan: 35° to 70° by 0.5°.
+    EXPECT_EQ(scan(0)->getBeamQty(ok), 71u);
+    EXPECT_TRUE(ok);
     EXPECT_EQ(conventional->getBeamQty(ok), 1u);
     EXPECT_TRUE(ok);
     EXPECT_EQ(conventional->beamQty()->value().value(), 1u);
@@ -1203,6 +1207,7 @@ TEST_F(Scans, ClassNamesAndTags)
         identityOf<SScan::TiltAngle>(),
         identityOf<SScan::CalibrationZoneAngleStart>(),
         identityOf<SScan::CalibrationZoneAngleRange>(),
+        identityOf<ScanPA::FocalDistance>(),
     };
     const char* const expected[][2] = {
         { "config::Scan",
@@ -1647,6 +1652,9 @@ TEST_F(Scans, ClassNamesAndTags)
         { "config::SScan::CalibrationZoneAngleRange",
             "[QObject][Param][param::Leaf][param::LeafT<datatype::Angle>][param::LeafOutput<datatype::Angle>]"
             "[config::SScan::CalibrationZoneAngleRange]" },
+        { "config::ScanPA::FocalDistance",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Length>][param::LeafInput<datatype::Length>"
+            "][config::ScanPA::FocalDistance]" },
     };
     ASSERT_EQ(sizeof expected / sizeof *expected, sizeof all / sizeof *all);
     for (size_t i = 0; i < sizeof all / sizeof *all; ++i) {

@@ -1,0 +1,190 @@
+// "Change one leaf, scan ready": in one transaction the focal depth
+// (30 <-> 31 mm) or the start angle (35 <-> 36 deg, the beam count changes)
+// of a sectorial scan changes and is committed; then everything the views,
+// the cursors and the 3D scene read is read back. The reference is the
+// calculator alone on the records the scan fills. A 128-element probe,
+// 35-70 deg at 0.5 deg (71 laws) at constant depth, elements 0-31 on a
+// 32-channel unit.
+#include "bench/ratioreporter.h"
+
+#include "config/config.h"
+#include "config/file.h"
+#include "config/filelist.h"
+#include "config/geometry/part.h"
+#include "config/geometry/probe.h"
+#include "config/geometry/probeleaves.h"
+#include "config/geometry/probelist.h"
+#include "config/inspection/inspection.h"
+#include "config/inspection/inspectiondevice.h"
+#include "config/registerclasses.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "config/scans/scanlist.h"
+#include "config/scans/scanpa.h"
+#include "config/scans/sscan.h"
+#include "device/list.h"
+#include "device/ut.h"
+#include "device/utlist.h"
+#include "device/utsubcircuit.h"
+#include "flc/flc.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace zel;
+using param::Transaction;
+
+namespace {
+
+config::SScan* gScan = nullptr;
+
+// BENCH_SCAN_SKIP (a number) leaves reads out, to see what each costs:
+// 1 the bounce points, 2 the validity.
+int skipMask()
+{
+    static const int mask = qEnvironmentVariableIntValue("BENCH_SCAN_SKIP");
+    return mask;
+}
+
+void readEverything(const config::SScan* scan)
+{
+    Transaction read(true);
+    benchmark::DoNotOptimize(scan->focalLawList()->value().constData());
+    benchmark::DoNotOptimize(scan->interExitPointList()->value().constData());
+    if (!(skipMask() & 1))
+        benchmark::DoNotOptimize(scan->bouncePointList()->value().size());
+    benchmark::DoNotOptimize(scan->samplePoints()->value().size());
+    benchmark::DoNotOptimize(scan->focalLawPolygons()->value().size());
+    benchmark::DoNotOptimize(scan->minimumDepthPosition()->value().value());
+    benchmark::DoNotOptimize(scan->maximumDepthPosition()->value().value());
+    benchmark::DoNotOptimize(scan->duration()->value().value());
+    benchmark::DoNotOptimize(scan->dataSize()->value().value());
+    if (!(skipMask() & 2))
+        benchmark::DoNotOptimize(scan->isValid());
+}
+
+void depthChange(benchmark::State& state)
+{
+    bool deeper = false;
+    for (auto _ : state) {
+        deeper = !deeper;
+        {
+            Transaction change;
+            gScan->focalDistance()->setValue(deeper ? 31.0 : 30.0);
+        }
+        readEverything(gScan);
+    }
+    state.counters["rate"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void angleChange(benchmark::State& state)
+{
+    bool later = false;
+    for (auto _ : state) {
+        later = !later;
+        {
+            Transaction change;
+            gScan->startAngle()->setValue(later ? 36.0 : 35.0);
+        }
+        readEverything(gScan);
+    }
+    state.counters["rate"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void reference(benchmark::State& state)
+{
+    flc::ScanInput record;
+    flc::ProbeWedgeInput probe;
+    flc::ProbeWedgeInput receiving;
+    {
+        Transaction read(true);
+        if (!gScan->fillFlcStructs(record, probe, receiving, true))
+            std::abort();
+    }
+    QVector<flc::FocalLawTxRx> laws;
+    laws.reserve(1024);
+    flc::ProbeWedge3D geometry;
+    for (auto _ : state) {
+        const flc::Result r = flc::calculate(record, probe, &laws, &geometry, false);
+        if (!r.ok())
+            std::abort();
+        benchmark::DoNotOptimize(laws.constData());
+    }
+    state.counters["laws"] = laws.size();
+    state.counters["rate"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+} // namespace
+
+BENCHMARK(reference)->Unit(benchmark::kMicrosecond);
+BENCHMARK(depthChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(angleChange)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    QCoreApplication app(argc, argv);
+    qApp->setProperty("MyFilesPath", home.filePath(QStringLiteral("myfiles")));
+    QSettings().clear();
+    param::System::init();
+    device::UT* unit;
+    {
+        Transaction guard;
+        unit = static_cast<device::UT*>(device::List::local()->ut()->addNamedChild(QStringLiteral("ut0")));
+        unit->hwId()->setValue(QStringLiteral("bench"));
+        unit->pa()->activeChannelQty()->setValue(32u);
+        unit->pa()->muxPosQty()->setValue(4u);
+    }
+    config::File* file;
+    {
+        Transaction guard;
+        auto* files = static_cast<config::FileList*>(param::System::instance()->files());
+        file = static_cast<config::File*>(files->addNamedChild(QStringLiteral("bench.utcfg")));
+        file->startAsNewFile(home.filePath(QStringLiteral("bench.utcfg")));
+    }
+    {
+        Transaction guard;
+        config::Config* config = file->config();
+        config->inspection()->device()->setValue(unit->objectName());
+        config->probes()->at(0)->nbElementsDim1()->setValue(128u);
+        gScan = static_cast<config::SScan*>(config->scans()->at(0));
+        gScan->focalisation()->setValue(enums::Scan::Focalisation::ConstantDepth);
+        gScan->firstActiveElementTx()->setValue(datatype::Index(0u));
+        gScan->lastActiveElementTx()->setValue(datatype::Index(31u));
+    }
+    readEverything(gScan);
+    {
+        Transaction read(true);
+        if (gScan->focalLawList()->value().size() != 71) {
+            std::fprintf(stderr, "expected 71 laws, got %d\n", gScan->focalLawList()->value().size());
+            return 1;
+        }
+    }
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter("rate");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double ref = reporter.rates["reference"];
+    for (const char* name : { "depthChange", "angleChange" }) {
+        const double rate = reporter.rates[name];
+        if (ref > 0 && rate > 0) {
+            // (scan ready - reference) / reference, from the per-iteration times.
+            const double overhead = (1.0 / rate - 1.0 / ref) / (1.0 / ref);
+            std::printf("%s: %.1f us per change, reference %.1f us, overhead ratio %.3f\n", name, 1e6 / rate,
+                1e6 / ref, overhead);
+        }
+    }
+    gScan = nullptr;
+    config::deInit();
+    param::System::deInit();
+    return 0;
+}

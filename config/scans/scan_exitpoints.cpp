@@ -1,0 +1,284 @@
+// Where each beam of a scan leaves the wedge: its strip of the contact
+// surface, its points at the start and stop of the range, and its path
+// through the part with the rebounds on the part's surfaces.
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_paths.h"
+
+#include "config/config.h"
+#include "config/geometry/part.h"
+#include "config/geometry/probe.h"
+#include "config/geometry/wedge.h"
+#include "config/geometry/wedgeleaves.h"
+#include "config/inspection/encoder.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderssetup.h"
+#include "config/inspection/encoderstep.h"
+#include "config/prefs.h"
+
+#include "config/scans/scan_sampling.h"
+
+#include "i3d/raycast/y3draycaster.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "paramsys/transformstack.h"
+#include "ylib/ymath.h"
+
+#include <QLineF>
+#include <QVector3D>
+
+#include <cmath>
+
+namespace zel::config {
+
+using param::Transaction;
+
+namespace {
+
+void setAngle(double angle, double& value, double& cosine, double& sine)
+{
+    value = angle;
+    cosine = std::cos(angle);
+    sine = std::sin(angle);
+}
+
+datatype::Point3d along(const datatype::Point3d& exit, double path, double angle)
+{
+    return datatype::Point3d(
+        exit.x() + path * std::sin(angle), exit.y(), exit.z() + path * std::cos(angle));
+}
+
+datatype::Point3d between(const datatype::Point3d& a, const datatype::Point3d& b, double f)
+{
+    return datatype::Point3d(
+        a.x() + (b.x() - a.x()) * f, a.y() + (b.y() - a.y()) * f, a.z() + (b.z() - a.z()) * f);
+}
+
+} // namespace
+
+bool Scan::InterExitPointList::recalculate() const
+{
+    Transaction read(true);
+    const Scan* scan = parent<Scan>();
+    const QVector<flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
+    const int n = laws.size();
+    QVector<InterExitPoint>& points = storedValue();
+    points.resize(n);
+    if (n == 0)
+        return false;
+    const double start = scan->startPath()->value().value();
+    const double stop = scan->stopPath()->value().value();
+    QVector<double> angle(n);
+    for (int k = 0; k < n; ++k) {
+        const flc::FocalLaw& half = laws[k].rx;
+        angle[k] = std::atan2(
+            half.focusPoint.x() - half.exitPoint.x(), half.focusPoint.z() - half.exitPoint.z());
+    }
+    const auto exit = [&laws](int k) { return laws[k].rx.exitPoint; };
+    if (n == 1) {
+        const EncodersConfig* encoders = Config::configOf(this)->encoders();
+        const double w = encoders->setup()->value() == enums::Encoder::Setup::ScanAndIndexAxes
+            ? encoders->indexAxis()->step()->value().value() / 2.0
+            : 0.5;
+        const datatype::Point3d e = exit(0);
+        points[0].zoneStart = datatype::Point3d(e.x() - w, e.y(), e.z());
+        points[0].zoneStop = datatype::Point3d(e.x() + w, e.y(), e.z());
+        setAngle(angle[0], points[0].zoneStartAngle, points[0].zoneStartAngleCos, points[0].zoneStartAngleSin);
+        setAngle(angle[0], points[0].zoneStopAngle, points[0].zoneStopAngleCos, points[0].zoneStopAngleSin);
+    } else {
+        points[0].zoneStart = between(exit(0), exit(1), -0.5);
+        setAngle(angle[0] - (angle[1] - angle[0]) * 0.5, points[0].zoneStartAngle, points[0].zoneStartAngleCos,
+            points[0].zoneStartAngleSin);
+        for (int k = 0; k + 1 < n; ++k) {
+            const datatype::Point3d middle = between(exit(k), exit(k + 1), 0.5);
+            const double mid = (angle[k] + angle[k + 1]) * 0.5;
+            points[k].zoneStop = middle;
+            points[k + 1].zoneStart = middle;
+            setAngle(mid, points[k].zoneStopAngle, points[k].zoneStopAngleCos, points[k].zoneStopAngleSin);
+            setAngle(mid, points[k + 1].zoneStartAngle, points[k + 1].zoneStartAngleCos,
+                points[k + 1].zoneStartAngleSin);
+        }
+        points[n - 1].zoneStop = between(exit(n - 2), exit(n - 1), 1.5);
+        setAngle(angle[n - 1] + (angle[n - 1] - angle[n - 2]) * 0.5, points[n - 1].zoneStopAngle,
+            points[n - 1].zoneStopAngleCos, points[n - 1].zoneStopAngleSin);
+    }
+    for (int k = 0; k < n; ++k) {
+        InterExitPoint& point = points[k];
+        setAngle(angle[k], point.exitAngle, point.exitAngleCos, point.exitAngleSin);
+        point.startPathPoint = along(exit(k), start, angle[k]);
+        point.stopPathPoint = along(exit(k), stop, angle[k]);
+    }
+    return true;
+}
+
+// --- bounce points ---
+
+Scan::BouncePointList::BouncePointList(Scan* scan, const QString& name)
+    : Output(scan, name)
+{
+    Transaction guard(false);
+    const Config* config = Config::configOf(scan);
+    addInput(scan->focalLawList());
+    addInput(scan->startPath());
+    addInput(scan->stopPath());
+    addInput(config->encoders()->setup());
+    addInput(config->encoders()->indexAxis()->step());
+    addInput(config->part()->trueGeometry());
+    addInput(config->part()->nbrSkip());
+    Transaction read(true);
+    if (auto* prefs = dynamic_cast<Prefs*>(param::System::instance()->prefs()))
+        addInput(&prefs->nbBounceMax);
+}
+
+bool Scan::BouncePointList::recalculate() const
+{
+    Transaction read(true);
+    QList<i3d::ReboundRay>& rays = storedValue();
+    rays.clear();
+    const Scan* scan = parent<Scan>();
+    const QVector<flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
+    if (laws.isEmpty())
+        return false;
+    unsigned bounces = 0;
+    if (const auto* prefs = dynamic_cast<const Prefs*>(param::System::instance()->prefs()))
+        bounces = prefs->nbBounceMax.value().value();
+    const int most = int(std::min(bounces, 1u << 20)) + 1;
+    try {
+        const param::TransformStack frame = scan->probeRx()->wedge()->transform(nullptr);
+        const float stop = float(scan->stopPath()->value().value());
+        const i3d::Y3DRayCaster* geometry = Config::configOf(this)->part()->trueGeometry()->value();
+        if (!geometry)
+            return false;
+        // The caster is shared with the part; the ray is set on a copy.
+        i3d::Y3DRayCaster caster(*geometry);
+        for (const flc::FocalLawTxRx& law : laws) {
+            const datatype::Point3d exit = frame.mapToReference(law.rx.exitPoint);
+            const datatype::Point3d focus = frame.mapToReference(law.rx.focusPoint);
+            // The caster's axes are (x, -z, -y) of the reference frame.
+            const QVector3D a(float(exit.x()), float(-exit.z()), float(-exit.y()));
+            const QVector3D b(float(focus.x()), float(-focus.z()), float(-focus.y()));
+            const float d = (b - a).length();
+            i3d::ReboundRay ray;
+            if (!(d >= 1e-9f) || !std::isfinite(d)) {
+                // No direction: the ray is its origin alone.
+                ray.append(i3d::ReboundPoint { a, 0.0, 0.0 });
+                rays.append(ray);
+                continue;
+            }
+            const QVector3D c = a + (stop / d) * (b - a);
+            caster.setRay(a, c, (a - c).length());
+            int count = most;
+            caster.traceRebounds(count, ray);
+            if (ray.size() > most)
+                ray.resize(most);
+            for (int i = 0; i < ray.size(); ++i) {
+                const QVector3D& p = ray[i].point;
+                const datatype::Point3d r
+                    = frame.mapFromReference(datatype::Point3d(p.x(), -p.z(), -p.y()));
+                ray[i].point = QVector3D(float(r.x()), float(-r.z()), float(-r.y()));
+            }
+            rays.append(ray);
+        }
+    } catch (const param::ChildNotFoundException&) {
+        return false;
+    }
+    return true;
+}
+
+// --- sample points and polygons ---
+
+bool Scan::SamplePoints::recalculate() const
+{
+    Transaction read(true);
+    const Scan* scan = parent<Scan>();
+    const QVector<InterExitPoint>& points = scan->interExitPointList()->value();
+    const unsigned n = scan->bucketsPerBeam()->value().value();
+    QList<QPointF>& samples = storedValue();
+    samples.clear();
+    for (const InterExitPoint& point : points) {
+        const double x0 = point.startPathPoint.x();
+        const double z0 = point.startPathPoint.z();
+        const double x1 = point.stopPathPoint.x();
+        const double z1 = point.stopPathPoint.z();
+        for (unsigned k = 0; k < n; ++k) {
+            // One sample per beam is the start point.
+            const double t = n > 1 ? double(k) / double(n - 1) : 0.0;
+            samples.append(QPointF(x0 + t * (x1 - x0), z0 + t * (z1 - z0)));
+        }
+    }
+    return true;
+}
+
+int Scan::SamplePoints::checkValue(QString& reason) const
+{
+    return parent<Scan>()->focalLawList()->isValid(reason) ? 1 : 0;
+}
+
+bool Scan::FocalLawPolygons::recalculate() const
+{
+    Transaction read(true);
+    const Scan* scan = parent<Scan>();
+    const QVector<InterExitPoint>& points = scan->interExitPointList()->value();
+    QVector<QPolygonF>& polygons = storedValue();
+    polygons.clear();
+    if (points.isEmpty())
+        return true;
+    const bool increasing = points.last().startPathPoint.x() >= points.first().startPathPoint.x();
+    const bool sectorial = scan->scanType()->value().toInt() == enums::Scan::Type::Sectorial;
+    // Where two lines are parallel the corner is the start or stop point.
+    const auto corner = [](const QLineF& a, const QLineF& b, const QPointF& fallback) {
+        QPointF at;
+        return math::intersectLines(a, b, at) && std::isfinite(at.x()) && std::isfinite(at.y()) ? at : fallback;
+    };
+    for (const InterExitPoint& point : points) {
+        const double sinB = point.exitAngleSin;
+        const double cosB = point.exitAngleCos;
+        const QPointF start(point.startPathPoint.x(), point.startPathPoint.z());
+        const QPointF stop(point.stopPathPoint.x(), point.stopPathPoint.z());
+        const QLineF l1(start, start + QPointF(-cosB, sinB));
+        const QLineF l2(stop, stop + QPointF(-cosB, sinB));
+        const auto boundary = [](const datatype::Point3d& p, double angle) {
+            const QPointF at(p.x(), p.z());
+            return QLineF(at, at + QPointF(std::sin(angle), std::cos(angle)));
+        };
+        const QLineF previous = boundary(point.zoneStart, point.zoneStartAngle);
+        const QLineF next = boundary(point.zoneStop, point.zoneStopAngle);
+        const QLineF& l3 = increasing ? previous : next;
+        const QLineF& l4 = increasing ? next : previous;
+        const QPointF offsetA = sectorial ? QPointF(-cosB, sinB) * 0.0035 : QPointF(-0.0035, 0.0);
+        const QPointF offsetB = sectorial ? QPointF(cosB, -sinB) * 0.0035 : QPointF(0.0035, 0.0);
+        QPolygonF polygon;
+        polygon << corner(l1, l3, start) + offsetA << corner(l2, l3, stop) + offsetA
+                << corner(l2, l4, stop) + offsetB << corner(l1, l4, start) + offsetB;
+        polygons.append(polygon);
+    }
+    return true;
+}
+
+int Scan::FocalLawPolygons::checkValue(QString& reason) const
+{
+    return parent<Scan>()->interExitPointList()->isValid(reason) ? 1 : 0;
+}
+
+// --- translate ---
+
+bool Scan::Translate::isShown() const
+{
+    Transaction read(true);
+    const Scan* scan = parent<Scan>();
+    if (scan->classType() == enums::Scan::Type::TOFD)
+        return false;
+    try {
+        const Probe* probe = scan->probeTx();
+        if (probe->classEnum().toInt() == enums::Probe::Class::Probe2d) {
+            const Wedge* wedge = probe->wedge();
+            if (wedge->wedgeType()->value().toInt() != int(enums::Wedge::Type::None))
+                return true;
+        }
+        return scan->pitchCatch()->value().value();
+    } catch (const Exception&) {
+        return true;
+    }
+}
+
+} // namespace zel::config

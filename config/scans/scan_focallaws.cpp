@@ -1,0 +1,400 @@
+// The scan's focal laws: filling the calculator's records from the scan and
+// its probes, running the calculator, the adjustment for two probes on a
+// pipe, the channel check over the laws and the curve table the device gets.
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "config/scans/wizardtcgparams.h"
+
+#include "config/config.h"
+#include "config/curves/daccurvelist.h"
+#include "config/curves/dgscurvelist.h"
+#include "config/curves/tcgcurvelist.h"
+#include "config/fullaperturepravailable.h"
+#include "config/geometry/part.h"
+#include "config/geometry/probe.h"
+#include "config/geometry/probeelementactmask.h"
+#include "config/geometry/wedge.h"
+#include "config/geometry/wedgeleaves.h"
+#include "config/geometry/wedgeposition.h"
+#include "config/geometry/wedgepositionleaves.h"
+#include "config/inspection/inspection.h"
+#include "config/scans/scan_dac.h"
+#include "config/scans/scan_dgs.h"
+#include "device/utsubcircuit.h"
+
+#include "flc/error.h"
+#include "flc/flc.h"
+#include "flc/probewedgeinput.h"
+#include "flc/scaninput.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/transaction.h"
+#include "paramsys/transformstack.h"
+#include "ylib/logger.h"
+
+#include <QCoreApplication>
+#include <QVector3D>
+
+#include <cmath>
+#include <vector>
+
+namespace zel::config {
+
+using param::Transaction;
+
+namespace {
+
+const QList<QStringList>& geometryPath()
+{
+    static const QList<QStringList> paths { { QStringLiteral("flcProbeWedge3D") } };
+    return paths;
+}
+
+// The probe's placement from its wedge position, in the receiving probe's
+// frame the calculator works in.
+void placeWedge(flc::WedgeInput& wedge, const Probe* probe)
+{
+    const WedgePosition* position = probe->wedgePos();
+    const double rotationZ = position->rotationZ()->value().value();
+    wedge.rotation = { 0.0, 0.0, (360.0 - rotationZ - 90.0) * M_PI / 180.0 };
+    wedge.translation = { -position->translateX()->value().value(), -position->translateY()->value().value(),
+        position->translateZ()->value().value() };
+}
+
+void unplaceWedge(flc::WedgeInput& wedge)
+{
+    wedge.rotation = {};
+    wedge.translation = {};
+}
+
+bool onCircumference(const Probe* probe)
+{
+    return probe->wedge()->contactSurface()->isCircumferential();
+}
+
+} // namespace
+
+Scan::FocalLawList::FocalLawList(Scan* scan, const QString& name, bool applyCorrection)
+    : Output(scan, name)
+    , mApplyCorrection(applyCorrection)
+    , mTx(scan->probeNameTx())
+    , mRx(scan->probeNameRx())
+{
+    Transaction guard(false);
+    storedValue().reserve(1024);
+    mTx->registerWatcher(this, geometryPath());
+    mRx->registerWatcher(this, geometryPath());
+    for (param::Param* input : { static_cast<param::Param*>(scan->scanType()),
+             static_cast<param::Param*>(scan->velocity()), static_cast<param::Param*>(scan->pitchCatch()),
+             static_cast<param::Param*>(scan->firstActiveElementTx()),
+             static_cast<param::Param*>(scan->firstActiveElementRx()),
+             static_cast<param::Param*>(scan->lastActiveElementTx()),
+             static_cast<param::Param*>(scan->lastActiveElementRx()),
+             static_cast<param::Param*>(scan->beamQty()),
+             static_cast<param::Param*>(Config::configOf(scan)->fullAperturePrAvailable()) })
+        addInput(input);
+}
+
+Scan::FocalLawList::~FocalLawList()
+{
+    try {
+        if (mTx)
+            mTx->unregisterWatcher(this);
+        if (mRx)
+            mRx->unregisterWatcher(this);
+    } catch (...) {
+        // Never out of a destructor.
+    }
+}
+
+bool Scan::FocalLawList::recalculate() const
+{
+    QVector<flc::FocalLawTxRx>& laws = storedValue();
+    laws.clear();
+    flc::ScanInput record;
+    flc::ProbeWedgeInput transmitting;
+    flc::ProbeWedgeInput receiving;
+    flc::ProbeWedge3D transmittingGeometry;
+    flc::ProbeWedge3D receivingGeometry;
+    const Scan* scan = parent<Scan>();
+    try {
+        Transaction read(true);
+        const Config* config = Config::configOf(this);
+        const bool fullAperture = config->fullAperturePrAvailable()->value().value();
+        if (!scan->fillFlcStructs(record, transmitting, receiving, mApplyCorrection)) {
+            mResult = flc::Result(flc::Error::InvalidArguments);
+            setFailureText(QCoreApplication::translate("Parameter::FocalLawList", "Focal Law calculation: %1")
+                               .arg(flc::errorText(mResult.code)));
+            return false;
+        }
+        const Probe* tx = scan->probeTx();
+        const Probe* rx = scan->probeRx();
+        if (tx == rx) {
+            unplaceWedge(transmitting.wedge);
+            mResult = flc::calculate(record, transmitting, &laws, &transmittingGeometry, fullAperture);
+            return true;
+        }
+        const bool circumferential = onCircumference(tx) && onCircumference(rx);
+        const bool pipe = circumferential && config->part()->isPipe();
+        if (pipe && scan->scanType()->value().toInt() == enums::Scan::Type::TOFD) {
+            unplaceWedge(transmitting.wedge);
+            unplaceWedge(receiving.wedge);
+            mResult = flc::calculate(record, transmitting, receiving, &laws, &transmittingGeometry,
+                &receivingGeometry, fullAperture);
+            adjustForPipe(tx, rx);
+            return true;
+        }
+        placeWedge(transmitting.wedge, tx);
+        placeWedge(receiving.wedge, rx);
+        mResult = flc::calculate(
+            record, transmitting, receiving, &laws, &transmittingGeometry, &receivingGeometry, fullAperture);
+        if (pipe && scan->pitchCatch()->value().value())
+            adjustForPipe(tx, rx);
+        return true;
+    } catch (const param::ChildNotFoundException&) {
+        mResult = flc::Result(flc::Error::NoProbesForScan);
+        setFailureText(QCoreApplication::translate("Parameter::FocalLawList", "Focal Law calculation: %1")
+                           .arg(flc::errorText(mResult.code)));
+        return false;
+    }
+}
+
+void Scan::FocalLawList::adjustForPipe(const Probe* transmitting, const Probe* receiving) const
+{
+    QVector<flc::FocalLawTxRx>& laws = storedValue();
+    // Only a calculation that gave laws is adjusted.
+    if (mResult.code != flc::Error::Ok || laws.isEmpty())
+        return;
+    const Wedge* rxWedge = receiving->wedge();
+    const Wedge* txWedge = transmitting->wedge();
+    // Both centres in world coordinates: identical wedges have the same
+    // centre in their own frames.
+    const datatype::Point3d a = rxWedge->transform(nullptr).mapToReference(rxWedge->center()->value());
+    const datatype::Point3d b = txWedge->transform(nullptr).mapToReference(txWedge->center()->value());
+    const double d = std::sqrt((a.x() - b.x()) * (a.x() - b.x()) + (a.y() - b.y()) * (a.y() - b.y())
+        + (a.z() - b.z()) * (a.z() - b.z()));
+    const double radius = rxWedge->radius()->value().value();
+    const double degree = M_PI / 180.0;
+    const auto skip = [this](const char* why) {
+        logger::warn(QStringLiteral("focalLawList pipe adjustment skipped: ") + QLatin1String(why));
+        Q_UNUSED(this)
+    };
+    if (!(d / 2.0 <= radius) || radius <= 0.0) {
+        skip("the probes are further apart than the pipe's diameter");
+        return;
+    }
+    const double u = std::asin(std::sqrt(radius * radius - (d / 2.0) * (d / 2.0)) / radius) / degree;
+    const double aRx = u - rxWedge->refractedAngle()->value().value();
+    const double aTx = u - txWedge->refractedAngle()->value().value();
+    const double a3 = 180.0 - aRx - aTx;
+    const double sinA3 = std::sin(a3 * degree);
+    if (std::fabs(sinA3) <= 1e-12) {
+        skip("the two beams are parallel");
+        return;
+    }
+    const double n = d / sinA3;
+    // Law of sines: each side faces the other beam's angle.
+    const float lengthRx = float(n * std::sin(aTx * degree));
+    const float lengthTx = float(n * std::sin(aRx * degree));
+    flc::FocalLawTxRx& law = laws.first();
+    const auto move = [](flc::FocalLaw& half, float length) {
+        const QVector3D exit(float(half.exitPoint.x()), float(half.exitPoint.y()), float(half.exitPoint.z()));
+        const QVector3D focus(
+            float(half.focusPoint.x()), float(half.focusPoint.y()), float(half.focusPoint.z()));
+        const QVector3D direction = focus - exit;
+        if (direction.isNull())
+            return false;
+        const QVector3D moved = exit + direction.normalized() * length;
+        half.focusPoint = datatype::Point3d(moved.x(), moved.y(), moved.z());
+        return true;
+    };
+    flc::FocalLawTxRx adjusted = law;
+    if (!move(adjusted.rx, lengthRx) || !move(adjusted.tx, lengthTx)) {
+        skip("a beam has no direction");
+        return;
+    }
+    law = adjusted;
+}
+
+int Scan::FocalLawList::checkValue(QString& reason) const
+{
+    try {
+        Transaction read(true);
+        const Scan* scan = parent<Scan>();
+        for (const Probe::ItemSelection* selection :
+            { static_cast<const Probe::ItemSelection*>(scan->probeNameTx()),
+                static_cast<const Probe::ItemSelection*>(scan->probeNameRx()) }) {
+            QString why = reason.isNull() ? QString() : QString(QLatin1String(""));
+            if (!selection->isValid(why)) {
+                if (!reason.isNull())
+                    reason += why;
+                return 0;
+            }
+        }
+        QString own = reason.isNull() ? QString() : QString(QLatin1String(""));
+        const int r = Output::checkValue(own);
+        if (mResult.code != flc::Error::Ok) {
+            if (!reason.isNull()) {
+                const QString text = mResult.code < flc::Error::Count
+                    ? flc::errorText(mResult.code)
+                    : QStringLiteral("%1::%2(BAD)").arg(QStringLiteral("flc::Error::E")).arg(mResult.code);
+                reason += QCoreApplication::translate("Parameter::FocalLawList", "Focal Law calculation: %1")
+                              .arg(text);
+            }
+            return 0;
+        }
+        if (!reason.isNull())
+            reason += own;
+        return r;
+    } catch (const Exception& e) {
+        if (!reason.isNull())
+            reason += QStringLiteral("%1 got exception while determining if valid :\n%2").arg(path(), e.message());
+        return 0;
+    }
+}
+
+void Scan::FocalLawList::commit()
+{
+    // The result of what is committed, not of an earlier calculation that a
+    // lazy read has not yet replaced.
+    recalculateIfDirty();
+    mCommittedResult = mResult;
+    Output::commit();
+}
+
+void Scan::FocalLawList::rollback()
+{
+    // Only parameters the transaction affected are rolled back.
+    mResult = mCommittedResult;
+    Output::rollback();
+}
+
+// --- filling the calculator's records ---
+
+bool Scan::fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transmitting,
+    flc::ProbeWedgeInput& receiving, bool /*applyCorrection*/) const
+{
+    try {
+        Transaction read(true);
+        for (const Param* leaf : { static_cast<const Param*>(mType), static_cast<const Param*>(mVelocity),
+                 static_cast<const Param*>(mFirstActiveElementTx), static_cast<const Param*>(mLastActiveElementTx),
+                 static_cast<const Param*>(mFirstActiveElementRx), static_cast<const Param*>(mLastActiveElementRx),
+                 static_cast<const Param*>(mBeamQty) }) {
+            if (!leaf->isValid())
+                return false;
+        }
+        scan.scanType = mType->value().toInt();
+        scan.probeNameTx = mProbeNameTx->value().value();
+        scan.probeNameRx = mProbeNameRx->value().value();
+        const double velocity = mVelocity->value().value();
+        // The calculator divides by it: shear waves on a material without a
+        // shear velocity stop here.
+        if (!std::isfinite(velocity) || velocity <= 0.0)
+            return false;
+        scan.velocity = velocity;
+        scan.firstActiveElementTx = int(mFirstActiveElementTx->value().value());
+        scan.lastActiveElementTx = int(mLastActiveElementTx->value().value());
+        scan.firstActiveElementRx = int(mFirstActiveElementRx->value().value());
+        scan.lastActiveElementRx = int(mLastActiveElementRx->value().value());
+        scan.beamQty = mBeamQty->value().value();
+        // A probe that cannot be found is the list's "no probes" case.
+        const Probe* tx = probeTx();
+        const Probe* rx = probeRx();
+        if (!mProbeNameTx->isValid() || !mProbeNameRx->isValid() || !tx->elementActMask()->isValid()
+            || !rx->elementActMask()->isValid())
+            return false;
+        const std::bitset<128> txMask = tx->elementActMask()->bits();
+        const std::bitset<128> rxMask = rx->elementActMask()->bits();
+        scan.elementMask.fill(0u);
+        for (unsigned i = 0; i < 128; ++i) {
+            if (txMask.test(i))
+                scan.elementMask[i >> 5] |= 1u << (i & 31);
+            if (rxMask.test(i))
+                scan.elementMask[4 + (i >> 5)] |= 1u << (i & 31);
+        }
+        if (!tx->fillFlcProbe(transmitting.probe) || !tx->wedge()->fillFlcRecord(transmitting.wedge)
+            || !rx->fillFlcProbe(receiving.probe) || !rx->wedge()->fillFlcRecord(receiving.wedge))
+            return false;
+        scan.rotationAngle = 0.0;
+        return true;
+    } catch (const param::ChildNotFoundException&) {
+        throw;
+    } catch (const Exception& e) {
+        logger::error(QStringLiteral("Could not fill focalLawList_fillFlcStructs: %1").arg(e.message()));
+        return false;
+    }
+}
+
+// --- the channel check ---
+
+bool Scan::hasTxRxMuxConflict() const
+{
+    Transaction read(true);
+    const QVector<flc::FocalLawTxRx>& laws = mFocalLawList->value();
+    unsigned txElements;
+    unsigned rxElements;
+    quint64 txFirst;
+    quint64 rxFirst;
+    try {
+        const Probe* tx = probeTx();
+        const Probe* rx = probeRx();
+        txElements = tx->nbElements()->value().value();
+        rxElements = rx->nbElements()->value().value();
+        txFirst = tx->firstElement()->value().value();
+        rxFirst = rx->firstElement()->value().value();
+    } catch (const param::ChildNotFoundException&) {
+        return false;
+    }
+    unsigned channels = 16;
+    try {
+        channels = Inspection::selectedDevice(this)->pa()->activeChannelQty()->value().value();
+    } catch (const Exception&) {
+    }
+    // No channel count is no device.
+    if (channels == 0)
+        channels = 16;
+    std::vector<qint64> transmit(channels);
+    std::vector<qint64> receive(channels);
+    // Records each active element's multiplexer position on its channel;
+    // false when two elements of the half share one channel.
+    const auto fill = [channels](std::vector<qint64>& table, const flc::FocalLaw& half, unsigned count,
+                          quint64 first) {
+        std::fill(table.begin(), table.end(), -1);
+        const int n = std::min(int(count), half.elements.size());
+        for (int i = 0; i < n; ++i) {
+            if (half.elements[i].delay < 0)
+                continue;
+            const quint64 k = quint64(i) + first;
+            const quint64 channel = k % channels;
+            if (table[channel] != -1)
+                return false;
+            table[channel] = qint64(k / channels);
+        }
+        return true;
+    };
+    for (const flc::FocalLawTxRx& law : laws) {
+        if (!fill(transmit, law.tx, txElements, txFirst) || !fill(receive, law.rx, rxElements, rxFirst))
+            return true;
+        for (unsigned j = 0; j < channels; ++j) {
+            if (transmit[j] != -1 && receive[j] != -1 && transmit[j] != receive[j])
+                return true;
+        }
+    }
+    return false;
+}
+
+// --- the curve table ---
+
+const void* Scan::activeCurveTable() const
+{
+    Transaction read(true);
+    if (mTcg->active()->value().value())
+        return mTcgCurveList->gainTable();
+    if (mDacActive->value().value() && mDacSplit->value().value())
+        return mDacCurveList->gainTable();
+    if (mDgsActive->value().value() && mDgsSplit->value().value())
+        return mDgsCurveList->gainTable();
+    return nullptr;
+}
+
+} // namespace zel::config
