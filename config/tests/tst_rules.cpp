@@ -78,6 +78,34 @@ protected:
 
 } // namespace
 
+namespace {
+
+// A linear scan's steering angle and focal distance, by name, as the kinds
+// of scan that have them hold them.
+void addLinearFocus(Scan* scan, double angle, double focalDistance)
+{
+    if (auto* leaf
+        = dynamic_cast<param::LeafT<datatype::Angle>*>(scan->findChild(QStringLiteral("angle"), 0)))
+        leaf->setValue(angle);
+    else
+        new param::LeafInput<datatype::Angle>(scan, QStringLiteral("angle"), angle);
+    if (auto* leaf
+        = dynamic_cast<param::LeafT<datatype::Length>*>(scan->findChild(QStringLiteral("focalDistance"), 0)))
+        leaf->setValue(focalDistance);
+    else
+        new param::LeafInput<datatype::Length>(scan, QStringLiteral("focalDistance"), focalDistance);
+}
+
+// A clock other than the recommended one.
+enums::ClockFrequency::E otherClock(const Scan* scan)
+{
+    return scan->acquisitionFreqSelect()->defaultValue() == enums::ClockFrequency::Freq100MHz
+        ? enums::ClockFrequency::Freq50MHz
+        : enums::ClockFrequency::Freq100MHz;
+}
+
+} // namespace
+
 TEST_F(Rules, ANewConfigurationWarnsOfNothingAndTheGroupListsItsRulesInOrder)
 {
     EXPECT_EQ(failing(), QStringList());
@@ -216,18 +244,21 @@ TEST_F(Rules, SamplingOutsideFiveToTwentyPerMillimetreWarns)
     config::Sampling* rule = rules()->samplingRule();
     EXPECT_EQ(rule->shortText(), QStringLiteral("Suggesting sampling resolution between 5 and 20."));
     // Without sub-sampling the resolution follows the velocity: slower
-    // material, more samples per mm.
+    // material, more samples per mm. The cases are set from the resolution
+    // at 5.9 mm/us.
     s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+    config()->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
+    const double atReference = s->samplesPerMm()->value().value();
     struct Case
     {
-        double velocity;
+        double wanted;
         const char* text;
     };
-    const Case cases[] = { { 3.0, "%1 samples/mm may create large data files (sugg. under 20)." },
-        { 5.9, nullptr }, { 30.0, "%1 samples/mm is a low sampling resolution (sugg. above 5)." } };
+    const Case cases[] = { { 40.0, "%1 samples/mm may create large data files (sugg. under 20)." },
+        { 12.0, nullptr }, { 2.5, "%1 samples/mm is a low sampling resolution (sugg. above 5)." } };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.velocity);
-        config()->part()->longWaveVelocity()->setValue(datatype::Velocity(c.velocity));
+        SCOPED_TRACE(c.wanted);
+        config()->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9 * atReference / c.wanted));
         const double samples = s->samplesPerMm()->value().value();
         EXPECT_EQ(rule->value().value(), c.text == nullptr);
         EXPECT_EQ(rule->value().value(), samples >= 5.0 && samples <= 20.0) << samples;
@@ -238,7 +269,7 @@ TEST_F(Rules, SamplingOutsideFiveToTwentyPerMillimetreWarns)
     }
     setImperial(true);
     EXPECT_EQ(rule->shortText(), QStringLiteral("Suggesting sampling resolution between 127 and 508."));
-    config()->part()->longWaveVelocity()->setValue(datatype::Velocity(3.0));
+    config()->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9 * atReference / 40.0));
     const double samples = s->samplesPerMm()->value().value();
     EXPECT_EQ(rule->scanMessages(s->objectName()),
         QStringList({ QStringLiteral("%1 samples/in may create large data files (sugg. under 508).")
@@ -275,7 +306,7 @@ TEST_F(Rules, RulesFollowScansAndProbesAddedAfterThem)
 TEST_F(Rules, AnAnalysedFileChecksNeitherPinsNorFrequencies)
 {
     Transaction guard;
-    config()->scans()->at(0)->acquisitionFreqSelect()->setValue(enums::ClockFrequency::Freq100MHz);
+    config()->scans()->at(0)->acquisitionFreqSelect()->setValue(otherClock(scan(0)));
     EXPECT_FALSE(rules()->acqFreqRule()->value().value());
     EXPECT_EQ(rules()->acqFreqRule()->scanMessages(scan(0)->objectName()),
         QStringList({ QStringLiteral("%1 is the recommended acquisition frequency for this probe.")
@@ -289,6 +320,8 @@ TEST_F(Rules, AnAnalysedFileChecksNeitherPinsNorFrequencies)
 TEST_F(Rules, InterfaceTriggeringWarnsOfAnAngularWedge)
 {
     Transaction guard;
+    // A linear pulse-echo scan may trigger on the interface.
+    scan(0)->userType()->setValue(enums::Scan::UserType::LinearPE);
     Scan* s = scan(0);
     config::InterfaceTriggering* rule = rules()->iftRule();
     probe(0)->wedge()->wedgeType()->setValue(enums::Wedge::Type::Angular);
@@ -392,18 +425,6 @@ TEST_F(Rules, AGroupLeavesItsRulesAliveAndTheGeneralGroupGoesLastToFirst)
             "PrfRule", "highVoltage", "scanPowerRule", "acqFreqRule", "probesPinOverlap" }));
 }
 
-namespace {
-
-// A linear scan's steering angle and focal distance, by name, as the kinds
-// of scan that have them hold them.
-void addLinearFocus(Scan* scan, double angle, double focalDistance)
-{
-    new param::LeafInput<datatype::Angle>(scan, QStringLiteral("angle"), angle);
-    new param::LeafInput<datatype::Length>(scan, QStringLiteral("focalDistance"), focalDistance);
-}
-
-} // namespace
-
 TEST_F(Rules, InterfaceTriggeringOnALinearScanNamesSteeringOrFocusFirst)
 {
     Transaction guard;
@@ -451,7 +472,7 @@ TEST_F(Rules, ASetUpThatBreaksEveryRuleListsThemInOrder)
     auto* s = static_cast<Scan*>(
         config()->scans()->addNamedChild(QStringLiteral("C"), QStringLiteral("config::Conventional")));
     s->probeNameTx()->setValue(QStringLiteral("mono"));
-    s->acquisitionFreqSelect()->setValue(enums::ClockFrequency::Freq100MHz);
+    s->acquisitionFreqSelect()->setValue(otherClock(s));
     config()->inspection()->voltagePA()->setValue(datatype::ElectricPotential(250.0));
     // A slow material and a long window: a busy frame, a low PRF limit, many
     // samples per mm.
