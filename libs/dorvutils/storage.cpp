@@ -1,5 +1,6 @@
 #include "dorvutils/storage.h"
 
+#include "dorvutils/storagejournal_p.h"
 #include "dorvutils/storedvariant.h"
 
 #include <QBuffer>
@@ -346,6 +347,9 @@ void Storage::close(bool flushFirst)
     unmap();
     mFile.close();
     resetState();
+    // The journal stays on disk until the caller ends it.
+    if (mJournal)
+        mJournal->file.close();
 }
 
 void Storage::flush()
@@ -523,6 +527,8 @@ void Storage::setFrame(quint64 id, const QByteArray& bytes)
     if (mFixedFrameSize == 0)
         mFixedFrameSize = quint32(size);
     mModified = true;
+    if (mJournal)
+        journalFrame(id, position, bytes);
 }
 
 void Storage::addFreeRange(qint64 begin, qint64 end)
