@@ -1,0 +1,212 @@
+// Live acquisition on the emulated devices: delivery in order, the reader
+// position, stopping, recording in the trigger modes, refused changes.
+#include "sessionfixture.h"
+
+#include "session/recording/source.h"
+
+#include <QDir>
+
+#include <set>
+
+namespace sessiontest {
+namespace {
+
+const char* const kSlot = "1executePipelineLive(zel::session::Frame)";
+
+// Seconds each recording runs: a few in CI, 60 for the figures.
+int runMs()
+{
+    const int seconds = qEnvironmentVariableIntValue("SESSION_RUN_SECONDS");
+    return seconds > 0 ? seconds * 1000 : 1500;
+}
+
+void pumpFor(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+}
+
+using Acquisition = SessionFixture;
+
+TEST_F(Acquisition, PlayDeliversFramesInOrderAndAHeldFrameHoldsTheReaderBack)
+{
+    config::File* file = openFile(QStringLiteral("weld"));
+    session::Session* s = sessionOf(file);
+    FakeView view;
+    ASSERT_TRUE(s->connectFrameReceiver(&view, kSlot));
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(waitUntil([&] { return view.ids().size() >= 10; }));
+    EXPECT_EQ(s->trigMode(), 1);
+    std::vector<quint64> ids = view.ids();
+    for (size_t i = 0; i < ids.size(); ++i)
+        ASSERT_EQ(ids[i], i + 1);
+    ASSERT_TRUE(waitUntil([&] { return s->readerPosition() >= 5; }));
+
+    // A frame kept by a receiver keeps the reader position below it and,
+    // paced by time, stops new triggers.
+    session::Frame held = s->currentFrame();
+    ASSERT_NE(held.id(), 0u);
+    pumpFor(300);
+    EXPECT_LT(s->readerPosition(), held.id());
+    EXPECT_LE(emulator()->latestCompletedFrameId(), held.id() + 1);
+    const quint64 before = view.ids().size();
+    held = session::Frame();
+    ASSERT_TRUE(waitUntil([&] { return view.ids().size() >= before + 5; }));
+
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+    ASSERT_TRUE(waitUntil([&] { return view.emptyFrames() == 1 && s->isDeviceIdle(); }, 3000));
+    EXPECT_TRUE(s->recorder()->isIdle());
+    EXPECT_EQ(s->source()->scanQty(), 0);
+    EXPECT_TRUE(waitUntil([&] { return s->readerPosition() == 0; }));
+    ids = view.ids();
+    for (size_t i = 0; i < ids.size(); ++i)
+        ASSERT_EQ(ids[i], i + 1);
+    EXPECT_EQ(s->lostFrames(), 0u);
+}
+
+struct RecordCase
+{
+    const char* what;
+    int setup; // encoder set-up
+    int expectedMode;
+    int viewDelayMs;
+    bool longTransaction;
+};
+
+class Recording : public SessionFixture, public ::testing::WithParamInterface<RecordCase>
+{
+};
+
+TEST_P(Recording, StoresTheRunFromItsFirstFrameWithEveryLossCounted)
+{
+    const RecordCase c = GetParam();
+    config::File* file = openFile(QStringLiteral("weld"));
+    session::Session* s = sessionOf(file);
+    if (c.setup != 0) {
+        Transaction guard;
+        config::EncodersConfig* encoders = file->config()->encoders();
+        encoders->setup()->setValue(enums::Encoder::Setup::Value(enums::Encoder::Setup::E(c.setup)));
+        encoders->scanAxis()->start()->setValue(datatype::Position(0.0));
+        encoders->scanAxis()->stop()->setValue(datatype::Position(20.0));
+        encoders->scanAxis()->step()->setValue(datatype::Length(1.0));
+    }
+    FakeView view(c.viewDelayMs);
+    ASSERT_TRUE(s->connectFrameReceiver(&view, kSlot));
+    ASSERT_TRUE(setUserState(file, enums::UserState::Record));
+    ASSERT_TRUE(waitUntil([&] { return !s->isDeviceIdle(); }));
+    EXPECT_EQ(s->trigMode(), c.expectedMode);
+    EXPECT_FALSE(s->recorder()->isIdle());
+    const QString tmp = file->tmpRecordingPath();
+    EXPECT_TRUE(QFile::exists(zel::Storage::journalPathOf(tmp)));
+
+    QElapsedTimer timer;
+    timer.start();
+    int position = -5000;
+    while (timer.elapsed() < runMs()) {
+        if (c.setup != 0) {
+            // The probe moves along the axis and beyond both ends.
+            position += 700;
+            if (position > 25000)
+                position = -5000;
+            emulator()->setEncoderPositions(&position, nullptr);
+        }
+        if (c.longTransaction && timer.elapsed() > 300 && timer.elapsed() < 400) {
+            Transaction guard;
+            QThread::msleep(500);
+        }
+        pumpFor(20);
+    }
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+    ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle() && s->recorder()->isIdle(); }, 10000));
+    EXPECT_FALSE(QFile::exists(zel::Storage::journalPathOf(tmp)));
+
+    zel::Storage stored(tmp, zel::Storage::ReadOnly);
+    const std::vector<quint32> delivered = view.counters();
+    ASSERT_FALSE(delivered.empty());
+    const quint64 lost = s->lostFrames() + s->counterGaps();
+    if (c.setup == 0) {
+        // Every delivered frame, in order, from the run's first one.
+        ASSERT_EQ(quint64(stored.frameQty()), quint64(delivered.size())) << c.what;
+        quint32 previous = 0;
+        for (int i = 0; i < stored.frameQty(); ++i) {
+            const QByteArray bytes = stored.frame(quint64(i));
+            ASSERT_GE(bytes.size(), int(vorl::ScanHeader::Size));
+            const quint32 counter = vorl::ScanHeader::read(bytes.constData()).frameCounter;
+            EXPECT_EQ(counter, delivered[size_t(i)]) << i;
+            if (i > 0) {
+                EXPECT_GT(counter, previous) << i;
+            }
+            previous = counter;
+        }
+        EXPECT_EQ(quint64(delivered.back() - delivered.front() + 1), quint64(delivered.size()) + lost) << c.what;
+    } else {
+        // Each grid cell holds the last frame that fell into it; frames
+        // outside the area are dropped.
+        EXPECT_EQ(s->recorder()->storedFrames() + s->recorder()->droppedFrames(), quint64(delivered.size()));
+        Transaction guard(true);
+        config::EncodersConfig* encoders = file->config()->encoders();
+        for (quint64 id : stored.frameIds()) {
+            const QByteArray bytes = stored.frame(id);
+            const vorl::ScanHeader header = vorl::ScanHeader::read(bytes.constData());
+            const double scan = header.scanAxisPosition / 1000.0;
+            EXPECT_TRUE(encoders->isInPhysRange(scan, 0.0)) << scan;
+            EXPECT_EQ(encoders->frameIdAt(scan, 0.0), id);
+        }
+        EXPECT_GT(stored.frameQty(), 0);
+    }
+    std::printf("[ figures ] %s: delivered %zu, stored %d, lost %llu\n", c.what, delivered.size(), stored.frameQty(),
+                static_cast<unsigned long long>(lost));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Recording,
+    ::testing::Values(RecordCase {"time based", 0, 1, 0, false},
+                      RecordCase {"time based, slow view, long transaction", 0, 1, 15, true},
+                      RecordCase {"encoded", 1, 3, 0, false},
+                      RecordCase {"encoded, slow view, long transaction", 1, 3, 15, true}),
+    [](const ::testing::TestParamInfo<RecordCase>& info) { return std::to_string(info.index); });
+
+TEST_F(Acquisition, ACrucialChangeIsRefusedOnlyWhileTheDeviceTriggers)
+{
+    config::File* file = openFile(QStringLiteral("weld"));
+    session::Session* s = sessionOf(file);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(waitUntil([&] { return s->currentFrame().id() > 2; }));
+    auto changeScans = [&] {
+        Transaction guard;
+        auto* scan = static_cast<config::Scan*>(file->config()->scans()->children().first());
+        scan->beamQty()->setValue(scan->beamQty()->value().value() + 1);
+        QString reason = QStringLiteral("");
+        const bool valid = Transaction::Validate(reason);
+        Transaction::finish();
+        return std::make_pair(valid, reason);
+    };
+    const auto refused = changeScans();
+    EXPECT_FALSE(refused.first);
+    EXPECT_TRUE(refused.second.contains(QStringLiteral("cannot change crucial settings while session is active")))
+        << refused.second.toStdString();
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+    ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle(); }));
+    EXPECT_TRUE(changeScans().first);
+}
+
+TEST_F(Acquisition, StoppingAndReleasingLeavesTheDeviceFree)
+{
+    config::File* file = openFile(QStringLiteral("weld"));
+    session::Session* s = sessionOf(file);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(waitUntil([&] { return s->currentFrame().id() > 2; }));
+    EXPECT_EQ(emulator()->holder(), QStringLiteral("weld"));
+    {
+        Transaction guard;
+        EXPECT_TRUE(s->stopAcquisition(true));
+    }
+    EXPECT_TRUE(emulator()->holder().isEmpty());
+    EXPECT_EQ(emulator()->status(), vorl::Device::Idle);
+}
+
+} // namespace
+} // namespace sessiontest
