@@ -560,13 +560,11 @@ void Session::syncState(bool)
     acknowledge(mMajorParamsWatcher);
 }
 
-void Session::releaseDevice()
+bool Session::releaseDevice()
 {
     vorl::Device* device = mDevice.load();
     if (!device)
-        return;
-    connectRecordingCheck(false);
-    QObject::disconnect(device, nullptr, this, nullptr);
+        return true;
     // A triggering device is stopped before it is let go: the run's empty
     // frame reaches the receivers and the device comes to rest first.
     if (device->status() != vorl::Device::Idle) {
@@ -574,16 +572,21 @@ void Session::releaseDevice()
         QElapsedTimer timer;
         timer.start();
         while (device->status() != vorl::Device::Idle && timer.elapsed() < mIdleBoundMs) {
-            prepareAndSendNewFrame();
             Transaction::suspend();
             QCoreApplication::sendPostedEvents(nullptr, FrameEvent::FrameEventType);
             QThread::msleep(1);
             Transaction::resume();
         }
-        prepareAndSendNewFrame();
+        if (device->status() != vorl::Device::Idle) {
+            logger::warn(path() + QStringLiteral(": %1 did not stop; it stays held").arg(device->objectName()));
+            return false;
+        }
     }
+    connectRecordingCheck(false);
+    QObject::disconnect(device, nullptr, this, nullptr);
     mDevice.store(nullptr);
     device->release();
+    return true;
 }
 
 void Session::syncStateLocked()
@@ -600,11 +603,11 @@ void Session::syncStateLocked()
         }
     }
     if (mDeviceEntry && mDeviceEntry != wanted) {
-        if (mDeviceEntry->deviceType()->value().value() != enums::Device::Type::Offline)
-            releaseDevice();
+        if (mDeviceEntry->deviceType()->value().value() != enums::Device::Type::Offline && !releaseDevice())
+            return; // still running: the next status change tries again
         mDeviceEntry = nullptr;
-    } else if (!mDeviceEntry && mDevice.load()) {
-        releaseDevice();
+    } else if (!mDeviceEntry && mDevice.load() && !releaseDevice()) {
+        return;
     }
     if (!enabled)
         return;

@@ -156,7 +156,7 @@ private:
     config::File* file() const;
     config::Config* config() const;
     void syncStateLocked();
-    void releaseDevice();
+    bool releaseDevice();
     void startDevice(vorl::Device* device);
     void updateRunningDevice(vorl::Device* device);
     void setupTrigger(vorl::Device* device);

@@ -200,6 +200,9 @@ protected:
     {
         Transaction guard;
         file->config()->userState()->setValue(enums::UserState::Value(state));
+        QString reason = QStringLiteral("");
+        if (!Transaction::Validate(reason))
+            std::printf("[ refused ] %s\n", qPrintable(reason));
         return Transaction::finish();
     }
 

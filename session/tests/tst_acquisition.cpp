@@ -4,6 +4,9 @@
 
 #include "session/recording/source.h"
 
+#include "paramsys/watcher.h"
+#include "vorl/emu.h"
+
 #include <QDir>
 
 #include <set>
@@ -206,6 +209,125 @@ TEST_F(Acquisition, StoppingAndReleasingLeavesTheDeviceFree)
     }
     EXPECT_TRUE(emulator()->holder().isEmpty());
     EXPECT_EQ(emulator()->status(), vorl::Device::Idle);
+}
+
+} // namespace
+} // namespace sessiontest
+
+namespace sessiontest {
+namespace {
+
+// An emulated device that records what the session asks of it and, on
+// request, never comes to rest.
+class SpyDevice : public vorl::Emu
+{
+public:
+    SpyDevice()
+        : vorl::Emu(QStringLiteral("spy-emu"), QStringLiteral("mirel1664"))
+    {
+    }
+    void setScan(int index, const vorl::ScanConfig& config) override
+    {
+        settings.push_back(config);
+        vorl::Emu::setScan(index, config);
+    }
+    void pauseTrig() override
+    {
+        calls << QStringLiteral("pause");
+        vorl::Emu::pauseTrig();
+    }
+    void resumeTrig() override
+    {
+        calls << QStringLiteral("resume");
+        vorl::Emu::resumeTrig();
+    }
+    void stopTrig() override
+    {
+        if (!stuck)
+            vorl::Emu::stopTrig();
+    }
+    void reallyStop() { vorl::Emu::stopTrig(); }
+    std::vector<vorl::ScanConfig> settings;
+    QStringList calls;
+    bool stuck = false;
+};
+
+class Spied : public SessionFixture
+{
+protected:
+    void SetUp() override
+    {
+        SessionFixture::SetUp();
+        mSpy = std::make_unique<SpyDevice>();
+        Transaction guard;
+        auto* unit = static_cast<device::UT*>(units()->addNamedChild(QStringLiteral("spy-emu")));
+        unit->deviceType()->setValue(enums::Device::Type::Value(enums::Device::Type::Hardware));
+        unit->hwId()->setValue(QStringLiteral("mirel1664"));
+    }
+    void TearDown() override
+    {
+        mSpy->stuck = false;
+        SessionFixture::TearDown();
+        // The library deletes every listed device when it shuts down.
+        mSpy.release();
+    }
+    config::File* openSpiedFile()
+    {
+        config::File* file = openFile(QStringLiteral("weld"));
+        Transaction guard;
+        file->config()->inspection()->device()->setValue(BaseType<QString>(QStringLiteral("spy-emu")));
+        return file;
+    }
+    std::unique_ptr<SpyDevice> mSpy;
+};
+
+TEST_F(Spied, ADeviceThatNeverIdlesMakesTheStopReportFailure)
+{
+    config::File* file = openSpiedFile();
+    session::Session* s = sessionOf(file);
+    FakeView view;
+    ASSERT_TRUE(s->connectFrameReceiver(&view, kSlot));
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(waitUntil([&] { return view.ids().size() > 3; }));
+    mSpy->stuck = true;
+    s->setIdleBoundMs(300);
+    {
+        Transaction guard;
+        EXPECT_FALSE(s->stopAcquisition(true));
+    }
+    // The device was not let go while it triggers.
+    EXPECT_EQ(mSpy->holder(), QStringLiteral("weld"));
+    mSpy->stuck = false;
+    mSpy->reallyStop();
+    ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle() && view.emptyFrames() == 1; }));
+}
+
+TEST_F(Spied, ALiveChangeReachesTheDeviceAndAVoltageChangePausesThenResumes)
+{
+    config::File* file = openSpiedFile();
+    session::Session* s = sessionOf(file);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(waitUntil([&] { return s->currentFrame().id() > 2; }));
+    const size_t before = mSpy->settings.size();
+    {
+        Transaction guard;
+        auto* scan = static_cast<config::Scan*>(file->config()->scans()->children().first());
+        scan->startPath()->setValue(datatype::TravelLength(5.9));
+        ASSERT_TRUE(Transaction::finish());
+    }
+    ASSERT_TRUE(waitUntil([&] { return mSpy->settings.size() > before; }));
+    EXPECT_EQ(mSpy->settings.back().startDelay, 200u); // 2 µs at 100 MHz
+    mSpy->calls.clear();
+    {
+        // A pulser voltage noticed while triggering (a voltage leaf itself
+        // also asks the file to restart the device).
+        Transaction guard;
+        s->watcher(QStringLiteral("paVoltageWatcher"))->trigger();
+        s->syncState();
+    }
+    ASSERT_TRUE(waitUntil([&] { return mSpy->calls.size() >= 2; }));
+    EXPECT_EQ(mSpy->calls.mid(0, 2), (QStringList {QStringLiteral("pause"), QStringLiteral("resume")}));
+    EXPECT_EQ(mSpy->status(), vorl::Device::Triggering);
 }
 
 } // namespace
