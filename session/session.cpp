@@ -76,6 +76,8 @@ QVector<devicesetup::Scan> scanInputs(config::Config* config)
         in.rectification = scan->signalRectification()->value().toInt();
         in.velocity = scan->velocity()->value().value();
         in.startPath = scan->startPath()->value().value();
+        // Until scans compute their period, a scan fires at its own rate.
+        in.actualPrfPeriod = in.prf > 0.0 ? 1e6 / in.prf : 0.0;
         scans.append(in);
     }
     return scans;
@@ -406,9 +408,13 @@ void Session::prepareAndSendNewFrame()
         for (;;) {
             Frame current = currentFrame();
             const quint64 id = current.id();
-            if (id == latest)
+            // A run that ended before its first frame ends with its empty
+            // frame too, or the recorder would wait for it.
+            const bool endOfEmptyRun = latest == 0 && id == 0 && mRunOpen.load();
+            if (id == latest && !endOfEmptyRun)
                 break;
             if (latest == 0 || latest < id) {
+                mRunOpen.store(false);
                 // The run ended (or the device started again): the empty frame
                 // tells every receiver.
                 auto* record = new FrameData(0, vorl::FrameData(), mLink);
@@ -707,6 +713,7 @@ void Session::startDevice(vorl::Device* device)
         mRecordingSwitchConnected = cfg->userState()->connectAffectedTo(this, SLOT(beginRecordingAtSwitch()));
     }
     device->beginTrig();
+    mRunOpen.store(true);
     if (cfg->userState()->value().value() == enums::UserState::Pause)
         device->pauseTrig();
     else

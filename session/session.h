@@ -193,6 +193,7 @@ private:
     mutable std::mutex mCurrentMutex;
     Frame mCurrentFrame; // under mCurrentMutex
     std::atomic<quint64> mReaderPosition { 0 };
+    std::atomic<bool> mRunOpen { false }; // begun, its empty frame not sent yet
     std::atomic<quint64> mLostFrames { 0 };
     std::atomic<quint64> mCounterGaps { 0 };
     std::atomic<quint64> mReportedLosses { 0 };

@@ -5,6 +5,11 @@
 #include "session/recording/source.h"
 
 #include "paramsys/watcher.h"
+#include "config/geometry/probelist.h"
+#include "config/inspection/inspectionrecordingdevice.h"
+#include "device/device.h"
+#include "device/storage.h"
+#include "device/storagelist.h"
 #include "vorl/emu.h"
 
 #include <QDir>
@@ -74,6 +79,7 @@ TEST_F(Acquisition, PlayDeliversFramesInOrderAndAHeldFrameHoldsTheReaderBack)
 struct RecordCase
 {
     const char* what;
+    bool conventional; // all probes conventional: trigger mode 5
     int setup; // encoder set-up
     int expectedMode;
     int viewDelayMs;
@@ -89,6 +95,12 @@ TEST_P(Recording, StoresTheRunFromItsFirstFrameWithEveryLossCounted)
     const RecordCase c = GetParam();
     config::File* file = openFile(QStringLiteral("weld"));
     session::Session* s = sessionOf(file);
+    if (c.conventional) {
+        Transaction guard;
+        param::ParamList* probes = file->config()->probes();
+        for (param::Param* probe : probes->children())
+            probes->replaceChild(probe, QStringLiteral("config::ProbeMono"));
+    }
     if (c.setup != 0) {
         Transaction guard;
         config::EncodersConfig* encoders = file->config()->encoders();
@@ -166,10 +178,12 @@ TEST_P(Recording, StoresTheRunFromItsFirstFrameWithEveryLossCounted)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Recording,
-    ::testing::Values(RecordCase {"time based", 0, 1, 0, false},
-                      RecordCase {"time based, slow view, long transaction", 0, 1, 15, true},
-                      RecordCase {"encoded", 1, 3, 0, false},
-                      RecordCase {"encoded, slow view, long transaction", 1, 3, 15, true}),
+    ::testing::Values(RecordCase {"time based", false, 0, 1, 0, false},
+                      RecordCase {"time based, slow view, long transaction", false, 0, 1, 15, true},
+                      RecordCase {"free running", true, 0, 5, 0, false},
+                      RecordCase {"free running, slow view, long transaction", true, 0, 5, 40, true},
+                      RecordCase {"encoded", false, 1, 3, 0, false},
+                      RecordCase {"encoded, slow view, long transaction", false, 1, 3, 15, true}),
     [](const ::testing::TestParamInfo<RecordCase>& info) { return std::to_string(info.index); });
 
 TEST_F(Acquisition, ACrucialChangeIsRefusedOnlyWhileTheDeviceTriggers)
@@ -328,6 +342,86 @@ TEST_F(Spied, ALiveChangeReachesTheDeviceAndAVoltageChangePausesThenResumes)
     ASSERT_TRUE(waitUntil([&] { return mSpy->calls.size() >= 2; }));
     EXPECT_EQ(mSpy->calls.mid(0, 2), (QStringList {QStringLiteral("pause"), QStringLiteral("resume")}));
     EXPECT_EQ(mSpy->status(), vorl::Device::Triggering);
+}
+
+} // namespace
+} // namespace sessiontest
+
+namespace sessiontest {
+namespace {
+
+TEST_F(Acquisition, LowDiskOnOneOfTwoFilesStopsOnlyItsRecording)
+{
+    QTemporaryDir mediumDir;
+    device::Storage* medium = nullptr;
+    {
+        Transaction guard;
+        device::Device::StorageList* storages = device::List::local()->storage();
+        medium = new device::Storage(nullptr, QStringLiteral("medium"));
+        storages->addChild(medium);
+        medium->mountPoint()->setValue(mediumDir.path());
+        medium->size()->setValue(datatype::Double(1e10));
+        medium->available()->setValue(datatype::Double(5e9));
+        medium->isMounted()->setValue(true);
+    }
+    // A second device of the product's hardware, owned by the library.
+    new vorl::Emu(QStringLiteral("emu-second"), QStringLiteral("mirel1664"));
+    {
+        Transaction guard;
+        auto* unit = static_cast<device::UT*>(units()->addNamedChild(QStringLiteral("emu-second")));
+        unit->deviceType()->setValue(enums::Device::Type::Value(enums::Device::Type::Emulator));
+        unit->hwId()->setValue(QStringLiteral("mirel1664"));
+    }
+    config::File* kept = openFile(QStringLiteral("kept"));
+    config::File* full = openFile(QStringLiteral("full"));
+    {
+        Transaction guard;
+        full->config()->inspection()->device()->setValue(BaseType<QString>(QStringLiteral("emu-second")));
+        full->config()->inspection()->recordingDevice()->setValue(BaseType<QString>(QStringLiteral("medium")));
+    }
+    QStringList errors;
+    QObject::connect(sessionOf(full), &session::Session::error,
+                     [&](const QString& msg, const QString&) { errors << msg; });
+    ASSERT_TRUE(setUserState(kept, enums::UserState::Record));
+    ASSERT_TRUE(setUserState(full, enums::UserState::Record));
+    ASSERT_TRUE(waitUntil([&] {
+        return !sessionOf(kept)->recorder()->isIdle() && !sessionOf(full)->recorder()->isIdle();
+    }));
+    EXPECT_TRUE(full->tmpRecordingPath().startsWith(mediumDir.path()));
+    {
+        Transaction guard;
+        medium->available()->setValue(datatype::Double(1e6));
+    }
+    ASSERT_TRUE(waitUntil([&] { return sessionOf(full)->recorder()->isIdle() && sessionOf(full)->isDeviceIdle(); }));
+    EXPECT_TRUE(errors.contains(QStringLiteral("Recording stopped because of very low disk space."))) << errors.join('|').toStdString();
+    pumpFor(200);
+    EXPECT_FALSE(sessionOf(kept)->recorder()->isIdle());
+    EXPECT_FALSE(sessionOf(kept)->isDeviceIdle());
+    Transaction guard(true);
+    EXPECT_EQ(kept->config()->userState()->value().value(), enums::UserState::Record);
+}
+
+TEST_F(Acquisition, ANewRecordingLeavesALeftoverAndItsJournalAlone)
+{
+    config::File* file = openFile(QStringLiteral("weld"));
+    const QDir myFiles(mDir.filePath(QStringLiteral("myfiles")));
+    QDir().mkpath(myFiles.path());
+    const QString leftover = myFiles.filePath(QStringLiteral("weld_0000.utdata.tmp"));
+    for (const QString& path : {leftover, zel::Storage::journalPathOf(leftover)}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("left over");
+    }
+    ASSERT_TRUE(setUserState(file, enums::UserState::Record));
+    ASSERT_TRUE(waitUntil([&] { return !sessionOf(file)->recorder()->isIdle(); }));
+    EXPECT_EQ(file->tmpRecordingPath(), myFiles.filePath(QStringLiteral("weld_0001.utdata.tmp")));
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+    ASSERT_TRUE(waitUntil([&] { return sessionOf(file)->recorder()->isIdle(); }));
+    for (const QString& path : {leftover, zel::Storage::journalPathOf(leftover)}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("left over"));
+    }
 }
 
 } // namespace
