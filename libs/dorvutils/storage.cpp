@@ -342,12 +342,17 @@ void Storage::close(bool flushFirst)
     std::lock_guard<std::recursive_mutex> lock(mMutex);
     if (!mFile.isOpen())
         return;
+    // The journal's thread uses the container's file until its checkpoints
+    // are on disk; the journal itself stays until the caller ends it.
+    if (mJournal) {
+        mJournal->drain();
+        mJournal->stop();
+    }
     if (flushFirst)
         flush();
     unmap();
     mFile.close();
     resetState();
-    // The journal stays on disk until the caller ends it.
     if (mJournal)
         mJournal->file.close();
 }

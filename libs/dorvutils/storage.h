@@ -86,14 +86,17 @@ public:
     // Starts journalling into journalPathOf(filePath()); the container must
     // be open for writing and still hold no frame.
     void beginJournal(const QHash<QString, QVariant>& headerValues);
-    // Syncs the container's data, then appends the pending records to the
-    // journal and syncs it. Does nothing without a journal or records.
+    // Hands the pending records to the journal's own thread, which syncs
+    // the container's data, then appends them and syncs the journal; the
+    // writer does not wait. Throws when an earlier checkpoint failed.
     void checkpoint();
+    // Waits until every checkpoint handed over is on disk.
+    void waitForCheckpoints();
     // Stops journalling; with removeFile the journal is deleted (after the
     // final flush has succeeded, it is no longer needed).
     void endJournal(bool removeFile);
     bool hasJournal() const;
-    // Frame records written before the pending ones, and the pending ones.
+    // Frame records on disk, and those not yet handed to a checkpoint.
     quint64 journalledRecords() const;
     int pendingJournalRecords() const;
 

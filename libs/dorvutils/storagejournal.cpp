@@ -99,6 +99,53 @@ QString Storage::journalPathOf(const QString& containerPath)
     return containerPath + QStringLiteral(".journal");
 }
 
+void Storage::Journal::run()
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    for (;;) {
+        wake.wait(lock, [this] { return stopping || !queued.isEmpty(); });
+        if (queued.isEmpty() && stopping)
+            return;
+        const QByteArray batch = std::move(queued);
+        const quint64 records = queuedRecords;
+        queued.clear();
+        queuedRecords = 0;
+        busy = true;
+        lock.unlock();
+        QString failure;
+        // The frames first: a record on disk always points at bytes on disk.
+        if (!syncFd(containerFd, &failure) || !writeAll(file.handle(), batch.constData(), batch.size(), &failure)
+            || !syncFd(file.handle(), &failure)) {
+            lock.lock();
+            if (error.isEmpty())
+                error = failure;
+        } else {
+            written.fetch_add(records);
+            lock.lock();
+        }
+        busy = false;
+        done.notify_all();
+    }
+}
+
+QString Storage::Journal::drain()
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    done.wait(lock, [this] { return queued.isEmpty() && !busy; });
+    return error;
+}
+
+void Storage::Journal::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        stopping = true;
+    }
+    wake.notify_all();
+    if (syncer.joinable())
+        syncer.join();
+}
+
 void Storage::beginJournal(const QHash<QString, QVariant>& headerValues)
 {
     std::lock_guard<std::recursive_mutex> lock(mMutex);
@@ -106,12 +153,17 @@ void Storage::beginJournal(const QHash<QString, QVariant>& headerValues)
         fail(fileError("Cannot begin a journal, storage is not open for writing"));
     if (!mFrameIds.isEmpty())
         fail(fileError("Cannot begin a journal on a container that holds frames"));
+    if (mJournal)
+        endJournal(false);
     auto journal = std::make_unique<Journal>();
     journal->path = journalPathOf(mFile.fileName());
     journal->headerValues = headerValues;
+    journal->containerFd = mFile.handle();
     journal->file.setFileName(journal->path);
     if (!journal->file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         fail(fileError("Could not write file: %1").arg(journal->file.errorString()));
+    Journal* raw = journal.get();
+    journal->syncer = std::thread([raw] { raw->run(); });
     mJournal = std::move(journal);
 }
 
@@ -129,24 +181,36 @@ void Storage::journalFrame(quint64 id, qint64 offset, const QByteArray& bytes)
 void Storage::checkpoint()
 {
     std::lock_guard<std::recursive_mutex> lock(mMutex);
-    if (!mJournal || mJournal->pendingRecords == 0 || !mFile.isOpen() || !mJournal->file.isOpen())
+    if (!mJournal || !mFile.isOpen())
         return;
-    QString error;
-    // The frames first: a record on disk always points at bytes on disk.
-    if (!syncData(&error))
-        fail(fileError("Could not write file: %1").arg(error));
-    const int fd = mJournal->file.handle();
-    if (!mJournal->headerWritten) {
-        const QByteArray head = journalHeader(mFixedFrameSize, mJournal->headerValues);
-        if (!writeAll(fd, head.constData(), head.size(), &error))
-            fail(fileError("Could not write file: %1").arg(error));
-        mJournal->headerWritten = true;
+    QString failure;
+    {
+        std::lock_guard<std::mutex> guard(mJournal->mutex);
+        failure = mJournal->error;
+        if (failure.isEmpty() && mJournal->pendingRecords > 0) {
+            if (!mJournal->headerQueued) {
+                mJournal->queued.append(journalHeader(mFixedFrameSize, mJournal->headerValues));
+                mJournal->headerQueued = true;
+            }
+            mJournal->queued.append(mJournal->pending);
+            mJournal->queuedRecords += quint64(mJournal->pendingRecords);
+            mJournal->pending.clear();
+            mJournal->pendingRecords = 0;
+        }
     }
-    if (!writeAll(fd, mJournal->pending.constData(), mJournal->pending.size(), &error) || !syncFd(fd, &error))
-        fail(fileError("Could not write file: %1").arg(error));
-    mJournal->written += quint64(mJournal->pendingRecords);
-    mJournal->pending.clear();
-    mJournal->pendingRecords = 0;
+    if (!failure.isEmpty())
+        fail(fileError("Could not write file: %1").arg(failure));
+    mJournal->wake.notify_all();
+}
+
+void Storage::waitForCheckpoints()
+{
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
+    if (!mJournal)
+        return;
+    const QString failure = mJournal->drain();
+    if (!failure.isEmpty())
+        fail(fileError("Could not write file: %1").arg(failure));
 }
 
 void Storage::endJournal(bool removeFile)
@@ -154,6 +218,7 @@ void Storage::endJournal(bool removeFile)
     std::lock_guard<std::recursive_mutex> lock(mMutex);
     if (!mJournal)
         return;
+    mJournal->stop();
     mJournal->file.close();
     if (removeFile)
         QFile::remove(mJournal->path);
@@ -169,7 +234,7 @@ bool Storage::hasJournal() const
 quint64 Storage::journalledRecords() const
 {
     std::lock_guard<std::recursive_mutex> lock(mMutex);
-    return mJournal ? mJournal->written : 0;
+    return mJournal ? mJournal->written.load() : 0;
 }
 
 int Storage::pendingJournalRecords() const

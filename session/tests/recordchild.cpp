@@ -15,6 +15,7 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -42,10 +43,10 @@ int main(int argc, char** argv)
         {{QStringLiteral("device"), QByteArray("<emu/>")}, {QStringLiteral("frameVersion"), 1u},
             {QStringLiteral("dateOfRecording"), QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC)},
             {QStringLiteral("frameDataUnitSerial"), QStringLiteral("child")}});
-    uLong crc = ::crc32(0L, Z_NULL, 0);
-    uLong crcAtCheckpoint = crc;
+    // The CRC of the first n stored frames, for every n.
+    std::vector<uLong> crcAt {::crc32(0L, Z_NULL, 0)};
     quint64 next = 1;
-    int checkpoints = 0;
+    quint64 reported = 0;
     for (;;) {
         const quint64 latest = device->latestCompletedFrameId();
         if (latest < next) {
@@ -58,15 +59,15 @@ int main(int argc, char** argv)
             continue;
         }
         writer.store(writer.storedFrames(), frame.data(), int(frame.size()));
-        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(frame.data()), uInt(frame.size()));
+        crcAt.push_back(::crc32(crcAt.back(), reinterpret_cast<const Bytef*>(frame.data()), uInt(frame.size())));
         device->setReaderPosition(next);
         ++next;
-        if (writer.checkpoints() != checkpoints) {
-            checkpoints = writer.checkpoints();
-            // The checkpoint came right after this frame was stored.
-            crcAtCheckpoint = crc;
-            std::printf("checkpoint %llu %lu\n", static_cast<unsigned long long>(writer.storedFrames()),
-                static_cast<unsigned long>(crcAtCheckpoint));
+        // Reported once the journal's thread has them on disk.
+        const quint64 onDisk = storage.journalledRecords();
+        if (onDisk != reported) {
+            reported = onDisk;
+            std::printf("checkpoint %llu %lu\n", static_cast<unsigned long long>(onDisk),
+                static_cast<unsigned long>(crcAt[size_t(onDisk)]));
             std::fflush(stdout);
         }
     }

@@ -79,6 +79,7 @@ TEST(Recovery, ATakenNameGivesARecoveredNameAndABrokenJournalKeepsBothFiles)
         rec.beginJournal({{QStringLiteral("frameVersion"), 1u}});
         rec.setFrame(0, QByteArray(64, 'q'));
         rec.checkpoint();
+        rec.waitForCheckpoints();
         QFile::copy(tmp, tmp + QStringLiteral(".keep"));
         QFile::copy(Storage::journalPathOf(tmp), tmp + QStringLiteral(".keepj"));
         rec.endJournal(true);

@@ -53,6 +53,7 @@ protected:
         for (int i = 0; i < checkpointed; ++i)
             storage.setFrame(quint64(i), frameOf(i));
         storage.checkpoint();
+        storage.waitForCheckpoints();
         EXPECT_EQ(storage.journalledRecords(), quint64(checkpointed));
         for (int i = checkpointed; i < checkpointed + more; ++i)
             storage.setFrame(quint64(i), frameOf(i));
@@ -121,6 +122,7 @@ TEST_F(Journal, ACellRewrittenAfterTheCheckpointIsLeftOutNotMisread)
         for (int i = 0; i < 4; ++i)
             storage.setFrame(quint64(i), frameOf(i));
         storage.checkpoint();
+        storage.waitForCheckpoints();
         storage.setFrame(2, frameOf(99));
         copyAsLeftover(live(), left());
         storage.endJournal(true);
