@@ -5,6 +5,8 @@
 #include "session/recording/source.h"
 
 #include "paramsys/watcher.h"
+#include "config/inspection/encoderresetposition.h"
+#include "config/inspection/encoderresetpositionto.h"
 #include "config/geometry/probelist.h"
 #include "config/inspection/inspectionrecordingdevice.h"
 #include "device/device.h"
@@ -260,7 +262,14 @@ public:
         if (!stuck)
             vorl::Emu::stopTrig();
     }
+    void setEncoderPositions(const int* scan, const int* index) override
+    {
+        resets.push_back({scan ? QString::number(*scan) : QStringLiteral("-"),
+                          index ? QString::number(*index) : QStringLiteral("-")});
+        vorl::Emu::setEncoderPositions(scan, index);
+    }
     void reallyStop() { vorl::Emu::stopTrig(); }
+    std::vector<std::pair<QString, QString>> resets;
     std::vector<vorl::ScanConfig> settings;
     QStringList calls;
     bool stuck = false;
@@ -344,6 +353,32 @@ TEST_F(Spied, ALiveChangeReachesTheDeviceAndAVoltageChangePausesThenResumes)
     EXPECT_EQ(mSpy->status(), vorl::Device::Triggering);
 }
 
+TEST_F(Spied, ResettingOnlyTheIndexAxisSendsOnlyItsRoundedValue)
+{
+    config::File* file = openSpiedFile();
+    session::Session* s = sessionOf(file);
+    config::EncodersConfig* encoders = file->config()->encoders();
+    {
+        Transaction guard;
+        encoders->setup()->setValue(enums::Encoder::Setup::Value(enums::Encoder::Setup::ScanAndIndexAxes));
+        encoders->scanAxis()->start()->setValue(datatype::Position(4.0));
+    }
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(waitUntil([&] { return !s->isDeviceIdle(); }));
+    EXPECT_EQ(s->trigMode(), 3);
+    {
+        Transaction guard;
+        encoders->indexAxis()->resetPositionTo()->setValue(datatype::Position(12.3455));
+        encoders->indexAxis()->resetPosition()->setValue(BaseType<bool>(true));
+        Transaction::finish();
+    }
+    ASSERT_TRUE(waitUntil([&] { return !mSpy->resets.empty(); }));
+    EXPECT_EQ(mSpy->resets.back(), std::make_pair(QStringLiteral("-"), QStringLiteral("12346")));
+    Transaction guard(true);
+    EXPECT_DOUBLE_EQ(s->encoderPos()->scanAxisActual()->value().value(), 4.0);
+    EXPECT_DOUBLE_EQ(s->encoderPos()->indexAxisActual()->value().value(), 12.3455);
+}
+
 } // namespace
 } // namespace sessiontest
 
@@ -422,6 +457,40 @@ TEST_F(Acquisition, ANewRecordingLeavesALeftoverAndItsJournalAlone)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), QByteArray("left over"));
     }
+}
+
+} // namespace
+} // namespace sessiontest
+
+namespace sessiontest {
+namespace {
+
+TEST_F(Acquisition, RecordDuringARunOpensTheRecordingAtTheSwitchAndPlayRecordsOn)
+{
+    config::File* file = openFile(QStringLiteral("weld"));
+    session::Session* s = sessionOf(file);
+    FakeView view;
+    ASSERT_TRUE(s->connectFrameReceiver(&view, kSlot));
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(waitUntil([&] { return view.ids().size() > 20; }));
+    EXPECT_TRUE(s->recorder()->isIdle());
+    ASSERT_TRUE(setUserState(file, enums::UserState::Record));
+    ASSERT_TRUE(waitUntil([&] { return s->recorder()->storedFrames() > 10; }));
+    const QString tmp = file->tmpRecordingPath();
+    // Back to Play: the recording goes on to the run's end.
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    const quint64 atPlay = s->recorder()->storedFrames();
+    ASSERT_TRUE(waitUntil([&] { return s->recorder()->storedFrames() > atPlay + 10; }));
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+    ASSERT_TRUE(waitUntil([&] { return s->recorder()->isIdle() && s->isDeviceIdle(); }));
+    zel::Storage stored(tmp, zel::Storage::ReadOnly);
+    const std::vector<quint32> counters = view.counters();
+    const quint32 firstStored = vorl::ScanHeader::read(stored.frame(0).constData()).frameCounter;
+    EXPECT_GT(firstStored, counters.front() + 20);
+    const quint32 lastStored
+        = vorl::ScanHeader::read(stored.frame(quint64(stored.frameQty() - 1)).constData()).frameCounter;
+    EXPECT_EQ(lastStored, counters.back());
+    EXPECT_EQ(quint64(stored.frameQty()), quint64(lastStored - firstStored + 1));
 }
 
 } // namespace
