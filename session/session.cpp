@@ -975,6 +975,7 @@ void Session::reconfigureDevice()
 
 void Session::requestSyncState()
 {
+    ++mSyncRequests;
     reconfigureDevice();
 }
 

@@ -109,6 +109,9 @@ public:
     void frameReleased(quint64 id) override;
     vorl::Device* frameDevice() const override { return mDevice.load(); }
 
+    // How often the file asked for a re-synchronisation of the device.
+    int syncRequestCount() const { return mSyncRequests; }
+
     // How long the destructor and waitForDeviceIdle wait (tests shorten it).
     void setIdleBoundMs(int ms) { mIdleBoundMs = ms; }
 
@@ -212,6 +215,7 @@ private:
     int mExtraShots = 0;
     int mSingleShotScans = 0;
     int mIdleBoundMs = 30000;
+    int mSyncRequests = 0;
 
     mutable std::mutex mReceiversMutex;
     QVector<Receiver> mReceivers; // under mReceiversMutex
