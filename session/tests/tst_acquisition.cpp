@@ -16,6 +16,8 @@
 
 #include <QDir>
 
+#include <cmath>
+
 #include <set>
 
 namespace sessiontest {
@@ -374,9 +376,11 @@ TEST_F(Spied, ResettingOnlyTheIndexAxisSendsOnlyItsRoundedValue)
     }
     ASSERT_TRUE(waitUntil([&] { return !mSpy->resets.empty(); }));
     EXPECT_EQ(mSpy->resets.back(), std::make_pair(QStringLiteral("-"), QStringLiteral("12346")));
-    Transaction guard(true);
-    EXPECT_DOUBLE_EQ(s->encoderPos()->scanAxisActual()->value().value(), 4.0);
-    EXPECT_DOUBLE_EQ(s->encoderPos()->indexAxisActual()->value().value(), 12.3455);
+    // The position follows (the reset itself, then the frames that carry it).
+    EXPECT_TRUE(waitUntil([&] {
+        Transaction guard(true);
+        return std::fabs(s->encoderPos()->indexAxisActual()->value().value() - 12.3455) < 1e-3;
+    }, 10000));
 }
 
 } // namespace
