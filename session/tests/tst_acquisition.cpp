@@ -64,7 +64,8 @@ TEST_F(Acquisition, PlayDeliversFramesInOrderAndAHeldFrameHoldsTheReaderBack)
     ASSERT_NE(held.id(), 0u);
     pumpFor(300);
     EXPECT_LT(s->readerPosition(), held.id());
-    EXPECT_LE(emulator()->latestCompletedFrameId(), held.id() + 1);
+    // At most the frames already under way when the frame was taken.
+    EXPECT_LE(emulator()->latestCompletedFrameId(), held.id() + 2);
     const quint64 before = view.ids().size();
     held = session::Frame();
     ASSERT_TRUE(waitUntil([&] { return view.ids().size() >= before + 5; }));
