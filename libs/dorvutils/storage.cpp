@@ -1,5 +1,6 @@
 #include "dorvutils/storage.h"
 
+#include "dorvutils/storagejournal_p.h"
 #include "dorvutils/storedvariant.h"
 
 #include <QBuffer>
@@ -341,11 +342,19 @@ void Storage::close(bool flushFirst)
     std::lock_guard<std::recursive_mutex> lock(mMutex);
     if (!mFile.isOpen())
         return;
+    // The journal's thread uses the container's file until its checkpoints
+    // are on disk; the journal itself stays until the caller ends it.
+    if (mJournal) {
+        mJournal->drain();
+        mJournal->stop();
+    }
     if (flushFirst)
         flush();
     unmap();
     mFile.close();
     resetState();
+    if (mJournal)
+        mJournal->file.close();
 }
 
 void Storage::flush()
@@ -523,6 +532,8 @@ void Storage::setFrame(quint64 id, const QByteArray& bytes)
     if (mFixedFrameSize == 0)
         mFixedFrameSize = quint32(size);
     mModified = true;
+    if (mJournal)
+        journalFrame(id, position, bytes);
 }
 
 void Storage::addFreeRange(qint64 begin, qint64 end)

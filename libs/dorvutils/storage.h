@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <mutex>
 
 namespace zel {
@@ -73,6 +74,45 @@ public:
     QHash<quint64, qint64>& getFrameIdMap();
     void putFrameIdMap(bool modified);
 
+    // Crash journal of a recording (opt-in; other containers never have
+    // one). A container is readable only after its flush, so a live
+    // recording keeps an append-only journal beside it: a header with the
+    // values the finished file will hold (known at the start) and one
+    // record per frame write (id, offset, CRC-32 of the bytes). Records go
+    // to disk at checkpoints, after the container's data is synced, so
+    // every journalled frame is on disk. recoverJournal() turns a leftover
+    // container and its journal into a complete container.
+    static QString journalPathOf(const QString& containerPath);
+    // Starts journalling into journalPathOf(filePath()); the container must
+    // be open for writing and still hold no frame.
+    void beginJournal(const QHash<QString, QVariant>& headerValues);
+    // Hands the pending records to the journal's own thread, which syncs
+    // the container's data, then appends them and syncs the journal; the
+    // writer does not wait. Throws when an earlier checkpoint failed.
+    void checkpoint();
+    // Waits until every checkpoint handed over is on disk.
+    void waitForCheckpoints();
+    // Stops journalling; with removeFile the journal is deleted (after the
+    // final flush has succeeded, it is no longer needed).
+    void endJournal(bool removeFile);
+    bool hasJournal() const;
+    // Frame records on disk, and those not yet handed to a checkpoint.
+    quint64 journalledRecords() const;
+    int pendingJournalRecords() const;
+
+    struct RecoveryReport
+    {
+        int frames = 0; // frames in the recovered container
+        int recordsRead = 0; // valid records replayed
+        int framesSkipped = 0; // records whose bytes no longer match
+        bool stoppedEarly = false; // a torn or bad record ended the replay
+    };
+    // Writes the index and then the header of the container at
+    // containerPath from its journal, so that it opens as any container.
+    // Throws Storage::Exception when the journal's header is unreadable or
+    // the container cannot be written; the journal is left in place.
+    static RecoveryReport recoverJournal(const QString& containerPath, const QString& journalPath);
+
 private:
     void openLocked(OpenMode mode);
     void readIndexSection(qint64 indexOffset);
@@ -107,6 +147,10 @@ private:
     quint32 mFixedFrameSize = 0;
     uchar* mMap = nullptr;
     qint64 mMapSize = 0;
+    // The crash journal, when one was begun (see beginJournal()).
+    struct Journal;
+    std::unique_ptr<Journal> mJournal;
+    void journalFrame(quint64 id, qint64 offset, const QByteArray& bytes);
 };
 
 } // namespace zel

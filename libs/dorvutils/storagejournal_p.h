@@ -1,0 +1,50 @@
+#pragma once
+
+#include "dorvutils/storage.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace zel {
+
+// The open crash journal of a container. Checkpoints are written by a
+// thread of their own, so that the writer does not wait for the disk: it
+// syncs the container's data, then appends the records of that checkpoint
+// and syncs the journal.
+struct Storage::Journal
+{
+    QString path;
+    QFile file;
+    QHash<QString, QVariant> headerValues;
+    QByteArray pending; // records since the last checkpoint (under the storage's lock)
+    int pendingRecords = 0;
+    bool headerQueued = false;
+
+    std::thread syncer;
+    std::mutex mutex; // guards what follows
+    std::condition_variable wake;
+    std::condition_variable done;
+    QByteArray queued; // a header and records waiting for the syncer
+    quint64 queuedRecords = 0;
+    bool busy = false;
+    bool stopping = false;
+    QString error; // the first failure of the syncer
+    int containerFd = -1;
+    std::atomic<quint64> written { 0 }; // records on disk
+
+    ~Journal() { stop(); }
+    void run();
+    // Waits until everything handed over is on disk; the error, if any.
+    QString drain();
+    void stop();
+};
+
+} // namespace zel

@@ -1,0 +1,52 @@
+#include "session/recording/recordingwriter.h"
+
+#include "dorvutils/storage.h"
+
+namespace zel::session {
+
+RecordingWriter::RecordingWriter(Storage* storage, const QHash<QString, QVariant>& headerValues)
+    : mStorage(storage)
+{
+    mStorage->beginJournal(headerValues);
+    mSinceCheckpoint.start();
+}
+
+RecordingWriter::~RecordingWriter() = default;
+
+void RecordingWriter::store(quint64 id, const char* data, int length)
+{
+    // Wrapped, not copied: the bytes stay in the device's buffer.
+    mStorage->setFrame(id, QByteArray::fromRawData(data, length));
+    ++mStored;
+    if (mStorage->pendingJournalRecords() >= CheckpointFrames || mSinceCheckpoint.elapsed() >= CheckpointMs)
+        checkpoint();
+}
+
+void RecordingWriter::checkpointIfDue()
+{
+    if (mStorage->pendingJournalRecords() > 0 && mSinceCheckpoint.elapsed() >= CheckpointMs)
+        checkpoint();
+}
+
+void RecordingWriter::checkpoint()
+{
+    mStorage->checkpoint();
+    ++mCheckpoints;
+    mSinceCheckpoint.restart();
+}
+
+void RecordingWriter::finish()
+{
+    try {
+        mStorage->close(true);
+    } catch (...) {
+        // The journal stays for a recovery; the container is closed anyway
+        // (closing without a flush cannot fail).
+        mStorage->close(false);
+        mStorage->endJournal(false);
+        throw;
+    }
+    mStorage->endJournal(true);
+}
+
+} // namespace zel::session

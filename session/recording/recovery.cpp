@@ -1,0 +1,55 @@
+#include "session/recording/recovery.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace zel::session {
+
+namespace {
+const QString kTmpSuffix = QStringLiteral(".tmp");
+
+QString freeTarget(const QString& tmpPath)
+{
+    QString base = tmpPath;
+    if (base.endsWith(kTmpSuffix))
+        base.chop(kTmpSuffix.size());
+    if (!QFileInfo::exists(base))
+        return base;
+    const QFileInfo info(base);
+    const QString stem = info.dir().filePath(info.completeBaseName() + QStringLiteral("_recovered"));
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int n = 0; n < 10000; ++n) {
+        const QString candidate = n == 0 ? stem + suffix : QStringLiteral("%1_%2%3").arg(stem).arg(n).arg(suffix);
+        if (!QFileInfo::exists(candidate) && !QFileInfo::exists(candidate + kTmpSuffix))
+            return candidate;
+    }
+    return QString();
+}
+} // namespace
+
+QStringList leftoverRecordings(const QString& folder)
+{
+    QStringList found;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*.tmp")}, QDir::Files, QDir::Name)) {
+        const QString path = dir.absoluteFilePath(name);
+        if (QFileInfo::exists(Storage::journalPathOf(path)))
+            found << path;
+    }
+    return found;
+}
+
+RecoveredRecording recoverRecording(const QString& tmpPath)
+{
+    RecoveredRecording result;
+    const QString journal = Storage::journalPathOf(tmpPath);
+    result.report = Storage::recoverJournal(tmpPath, journal);
+    result.path = freeTarget(tmpPath);
+    if (result.path.isEmpty() || !QFile::rename(tmpPath, result.path))
+        throw Storage::Exception(tmpPath, QStringLiteral("the recovered recording could not be renamed"));
+    QFile::remove(journal);
+    return result;
+}
+
+} // namespace zel::session

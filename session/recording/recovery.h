@@ -1,0 +1,31 @@
+#pragma once
+
+#include "dorvutils/storage.h"
+
+#include <QString>
+#include <QStringList>
+
+// Recovery of a recording whose writer died: a leftover temporary
+// recording with its crash journal becomes a data file beside it. The
+// shell offers it for the leftovers it finds.
+
+namespace zel::session {
+
+struct RecoveredRecording
+{
+    QString path; // the data file made from the leftover
+    Storage::RecoveryReport report;
+};
+
+// The temporary recordings in `folder` that have a journal beside them.
+QStringList leftoverRecordings(const QString& folder);
+
+// Completes the leftover at `tmpPath` from its journal and renames it to
+// its name without ".tmp" (with "_recovered", then a number, when that name
+// is taken); the journal is removed only once the data file is in place.
+// Throws Storage::Exception when the journal or the leftover cannot be read
+// or written; both files are then left as they were found, or completed
+// but not renamed.
+RecoveredRecording recoverRecording(const QString& tmpPath);
+
+} // namespace zel::session

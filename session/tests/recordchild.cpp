@@ -1,0 +1,74 @@
+// A recorder that can be killed: records frames of an emulated device
+// through the recording's store path into the container named on the
+// command line, and after each checkpoint prints on standard output
+// "checkpoint <frames> <CRC-32 of those frames' bytes, in order>".
+#include "session/recording/recordingwriter.h"
+
+#include "dorvutils/storage.h"
+#include "vorl/device.h"
+#include "vorl/vorl.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QThread>
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    zel::vorl::init();
+    zel::vorl::Device* device = zel::vorl::Device::list().value(QStringLiteral("emu-mirel1664"));
+    if (!device)
+        return 3;
+    device->hold(QStringLiteral("recordchild"));
+    zel::vorl::ScanBaseConfig base;
+    base.digitizingFrequency = 3;
+    base.samplesPerBeam = 256;
+    base.beams.resize(4);
+    device->addScan(base);
+    zel::vorl::ScanConfig live;
+    live.minBeamPeriod = 0.0002;
+    device->setScan(0, live);
+    device->setTrigMode(5);
+    device->beginTrig();
+
+    zel::Storage storage(QString::fromLocal8Bit(argv[1]), zel::Storage::ReadWriteTruncate);
+    zel::session::RecordingWriter writer(&storage,
+        {{QStringLiteral("device"), QByteArray("<emu/>")}, {QStringLiteral("frameVersion"), 1u},
+            {QStringLiteral("dateOfRecording"), QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC)},
+            {QStringLiteral("frameDataUnitSerial"), QStringLiteral("child")}});
+    // The CRC of the first n stored frames, for every n.
+    std::vector<uLong> crcAt {::crc32(0L, Z_NULL, 0)};
+    quint64 next = 1;
+    quint64 reported = 0;
+    for (;;) {
+        const quint64 latest = device->latestCompletedFrameId();
+        if (latest < next) {
+            QThread::usleep(200);
+            continue;
+        }
+        const zel::vorl::FrameData frame = device->frame(next);
+        if (frame.isNull()) {
+            ++next; // passed by the ring; the recording goes on
+            continue;
+        }
+        writer.store(writer.storedFrames(), frame.data(), int(frame.size()));
+        crcAt.push_back(::crc32(crcAt.back(), reinterpret_cast<const Bytef*>(frame.data()), uInt(frame.size())));
+        device->setReaderPosition(next);
+        ++next;
+        // Reported once the journal's thread has them on disk.
+        const quint64 onDisk = storage.journalledRecords();
+        if (onDisk != reported) {
+            reported = onDisk;
+            std::printf("checkpoint %llu %lu\n", static_cast<unsigned long long>(onDisk),
+                static_cast<unsigned long>(crcAt[size_t(onDisk)]));
+            std::fflush(stdout);
+        }
+    }
+}

@@ -1,0 +1,212 @@
+// A root with its real branches, the emulated devices of the device library
+// described in "dev", a user folder in a temporary folder, and a fake view
+// receiver on its own thread.
+#pragma once
+
+#include "session/encoderpos.h"
+#include "session/frames/frame.h"
+#include "session/recording/recorder.h"
+#include "session/session.h"
+
+#include "config/config.h"
+#include "config/configuserstate.h"
+#include "config/file.h"
+#include "config/filelist.h"
+#include "config/inspection/encoder.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderssetup.h"
+#include "config/inspection/encoderstart.h"
+#include "config/inspection/encoderstep.h"
+#include "config/inspection/encoderstop.h"
+#include "config/inspection/inspection.h"
+#include "config/inspection/inspectiondevice.h"
+#include "config/inspection/inspectionmaxframerate.h"
+#include "config/scans/scanlist.h"
+#include "device/list.h"
+#include "device/ut.h"
+#include "device/utlist.h"
+#include "dorvutils/storage.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "vorl/device.h"
+#include "vorl/vorl.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace sessiontest {
+
+using namespace zel;
+using param::Transaction;
+
+constexpr const char* kDevice = "emu-mirel1664";
+
+// Runs the event loop until done() or the time-out; returns done().
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// A view thread as the session sees it: a QObject on its own thread whose
+// executePipelineLive(Frame) keeps the ids it got; optionally slow, and
+// optionally holding on to the frames it got.
+class FakeView : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FakeView(int delayMs = 0)
+        : mDelayMs(delayMs)
+    {
+        mThread.start();
+        moveToThread(&mThread);
+    }
+    ~FakeView() override
+    {
+        QMetaObject::invokeMethod(this, [this] { moveToThread(QCoreApplication::instance()->thread()); },
+                                  Qt::BlockingQueuedConnection);
+        mThread.quit();
+        mThread.wait();
+    }
+    std::vector<quint64> ids() const
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mIds;
+    }
+    void setHolding(bool hold)
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mHold = hold;
+        if (!hold)
+            mHeld.clear();
+    }
+    void releaseHeld()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mHeld.clear();
+    }
+    int emptyFrames() const { return mEmpty.load(); }
+    std::vector<quint32> counters() const
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mCounters;
+    }
+
+public slots:
+    void executePipelineLive(zel::session::Frame frame)
+    {
+        if (mDelayMs > 0)
+            QThread::msleep(mDelayMs);
+        std::lock_guard<std::mutex> lock(mMutex);
+        if (frame.isEmpty()) {
+            ++mEmpty;
+            return;
+        }
+        mIds.push_back(frame.id());
+        if (frame.data().size() >= vorl::ScanHeader::Size)
+            mCounters.push_back(vorl::ScanHeader::read(frame.data().data()).frameCounter);
+        if (mHold)
+            mHeld.push_back(frame);
+    }
+
+private:
+    QThread mThread;
+    const int mDelayMs;
+    mutable std::mutex mMutex;
+    std::vector<quint64> mIds;
+    std::vector<quint32> mCounters;
+    std::vector<session::Frame> mHeld;
+    bool mHold = false;
+    std::atomic<int> mEmpty { 0 };
+};
+
+class SessionFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mDir.isValid());
+        qputenv("DORV_DATADIR", SESSION_SAMPLE_DIR);
+        qApp->setProperty("MyFilesPath", mDir.filePath(QStringLiteral("myfiles")));
+        QSettings().clear();
+        vorl::init();
+        param::System::init();
+        ASSERT_TRUE(waitUntil([this] {
+            Transaction guard(true);
+            return units()->hasChild(QLatin1String(kDevice));
+        }));
+    }
+    void TearDown() override
+    {
+        if (param::System::exists()) {
+            {
+                Transaction guard;
+                for (param::Param* f : files()->children()) {
+                    if (auto* s = sessionOf(static_cast<config::File*>(f)))
+                        s->stopAcquisition(true);
+                }
+            }
+            param::System::deInit();
+        }
+        vorl::deInit();
+        QSettings().clear();
+        qApp->setProperty("MyFilesPath", QVariant());
+    }
+
+    config::FileList* files() const { return static_cast<config::FileList*>(param::System::instance()->files()); }
+    device::UtList* units() const { return device::List::local()->ut(); }
+    static session::Session* sessionOf(config::File* file) { return static_cast<session::Session*>(file->session()); }
+    static vorl::Device* emulator() { return vorl::Device::list().value(QLatin1String(kDevice)); }
+
+    // An open file whose only scan has `beams` beams of `samples` samples,
+    // acquiring on the emulator at `rate` frames per second.
+    config::File* openFile(const QString& name, int beams = 4, unsigned samples = 256, double rate = 200.0)
+    {
+        Transaction guard;
+        auto* file = static_cast<config::File*>(files()->addNamedChild(name));
+        file->startAsNewFile(mDir.filePath(name + QStringLiteral(".utcfg")));
+        config::Config* cfg = file->config();
+        cfg->inspection()->device()->setValue(BaseType<QString>(QString::fromLatin1(kDevice)));
+        cfg->inspection()->maxFrameRate()->setValue(datatype::Frequency(rate));
+        auto* scan = static_cast<config::Scan*>(cfg->scans()->children().first());
+        scan->beamQty()->setValue(unsigned(beams));
+        scan->bucketsPerBeam()->setValue(samples);
+        scan->velocity()->setValue(datatype::Velocity(5.9));
+        QObject::connect(sessionOf(file), &session::Session::error, [name](const QString& msg, const QString& details) {
+            std::printf("[ session %s ] %s: %s\n", qPrintable(name), qPrintable(msg), qPrintable(details));
+        });
+        return file;
+    }
+
+    // Sets the user state and commits it, as the acquisition keys do.
+    static bool setUserState(config::File* file, enums::UserState::E state)
+    {
+        Transaction guard;
+        file->config()->userState()->setValue(enums::UserState::Value(state));
+        QString reason = QStringLiteral("");
+        if (!Transaction::Validate(reason))
+            std::printf("[ refused ] %s\n", qPrintable(reason));
+        return Transaction::finish();
+    }
+
+    QTemporaryDir mDir;
+};
+
+} // namespace sessiontest

@@ -1,0 +1,105 @@
+// A recording whose writer is killed comes back from its journal.
+#include "session/recording/recovery.h"
+
+#include "dorvutils/storage.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <zlib.h>
+
+using zel::Storage;
+
+namespace {
+
+TEST(Recovery, AKilledRecorderLeavesEveryCheckpointedFrameByteForByte)
+{
+    QTemporaryDir dir;
+    const QString tmp = dir.filePath(QStringLiteral("weld_0000.utdata.tmp"));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DORV_DATADIR"), QStringLiteral(SESSION_SAMPLE_DIR));
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(SESSION_RECORD_CHILD), {tmp});
+    ASSERT_TRUE(child.waitForStarted(5000));
+    quint64 frames = 0;
+    quint32 crc = 0;
+    int checkpoints = 0;
+    while (checkpoints < 5 && child.state() == QProcess::Running) {
+        if (!child.canReadLine() && !child.waitForReadyRead(10000))
+            break;
+        while (child.canReadLine()) {
+            const QList<QByteArray> words = child.readLine().trimmed().split(' ');
+            if (words.size() == 3 && words[0] == "checkpoint") {
+                frames = words[1].toULongLong();
+                crc = words[2].toUInt();
+                ++checkpoints;
+            }
+        }
+    }
+    child.kill(); // SIGKILL: nothing of the child's runs after this
+    child.waitForFinished(5000);
+    ASSERT_EQ(checkpoints, 5) << child.readAllStandardError().constData();
+    ASSERT_GT(frames, 0u);
+
+    EXPECT_EQ(zel::session::leftoverRecordings(dir.path()), QStringList {tmp});
+    const zel::session::RecoveredRecording recovered = zel::session::recoverRecording(tmp);
+    EXPECT_EQ(recovered.path, dir.filePath(QStringLiteral("weld_0000.utdata")));
+    EXPECT_FALSE(QFile::exists(tmp));
+    EXPECT_FALSE(QFile::exists(Storage::journalPathOf(tmp)));
+
+    Storage file(recovered.path, Storage::ReadOnly);
+    ASSERT_GE(quint64(file.frameQty()), frames);
+    uLong check = ::crc32(0L, Z_NULL, 0);
+    for (quint64 id = 0; id < frames; ++id) {
+        const QByteArray bytes = file.frame(id);
+        ASSERT_FALSE(bytes.isEmpty()) << id;
+        check = ::crc32(check, reinterpret_cast<const Bytef*>(bytes.constData()), uInt(bytes.size()));
+    }
+    EXPECT_EQ(quint32(check), crc);
+    EXPECT_EQ(file.value(QStringLiteral("device")).toByteArray(), QByteArray("<emu/>"));
+    EXPECT_EQ(file.value(QStringLiteral("frameDataUnitSerial")).toString(), QStringLiteral("child"));
+    EXPECT_EQ(file.value(QStringLiteral("dateOfRecording")).toDateTime(),
+        QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC));
+}
+
+TEST(Recovery, ATakenNameGivesARecoveredNameAndABrokenJournalKeepsBothFiles)
+{
+    QTemporaryDir dir;
+    const QString tmp = dir.filePath(QStringLiteral("a.utdata.tmp"));
+    {
+        Storage taken(dir.filePath(QStringLiteral("a.utdata")), Storage::ReadWriteTruncate);
+        taken.setValue(QStringLiteral("x"), 1);
+    }
+    {
+        Storage rec(tmp, Storage::ReadWriteTruncate);
+        rec.beginJournal({{QStringLiteral("frameVersion"), 1u}});
+        rec.setFrame(0, QByteArray(64, 'q'));
+        rec.checkpoint();
+        rec.waitForCheckpoints();
+        QFile::copy(tmp, tmp + QStringLiteral(".keep"));
+        QFile::copy(Storage::journalPathOf(tmp), tmp + QStringLiteral(".keepj"));
+        rec.endJournal(true);
+    }
+    QFile::remove(tmp);
+    QFile::rename(tmp + QStringLiteral(".keep"), tmp);
+    QFile::rename(tmp + QStringLiteral(".keepj"), Storage::journalPathOf(tmp));
+    const zel::session::RecoveredRecording recovered = zel::session::recoverRecording(tmp);
+    EXPECT_EQ(recovered.path, dir.filePath(QStringLiteral("a_recovered.utdata")));
+    EXPECT_EQ(Storage(recovered.path, Storage::ReadOnly).frame(0), QByteArray(64, 'q'));
+
+    const QString broken = dir.filePath(QStringLiteral("b.utdata.tmp"));
+    QFile(broken).open(QIODevice::WriteOnly);
+    QFile journal(Storage::journalPathOf(broken));
+    journal.open(QIODevice::WriteOnly);
+    journal.write("not a journal");
+    journal.close();
+    EXPECT_THROW(zel::session::recoverRecording(broken), Storage::Exception);
+    EXPECT_TRUE(QFile::exists(broken));
+    EXPECT_TRUE(QFile::exists(Storage::journalPathOf(broken)));
+}
+
+} // namespace
