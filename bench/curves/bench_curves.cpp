@@ -90,7 +90,7 @@ void BlendAndInterpolate(benchmark::State& state)
             scratch.blend(entry->lower, entry->upper, entry->ratio);
             entry->curve.interpolate();
         }
-        benchmark::DoNotOptimize(scratch.points().data());
+        benchmark::DoNotOptimize(scratch.pointCount());
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -94,7 +94,9 @@ Curve::Point Curve::blended(const Point& l, const Point& u, double ratio)
 
 void Curve::blend(const Curve* lower, const Curve* upper, double ratio)
 {
+    mBlending = true;
     clearPoints();
+    mBlending = false;
     if (ratio == 1.0 || !lower || !upper) {
         if (ratio == 1.0) {
             if (lower)

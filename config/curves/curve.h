@@ -51,10 +51,13 @@ public:
 
 protected:
     static Point blended(const Point& l, const Point& u, double ratio);
+    // Set while blend clears the points: a rebuild follows at once.
+    bool isBlending() const { return mBlending; }
     Points mPoints;
 
 private:
     qint32 mFocalLaw;
+    bool mBlending = false;
 };
 
 } // namespace zel::config

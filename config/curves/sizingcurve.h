@@ -88,8 +88,11 @@ public:
     void clearPoints() override
     {
         mPoints.clear();
-        interpolate();
-        computeSubCurves();
+        // A blend rebuilds the tables right after clearing.
+        if (!isBlending()) {
+            interpolate();
+            computeSubCurves();
+        }
         if (mOwner)
             mOwner->removeCurve(focalLaw());
     }
