@@ -810,6 +810,21 @@ TEST_F(DgsCurves, ARegistrationLevelChangeRebuildsEveryCurveAndSetsTheGains)
     shownBoxes();
 }
 
+TEST_F(DgsCurves, TheEffectiveDiameterKeepsItsValueWhenItHasNone)
+{
+    Transaction guard;
+    Scan* s = scan();
+    ASSERT_NEAR(s->dgsPED()->value().value(), 10.0, 1e-9);
+    // No real root: a frequency of 0 or a near field that is not positive.
+    s->probeTx()->frequency()->setValue(datatype::Frequency(0.0));
+    EXPECT_NEAR(s->dgsPED()->value().value(), 10.0, 1e-9);
+    s->probeTx()->frequency()->setValue(datatype::Frequency(5e6));
+    s->dgsNFL()->setValue(datatype::Length(-1.0));
+    EXPECT_NEAR(s->dgsPED()->value().value(), 10.0, 1e-9);
+    s->dgsNFL()->setValue(datatype::Length(100.0 / 1.184));
+    EXPECT_NEAR(s->dgsPED()->value().value(), 20.0, 1e-9);
+}
+
 // --- the lists ---
 
 TEST_F(Curves, InterpolatedEntriesBlendTheirEditedNeighbours)
