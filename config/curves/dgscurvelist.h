@@ -2,20 +2,42 @@
 
 #include "config/curves/curvelist.h"
 
-// The DGS curves of a scan, its child "dgsCurveList".
+#include <array>
+
+// The DGS curves of a scan, its child "dgsCurveList": it keeps the scan's
+// sub-curve settings in step with every curve and rebuilds the curves from
+// the diagram when the registration level changes.
 
 namespace zel::config {
 
 class DGSCurve;
 
 template <> const QString& CurveList<DGSCurve>::staticClassName();
+extern template class CurveList<DGSCurve>;
 
 class DGSCurveList : public CurveList<DGSCurve>
 {
 public:
-    using CurveList::CurveList;
+    DGSCurveList(param::Param* parent, const QString& name, CalibrationStatus* status, BoolLeaf* interpolation,
+        BoolLeaf* split);
     ~DGSCurveList() override;
+
+    void notifyDependencyAffected(const Param* dependency) override;
+    quint8 subCurveQty() const override { return mSubCurveQty; }
+    double subCurveOffset(int index) const override;
+    bool isLinear() const override { return false; }
+    void updateSampling() override;
+
+    double registrationLevel() const { return mRegistrationLevel; }
+
     ZEL_PARAM_CLASS_IDENTITY
+
+private:
+    double toleranceOf(int index) const;
+
+    quint8 mSubCurveQty = 0;
+    std::array<double, 3> mOffsets { { 0.0, 0.0, 0.0 } };
+    double mRegistrationLevel = 0.0;
 };
 
 } // namespace zel::config

@@ -1,7 +1,16 @@
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scan_dac.h"
 
+#include "config/geometry/probe.h"
+#include "config/geometry/probeleaves.h"
+#include "config/geometry/wedge.h"
+#include "config/geometry/wedgeleaves.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_paths.h"
+
 #include "paramsys/transaction.h"
+
+#include <cmath>
 
 namespace zel {
 
@@ -63,6 +72,55 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::DGSTbVel, LeafInput)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::DGSProbeSensitivity, LeafInput)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::DGSDvk, LeafInput)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::DGSNfl, LeafInput)
+
+Scan::DGSPed::DGSPed(Scan* scan, const QString& name)
+    : LeafOutput(scan, name)
+{
+    Transaction guard(false);
+    addDependency(scan->delayOffset());
+    addDependency(scan->dgsTbVel());
+    addDependency(scan->dgsNFL());
+    static const QStringList paths { QStringLiteral("frequency"), QStringLiteral("wedge/#0/lwVelocity") };
+    scan->probeNameTx()->watchItemPaths(this, paths);
+}
+
+Scan::DGSPed::~DGSPed()
+{
+    Transaction guard(false);
+    if (auto* scan = dynamic_cast<Scan*>(parentParam()))
+        if (scan->probeNameTx())
+            scan->probeNameTx()->unregisterWatcher(this);
+}
+
+bool Scan::DGSPed::recalculate()
+{
+    const Scan* scan = parent<Scan>();
+    const double delay = scan->delayOffset()->value().value();
+    double frequency = 0.0;
+    double wedgeVelocity = 0.0;
+    try {
+        const Probe* probe = scan->probeTx();
+        if (!probe)
+            return false;
+        frequency = probe->frequency()->value().value();
+        wedgeVelocity = probe->wedge()->lwVelocity()->value().value();
+    } catch (const Exception&) {
+        return false;
+    }
+    const double testBlockVelocity = scan->dgsTbVel()->value().value();
+    double nearField = scan->dgsNFL()->value().value();
+    nearField = nearField - wedgeVelocity * delay * 0.5 + testBlockVelocity * delay * 0.5;
+    // No real diameter: the value stays as it was.
+    if (!(frequency > 0))
+        return false;
+    const double lambda = testBlockVelocity * 1000000.0 / frequency;
+    const double product = lambda * nearField;
+    if (!(product > 0) || !std::isfinite(product))
+        return false;
+    mValue = 2.0 * std::sqrt(product);
+    return true;
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::DGSPed, LeafOutput)
 
 } // namespace zel::config

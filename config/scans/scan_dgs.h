@@ -79,6 +79,16 @@ ZEL_SCAN_INPUT(DGSTbVel, datatype::Velocity)
 ZEL_SCAN_INPUT(DGSProbeSensitivity, datatype::Double)
 ZEL_SCAN_INPUT(DGSDvk, datatype::Gain)
 ZEL_SCAN_INPUT(DGSNfl, datatype::Length)
-ZEL_SCAN_PENDING_OUTPUT(DGSPed, datatype::Length)
+// The probe's effective diameter, from the near field corrected for the
+// delay path and the wavelength in the test block.
+class Scan::DGSPed : public param::LeafOutput<datatype::Length>
+{
+public:
+    DGSPed(Scan* scan, const QString& name);
+    ~DGSPed() override;
+    ZEL_PARAM_CLASS_IDENTITY
+protected:
+    bool recalculate() override;
+};
 
 } // namespace zel::config

@@ -46,6 +46,8 @@
 
 #include <QDomDocument>
 
+#include <algorithm>
+
 using namespace filetest;
 using config::Scan;
 using config::ScanList;
@@ -344,7 +346,10 @@ TEST_F(Scans, ANewScanStartsWithItsDocumentedValues)
     EXPECT_EQ(s->tcgCurveList()->calStatus(), tcg->calStatus());
     EXPECT_EQ(s->dacCurveList()->splitLeaf(), s->dacSplit());
     EXPECT_EQ(s->dgsCurveList()->interpolateLeaf(), s->dgsInterpolate());
-    EXPECT_EQ(s->dacCurveList()->gainTable(), nullptr);
+    // Split off: the device table is there and empty.
+    const quint8* table = s->dacCurveList()->gainTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(std::all_of(table, table + 212992, [](quint8 b) { return b == 0; }));
 }
 
 TEST_F(Scans, BeamsFollowTheClass)

@@ -1,0 +1,1140 @@
+// The sizing curves: the curve base and its blend, the TCG, DAC and DGS
+// curves, the DGS diagram, the curve lists with their interpolation,
+// rollback, XML and reconciliation, and the device gain tables.
+#include "filefixture.h"
+
+#include "config/curves/calibrationstatus.h"
+#include "config/curves/curve.h"
+#include "config/curves/daccurve.h"
+#include "config/curves/daccurvelist.h"
+#include "config/curves/dgscurve.h"
+#include "config/curves/dgscurvelist.h"
+#include "config/curves/tcgcurve.h"
+#include "config/curves/tcgcurvelist.h"
+#include "config/geometry/probe.h"
+#include "config/geometry/probeleaves.h"
+#include "config/geometry/probelist.h"
+#include "config/scans/scan_dac.h"
+#include "config/scans/scan_dgs.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_gain.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "config/scans/scanlist.h"
+#include "config/scans/wizardtcgparams.h"
+#include "device/utsubcircuit.h"
+
+#include "paramsys/paramdoc.h"
+#include "vorl/emu.h"
+
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QDomDocument>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <random>
+
+using namespace filetest;
+using config::Curve;
+using config::Scan;
+using Point = Curve::Point;
+using Points = Curve::Points;
+
+namespace {
+
+// Runs the event loop for a moment, closing and recording every message box.
+QStringList shownBoxes()
+{
+    QStringList texts;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&texts] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible())
+                continue;
+            texts << box->text();
+            box->done(0);
+        }
+    });
+    closer.start(5);
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents();
+    }
+    return texts;
+}
+
+// One record of a device table, decoded.
+struct Record
+{
+    bool used;
+    quint32 sample;
+    int tenths;
+    double slope;
+};
+
+Record recordAt(const quint8* table, int focalLaw, int index)
+{
+    const quint8* r = table + focalLaw * 208 + index * 13;
+    const quint32 word = qFromLittleEndian<quint32>(r);
+    int tenths = int(word >> 21);
+    if (tenths & 0x400)
+        tenths -= 0x800;
+    quint64 bits = qFromLittleEndian<quint64>(r + 5);
+    double slope;
+    std::memcpy(&slope, &bits, sizeof slope);
+    return { r[4] == 1, word & 0x1fffffu, tenths, slope };
+}
+
+int usedRecords(const quint8* table, int focalLaw)
+{
+    int n = 0;
+    for (int i = 0; i < 16; ++i)
+        n += recordAt(table, focalLaw, i).used ? 1 : 0;
+    return n;
+}
+
+Points points(std::initializer_list<std::array<double, 3>> list)
+{
+    Points out;
+    for (const auto& p : list)
+        out.append(Point { p[0], qint32(p[1]), p[2] });
+    return out;
+}
+
+// A stand-in for the phased-array scan's per-focal-law sensitivity correction.
+class CorrectionStandIn : public param::Param
+{
+public:
+    CorrectionStandIn(param::Param* parent, QVariantList values)
+        : Param(parent, QStringLiteral("sensitivityCorrection"))
+        , mValues(std::move(values))
+    {
+    }
+    QVariant variantValue() const override { return mValues; }
+
+private:
+    QVariantList mValues;
+};
+
+class Curves : public FileFixture
+{
+protected:
+    void SetUp() override
+    {
+        FileFixture::SetUp();
+        mFile = newFile(QStringLiteral("curves.utcfg"));
+    }
+    // An emulated unit selected by a new file: gain ranges are then the
+    // device's, finite on both sides.
+    void useDevice()
+    {
+        addUnit(QStringLiteral("emu-curves"));
+        mEmu = std::make_unique<vorl::Emu>(QStringLiteral("emu-curves"), QStringLiteral("pelsor"));
+        mFile = newFile(QStringLiteral("device.utcfg"));
+    }
+    // Whether the scan's gain limit leaves a headroom that a test can set.
+    static bool headroomSettable(const Scan* s) { return s->gain()->max().value() < 1e6; }
+    config::Config* config() const { return mFile->config(); }
+    Scan* sectorial() const { return config()->scans()->at(0); }
+    // A conventional scan: one beam, whatever the geometry leaves compute.
+    Scan* conventional()
+    {
+        Transaction guard;
+        config()->probes()->addNamedChild(QStringLiteral("mono"), QStringLiteral("config::ProbeMono"));
+        return static_cast<Scan*>(
+            config()->scans()->addNamedChild(QStringLiteral("C"), QStringLiteral("config::Conventional")));
+    }
+    // Gives a list the geometry its curves are made for, as a stored
+    // document does.
+    template <class L>
+    static void setGeometry(L* list, double start, double stop, unsigned samples, unsigned laws)
+    {
+        QDomDocument doc;
+        QDomElement e = doc.createElement(list->objectName());
+        QDomElement s = doc.createElement(QStringLiteral("settings"));
+        s.setAttribute(QStringLiteral("startangle"), 0);
+        s.setAttribute(QStringLiteral("stopangle"), 0);
+        s.setAttribute(QStringLiteral("nbfl"), laws);
+        s.setAttribute(QStringLiteral("startpath"), start);
+        s.setAttribute(QStringLiteral("stoppath"), stop);
+        s.setAttribute(QStringLiteral("nbsample"), samples);
+        e.appendChild(s);
+        doc.appendChild(e);
+        list->readXml(e);
+    }
+    template <class L> static auto* edited(L* list, int focalLaw)
+    {
+        list->realizeCurve(focalLaw);
+        return list->curveForFocalLaw(focalLaw);
+    }
+    std::unique_ptr<vorl::Emu> mEmu;
+    File* mFile = nullptr;
+};
+
+// --- the curve base ---
+
+class CountingCurve : public Curve
+{
+public:
+    using Curve::Curve;
+    void pointsChanged() override { ++changes; }
+    int changes = 0;
+};
+
+TEST(CurveBase, InsertionKeepsSamplesOrderedReplacesEqualOnesAndStopsAt44)
+{
+    Curve c(0);
+    EXPECT_EQ(c.addPoint(1, 10, 1), 0);
+    EXPECT_EQ(c.addPoint(0, 5, 2), 0);
+    EXPECT_EQ(c.addPoint(9, 10, 3), 1);
+    ASSERT_EQ(c.pointCount(), 2);
+    EXPECT_EQ(c.points().at(1).value, 3);
+    for (int s = 20; c.pointCount() < 44; ++s)
+        c.addPoint(s, s, s);
+    const Points full = c.points();
+    EXPECT_EQ(c.addPoint(0, 1000, 0), -1);
+    EXPECT_EQ(c.points().size(), 44);
+    EXPECT_EQ(c.points().last().sample, full.last().sample);
+    // Out-of-range removals change nothing.
+    c.removePoint(-1);
+    c.removePoint(c.pointCount());
+    EXPECT_EQ(c.pointCount(), 44);
+    // Only samples inside the range are visible.
+    c.setPoints(points({ { 0, -5, 1 }, { 0, 0, 2 }, { 0, 99, 3 }, { 0, 100, 4 } }));
+    const Points visible = c.visiblePoints(100);
+    ASSERT_EQ(visible.size(), 2);
+    EXPECT_EQ(visible.at(0).sample, 0);
+    EXPECT_EQ(visible.at(1).sample, 99);
+}
+
+TEST(CurveBase, BlendsPointWiseAndTruncatesSamples)
+{
+    Curve lower(0), upper(4);
+    lower.setPoints(points({ { 10, 10, 80 }, { 20, -10, 40 }, { 30, 30, 20 } }));
+    upper.setPoints(
+        points({ { 20, 13, 60 }, { 40, -13, 20 }, { 50, 50, 10 }, { 60, 60, 5 }, { 70, 70, 0 } }));
+    CountingCurve c(2);
+    c.blend(&lower, &upper, 0.5);
+    ASSERT_EQ(c.pointCount(), 5);
+    EXPECT_EQ(c.changes, 1);
+    EXPECT_EQ(c.points().at(0).sample, 11);
+    EXPECT_EQ(c.points().at(1).sample, -11);
+    EXPECT_DOUBLE_EQ(c.points().at(0).path, 15);
+    EXPECT_DOUBLE_EQ(c.points().at(0).value, 70);
+    // The lower curve's last point blends with the upper curve's further ones.
+    EXPECT_DOUBLE_EQ(c.points().at(3).value, (20 + 5) / 2.0);
+    EXPECT_DOUBLE_EQ(c.points().at(4).path, (30 + 70) / 2.0);
+    // Ratio 1 without a lower curve copies the upper; neither leaves it empty.
+    c.blend(nullptr, &upper, 1.0);
+    EXPECT_EQ(c.pointCount(), 5);
+    EXPECT_EQ(c.points().at(2).value, 10);
+    c.blend(nullptr, nullptr, 1.0);
+    EXPECT_EQ(c.pointCount(), 0);
+    EXPECT_EQ(c.changes, 3);
+}
+
+// --- TCG ---
+
+TEST_F(Curves, TcgGainsRoundClampAndSnap)
+{
+    useDevice();
+    Transaction guard;
+    Scan* s = conventional();
+    s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+    s->gain()->setValue(datatype::Gain(20.0));
+    auto* list = s->tcgCurveList();
+    setGeometry(list, 0, 100, 1000, 1);
+    double low = 0, high = 0;
+    list->gainRange(0, low, high);
+    EXPECT_EQ(low, -20.0);
+    EXPECT_EQ(high, std::min(s->gain()->max().value() - 20.0, 2147483647 * 0.1));
+    config::TcgCurve* c = edited(list, 0);
+    ASSERT_NE(c, nullptr);
+    struct Case
+    {
+        double gain, stored;
+    } cases[] = { { 2.35, 2.4 }, { -2.35, -2.4 }, { -25.0, -20.0 }, { 1e9, high } };
+    int sample = 100;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.gain);
+        const int i = c->addPoint(sample * 0.1, sample, k.gain);
+        EXPECT_NEAR(c->points().at(i).value, k.stored, 1e-9 * std::max(1.0, std::fabs(k.stored)));
+        sample += 100;
+    }
+    // Within 15 samples of a point the point is replaced.
+    const int count = c->pointCount();
+    EXPECT_EQ(c->addPoint(11.5, 115, 1.0), 0);
+    EXPECT_EQ(c->pointCount(), count);
+    EXPECT_EQ(c->points().at(0).sample, 115);
+    // A replacement too close to its right neighbour moves left of it by the
+    // spacing (3 samples at sub-sampling 1); the given path stays.
+    c->setPoints(points({ { 0, 100, 0 }, { 0, 102, 0 } }));
+    EXPECT_EQ(c->addPoint(10.1, 101, 1.0), 0);
+    EXPECT_EQ(c->points().at(0).sample, 99);
+    EXPECT_EQ(c->points().at(0).path, 10.1);
+    // The 16th point is refused.
+    Points full;
+    for (int i = 0; i < 15; ++i)
+        full.append(Point { double(i), i * 50, 0.0 });
+    c->setPoints(full);
+    EXPECT_EQ(c->addPoint(99, 990, 1.0), -1);
+    EXPECT_EQ(c->appendPoint(), -1);
+    EXPECT_EQ(c->pointCount(), 15);
+}
+
+TEST_F(Curves, TcgSpacingFollowsTheSubSampling)
+{
+    const struct
+    {
+        enums::Scan::SubSampling::E ratio;
+        int spacing;
+    } cases[] = { { enums::Scan::SubSampling::Ratio1_1, 3 }, { enums::Scan::SubSampling::Ratio1_2, 2 },
+        { enums::Scan::SubSampling::Ratio1_4, 1 }, { enums::Scan::SubSampling::Ratio1_8, 1 } };
+    Transaction guard;
+    Scan* s = conventional();
+    auto* list = s->tcgCurveList();
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.spacing);
+        s->subSamplingSelector()->setValue(k.ratio);
+        // 50 samples: no snapping, only an equal sample replaces.
+        setGeometry(list, 0, 100, 50, 1);
+        config::TcgCurve* c = edited(list, 0);
+        c->setPoints(points({ { 0, 20, 0 }, { 0, 21, 0 } }));
+        EXPECT_EQ(c->addPoint(42.0, 21, 1.0), 1);
+        EXPECT_EQ(c->points().at(1).sample, 20 + k.spacing);
+        EXPECT_EQ(c->points().at(1).path, 42.0);
+        list->clearCurves();
+    }
+}
+
+TEST_F(Curves, TcgClampedAndVisiblePointsCoverTheRange)
+{
+    useDevice();
+    Transaction guard;
+    Scan* s = conventional();
+    s->gain()->setValue(datatype::Gain(20.0));
+    auto* list = s->tcgCurveList();
+    setGeometry(list, 0, 50, 500, 1);
+    config::TcgCurve* c = edited(list, 0);
+    double low = 0, high = 0;
+    list->gainRange(0, low, high);
+    // Rising from below the low limit: the clamped start, the crossing, the end.
+    c->setPoints(points({ { 0, 0, low - 10 }, { 10, 100, low + 30 } }));
+    Points clamped = c->clampedPoints();
+    ASSERT_EQ(clamped.size(), 3);
+    EXPECT_EQ(clamped.at(0).value, low);
+    EXPECT_EQ(clamped.at(1).value, low);
+    EXPECT_EQ(clamped.at(1).sample, 25);
+    EXPECT_EQ(clamped.at(2).value, low + 30);
+    // Falling from above the high limit to below the low one crosses both.
+    if (headroomSettable(s)) {
+        c->setPoints(points({ { 0, 0, high + 10 }, { 10, 100, low - 10 } }));
+        clamped = c->clampedPoints();
+        ASSERT_EQ(clamped.size(), 4);
+        EXPECT_EQ(clamped.at(1).value, high);
+        EXPECT_EQ(clamped.at(2).value, low);
+    }
+    struct Case
+    {
+        Points edited;
+        std::vector<std::array<double, 2>> visible; // sample, gain
+    } cases[] = {
+        { points({ { 10, 100, 6 } }), { { 0, 6 }, { 100, 6 }, { 499, 6 } } },
+        { points({ { 0, -100, 0 }, { 10, 100, 10 } }), { { 0, 5 }, { 100, 10 }, { 499, 10 } } },
+        { points({ { 0, 0, 2 }, { 10, 300, 8 }, { 60, 600, 14 } }),
+            { { 0, 2 }, { 300, 8 }, { 499, 11.98 } } },
+        { points({ { 0, -50, 3 } }), { { 0, 3 }, { 499, 3 } } },
+        { points({ { 70, 700, 4 } }), { { 0, 4 }, { 499, 4 } } },
+    };
+    for (const Case& k : cases) {
+        c->setPoints(k.edited);
+        const Points v = c->visiblePoints(500);
+        ASSERT_EQ(v.size(), int(k.visible.size()));
+        for (int i = 0; i < v.size(); ++i) {
+            EXPECT_EQ(v.at(i).sample, int(k.visible[i][0])) << i;
+            EXPECT_NEAR(v.at(i).value, k.visible[i][1], 1e-9) << i;
+        }
+    }
+    // More than 16 clamped points keep the first 16.
+    Points many;
+    for (int i = 0; i < 20; ++i)
+        many.append(Point { double(i), i * 10, double(i % 2) });
+    c->setPoints(many);
+    EXPECT_EQ(c->clampedPoints().size(), 16);
+    // Appending to an empty curve starts halfway.
+    c->setPoints({});
+    EXPECT_EQ(c->appendPoint(), 0);
+    EXPECT_EQ(c->points().at(0).path, 25.0);
+    EXPECT_EQ(c->points().at(0).value, 0.0);
+}
+
+TEST_F(Curves, TcgMovesKeepToTheRangeAndEndWithoutASlopeLimit)
+{
+    auto* unit = addUnit(QStringLiteral("emu-curves"));
+    vorl::Emu emu(QStringLiteral("emu-curves"), QStringLiteral("pelsor"));
+    File* file = newFile(QStringLiteral("device.utcfg"));
+    Transaction guard;
+    unit->pa()->tcgGainSlopeMax()->setValue(datatype::GainPerLapse(0.0));
+    Scan* s = file->config()->scans()->at(0);
+    s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+    s->gain()->setValue(datatype::Gain(20.0));
+    auto* list = s->tcgCurveList();
+    setGeometry(list, 0, 100, 1000, 1);
+    // A limit of 0 does not limit: the moves end.
+    EXPECT_FALSE(std::isfinite(list->maximumSlope()));
+    config::TcgCurve* c = edited(list, 0);
+    c->setPoints(points({ { 0, 100, 0 }, { 0, 200, 30 }, { 0, 300, 0 } }));
+    c->movePointPath(1, -500);
+    EXPECT_EQ(c->points().at(1).sample, 103);
+    c->movePointPath(1, 5000);
+    EXPECT_EQ(c->points().at(1).sample, 297);
+    c->movePointValue(0, -1000);
+    EXPECT_NEAR(c->points().at(0).value, -20.0, 1e-9);
+    // With a finite limit the slope to the neighbour is kept.
+    unit->pa()->tcgGainSlopeMax()->setValue(datatype::GainPerLapse(50.0));
+    const double m = list->maximumSlope();
+    if (std::isfinite(m)) {
+        c->setPoints(points({ { 0, 100, 0 }, { 0, 200, 10 }, { 0, 900, 10 } }));
+        c->movePointPath(1, -99);
+        const Point& p = c->points().at(1);
+        // Either a sample that keeps the slope, or the point stays.
+        EXPECT_GE(p.sample, 103);
+        if (p.sample != 200) {
+            EXPECT_LE(10.0 / (p.sample - 100), m + 1e-12);
+        }
+    }
+}
+
+TEST_F(Curves, TcgTableRecordsFollowTheDeviceLayout)
+{
+    Transaction guard;
+    Scan* s = conventional();
+    s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+    s->gain()->setValue(datatype::Gain(20.0));
+    auto* list = s->tcgCurveList();
+    setGeometry(list, 0, 100, 1000, 1);
+    config::TcgCurve* c = edited(list, 0);
+    c->setPoints(points({ { 0, 0, -3.25 }, { 10, 100, 12.34 } }));
+    const quint8* table = list->gainTable();
+    EXPECT_EQ(table, list->gainTableData());
+    Record r0 = recordAt(table, 0, 0);
+    Record r1 = recordAt(table, 0, 1);
+    EXPECT_TRUE(r0.used);
+    EXPECT_EQ(r0.sample, 0u);
+    EXPECT_EQ(r0.tenths, -33);
+    EXPECT_NEAR(r0.slope, 10 * (12.34 + 3.25) / 100.0, 1e-12);
+    EXPECT_EQ(r1.sample, 100u);
+    EXPECT_EQ(r1.tenths, 123);
+    // The end point of the range gets no record.
+    EXPECT_EQ(usedRecords(table, 0), 2);
+    // First point at 40 with 6 dB; a point at sample 2 moves to the spacing.
+    c->setPoints(points({ { 4, 40, 6 } }));
+    table = list->gainTable();
+    EXPECT_EQ(recordAt(table, 0, 0).sample, 0u);
+    EXPECT_EQ(recordAt(table, 0, 0).tenths, 60);
+    EXPECT_EQ(recordAt(table, 0, 0).slope, 0.0);
+    EXPECT_EQ(recordAt(table, 0, 1).sample, 40u);
+    c->setPoints(points({ { 0, 0, 1 }, { 0, 2, 2 } }));
+    table = list->gainTable();
+    EXPECT_EQ(recordAt(table, 0, 1).sample, 3u);
+    // At most 16 records.
+    Points many;
+    for (int i = 0; i < 20; ++i)
+        many.append(Point { double(i), i * 10, 1.0 });
+    c->setPoints(many);
+    EXPECT_EQ(usedRecords(list->gainTable(), 0), 16);
+    // Gains beyond the 11-bit field are clamped, never wrapped.
+    s->gain()->setValue(datatype::Gain(0.0));
+    setGeometry(list, 0, 100, 1000, 1);
+    c = edited(list, 0);
+    c->setPoints(points({ { 0, 0, 500.0 }, { 0, 10, 500.0 } }));
+    const int tenths = recordAt(list->gainTable(), 0, 0).tenths;
+    EXPECT_GT(tenths, 0);
+    EXPECT_LE(tenths, 1023);
+}
+
+TEST_F(Curves, TcgRawSamplesScaleWithTheSubSampling)
+{
+    Transaction guard;
+    Scan* s = conventional();
+    s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2);
+    auto* list = s->tcgCurveList();
+    setGeometry(list, 0, 100, 1000, 1);
+    config::TcgCurve* c = edited(list, 0);
+    c->setPoints(points({ { 0, 0, 1 }, { 10, 100, 2 } }));
+    EXPECT_EQ(recordAt(list->gainTable(), 0, 1).sample, 200u);
+}
+
+TEST_F(Curves, ConstantSlopeBuildsALineForEveryFocalLaw)
+{
+    Transaction guard;
+    Scan* s = conventional();
+    auto* tcg = s->tcg();
+    const double max = s->gain()->max().value();
+    // A 20 dB range where the gain limit allows it; otherwise the open range
+    // stops at the device field's 102.3 dB.
+    s->gain()->setValue(datatype::Gain(headroomSettable(s) ? max - 20.0 : 20.0));
+    const double top = headroomSettable(s) ? 20.0 : 102.3;
+    tcg->constantGainSlope()->setValue(datatype::GainPerTravelLength(0.5));
+    tcg->wizardType()->setValue(enums::wizard::TcgWizardType::ConstantDB);
+    auto* list = s->tcgCurveList();
+    const int beams = int(s->beamQty()->value().value());
+    ASSERT_GE(beams, 1);
+    for (int f = 0; f < beams; ++f) {
+        const config::TcgCurve* c = list->curveForFocalLaw(f);
+        ASSERT_NE(c, nullptr);
+        ASSERT_EQ(c->pointCount(), 2);
+        EXPECT_EQ(c->points().at(0).path, 0.0);
+        EXPECT_EQ(c->points().at(0).value, 0.0);
+        EXPECT_NEAR(c->points().at(1).path, top / 0.5, 1e-9);
+        EXPECT_NEAR(c->points().at(1).value, top, 1e-9);
+    }
+    const quint8* table = list->gainTable();
+    for (int i = 0; i < 16 && recordAt(table, 0, i).used; ++i)
+        EXPECT_GE(recordAt(table, 0, i).slope, 0.0);
+    // An unrelated watched leaf keeps the curves; the gain rebuilds them.
+    const config::TcgCurve* before = list->curveForFocalLaw(0);
+    const quint64 stamp = list->changeStamp();
+    tcg->refTolerance()->setValue(datatype::Amplitude(12.0));
+    EXPECT_EQ(list->curveForFocalLaw(0), before);
+    EXPECT_EQ(list->changeStamp(), stamp);
+    s->gain()->setValue(datatype::Gain(headroomSettable(s) ? max - 10.0 : 30.0));
+    ASSERT_NE(list->curveForFocalLaw(0), nullptr);
+    EXPECT_GT(list->changeStamp(), stamp);
+    if (headroomSettable(s)) {
+        EXPECT_NEAR(list->curveForFocalLaw(0)->points().at(1).value, 10.0, 1e-9);
+    }
+    // A slope of 0 builds none.
+    tcg->constantGainSlope()->setValue(datatype::GainPerTravelLength(0.0));
+    EXPECT_EQ(list->entryCount(), 0);
+}
+
+// --- DAC ---
+
+TEST_F(Curves, DacPointsReplaceWithinTheToleranceAndSubCurvesScale)
+{
+    Transaction guard;
+    Scan* s = conventional();
+    auto* list = s->dacCurveList();
+    setGeometry(list, 0, 100, 2000, 1);
+    config::DacCurve* c = edited(list, 0);
+    EXPECT_EQ(c->addPoint(5, 100, 80), 0);
+    EXPECT_EQ(c->addPoint(6.5, 130, 70), 0);
+    EXPECT_EQ(c->pointCount(), 1);
+    EXPECT_EQ(c->addPoint(8, 161, 60), 1);
+    EXPECT_EQ(c->pointCount(), 2);
+    c->addPoint(40, 800, 20);
+    c->setSubCurveQty(1);
+    c->setSubCurveValue(0, 50.0);
+    const Points* sub = c->subCurvePoints(0);
+    ASSERT_EQ(sub->size(), c->pointCount());
+    for (int i = 0; i < sub->size(); ++i)
+        EXPECT_EQ(sub->at(i).value, c->points().at(i).value * 0.5);
+    const double* row0 = c->amplitudeTable();
+    const double* row1 = c->subCurveTable(0);
+    for (int sample = 130; sample < 800; ++sample)
+        ASSERT_EQ(row1[sample], row0[sample] * 0.5) << sample;
+    EXPECT_EQ(row0[129], -1.0);
+    EXPECT_EQ(row0[2000], -1.0);
+    // No points: the whole table is empty.
+    c->setPoints({});
+    for (int sample = 0; sample < 8192; ++sample)
+        ASSERT_EQ(c->amplitudeTable()[sample], -1.0);
+}
+
+TEST_F(Curves, AmplitudeTablesFollowThePointsClosedForm)
+{
+    Transaction guard;
+    Scan* s = conventional();
+    auto* list = s->dacCurveList();
+    setGeometry(list, 0, 100, 1000, 1);
+    config::DacCurve* c = edited(list, 0);
+    c->setPoints(points({ { 0, 100, 80 }, { 0, 300, 40 }, { 0, 600, 20 } }));
+    const double* row = c->amplitudeTable();
+    EXPECT_NEAR(row[100], 80, 1e-9);
+    EXPECT_NEAR(row[300], 40, 1e-9);
+    EXPECT_NEAR(row[600], 20, 1e-9);
+    const double x0 = 100, x1 = 300, x2 = 600;
+    const double y0 = std::log(80.0), y1 = std::log(40.0), y2 = std::log(20.0);
+    const double w = (x1 - x2) * x0 * x0 + (x2 - x0) * x1 * x1 + (x0 - x1) * x2 * x2;
+    const double A = ((x2 - x0) * y1 + (x1 - x2) * y0 + (x0 - x1) * y2) / w;
+    const double B
+        = -((x1 - x2) * y0 * (x1 + x2) + (x2 - x0) * y1 * (x0 + x2) + (x0 - x1) * y2 * (x0 + x1)) / w;
+    const double C
+        = (x0 * x0 * (x1 * y2 - x2 * y1) - x1 * x1 * (x0 * y2 - x2 * y0) + x2 * x2 * (x0 * y1 - x1 * y0)) / w;
+    for (int sample : { 150, 250, 450, 599 })
+        EXPECT_NEAR(row[sample], std::exp(A * sample * sample + B * sample + C), 1e-9) << sample;
+    EXPECT_EQ(row[99], -1.0);
+    EXPECT_EQ(row[601], -1.0);
+    // Two points are linear; samples before 0 start at 0, beyond the count stay empty.
+    c->setPoints(points({ { 0, -100, 100 }, { 0, 1100, 40 } }));
+    EXPECT_NEAR(row[0], 95, 1e-9);
+    EXPECT_NEAR(row[999], 100 - 60 * 1099 / 1200.0, 1e-9);
+    EXPECT_EQ(row[1000], -1.0);
+    // A non-positive amplitude has no logarithm: its parabola's samples stay empty.
+    c->setPoints(points({ { 0, 100, 80 }, { 0, 300, 0 }, { 0, 600, 20 } }));
+    EXPECT_EQ(row[200], -1.0);
+    for (int sample = 0; sample < 8192; ++sample)
+        ASSERT_FALSE(std::isnan(row[sample]));
+    // Four points blend neighbouring parabolas and still meet every point.
+    c->setPoints(points({ { 0, 100, 80 }, { 0, 300, 40 }, { 0, 600, 20 }, { 0, 900, 15 } }));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(row[c->points().at(i).sample], c->points().at(i).value, 1e-9);
+}
+
+TEST_F(Curves, SplitSamplesStepAt12DbAndTheTableFollows)
+{
+    useDevice();
+    Transaction guard;
+    Scan* s = conventional();
+    s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2);
+    const double max = s->gain()->max().value();
+    s->gain()->setValue(datatype::Gain(headroomSettable(s) ? max - 30.0 : 20.0));
+    auto* list = s->dacCurveList();
+    setGeometry(list, 0, 100, 1000, 1);
+    list->setSplit(true);
+    config::DacCurve* c = edited(list, 0);
+    c->setPoints(points({ { 0, 0, 24.967 }, { 0, 450, 24.967 - 0.04992 * 450 } }));
+    EXPECT_THAT(c->offsetCurvePositions(), testing::ElementsAre(100, 400));
+    const double f = 3.9810717055349722;
+    EXPECT_EQ(c->offsetCurveFactor(99), 1.0);
+    EXPECT_EQ(c->offsetCurveFactor(100), f);
+    EXPECT_EQ(c->offsetCurveFactor(399), f);
+    EXPECT_EQ(c->offsetCurveFactor(400), f * f);
+    const quint8* table = list->gainTable();
+    EXPECT_EQ(recordAt(table, 0, 0).sample, 200u);
+    EXPECT_EQ(recordAt(table, 0, 1).sample, 800u);
+    EXPECT_EQ(recordAt(table, 0, 0).tenths, 120);
+    EXPECT_EQ(recordAt(table, 0, 1).tenths, 240);
+    EXPECT_EQ(usedRecords(table, 0), 2);
+    // Split off: an empty table.
+    list->setSplit(false);
+    EXPECT_EQ(usedRecords(list->gainTable(), 0), 0);
+    if (!headroomSettable(s))
+        return;
+    // 11.9 dB above gives no section.
+    s->gain()->setValue(datatype::Gain(max - 11.9));
+    setGeometry(list, 0, 100, 1000, 1);
+    list->setSplit(true);
+    c = edited(list, 0);
+    c->setPoints(points({ { 0, 0, 100 }, { 0, 900, 1 } }));
+    EXPECT_TRUE(c->offsetCurvePositions().isEmpty());
+    // A steep fall over a wide range stops at 8 sections.
+    s->gain()->setValue(datatype::Gain(max - 200.0 > 0 ? max - 200.0 : 0.0));
+    setGeometry(list, 0, 100, 1000, 1);
+    list->setSplit(true);
+    c = edited(list, 0);
+    c->setPoints(points({ { 0, 0, 100 }, { 0, 900, 1e-9 } }));
+    EXPECT_LE(c->offsetCurvePositions().size(), 8);
+}
+
+// --- DGS ---
+
+TEST_F(Curves, TheDiagramHasItsShapeAndValues)
+{
+    using config::DGSCurve;
+    EXPECT_EQ(DGSCurve::diagramTable[1][3], 50.4);
+    EXPECT_EQ(DGSCurve::diagramTable[2][3], 38.4);
+    EXPECT_EQ(DGSCurve::diagramTable[0][43], 36.1);
+    EXPECT_EQ(DGSCurve::diagramTable[38][43], 60.8);
+    double sum = 0;
+    for (int i = 0; i < DGSCurve::diagramRows; ++i) {
+        for (int j = 0; j < DGSCurve::diagramColumns; ++j) {
+            sum += DGSCurve::diagramTable[i][j];
+            if (i >= 2) {
+                EXPECT_LE(DGSCurve::diagramTable[i][j], DGSCurve::diagramTable[i - 1][j]) << i << ' ' << j;
+            }
+            if (j >= 7) {
+                EXPECT_GE(DGSCurve::diagramTable[i][j], DGSCurve::diagramTable[i][j - 1]) << i << ' ' << j;
+            }
+        }
+    }
+    EXPECT_NEAR(sum, 65141.3, 1e-6);
+    for (int j = 1; j < DGSCurve::diagramColumns; ++j)
+        EXPECT_GT(DGSCurve::diagramDistances[j], DGSCurve::diagramDistances[j - 1]);
+}
+
+// A sectorial scan whose probe gives PED 10 mm, 5 MHz and 5.92 mm/µs
+// without delay, so that one near field is 21.11 mm; the DGS list holds the
+// scan's own geometry.
+class DgsCurves : public Curves
+{
+protected:
+    void SetUp() override
+    {
+        Curves::SetUp();
+        Transaction guard;
+        Scan* s = sectorial();
+        config()->part()->longWaveVelocity()->setValue(datatype::Velocity(5.92));
+        s->probeTx()->frequency()->setValue(datatype::Frequency(5e6));
+        s->delayOffset()->setValue(datatype::Lapse(0.0));
+        s->dgsTbVel()->setValue(datatype::Velocity(5.92));
+        s->dgsNFL()->setValue(datatype::Length(25.0 / 1.184));
+        list()->notifyDependencyAffected(nullptr);
+        shownBoxes();
+    }
+    Scan* scan() const { return sectorial(); }
+    config::DGSCurveList* list() const { return scan()->dgsCurveList(); }
+    config::DGSCurve* curve(int focalLaw = 0) { return edited(list(), focalLaw); }
+    static constexpr double nearField = 100.0 * 5e6 / (5.92 * 4e6);
+};
+
+TEST_F(DgsCurves, NearFieldAndColumnsFollowTheSoundPath)
+{
+    Transaction guard;
+    ASSERT_NEAR(scan()->dgsPED()->value().value(), 10.0, 1e-9);
+    config::DGSCurve* c = curve();
+    EXPECT_NEAR(c->normalizedDistance(nearField), 1.0, 1e-12);
+    EXPECT_NEAR(c->diagramColumn(nearField, true), 3.0, 1e-9);
+    EXPECT_NEAR(c->diagramColumn(c->distanceOfNormalized(0.7), true), 0.0, 1e-9);
+    EXPECT_EQ(c->diagramColumn(c->distanceOfNormalized(100), true), 43.0);
+    const double halfway = (c->distanceOfNormalized(10) + c->distanceOfNormalized(15)) / 2;
+    EXPECT_NEAR(c->diagramColumn(halfway, true), 25.5, 1e-9);
+    EXPECT_TRUE(shownBoxes().isEmpty());
+    for (double a : { 0.69, 100.1 }) {
+        SCOPED_TRACE(a);
+        EXPECT_EQ(c->diagramColumn(c->distanceOfNormalized(a), true), -1.0);
+        EXPECT_EQ(shownBoxes(),
+            QStringList { QStringLiteral("Reference echo is out of range (0.7 - 100 Nearfields).") });
+    }
+}
+
+TEST_F(DgsCurves, RowsAndDiagramValues)
+{
+    Transaction guard;
+    config::DGSCurve* c = curve();
+    const double ped = 10.0;
+    EXPECT_EQ(c->sizeRow(0.0), 0.0);
+    EXPECT_NEAR(c->sizeRow(0.025 * ped), 1.0, 1e-9);
+    EXPECT_NEAR(c->sizeRow(0.95 * ped), 38.0, 1e-9);
+    EXPECT_TRUE(shownBoxes().isEmpty());
+    EXPECT_EQ(c->sizeRow(0.02 * ped), -1.0);
+    EXPECT_EQ(shownBoxes(), QStringList { QStringLiteral("Reference reflector is out of range.") });
+    EXPECT_NEAR(c->referenceGainAtNearField(1.5 / 40 * ped), 44.4, 1e-9);
+    // A failed row has no value.
+    EXPECT_TRUE(std::isnan(c->diagramValue(nearField, 0.02 * ped, false)));
+    shownBoxes();
+    // Random look-ups agree with the row and column blend of the table.
+    const auto& T = config::DGSCurve::diagramTable;
+    std::mt19937 random(30);
+    std::uniform_real_distribution<double> rows(1.0, 38.0), columns(0.0, 43.0);
+    for (int k = 0; k < 50; ++k) {
+        const double r = rows(random);
+        const double cfrac = columns(random);
+        const int e = int(std::floor(cfrac));
+        const double de = c->distanceOfNormalized(config::DGSCurve::diagramDistances[e]);
+        const double dn = e < 43 ? c->distanceOfNormalized(config::DGSCurve::diagramDistances[e + 1]) : de;
+        const double d = de + (cfrac - e) * (dn - de);
+        const int i = int(std::floor(r));
+        double p = T[i][e];
+        double q = e < 43 ? T[i][e + 1] : p;
+        if (r > 0 && r < 38) {
+            p += (T[i + 1][e] - p) * (r - i);
+            if (e < 43)
+                q += (r - i) * (T[i + 1][e + 1] - q);
+        }
+        const double expected = p + (q - p) * (cfrac - e);
+        EXPECT_NEAR(c->diagramValue(d, r / 40 * ped, false), expected, 1e-9) << r << ' ' << cfrac;
+    }
+    // Row 0 and row 38 do not blend rows; column 43 does not blend columns.
+    EXPECT_NEAR(c->diagramValue(c->distanceOfNormalized(100), 0.0, false), 36.1, 1e-12);
+    EXPECT_NEAR(c->diagramValue(c->distanceOfNormalized(100), 0.95 * ped, false), 60.8, 1e-9);
+}
+
+TEST_F(DgsCurves, AcceptingAReferenceSetsTheProbeSensitivity)
+{
+    Transaction guard;
+    Scan* s = scan();
+    config::DGSCurve* c = curve();
+    ASSERT_GT(list()->sampleQty(), 0u);
+    s->dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
+    s->dgsRefSize()->setValue(datatype::Length(2.0));
+    s->gain()->setValue(datatype::Gain(40.0));
+    shownBoxes();
+    // The sample of a reference echo at about 30 mm.
+    const int sample = int(30.0 / (list()->stopPath() - list()->startPath()) * list()->sampleQty());
+    const double before = s->dgsProbeSensitivity()->value().value();
+    EXPECT_EQ(c->acceptReference(sample, 86.9), 0);
+    EXPECT_EQ(c->acceptReference(sample, 93.1), 0);
+    EXPECT_TRUE(shownBoxes().isEmpty());
+    EXPECT_EQ(s->dgsProbeSensitivity()->value().value(), before);
+    EXPECT_EQ(c->acceptReference(sample, 87.0), 1);
+    const double z = c->referenceDistance();
+    EXPECT_NEAR(s->dgsProbeSensitivity()->value().value(),
+        40.0 - c->diagramValue(z, 2.0, false) - 2 * z * s->dgsTbAtt()->value().value(), 1e-9);
+    EXPECT_EQ(shownBoxes(), QStringList { QStringLiteral("The DGS reference echo accepted.") });
+    // A side-drilled hole below one near field cannot be converted: -1, and
+    // the sensitivity stays.
+    const double accepted = s->dgsProbeSensitivity()->value().value();
+    s->dgsRefType()->setValue(enums::Scan::DGSRefType::SideDrilledHole);
+    s->dgsRefSize()->setValue(datatype::Length(3.0));
+    const int near = int(0.8 * nearField / (list()->stopPath() - list()->startPath()) * list()->sampleQty());
+    EXPECT_EQ(c->acceptReference(near, 90.0), -1);
+    EXPECT_EQ(s->dgsProbeSensitivity()->value().value(), accepted);
+    EXPECT_EQ(shownBoxes(),
+        QStringList { QStringLiteral(
+            "Unable to calculate DSR from reference; check the calibration, reference type and size.") });
+}
+
+TEST_F(DgsCurves, ARegistrationLevelChangeRebuildsEveryCurveAndSetsTheGains)
+{
+    Transaction guard;
+    Scan* s = scan();
+    curve(0);
+    curve(1);
+    s->dgsRegLevel()->setValue(datatype::Length(2.0));
+    for (int f : { 0, 1 }) {
+        SCOPED_TRACE(f);
+        const config::DGSCurve* c = list()->curveForFocalLaw(f);
+        ASSERT_NE(c, nullptr);
+        EXPECT_GT(c->pointCount(), 1);
+        for (int i = 1; i < c->pointCount(); ++i)
+            EXPECT_GT(c->points().at(i).sample, c->points().at(i - 1).sample);
+    }
+    EXPECT_EQ(s->gain()->value().value(), s->dgsRefGain()->value().value());
+    EXPECT_EQ(s->gainRef()->value().value(), s->dgsRefGain()->value().value());
+    // A level outside the diagram changes nothing.
+    const config::Curve::Points kept = list()->curveForFocalLaw(0)->points();
+    const double gain = s->gain()->value().value();
+    EXPECT_EQ(list()->curveForFocalLaw(0)->rebuildFromDiagram(), kept.size());
+    s->dgsRegLevel()->setValue(datatype::Length(0.1));
+    EXPECT_EQ(list()->curveForFocalLaw(0)->points().size(), kept.size());
+    EXPECT_EQ(s->gain()->value().value(), gain);
+    shownBoxes();
+}
+
+TEST_F(DgsCurves, TheEffectiveDiameterKeepsItsValueWhenItHasNone)
+{
+    Transaction guard;
+    Scan* s = scan();
+    ASSERT_NEAR(s->dgsPED()->value().value(), 10.0, 1e-9);
+    // No real root: a frequency of 0 or a near field that is not positive.
+    s->probeTx()->frequency()->setValue(datatype::Frequency(0.0));
+    EXPECT_NEAR(s->dgsPED()->value().value(), 10.0, 1e-9);
+    s->probeTx()->frequency()->setValue(datatype::Frequency(5e6));
+    s->dgsNFL()->setValue(datatype::Length(-1.0));
+    EXPECT_NEAR(s->dgsPED()->value().value(), 10.0, 1e-9);
+    s->dgsNFL()->setValue(datatype::Length(100.0 / 1.184));
+    EXPECT_NEAR(s->dgsPED()->value().value(), 20.0, 1e-9);
+}
+
+// --- the lists ---
+
+TEST_F(Curves, InterpolatedEntriesBlendTheirEditedNeighbours)
+{
+    Transaction guard;
+    Scan* s = conventional();
+    auto* list = s->dacCurveList();
+    setGeometry(list, 0, 100, 1000, 10);
+    list->setInterpolation(false);
+    edited(list, 3)->setPoints(points({ { 10, 100, 80 }, { 20, 200, 40 } }));
+    edited(list, 7)->setPoints(points({ { 30, 300, 60 }, { 40, 400, 20 } }));
+    list->setInterpolation(true);
+    const config::DacCurve* c3 = list->curveForFocalLaw(3);
+    const config::DacCurve* c7 = list->curveForFocalLaw(7);
+    struct Case
+    {
+        int focalLaw;
+        const config::DacCurve *lower, *upper;
+        double ratio;
+    } cases[] = { { 0, nullptr, c3, 1.0 }, { 2, nullptr, c3, 1.0 }, { 4, c3, c7, 0.25 }, { 5, c3, c7, 0.5 },
+        { 6, c3, c7, 0.75 }, { 8, c7, nullptr, 1.0 }, { 9, c7, nullptr, 1.0 } };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.focalLaw);
+        const auto* e = list->curveObj(k.focalLaw);
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(e->interpolated);
+        EXPECT_EQ(e->lower, k.lower);
+        EXPECT_EQ(e->upper, k.upper);
+        EXPECT_EQ(e->ratio, k.ratio);
+    }
+    EXPECT_EQ(list->curveForFocalLaw(5)->points().at(0).path, 20.0);
+    EXPECT_EQ(list->curveForFocalLaw(0)->points().at(1).value, 40.0);
+    // Realizing 5 relinks its interpolated neighbours only.
+    list->realizeCurve(5);
+    const config::DacCurve* c5 = list->curveForFocalLaw(5);
+    EXPECT_FALSE(list->curveObj(5)->interpolated);
+    EXPECT_EQ(list->curveObj(4)->upper, c5);
+    EXPECT_EQ(list->curveObj(6)->lower, c5);
+    EXPECT_EQ(list->curveObj(2)->upper, c3);
+    EXPECT_EQ(list->curveObj(8)->lower, c7);
+    // Removing 3 rebuilds its side against the others.
+    list->removeCurve(5);
+    list->removeCurve(3);
+    for (int f = 0; f < 7; ++f) {
+        EXPECT_EQ(list->curveObj(f)->upper, list->curveForFocalLaw(7)) << f;
+        EXPECT_EQ(list->curveObj(f)->lower, nullptr) << f;
+    }
+    // Switching on drops empty edited curves; without any, every law has a
+    // neighbourless entry.
+    list->setInterpolation(false);
+    list->removeCurve(7);
+    list->realizeCurve(2);
+    list->setInterpolation(true);
+    for (int f = 0; f < 10; ++f) {
+        ASSERT_NE(list->curveObj(f), nullptr) << f;
+        EXPECT_TRUE(list->curveObj(f)->interpolated) << f;
+        EXPECT_EQ(list->curveObj(f)->lower, nullptr);
+        EXPECT_EQ(list->curveObj(f)->upper, nullptr);
+    }
+}
+
+TEST_F(Curves, RollbackRestoresEntriesAndSettingsAlsoBeforeTheFirstCommit)
+{
+    Transaction guard;
+    Scan* s = conventional();
+    auto* list = s->dacCurveList();
+    // Never committed: back to the constructed state.
+    edited(list, 0)->setPoints(points({ { 10, 100, 80 } }));
+    list->rollback();
+    EXPECT_EQ(list->entryCount(), 0);
+    setGeometry(list, 0, 100, 1000, 1);
+    edited(list, 0)->setPoints(points({ { 1.0 / 3.0, 3, 80 }, { 12.5, 125, 40.123456789 } }));
+    list->commit();
+    edited(list, 1)->setPoints(points({ { 5, 50, 50 } }));
+    list->curveForFocalLaw(0)->addPoint(20, 200, 10);
+    setGeometry(list, 0, 200, 500, 1);
+    list->rollback();
+    EXPECT_EQ(list->entryCount(), 1);
+    ASSERT_EQ(list->curveForFocalLaw(0)->pointCount(), 2);
+    EXPECT_EQ(list->curveForFocalLaw(0)->points().at(0).path, 1.0 / 3.0);
+    EXPECT_EQ(list->curveForFocalLaw(0)->points().at(1).value, 40.123456789);
+    EXPECT_EQ(list->stopPath(), 100.0);
+    EXPECT_EQ(list->sampleQty(), 1000u);
+}
+
+TEST_F(Curves, TheXmlRoundTripKeepsEditedCurvesInFocalLawOrder)
+{
+    Transaction guard;
+    Scan* s = conventional();
+    auto* list = s->dacCurveList();
+    setGeometry(list, 0, 100, 1000, 10);
+    list->setInterpolation(false);
+    edited(list, 5)->setPoints(points({ { 1234567.25, 900, 30 } }));
+    edited(list, 0)->setPoints(points({ { 12.5, 125, 80 } }));
+    list->setInterpolation(true);
+    param::ParamDoc doc(nullptr, param::ParamDoc::normal);
+    QDomElement e = list->saveXml(doc);
+    doc.appendChild(e);
+    EXPECT_FALSE(e.hasAttribute(QStringLiteral("class")));
+    EXPECT_EQ(e.attribute(QStringLiteral("ver")), QStringLiteral("2"));
+    QStringList tags;
+    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+        tags << c.tagName() + c.attribute(QStringLiteral("focallaw"));
+    EXPECT_EQ(tags, QStringList({ "settings", "curve0", "curve5" }));
+    const QDomElement first
+        = e.firstChildElement(QStringLiteral("curve")).firstChildElement(QStringLiteral("point"));
+    EXPECT_EQ(first.firstChildElement(QStringLiteral("path")).text(), QStringLiteral("12.5"));
+    EXPECT_EQ(first.firstChildElement(QStringLiteral("value")).text(), QStringLiteral("80"));
+    EXPECT_EQ(e.lastChildElement(QStringLiteral("curve")).firstChildElement().firstChildElement().text(),
+        QStringLiteral("1.23457e+06"));
+    param::ParamDoc debug(nullptr, param::ParamDoc::debug);
+    EXPECT_EQ(
+        list->saveXml(debug).attribute(QStringLiteral("class")), QStringLiteral("config::DACCurveList"));
+    list->clearCurves();
+    list->loadXml(e);
+    EXPECT_FALSE(list->curveObj(0)->interpolated);
+    EXPECT_FALSE(list->curveObj(5)->interpolated);
+    EXPECT_TRUE(list->curveObj(3)->interpolated);
+    EXPECT_EQ(list->curveForFocalLaw(0)->points().at(0).sample, 125);
+}
+
+TEST_F(Curves, TheReaderRefusesBadDocumentsSafely)
+{
+    const QString settings = QStringLiteral(
+        "<settings startangle='0' stopangle='0' nbfl='1' startpath='0' stoppath='50' nbsample='1000'/>");
+    const QString curve0
+        = QStringLiteral("<curve focallaw='0'><point><path>5</path><value>80</value></point></curve>");
+    struct Case
+    {
+        QString body;
+        QList<int> focalLaws; // entries after reading
+        int pointsAt0;
+        quint32 focalLawQty;
+    } cases[] = {
+        // A settings attribute missing: zero, and reading goes on.
+        { "<settings startangle='0' stopangle='0' startpath='0' stoppath='50' nbsample='1000'/>" + curve0,
+            { 0 }, 1, 0 },
+        // Another tag stops the reading.
+        { settings + curve0 + "<other/><curve focallaw='1'/>", { 0 }, 1, 1 },
+        // A focal law that is no integer in range stops it, no entry made.
+        { settings + curve0 + "<curve focallaw='x'/>", { 0 }, 1, 1 },
+        { settings + curve0 + "<curve focallaw='99999999999'/>", { 0 }, 1, 1 },
+        { settings + curve0 + "<curve focallaw='-1'/>", { 0 }, 1, 1 },
+        // A curve child that is not a point leaves the curve empty and stops.
+        { settings
+                + "<curve focallaw='0'><point><path>5</path><value>80</value></point><bad/></curve>"
+                  "<curve focallaw='1'/>",
+            { 0 }, 0, 1 },
+        // A point without a value, or with "Path", fails its curve.
+        { settings + "<curve focallaw='0'><point><path>5</path></point></curve>", { 0 }, 0, 1 },
+        { settings + "<curve focallaw='0'><point><Path>5</Path><value>1</value></point></curve>", { 0 }, 0,
+            1 },
+        // Tags are matched without regard to case.
+        { "<Settings startangle='0' stopangle='0' nbfl='1' startpath='0' stoppath='50' nbsample='1000'/>"
+          "<CURVE focallaw='0'><point><path>5</path><value>80</value></point></CURVE>",
+            { 0 }, 1, 1 },
+        // Unusable settings drop the curves.
+        { "<settings startangle='0' stopangle='0' nbfl='1' startpath='0' stoppath='50' nbsample='0'/>"
+                + curve0,
+            {}, 0, 1 },
+        { "<settings startangle='0' stopangle='0' nbfl='1' startpath='7' stoppath='7' nbsample='1000'/>"
+                + curve0,
+            {}, 0, 1 },
+        { "<settings startangle='0' stopangle='0' nbfl='1' startpath='0' stoppath='inf' nbsample='1000'/>"
+                + curve0,
+            {}, 0, 1 },
+        // A huge sample count converts safely.
+        { "<settings startangle='0' stopangle='0' nbfl='1' startpath='0' stoppath='50' nbsample='100000'/>"
+                + curve0,
+            { 0 }, 1, 1 },
+    };
+    Transaction guard;
+    Scan* s = conventional();
+    auto* list = s->dacCurveList();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.body.toStdString());
+        QDomDocument doc;
+        ASSERT_TRUE(doc.setContent(QStringLiteral("<dacCurveList ver='2'>") + k.body + "</dacCurveList>"));
+        list->readXml(doc.documentElement());
+        EXPECT_EQ(list->focalLaws(), k.focalLaws);
+        if (!k.focalLaws.isEmpty()) {
+            EXPECT_EQ(list->curveForFocalLaw(0)->pointCount(), k.pointsAt0);
+        }
+        EXPECT_EQ(list->focalLawQty(), k.focalLawQty);
+    }
+    // A null element changes nothing; a "sample" child gives the path.
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(QStringLiteral("<dacCurveList ver='2'>") + settings
+        + "<curve focallaw='0'><point><sample>100</sample><value>80</value></point></curve></dacCurveList>"));
+    list->readXml(doc.documentElement());
+    list->readXml(QDomElement());
+    ASSERT_EQ(list->curveForFocalLaw(0)->pointCount(), 1);
+    EXPECT_EQ(list->curveForFocalLaw(0)->points().at(0).path, 5.0);
+    EXPECT_EQ(list->curveForFocalLaw(0)->points().at(0).sample, 100);
+}
+
+TEST_F(Curves, ReconciliationFollowsTheStatusTheGainAndTheRange)
+{
+    Transaction guard;
+    Scan* s = conventional();
+    auto* list = s->dacCurveList();
+    list->notifyDependencyAffected(nullptr);
+    const double stop = list->stopPath();
+    auto* c = edited(list, 0);
+    c->setPoints(points({ { stop / 4, double(list->sampleOfPath(stop / 4)), 80 }, { stop / 2, 0, 40 } }));
+    s->dacCalStatus()->setValue(enums::CalibrationStatus::Partial);
+    EXPECT_EQ(list->entryCount(), 1);
+    // The gain alone takes a new stamp.
+    const quint64 stamp = list->changeStamp();
+    s->gain()->setValue(datatype::Gain(s->gain()->value().value() + 1.0));
+    EXPECT_GT(list->changeStamp(), stamp);
+    EXPECT_EQ(list->entryCount(), 1);
+    // A longer range keeps the paths and moves the samples.
+    s->rangePath()->setValue(datatype::TravelLength(s->rangePath()->value().value() * 2));
+    ASSERT_EQ(list->entryCount(), 1);
+    EXPECT_EQ(list->stopPath(), s->stopPath()->value().value());
+    EXPECT_EQ(list->sampleQty(), s->bucketsPerBeam()->value().value());
+    const Point p = list->curveForFocalLaw(0)->points().at(0);
+    EXPECT_EQ(p.path, stop / 4);
+    EXPECT_EQ(p.sample, list->sampleOfPath(stop / 4));
+    // Failure and None delete the curves.
+    for (auto status : { enums::CalibrationStatus::Failure, enums::CalibrationStatus::None }) {
+        edited(list, 0)->setPoints(points({ { 1, 1, 1 } }));
+        s->dacCalStatus()->setValue(enums::CalibrationStatus::Partial);
+        s->dacCalStatus()->setValue(status);
+        EXPECT_EQ(list->entryCount(), 0);
+    }
+    // Angles cannot be re-keyed on a scan that is not sectorial.
+    edited(list, 0)->setPoints(points({ { 1, 1, 1 } }));
+    list->refactorizeAngles();
+    EXPECT_EQ(list->entryCount(), 1);
+}
+
+TEST_F(Curves, GainRangeFollowsTheDeviceAndTheCorrection)
+{
+    auto* unit = addUnit(QStringLiteral("emu-range"));
+    Q_UNUSED(unit);
+    vorl::Emu emu(QStringLiteral("emu-range"), QStringLiteral("pelsor"));
+    File* file = newFile(QStringLiteral("range.utcfg"));
+    Transaction guard;
+    Scan* s = file->config()->scans()->at(0);
+    ASSERT_TRUE(s->isPhasedArray());
+    s->gain()->setValue(datatype::Gain(20.0));
+    const double headroom = std::min(s->gain()->max().value() - 20.0, 2147483647 * 0.1);
+    auto* list = s->dacCurveList();
+    double low = 0, high = 0;
+    list->gainRange(0, low, high);
+    EXPECT_NEAR(low, -20.0, 1e-9);
+    EXPECT_EQ(high, headroom);
+    new CorrectionStandIn(s, { 1.26, -0.04 });
+    list->gainRange(0, low, high);
+    EXPECT_NEAR(low, -21.3, 1e-9);
+    EXPECT_EQ(high, headroom);
+    // Beyond the correction's list: none.
+    list->gainRange(5, low, high);
+    EXPECT_NEAR(low, -20.0, 1e-9);
+}
+
+TEST_F(Curves, TheSummaryNamesFocalLawZeroAndCountsTheOthers)
+{
+    Transaction guard;
+    Scan* s = conventional();
+    auto* list = s->dacCurveList();
+    setGeometry(list, 0, 100, 1000, 10);
+    auto text = [list] { return list->variantValue().toString(); };
+    EXPECT_EQ(text(), QStringLiteral("No curve at FL0"));
+    for (int f : { 2, 4, 6 })
+        edited(list, f)->setPoints(points({ { 1, 10, 1 } }));
+    EXPECT_EQ(text(), QStringLiteral("No curve at FL0 + 3 curves on other FLs"));
+    list->clearCurves();
+    list->realizeCurve(0);
+    EXPECT_EQ(text(), QStringLiteral("FL0"));
+    list->curveForFocalLaw(0)->setPoints(points({ { 10, 100, 80 }, { 20, 200, 40 } }));
+    edited(list, 1)->setPoints(points({ { 1, 10, 1 } }));
+    EXPECT_EQ(text(), QStringLiteral("FL0: (10mm, 80), (20mm, 40)"));
+    for (int f = 2; f < 6; ++f)
+        edited(list, f)->setPoints(points({ { 1, 10, 1 } }));
+    EXPECT_EQ(text(), QStringLiteral("FL0: (10mm, 80), (20mm, 40) + 5 curves on other FLs"));
+    Points many;
+    for (int i = 0; i < 20; ++i)
+        many.append(Point { double(i), i, 1.0 });
+    list->curveForFocalLaw(0)->setPoints(many);
+    EXPECT_EQ(text().count(QStringLiteral("mm,")), 16);
+}
+
+TEST_F(Curves, AcceptedStatusesAndTheirCurvesReloadIntact)
+{
+    Transaction guard;
+    Scan* s = sectorial();
+    s->dacCurveList()->notifyDependencyAffected(nullptr);
+    s->dgsCurveList()->notifyDependencyAffected(nullptr);
+    const double stop = s->dacCurveList()->stopPath();
+    const Points two = points({ { stop / 4, 0, 80 }, { stop / 2, 0, 40 } });
+    edited(s->dacCurveList(), 0)->setPoints(two);
+    edited(s->dgsCurveList(), 0)->setPoints(two);
+    s->dacCalStatus()->setValue(enums::CalibrationStatus::Accepted);
+    s->dgsCalStatus()->setValue(enums::CalibrationStatus::Accepted);
+    param::ParamDoc doc;
+    doc.appendChild(s->saveXml(doc));
+    auto* copy = static_cast<Scan*>(
+        config()->scans()->addNamedChild(QStringLiteral("copy"), QStringLiteral("config::SScan")));
+    copy->loadXml(doc.documentElement());
+    EXPECT_EQ(copy->dacCalStatus()->value(), enums::CalibrationStatus::Accepted);
+    EXPECT_EQ(copy->dgsCalStatus()->value(), enums::CalibrationStatus::Accepted);
+    for (const Curve* c : { static_cast<const Curve*>(copy->dacCurveList()->curveForFocalLaw(0)),
+             static_cast<const Curve*>(copy->dgsCurveList()->curveForFocalLaw(0)) }) {
+        ASSERT_NE(c, nullptr);
+        ASSERT_EQ(c->pointCount(), 2);
+        EXPECT_EQ(c->points().at(1).path, stop / 2);
+    }
+}
+
+} // namespace
