@@ -13,6 +13,10 @@ class Scan::WaveMode : public param::LeafInput<enums::WaveMode::Value>
 public:
     using LeafInput::LeafInput;
     ZEL_PARAM_CLASS_IDENTITY
+
+    // Vocabulary.
+    ZEL_PARAM_VOCABULARY
+    WidgetProps widgetProperties() const override { return WP_PLAYMODE_ENABLED; }
 };
 
 // The part's velocity of the chosen wave mode.
