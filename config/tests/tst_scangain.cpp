@@ -40,6 +40,7 @@
 #include "paramsys/leafref.h"
 #include "paramsys/paramdoc.h"
 #include "session/session.h"
+#include "ylib/logger.h"
 
 #include <QDomDocument>
 
@@ -491,9 +492,13 @@ TEST_F(Filters, AManualChoiceIsMirroredNotAppliedAndStoredWithoutAPick)
     const QDomElement saved = choice->saveXml(doc);
     EXPECT_EQ(saved.attribute(QStringLiteral("ver")), QStringLiteral("2"));
     EXPECT_EQ(saved.attribute(QStringLiteral("leafValue")), QStringLiteral("Wide"));
-    const QDomElement element = saved.firstChildElement(QStringLiteral("autoSelected"));
-    ASSERT_FALSE(element.isNull());
-    EXPECT_FALSE(element.hasAttribute(QStringLiteral("leafValue")));
+    // A valueless element is left out of the document altogether.
+    EXPECT_FALSE(saved.firstChildElement(QStringLiteral("autoSelected")).hasAttribute(QStringLiteral("leafValue")));
+    // In automatic mode the pick is stored with the choice.
+    choice->setValue(QStringLiteral("auto"));
+    param::ParamDoc autoDoc;
+    EXPECT_EQ(choice->saveXml(autoDoc).firstChildElement(QStringLiteral("autoSelected")).attribute(QStringLiteral("leafValue")),
+        QStringLiteral("_5.0_MHz"));
     // The first setting is valid without further checks.
     choice->setValue(QStringLiteral("auto"));
     EXPECT_EQ(reasonOf(choice), QString());
@@ -505,6 +510,7 @@ TEST_F(Filters, WithoutAProbeThePickIsEmptyAndTheTextPlainWithAnErrorLine)
     FilterSettingSelection* choice = selectionOf(scan(0), QStringLiteral("digitalFir"));
     choice->setValue(QStringLiteral("auto"));
     scan(0)->probeNameTx()->setValue(QStringLiteral("nothing"));
+    logger::init(); // the log writes nothing before
     testing::internal::CaptureStderr();
     const QString text = choice->contentsString();
     const std::string log = testing::internal::GetCapturedStderr();
@@ -518,6 +524,7 @@ TEST_F(Filters, AVolatileStageWritesNothing)
 {
     addStage(mUnit->pa()->features(), QStringLiteral("dampFilter"), { { "x", 1, 2, false } }, true);
     Transaction guard;
+    scan(0)->filtersSelections()->syncWithFeatures();
     FilterSettingSelection* choice = selectionOf(scan(0), QStringLiteral("dampFilter"));
     ASSERT_TRUE(choice);
     param::ParamDoc doc;
@@ -542,6 +549,10 @@ TEST_F(Filters, OlderChoicesAreRenamedAndTheOldAutomaticBandRecorded)
     addStage(mUnit->pa()->features(), QStringLiteral("legacy"),
         { { "_0.5_MHz", 1, 2, false }, { "WIDE", 1, 2, false }, { "auto", 1, 2, false },
             { "Automatic", 1, 2, false } });
+    {
+        Transaction guard;
+        scan(0)->filtersSelections()->syncWithFeatures();
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         Transaction guard;
@@ -682,8 +693,8 @@ TEST_F(Power, TheScanPowerLimitIsTheSupplysPower)
     };
     for (const Case& c : { Case{ 10.0, true }, Case{ 10.1, false } }) {
         SCOPED_TRACE(c.watts);
-        // P = V² × 0.1 × 16 / (50 × 1000): V = sqrt(P × 50000 / 1.6).
-        setUp(std::sqrt(c.watts * 50000.0 / 1.6), 0.1, 16);
+        // P = 100² × 0.1 × N / (50 × 1000) = 0.02 × N.
+        setUp(100, 0.1, unsigned(std::lround(c.watts / 0.02)));
         EXPECT_NEAR(scan(0)->scanPower()->value().value(), c.watts, 1e-9);
         EXPECT_EQ(reasonOf(scan(0)->scanPower()),
             c.valid ? QString()
