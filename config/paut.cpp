@@ -1,8 +1,18 @@
 #include "config/paut.h"
 
+#include "config/config.h"
+#include "config/configproductmap.h"
+#include "config/geometry/probe.h"
 #include "config/geometry/probelist.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scanlist.h"
+
+#include "paramsys/transaction.h"
 
 #include "ylib/demangledname.h"
+
+#include <QCoreApplication>
 
 namespace zel::config {
 
@@ -11,23 +21,70 @@ PAUT::PAUT(param::Param* parent, const QString& name, ProbeList* probes)
     , mProbes(probes)
 {
     param::Transaction guard(false);
-    addDependency(probes);
+    auto* config = static_cast<Config*>(parent);
+    inputWatcher().addDependency(probes);
+    if (config->scans())
+        inputWatcher().addDependency(config->scans());
+    if (config->productMap())
+        addDependency(config->productMap());
 }
 
 PAUT::~PAUT() = default;
 
 bool PAUT::recalculate()
 {
+    param::Transaction guard(true);
     bool phasedArray = false;
     bool conventional = false;
     for (param::Param* child : mProbes->children()) {
-        if (const auto* probe = dynamic_cast<const Probe*>(child))
+        if (const auto* probe = dynamic_cast<const Probe*>(child); probe && !probe->isOnDeathRow())
             (probe->isMono() ? conventional : phasedArray) = true;
     }
-    mValue = phasedArray && !conventional ? enums::PAUT::PA
-             : conventional && !phasedArray ? enums::PAUT::UT
-                                            : enums::PAUT::PAandUT;
+    if (const ScanList* scans = static_cast<const Config*>(parentParam())->scans()) {
+        for (param::Param* child : scans->children()) {
+            const auto* scan = dynamic_cast<const Scan*>(child);
+            if (!scan || scan->isOnDeathRow())
+                continue;
+            const int type = scan->scanType()->value().toInt();
+            (type == enums::Scan::Type::Conventional || type == enums::Scan::Type::TOFD ? conventional
+                                                                                       : phasedArray)
+                = true;
+        }
+    }
+    if (conventional)
+        mValue = phasedArray ? enums::PAUT::PAandUT : enums::PAUT::UT;
+    else if (phasedArray)
+        mValue = enums::PAUT::PA;
     return true;
+}
+
+QString PAUT::uiNameShort() const
+{
+    return QCoreApplication::translate("Parameter::PAUT", "PA/UT");
+}
+
+bool PAUT::simultaneousAllowed() const
+{
+    return ScanList::productFlag(this, QStringLiteral("limits/simultaneousPAUT"), false);
+}
+
+bool PAUT::isValidValue(const enums::PAUT::Value& v) const
+{
+    if (v == enums::PAUT::PAandUT && !simultaneousAllowed())
+        return false;
+    return isInRange(v);
+}
+
+int PAUT::checkValue(QString& reason) const
+{
+    const int verdict = param::LeafOutput<enums::PAUT::Value>::checkValue(reason);
+    if (verdict == 2 || reason.isNull())
+        return verdict;
+    if (value() == enums::PAUT::PAandUT && !simultaneousAllowed()) {
+        reason = QCoreApplication::translate("Parameter::PAUT", "This device does not support simultaneous PA and UT.");
+        return 0;
+    }
+    return 0;
 }
 
 QString PAUT::className() const

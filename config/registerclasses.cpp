@@ -23,6 +23,7 @@
 #include "config/geometry/wedgenone.h"
 #include "config/referenceascan.h"
 #include "config/scans/conventional.h"
+#include "config/scans/filtersettingselection.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_dgs.h"
@@ -105,6 +106,8 @@ void registerClasses()
     welds->Register(WeldAsymetricalSingleU::staticClassName(), &param::createParam<WeldAsymetricalSingleU>);
     welds->Register(WeldSingleU::staticClassName(), &param::createParam<WeldSingleU>);
     welds->Register(WeldCustomUJ::staticClassName(), &param::createParam<WeldCustomUJ>);
+    factoryOf<FilterSettingSelection>()->Register(
+        FilterSettingSelection::staticClassName(), &param::createParam<FilterSettingSelection>);
 }
 
 void deInit()

@@ -78,7 +78,16 @@ public:
     ZEL_PARAM_CLASS_IDENTITY
 };
 
-ZEL_SCAN_PENDING_OUTPUT(ComputedTCGAvailable, BaseType<bool>)
+// Whether a gain table is computed for the device: the TCG wizard's, or a
+// split DAC or DGS.
+class Scan::ComputedTCGAvailable : public param::LeafOutput<BaseType<bool>>
+{
+public:
+    ComputedTCGAvailable(Scan* scan, const QString& name);
+    ZEL_PARAM_CLASS_IDENTITY
+protected:
+    bool recalculate() override;
+};
 
 // What the DAC and DGS tolerance lists share: an item holds its place in the
 // list, then its level, made with that place; a new list holds three items.

@@ -1,10 +1,31 @@
 #include "config/scans/scan_gain.h"
 
+#include "config/config.h"
+#include "config/configanalysis.h"
+#include "config/curves/daccurvelist.h"
+#include "config/curves/dgscurvelist.h"
+#include "config/curves/tcgcurvelist.h"
+#include "config/file.h"
+#include "config/inspection/filemeasurementspool.h"
+#include "config/inspection/inspection.h"
+#include "config/inspection/inspectiondevice.h"
+#include "config/prefs.h"
+#include "config/scans/scan_dac.h"
+#include "config/scans/scan_dgs.h"
 #include "config/scans/scan_elements.h"
+#include "config/scans/wizardtcgparams.h"
 
+#include "device/utsubcircuit.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/leafref.h"
+#include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "ylib/logger.h"
 
 #include <QDomElement>
+
+#include <cfloat>
+#include <cmath>
 
 namespace zel::config {
 
@@ -19,24 +40,334 @@ bool isFullyRectified(const Scan* scan)
     return scan->signalRectification()->value() == Rect::Full;
 }
 
+bool sameDouble(double a, double b)
+{
+    double m = std::min(std::fabs(a), std::fabs(b));
+    if (m == 0.0)
+        m = 1.0;
+    return std::fabs(a - b) <= 1e-12 * m;
+}
+
+// The settings of tests and of a program without configuration preferences
+// have no display range: 100 % then.
+const Prefs::AScanDisplayRange* displayRange()
+{
+    auto* prefs = param::System::instance() ? dynamic_cast<Prefs*>(param::System::instance()->prefs()) : nullptr;
+    return prefs ? &prefs->aScanDisplayRange : nullptr;
+}
+
+using GainRefLeaf = param::LeafRef<datatype::Gain>;
+
 } // namespace
+
+// --- the applied gain and its pool reference ---
+
+Scan::Gain::Gain(Scan* scan, const QString& name, const datatype::Gain& value)
+    : LeafInput(scan, name, value)
+{
+    Transaction guard(false);
+    addDependency(scan->gainRef());
+    addDependency(scan);
+    publish();
+}
+
+void Scan::Gain::publish()
+{
+    File* file = nullptr;
+    try {
+        file = File::fileOf(this);
+    } catch (const File::NotOnFileException&) {
+        return;
+    }
+    const param::System* system = param::System::instance();
+    if (!file || !system || file->parentParam() != system->files())
+        return;
+    const Scan* scan = parent<Scan>();
+    mPoolRefName = scan->objectName() + QStringLiteral("_Gain");
+    File::MeasurementsPool* pool = file->measurementsPool();
+    // A scan replaced by another class builds its gain while the old scan
+    // still lives: its reference is taken over instead of doubled.
+    for (param::Param* child : pool->children()) {
+        if (child->objectName() != mPoolRefName || child->isOnDeathRow())
+            continue;
+        if (auto* existing = dynamic_cast<GainRefLeaf*>(child)) {
+            existing->setTarget(this);
+            return;
+        }
+    }
+    pool->beginChildrenChange();
+    new GainRefLeaf(pool, mPoolRefName, this, false, QString(), true, true);
+    pool->endChildrenChange();
+}
 
 Scan::Gain::~Gain() = default;
 
+void Scan::Gain::notifyDependencyAffected(const Param* dependency)
+{
+    const Param* scan = parentParam();
+    if (dependency != scan || !scan) {
+        Param::notifyDependencyAffected(dependency);
+        return;
+    }
+    if (mPoolRefName.isEmpty())
+        return;
+    try {
+        File* file = File::fileOf(this);
+        auto* ref = dynamic_cast<GainRefLeaf*>(file->measurementsPool()->findChild(mPoolRefName, 0));
+        if (!ref)
+            return;
+        Transaction guard(false);
+        const QString text = scan->uiNameShort() + QStringLiteral(" Gain");
+        if (ref->uiName() != text)
+            ref->setUiName(text);
+    } catch (const File::NotOnFileException&) {
+        // Nothing to rename.
+    } catch (const param::ChildNotFoundException&) {
+    }
+}
+
+param::Param::WidgetProps Scan::Gain::widgetProperties() const
+{
+    return WP_UNLOCKED | WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED | WP_RECMODE_ENABLED | WP_LIVE_UPDATED;
+}
+
+datatype::Gain Scan::Gain::max() const
+{
+    return parent<Scan>()->gainRef()->max();
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::Gain, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::Gain, LeafInput, "Gain", "Gain", "", "help/en/scan_reference_offset_gain.html",
+    "Changes the level of amplification on each channel, for this scan.")
+
+// --- the reference gain ---
 
 Scan::GainRef::GainRef(Scan* scan, const QString& name, bool phasedArray)
     : LeafInput(scan, name, 10.0)
     , mPhasedArray(phasedArray)
 {
+    Transaction guard(false);
+    mDevice = Config::configOf(scan)->inspection()->device();
+    mDevice->registerWatcher(this, QStringList{ mPhasedArray ? QStringLiteral("pa") : QStringLiteral("ut"),
+                                       QStringLiteral("gainMax") });
+}
+
+Scan::GainRef::~GainRef()
+{
+    try {
+        Transaction guard(false);
+        if (mDevice)
+            mDevice->unregisterWatcher(this);
+    } catch (const Exception& e) {
+        logger::warn(e.message());
+    }
+}
+
+param::Param::WidgetProps Scan::GainRef::widgetProperties() const
+{
+    return WP_SHORTMENU_VISIBLE;
+}
+
+datatype::Gain Scan::GainRef::max() const
+{
+    Transaction guard(true);
+    try {
+        if (!mDevice)
+            return DBL_MAX;
+        const auto* unit = static_cast<const device::UT*>(mDevice->item());
+        const bool pa = parent<Scan>()->isPhasedArray();
+        return (pa ? unit->pa() : unit->ut())->gainMax()->value();
+    } catch (const param::ChildNotFoundException&) {
+        return DBL_MAX;
+    }
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::GainRef, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::GainRef, LeafInput, "GainRef", "Ref Gain", "Ref Gain",
+    "help/en/scan_reference_offset_gain.html", "The reference level of amplification on each channel, for this scan.")
+
+// --- offset and summary ---
+
+Scan::GainOffset::GainOffset(Scan* scan, const QString& name)
+    : LeafOutput(scan, name)
+{
+    Transaction guard(false);
+    addDependency(scan->gainRef());
+    addDependency(scan->gain());
+}
+
+bool Scan::GainOffset::recalculate()
+{
+    Transaction guard(true);
+    const Scan* scan = parent<Scan>();
+    mValue = scan->gain()->value().value() - scan->gainRef()->value().value();
+    return true;
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::GainOffset, LeafOutput)
+
+Scan::SoftwareGain::SoftwareGain(Scan* scan, const QString& name)
+    : LeafInput(scan, name, 0.0)
+{
+    Transaction guard(false);
+    addDependency(Config::configOf(scan)->analysis());
+}
+
+bool Scan::SoftwareGain::isApplicable(const Param*) const
+{
+    Transaction guard(true);
+    return Config::configOf(this)->analysis()->value().value();
+}
+
+void Scan::SoftwareGain::notifyDependencyAffected(const Param* dependency)
+{
+    if (dependency && dependency->objectName() == QLatin1String("analysis") && !isApplicable())
+        setValue(defaultValue());
+    Param::notifyDependencyAffected(dependency);
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::SoftwareGain, LeafInput)
+
+Scan::GainInfo::GainInfo(Scan* scan, const QString& name)
+    : LeafOutput(scan, name)
+{
+    Transaction guard(false);
+    addDependency(scan->gainRef());
+    addDependency(scan->gainOffset());
+    addDependency(scan->softwareGain());
+}
+
+bool Scan::GainInfo::recalculate()
+{
+    Transaction guard(true);
+    const Scan* scan = parent<Scan>();
+    const double offset = scan->gainOffset()->value().value();
+    const double reference = scan->gainRef()->value().value();
+    const double software = scan->softwareGain()->value().value();
+    mValue = QStringLiteral("%1%2(%3)%4")
+                 .arg(offset < -1e-12 ? QString() : QStringLiteral("+"), QString::number(offset, 'f', 1),
+                     QString::number(reference, 'f', 1),
+                     std::fabs(software) > 1e-12 ? QStringLiteral("S") : QString());
+    return true;
+}
+
+ZEL_PARAM_TEXT(Scan::GainInfo, uiNameShort, "GainInfo", "Gain")
+
+param::Param::WidgetProps Scan::GainInfo::widgetProperties() const
+{
+    return WP_SHORTMENU_VISIBLE;
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::GainInfo, LeafOutput)
+
+// --- reference amplitude and transfer loss ---
+
+Scan::RefAmplitude::RefAmplitude(Scan* scan, const QString& name, const datatype::Amplitude& value)
+    : LeafInput(scan, name, value, true)
+{
+    Transaction guard(false);
+    if (const Prefs::AScanDisplayRange* range = displayRange())
+        addDependency(const_cast<Prefs::AScanDisplayRange*>(range));
+}
+
+datatype::Amplitude Scan::RefAmplitude::max() const
+{
+    Transaction guard(true);
+    const Prefs::AScanDisplayRange* range = displayRange();
+    return range ? range->percentFsh() : 100.0;
+}
+
+bool Scan::RefAmplitude::setValue(const datatype::Amplitude& v)
+{
+    Transaction guard(false);
+    if (sameDouble(v.value(), value().value()))
+        return false;
+    File::notifyDeviceSetupChanged(this);
+    return LeafInput::setValue(v);
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::RefAmplitude, LeafInput)
+
+Scan::TransferLoss::TransferLoss(Scan* scan, const QString& name)
+    : LeafInput(scan, name, 0.0)
+{
+    Transaction guard(false);
+    addDependency(scan->gain());
+    addDependency(scan->dgsActive());
+}
+
+bool Scan::TransferLoss::isApplicable(const Param*) const
+{
+    Transaction guard(true);
+    return parent<Scan>()->dgsActive()->value().value();
+}
+
+void Scan::TransferLoss::notifyDependencyAffected(const Param* dependency)
+{
+    const Scan* scan = parent<Scan>();
+    if (dependency == scan->gain()) {
+        bool dgs = false;
+        {
+            Transaction guard(true);
+            dgs = scan->dgsActive()->value().value();
+        }
+        if (!dgs) {
+            setValue(0.0);
+            return;
+        }
+    }
+    Param::notifyDependencyAffected(dependency);
+}
+
+datatype::Gain Scan::TransferLoss::min() const
+{
+    return -DBL_MAX;
+}
+
+datatype::Gain Scan::TransferLoss::max() const
+{
+    return DBL_MAX;
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::TransferLoss, LeafInput)
+
+// --- computed TCG ---
+
+Scan::ComputedTCGAvailable::ComputedTCGAvailable(Scan* scan, const QString& name)
+    : LeafOutput(scan, name)
+{
+    Transaction guard(false);
+    for (param::Param* input : { static_cast<param::Param*>(scan->tcg()->active()),
+             static_cast<param::Param*>(scan->dacActive()), static_cast<param::Param*>(scan->dacSplit()),
+             static_cast<param::Param*>(scan->dgsActive()), static_cast<param::Param*>(scan->dgsSplit()),
+             static_cast<param::Param*>(scan->tcgCurveList()), static_cast<param::Param*>(scan->dacCurveList()),
+             static_cast<param::Param*>(scan->dgsCurveList()) })
+        addDependency(input);
+}
+
+bool Scan::ComputedTCGAvailable::recalculate()
+{
+    Transaction guard(true);
+    const Scan* scan = parent<Scan>();
+    mValue = scan->tcg()->active()->value().value()
+        || (scan->dacActive()->value().value() && scan->dacSplit()->value().value())
+        || (scan->dgsActive()->value().value() && scan->dgsSplit()->value().value());
+    return true;
+}
+
+// --- rectification and what follows it ---
+
+bool Scan::SignalRectification::setValue(const enums::Scan::SignalRectification::Value& v)
+{
+    Transaction guard(false);
+    if (value() == v)
+        return false;
+    File::notifyDeviceSetupChanged(this);
+    return LeafInput::setValue(v);
+}
+
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::SignalRectification, LeafInput, "SignalRectification", "Signal Rectification",
+    "Signal Rectification", "help/en/scan_signal_rectification.html", "Selects the way A-scan signals are rectified.")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::SignalRectification, LeafInput)
 
 void Scan::Smoothing::notifyDependencyAffected(const Param* dependency)
@@ -65,7 +396,20 @@ void Scan::Smoothing::loadXml(const QDomElement& element)
     LeafInput::loadXml(copy);
 }
 
+bool Scan::Smoothing::isUiEnabled() const
+{
+    return isFullyRectified(parent<Scan>()) && Param::isApplicable();
+}
+
+enums::Scan::Smoothing::Value Scan::Smoothing::defaultValue() const
+{
+    return enums::Scan::Smoothing::Value(
+        isFullyRectified(parent<Scan>()) ? enums::Scan::Smoothing::High : enums::Scan::Smoothing::None);
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::Smoothing, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::Smoothing, LeafInput, "Smoothing", "Smoothing", "Smoothing",
+    "help/en/scan_smoothing.html", "Selects signal smoothing intensity (Rectified signal only).")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::RejectMode, LeafInput)
 
 void Scan::RejectThreshold::notifyDependencyAffected(const Param* dependency)
@@ -85,8 +429,28 @@ void Scan::ContouringEnabled::notifyDependencyAffected(const Param* dependency)
     Param::notifyDependencyAffected(dependency);
 }
 
+bool Scan::ContouringEnabled::isUiEnabled() const
+{
+    return isFullyRectified(parent<Scan>()) && Param::isApplicable();
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::ContouringEnabled, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::ContouringEnabled, LeafInput, "Contouring", "Contouring", "Contouring",
+    "help/en/scan_contouring.html", "Activates signal contouring (Rectified signal only).")
+
+bool Scan::ContouringDecayRate::isApplicable(const Param* child) const
+{
+    {
+        Transaction guard(true);
+        if (!parent<Scan>()->contouringEnabled()->value().value())
+            return false;
+    }
+    return Param::isApplicable(child);
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::ContouringDecayRate, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::ContouringDecayRate, LeafInput, "Contouring", "Cont. Decay Rate",
+    "Contouring decay rate", "help/en/scan_contouring.html", "Contouring amplitude decay rate (higher means steeper).")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::Scaling, LeafInput)
 
 } // namespace zel::config

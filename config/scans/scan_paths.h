@@ -25,6 +25,10 @@ public:
     bool isValidValue(const enums::WaveMode::Value& v) const override;
     int checkValue(QString& reason) const override;
     ZEL_PARAM_CLASS_IDENTITY
+    // Vocabulary.
+    ZEL_PARAM_VOCABULARY
+    WidgetProps widgetProperties() const override { return WP_PLAYMODE_ENABLED; }
+
 private:
     QPointer<param::ParamList::ItemSelection> mTx;
     QPointer<param::ParamList::ItemSelection> mRx;

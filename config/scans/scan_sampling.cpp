@@ -484,6 +484,40 @@ void Scan::SignalReprocessingQty::notifyDependencyAffected(const Param* dependen
     Param::notifyDependencyAffected(dependency);
 }
 
+namespace {
+
+bool keepsMax(const Scan* scan)
+{
+    Transaction guard(true);
+    return scan->signalReprocessing()->value() != enums::Scan::SignalReprocessing::Averaging;
+}
+
+} // namespace
+
+BaseType<unsigned int> Scan::SignalReprocessingQty::max() const
+{
+    return keepsMax(parent<Scan>()) ? 256u : 32u;
+}
+
+bool Scan::SignalReprocessingQty::isEnumerable() const
+{
+    return !keepsMax(parent<Scan>());
+}
+
+param::Leaf::ChoiceList Scan::SignalReprocessingQty::choices(bool) const
+{
+    // Built once, from the averaging's texts.
+    static const ChoiceList averaged = [] {
+        ChoiceList list;
+        const ChoiceList texts = param::LeafT<enums::Scan::Averaging::EClass>::staticChoices();
+        for (int i = 0; i < texts.size(); ++i)
+            list.append(Choice(texts.at(i).name, QVariant(1u << i)));
+        return list;
+    }();
+    static const ChoiceList single{ Choice(QStringLiteral("disabled"), QVariant(1u)) };
+    return keepsMax(parent<Scan>()) ? single : averaged;
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::SignalReprocessingQty, LeafInput)
 
 Scan::Averaging::Averaging(Scan* scan, const QString& name)
@@ -499,11 +533,12 @@ bool Scan::Averaging::recalculate()
     const Scan* scan = parent<Scan>();
     const unsigned quantity = scan->signalReprocessingQty()->value().value();
     int k = 0;
-    if (scan->signalReprocessing()->value() == enums::Scan::SignalReprocessing::Averaging) {
-        while (k < enums::Scan::Averaging::Over32 && (1u << (k + 1)) <= quantity)
+    if (scan->signalReprocessing()->value() == enums::Scan::SignalReprocessing::Averaging && quantity != 0) {
+        // The number of trailing zero bits: 8 averages "over 8".
+        while (!(quantity & (1u << k)))
             ++k;
-        if ((1u << k) != quantity)
-            k = 0;
+        if (k > enums::Scan::Averaging::Over32)
+            return false;
     }
     mValue = enums::Scan::Averaging::EClass(enums::Scan::Averaging::E(k));
     return true;
@@ -525,5 +560,7 @@ bool Scan::Averaging::setValue(const enums::Scan::Averaging::EClass& v)
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::Averaging, LeafOutput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::Averaging, LeafOutput, "Averaging", "Averaging", "Signal Averaging",
+    "help/en/scan_averaging.html", "Number of A-Scan waveforms used for averaging.")
 
 } // namespace zel::config

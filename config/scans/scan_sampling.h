@@ -149,6 +149,7 @@ class Scan::SignalReprocessing : public param::LeafInput<enums::Scan::SignalRepr
 public:
     using LeafInput::LeafInput;
     bool setValue(const enums::Scan::SignalReprocessing::Value& v) override;
+    WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED; }
     ZEL_PARAM_CLASS_IDENTITY
 };
 
@@ -161,6 +162,13 @@ public:
     bool setValue(const BaseType<unsigned int>& v) override;
     // The power of two nearest to q on a log scale, at most 32; 1 for 0 and 1.
     static unsigned roundedQuantity(unsigned q);
+    BaseType<unsigned int> defaultValue() const override { return 1u; }
+    BaseType<unsigned int> min() const override { return 1u; }
+    // 32 while averaging, 256 while keeping the maximum.
+    BaseType<unsigned int> max() const override;
+    // Averaging offers its powers of two; keeping the maximum one entry.
+    bool isEnumerable() const override;
+    ChoiceList choices(bool validOnly) const override;
     ZEL_PARAM_CLASS_IDENTITY
 };
 
@@ -170,7 +178,11 @@ class Scan::Averaging : public param::LeafOutput<enums::Scan::Averaging::EClass>
 public:
     Averaging(Scan* scan, const QString& name);
     bool setValue(const enums::Scan::Averaging::EClass& v) override;
+    WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED; }
+    // Computed, yet edited: its setter writes the two leaves above.
+    bool isUiEnabled() const override { return true; }
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 protected:
     bool recalculate() override;
 };

@@ -17,6 +17,7 @@
 #include "config/inspection/inspectionvoltage.h"
 #include "config/scans/clipperpowerdissipation.h"
 #include "config/scans/conventional.h"
+#include "config/scans/filtersettingselection.h"
 #include "config/scans/filtersselections.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan_addt.h"
@@ -1201,6 +1202,8 @@ TEST_F(Scans, ClassNamesAndTags)
         identityOf<DACCurveList>(),
         identityOf<DGSCurveList>(),
         identityOf<FiltersSelections>(),
+        identityOf<FilterSettingSelection>(),
+        identityOf<FilterSettingSelection::AutoSelected>(),
         identityOf<wizard::tcg::common::Params>(),
         identityOf<wizard::velocity::common::Params>(),
         identityOf<SScan::Focalisation>(),
@@ -1625,6 +1628,13 @@ TEST_F(Scans, ClassNamesAndTags)
         { "config::FiltersSelections",
             "[QObject][Param][param::ParamList][param::ParamListT<param::ParamList::ItemSelection>][device::"
             "FeaturesSelections][config::FiltersSelections]" },
+        { "config::FilterSettingSelection",
+            "[QObject][Param][param::Leaf][param::LeafT<BaseType<QString> "
+            ">][param::ParamList::ItemSelection][param::ParamListT<device::UT::FilterSetting>::ItemSelection]["
+            "config::FilterSettingSelection]" },
+        { "config::FilterSettingSelection::AutoSelected",
+            "[QObject][Param][param::Leaf][param::LeafT<BaseType<QString> >][param::LeafOutput<BaseType<QString> "
+            ">][config::FilterSettingSelection::AutoSelected]" },
         { "config::wizard::tcg::common::Params", "[QObject][Param][config::wizard::tcg::common::Params]" },
         { "config::wizard::velocity::common::Params",
             "[QObject][Param][config::wizard::velocity::common::Params]" },

@@ -1,0 +1,923 @@
+// A scan's gain leaves and their pool reference, its receiver filter
+// choices with the automatic pick, its power and duty-cycle estimates, the
+// configuration's technique and the signal-processing vocabulary.
+#include "filefixture.h"
+
+#include "config/configanalysis.h"
+#include "config/configproductid.h"
+#include "config/curves/daccurvelist.h"
+#include "config/curves/dgscurvelist.h"
+#include "config/curves/tcgcurvelist.h"
+#include "config/fullaperturepravailable.h"
+#include "config/geometry/part.h"
+#include "config/geometry/probe.h"
+#include "config/geometry/probeleaves.h"
+#include "config/geometry/probelist.h"
+#include "config/inspection/filemeasurementspool.h"
+#include "config/inspection/inspectiondevice.h"
+#include "config/inspection/inspectionvoltage.h"
+#include "config/paut.h"
+#include "config/prefs.h"
+#include "config/scans/clipperpowerdissipation.h"
+#include "config/scans/filtersettingselection.h"
+#include "config/scans/filtersselections.h"
+#include "config/scans/scan_dac.h"
+#include "config/scans/scan_dgs.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_gain.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "config/scans/scandutycycle.h"
+#include "config/scans/scanlist.h"
+#include "config/scans/scanpower.h"
+#include "config/scans/wizardtcgparams.h"
+
+#include "device/utfeature.h"
+#include "device/utfiltersetting.h"
+#include "device/utfilterstage.h"
+#include "device/utpower.h"
+#include "device/utsubcircuit.h"
+#include "paramsys/leafref.h"
+#include "paramsys/paramdoc.h"
+#include "session/session.h"
+#include "ylib/logger.h"
+
+#include <QDomDocument>
+
+#include <cfloat>
+#include <cmath>
+
+using namespace filetest;
+using config::FilterSettingSelection;
+using config::Scan;
+using config::ScanList;
+
+namespace {
+
+using UserType = enums::Scan::UserType;
+using Pick = FilterSettingSelection::AutoSelected::Pick;
+
+class ScanGain : public FileFixture
+{
+protected:
+    void SetUp() override
+    {
+        FileFixture::SetUp();
+        mUnit = addUnit();
+        mFile = newFile(QStringLiteral("gain.utcfg"));
+    }
+    config::Config* config() const { return mFile->config(); }
+    ScanList* scans() const { return config()->scans(); }
+    Scan* scan(unsigned i) const { return scans()->at(i); }
+    int syncs() const { return static_cast<session::Session*>(mFile->session())->syncRequestCount(); }
+    void addMonoProbe()
+    {
+        Transaction guard;
+        config()->probes()->addNamedChild(QStringLiteral("mono"), QStringLiteral("config::ProbeMono"));
+    }
+    Scan* addScan(const QString& name, const char* className)
+    {
+        Transaction guard;
+        return static_cast<Scan*>(scans()->addNamedChild(name, QLatin1String(className)));
+    }
+    // Turns the first scan into a conventional one on the single-element
+    // probe; answers the new object.
+    Scan* makeConventional()
+    {
+        addMonoProbe();
+        Transaction guard;
+        scan(0)->userType()->setValue(UserType::MonoPE);
+        Scan* s = scan(0);
+        s->probeNameTx()->setValue(QStringLiteral("mono"));
+        s->probeNameRx()->setValue(QStringLiteral("mono"));
+        return s;
+    }
+    QString reasonOf(const param::Param* p) const
+    {
+        Transaction guard(true);
+        QString reason(QLatin1String(""));
+        return p->checkValue(reason) == 0 ? reason : QString();
+    }
+    QStringList poolNames() const
+    {
+        Transaction guard(true);
+        QStringList names;
+        for (const param::Param* child : mFile->measurementsPool()->children())
+            if (!child->isOnDeathRow())
+                names << child->objectName();
+        return names;
+    }
+    param::LeafRef<datatype::Gain>* poolRef(const QString& name) const
+    {
+        return dynamic_cast<param::LeafRef<datatype::Gain>*>(mFile->measurementsPool()->findChild(name, 0));
+    }
+
+    device::UT* mUnit = nullptr;
+    File* mFile = nullptr;
+};
+
+// A filter stage with settings {name, low, high, prioritized}; centres 0.
+struct Band
+{
+    const char* name;
+    double low;
+    double high;
+    bool prioritize;
+};
+
+// An unbounded cut-off keeps the setting's initial value.
+void addSetting(device::UT::FilterStage* stage, const Band& b)
+{
+    auto* setting = new device::UT::FilterSetting(stage->settings(), QLatin1String(b.name));
+    if (b.low != -DBL_MAX)
+        setting->lowCutFreq()->setValue(b.low);
+    if (b.high != DBL_MAX)
+        setting->highCutFreq()->setValue(b.high);
+    setting->prioritize()->setValue(b.prioritize);
+}
+
+device::UT::FilterStage* addStage(
+    param::ParamList* features, const QString& name, std::initializer_list<Band> bands, bool isVolatile = false)
+{
+    Transaction guard;
+    auto* stage = new device::UT::FilterStage(features, name);
+    for (const Band& b : bands)
+        addSetting(stage, b);
+    stage->isVolatile()->setValue(isVolatile);
+    return stage;
+}
+
+const double kUnbounded = DBL_MAX;
+
+// The settings of the worked example.
+const std::initializer_list<Band> kExample = {
+    { "auto", -kUnbounded, kUnbounded, false },
+    { "_0.5_MHz", 220000, 690000, false },
+    { "_5.0_MHz", 3700000, 6000000, false },
+    { "_7.5_MHz", 3700000, 9000000, false },
+    { "Wide", 460000, 7000000, false },
+    { "None", -kUnbounded, kUnbounded, false },
+};
+
+QStringList itemNames(const param::Param* list)
+{
+    Transaction guard(true);
+    QStringList names;
+    for (const param::Param* child : list->children())
+        if (!child->isOnDeathRow())
+            names << child->objectName();
+    return names;
+}
+
+FilterSettingSelection* selectionOf(const Scan* s, const QString& stage)
+{
+    return dynamic_cast<FilterSettingSelection*>(s->filtersSelections()->findChild(stage, 0));
+}
+
+} // namespace
+
+// --- gain ---
+
+TEST_F(ScanGain, TheSummaryShowsOffsetReferenceAndSoftwareGain)
+{
+    struct Case
+    {
+        double reference;
+        double gain;
+        double software;
+        double offset;
+        const char* text;
+    };
+    const Case cases[] = {
+        { 10, 10, 0, 0.0, "+0.0(10.0)" },
+        { 10, 12.5, 0, 2.5, "+2.5(10.0)" },
+        { 10, 4, 0, -6.0, "-6.0(10.0)" },
+        { 20, 20, 3, 0.0, "+0.0(20.0)S" },
+        { 10, 7.5, -48, -2.5, "-2.5(10.0)S" },
+    };
+    {
+        Transaction guard(true);
+        EXPECT_EQ(scan(0)->gainRef()->value().value(), 10.0);
+        EXPECT_EQ(scan(0)->gain()->value().value(), 10.0);
+        EXPECT_EQ(scan(0)->softwareGain()->value().value(), 0.0);
+        EXPECT_EQ(scan(0)->refAmplitude()->value().value(), 80.0);
+        EXPECT_EQ(scan(0)->gainInfo()->value().value(), QStringLiteral("+0.0(10.0)"));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Transaction guard;
+        Scan* s = scan(0);
+        s->gainRef()->setValue(c.reference);
+        s->gain()->setValue(c.gain);
+        s->softwareGain()->setValue(c.software);
+        EXPECT_DOUBLE_EQ(s->gainOffset()->value().value(), c.offset);
+        EXPECT_EQ(s->gainInfo()->value().value(), QLatin1String(c.text));
+    }
+}
+
+TEST_F(ScanGain, TheUnitsGainLimitAppliesToTheScansFrontEnd)
+{
+    {
+        Transaction guard;
+        mUnit->pa()->gainMax()->setValue(80.0);
+        mUnit->ut()->gainMax()->setValue(90.0);
+        scan(0)->gain()->setValue(85.0);
+    }
+    EXPECT_EQ(scan(0)->gain()->max().value(), 80.0);
+    EXPECT_FALSE(reasonOf(scan(0)->gain()).isEmpty());
+    Scan* conventional = makeConventional();
+    {
+        Transaction guard;
+        conventional->gain()->setValue(85.0);
+    }
+    EXPECT_EQ(conventional->gain()->max().value(), 90.0);
+    EXPECT_EQ(reasonOf(conventional->gain()), QString());
+    // No unit in the selection: no limit.
+    {
+        Transaction guard;
+        config()->inspection()->device()->setValue(QStringLiteral("gone"));
+    }
+    EXPECT_EQ(conventional->gainRef()->max().value(), DBL_MAX);
+    EXPECT_FALSE(conventional->gainRef()->isUiEnabled());
+}
+
+TEST_F(ScanGain, LeavingAnalysisClearsTheSoftwareGain)
+{
+    Transaction guard;
+    Scan* s = scan(0);
+    EXPECT_FALSE(s->softwareGain()->isApplicable());
+    config()->analysis()->setValue(true);
+    EXPECT_TRUE(s->softwareGain()->isApplicable());
+    s->softwareGain()->setValue(6.0);
+    config()->analysis()->setValue(true);
+    EXPECT_EQ(s->softwareGain()->value().value(), 6.0);
+    config()->analysis()->setValue(false);
+    EXPECT_EQ(s->softwareGain()->value().value(), 0.0);
+}
+
+TEST_F(ScanGain, TheReferenceAmplitudeFollowsTheDisplayRangeAndTellsTheDeviceOnce)
+{
+    auto* prefs = dynamic_cast<config::Prefs*>(param::System::instance()->prefs());
+    ASSERT_TRUE(prefs);
+    using Range = enums::Prefs::AScanDisplayRange;
+    {
+        Transaction guard;
+        prefs->aScanDisplayRange.setValue(Range::Value(Range::Range200));
+        scan(0)->refAmplitude()->setValue(180.0);
+    }
+    EXPECT_EQ(reasonOf(scan(0)->refAmplitude()), QString());
+    {
+        Transaction guard;
+        prefs->aScanDisplayRange.setValue(Range::Value(Range::Range100));
+    }
+    EXPECT_FALSE(reasonOf(scan(0)->refAmplitude()).isEmpty());
+
+    const int before = syncs();
+    {
+        Transaction guard;
+        EXPECT_FALSE(scan(0)->refAmplitude()->setValue(180.0));
+    }
+    EXPECT_EQ(syncs(), before);
+    {
+        Transaction guard;
+        EXPECT_TRUE(scan(0)->refAmplitude()->setValue(50.0));
+    }
+    EXPECT_EQ(syncs(), before + 1);
+}
+
+TEST_F(ScanGain, AGainChangeResetsTheTransferLossOnlyWithDgsOff)
+{
+    Transaction guard;
+    Scan* s = scan(0);
+    s->transferLoss()->setValue(3.0);
+    s->gain()->setValue(12.0);
+    EXPECT_EQ(s->transferLoss()->value().value(), 0.0);
+    EXPECT_FALSE(s->transferLoss()->isApplicable());
+    s->dgsActive()->setValue(true);
+    s->transferLoss()->setValue(3.0);
+    s->gain()->setValue(14.0);
+    EXPECT_EQ(s->transferLoss()->value().value(), 3.0);
+    EXPECT_EQ(s->transferLoss()->max().value(), DBL_MAX);
+    EXPECT_EQ(s->transferLoss()->min().value(), -DBL_MAX);
+}
+
+TEST_F(ScanGain, AComputedTcgFollowsTheWizardThenSplitDacThenSplitDgs)
+{
+    struct Case
+    {
+        bool tcg, dac, dacSplit, dgs, dgsSplit, expected;
+    };
+    const Case cases[] = {
+        { false, false, false, false, false, false },
+        { true, false, false, false, false, true },
+        { false, true, false, false, false, false },
+        { false, true, true, false, false, true },
+        { false, false, false, true, false, false },
+        { false, false, false, true, true, true },
+        { false, false, true, false, true, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tcg << c.dac << c.dacSplit << c.dgs << c.dgsSplit);
+        Transaction guard;
+        Scan* s = scan(0);
+        s->tcg()->active()->setValue(c.tcg);
+        s->dacActive()->setValue(c.dac);
+        s->dacSplit()->setValue(c.dacSplit);
+        s->dgsActive()->setValue(c.dgs);
+        s->dgsSplit()->setValue(c.dgsSplit);
+        EXPECT_EQ(s->computedTCGAvailable()->value().value(), c.expected);
+    }
+}
+
+// --- the measurement-pool reference ---
+
+TEST_F(ScanGain, TheGainIsPublishedUnderTheScansShortNameUntilTheScanGoes)
+{
+    const QString first = scan(0)->objectName() + QStringLiteral("_Gain");
+    EXPECT_EQ(poolNames(), QStringList{ first });
+    EXPECT_EQ(scan(0)->gain()->poolRefName(), first);
+    Scan* second = addScan(QStringLiteral("second"), "config::SScan");
+    EXPECT_EQ(poolNames(), (QStringList{ first, QStringLiteral("second_Gain") }));
+    {
+        Transaction guard(true);
+        auto* ref = poolRef(QStringLiteral("second_Gain"));
+        ASSERT_TRUE(ref);
+        EXPECT_EQ(ref->target(), second->gain());
+        EXPECT_EQ(ref->uiNameShort(), second->uiNameShort() + QStringLiteral(" Gain"));
+        EXPECT_TRUE(ref->uiNameShort().startsWith(QStringLiteral("S2")));
+        EXPECT_FALSE(ref->isUiEnabled());
+    }
+    // The first scan goes: the second becomes S1 and its reference follows.
+    {
+        Transaction guard;
+        scans()->removeChild(scan(0));
+    }
+    EXPECT_EQ(poolNames(), QStringList{ QStringLiteral("second_Gain") });
+    Transaction guard(true);
+    EXPECT_TRUE(poolRef(QStringLiteral("second_Gain"))->uiNameShort().startsWith(QStringLiteral("S1")));
+}
+
+TEST_F(ScanGain, AReplacedScanLeavesExactlyOneReferenceOnItsNewGain)
+{
+    const QString name = scan(0)->objectName() + QStringLiteral("_Gain");
+    Scan* fresh = makeConventional();
+    EXPECT_EQ(fresh->className(), QStringLiteral("config::Conventional"));
+    EXPECT_EQ(poolNames(), QStringList{ name });
+    Transaction guard(true);
+    auto* ref = poolRef(name);
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(ref->target(), fresh->gain());
+    EXPECT_EQ(ref->uiNameShort(), fresh->uiNameShort() + QStringLiteral(" Gain"));
+}
+
+// --- filter selections ---
+
+class Filters : public ScanGain
+{
+protected:
+    void SetUp() override
+    {
+        FileFixture::SetUp();
+        mUnit = addUnit();
+        addStage(mUnit->pa()->features(), QStringLiteral("digitalFir"), kExample);
+        addStage(mUnit->pa()->features(), QStringLiteral("analog"),
+            { { "low", 100000, 2000000, false }, { "high", 2000000, 20000000, false } });
+        {
+            Transaction guard;
+            new device::UT::Feature(mUnit->pa()->features(), QStringLiteral("damping"));
+        }
+        addStage(mUnit->ut()->features(), QStringLiteral("utFilter"), kExample);
+        mFile = newFile(QStringLiteral("filters.utcfg"));
+        Transaction guard;
+        scan(0)->probeTx()->frequency()->setValue(5000000.0);
+    }
+};
+
+TEST_F(Filters, EachStageOfTheScansFrontEndGetsOneItemInOrder)
+{
+    EXPECT_EQ(itemNames(scan(0)->filtersSelections()), (QStringList{ "digitalFir", "analog" }));
+    Scan* conventional = makeConventional();
+    EXPECT_EQ(itemNames(conventional->filtersSelections()), QStringList{ "utFilter" });
+    // Another unit without stages empties the list.
+    {
+        Transaction guard;
+        config()->inspection()->device()->setValue(QStringLiteral("gone"));
+    }
+    EXPECT_EQ(itemNames(conventional->filtersSelections()), QStringList());
+}
+
+TEST_F(Filters, TheWorkedExampleScoresAndPicksTheFiveMegahertzBand)
+{
+    const auto* stage = static_cast<device::UT::FilterStage*>((*mUnit->pa()->features())[QStringLiteral("digitalFir")]);
+    Transaction guard(true);
+    const Pick pick = FilterSettingSelection::AutoSelected::pick(stage->settings(), 5000000.0);
+    EXPECT_EQ(pick.name, QStringLiteral("_5.0_MHz"));
+    const QList<double> expected{ DBL_MAX, 8030000, 5766666, 6766666, 7180000, 999999999999.0 };
+    EXPECT_EQ(pick.scores, expected);
+}
+
+TEST_F(Filters, RulesOfTheAutomaticPick)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<Band> bands;
+        double frequency;
+        const char* picked;
+    };
+    const double f = 5000000.0;
+    const Case cases[] = {
+        { "a prioritized band that holds the frequency wins at once",
+            { { "auto", -kUnbounded, kUnbounded, false }, { "_5.0_MHz", 3700000, 6000000, false },
+                { "Wide", 2000000, 9100000, true } },
+            f, "Wide" },
+        { "an upper cut-off below by a relative 1e-12 still holds it",
+            { { "_5.0_MHz", 3700000, 6000000, false }, { "Edge", 2000000, f * (1 - 1e-13), true } }, f, "Edge" },
+        { "a lower cut-off above by any amount does not",
+            { { "Near", 4000000, 6000000, false }, { "Above", f + 1, 9000000, true } }, f, "Near" },
+        { "the first of equal scores",
+            { { "A", 4000000, 6000000, false }, { "B", 4000000, 6000000, false } }, f, "A" },
+        { "a list of only the automatic entry", { { "auto", -kUnbounded, kUnbounded, false } }, f, "auto" },
+        { "one unbounded cut-off ranks after every bounded band",
+            { { "Open", 1000000, kUnbounded, false }, { "Far", 15000000, 22000000, false } }, f, "Far" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transaction guard;
+        auto* stage = new device::UT::FilterStage(nullptr, QStringLiteral("stage"));
+        for (const Band& b : c.bands)
+            addSetting(stage, b);
+        const Pick pick = FilterSettingSelection::AutoSelected::pick(stage->settings(), c.frequency);
+        EXPECT_EQ(pick.name, QLatin1String(c.picked));
+        for (double score : pick.scores)
+            EXPECT_TRUE(std::isfinite(score));
+        delete stage;
+    }
+}
+
+TEST_F(Filters, ChoicesReachTheDeviceByNameAndAutoByItsPick)
+{
+    Scan* s = scan(0);
+    {
+        Transaction guard;
+        selectionOf(s, QStringLiteral("digitalFir"))->setValue(QStringLiteral("auto"));
+        selectionOf(s, QStringLiteral("analog"))->setValue(QStringLiteral("high"));
+    }
+    const QHash<QString, QString> map = s->filtersSelections()->selectionMap();
+    EXPECT_EQ(map.value(QStringLiteral("digitalFir")), QStringLiteral("_5.0_MHz"));
+    EXPECT_EQ(map.value(QStringLiteral("analog")), QStringLiteral("high"));
+    Transaction guard;
+    FilterSettingSelection* automatic = selectionOf(s, QStringLiteral("digitalFir"));
+    const QString text = QStringLiteral("Auto: ") + automatic->list()->findChild(QStringLiteral("_5.0_MHz"), 0)->uiNameShort();
+    EXPECT_EQ(automatic->contentsString(), text);
+    EXPECT_EQ(automatic->choices(false).first().name, text);
+    // Another item class is refused with an error the handlers catch.
+    param::ParamList::ItemSelection stranger(nullptr, QStringLiteral("stranger"));
+    try {
+        s->filtersSelections()->selectedSetting(&stranger);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(int(e.severity()), 5);
+    }
+}
+
+TEST_F(Filters, AManualChoiceIsMirroredNotAppliedAndStoredWithoutAPick)
+{
+    Transaction guard;
+    FilterSettingSelection* choice = selectionOf(scan(0), QStringLiteral("digitalFir"));
+    choice->setValue(QStringLiteral("Wide"));
+    EXPECT_EQ(choice->autoSelected()->value().value(), QStringLiteral("Wide"));
+    EXPECT_FALSE(choice->autoSelected()->isApplicable());
+    param::ParamDoc doc;
+    const QDomElement saved = choice->saveXml(doc);
+    EXPECT_EQ(saved.attribute(QStringLiteral("ver")), QStringLiteral("2"));
+    EXPECT_EQ(saved.attribute(QStringLiteral("leafValue")), QStringLiteral("Wide"));
+    // A valueless element is left out of the document altogether.
+    EXPECT_FALSE(saved.firstChildElement(QStringLiteral("autoSelected")).hasAttribute(QStringLiteral("leafValue")));
+    // In automatic mode the pick is stored with the choice.
+    choice->setValue(QStringLiteral("auto"));
+    param::ParamDoc autoDoc;
+    EXPECT_EQ(choice->saveXml(autoDoc).firstChildElement(QStringLiteral("autoSelected")).attribute(QStringLiteral("leafValue")),
+        QStringLiteral("_5.0_MHz"));
+    // The first setting is valid without further checks.
+    choice->setValue(QStringLiteral("auto"));
+    EXPECT_EQ(reasonOf(choice), QString());
+}
+
+TEST_F(Filters, WithoutAProbeThePickIsEmptyAndTheTextPlainWithAnErrorLine)
+{
+    Transaction guard;
+    FilterSettingSelection* choice = selectionOf(scan(0), QStringLiteral("digitalFir"));
+    choice->setValue(QStringLiteral("auto"));
+    scan(0)->probeNameTx()->setValue(QStringLiteral("nothing"));
+    logger::init(); // the log writes nothing before
+    testing::internal::CaptureStderr();
+    const QString text = choice->contentsString();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(choice->autoSelected()->value().value(), QString());
+    EXPECT_TRUE(choice->autoSelected()->isDirty());
+    EXPECT_EQ(text, QStringLiteral("auto"));
+    EXPECT_NE(log.find("auto-selected item not in the param list"), std::string::npos) << log;
+}
+
+TEST_F(Filters, AVolatileStageWritesNothing)
+{
+    addStage(mUnit->pa()->features(), QStringLiteral("dampFilter"), { { "x", 1, 2, false } }, true);
+    Transaction guard;
+    scan(0)->filtersSelections()->syncWithFeatures();
+    FilterSettingSelection* choice = selectionOf(scan(0), QStringLiteral("dampFilter"));
+    ASSERT_TRUE(choice);
+    param::ParamDoc doc;
+    EXPECT_TRUE(choice->saveXml(doc).isNull());
+}
+
+TEST_F(Filters, OlderChoicesAreRenamedAndTheOldAutomaticBandRecorded)
+{
+    struct Case
+    {
+        const char* version;
+        const char* stored;
+        const char* loaded;
+    };
+    const Case cases[] = {
+        { "1", "0.5 MHz", "_0.5_MHz" },
+        { "1", "WIDE", "WIDE" },
+        { "1", "Automatic", "auto" },
+        { "2", "Automatic", "Automatic" },
+    };
+    // The stage accepts any of these names.
+    addStage(mUnit->pa()->features(), QStringLiteral("legacy"),
+        { { "_0.5_MHz", 1, 2, false }, { "WIDE", 1, 2, false }, { "auto", 1, 2, false },
+            { "Automatic", 1, 2, false } });
+    {
+        Transaction guard;
+        scan(0)->filtersSelections()->syncWithFeatures();
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Transaction guard;
+        FilterSettingSelection* choice = selectionOf(scan(0), QStringLiteral("legacy"));
+        ASSERT_TRUE(choice);
+        QDomDocument doc;
+        QDomElement element = doc.createElement(QStringLiteral("legacy"));
+        element.setAttribute(QStringLiteral("ver"), QLatin1String(c.version));
+        element.setAttribute(QStringLiteral("leafValue"), QLatin1String(c.stored));
+        doc.appendChild(element);
+        choice->loadXml(element);
+        EXPECT_EQ(choice->value().value(), QLatin1String(c.loaded));
+        EXPECT_EQ(element.attribute(QStringLiteral("leafValue")), QLatin1String(c.stored));
+    }
+    struct BandCase
+    {
+        double frequency;
+        const char* band;
+    };
+    for (const BandCase& c : { BandCase{ 5000000, "_5.0_MHz" }, BandCase{ 695000, "WIDE" }, BandCase{ 100000, "" } }) {
+        SCOPED_TRACE(c.frequency);
+        EXPECT_EQ(FilterSettingSelection::legacyBandFor(c.frequency), QLatin1String(c.band));
+    }
+    EXPECT_EQ(FilterSettingSelection::legacyFilterBands().size(), 10);
+    EXPECT_EQ(FilterSettingSelection::legacyFilterBands().firstKey(), QStringLiteral("a_0.5_MHz"));
+}
+
+TEST_F(Filters, AnUnchangedChoiceDoesNotTouchTheDevice)
+{
+    const int before = syncs();
+    {
+        Transaction guard;
+        FilterSettingSelection* choice = selectionOf(scan(0), QStringLiteral("digitalFir"));
+        EXPECT_FALSE(choice->setValue(choice->value()));
+    }
+    EXPECT_EQ(syncs(), before);
+    {
+        Transaction guard;
+        EXPECT_TRUE(selectionOf(scan(0), QStringLiteral("digitalFir"))->setValue(QStringLiteral("Wide")));
+    }
+    EXPECT_GT(syncs(), before);
+}
+
+TEST_F(Filters, InAnalysisTheAutomaticPickStaysAsLoaded)
+{
+    Transaction guard;
+    FilterSettingSelection* choice = selectionOf(scan(0), QStringLiteral("digitalFir"));
+    choice->setValue(QStringLiteral("auto"));
+    config()->analysis()->setValue(true);
+    QDomDocument doc;
+    QDomElement element = doc.createElement(QStringLiteral("autoSelected"));
+    element.setAttribute(QStringLiteral("leafValue"), QStringLiteral("_7.5_MHz"));
+    doc.appendChild(element);
+    choice->autoSelected()->loadXml(element);
+    EXPECT_EQ(choice->autoSelected()->value().value(), QStringLiteral("_7.5_MHz"));
+    scan(0)->probeTx()->frequency()->setValue(500000.0);
+    EXPECT_EQ(choice->autoSelected()->value().value(), QStringLiteral("_7.5_MHz"));
+    // Outside analysis the pick follows the probe again.
+    config()->analysis()->setValue(false);
+    EXPECT_EQ(choice->autoSelected()->value().value(), QStringLiteral("_0.5_MHz"));
+}
+
+TEST_F(Filters, AnOldScanElementsFilterLoadsIntoTheFirstItem)
+{
+    Transaction guard;
+    param::ParamDoc doc;
+    QDomElement root = scan(0)->saveXml(doc);
+    doc.appendChild(root);
+    root.setAttribute(QStringLiteral("ver"), QStringLiteral("3"));
+    root.removeChild(root.firstChildElement(QStringLiteral("filtersSelections")));
+    QDomElement old = doc.createElement(QStringLiteral("filterSelect"));
+    old.setAttribute(QStringLiteral("ver"), QStringLiteral("2"));
+    old.setAttribute(QStringLiteral("leafValue"), QStringLiteral("Wide"));
+    root.appendChild(old);
+    scan(0)->loadXml(root);
+    EXPECT_EQ(selectionOf(scan(0), QStringLiteral("digitalFir"))->value().value(), QStringLiteral("Wide"));
+}
+
+// --- power and duty cycle ---
+
+class Power : public ScanGain
+{
+protected:
+    void SetUp() override
+    {
+        ScanGain::SetUp();
+        Transaction guard;
+        device::UT::Power* power = mUnit->pa()->power();
+        power->load()->setValue(50.0);
+        power->psMaxPwr()->setValue(10.0);
+        power->clipRes()->setValue(150.0);
+        power->vFwd()->setValue(2.0);
+        power->clipMaxPwr()->setValue(1.0);
+        scan(0)->prf()->setValue(1000.0);
+    }
+    void setUp(double volts, double width, unsigned elements)
+    {
+        Transaction guard;
+        config()->inspection()->voltagePA()->setValue(volts);
+        scan(0)->probeTx()->pulseWidth()->setValue(width);
+        scan(0)->activatedElements()->setValue(elements);
+    }
+};
+
+TEST_F(Power, TheEstimatesFollowTheirFormulas)
+{
+    {
+        Transaction guard(true);
+        ASSERT_DOUBLE_EQ(scan(0)->actualPrfPeriod()->value().value(), 1000.0);
+    }
+    struct Case
+    {
+        double volts, width;
+        unsigned elements;
+        double scanPower, clipper;
+    };
+    // The widths give the two duty factors 0.1 : 1000 and 0.1 : 200.
+    const Case cases[] = {
+        { 100, 0.1, 16, 0.32, 98.0 * 98.0 * 0.1 / 150000.0 },
+        { 40, 0.5, 1, 0.016, 38.0 * 38.0 * 0.5 / 150000.0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.volts);
+        setUp(c.volts, c.width, c.elements);
+        Transaction guard(true);
+        EXPECT_NEAR(scan(0)->scanPower()->value().value(), c.scanPower, 1e-12);
+        EXPECT_NEAR(scan(0)->clipperPerBeamPwrDiss()->value().value(), c.clipper, 1e-12);
+    }
+    EXPECT_NEAR(98.0 * 98.0 * 0.1 / 150000.0, 0.0064027, 1e-7);
+}
+
+TEST_F(Power, TheScanPowerLimitIsTheSupplysPower)
+{
+    struct Case
+    {
+        double watts;
+        bool valid;
+    };
+    for (const Case& c : { Case{ 10.0, true }, Case{ 10.1, false } }) {
+        SCOPED_TRACE(c.watts);
+        // P = 100² × 0.1 × N / (50 × 1000) = 0.02 × N.
+        setUp(100, 0.1, unsigned(std::lround(c.watts / 0.02)));
+        EXPECT_NEAR(scan(0)->scanPower()->value().value(), c.watts, 1e-9);
+        EXPECT_EQ(reasonOf(scan(0)->scanPower()),
+            c.valid ? QString()
+                    : QStringLiteral("Scan Power Requirement is too high (Tip: calculated using the Voltage, PRF "
+                                     "and Pulse Width parameters)"));
+    }
+}
+
+TEST_F(Power, TheDutyCycleIsTheRangesRoundTripOverThePeriod)
+{
+    {
+        Transaction guard;
+        config()->part()->longWaveVelocity()->setValue(5.0);
+        config()->part()->shearWaveVelocity()->setValue(5.0);
+        scan(0)->rangePath()->setValue(50.0);
+        mUnit->pa()->maxDutyCycle()->setValue(1.5);
+    }
+    Transaction guard(true);
+    ASSERT_DOUBLE_EQ(scan(0)->velocity()->value().value(), 5.0);
+    const double period = scan(0)->actualPrfPeriod()->value().value();
+    EXPECT_DOUBLE_EQ(scan(0)->dutyCycle()->value().value(), 50.0 / 5.0 * 200.0 / period);
+    if (period == 1000.0) {
+        EXPECT_DOUBLE_EQ(scan(0)->dutyCycle()->value().value(), 2.0);
+    }
+    EXPECT_EQ(reasonOf(scan(0)->dutyCycle()),
+        QStringLiteral("Over duty-cycle, lower PRF and/or shorten acquisition range"));
+    QString null;
+    EXPECT_EQ(scan(0)->dutyCycle()->checkValue(null), 0);
+    EXPECT_TRUE(null.isNull());
+}
+
+TEST_F(Power, WithoutAProbeOrAUnitTheEstimatesAreZeroAndStale)
+{
+    setUp(100, 0.1, 16);
+    {
+        Transaction guard;
+        scan(0)->probeNameTx()->setValue(QStringLiteral("nothing"));
+    }
+    {
+        Transaction guard(true);
+        EXPECT_EQ(scan(0)->scanPower()->value().value(), 0.0);
+        EXPECT_EQ(scan(0)->clipperPerBeamPwrDiss()->value().value(), 0.0);
+        EXPECT_TRUE(scan(0)->scanPower()->isDirty());
+        EXPECT_TRUE(scan(0)->clipperPerBeamPwrDiss()->isDirty());
+    }
+    // Another unit re-targets the limits; none leaves the fall-backs.
+    device::UT* other = addUnit(QStringLiteral("ut1"));
+    {
+        Transaction guard;
+        other->pa()->power()->psMaxPwr()->setValue(20.0);
+        other->pa()->maxDutyCycle()->setValue(40.0);
+        config()->inspection()->device()->setValue(QStringLiteral("ut1"));
+    }
+    EXPECT_EQ(scan(0)->scanPower()->max().value(), 20.0);
+    EXPECT_EQ(scan(0)->dutyCycle()->max().value(), 40.0);
+    {
+        Transaction guard;
+        config()->inspection()->device()->setValue(QStringLiteral("gone"));
+    }
+    EXPECT_EQ(scan(0)->scanPower()->max().value(), 0.0);
+    EXPECT_EQ(scan(0)->clipperPerBeamPwrDiss()->max().value(), 0.0);
+    EXPECT_EQ(scan(0)->dutyCycle()->max().value(), 100.0);
+    EXPECT_EQ(reasonOf(scan(0)->clipperPerBeamPwrDiss()), QString());
+}
+
+TEST_F(Power, AZeroResistanceGivesAnInvalidEstimateNotACrash)
+{
+    setUp(100, 0.1, 16);
+    {
+        Transaction guard;
+        mUnit->pa()->power()->load()->setValue(0.0);
+        config()->inspection()->voltagePA()->setValue(0.0);
+    }
+    Transaction guard(true);
+    EXPECT_FALSE(std::isfinite(scan(0)->scanPower()->value().value()));
+    EXPECT_FALSE(reasonOf(scan(0)->scanPower()).isEmpty());
+}
+
+// --- the configuration's technique ---
+
+TEST_F(ScanGain, TheTechniqueFollowsProbesAndScans)
+{
+    Transaction guard;
+    EXPECT_EQ(config()->paut()->value(), enums::PAUT::PA);
+    addMonoProbe();
+    EXPECT_EQ(config()->paut()->value(), enums::PAUT::PAandUT);
+    makeConventional();
+    config()->probes()->removeChild(config()->probes()->at(0));
+    EXPECT_EQ(config()->paut()->value(), enums::PAUT::UT);
+    // Nothing left to look at: the value stays.
+    config()->probes()->removeChild(config()->probes()->at(0));
+    scans()->removeChild(scan(0));
+    EXPECT_EQ(config()->paut()->value(), enums::PAUT::UT);
+}
+
+TEST_F(ScanGain, BothTechniquesNeedAProductThatAcquiresThemAtOnce)
+{
+    addMonoProbe();
+    struct Case
+    {
+        const char* product;
+        const char* reason;
+    };
+    for (const Case& c : { Case{ "scans_bare", "This device does not support simultaneous PA and UT." },
+             Case{ "scans_mixed", "" } }) {
+        SCOPED_TRACE(c.product);
+        {
+            Transaction guard;
+            config()->productId()->setValue(QString::fromLatin1(c.product));
+        }
+        Transaction guard(true);
+        EXPECT_EQ(config()->paut()->value(), enums::PAUT::PAandUT);
+        EXPECT_EQ(reasonOf(config()->paut()), QLatin1String(c.reason));
+    }
+}
+
+TEST_F(ScanGain, FullAperturePulseReceiveFollowsTheSelectedUnit)
+{
+    {
+        Transaction guard;
+        mUnit->pa()->fullAperturePR()->setValue(true);
+    }
+    EXPECT_TRUE(config()->fullAperturePrAvailable()->value().value());
+    {
+        Transaction guard;
+        config()->inspection()->device()->setValue(QStringLiteral("gone"));
+    }
+    EXPECT_FALSE(config()->fullAperturePrAvailable()->value().value());
+}
+
+// --- vocabulary ---
+
+TEST_F(ScanGain, RectificationGovernsContouringAndSmoothing)
+{
+    using Rect = enums::Scan::SignalRectification;
+    using Smooth = enums::Scan::Smoothing;
+    struct Case
+    {
+        Rect::E rectification;
+        bool editable;
+        Smooth::E smoothingDefault;
+    };
+    for (const Case& c : { Case{ Rect::None, false, Smooth::None }, Case{ Rect::Full, true, Smooth::High },
+             Case{ Rect::UnipolarPositive, false, Smooth::None } }) {
+        SCOPED_TRACE(int(c.rectification));
+        Transaction guard;
+        Scan* s = scan(0);
+        s->signalRectification()->setValue(Rect::Value(c.rectification));
+        EXPECT_EQ(s->contouringEnabled()->isUiEnabled(), c.editable);
+        EXPECT_EQ(s->smoothing()->isUiEnabled(), c.editable);
+        EXPECT_EQ(s->smoothing()->defaultValue(), c.smoothingDefault);
+    }
+    Transaction guard;
+    Scan* s = scan(0);
+    EXPECT_FALSE(s->contouringDecayRate()->isApplicable());
+    s->signalRectification()->setValue(Rect::Value(Rect::Full));
+    s->contouringEnabled()->setValue(true);
+    EXPECT_TRUE(s->contouringDecayRate()->isApplicable());
+    const auto* rate = s->contouringDecayRate();
+    EXPECT_EQ(rate->defaultValue().value(), 2.0);
+    EXPECT_EQ(rate->min().value(), 0.0);
+    EXPECT_EQ(rate->max().value(), 100.0);
+    EXPECT_EQ(rate->step().value(), 0.05);
+    EXPECT_EQ(rate->precision(), 2);
+    EXPECT_EQ(rate->uiNameShort(), QStringLiteral("Cont. Decay Rate"));
+    EXPECT_EQ(s->contouringEnabled()->helpFile(), QStringLiteral("help/en/scan_contouring.html"));
+}
+
+TEST_F(ScanGain, TheReprocessingQuantityOffersTheAveragingChoices)
+{
+    using Mode = enums::Scan::SignalReprocessing;
+    Transaction guard;
+    Scan* s = scan(0);
+    auto* quantity = s->signalReprocessingQty();
+    struct Case
+    {
+        unsigned q;
+        enums::Scan::Averaging::E averaging;
+    };
+    for (const Case& c : { Case{ 8, enums::Scan::Averaging::Over8 }, Case{ 1, enums::Scan::Averaging::Disabled },
+             Case{ 32, enums::Scan::Averaging::Over32 } }) {
+        SCOPED_TRACE(c.q);
+        quantity->setValue(c.q);
+        EXPECT_EQ(s->averaging()->value(), c.averaging);
+    }
+    EXPECT_TRUE(quantity->isEnumerable());
+    const param::Leaf::ChoiceList choices = quantity->choices(false);
+    ASSERT_EQ(choices.size(), 6);
+    EXPECT_EQ(choices.first().name, QStringLiteral("Disabled"));
+    EXPECT_EQ(choices.first().value.toUInt(), 1u);
+    EXPECT_EQ(choices.last().name, QStringLiteral("over 32"));
+    EXPECT_EQ(choices.last().value.toUInt(), 32u);
+    EXPECT_FALSE(quantity->isValidValue(33u));
+    s->signalReprocessing()->setValue(Mode::Value(Mode::KeepMax));
+    EXPECT_EQ(s->averaging()->value(), enums::Scan::Averaging::Disabled);
+    EXPECT_FALSE(quantity->isEnumerable());
+    EXPECT_TRUE(quantity->isValidValue(256u));
+    EXPECT_FALSE(quantity->isValidValue(257u));
+    ASSERT_EQ(quantity->choices(false).size(), 1);
+    EXPECT_EQ(quantity->choices(false).first().name, QStringLiteral("disabled"));
+    EXPECT_TRUE(s->averaging()->isUiEnabled());
+}
+
+TEST_F(ScanGain, GainTextsAndLimits)
+{
+    Transaction guard(true);
+    const Scan* s = scan(0);
+    EXPECT_EQ(s->gain()->uiNameShort(), QStringLiteral("Gain"));
+    EXPECT_EQ(s->gain()->uiNameLong(), QStringLiteral("Gain"));
+    EXPECT_EQ(s->gain()->helpFile(), QStringLiteral("help/en/scan_reference_offset_gain.html"));
+    EXPECT_EQ(int(s->gain()->widgetProperties()), 47);
+    EXPECT_EQ(s->gain()->step().value(), 0.1);
+    EXPECT_EQ(s->gainRef()->uiNameShort(), QStringLiteral("Ref Gain"));
+    EXPECT_EQ(int(s->gainRef()->widgetProperties()), 2);
+    EXPECT_EQ(s->gainInfo()->uiNameShort(), QStringLiteral("Gain"));
+    QString reason;
+    EXPECT_TRUE(s->gainInfo()->isValid(reason));
+    EXPECT_EQ(s->softwareGain()->min().value(), -48.0);
+    EXPECT_EQ(s->softwareGain()->max().value(), 48.0);
+    EXPECT_EQ(s->softwareGain()->precision(), 1);
+    EXPECT_EQ(s->waveMode()->uiNameShort(), QStringLiteral("Wave Mode"));
+    EXPECT_EQ(s->averaging()->uiNameLong(), QStringLiteral("Signal Averaging"));
+    EXPECT_EQ(s->scanPower()->uiNameShort(), QStringLiteral("Scan Power Requirement"));
+    EXPECT_EQ(s->clipperPerBeamPwrDiss()->uiNameShort(), QStringLiteral("Power Circuit load"));
+    EXPECT_EQ(config()->paut()->uiNameShort(), QStringLiteral("PA/UT"));
+}
