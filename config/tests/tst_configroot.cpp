@@ -105,7 +105,8 @@ TEST_F(ConfigRoot, OldDocumentsGetTheDefaultProductAndTheirClasses)
     ASSERT_EQ(config->probes()->count(), 1);
     EXPECT_TRUE(dynamic_cast<config::ProbeMonoCircular*>(config->probes()->at(0)));
     EXPECT_TRUE(dynamic_cast<config::SScan*>(config->scans()->at(0)));
-    EXPECT_EQ(config->paut()->value().value(), enums::PAUT::UT);
+    // A single-element probe beside a sectorial scan: both techniques.
+    EXPECT_EQ(config->paut()->value().value(), enums::PAUT::PAandUT);
 
     config->productId()->setValue(QStringLiteral("testprobe"));
     restoreEdited(config, [](QDomElement& root) { root.removeAttribute(QStringLiteral("ver")); });

@@ -622,6 +622,8 @@ TEST_F(InspectionTest, TheProductFixesTheFrameRateOfItsTechnique)
     }
     addMonoProbe(f, false);
     Transaction guard;
+    // The scans count too: the sectorial scan becomes a conventional one.
+    f->config()->scans()->at(0)->userType()->setValue(enums::Scan::UserType::MonoPE);
     EXPECT_EQ(f->config()->paut()->value().value(), enums::PAUT::UT);
     EXPECT_EQ(insp(f)->maxFrameRate()->value().value(), 60.0);
     EXPECT_EQ(insp(f)->maxFrameRate()->uiNameShort(), QStringLiteral("Target Frame Rate"));
@@ -773,8 +775,10 @@ TEST_F(InspectionTest, SlotsOfferThePoolThenNoneAndShowTheMeasureText)
     File* f = file();
     Transaction guard;
     Inspection::MeasurementBarItem* slot = insp(f)->measurementBarItem()->at(2u);
+    // The pool holds the scans' gains from the start.
+    const int published = f->measurementsPool()->count();
     param::Leaf::ChoiceList empty = slot->select()->choices(true);
-    ASSERT_EQ(empty.size(), 1);
+    ASSERT_EQ(empty.size(), published + 1);
     EXPECT_EQ(empty.last().name, QStringLiteral("None"));
     EXPECT_EQ(empty.last().value.toString(), QString());
     EXPECT_EQ(slot->textValue()->value().value(), QString());
@@ -783,8 +787,8 @@ TEST_F(InspectionTest, SlotsOfferThePoolThenNoneAndShowTheMeasureText)
     auto* depth = new param::LeafRTInput<datatype::Length>(f->measurementsPool(), QStringLiteral("gate1Depth"),
                                                            datatype::Length(12.5), true);
     param::Leaf::ChoiceList offered = slot->select()->choices(true);
-    ASSERT_EQ(offered.size(), 2);
-    EXPECT_EQ(offered.first().value.toString(), QStringLiteral("gate1Depth"));
+    ASSERT_EQ(offered.size(), published + 2);
+    EXPECT_EQ(offered.at(published).value.toString(), QStringLiteral("gate1Depth"));
     EXPECT_EQ(offered.last().name, QStringLiteral("None"));
     EXPECT_TRUE(slot->select()->setValue(QStringLiteral("gate1Depth")));
     EXPECT_EQ(slot->textValue()->value().value(), depth->uiLeaf()->contentsString());
