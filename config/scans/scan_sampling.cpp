@@ -142,9 +142,8 @@ bool Scan::AcquisitionFreq::recalculate()
 {
     static const double hertz[] = { 50e6, 62.5e6, 65e6, 100e6, 200e6 };
     const int choice = parent<Scan>()->acquisitionFreqSelect()->value().toInt();
-    if (choice < 0 || choice >= int(sizeof hertz / sizeof *hertz))
-        return false;
-    mValue = hertz[choice];
+    // A choice outside the table is no clock: 0 Hz, which gives no samples.
+    mValue = choice < 0 || choice >= int(sizeof hertz / sizeof *hertz) ? 0.0 : hertz[choice];
     return true;
 }
 

@@ -350,6 +350,42 @@ TEST_F(ScanGeometry, OneChannelOnTwoMultiplexerPositionsIsAConflict)
     }
 }
 
+TEST_F(ScanGeometry, PitchAndCatchNamesTheTransmitProbeAndLetsTheReceiveOneDiffer)
+{
+    SScan* s = sectorial();
+    {
+        Transaction guard;
+        config()->probes()->addNamedChild(QStringLiteral("second"), QStringLiteral("config::Probe1d"));
+    }
+    const QString second = config()->probes()->at(1)->objectName();
+    struct Case
+    {
+        bool pitchCatch;
+        const char* name;
+        bool rxApplies;
+    };
+    const Case cases[] = { { false, "Probe TX/RX", false }, { true, "Probe TX", true } };
+    for (const Case& c : cases) {
+        {
+            Transaction guard;
+            s->pitchCatch()->setValue(c.pitchCatch);
+            s->probeNameRx()->setValue(second);
+        }
+        Transaction guard(true);
+        EXPECT_EQ(s->probeNameTx()->uiNameShort(), QLatin1String(c.name));
+        EXPECT_EQ(s->probeNameRx()->isApplicable(), c.rxApplies);
+        EXPECT_EQ(s->probeNameRx()->isShown(), c.rxApplies);
+        const QString reason = reasonOf(s->probeNameRx());
+        if (c.pitchCatch) {
+            EXPECT_TRUE(s->probeNameRx()->isValid()) << reason.toStdString();
+        } else {
+            EXPECT_TRUE(reason.endsWith(
+                QStringLiteral(" cannot be different than ../probeNameTx when pitch and catch is disabled")))
+                << reason.toStdString();
+        }
+    }
+}
+
 // --- wave mode and velocity ---
 
 TEST_F(ScanGeometry, AShearWaveNeedsACutAngleAndGivesTheShearVelocity)
@@ -470,6 +506,24 @@ TEST_F(ScanGeometry, ExitPointStripsMeetHalfwayAndTheRangePointsLieOnTheBeams)
         }
     }
     EXPECT_LT(s->minimumDepthPosition()->value().value(), s->maximumDepthPosition()->value().value());
+
+    // The samples of each beam run from its start point to its stop point.
+    const int n = int(s->bucketsPerBeam()->value().value());
+    const QList<QPointF>& samples = s->samplePoints()->value();
+    ASSERT_GT(n, 1);
+    ASSERT_EQ(samples.size(), n * points.size());
+    for (int k : { 0, int(points.size()) - 1 }) {
+        EXPECT_NEAR(samples[k * n].x(), points[k].startPathPoint.x(), 1e-9);
+        EXPECT_NEAR(samples[k * n + n - 1].y(), points[k].stopPathPoint.z(), 1e-9);
+    }
+    // One quadrilateral per beam, widened beyond its strip.
+    const QVector<QPolygonF>& polygons = s->focalLawPolygons()->value();
+    ASSERT_EQ(polygons.size(), points.size());
+    for (const QPolygonF& polygon : polygons) {
+        ASSERT_EQ(polygon.size(), 4);
+        for (const QPointF& corner : polygon)
+            EXPECT_TRUE(std::isfinite(corner.x()) && std::isfinite(corner.y()));
+    }
 }
 
 TEST_F(ScanGeometry, OneLawHasAStripOfHalfTheIndexStepOrHalfAMillimetre)
@@ -569,6 +623,7 @@ TEST_F(ScanGeometry, TheClockTheRangeAndTheVelocityGiveTheSampleCounts)
             s->rangePath()->setValue(60.0);
         }
         Transaction guard(true);
+        EXPECT_EQ(s->acquisitionFreq()->value().value(), c.clock == Clock::Freq100MHz ? 100e6 : 200e6);
         EXPECT_EQ(s->theoBucketsPerBeam()->value().value(), c.theoretical);
         EXPECT_EQ(s->subSampling()->value().value(), c.factor);
         EXPECT_EQ(s->bucketsPerBeam()->value().value(), c.buckets);
