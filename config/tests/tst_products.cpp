@@ -254,6 +254,12 @@ TEST_F(Products, QuantityLimitsFollowTheModeUnlessSimultaneous)
                 probes->addChild(QStringLiteral("config::Probe1d"));
             if (mode.contains(QLatin1String("UT")))
                 probes->addChild(QStringLiteral("config::ProbeMono"));
+            // The scans count for the mode too: one of the probes' kind.
+            config::ScanList* scans = config->scans();
+            while (scans->count() > 0)
+                scans->removeChild(scans->at(0));
+            scans->addChild(mode == QLatin1String("UT") ? QStringLiteral("config::Conventional")
+                                                        : QStringLiteral("config::SScan"));
         }
         Transaction guard;
         EXPECT_EQ(config->paut()->value().toString(), QLatin1String(c.probes));

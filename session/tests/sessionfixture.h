@@ -9,6 +9,7 @@
 #include "session/session.h"
 
 #include "config/config.h"
+#include "paramsys/paramdoc.h"
 #include "config/configuserstate.h"
 #include "config/file.h"
 #include "config/filelist.h"
@@ -21,7 +22,13 @@
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectiondevice.h"
 #include "config/inspection/inspectionmaxframerate.h"
+#include "config/geometry/part.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_gain.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
+#include "config/scans/sscan.h"
 #include "device/list.h"
 #include "device/ut.h"
 #include "device/utlist.h"
@@ -186,13 +193,39 @@ protected:
         cfg->inspection()->device()->setValue(BaseType<QString>(QString::fromLatin1(kDevice)));
         cfg->inspection()->maxFrameRate()->setValue(datatype::Frequency(rate));
         auto* scan = static_cast<config::Scan*>(cfg->scans()->children().first());
-        scan->beamQty()->setValue(unsigned(beams));
-        scan->bucketsPerBeam()->setValue(samples);
-        scan->velocity()->setValue(datatype::Velocity(5.9));
+        shapeScan(scan, beams, samples);
         QObject::connect(sessionOf(file), &session::Session::error, [name](const QString& msg, const QString& details) {
             std::printf("[ session %s ] %s: %s\n", qPrintable(name), qPrintable(msg), qPrintable(details));
         });
         return file;
+    }
+
+    // Describes a unit added by a test from its device's profile, as the
+    // discovery does for the listed devices.
+    static void describeUnit(device::UT* unit, vorl::Device* device)
+    {
+        Transaction guard;
+        param::ParamDoc doc;
+        doc.parse(device->hwProfile());
+        doc.restore(unit);
+        unit->bucketSize()->setValue(2.0);
+        unit->bufferSize()->setValue(double(device->bufferSize()));
+    }
+
+    // Gives a sectorial scan `beams` beams (one degree apart) of `samples`
+    // samples (a multiple of 4) through the settings that make them.
+    static void shapeScan(config::Scan* scan, int beams, unsigned samples)
+    {
+        Transaction guard;
+        auto* sectorial = static_cast<config::SScan*>(scan);
+        sectorial->angularResolution()->setValue(datatype::Angle(1.0));
+        sectorial->startAngle()->setValue(datatype::Angle(35.0));
+        sectorial->stopAngleUser()->setValue(datatype::Angle(35.0 + beams - 1));
+        config::Config::configOf(scan)->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
+        scan->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+        // The samples of the two-way path, one more, to a multiple of 4.
+        const double clock = scan->acquisitionFreq()->value().value();
+        scan->rangePath()->setValue(datatype::TravelLength((samples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
     }
 
     // Sets the user state and commits it, as the acquisition keys do.

@@ -105,6 +105,10 @@ TEST_P(Recording, StoresTheRunFromItsFirstFrameWithEveryLossCounted)
         param::ParamList* probes = file->config()->probes();
         for (param::Param* probe : probes->children())
             probes->replaceChild(probe, QStringLiteral("config::ProbeMono"));
+        // A conventional scan on them.
+        static_cast<config::Scan*>(file->config()->scans()->children().first())
+            ->userType()
+            ->setValue(enums::Scan::UserType::MonoPE);
     }
     if (c.setup != 0) {
         Transaction guard;
@@ -200,7 +204,9 @@ TEST_F(Acquisition, ACrucialChangeIsRefusedOnlyWhileTheDeviceTriggers)
     auto changeScans = [&] {
         Transaction guard;
         auto* scan = static_cast<config::Scan*>(file->config()->scans()->children().first());
-        scan->beamQty()->setValue(scan->beamQty()->value().value() + 1);
+        // One more beam: a crucial change.
+        auto* sectorial = static_cast<config::SScan*>(scan);
+        sectorial->stopAngleUser()->setValue(sectorial->stopAngleUser()->value().value() + 1.0);
         QString reason = QStringLiteral("");
         const bool valid = Transaction::Validate(reason);
         Transaction::finish();
@@ -287,6 +293,7 @@ protected:
         mSpy = std::make_unique<SpyDevice>();
         Transaction guard;
         auto* unit = static_cast<device::UT*>(units()->addNamedChild(QStringLiteral("spy-emu")));
+        describeUnit(unit, mSpy.get());
         unit->deviceType()->setValue(enums::Device::Type::Value(enums::Device::Type::Hardware));
         unit->hwId()->setValue(QStringLiteral("mirel1664"));
     }
@@ -405,10 +412,11 @@ TEST_F(Acquisition, LowDiskOnOneOfTwoFilesStopsOnlyItsRecording)
         medium->isMounted()->setValue(true);
     }
     // A second device of the product's hardware, owned by the library.
-    new vorl::Emu(QStringLiteral("emu-second"), QStringLiteral("mirel1664"));
+    auto* second = new vorl::Emu(QStringLiteral("emu-second"), QStringLiteral("mirel1664"));
     {
         Transaction guard;
         auto* unit = static_cast<device::UT*>(units()->addNamedChild(QStringLiteral("emu-second")));
+        describeUnit(unit, second);
         unit->deviceType()->setValue(enums::Device::Type::Value(enums::Device::Type::Emulator));
         unit->hwId()->setValue(QStringLiteral("mirel1664"));
     }
