@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/curves/curvelist.h"
+#include "config/curves/subcurvelist.h"
 
 #include <array>
 
@@ -14,7 +14,7 @@ class DacCurve;
 template <> const QString& CurveList<DacCurve>::staticClassName();
 extern template class CurveList<DacCurve>;
 
-class DACCurveList : public CurveList<DacCurve>
+class DACCurveList : public SubCurveList<DacCurve>
 {
 public:
     DACCurveList(param::Param* parent, const QString& name, CalibrationStatus* status, BoolLeaf* interpolation,
@@ -22,10 +22,7 @@ public:
     ~DACCurveList() override;
 
     void notifyDependencyAffected(const Param* dependency) override;
-    quint8 subCurveQty() const override { return mSubCurveQty; }
-    double subCurveOffset(int index) const override;
     bool isLinear() const override { return mLinear; }
-    void updateSampling() override;
 
     // Every curve scaled by a gain in dB.
     void shiftAll(double dB);
@@ -33,10 +30,6 @@ public:
     ZEL_PARAM_CLASS_IDENTITY
 
 private:
-    double toleranceOf(int index) const;
-
-    quint8 mSubCurveQty = 0;
-    std::array<double, 3> mOffsets { { 0.0, 0.0, 0.0 } };
     bool mLinear = false;
 };
 

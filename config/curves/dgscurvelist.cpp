@@ -16,7 +16,7 @@ template class CurveList<DGSCurve>;
 
 DGSCurveList::DGSCurveList(
     param::Param* parent, const QString& name, CalibrationStatus* status, BoolLeaf* interpolation, BoolLeaf* split)
-    : CurveList(parent, name, status, interpolation, split)
+    : SubCurveList(parent, name, status, interpolation, split)
 {
     param::Transaction guard(false);
     Scan* s = scan();
@@ -26,26 +26,10 @@ DGSCurveList::DGSCurveList(
     addDependency(s->dgsRegLevel());
     for (unsigned i = 0; i < 3 && i < unsigned(s->dgsTolerance()->count()); ++i)
         addDependency(s->dgsTolerance()->at(i)->tol());
-    mSubCurveQty = quint8(std::min(3u, s->dgsNbrSubDGS()->value().value()));
-    for (int i = 0; i < 3; ++i)
-        mOffsets[i] = toleranceOf(i);
     mRegistrationLevel = s->dgsRegLevel()->value().value();
 }
 
 DGSCurveList::~DGSCurveList() = default;
-
-double DGSCurveList::toleranceOf(int index) const
-{
-    Scan* s = scan();
-    if (!s || index < 0 || index >= s->dgsTolerance()->count())
-        return 0.0;
-    return s->dgsTolerance()->at(unsigned(index))->tol()->value().value();
-}
-
-double DGSCurveList::subCurveOffset(int index) const
-{
-    return (index >= 0 && index < 3) ? mOffsets[index] : 0.0;
-}
 
 void DGSCurveList::notifyDependencyAffected(const Param* dependency)
 {
@@ -64,36 +48,11 @@ void DGSCurveList::notifyDependencyAffected(const Param* dependency)
                     c->rebuildFromDiagram();
             changed = true;
         }
-        const quint8 quantity = quint8(std::min(3u, s->dgsNbrSubDGS()->value().value()));
-        if (quantity != mSubCurveQty) {
-            mSubCurveQty = quantity;
-            for (int k : focalLaws())
-                if (DGSCurve* c = curveForFocalLaw(k))
-                    c->setSubCurveQty(quantity);
-            changed = true;
-        }
-        for (int i = 0; i < 3; ++i) {
-            const double offset = toleranceOf(i);
-            if (offset != mOffsets[i]) {
-                mOffsets[i] = offset;
-                for (int k : focalLaws())
-                    if (DGSCurve* c = curveForFocalLaw(k))
-                        c->setSubCurveValue(i, offset);
-                changed = true;
-            }
-        }
+        changed |= syncSubCurves(s->dgsNbrSubDGS(), s->dgsTolerance());
     }
     reconcile(dependency, changed);
 }
 
-void DGSCurveList::updateSampling()
-{
-    CurveList::updateSampling();
-    for (int k : focalLaws())
-        if (DGSCurve* c = curveForFocalLaw(k))
-            c->computeSubCurves();
-}
-
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(DGSCurveList, CurveList)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(DGSCurveList, CurveList<DGSCurve>)
 
 } // namespace zel::config

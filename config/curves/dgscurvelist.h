@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/curves/curvelist.h"
+#include "config/curves/subcurvelist.h"
 
 #include <array>
 
@@ -15,7 +15,7 @@ class DGSCurve;
 template <> const QString& CurveList<DGSCurve>::staticClassName();
 extern template class CurveList<DGSCurve>;
 
-class DGSCurveList : public CurveList<DGSCurve>
+class DGSCurveList : public SubCurveList<DGSCurve>
 {
 public:
     DGSCurveList(param::Param* parent, const QString& name, CalibrationStatus* status, BoolLeaf* interpolation,
@@ -23,20 +23,13 @@ public:
     ~DGSCurveList() override;
 
     void notifyDependencyAffected(const Param* dependency) override;
-    quint8 subCurveQty() const override { return mSubCurveQty; }
-    double subCurveOffset(int index) const override;
     bool isLinear() const override { return false; }
-    void updateSampling() override;
 
     double registrationLevel() const { return mRegistrationLevel; }
 
     ZEL_PARAM_CLASS_IDENTITY
 
 private:
-    double toleranceOf(int index) const;
-
-    quint8 mSubCurveQty = 0;
-    std::array<double, 3> mOffsets { { 0.0, 0.0, 0.0 } };
     double mRegistrationLevel = 0.0;
 };
 
