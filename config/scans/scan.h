@@ -194,7 +194,7 @@ public:
     // The device table of the sizing curve in effect (TCG, then a split DAC,
     // then a split DGS), in the layout of that curve list's gain table; null
     // when none applies.
-    const void* activeCurveTable() const;
+    const quint8* activeCurveTable() const;
     // The probes the selections resolve to; ChildNotFoundException when not.
     Probe* probeTx() const;
     Probe* probeRx() const;

@@ -385,7 +385,7 @@ bool Scan::hasTxRxMuxConflict() const
 
 // --- the curve table ---
 
-const void* Scan::activeCurveTable() const
+const quint8* Scan::activeCurveTable() const
 {
     Transaction read(true);
     if (mTcg->active()->value().value())

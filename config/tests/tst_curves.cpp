@@ -1138,3 +1138,20 @@ TEST_F(Curves, AcceptedStatusesAndTheirCurvesReloadIntact)
 }
 
 } // namespace
+
+TEST_F(Curves, TheActiveTableIsTheTcgsThenASplitDacsThenASplitDgss)
+{
+    Transaction guard;
+    Scan* s = sectorial();
+    EXPECT_EQ(s->activeCurveTable(), nullptr);
+    s->dgsActive()->setValue(true);
+    s->dgsSplit()->setValue(true);
+    EXPECT_EQ(s->activeCurveTable(), s->dgsCurveList()->gainTable());
+    s->dacActive()->setValue(true);
+    s->dacSplit()->setValue(true);
+    EXPECT_EQ(s->activeCurveTable(), s->dacCurveList()->gainTable());
+    // TCG wins over a split DAC.
+    s->tcg()->active()->setValue(true);
+    EXPECT_EQ(s->activeCurveTable(), s->tcgCurveList()->gainTable());
+    EXPECT_NE(s->activeCurveTable(), nullptr);
+}
