@@ -355,13 +355,6 @@ unsigned CSVDoc::bucketsPerBeamOf(const param::Param* scan)
     return scanLeaf(scan, QStringLiteral("bucketsPerBeam"))->variantValue().toUInt();
 }
 
-bool CSVDoc::isImperial()
-{
-    param::Transaction guard(true);
-    const param::Prefs* prefs = param::Prefs::systemPrefs();
-    return prefs && prefs->unitSystem().value().toInt() == enums::Prefs::UnitSystem::Imperial;
-}
-
 void CSVDoc::startProgress(
     const QString& label, const QString& cancelText, const QString& title, int stepCount, bool show)
 {

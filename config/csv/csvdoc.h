@@ -119,8 +119,6 @@ protected:
     static const param::Leaf* scanLeaf(const param::Param* scan, const QString& name);
     // The scan's "bucketsPerBeam".
     static unsigned bucketsPerBeamOf(const param::Param* scan);
-    // The unit-system preference: true for "Imperial".
-    static bool isImperial();
     // Amplitude codes above full scale mark a missing value.
     static bool hasAmplitude(qint16 sample) { return sample <= 32752; }
 

@@ -5,6 +5,7 @@
 #include "enums/catalogue.h"
 #include "paramsys/leaf.h"
 #include "paramsys/outputbase.h"
+#include "paramsys/prefs.h"
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
 
@@ -71,7 +72,7 @@ void ThicknessCSVDoc::build(QIODevice* device)
     CSVDoc::build(device);
     if (mFileId.isEmpty())
         return;
-    mImperial = isImperial();
+    mImperial = param::Prefs::isImperial();
     mWriter.writeLine(QStringLiteral("#") + tr("Data Type"), tr("Thickness"));
     mWriter.writeTitle(
         QStringLiteral("#The data section contains all data information about the scan (Thickness)"));

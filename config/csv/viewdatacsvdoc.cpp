@@ -4,6 +4,7 @@
 
 #include "enums/catalogue.h"
 #include "paramsys/leaf.h"
+#include "paramsys/prefs.h"
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
 
@@ -37,7 +38,7 @@ void ViewDataCSVDoc::build(QIODevice* device)
     if (mFileId.isEmpty())
         return;
     mWriter.writeLine(QStringLiteral("#") + tr("Data Type"), tr("ViewData"));
-    mImperial = isImperial();
+    mImperial = param::Prefs::isImperial();
     const int system = mImperial ? enums::Prefs::UnitSystem::Imperial : enums::Prefs::UnitSystem::Metric;
     const QString systemText = QCoreApplication::translate(
         "List_Member", enums::Prefs::UnitSystem::strings.value(system).toUtf8().constData());
