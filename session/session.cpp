@@ -2,6 +2,7 @@
 
 #include "session/cursorlist.h"
 #include "session/device/devicesetup.h"
+#include "session/device/scaninputs.h"
 #include "session/encoderpos.h"
 #include "session/recording/recorder.h"
 #include "session/recording/source.h"
@@ -61,30 +62,17 @@ namespace {
 
 const char* const kSyncSignature = "void zel::session::Session::syncState(bool)";
 
-// The configuration's scans as the device set-up reads them. Only the leaves
-// the scan object has so far are read; the rest keep the input's defaults.
-QVector<devicesetup::Scan> scanInputs(config::Config* config)
+// The scan at a place of the configuration's list, counting scans only.
+const config::Scan* scanAt(config::Config* config, int index)
 {
-    QVector<devicesetup::Scan> scans;
-    int index = 0;
+    int i = 0;
     for (param::Param* child : config->scans()->children()) {
-        auto* scan = dynamic_cast<config::Scan*>(child);
-        if (!scan)
-            continue;
-        devicesetup::Scan in;
-        in.index = index++;
-        in.type = scan->scanType()->value().toInt();
-        in.beamQty = int(scan->beamQty()->value().value());
-        in.samplesPerBeam = int(scan->bucketsPerBeam()->value().value());
-        in.signalReprocessingQty = int(scan->signalReprocessingQty()->value().value());
-        in.rectification = scan->signalRectification()->value().toInt();
-        in.velocity = scan->velocity()->value().value();
-        in.startPath = scan->startPath()->value().value();
-        // Until scans compute their period, a scan fires at its own rate.
-        in.actualPrfPeriod = in.prf > 0.0 ? 1e6 / in.prf : 0.0;
-        scans.append(in);
+        if (auto* scan = dynamic_cast<config::Scan*>(child)) {
+            if (i++ == index)
+                return scan;
+        }
     }
-    return scans;
+    return nullptr;
 }
 
 devicesetup::EncoderAxis encoderAxisInput(config::EncodersConfig::Encoder* axis)
@@ -803,23 +791,15 @@ void Session::setSrf(vorl::Device* device)
 void Session::configureScans(vorl::Device* device)
 {
     config::Config* cfg = config();
+    devicesetup::unwatchProbes(cfg, mMajorParamsWatcher, mLiveWatcher);
     mLiveWatcher->addDependency(cfg->inspection()->maxFrameRate());
     for (param::Param* child : cfg->scans()->children()) {
-        auto* scan = dynamic_cast<config::Scan*>(child);
-        if (!scan)
-            continue;
-        for (param::Param* leaf : {static_cast<param::Param*>(scan->signalReprocessingQty()),
-                                   static_cast<param::Param*>(scan->signalRectification()),
-                                   static_cast<param::Param*>(scan->bucketsPerBeam()),
-                                   static_cast<param::Param*>(scan->beamQty())})
-            mMajorParamsWatcher->addDependency(leaf);
-        mLiveWatcher->addDependency(scan->startPath());
-        mLiveWatcher->addDependency(scan->rangePath());
-        mLiveWatcher->addDependency(scan->velocity());
+        if (auto* scan = dynamic_cast<config::Scan*>(child))
+            devicesetup::watchScan(*scan, mMajorParamsWatcher, mLiveWatcher);
     }
     const bool fullAperture = cfg->fullAperturePrAvailable()->value().value();
     const QVector<vorl::ScanBaseConfig> bases
-        = devicesetup::scanBases(scanInputs(cfg), device->activePaChannelQty(), fullAperture);
+        = devicesetup::scanBases(devicesetup::scanInputs(cfg), device->activePaChannelQty(), fullAperture);
     for (const vorl::ScanBaseConfig& base : bases)
         device->addScan(base);
     acknowledge(mLiveWatcher);
@@ -828,7 +808,7 @@ void Session::configureScans(vorl::Device* device)
 void Session::applyLiveSettings(vorl::Device* device)
 {
     config::Config* cfg = config();
-    QVector<devicesetup::Scan> scans = scanInputs(cfg);
+    QVector<devicesetup::Scan> scans = devicesetup::scanInputs(cfg);
     QVector<devicesetup::PrfScan> prfScans;
     for (const devicesetup::Scan& s : scans)
         prfScans.append({s.signalReprocessingQty, s.actualPrfPeriod, s.averaging});
@@ -846,7 +826,12 @@ void Session::applyLiveSettings(vorl::Device* device)
             }
         }
         device->setScan(s.index, devicesetup::scanSettings(s, mConstantPrf));
-        device->clearScanTcg(s.index);
+        const auto* scan = s.computedTcgAvailable ? scanAt(cfg, s.index) : nullptr;
+        const quint8* table = scan ? scan->activeCurveTable() : nullptr;
+        if (table)
+            device->setScanTcg(s.index, table);
+        else
+            device->clearScanTcg(s.index);
     }
     mExtraShots = prf.extraShots;
     mSingleShotScans = prf.singleShotScans;

@@ -7,6 +7,8 @@
 #include "paramsys/watcher.h"
 #include "config/inspection/encoderresetposition.h"
 #include "config/inspection/encoderresetpositionto.h"
+#include "config/geometry/probe.h"
+#include "config/geometry/probeleaves.h"
 #include "config/geometry/probelist.h"
 #include "config/inspection/inspectionrecordingdevice.h"
 #include "device/device.h"
@@ -256,6 +258,21 @@ public:
         settings.push_back(config);
         vorl::Emu::setScan(index, config);
     }
+    int addScan(const vorl::ScanBaseConfig& base) override
+    {
+        bases.push_back(base);
+        return vorl::Emu::addScan(base);
+    }
+    void setScanTcg(int index, const quint8* table) override
+    {
+        calls << QStringLiteral("tcg %1").arg(index);
+        vorl::Emu::setScanTcg(index, table);
+    }
+    void clearScanTcg(int index) override
+    {
+        calls << QStringLiteral("no tcg %1").arg(index);
+        vorl::Emu::clearScanTcg(index);
+    }
     void pauseTrig() override
     {
         calls << QStringLiteral("pause");
@@ -280,6 +297,7 @@ public:
     void reallyStop() { vorl::Emu::stopTrig(); }
     std::vector<std::pair<QString, QString>> resets;
     std::vector<vorl::ScanConfig> settings;
+    std::vector<vorl::ScanBaseConfig> bases;
     QStringList calls;
     bool stuck = false;
 };
@@ -361,6 +379,48 @@ TEST_F(Spied, ALiveChangeReachesTheDeviceAndAVoltageChangePausesThenResumes)
     ASSERT_TRUE(waitUntil([&] { return mSpy->calls.size() >= 2; }));
     EXPECT_EQ(mSpy->calls.mid(0, 2), (QStringList {QStringLiteral("pause"), QStringLiteral("resume")}));
     EXPECT_EQ(mSpy->status(), vorl::Device::Triggering);
+}
+
+TEST_F(Spied, TheScanReachesTheDeviceAsItsComputedFocalLawsAndSettings)
+{
+    config::File* file = openSpiedFile();
+    auto* scan = static_cast<config::SScan*>(file->config()->scans()->children().first());
+    {
+        Transaction guard;
+        scan->gain()->setValue(datatype::Gain(12.34));
+        ASSERT_TRUE(Transaction::finish());
+    }
+    session::Session* s = sessionOf(file);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(waitUntil([&] { return s->currentFrame().id() > 1; }));
+    ASSERT_EQ(mSpy->bases.size(), 1u);
+    const vorl::ScanBaseConfig& base = mSpy->bases.front();
+    Transaction guard(true);
+    EXPECT_EQ(base.phasedArray, 1u);
+    EXPECT_EQ(int(base.digitizingFrequency), scan->acquisitionFreqSelect()->value().toInt());
+    EXPECT_EQ(base.samplesPerBeam, scan->samplesPerBeam()->value().value());
+    EXPECT_EQ(base.subSamplingMinusOne, 0u);
+    EXPECT_FLOAT_EQ(base.startAngle, 35.0f);
+    EXPECT_FLOAT_EQ(base.angularResolution, 1.0f);
+    const QVector<flc::FocalLawTxRx> laws = scan->focalLawList()->value();
+    ASSERT_EQ(base.beams.size(), 4);
+    ASSERT_EQ(laws.size(), 4);
+    const double f = scan->acquisitionFreq()->value().value();
+    for (int i = 0; i < laws.size(); ++i) {
+        const flc::FocalLawTxRx& law = laws.at(i);
+        const double ns = law.tx.wedgeTime + law.tx.partTime + law.rx.wedgeTime + law.rx.partTime;
+        EXPECT_EQ(base.beams.at(i).delay, int(ns / 1e9 * f + 0.5)) << "law " << i;
+        int firing = 0;
+        for (const flc::FocalLawElement& element : law.rx.elements)
+            firing += element.delay >= 0 ? 1 : 0;
+        EXPECT_GT(firing, 0);
+        EXPECT_EQ(base.beams.at(i).rxCount, firing) << "law " << i;
+    }
+    ASSERT_FALSE(mSpy->settings.empty());
+    EXPECT_EQ(mSpy->settings.back().gain, 123u);
+    EXPECT_DOUBLE_EQ(mSpy->settings.back().frequency, scan->probeTx()->frequency()->value().value());
+    // Without a computed sizing curve the device's is cleared.
+    EXPECT_TRUE(mSpy->calls.contains(QStringLiteral("no tcg 0")));
 }
 
 TEST_F(Spied, ResettingOnlyTheIndexAxisSendsOnlyItsRoundedValue)

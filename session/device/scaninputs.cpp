@@ -1,0 +1,190 @@
+#include "session/device/scaninputs.h"
+
+#include "config/config.h"
+#include "config/geometry/probe.h"
+#include "config/geometry/probeconnector.h"
+#include "config/geometry/probeleaves.h"
+#include "config/geometry/probelist.h"
+#include "config/geometry/pulsetype.h"
+#include "config/scans/scan_dac.h"
+#include "config/scans/filtersselections.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_gain.h"
+#include "config/scans/scan_ift.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "config/scans/scanlist.h"
+#include "config/scans/sscan.h"
+#include "dorvutils/exception.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/watcher.h"
+
+#include <QCoreApplication>
+
+namespace zel::session::devicesetup {
+
+namespace {
+
+config::Probe* probeOrNull(config::Probe* (config::Scan::*which)() const, const config::Scan& scan)
+{
+    try {
+        return (scan.*which)();
+    } catch (const param::ChildNotFoundException&) {
+        return nullptr;
+    }
+}
+
+// A child the scan kind may not have yet, read by its object name.
+param::Param* childNamed(const config::Scan& scan, const char* name)
+{
+    return scan.findChild(QLatin1String(name), 0);
+}
+
+QVector<int> elementDelays(const flc::FocalLaw& half)
+{
+    QVector<int> delays;
+    delays.reserve(half.elements.size());
+    for (const flc::FocalLawElement& element : half.elements)
+        delays.append(element.delay);
+    return delays;
+}
+
+FocalLaw focalLawInput(const flc::FocalLawTxRx& law)
+{
+    FocalLaw in;
+    in.txDelay1 = law.tx.wedgeTime;
+    in.txDelay2 = law.tx.partTime;
+    in.rxDelay1 = law.rx.wedgeTime;
+    in.rxDelay2 = law.rx.partTime;
+    in.txElements = elementDelays(law.tx);
+    in.rxElements = elementDelays(law.rx);
+    return in;
+}
+
+} // namespace
+
+Scan scanInput(const config::Scan& scan, int index)
+{
+    Scan in;
+    in.index = index;
+    in.type = scan.scanType()->value().toInt();
+    in.clock = scan.acquisitionFreqSelect()->value().toInt();
+    in.rectification = scan.signalRectification()->value().toInt();
+    in.subSampling = int(scan.subSampling()->value().value());
+    in.samplesPerBeam = int(scan.samplesPerBeam()->value().value());
+    in.beamQty = int(scan.beamQty()->value().value());
+    in.pitchCatch = scan.pitchCatch()->value().value();
+    in.acquisitionFreq = scan.acquisitionFreq()->value().value();
+
+    config::Probe* tx = probeOrNull(&config::Scan::probeTx, scan);
+    config::Probe* rx = probeOrNull(&config::Scan::probeRx, scan);
+    if (tx) {
+        in.txConnector = tx->connector()->value().toInt();
+        in.txMonoDualCrystal = tx->isMonoDualCrystal()->value().value();
+        in.txFirstElement = int(tx->firstElement()->value().value());
+        in.pulseType = tx->pulseType()->value().toInt();
+        in.pulseWidth = tx->pulseWidth()->value().value();
+        in.frequency = tx->frequency()->value().value();
+    }
+    if (rx)
+        in.rxFirstElement = int(rx->firstElement()->value().value());
+
+    if (scan.isPhasedArray()) {
+        for (const flc::FocalLawTxRx& law : scan.focalLawList()->value())
+            in.focalLaws.append(focalLawInput(law));
+        if (param::Param* correction = childNamed(scan, "sensitivityCorrection"))
+            in.sensitivityCorrection = correction->variantValue().value<QVector<double>>();
+        if (in.type == enums::Scan::Type::Sectorial) {
+            const auto* sectorial = dynamic_cast<const config::SScan*>(&scan);
+            if (!sectorial)
+                throw Exception(QCoreApplication::translate("zel::session::Session",
+                                                            "Scan %1 is sectorial but not a sectorial scan object.")
+                                    .arg(index),
+                                5);
+            in.startAngle = float(sectorial->startAngle()->value().value());
+            in.angularResolution = float(sectorial->angularResolution()->value().value());
+        } else if (param::Param* angle = childNamed(scan, "angle")) {
+            in.angle = float(angle->variantValue().toDouble());
+        }
+    }
+
+    in.startPath = scan.startPath()->value().value();
+    in.velocity = scan.velocity()->value().value();
+    in.delayOffset = scan.delayOffset()->value().value();
+    in.filterSelections = scan.filtersSelections()->selectionMap();
+    in.smoothing = scan.smoothing()->value().toInt();
+    in.signalReprocessing = scan.signalReprocessing()->value().toInt();
+    in.signalReprocessingQty = int(scan.signalReprocessingQty()->value().value());
+    in.averaging = scan.averaging()->value().toInt();
+    in.rejectMode = scan.rejectMode()->value().toInt();
+    in.rejectThreshold = scan.rejectThreshold()->value().value();
+    in.scaling = scan.scaling()->value().value();
+    in.iftActive = scan.iftActive()->value().value();
+    in.contouringEnabled = scan.contouringEnabled()->value().value();
+    in.contouringDecayRate = scan.contouringDecayRate()->value().value();
+    in.gain = scan.gain()->value().value();
+    in.prf = scan.prf()->value().value();
+    in.actualPrfPeriod = scan.actualPrfPeriod()->value().value();
+    in.iftGateStart = scan.iftGateStart()->value().value();
+    in.iftGateRange = scan.iftGateRange()->value().value();
+    in.iftGateThreshold = scan.iftGateThreshold()->value().value();
+    in.iftGateType = scan.iftGateType()->value().toInt();
+    in.computedTcgAvailable = scan.computedTCGAvailable()->value().value();
+    return in;
+}
+
+QVector<Scan> scanInputs(config::Config* config)
+{
+    QVector<Scan> scans;
+    int index = 0;
+    for (param::Param* child : config->scans()->children()) {
+        if (auto* scan = dynamic_cast<config::Scan*>(child))
+            scans.append(scanInput(*scan, index++));
+    }
+    return scans;
+}
+
+void watchScan(const config::Scan& scan, param::Watcher* major, param::Watcher* live)
+{
+    for (param::Param* leaf : std::initializer_list<param::Param*> {
+             scan.signalReprocessing(), scan.signalReprocessingQty(), scan.subSampling(), scan.acquisitionFreq(),
+             scan.signalRectification(), scan.samplesPerBeam(), scan.beamQty(), scan.focalLawList()})
+        major->addDependency(leaf);
+    if (config::Probe* tx = probeOrNull(&config::Scan::probeTx, scan)) {
+        major->addDependency(tx);
+        major->addDependency(tx->connector());
+        major->addDependency(tx->firstElement());
+        live->addDependency(tx->pulseType());
+        live->addDependency(tx->pulseWidth());
+        live->addDependency(tx->frequency());
+    }
+    if (config::Probe* rx = probeOrNull(&config::Scan::probeRx, scan)) {
+        major->addDependency(rx);
+        major->addDependency(rx->firstElement());
+    }
+    if (scan.isPhasedArray()) {
+        if (param::Param* correction = childNamed(scan, "sensitivityCorrection"))
+            major->addDependency(correction);
+    }
+    for (param::Param* leaf : std::initializer_list<param::Param*> {
+             scan.startPath(), scan.rangePath(), scan.velocity(), scan.gain(), scan.gainRef(), scan.prf(),
+             scan.filtersSelections(), scan.smoothing(), scan.rejectMode(), scan.rejectThreshold(),
+             scan.contouringEnabled(), scan.contouringDecayRate(), scan.scaling(), scan.travelMode(),
+             scan.delayOffset(), scan.computedTCGAvailable(), scan.iftActive(), scan.iftGateStart(),
+             scan.iftGateRange(), scan.iftGateThreshold(), scan.iftGateType()})
+        live->addDependency(leaf);
+}
+
+void unwatchProbes(config::Config* config, param::Watcher* major, param::Watcher* live)
+{
+    for (param::Param* child : config->probes()->children()) {
+        auto* probe = dynamic_cast<config::Probe*>(child);
+        if (!probe)
+            continue;
+        major->removeDependency(probe->connector());
+        major->removeDependency(probe->firstElement());
+        live->removeDependency(probe->pulseWidth());
+    }
+}
+
+} // namespace zel::session::devicesetup
