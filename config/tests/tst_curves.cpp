@@ -17,6 +17,7 @@
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scan_elements.h"
+#include "config/scans/sscan.h"
 #include "config/scans/scan_gain.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
@@ -154,13 +155,14 @@ protected:
     // Gives a list the geometry its curves are made for, as a stored
     // document does.
     template <class L>
-    static void setGeometry(L* list, double start, double stop, unsigned samples, unsigned laws)
+    static void setGeometry(L* list, double start, double stop, unsigned samples, unsigned laws,
+                            double startAngle = 0, double stopAngle = 0)
     {
         QDomDocument doc;
         QDomElement e = doc.createElement(list->objectName());
         QDomElement s = doc.createElement(QStringLiteral("settings"));
-        s.setAttribute(QStringLiteral("startangle"), 0);
-        s.setAttribute(QStringLiteral("stopangle"), 0);
+        s.setAttribute(QStringLiteral("startangle"), startAngle);
+        s.setAttribute(QStringLiteral("stopangle"), stopAngle);
         s.setAttribute(QStringLiteral("nbfl"), laws);
         s.setAttribute(QStringLiteral("startpath"), start);
         s.setAttribute(QStringLiteral("stoppath"), stop);
@@ -1056,6 +1058,36 @@ TEST_F(Curves, ReconciliationFollowsTheStatusTheGainAndTheRange)
     edited(list, 0)->setPoints(points({ { 1, 1, 1 } }));
     list->refactorizeAngles();
     EXPECT_EQ(list->entryCount(), 1);
+}
+
+TEST_F(Curves, ANewSectorDeletesTheCurvesAndRekeyingKeepsThoseOnANewBeam)
+{
+    Transaction guard;
+    auto* s = static_cast<config::SScan*>(sectorial());
+    auto* list = s->dacCurveList();
+    s->angularResolution()->setValue(datatype::Angle(1.0));
+    s->startAngle()->setValue(datatype::Angle(40.0));
+    s->stopAngleUser()->setValue(datatype::Angle(60.0));
+    list->notifyDependencyAffected(nullptr);
+    edited(list, 3)->setPoints(points({ { 1, 1, 1 } }));
+    s->dacCalStatus()->setValue(enums::CalibrationStatus::Partial);
+    ASSERT_EQ(list->entryCount(), 1);
+    s->startAngle()->setValue(datatype::Angle(45.0));
+    EXPECT_EQ(list->entryCount(), 0);
+
+    // Curves made for 61 beams over 30 to 60 degrees, on a scan now of 31.
+    s->startAngle()->setValue(datatype::Angle(30.0));
+    list->notifyDependencyAffected(nullptr);
+    ASSERT_EQ(s->beamQty()->value().value(), 31u);
+    setGeometry(list, list->startPath(), list->stopPath(), list->sampleQty(), 61, 30.0, 60.0);
+    for (int k : { 0, 1, 2, 3, 58, 59, 60 })
+        edited(list, k)->setPoints(points({ { 1, 1, double(k + 1) } }));
+    list->refactorizeAngles();
+    EXPECT_EQ(list->focalLaws(), (QList<int> { 0, 1, 29, 30 }));
+    EXPECT_EQ(list->curveForFocalLaw(1)->focalLaw(), 1);
+    EXPECT_DOUBLE_EQ(list->curveForFocalLaw(1)->points().at(0).value, 3.0);
+    EXPECT_DOUBLE_EQ(list->curveForFocalLaw(29)->points().at(0).value, 59.0);
+    EXPECT_DOUBLE_EQ(list->curveForFocalLaw(30)->points().at(0).value, 61.0);
 }
 
 TEST_F(Curves, GainRangeFollowsTheDeviceAndTheCorrection)
