@@ -17,6 +17,7 @@
 #include "vorl/emu.h"
 
 #include <QDir>
+#include <QSignalSpy>
 
 #include <cmath>
 
@@ -456,6 +457,36 @@ TEST_F(Spied, ResettingOnlyTheIndexAxisSendsOnlyItsRoundedValue)
 
 namespace sessiontest {
 namespace {
+
+TEST_F(Acquisition, AnOfflineEntryReplaysWithoutADeviceAndStartsOncePerRun)
+{
+    {
+        Transaction guard;
+        auto* unit = static_cast<device::UT*>(units()->addNamedChild(QStringLiteral("replay")));
+        describeUnit(unit, emulator());
+        unit->deviceType()->setValue(enums::Device::Type::Value(enums::Device::Type::Offline));
+    }
+    config::File* file = openFile(QStringLiteral("replayed"));
+    {
+        Transaction guard;
+        file->config()->inspection()->device()->setValue(BaseType<QString>(QStringLiteral("replay")));
+        ASSERT_TRUE(Transaction::finish());
+    }
+    session::Session* s = sessionOf(file);
+    QSignalSpy starts(s, &session::Session::acquisitionStarting);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(waitUntil([&] { return starts.count() == 1; }));
+    ASSERT_TRUE(setUserState(file, enums::UserState::Pause));
+    pumpFor(100);
+    EXPECT_EQ(starts.count(), 1);
+    // No device stands behind the entry: none is held.
+    EXPECT_TRUE(emulator()->holder().isEmpty());
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+    pumpFor(100);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(waitUntil([&] { return starts.count() == 2; }));
+    EXPECT_TRUE(emulator()->holder().isEmpty());
+}
 
 TEST_F(Acquisition, LowDiskOnOneOfTwoFilesStopsOnlyItsRecording)
 {
