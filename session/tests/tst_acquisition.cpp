@@ -488,6 +488,30 @@ TEST_F(Acquisition, AnOfflineEntryReplaysWithoutADeviceAndStartsOncePerRun)
     EXPECT_TRUE(emulator()->holder().isEmpty());
 }
 
+TEST_F(Acquisition, AFailingConclusionStillClosesTheRecording)
+{
+    config::File* file = openFile(QStringLiteral("weld"));
+    session::Session* s = sessionOf(file);
+    QSignalSpy failures(s->recorder(), &session::Recorder::recordingFailed);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Record));
+    ASSERT_TRUE(waitUntil([&] { return s->recorder()->storedFrames() > 3; }));
+    const QString tmp = file->tmpRecordingPath();
+    {
+        // The unit's entry goes away under the recording (validation off,
+        // as for a unit that vanished): the conclusion cannot describe it.
+        Transaction guard;
+        file->setValidationMode(2);
+        file->config()->inspection()->device()->setValue(BaseType<QString>(QStringLiteral("vanished")));
+        Transaction::finish();
+    }
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+    ASSERT_TRUE(waitUntil([&] { return emulator()->status() == vorl::Device::Idle && s->recorder()->isIdle(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return failures.count() > 0; }));
+    EXPECT_FALSE(QFile::exists(zel::Storage::journalPathOf(tmp)));
+    zel::Storage stored(tmp, zel::Storage::ReadOnly);
+    EXPECT_GT(stored.frameQty(), 3);
+}
+
 TEST_F(Acquisition, LowDiskOnOneOfTwoFilesStopsOnlyItsRecording)
 {
     QTemporaryDir mediumDir;
