@@ -1,7 +1,8 @@
 // Stores 2,000 frames of 126,160 bytes (61 beams of 1,024 samples) through
 // the recorder's store path, with the crash journal, its checkpoints and the
 // final flush; in the same run writes the same bytes to a new file with a
-// plain sequential QFile, and prints the ratio of the two throughputs.
+// plain sequential QFile (also once made durable with fdatasync), and prints
+// the ratios of the throughputs.
 #include "bench/ratioreporter.h"
 
 #include "session/recording/recordingwriter.h"
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -63,7 +65,9 @@ void RecorderStorePath(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * kBytes);
 }
 
-void QFileWrite(benchmark::State& state)
+// The plain write of the same frames; with synced, also made durable once at
+// the end, as the recording's final flush is: what the disk itself allows.
+void writePlain(benchmark::State& state, bool synced)
 {
     frames();
     const QString path = gDir->filePath(QStringLiteral("plain.bin"));
@@ -72,13 +76,28 @@ void QFileWrite(benchmark::State& state)
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         for (int i = 0; i < kFrames; ++i)
             file.write(frames()[size_t(i % 64)]);
+        if (synced) {
+            file.flush();
+            ::fdatasync(file.handle());
+        }
         file.close();
     }
     state.SetBytesProcessed(state.iterations() * kBytes);
 }
 
+void QFileWrite(benchmark::State& state)
+{
+    writePlain(state, false);
+}
+
+void QFileWriteSynced(benchmark::State& state)
+{
+    writePlain(state, true);
+}
+
 BENCHMARK(RecorderStorePath)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(QFileWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(QFileWriteSynced)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
@@ -93,7 +112,10 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     const double store = reporter.rates["RecorderStorePath"];
     const double plain = reporter.rates["QFileWrite"];
+    const double synced = reporter.rates["QFileWriteSynced"];
     if (plain > 0)
         std::printf("\nrecording store path / plain QFile write: %.3f (goal: at least 0.8)\n", store / plain);
+    if (synced > 0)
+        std::printf("recording store path / QFile write + fdatasync: %.3f\n", store / synced);
     return 0;
 }
