@@ -1,0 +1,531 @@
+#include "session/views/options/palettethreshold.h"
+
+#include "session/views/options/options2d.h"
+#include "session/views/options/viewlookup.h"
+#include "session/views/view2ddata.h"
+
+#include "config/config.h"
+#include "config/file.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_gain.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scanlist.h"
+#include "enums/viewenums.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/itemselection.h"
+#include "paramsys/transaction.h"
+#include "ylib/logger.h"
+
+#include <QCoreApplication>
+
+namespace zel::session {
+
+using param::Param;
+using param::Transaction;
+
+namespace {
+
+Param* childOrNull(const Param* parent, const QString& name)
+{
+    if (!parent)
+        return nullptr;
+    try {
+        return const_cast<Param*>((*parent)[name]);
+    } catch (const Exception&) {
+        return nullptr;
+    }
+}
+
+QString limitText(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+} // namespace
+
+// --- the common template ---
+
+template <class T>
+ConvertedPaletteThreshold<T>::ConvertedPaletteThreshold(Param* parent, const QString& name, bool isLow, bool withUi)
+    : param::LeafOutput<T>(parent, name, withUi)
+    , mIsLow(isLow)
+    , mOptions(dynamic_cast<ViewOptions2dData*>(parent))
+{
+    Transaction guard(false);
+    if (!mOptions)
+        return;
+    this->addDependency(source());
+    this->addDependency(mOptions->depthPathMode());
+}
+
+template <class T> ConvertedPaletteThreshold<T>::~ConvertedPaletteThreshold() = default;
+
+template <class T> param::LeafT<datatype::Percent>* ConvertedPaletteThreshold<T>::source() const
+{
+    if (!mOptions)
+        return nullptr;
+    if (mIsLow)
+        return mOptions->lowThreshold();
+    return mOptions->highThreshold();
+}
+
+template <class T> View2dData* ConvertedPaletteThreshold<T>::view() const
+{
+    return viewlookup::viewOfGroup(mOptions);
+}
+
+template <class T> bool ConvertedPaletteThreshold<T>::recalculate()
+{
+    param::LeafT<datatype::Percent>* s = source();
+    this->mValue = fromPalette(s ? s->value().value() : 0.0);
+    return true;
+}
+
+template <class T> bool ConvertedPaletteThreshold<T>::setValue(const T& value)
+{
+    Transaction guard(false);
+    param::LeafT<datatype::Percent>* s = source();
+    if (!s)
+        return false;
+    bool ok = true;
+    const double percent = toPalette(value, &ok);
+    if (!ok)
+        return false;
+    return s->setValue(datatype::Percent(percent));
+}
+
+template <class T> T ConvertedPaletteThreshold<T>::max() const
+{
+    param::LeafT<datatype::Percent>* s = source();
+    return fromPalette(s ? s->max().value() : 100.0);
+}
+
+template <class T> T ConvertedPaletteThreshold<T>::min() const
+{
+    param::LeafT<datatype::Percent>* s = source();
+    return fromPalette(s ? s->min().value() : 0.0);
+}
+
+template <class T> bool ConvertedPaletteThreshold<T>::isApplicable(const Param*) const
+{
+    return false;
+}
+
+template <class T> bool ConvertedPaletteThreshold<T>::isUiEnabled() const
+{
+    return this->isApplicable(nullptr);
+}
+
+template <class T> param::Param::WidgetProps ConvertedPaletteThreshold<T>::widgetProperties() const
+{
+    return param::Param::WidgetProps(QFlag(119));
+}
+
+template <class T> QString ConvertedPaletteThreshold<T>::typeString() const
+{
+    return QStringLiteral("ConvertedPaletteThreshold:") + param::Leaf::leafTypeText(this->leafType())
+        + QStringLiteral(":double");
+}
+
+template <class T> QString ConvertedPaletteThreshold<T>::className() const
+{
+    return staticClassName();
+}
+
+template <class T> QString ConvertedPaletteThreshold<T>::classTag() const
+{
+    return staticClassTag();
+}
+
+template <class T> const QString& ConvertedPaletteThreshold<T>::staticClassName()
+{
+    static const QString name = std::is_same_v<T, datatype::Percent>
+        ? QStringLiteral("session::ConvertedPaletteThreshold<datatype::Percent>")
+        : QStringLiteral("session::ConvertedPaletteThreshold<datatype::Length>");
+    return name;
+}
+
+template <class T> const QString& ConvertedPaletteThreshold<T>::staticClassTag()
+{
+    static const QString tag
+        = param::LeafOutput<T>::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
+    return tag;
+}
+
+template <class T>
+int ConvertedPaletteThreshold<T>::checkConverted(QString& reason, const char* context, const char* text) const
+{
+    if (!this->isApplicable(nullptr))
+        return 2;
+    param::LeafT<datatype::Percent>* s = source();
+    if (s && s->isValid())
+        return param::LeafT<T>::checkValue(reason);
+    if (!reason.isNull())
+        reason = QCoreApplication::translate(context, text)
+                     .arg(limitText(min().value()), limitText(max().value()));
+    return 0;
+}
+
+template class ConvertedPaletteThreshold<datatype::Percent>;
+template class ConvertedPaletteThreshold<datatype::Length>;
+
+// --- amplitude ---
+
+AmplitudeThreshold::AmplitudeThreshold(Param* parent, const QString& name, bool isLow)
+    : Base(parent, name, isLow, false)
+{
+    Transaction guard(false);
+    if (View2dData* v = view()) {
+        if (Param* scanRef = childOrNull(v, QStringLiteral("scanRefId")))
+            scanRef->connectAffectedTo(this, SLOT(slotConnectToScanRef()));
+        slotConnectToScanRef();
+    }
+}
+
+AmplitudeThreshold::~AmplitudeThreshold() = default;
+
+void AmplitudeThreshold::scale(double& top, double& bottom) const
+{
+    top = 100.0;
+    bottom = 0.0;
+    Transaction guard(true);
+    config::Scan* scan = viewlookup::scanOf(view());
+    if (!scan)
+        return;
+    const double full = scan->refAmplitude()->max().value();
+    if (!(full > 0.0))
+        return;
+    top = full;
+    const bool unrectified
+        = scan->signalRectification()->value().toInt() == enums::Scan::SignalRectification::None;
+    bottom = unrectified ? -full : 0.0;
+}
+
+datatype::Percent AmplitudeThreshold::fromPalette(double percent) const
+{
+    double top = 0.0;
+    double bottom = 0.0;
+    scale(top, bottom);
+    return bottom + (top - bottom) * percent / top;
+}
+
+double AmplitudeThreshold::toPalette(const datatype::Percent& value, bool* ok) const
+{
+    double top = 0.0;
+    double bottom = 0.0;
+    scale(top, bottom);
+    if (ok)
+        *ok = true;
+    return top * (value.value() - bottom) / (top - bottom);
+}
+
+bool AmplitudeThreshold::isApplicable(const Param*) const
+{
+    if (!mOptions)
+        return false;
+    Transaction guard(true);
+    auto* mode = mOptions->depthPathMode();
+    if (mode->isApplicable() && !enums::viewoptions::isAmplitudeMode(*mode))
+        return false;
+    return mOptions->palettePos()->isApplicable();
+}
+
+int AmplitudeThreshold::checkValue(QString& reason) const
+{
+    return checkConverted(reason, "Parameter::ViewOptions2dData", "Palette amplitude threshold must be between %1 and %2.");
+}
+
+QString AmplitudeThreshold::uiNameShort() const
+{
+    return tr("Palette Ampl. %1").arg(mIsLow ? tr("Low") : tr("High"), 0, QLatin1Char(' '));
+}
+
+QString AmplitudeThreshold::helpFile() const
+{
+    return tr("help/en/view_palette_ampl.html");
+}
+
+QString AmplitudeThreshold::helpString() const
+{
+    return tr("Amplitude of the %1 color of the palette.").arg(mIsLow ? tr("lowest") : tr("highest"), 0, QLatin1Char(' '));
+}
+
+QString AmplitudeThreshold::className() const
+{
+    return staticClassName();
+}
+
+QString AmplitudeThreshold::classTag() const
+{
+    return staticClassTag();
+}
+
+const QString& AmplitudeThreshold::staticClassName()
+{
+    static const QString name = QStringLiteral("session::AmplitudeThreshold");
+    return name;
+}
+
+const QString& AmplitudeThreshold::staticClassTag()
+{
+    static const QString tag = Base::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
+    return tag;
+}
+
+void AmplitudeThreshold::slotConnectToScanRef()
+{
+    // A slot: nothing may leave it.
+    try {
+        Transaction guard(false);
+        View2dData* v = view();
+        if (!v)
+            return;
+        const QString name = viewlookup::storedText(v, QStringLiteral("scanRefId"));
+        Param* scan = (*config::File::fileOf(v)->config()->scans())[name];
+        addDependency((*scan)[QStringLiteral("signalRectification")]);
+    } catch (const Exception&) {
+        // No scan of that name: the conversion stays the identity.
+    }
+}
+
+// --- depth ---
+
+DepthThreshold::DepthThreshold(Param* parent, const QString& name, bool isLow)
+    : Base(parent, name, isLow, true)
+{
+    Transaction guard(false);
+    if (View2dData* v = view()) {
+        if (Param* reference = childOrNull(v, QStringLiteral("referenceCursor")))
+            addDependency(reference);
+        if (Param* master = childOrNull(v, QStringLiteral("masterCursor")))
+            master->connectAffectedTo(this, SLOT(slotConnectToScanRef()));
+        slotConnectToScanRef();
+    }
+}
+
+DepthThreshold::~DepthThreshold() = default;
+
+param::LeafT<datatype::Position>* DepthThreshold::depthLeaf(bool minimum) const
+{
+    Transaction guard(true);
+    View2dData* v = view();
+    if (!v)
+        return nullptr;
+    // The master cursor first, whatever the view type (a missing one throws).
+    auto* selection = dynamic_cast<param::ParamList::ItemSelection*>((*v)[QStringLiteral("masterCursor")]);
+    if (!selection)
+        return nullptr;
+    Param* cursor = selection->item();
+    using VT = enums::View2dType;
+    const int index = minimum ? 0 : 3;
+    auto pointLeaf = [&](const char* name) -> param::LeafT<datatype::Position>* {
+        auto* points = dynamic_cast<param::ParamList*>((*cursor)[QStringLiteral("point")]);
+        if (!points)
+            return nullptr;
+        Param* point = (*points)[unsigned(index)];
+        return dynamic_cast<param::LeafT<datatype::Position>*>((*point)[QLatin1String(name)]);
+    };
+    switch (viewlookup::storedViewType(v)) {
+    case VT::Top:
+    case VT::ScrollingTop:
+    case VT::EncodedTop:
+    case VT::MergedTop:
+    case VT::MergedTopEncoded:
+        return pointLeaf("zUser");
+    case VT::End:
+    case VT::ScrollingEnd:
+    case VT::EncodedEnd:
+        return pointLeaf("xUser");
+    case VT::CScan:
+    case VT::ScrollingCScan:
+    case VT::EncodedCScan:
+    case VT::MergedCScan:
+    case VT::MergedCScanEncoded: {
+        const QString scanName = viewlookup::storedText(v, QStringLiteral("scanRefId"));
+        auto* scan = dynamic_cast<config::Scan*>((*config::File::fileOf(v)->config()->scans())[scanName]);
+        if (!scan)
+            return nullptr;
+        const bool relative = !viewlookup::storedText(v, QStringLiteral("referenceCursor")).isEmpty();
+        if (relative)
+            return minimum ? static_cast<param::LeafT<datatype::Position>*>(scan->minimumRelativeDepthPosition())
+                           : static_cast<param::LeafT<datatype::Position>*>(scan->maximumRelativeDepthPosition());
+        return minimum ? static_cast<param::LeafT<datatype::Position>*>(scan->minimumDepthPosition())
+                       : static_cast<param::LeafT<datatype::Position>*>(scan->maximumDepthPosition());
+    }
+    default:
+        return nullptr;
+    }
+}
+
+param::LeafT<datatype::Position>* DepthThreshold::minDepthLeaf() const
+{
+    return depthLeaf(true);
+}
+
+param::LeafT<datatype::Position>* DepthThreshold::maxDepthLeaf() const
+{
+    return depthLeaf(false);
+}
+
+void DepthThreshold::range(double& a, double& b) const
+{
+    a = 0.0;
+    b = 1.0;
+    try {
+        Transaction guard(true);
+        param::LeafT<datatype::Position>* low = minDepthLeaf();
+        param::LeafT<datatype::Position>* high = maxDepthLeaf();
+        if (low && high) {
+            a = low->value().value();
+            b = high->value().value();
+        }
+    } catch (const Exception&) {
+        // No master cursor, or one of fewer than four points: no depth range.
+        a = 0.0;
+        b = 1.0;
+    }
+}
+
+datatype::Length DepthThreshold::fromPalette(double percent) const
+{
+    double a = 0.0;
+    double b = 1.0;
+    range(a, b);
+    return a + (b - a) * percent / 200.0;
+}
+
+double DepthThreshold::toPalette(const datatype::Length& value, bool* ok) const
+{
+    double a = 0.0;
+    double b = 1.0;
+    range(a, b);
+    // A range without length maps no depth onto the palette.
+    const bool usable = b != a;
+    if (ok)
+        *ok = usable;
+    return usable ? (value.value() - a) / (b - a) * 200.0 : 0.0;
+}
+
+bool DepthThreshold::isApplicable(const Param*) const
+{
+    if (!mOptions)
+        return false;
+    Transaction guard(true);
+    auto* mode = mOptions->depthPathMode();
+    if (!mode->isApplicable() || enums::viewoptions::isAmplitudeMode(*mode))
+        return false;
+    return mOptions->palettePos()->isApplicable();
+}
+
+int DepthThreshold::checkValue(QString& reason) const
+{
+    return checkConverted(reason, "Parameter::ViewOptions2dData", "Palette depth threshold must be between %1 and %2.");
+}
+
+QString DepthThreshold::uiNameShort() const
+{
+    return tr("Palette Depth %1").arg(mIsLow ? tr("Low") : tr("High"), 0, QLatin1Char(' '));
+}
+
+QString DepthThreshold::helpFile() const
+{
+    return tr("help/en/view_palette_depth.html");
+}
+
+QString DepthThreshold::helpString() const
+{
+    return tr("Depth of the %1 color of the palette.").arg(mIsLow ? tr("lowest") : tr("highest"), 0, QLatin1Char(' '));
+}
+
+QString DepthThreshold::className() const
+{
+    return staticClassName();
+}
+
+QString DepthThreshold::classTag() const
+{
+    return staticClassTag();
+}
+
+const QString& DepthThreshold::staticClassName()
+{
+    static const QString name = QStringLiteral("session::DepthThreshold");
+    return name;
+}
+
+const QString& DepthThreshold::staticClassTag()
+{
+    static const QString tag = Base::staticClassTag() + QLatin1Char('[') + staticClassName() + QLatin1Char(']');
+    return tag;
+}
+
+void DepthThreshold::slotConnectToScanRef()
+{
+    // A slot: nothing may leave it. A master cursor of fewer than four points
+    // has no depth range either.
+    try {
+        Transaction guard(false);
+        param::LeafT<datatype::Position>* low = minDepthLeaf();
+        param::LeafT<datatype::Position>* high = maxDepthLeaf();
+        if (low && high) {
+            addDependency(low);
+            addDependency(high);
+        }
+    } catch (const Exception&) {
+    }
+}
+
+// --- the measurement forms ---
+
+namespace {
+
+// The view's type title and frame number, from a title "3: scan | C-Scan View".
+QString titlePrefix(const View2dData* view)
+{
+    if (!view || viewlookup::storedViewType(view) == enums::View2dType::AScan)
+        return QString();
+    const QString title = viewlookup::storedText(view, QStringLiteral("title"));
+    if (title.isEmpty())
+        return QString();
+    const int colon = title.indexOf(QLatin1Char(':'));
+    const QString first = (colon < 0 ? title : title.left(colon)).simplified();
+    QString second;
+    const int bar = title.indexOf(QLatin1Char('|'));
+    if (bar >= 0) {
+        const int next = title.indexOf(QLatin1Char('|'), bar + 1);
+        second = (next < 0 ? title.mid(bar + 1) : title.mid(bar + 1, next - bar - 1)).simplified();
+    }
+    return second + QLatin1Char(' ') + first;
+}
+
+} // namespace
+
+AmplitudeThresholdMeasurement::AmplitudeThresholdMeasurement(Param* parent, const QString& name, bool isLow)
+    : AmplitudeThreshold(parent, name, isLow)
+{
+}
+
+AmplitudeThresholdMeasurement::~AmplitudeThresholdMeasurement() = default;
+
+QString AmplitudeThresholdMeasurement::uiNameShort() const
+{
+    Transaction guard(true);
+    return titlePrefix(view()) + QLatin1Char(' ')
+        + tr("Palette Ampl. %1").arg(mIsLow ? tr("Low") : tr("High"), 0, QLatin1Char(' '));
+}
+
+DepthThresholdMeasurement::DepthThresholdMeasurement(Param* parent, const QString& name, bool isLow)
+    : DepthThreshold(parent, name, isLow)
+{
+}
+
+DepthThresholdMeasurement::~DepthThresholdMeasurement() = default;
+
+QString DepthThresholdMeasurement::uiNameShort() const
+{
+    Transaction guard(true);
+    return titlePrefix(view()) + QLatin1Char(' ')
+        + tr("Palette Depth %1").arg(mIsLow ? tr("Low") : tr("High"), 0, QLatin1Char(' '));
+}
+
+} // namespace zel::session
