@@ -331,20 +331,25 @@ void TcgCurve::resetToFirstGain()
 
 double TcgCurve::gainAtSample(int sample) const
 {
-    if (mPoints.isEmpty())
+    return gainAtSample(mPoints, sample);
+}
+
+double TcgCurve::gainAtSample(const Points& points, const int& sample) const
+{
+    if (points.isEmpty())
         return 0.0;
-    if (sample <= mPoints.first().sample)
-        return mPoints.first().value;
-    for (int i = 1; i < mPoints.size(); ++i) {
-        const Point& a = mPoints.at(i - 1);
-        const Point& b = mPoints.at(i);
+    if (sample <= points.first().sample)
+        return points.first().value;
+    for (int i = 1; i < points.size(); ++i) {
+        const Point& a = points.at(i - 1);
+        const Point& b = points.at(i);
         if (sample <= b.sample) {
             if (b.sample == a.sample)
                 return b.value;
             return a.value + (b.value - a.value) * (sample - a.sample) / double(b.sample - a.sample);
         }
     }
-    return mPoints.last().value;
+    return points.last().value;
 }
 
 } // namespace zel::config

@@ -38,6 +38,10 @@ public:
     void resetToFirstGain();
     // The curve's gain at a sample, linear between points; 0 without points.
     double gainAtSample(int sample) const;
+    // The same on points ordered by sample: the first point's gain up to its
+    // sample, the last one's beyond; two points on one sample give the later
+    // point's gain.
+    double gainAtSample(const Points& points, const int& sample) const;
 
     TCGCurveList* owner() const { return mOwner; }
     // Half away from zero on the 0.1 dB grid.

@@ -15,29 +15,56 @@ class Scan::ADDTCalStatus : public CalibrationStatus
 public:
     using CalibrationStatus::CalibrationStatus;
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 };
 
-ZEL_SCAN_INPUT(ADDTDepthReference, datatype::TravelLength)
-
-// Published in the file's measurements under a name of its own.
-class Scan::ADDTKFactor : public param::LeafInput<datatype::Double>
+// Kept inside the acquisition range when its start or stop moves.
+class Scan::ADDTDepthReference : public param::LeafInput<datatype::TravelLength>
 {
 public:
     using LeafInput::LeafInput;
-    ~ADDTKFactor() override;
+    void notifyDependencyAffected(const Param* dependency) override;
+    WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED; }
+    datatype::TravelLength min() const override;
+    datatype::TravelLength max() const override;
     ZEL_PARAM_CLASS_IDENTITY
-private:
-    QString mPoolName;
+    ZEL_PARAM_VOCABULARY
 };
 
+// Published in the file's measurements as "<scan short name> API K" while
+// the ADDT calibration is accepted; never edited in the interface.
+class Scan::ADDTKFactor : public param::LeafInput<datatype::Double>
+{
+public:
+    ADDTKFactor(Scan* scan, const QString& name);
+    ~ADDTKFactor() override;
+    void notifyDependencyAffected(const Param* dependency) override;
+    WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED; }
+    bool isUiEnabled() const override { return false; }
+    int precision() const override { return 3; }
+    const QString& poolRefName() const { return mPoolRefName; }
+    ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
+private:
+    QString mPoolRefName;
+};
+
+// Published as "<scan short name> API Di", in display units, while the ADDT
+// calibration is accepted; never edited in the interface.
 class Scan::ADDTDepthCalculated : public param::LeafRTInput<datatype::TravelLength>
 {
 public:
-    using LeafRTInput::LeafRTInput;
+    ADDTDepthCalculated(Scan* scan, const QString& name);
     ~ADDTDepthCalculated() override;
+    void notifyDependencyAffected(const Param* dependency) override;
+    WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED; }
+    bool isUiEnabled() const override { return false; }
+    int precision() const override { return 3; }
+    const QString& poolRefName() const { return mPoolRefName; }
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 private:
-    QString mPoolName;
+    QString mPoolRefName;
 };
 
 } // namespace zel::config

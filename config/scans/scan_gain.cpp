@@ -227,6 +227,8 @@ void Scan::SoftwareGain::notifyDependencyAffected(const Param* dependency)
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::SoftwareGain, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::SoftwareGain, LeafInput, "SoftwareGain", "Soft. Gain", "Software Gain",
+    "help/en/scan_soft_gain.html", "Additional gain added by the software (Analysis only).")
 
 Scan::GainInfo::GainInfo(Scan* scan, const QString& name)
     : LeafOutput(scan, name)
@@ -287,6 +289,16 @@ bool Scan::RefAmplitude::setValue(const datatype::Amplitude& v)
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::RefAmplitude, LeafInput)
+ZEL_PARAM_TEXT(Scan::RefAmplitude, uiNameShort, "RefAmplitude", "Ref Amplitude")
+ZEL_PARAM_TEXT(Scan::RefAmplitude, uiNameLong, "RefAmplitude", "Reference Amplitude")
+ZEL_PARAM_TEXT(Scan::RefAmplitude, helpFile, "RefAmplitude", "help/en/scan_ref_amplitude.html")
+
+QString Scan::RefAmplitude::helpString() const
+{
+    return QCoreApplication::translate("Parameter::RefAmplitude", "The desired reference amplitude.")
+        + QLatin1Char(' ')
+        + QCoreApplication::translate("Parameter::RefAmplitude", "(Used as reference for AWS, TCG and sensitivity)");
+}
 
 Scan::TransferLoss::TransferLoss(Scan* scan, const QString& name)
     : LeafInput(scan, name, 0.0)
@@ -330,6 +342,8 @@ datatype::Gain Scan::TransferLoss::max() const
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::TransferLoss, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::TransferLoss, LeafInput, "TransferLoss", "Transfer Loss", "Transfer Loss", "",
+    "Transfer Loss - Gain compensation due to surface contact.")
 
 // --- computed TCG ---
 

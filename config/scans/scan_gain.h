@@ -74,7 +74,12 @@ public:
     datatype::Gain min() const override { return -48.0; }
     datatype::Gain max() const override { return 48.0; }
     int precision() const override { return 1; }
+    WidgetProps widgetProperties() const override
+    {
+        return WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED | WP_ANALYSISMODE_ENABLED;
+    }
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 };
 
 // The gain summary: "+2.5(10.0)", "S" appended with a software gain.
@@ -100,7 +105,12 @@ public:
     datatype::Amplitude defaultValue() const override { return 80.0; }
     datatype::Amplitude min() const override { return 0.0; }
     datatype::Amplitude max() const override;
+    WidgetProps widgetProperties() const override
+    {
+        return WP_PLAYMODE_ENABLED | WP_RECMODE_ENABLED | WP_PAUSEMODE_ENABLED | WP_ANALYSISMODE_ENABLED;
+    }
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 };
 
 // The DGS transfer-loss correction; back to 0 at a gain change while DGS is
@@ -115,7 +125,9 @@ public:
     datatype::Gain min() const override;
     datatype::Gain max() const override;
     datatype::Gain step() const override { return 0.1; }
+    WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED; }
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 };
 
 class Scan::SignalRectification : public param::LeafInput<enums::Scan::SignalRectification::Value>

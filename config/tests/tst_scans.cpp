@@ -340,8 +340,9 @@ TEST_F(Scans, ANewScanStartsWithItsDocumentedValues)
     // The tcg group's leaves the curve lists and the scan read.
     const auto* tcg = s->tcg();
     EXPECT_EQ(childNames(tcg),
-        QStringList({ "wizardType", "active", "calGain", "interpolate", "refTolerance", "constantGainSlope",
-            "calStatus" }));
+        QStringList({ "wizardType", "reflectorType", "active", "calGain", "hidden", "interpolate", "refTolerance",
+            "constantGainSlope", "calStatus", "reflectorFirstDepth", "reflectorInterval",
+            "reflectorDepthTolerance" }));
     EXPECT_EQ(tcg->constantGainSlope()->value().value(), 0.01);
     EXPECT_EQ(tcg->refTolerance()->value().value(), 10.0);
     EXPECT_EQ(s->tcgCurveList()->calStatus(), tcg->calStatus());
@@ -1216,6 +1217,31 @@ TEST_F(Scans, ClassNamesAndTags)
         identityOf<SScan::CalibrationZoneAngleStart>(),
         identityOf<SScan::CalibrationZoneAngleRange>(),
         identityOf<ScanPA::FocalDistance>(),
+        identityOf<wizard::tcg::common::Params::WizardType>(),
+        identityOf<wizard::tcg::common::Params::CalibrationType>(),
+        identityOf<wizard::tcg::common::Params::Active>(),
+        identityOf<wizard::tcg::common::Params::CalGain>(),
+        identityOf<wizard::tcg::common::Params::Hidden>(),
+        identityOf<wizard::tcg::common::Params::Interpolate>(),
+        identityOf<wizard::tcg::common::Params::RefTolerance>(),
+        identityOf<wizard::tcg::common::Params::ConstantGainSlope>(),
+        identityOf<wizard::tcg::common::Params::CalStatus>(),
+        identityOf<wizard::tcg::common::Params::ReflectorFirstDepth>(),
+        identityOf<wizard::tcg::common::Params::ReflectorInterval>(),
+        identityOf<wizard::tcg::common::Params::ReflectorZoneThickness>(),
+        identityOf<wizard::velocity::common::Params::CalibrationType>(),
+        identityOf<wizard::velocity::common::Params::ReflectorOne>(),
+        identityOf<wizard::velocity::common::Params::ReflectorTwo>(),
+        identityOf<wizard::velocity::common::Params::GateOneStart>(),
+        identityOf<wizard::velocity::common::Params::GateOneRange>(),
+        identityOf<wizard::velocity::common::Params::GatesAmplitude>(),
+        identityOf<wizard::velocity::common::Params::GateTwoStart>(),
+        identityOf<wizard::velocity::common::Params::GateTwoRange>(),
+        identityOf<wizard::velocity::common::Params::CalStatus>(),
+        identityOf<wizard::velocity::linear::Params>(),
+        identityOf<wizard::velocity::sectorial::Params>(),
+        identityOf<wizard::velocity::linear::BeamExtractor>(),
+        identityOf<wizard::velocity::sectorial::BeamExtractor>(),
     };
     const char* const expected[][2] = {
         { "config::Scan",
@@ -1670,6 +1696,85 @@ TEST_F(Scans, ClassNamesAndTags)
         { "config::ScanPA::FocalDistance",
             "[QObject][Param][param::Leaf][param::LeafT<datatype::Length>][param::LeafInput<datatype::Length>"
             "][config::ScanPA::FocalDistance]" },
+        { "config::wizard::tcg::common::Params::WizardType",
+            "[QObject][Param][param::Leaf][param::LeafT<Enum<enums::wizard::TcgWizardType::E, (enums::wizard::TcgWizardType::E)3, "
+            "&enums::wizard::TcgWizardType::strings> >][param::LeafInput<Enum<enums::wizard::TcgWizardType::E, (enums::wizard::TcgWizardType::E)3, "
+            "&(enums::wizard::TcgWizardType::strings)> >][config::wizard::tcg::common::Params::WizardType]" },
+        { "config::wizard::tcg::common::Params::CalibrationType",
+            "[QObject][Param][param::Leaf][param::LeafT<Enum<enums::wizard::ReferenceType::E, (enums::wizard::ReferenceType::E)3, "
+            "&enums::wizard::ReferenceType::strings> >][param::LeafInput<Enum<enums::wizard::ReferenceType::E, (enums::wizard::ReferenceType::E)3, "
+            "&(enums::wizard::ReferenceType::strings)> >][config::wizard::tcg::common::Params::CalibrationType]" },
+        { "config::wizard::tcg::common::Params::Active",
+            "[QObject][Param][param::Leaf][param::LeafT<BaseType<bool> >][param::LeafInput<BaseType<bool> >]"
+            "[config::wizard::tcg::common::Params::Active]" },
+        { "config::wizard::tcg::common::Params::CalGain",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Gain>][param::LeafInput<datatype::Gain>]"
+            "[config::wizard::tcg::common::Params::CalGain]" },
+        { "config::wizard::tcg::common::Params::Hidden",
+            "[QObject][Param][param::Leaf][param::LeafT<BaseType<bool> >][param::LeafInput<BaseType<bool> >]"
+            "[config::wizard::tcg::common::Params::Hidden]" },
+        { "config::wizard::tcg::common::Params::Interpolate",
+            "[QObject][Param][param::Leaf][param::LeafT<BaseType<bool> >][param::LeafInput<BaseType<bool> >]"
+            "[config::wizard::tcg::common::Params::Interpolate]" },
+        { "config::wizard::tcg::common::Params::RefTolerance",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Amplitude>][param::LeafInput<datatype::Amplitude>]"
+            "[config::wizard::tcg::common::Params::RefTolerance]" },
+        { "config::wizard::tcg::common::Params::ConstantGainSlope",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::GainPerTravelLength>][param::LeafInput<datatype::GainPerTravelLength>]"
+            "[config::wizard::tcg::common::Params::ConstantGainSlope]" },
+        { "config::wizard::tcg::common::Params::CalStatus",
+            "[QObject][Param][param::Leaf][param::LeafT<Enum<enums::CalibrationStatus::E, "
+            "(enums::CalibrationStatus::E)4, &enums::CalibrationStatus::strings> "
+            ">][param::LeafInput<Enum<enums::CalibrationStatus::E, (enums::CalibrationStatus::E)4, "
+            "&(enums::CalibrationStatus::strings)> >][config::CalibrationStatus][config::wizard::tcg::common::Params::CalStatus]" },
+        { "config::wizard::tcg::common::Params::ReflectorFirstDepth",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Length>][param::LeafInput<datatype::Length>]"
+            "[config::wizard::tcg::common::Params::ReflectorFirstDepth]" },
+        { "config::wizard::tcg::common::Params::ReflectorInterval",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Length>][param::LeafInput<datatype::Length>]"
+            "[config::wizard::tcg::common::Params::ReflectorInterval]" },
+        { "config::wizard::tcg::common::Params::ReflectorZoneThickness",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Length>][param::LeafInput<datatype::Length>]"
+            "[config::wizard::tcg::common::Params::ReflectorZoneThickness]" },
+        { "config::wizard::velocity::common::Params::CalibrationType",
+            "[QObject][Param][param::Leaf][param::LeafT<Enum<enums::wizard::ReferenceType::E, (enums::wizard::ReferenceType::E)3, "
+            "&enums::wizard::ReferenceType::strings> >][param::LeafInput<Enum<enums::wizard::ReferenceType::E, (enums::wizard::ReferenceType::E)3, "
+            "&(enums::wizard::ReferenceType::strings)> >][config::wizard::velocity::common::Params::CalibrationType]" },
+        { "config::wizard::velocity::common::Params::ReflectorOne",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Length>][param::LeafInput<datatype::Length>]"
+            "[config::wizard::velocity::common::Params::ReflectorOne]" },
+        { "config::wizard::velocity::common::Params::ReflectorTwo",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Length>][param::LeafInput<datatype::Length>]"
+            "[config::wizard::velocity::common::Params::ReflectorTwo]" },
+        { "config::wizard::velocity::common::Params::GateOneStart",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::TravelLength>][param::LeafInput<datatype::TravelLength>]"
+            "[config::wizard::velocity::common::Params::GateOneStart]" },
+        { "config::wizard::velocity::common::Params::GateOneRange",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::TravelLength>][param::LeafInput<datatype::TravelLength>]"
+            "[config::wizard::velocity::common::Params::GateOneRange]" },
+        { "config::wizard::velocity::common::Params::GatesAmplitude",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Amplitude>][param::LeafInput<datatype::Amplitude>]"
+            "[config::wizard::velocity::common::Params::GatesAmplitude]" },
+        { "config::wizard::velocity::common::Params::GateTwoStart",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::TravelLength>][param::LeafInput<datatype::TravelLength>]"
+            "[config::wizard::velocity::common::Params::GateTwoStart]" },
+        { "config::wizard::velocity::common::Params::GateTwoRange",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::TravelLength>][param::LeafInput<datatype::TravelLength>]"
+            "[config::wizard::velocity::common::Params::GateTwoRange]" },
+        { "config::wizard::velocity::common::Params::CalStatus",
+            "[QObject][Param][param::Leaf][param::LeafT<Enum<enums::CalibrationStatus::E, "
+            "(enums::CalibrationStatus::E)4, &enums::CalibrationStatus::strings> "
+            ">][param::LeafInput<Enum<enums::CalibrationStatus::E, (enums::CalibrationStatus::E)4, "
+            "&(enums::CalibrationStatus::strings)> >][config::CalibrationStatus][config::wizard::velocity::common::Params::CalStatus]" },
+        { "config::wizard::velocity::linear::Params", "[QObject][Param][config::wizard::velocity::linear::Params]" },
+        { "config::wizard::velocity::sectorial::Params",
+            "[QObject][Param][config::wizard::velocity::sectorial::Params]" },
+        { "config::wizard::velocity::linear::BeamExtractor",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::IntegerIndex>][param::LeafInput<datatype::IntegerIndex>]"
+            "[config::wizard::velocity::linear::BeamExtractor]" },
+        { "config::wizard::velocity::sectorial::BeamExtractor",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Angle>][param::LeafInput<datatype::Angle>]"
+            "[config::wizard::velocity::sectorial::BeamExtractor]" },
     };
     ASSERT_EQ(sizeof expected / sizeof *expected, sizeof all / sizeof *all);
     for (size_t i = 0; i < sizeof all / sizeof *all; ++i) {
