@@ -17,3 +17,17 @@ public:
 };
 
 } // namespace zel::config::wizard::velocity::common
+
+namespace zel::config::wizard::velocity::linear {
+
+// The reference beam of a linear scan's velocity calibration, its child
+// "velocityWizardParams": the beam number and its angle.
+class Params : public param::Param
+{
+public:
+    Params(param::Param* parent, const QString& name);
+    ~Params() override;
+    ZEL_PARAM_CLASS_IDENTITY
+};
+
+} // namespace zel::config::wizard::velocity::linear
