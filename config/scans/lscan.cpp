@@ -1,16 +1,408 @@
 #include "config/scans/lscan.h"
 
+#include "config/config.h"
+#include "config/curves/calibrationstatus.h"
+#include "config/file.h"
+#include "config/fullaperturepravailable.h"
+#include "config/geometry/part.h"
+#include "config/prefs.h"
+#include "config/scans/scan_dac.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/wizardtcgparams.h"
+#include "config/scans/wizardvelocityparams.h"
+
+#include "flc/scaninput.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "ylib/logger.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
 namespace zel::config {
+
+using param::Transaction;
+
+namespace {
+
+const LScan* scanOf(const param::Param* leaf)
+{
+    return static_cast<const LScan*>(leaf->parentParam());
+}
+
+constexpr param::Param::WidgetProps shownAndPlayed
+    = param::Param::WP_SHORTMENU_VISIBLE | param::Param::WP_PLAYMODE_ENABLED;
+
+unsigned apertureOf(const LScan* scan)
+{
+    return scan->activatedElements()->value().value();
+}
+
+} // namespace
+
+// --- tandem ---
+
+LScan::TandemModeToggle::TandemModeToggle(LScan* scan)
+    : LeafInput(scan, QStringLiteral("tandemModeToggle"), false, false)
+{
+    Transaction guard(false);
+    addDependency(scan->pitchCatch());
+    addDependency(scan->userType());
+}
+
+bool LScan::TandemModeToggle::isShown() const
+{
+    Transaction read(true);
+    const LScan* scan = scanOf(this);
+    return Config::configOf(this)->fullAperturePrAvailable()->value().value()
+        && scan->pitchCatch()->value().value()
+        && scan->userType()->value().toInt() == enums::Scan::UserType::LinearPC;
+}
+
+bool LScan::TandemModeToggle::isApplicable(const Param* child) const
+{
+    Transaction read(true);
+    const LScan* scan = scanOf(this);
+    if (!scan->pitchCatch()->value().value()
+        || scan->userType()->value().toInt() != enums::Scan::UserType::LinearPC)
+        return false;
+    return LeafInput::isApplicable(child);
+}
+
+void LScan::TandemModeToggle::notifyDependencyAffected(const Param* dependency)
+{
+    if (!isShown())
+        setValue(false);
+    LeafInput::notifyDependencyAffected(dependency);
+}
+
+param::Param::WidgetProps LScan::TandemModeToggle::widgetProperties() const
+{
+    return shownAndPlayed;
+}
+
+ZEL_PARAM_VOCABULARY_DEFINE(LScan::TandemModeToggle, LeafInput, "TandemModeToggle", "Tandem", "Tandem mode", "",
+    "Use to make tandem scan")
+
+LScan::TandemAutoFindAngle::TandemAutoFindAngle(LScan* scan)
+    : LeafInput(scan, QStringLiteral("tandemAutoFindAngle"), false, false)
+{
+    Transaction guard(false);
+    addDependency(scan->tandemModeToggle());
+}
+
+bool LScan::TandemAutoFindAngle::isShown() const
+{
+    Transaction read(true);
+    const LScan* scan = scanOf(this);
+    const TandemModeToggle* tandem = scan->tandemModeToggle();
+    // One probe transmits and receives.
+    return tandem->value().value() && tandem->isShown()
+        && scan->probeNameTx()->value().value() == scan->probeNameRx()->value().value();
+}
+
+bool LScan::TandemAutoFindAngle::isApplicable(const Param* child) const
+{
+    if (!scanOf(this)->tandemModeToggle()->isApplicable())
+        return false;
+    return LeafInput::isApplicable(child);
+}
+
+void LScan::TandemAutoFindAngle::notifyDependencyAffected(const Param* dependency)
+{
+    if (!isShown())
+        setValue(false);
+    LeafInput::notifyDependencyAffected(dependency);
+}
+
+param::Param::WidgetProps LScan::TandemAutoFindAngle::widgetProperties() const
+{
+    return shownAndPlayed;
+}
+
+ZEL_PARAM_VOCABULARY_DEFINE(LScan::TandemAutoFindAngle, LeafInput, "TandemAutoFindAngle", "Auto Find Angle",
+    "Auto Find Angle mode", "", "Use to find the optimized angle in tandem mode")
+
+// --- transmit focal distance ---
+
+LScan::FocalDistanceTx::FocalDistanceTx(LScan* scan)
+    : LeafOutput(scan, QStringLiteral("focalDistanceTx"), true)
+{
+    Transaction guard(false);
+    addDependency(scan->focalDistance());
+    addDependency(scan->tandemModeToggle());
+    // Whether auto-find is offered decides the value too.
+    addDependency(scan->tandemAutoFindAngle());
+    addDependency(Config::configOf(scan)->part()->thickness());
+}
+
+bool LScan::FocalDistanceTx::recalculate()
+{
+    const LScan* scan = scanOf(this);
+    const double focal = scan->focalDistance()->value().value();
+    if (!scan->tandemAutoFindAngle()->isShown()) {
+        mValue = focal;
+        return true;
+    }
+    {
+        // The overlays then show the beam's first skip.
+        Transaction guard(false);
+        auto* prefs = dynamic_cast<Prefs*>(param::System::instance() ? param::System::instance()->prefs() : nullptr);
+        if (prefs && !prefs->halfSkip.isLocked() && prefs->halfSkip.value().value() != 1u)
+            prefs->halfSkip.setValue(Prefs::Count(1u));
+    }
+    const double thickness = Config::configOf(this)->part()->thickness()->value().value();
+    // A plate without thickness has no next skip to mirror the focus about.
+    if (!std::isfinite(thickness) || thickness <= 0.0 || !std::isfinite(focal))
+        return false;
+    const double skips = std::trunc(focal / thickness);
+    const double mirrored = 2.0 * thickness * (skips + 1.0) - focal;
+    mValue = std::floor(100.0 * mirrored + 0.5) / 100.0;
+    return true;
+}
+
+bool LScan::FocalDistanceTx::setValue(const datatype::Length& v)
+{
+    Transaction guard(false);
+    if (!isEqual(value(), v))
+        File::notifyDeviceSetupChanged(this);
+    return LeafOutput::setValue(v);
+}
+
+ZEL_PARAM_VOCABULARY_DEFINE(LScan::FocalDistanceTx, LeafOutput, "FocalDistanceTx", "Focal Dist TX",
+    "Focal Distance", "help/en/scan_focal_distance.html",
+    "Focal distance, please refer to help for advice on setting focal distance for different inspections.")
+
+// --- angle ---
+
+LScan::Angle::Angle(LScan* scan)
+    : LeafInput(scan, QStringLiteral("angle"), 0.0, true)
+{
+    Transaction guard(false);
+    addDependency(scan->tandemAutoFindAngle());
+    addDependency(scan->activatedElements());
+}
+
+bool LScan::Angle::isApplicable(const Param*) const
+{
+    Transaction read(true);
+    const LScan* scan = scanOf(this);
+    // One element cannot steer.
+    if (apertureOf(scan) <= 1)
+        return false;
+    const TandemAutoFindAngle* autoFind = scan->tandemAutoFindAngle();
+    if (autoFind->value().value())
+        return !autoFind->isShown();
+    return true;
+}
+
+void LScan::Angle::notifyDependencyAffected(const Param* dependency)
+{
+    if (dependency == scanOf(this)->activatedElements() && !isApplicable() && setValue(0.0))
+        return;
+    LeafInput::notifyDependencyAffected(dependency);
+}
+
+bool LScan::Angle::setValue(const datatype::Angle& v)
+{
+    Transaction guard(false);
+    if (!isEqual(value(), v))
+        File::notifyDeviceSetupChanged(this);
+    return LeafInput::setValue(v);
+}
+
+QString LScan::Angle::helpString() const
+{
+    QString text = QCoreApplication::translate("LScan::Angle", "L-Scan angle");
+    if (!isApplicable())
+        text += QCoreApplication::translate(
+            "LScan::Angle", " (When only 1 element is used, no beam stearing is possible.)");
+    return text;
+}
+
+ZEL_PARAM_TEXT(LScan::Angle, uiNameShort, "Angle", "Angle")
+ZEL_PARAM_TEXT(LScan::Angle, uiNameLong, "Angle", "Angle")
+ZEL_PARAM_TEXT(LScan::Angle, helpFile, "Angle", "help/en/scan_angle_lscan.html")
+
+param::Param::WidgetProps LScan::Angle::widgetProperties() const
+{
+    return shownAndPlayed;
+}
+
+// --- double resolution ---
+
+LScan::DoubleResolution::DoubleResolution(LScan* scan)
+    : LeafInput(scan, QStringLiteral("doubleResolution"), false, false)
+{
+    Transaction guard(false);
+    addDependency(scan->activatedElements());
+}
+
+bool LScan::DoubleResolution::isUiEnabled() const
+{
+    Transaction read(true);
+    return isApplicable() && !isLocked() && apertureOf(scanOf(this)) > 1;
+}
+
+void LScan::DoubleResolution::notifyDependencyAffected(const Param* dependency)
+{
+    if (apertureOf(scanOf(this)) == 1 && setValue(false))
+        return;
+    LeafInput::notifyDependencyAffected(dependency);
+}
+
+int LScan::DoubleResolution::checkValue(QString& reason) const
+{
+    Transaction read(true);
+    if (apertureOf(scanOf(this)) == 1 && value().value()) {
+        if (!reason.isNull())
+            reason += QCoreApplication::translate(
+                "Parameter::DoubleResolution", "Double Resolution cannot be active if only one element is used.");
+        return 0;
+    }
+    return LeafInput::checkValue(reason);
+}
+
+bool LScan::DoubleResolution::setValue(const Flag& v)
+{
+    Transaction guard(false);
+    if (!isEqual(value(), v))
+        File::notifyDeviceSetupChanged(this);
+    return LeafInput::setValue(v);
+}
+
+param::Param::WidgetProps LScan::DoubleResolution::widgetProperties() const
+{
+    return shownAndPlayed;
+}
+
+ZEL_PARAM_VOCABULARY_DEFINE(LScan::DoubleResolution, LeafInput, "DoubleResolution", "Double Res",
+    "Double Resolution", "help/en/scan_double_res.html",
+    "Option to double the effective resolution of the array by applying alternate odd and even aperture sizes.")
+
+// --- the angle read-back ---
+
+LScan::AngleReadBack::AngleReadBack(LScan* scan)
+    : Watcher(nullptr, QStringLiteral("angleReadBack"))
+    , mScan(scan)
+{
+    Transaction guard(false);
+    addDependency(scan->focalLawList());
+}
+
+void LScan::AngleReadBack::notifyDependencyAffected(const Param* input)
+{
+    // A scan on its way out writes nothing.
+    if (mBusy || mScan->isDying() || mScan->isOnDeathRow())
+        return;
+    struct Busy
+    {
+        bool& flag;
+        explicit Busy(bool& f)
+            : flag(f)
+        {
+            flag = true;
+        }
+        ~Busy() { flag = false; }
+    } busy(mBusy);
+    const TandemAutoFindAngle* autoFind = mScan->tandemAutoFindAngle();
+    if (autoFind->value().value() && autoFind->isShown()) {
+        FocalLawList* laws = mScan->focalLawList();
+        laws->recalculateIfDirty();
+        const QVector<flc::FocalLawTxRx>& list = laws->value();
+        if (!list.isEmpty())
+            mScan->angle()->setValue(datatype::Angle::fromRadians(list.first().rx.beamAngle));
+    }
+    Watcher::notifyDependencyAffected(input);
+}
+
+// --- the scan ---
 
 LScan::LScan(param::Param* parent, const QString& name)
     : ScanPA(parent, name)
+    , mTandemModeToggle(this)
+    , mTandemAutoFindAngle(this)
+    , mFocalDistanceTx(this)
+    , mAngle(this)
+    , mDoubleResolution(this)
+    , mVelocityWizardParams(new wizard::velocity::linear::Params(this, QStringLiteral("velocityWizardParams")))
+    , mAngleReadBack(this)
 {
-    moveCalibrationChildrenToEnd();
+    Transaction guard(false);
     announceClass();
+    moveCalibrationChildrenToEnd();
+    for (param::Param* dependency : { static_cast<param::Param*>(&mDoubleResolution),
+             static_cast<param::Param*>(activatedElements()), static_cast<param::Param*>(firstActiveElementTx()),
+             static_cast<param::Param*>(lastActiveElementTx()) })
+        beamQty()->addDependency(dependency);
+    for (param::Param* input : { static_cast<param::Param*>(&mTandemModeToggle),
+             static_cast<param::Param*>(&mTandemAutoFindAngle), static_cast<param::Param*>(&mAngle),
+             static_cast<param::Param*>(activatedElements()), static_cast<param::Param*>(&mDoubleResolution),
+             static_cast<param::Param*>(&mFocalDistanceTx) })
+        focalLawList()->addInput(input);
+    // The calibrations no longer hold once the beams change.
+    for (param::Watcher* guardWatcher : { tcg()->calStatus()->guard(), dacCalStatus()->guard() }) {
+        for (param::Param* input : { static_cast<param::Param*>(&mAngle),
+                 static_cast<param::Param*>(activatedElements()), static_cast<param::Param*>(&mDoubleResolution) })
+            guardWatcher->addDependency(input);
+    }
 }
 
-LScan::~LScan() = default;
+LScan::~LScan()
+{
+    delete mVelocityWizardParams;
+}
+
+unsigned LScan::getBeamQty(bool& ok) const
+{
+    Transaction read(true);
+    if (!lastActiveElementTx()->isValid() || !firstActiveElementTx()->isValid() || !activatedElements()->isValid()) {
+        ok = false;
+        return 1;
+    }
+    ok = true;
+    const qint64 first = firstActiveElementTx()->value().value();
+    const qint64 last = lastActiveElementTx()->value().value();
+    const qint64 aperture = activatedElements()->value().value();
+    if (last < first)
+        logger::error(
+            QStringLiteral("WTF lastActiveElementTx.value() < firstActiveElementTx.value() in LScan::getBeamQty()"));
+    // In 64 bits: an aperture beyond the range gives a negative count, never
+    // an overflow.
+    qint64 count = last - first - aperture + 2;
+    if (mDoubleResolution.value().value())
+        count *= 2;
+    if (count < 0 || count > 40000000)
+        return 1;
+    return unsigned(count);
+}
+
+bool LScan::fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transmitting,
+    flc::ProbeWedgeInput& receiving, bool applyCorrection) const
+{
+    if (!ScanPA::fillFlcStructs(scan, transmitting, receiving, applyCorrection))
+        return false;
+    Transaction read(true);
+    scan.focalisation = enums::Scan::Focalisation::ConstantDepth;
+    if (!mAngle.isValid() || !activatedElements()->isValid() || !mDoubleResolution.isValid())
+        return false;
+    if (!mFocalDistanceTx.isValid())
+        return false;
+    scan.focalDistanceTx = mFocalDistanceTx.value().value();
+    scan.tandemMode = mTandemModeToggle.value().value() && mTandemModeToggle.isShown();
+    scan.tandemAutoFindAngle = mTandemAutoFindAngle.value().value() && mTandemAutoFindAngle.isShown();
+    scan.startAngle = scan.stopAngle = mAngle.value().value() * 0.017453292519943295;
+    scan.activatedElements = int(activatedElements()->value().value());
+    scan.doubleResolution = mDoubleResolution.value().value();
+    return true;
+}
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(LScan, ScanPA)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(LScan::TandemModeToggle, LeafInput)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(LScan::TandemAutoFindAngle, LeafInput)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(LScan::FocalDistanceTx, LeafOutput)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(LScan::Angle, LeafInput)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(LScan::DoubleResolution, LeafInput)
 
 } // namespace zel::config

@@ -318,6 +318,11 @@ ZEL_PARAM_VOCABULARY_DEFINE(BeamExtractor, LeafInput, "BeamExtractor", "Beam", "
 // --- the reference beam of a sectorial scan ---
 
 namespace sectorial {
+} // namespace zel::config::wizard::velocity::common
+
+#include "paramsys/leafinput.h"
+
+namespace zel::config::wizard::velocity::linear {
 
 Params::Params(param::Param* parent, const QString& name)
     : param::Param(parent, name)
@@ -326,6 +331,9 @@ Params::Params(param::Param* parent, const QString& name)
     mExtractor = new param::LeafInput<datatype::Angle>(this, QStringLiteral("extractor"), 0.0, true);
     mStartAngleWizard = new param::LeafInput<datatype::Angle>(this, QStringLiteral("startAngleWizard"), 0.0, true);
     mStopAngleWizard = new param::LeafInput<datatype::Angle>(this, QStringLiteral("stopAngleWizard"), 0.0, true);
+    param::Transaction guard(false);
+    new param::LeafInput<datatype::IntegerIndex>(this, QStringLiteral("extractor"), datatype::IntegerIndex(0));
+    new param::LeafInput<datatype::Angle>(this, QStringLiteral("angleWizard"), 0.0);
 }
 
 Params::~Params() = default;
@@ -384,3 +392,4 @@ ZEL_PARAM_VOCABULARY_DEFINE(BeamExtractor, LeafInput, "BeamExtractor", "Angle", 
 } // namespace sectorial
 
 } // namespace zel::config::wizard::velocity
+} // namespace zel::config::wizard::velocity::linear
