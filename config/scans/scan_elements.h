@@ -14,6 +14,8 @@
 #include <QPolygonF>
 #include <QVector>
 
+#include <memory>
+
 // The leaves of a scan that name its kind, its probes, its elements and its
 // beams, with the computed lists the views read the beam geometry from.
 
@@ -272,8 +274,17 @@ class Scan::BouncePointList : public param::Output<QList<i3d::ReboundRay>>
 {
 public:
     BouncePointList(Scan* scan, const QString& name);
+    ~BouncePointList() override;
     bool recalculate() const override;
     ZEL_PARAM_CLASS_IDENTITY
+
+    // What the last recalculation traced with: a beam whose ray starts and
+    // aims where it did then, in the same part and wedge frame, gets the same
+    // rebounds again without being traced.
+    struct Traced;
+
+private:
+    mutable std::unique_ptr<Traced> mTraced;
 };
 
 // Every sample's position in the (x, z) plane, beam after beam.
