@@ -17,6 +17,7 @@
 #include "device/utsubcircuit.h"
 
 #include "paramsys/childnotfoundexception.h"
+#include "paramsys/paramdoc.h"
 #include "paramsys/transaction.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,11 @@ namespace zel::config {
 using param::Transaction;
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::Type, LeafType)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::Type, LeafType, "Type", "", "Scan Type", "help/en/scan_type.html",
+    "Defines which specific type of scan this is.")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::PitchCatch, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::PitchCatch, LeafInput, "PitchCatch", "Pitch-Catch", "Pitch and Catch",
+    "help/en/scan_pitch_catch.html", "Are the probes used in pitch-and-catch?")
 
 // --- probe selections ---
 
@@ -171,7 +176,16 @@ datatype::Index Scan::FirstActiveElementTx::max() const
     return last->value();
 }
 
+QDomElement Scan::FirstActiveElementTx::saveXml(param::ParamDoc& doc) const
+{
+    if (doc.role() == param::ParamDoc::replacement)
+        return Param::saveXml(doc);
+    return LeafInput::saveXml(doc);
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::FirstActiveElementTx, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::FirstActiveElementTx, LeafInput, "FirstActiveElementTx", "First Elmt TX",
+    "First Act Elmt TX", "help/en/scan_first_last_elmt_tx_rx.html", "The First element used in Transmission.")
 
 Scan::FirstActiveElementRx::FirstActiveElementRx(Scan* scan, const QString& name)
     : FirstActiveElementTx(scan, name, datatype::Index(0u), true)
@@ -194,7 +208,16 @@ void Scan::FirstActiveElementRx::notifyDependencyAffected(const Param* dependenc
     Param::notifyDependencyAffected(dependency);
 }
 
+bool Scan::FirstActiveElementRx::isUiEnabled() const
+{
+    Transaction read(true);
+    return parent<Scan>()->pitchCatch()->value().value();
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::FirstActiveElementRx, FirstActiveElementTx)
+// The help page is the transmit element's.
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::FirstActiveElementRx, FirstActiveElementTx, "FirstActiveElementRx",
+    "First Elmt RX", "First Act Elmt RX", "", "The First element used in Reception.")
 
 namespace {
 
@@ -376,6 +399,32 @@ void Scan::LastActiveElementId::notifyDependencyAffected(const Param* dependency
     Param::notifyDependencyAffected(dependency);
 }
 
+namespace {
+
+QString sideText(const char* text, Scan::LastActiveElementId::Side side, const char* transmit, const char* receive)
+{
+    const char* context = "Parameter::LastActiveElementId";
+    return QCoreApplication::translate(context, text)
+        .arg(QCoreApplication::translate(context, side == Scan::LastActiveElementId::Receive ? receive : transmit));
+}
+
+} // namespace
+
+QString Scan::LastActiveElementId::uiNameShort() const
+{
+    return sideText("Last Elmt %1", mSide, "TX", "RX");
+}
+
+QString Scan::LastActiveElementId::uiNameLong() const
+{
+    return sideText("Last Act Elmt %1", mSide, "TX", "RX");
+}
+
+QString Scan::LastActiveElementId::helpString() const
+{
+    return sideText("The Last element used in %1.", mSide, "Transmission", "Reception");
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::LastActiveElementId, FirstActiveElementTx)
 
 Scan::NbElementsUsed::NbElementsUsed(
@@ -513,6 +562,9 @@ void Scan::ActivatedElements::notifyDependencyAffected(const Param* dependency)
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::ActivatedElements, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::ActivatedElements, LeafInput, "ActivatedElements", "Nb Active Elmt",
+    "Nb Active Elmt", "help/en/scan_nb_active_elmt.html",
+    "Number of active elements used to create each beam in L-scan. Active elements sweep along array.")
 
 // --- beams ---
 
@@ -538,6 +590,10 @@ BaseType<unsigned int> Scan::BeamQty::max() const
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::BeamQty, LeafOutput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::BeamQty, LeafOutput, "BeamQty", "Beam Qty.", "Number of Beams",
+    "help/en/scan_beams_qty.html",
+    "Number of ultrasound beams making for your scan. Same as number of focal laws. Try to keep between 100 and "
+    "300 per scan.")
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::FocalLawList, Output)
 
@@ -591,5 +647,7 @@ Scan::SamplePoints::~SamplePoints()
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::SamplePoints, Output)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::Translate, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::Translate, LeafInput, "Translate", "Translate", "Translate", "",
+    "Translation of the reference plane for S-scan deflection. Very important for pitch-&-catch skewed scans.")
 
 } // namespace zel::config

@@ -4,6 +4,7 @@
 #include "config/scans/scan.h"
 
 #include "flc/focallaw.h"
+#include "flc/probewedgeinput.h"
 #include "flc/result.h"
 #include "i3d/raycast/reboundray.h"
 #include "paramsys/output.h"
@@ -12,6 +13,8 @@
 #include <QPointer>
 #include <QPolygonF>
 #include <QVector>
+
+#include <memory>
 
 // The leaves of a scan that name its kind, its probes, its elements and its
 // beams, with the computed lists the views read the beam geometry from.
@@ -39,7 +42,9 @@ class Scan::Type : public ScanGroup::LeafType
 {
 public:
     using LeafType::LeafType;
+    WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE; }
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 };
 
 // The kind of scan as the user picks it; setting it stores pitch-and-catch
@@ -51,6 +56,9 @@ public:
     int checkValue(QString& reason) const override;
     bool setValue(const enums::Scan::UserType::Value& v) override;
     bool isValidValue(const enums::Scan::UserType::Value& v) const override;
+    // Computed, yet edited: setting it is how the kind of scan changes.
+    bool isUiEnabled() const override { return true; }
+    ZEL_PARAM_VOCABULARY
     // The class name that stands for a scan type; severity 5 for a value
     // without class.
     static const QString& classNameOf(const enums::Scan::Type::Value& type);
@@ -64,6 +72,7 @@ class Scan::PitchCatch : public param::LeafInput<BaseType<bool>>
 public:
     using LeafInput::LeafInput;
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 };
 
 class Scan::ProbeNameTx : public Probe::ItemSelection
@@ -72,6 +81,7 @@ public:
     ProbeNameTx(Scan* scan, const QString& name);
     void notifyDependencyAffected(const Param* dependency) override;
     int checkValue(QString& reason) const override;
+    WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE; }
     // "Probe TX" in pitch-and-catch, "Probe TX/RX" in pulse-echo.
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
@@ -90,6 +100,7 @@ public:
     int checkValue(QString& reason) const override;
     bool isApplicable(const Param* child = nullptr) const override;
     bool isShown() const override;
+    WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE; }
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 };
@@ -100,7 +111,13 @@ public:
     using LeafInput::LeafInput;
     // The last element of its side.
     datatype::Index max() const override;
+    datatype::Index absoluteMax() const override { return datatype::Index(127u); }
+    datatype::Index absoluteMin() const override { return datatype::Index(0u); }
+    WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE; }
+    // Replacement documents carry the element over without its value.
+    QDomElement saveXml(param::ParamDoc& doc) const override;
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 };
 
 // Follows the transmit side in pulse-echo.
@@ -109,7 +126,10 @@ class Scan::FirstActiveElementRx : public Scan::FirstActiveElementTx
 public:
     FirstActiveElementRx(Scan* scan, const QString& name);
     void notifyDependencyAffected(const Param* dependency) override;
+    // Reception elements are edited only in pitch-and-catch.
+    bool isUiEnabled() const override;
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 };
 
 // The last element of a side's contiguous run. It follows the largest
@@ -129,6 +149,10 @@ public:
     datatype::Index defaultValue() const override { return max(); }
     bool isUiEnabled() const override;
     void notifyDependencyAffected(const Param* dependency) override;
+    // "Last Elmt TX", "Last Elmt RX"; the help page is the first element's.
+    QString uiNameShort() const override;
+    QString uiNameLong() const override;
+    QString helpString() const override;
     ZEL_PARAM_CLASS_IDENTITY
 private:
     Side mSide;
@@ -172,7 +196,9 @@ public:
     using LeafInput::setValue;
     bool setValue(const BaseType<unsigned int>& v) override;
     void notifyDependencyAffected(const Param* dependency) override;
+    WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED; }
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 private:
     bool mPhasedArray;
 };
@@ -185,6 +211,7 @@ public:
     BaseType<unsigned int> max() const override;
     BaseType<unsigned int> min() const override { return 1u; }
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 protected:
     bool recalculate() override;
 };
@@ -203,6 +230,10 @@ public:
     int checkValue(QString& reason) const override;
     void commit() override;
     void rollback() override;
+    // A probe's placement from its wedge position, in the frame the
+    // calculator works in for two probes: a wedge turned by r degrees gets
+    // the rotation 360 - r - 90 degrees about z.
+    static void placeWedge(flc::WedgeInput& wedge, const Probe* probe);
     ZEL_PARAM_CLASS_IDENTITY
 private:
     // Two probes on a pipe: the first law's two beams meet on the chord.
@@ -243,8 +274,17 @@ class Scan::BouncePointList : public param::Output<QList<i3d::ReboundRay>>
 {
 public:
     BouncePointList(Scan* scan, const QString& name);
+    ~BouncePointList() override;
     bool recalculate() const override;
     ZEL_PARAM_CLASS_IDENTITY
+
+    // What the last recalculation traced with: a beam whose ray starts and
+    // aims where it did then, in the same part and wedge frame, gets the same
+    // rebounds again without being traced.
+    struct Traced;
+
+private:
+    mutable std::unique_ptr<Traced> mTraced;
 };
 
 // Every sample's position in the (x, z) plane, beam after beam.
@@ -264,7 +304,12 @@ class Scan::Translate : public param::LeafInput<datatype::Length>
 public:
     using LeafInput::LeafInput;
     bool isShown() const override;
+    datatype::Length defaultValue() const override { return 0.0; }
+    datatype::Length min() const override { return -400.0; }
+    datatype::Length max() const override { return 400.0; }
+    datatype::Length step() const override { return 0.1; }
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 };
 
 } // namespace zel::config

@@ -18,16 +18,21 @@
 #include "config/scans/scan_sampling.h"
 
 #include "i3d/raycast/y3draycaster.h"
+#include "paramsys/transform.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "paramsys/transformstack.h"
 #include "ylib/ymath.h"
 
+#include <QHash>
 #include <QLineF>
 #include <QVector3D>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace zel::config {
 
@@ -113,6 +118,81 @@ bool Scan::InterExitPointList::recalculate() const
 
 // --- bounce points ---
 
+namespace {
+
+// The links of the wedge's frame, asked for their matrices once per
+// recalculation instead of once per point. Points go through the same
+// matrices in the same order as through the transform stack, so they map to
+// the same values.
+class FrameMaps
+{
+public:
+    explicit FrameMaps(const param::TransformStack& stack)
+    {
+        std::vector<const param::Transform*> links;
+        for (const param::Transform* link = stack.first(); link; link = link->parentTransform(stack.reference()))
+            links.push_back(link);
+        // The outermost link is asked first, as the stack does when it maps
+        // from the reference.
+        for (auto link = links.rbegin(); link != links.rend(); ++link)
+            mFrom.push_back(param::Transform::inverseOrIdentity((*link)->value()));
+        for (const param::Transform* link : links)
+            mTo.push_back(link->value());
+    }
+    datatype::Point3d toReference(const datatype::Point3d& p) const { return map(mTo, p); }
+    datatype::Point3d fromReference(const datatype::Point3d& p) const { return map(mFrom, p); }
+    bool operator==(const FrameMaps& other) const { return mTo == other.mTo && mFrom == other.mFrom; }
+
+private:
+    static datatype::Point3d map(const std::vector<Eigen::Matrix4d>& chain, const datatype::Point3d& p)
+    {
+        Eigen::Vector3d r(p.x(), p.y(), p.z());
+        for (const Eigen::Matrix4d& m : chain)
+            r = param::Transform::apply(m, r);
+        return datatype::Point3d(r.x(), r.y(), r.z());
+    }
+    std::vector<Eigen::Matrix4d> mTo;
+    std::vector<Eigen::Matrix4d> mFrom;
+};
+
+// Where a ray starts and what it aims at, in the caster's axes.
+struct RayKey
+{
+    QVector3D from;
+    QVector3D to;
+    bool operator==(const RayKey& other) const
+    {
+        return std::memcmp(this, &other, sizeof(RayKey)) == 0;
+    }
+};
+
+uint qHash(const RayKey& key, uint seed = 0)
+{
+    return qHashBits(&key, sizeof(RayKey), seed);
+}
+
+static_assert(sizeof(RayKey) == 6 * sizeof(float), "RayKey is compared and hashed as plain bytes");
+
+} // namespace
+
+struct Scan::BouncePointList::Traced
+{
+    // What the rays were traced in.
+    const i3d::Y3DRayCaster* geometry = nullptr;
+    quint64 geometryStamp = 0;
+    int mode = 0;
+    int most = 0;
+    FrameMaps frame;
+    // The caster the rays are set on, a copy of the part's.
+    std::unique_ptr<i3d::Y3DRayCaster> caster;
+    QHash<RayKey, i3d::ReboundRay> rays;
+
+    explicit Traced(const param::TransformStack& stack)
+        : frame(stack)
+    {
+    }
+};
+
 Scan::BouncePointList::BouncePointList(Scan* scan, const QString& name)
     : Output(scan, name)
 {
@@ -130,6 +210,8 @@ Scan::BouncePointList::BouncePointList(Scan* scan, const QString& name)
         addInput(&prefs->nbBounceMax);
 }
 
+Scan::BouncePointList::~BouncePointList() = default;
+
 bool Scan::BouncePointList::recalculate() const
 {
     Transaction read(true);
@@ -144,16 +226,31 @@ bool Scan::BouncePointList::recalculate() const
         bounces = prefs->nbBounceMax.value().value();
     const int most = int(std::min(bounces, 1u << 20)) + 1;
     try {
-        const param::TransformStack frame = scan->probeRx()->wedge()->transform(nullptr);
+        const Part::TrueGeometry* trueGeometry = Config::configOf(this)->part()->trueGeometry();
         const float stop = float(scan->stopPath()->value().value());
-        const i3d::Y3DRayCaster* geometry = Config::configOf(this)->part()->trueGeometry()->value();
+        const i3d::Y3DRayCaster* geometry = trueGeometry->value();
         if (!geometry)
             return false;
-        // The caster is shared with the part; the ray is set on a copy.
-        i3d::Y3DRayCaster caster(*geometry);
+        auto traced = std::make_unique<Traced>(scan->probeRx()->wedge()->transform(nullptr));
+        traced->geometry = geometry;
+        traced->geometryStamp = trueGeometry->changeStamp();
+        traced->mode = geometry->mode();
+        traced->most = most;
+        // The rays of the last recalculation still hold when they were traced
+        // in the same part, frame and bound.
+        QHash<RayKey, i3d::ReboundRay> earlier;
+        if (mTraced && mTraced->geometry == geometry && mTraced->geometryStamp == traced->geometryStamp
+            && mTraced->mode == traced->mode && mTraced->most == most && mTraced->frame == traced->frame) {
+            earlier.swap(mTraced->rays);
+            traced->caster = std::move(mTraced->caster);
+        }
+        mTraced.reset();
+        rays.reserve(laws.size());
+        traced->rays.reserve(laws.size());
+        const FrameMaps& frame = traced->frame;
         for (const flc::FocalLawTxRx& law : laws) {
-            const datatype::Point3d exit = frame.mapToReference(law.rx.exitPoint);
-            const datatype::Point3d focus = frame.mapToReference(law.rx.focusPoint);
+            const datatype::Point3d exit = frame.toReference(law.rx.exitPoint);
+            const datatype::Point3d focus = frame.toReference(law.rx.focusPoint);
             // The caster's axes are (x, -z, -y) of the reference frame.
             const QVector3D a(float(exit.x()), float(-exit.z()), float(-exit.y()));
             const QVector3D b(float(focus.x()), float(-focus.z()), float(-focus.y()));
@@ -166,19 +263,30 @@ bool Scan::BouncePointList::recalculate() const
                 continue;
             }
             const QVector3D c = a + (stop / d) * (b - a);
-            caster.setRay(a, c, (a - c).length());
-            int count = most;
-            caster.traceRebounds(count, ray);
-            if (ray.size() > most)
-                ray.resize(most);
-            for (int i = 0; i < ray.size(); ++i) {
-                const QVector3D& p = ray[i].point;
-                const datatype::Point3d r
-                    = frame.mapFromReference(datatype::Point3d(p.x(), -p.z(), -p.y()));
-                ray[i].point = QVector3D(float(r.x()), float(-r.z()), float(-r.y()));
+            const RayKey key { a, c };
+            const auto known = earlier.constFind(key);
+            if (known != earlier.constEnd()) {
+                ray = known.value();
+            } else {
+                // The caster is shared with the part; the ray is set on a
+                // copy.
+                if (!traced->caster)
+                    traced->caster = std::make_unique<i3d::Y3DRayCaster>(*geometry);
+                traced->caster->setRay(a, c, (a - c).length());
+                int count = most;
+                traced->caster->traceRebounds(count, ray);
+                if (ray.size() > most)
+                    ray.resize(most);
+                for (int i = 0; i < ray.size(); ++i) {
+                    const QVector3D& p = ray[i].point;
+                    const datatype::Point3d r = frame.fromReference(datatype::Point3d(p.x(), -p.z(), -p.y()));
+                    ray[i].point = QVector3D(float(r.x()), float(-r.z()), float(-r.y()));
+                }
             }
+            traced->rays.insert(key, ray);
             rays.append(ray);
         }
+        mTraced = std::move(traced);
     } catch (const param::ChildNotFoundException&) {
         return false;
     }
@@ -194,7 +302,12 @@ bool Scan::SamplePoints::recalculate() const
     const QVector<InterExitPoint>& points = scan->interExitPointList()->value();
     const unsigned n = scan->bucketsPerBeam()->value().value();
     QList<QPointF>& samples = storedValue();
-    samples.clear();
+    // A list of the same length is written over in place: each point of a
+    // list is an allocation of its own.
+    const bool inPlace = qint64(samples.size()) == qint64(points.size()) * n;
+    if (!inPlace)
+        samples.clear();
+    int i = 0;
     for (const InterExitPoint& point : points) {
         const double x0 = point.startPathPoint.x();
         const double z0 = point.startPathPoint.z();
@@ -203,7 +316,11 @@ bool Scan::SamplePoints::recalculate() const
         for (unsigned k = 0; k < n; ++k) {
             // One sample per beam is the start point.
             const double t = n > 1 ? double(k) / double(n - 1) : 0.0;
-            samples.append(QPointF(x0 + t * (x1 - x0), z0 + t * (z1 - z0)));
+            const QPointF sample(x0 + t * (x1 - x0), z0 + t * (z1 - z0));
+            if (inPlace)
+                samples[i++] = sample;
+            else
+                samples.append(sample);
         }
     }
     return true;

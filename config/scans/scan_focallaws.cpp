@@ -50,17 +50,6 @@ const QList<QStringList>& geometryPath()
     return paths;
 }
 
-// The probe's placement from its wedge position, in the receiving probe's
-// frame the calculator works in.
-void placeWedge(flc::WedgeInput& wedge, const Probe* probe)
-{
-    const WedgePosition* position = probe->wedgePos();
-    const double rotationZ = position->rotationZ()->value().value();
-    wedge.rotation = { 0.0, 0.0, (360.0 - rotationZ - 90.0) * M_PI / 180.0 };
-    wedge.translation = { -position->translateX()->value().value(), -position->translateY()->value().value(),
-        position->translateZ()->value().value() };
-}
-
 void unplaceWedge(flc::WedgeInput& wedge)
 {
     wedge.rotation = {};
@@ -105,6 +94,15 @@ Scan::FocalLawList::~FocalLawList()
     } catch (...) {
         // Never out of a destructor.
     }
+}
+
+void Scan::FocalLawList::placeWedge(flc::WedgeInput& wedge, const Probe* probe)
+{
+    const WedgePosition* position = probe->wedgePos();
+    const double rotationZ = position->rotationZ()->value().value();
+    wedge.rotation = { 0.0, 0.0, (360.0 - rotationZ - 90.0) * M_PI / 180.0 };
+    wedge.translation = { -position->translateX()->value().value(), -position->translateY()->value().value(),
+        position->translateZ()->value().value() };
 }
 
 bool Scan::FocalLawList::recalculate() const

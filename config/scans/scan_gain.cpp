@@ -425,6 +425,8 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::Smoothing, LeafInput)
 ZEL_PARAM_VOCABULARY_DEFINE(Scan::Smoothing, LeafInput, "Smoothing", "Smoothing", "Smoothing",
     "help/en/scan_smoothing.html", "Selects signal smoothing intensity (Rectified signal only).")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::RejectMode, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::RejectMode, LeafInput, "RejectMode", "Rejection", "Rejection",
+    "help/en/scan_rejection.html", "Activates signal flattening when the signal is below the threshold.")
 
 void Scan::RejectThreshold::notifyDependencyAffected(const Param* dependency)
 {
@@ -434,7 +436,19 @@ void Scan::RejectThreshold::notifyDependencyAffected(const Param* dependency)
     Param::notifyDependencyAffected(dependency);
 }
 
+bool Scan::RejectThreshold::isApplicable(const Param* child) const
+{
+    {
+        Transaction guard(true);
+        if (parent<Scan>()->rejectMode()->value() == enums::Scan::RejectMode::Disabled)
+            return false;
+    }
+    return LeafInput::isApplicable(child);
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::RejectThreshold, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::RejectThreshold, LeafInput, "RejectThreshold", "Reject Threshold",
+    "Rejection Threshold", "help/en/scan_rejection.html", "Signal threshold below which samples are rejected.")
 
 void Scan::ContouringEnabled::notifyDependencyAffected(const Param* dependency)
 {

@@ -157,15 +157,29 @@ public:
     ZEL_PARAM_VOCABULARY
 };
 
-ZEL_SCAN_INPUT(RejectMode, enums::Scan::RejectMode::Value)
+class Scan::RejectMode : public param::LeafInput<enums::Scan::RejectMode::Value>
+{
+public:
+    using LeafInput::LeafInput;
+    WidgetProps widgetProperties() const override { return WP_PLAYMODE_ENABLED; }
+    ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
+};
 
-// Back to its default while rejection is disabled.
+// Back to its default while rejection is disabled, and applies only while
+// it is enabled.
 class Scan::RejectThreshold : public param::LeafInput<datatype::Amplitude>
 {
 public:
     using LeafInput::LeafInput;
     void notifyDependencyAffected(const Param* dependency) override;
+    bool isApplicable(const Param* child = nullptr) const override;
+    WidgetProps widgetProperties() const override { return WP_PLAYMODE_ENABLED | WP_LIVE_UPDATED; }
+    datatype::Amplitude defaultValue() const override { return 1.0; }
+    datatype::Amplitude min() const override { return 0.0; }
+    datatype::Amplitude max() const override { return 100.0; }
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 };
 
 // Only for fully rectified signals: any other rectification turns it off.

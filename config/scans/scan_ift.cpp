@@ -96,9 +96,19 @@ bool Scan::IftGateType::recalculate()
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::IftActive, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::IftActive, LeafInput, "IftActive", "IFT Active", "", "help/en/scan_ift_active.html",
+    "Enables part interface triggering for this scan.")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::IftGateStart, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::IftGateStart, LeafInput, "IftGateStart", "IFT Start", "IFT Gate Start",
+    "help/en/scan_ift_gate_start.html", "Time at which the part interface search should begin.")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::IftGateRange, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::IftGateRange, LeafInput, "IftGateRange", "IFT Range", "IFT Gate Range",
+    "help/en/scan_ift_gate_range.html", "Lapse of time to search for the part interface.")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::IftGateThreshold, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::IftGateThreshold, LeafInput, "IftGateThreshold", "IFT Threshold",
+    "IFT Gate Threshold", "help/en/scan_ift_gate_threshold.html",
+    "Threshold, in %FSH, to consider for the interface trigger.")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::IftGateType, LeafOutput)
+ZEL_PARAM_TEXT(Scan::IftGateType, uiNameShort, "IftGateType", "IFT Gate Type")
 
 } // namespace zel::config

@@ -214,8 +214,26 @@ void Scan::Velocity::notifyDependencyAffected(const Param* dependency)
     LeafOutput::notifyDependencyAffected(dependency);
 }
 
+ZEL_PARAM_TEXT(Scan::Velocity, helpString, "Velocity", "The current material velocity used by this scan.")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::Velocity, LeafOutput)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::TravelMode, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::TravelMode, LeafInput, "TravelMode", "Travel Mode", "Travel Mode",
+    "help/en/scan_travel_mode.html",
+    "Choose the way time-base is interpreted.  Half is for pulse-echo. Full is for pitch-&-catch or tandem.")
+
+namespace {
+
+// The paths of a mono-element scan follow the user's edits live.
+param::Param::WidgetProps pathFlags(const Scan* scan)
+{
+    Transaction read(true);
+    const int type = scan->scanType()->value().toInt();
+    const bool mono = type == enums::Scan::Type::Conventional || type == enums::Scan::Type::TOFD;
+    return param::Param::WP_SHORTMENU_VISIBLE | param::Param::WP_PLAYMODE_ENABLED
+        | (mono ? param::Param::WP_LIVE_UPDATED : param::Param::WP_NONE);
+}
+
+} // namespace
 
 // --- range ---
 
@@ -248,14 +266,29 @@ void Scan::StartPath::notifyDependencyAffected(const Param* dependency)
     Param::notifyDependencyAffected(dependency);
 }
 
+param::Param::WidgetProps Scan::StartPath::widgetProperties() const
+{
+    return pathFlags(parent<Scan>());
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::StartPath, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::StartPath, LeafInput, "StartPath", "Start Path", "Start Path",
+    "help/en/scan_start_range_stop_path.html",
+    "Distance at which your scan starts recording samples, for all beams.")
 
 bool Scan::RangePath::setValue(const datatype::TravelLength& v)
 {
     return storeNotifying(this, v);
 }
 
+param::Param::WidgetProps Scan::RangePath::widgetProperties() const
+{
+    return pathFlags(parent<Scan>());
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::RangePath, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::RangePath, LeafInput, "RangePath", "Range Path", "Range Path",
+    "help/en/scan_start_range_stop_path.html", "Length of the scan, for all beams.")
 
 Scan::StopPath::StopPath(Scan* scan, const QString& name)
     : LeafOutput(scan, name, true)
@@ -273,7 +306,11 @@ bool Scan::StopPath::recalculate()
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::StopPath, LeafOutput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::StopPath, LeafOutput, "StopPath", "Stop Path", "Stop Path",
+    "help/en/scan_start_range_stop_path.html", "Distance at which your scan stops recording samples, for all beams.")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::DelayOffset, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::DelayOffset, LeafInput, "DelayOffset", "Zero", "Zero", "help/en/scan_zero.html",
+    "Delay for fine tuning the starting position of the acquisition.")
 
 // --- times of flight ---
 
@@ -334,6 +371,17 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::TimeFlightOneBeamInWedgeMax, LeafOutput)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::TimeFlightOneBeamInMaterial, LeafOutput)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::TimeFlightOneBeamInAcquisition, LeafOutput)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::TimeFlightOneBeamMax, LeafOutput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::TimeFlightOneBeamInWedgeMax, LeafOutput, "TimeFlightOneBeamInWedgeMax",
+    "Time Flight 1 Beam Wedge Max", "Time of Flight One Beam Max", "",
+    "Max Distance/Time in the Wedge, depends on exit point, focal lense delay.")
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::TimeFlightOneBeamInMaterial, LeafOutput, "TimeFlightOneBeamInMaterial",
+    "Time Flight 1 Beam Material", "Time of Flight One Beam In Material", "", "Distance/Time in material, stopPath x 2.")
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::TimeFlightOneBeamInAcquisition, LeafOutput, "TimeFlightOneBeamInAcquisition",
+    "Time Flight 1 Beam Acquistion", "Time of Flight One Beam In Acquistion", "",
+    "Max Distance/Time in the Wedge, depends on exit point, focal lense delay.")
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::TimeFlightOneBeamMax, LeafOutput, "TimeFlightOneBeamMax", "Time Flight 1 Beam Max",
+    "Time of Flight One Beam Max", "",
+    "Max Distance/Time from initial pulse to last echo. (Time in wedge max + Time in material) x 2.")
 
 // --- depths ---
 
@@ -426,5 +474,13 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::MinimumDepthPosition, LeafOutput)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::MaximumDepthPosition, LeafOutput)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::MinimumRelativeDepthPosition, LeafOutput)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::MaximumRelativeDepthPosition, LeafOutput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::MinimumDepthPosition, LeafOutput, "MinimumDepthPosition", "Min Depth Pos",
+    "Minimum Depth Position", "", "")
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::MaximumDepthPosition, LeafOutput, "MaximumDepthPosition", "Max Depth Pos",
+    "Maximum Depth Position", "", "")
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::MinimumRelativeDepthPosition, LeafOutput, "MinimumRelativeDepthPosition",
+    "Min Rel Depth Pos", "Minimum Relative Depth Position", "", "")
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::MaximumRelativeDepthPosition, LeafOutput, "MaximumRelativeDepthPosition",
+    "Max Rel Depth Pos", "Maximum Relative Depth Position", "", "")
 
 } // namespace zel::config

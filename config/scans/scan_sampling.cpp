@@ -6,12 +6,14 @@
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionbudget.h"
 #include "config/scans/scan_elements.h"
+#include "config/scans/scan_ift.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scanlist.h"
 #include "device/utacqfreqs.h"
 #include "device/utsubcircuit.h"
 
 #include "paramsys/childnotfoundexception.h"
+#include "paramsys/paramdoc.h"
 #include <QCoreApplication>
 #include <QDomElement>
 
@@ -129,7 +131,25 @@ bool Scan::AcquisitionFreqSelect::isValidValue(const enums::ClockFrequency::Valu
     return LeafInput::isValidValue(v) && supportedFrequencies().contains(v.value());
 }
 
+bool Scan::AcquisitionFreqSelect::isUiEnabled() const
+{
+    if (isValid() && supportedFrequencies().size() <= 1)
+        return false;
+    return isApplicable() && !isLocked();
+}
+
+QDomElement Scan::AcquisitionFreqSelect::saveXml(param::ParamDoc& doc) const
+{
+    if (doc.role() == param::ParamDoc::replacement)
+        return Param::saveXml(doc);
+    return LeafInput::saveXml(doc);
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::AcquisitionFreqSelect, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::AcquisitionFreqSelect, LeafInput, "AcquisitionFreqSelect", "Acq. Freq.",
+    "Acquisition Frequency", "help/en/inspection_acquisition_freq.html",
+    "Changes the precision of beamforming and sample rate of A-scan data. This will affect the accuracy of sizing "
+    "and depth indications.")
 
 Scan::AcquisitionFreq::AcquisitionFreq(Scan* scan, const QString& name)
     : LeafOutput(scan, name, true)
@@ -161,6 +181,9 @@ datatype::Frequency Scan::PRF::max() const
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::PRF, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::PRF, LeafInput, "PRF", "Max PRF", "Max Pulse Repetition Freq", "help/en/scan_prf.html",
+    "Controls the maximum A-Scan pulser repetition frequency. The actual PRF may be reduced by range and delay "
+    "settings. See manual.")
 
 Scan::ActualPrfPeriod::ActualPrfPeriod(Scan* scan, const QString& name)
     : LeafOutput(scan, name)
@@ -202,6 +225,20 @@ bool Scan::Duration::recalculate()
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::Duration, LeafOutput)
+Scan::SamplingStartDelay::SamplingStartDelay(Scan* scan, const QString& name)
+    : LeafOutput(scan, name)
+{
+    Transaction guard(false);
+    addDependency(scan->iftActive());
+}
+
+bool Scan::SamplingStartDelay::recalculate()
+{
+    if (parent<Scan>()->iftActive()->value().value())
+        mValue = 0.0;
+    return true;
+}
+
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::SamplingStartDelay, LeafOutput)
 
 unsigned Scan::SubSamplingSelector::effectiveFactor() const
@@ -291,6 +328,9 @@ bool Scan::SubSamplingSelector::setValue(const enums::Scan::SubSampling::Value& 
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::SubSamplingSelector, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::SubSamplingSelector, LeafInput, "SubSamplingSelector", "Sub-Sampling",
+    "Sub-Sampling", "help/en/scan_sub_sampling.html",
+    "A ratio determining how much data to discard in order to reduce the resulting file size.")
 
 Scan::SubSampling::SubSampling(Scan* scan, const QString& name)
     : LeafOutput(scan, name)
@@ -308,6 +348,10 @@ bool Scan::SubSampling::recalculate()
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::SubSampling, LeafOutput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::SubSampling, LeafOutput, "SubSampling", "Chosen Sub-Samp.", "Chosen Sub-Sampling",
+    "help/en/scan_sub_sampling.html",
+    "A ratio determining how much data to discard in order to reduce the resulting file size.")
+ZEL_PARAM_TEXT(Scan::SubSampling, uiNameAbbrev, "SubSampling", "Sub-Sampling")
 
 Scan::BucketsPerBeam::BucketsPerBeam(Scan* scan, const QString& name, bool useSubSampling)
     : LeafOutput(scan, name)
@@ -360,6 +404,9 @@ BaseType<unsigned int> Scan::BucketsPerBeam::max() const
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::BucketsPerBeam, LeafOutput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::BucketsPerBeam, LeafOutput, "BucketsPerBeam", "Sample Qty.", "Number of Samples",
+    "help/en/scan_samples_qty.html",
+    "Number of samples per A-scan. Try to keep this as low as possible by using sub-sampling.")
 
 Scan::SamplesPerBeam::SamplesPerBeam(Scan* scan, const QString& name)
     : LeafOutput(scan, name)
@@ -401,6 +448,8 @@ bool Scan::SamplesPerMm::recalculate()
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::SamplesPerMm, LeafOutput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::SamplesPerMm, LeafOutput, "SamplesPerMm", "Path Res.", "Path Resolution",
+    "help/en/scan_path_resolution.html", "The scanning resolution, either in samples/mm or samples/inch.")
 
 Scan::DataSize::DataSize(Scan* scan, const QString& name)
     : LeafOutput(scan, name, true)

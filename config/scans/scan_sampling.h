@@ -23,7 +23,12 @@ public:
     QSet<enums::ClockFrequency::E> supportedFrequencies() const;
     enums::ClockFrequency::Value defaultValue() const override;
     bool isValidValue(const enums::ClockFrequency::Value& v) const override;
+    // Not editable once it holds the device's only clock.
+    bool isUiEnabled() const override;
+    // Replacement documents carry the choice over without a value.
+    QDomElement saveXml(param::ParamDoc& doc) const override;
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 private:
     QPointer<param::ParamList::ItemSelection> mDeviceSelection;
     QPointer<param::ParamList::ItemSelection> mProbeSelection;
@@ -34,6 +39,7 @@ class Scan::AcquisitionFreq : public param::LeafOutput<datatype::Frequency>
 {
 public:
     AcquisitionFreq(Scan* scan, const QString& name);
+    int precision() const override { return 1; }
     ZEL_PARAM_CLASS_IDENTITY
 protected:
     bool recalculate() override;
@@ -43,9 +49,18 @@ class Scan::PRF : public param::LeafInput<datatype::Frequency>
 {
 public:
     using LeafInput::LeafInput;
+    WidgetProps widgetProperties() const override
+    {
+        return WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED | WP_LIVE_UPDATED;
+    }
+    datatype::Frequency defaultValue() const override { return 1000.0; }
+    datatype::Frequency min() const override { return 1.0; }
     // The product's limit for the scan's kind, 5000 Hz without one.
     datatype::Frequency max() const override;
+    datatype::Frequency step() const override { return 50.0; }
+    int precision() const override { return 0; }
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 };
 
 // The period one shot really needs: the PRF's, unless the echo from the stop
@@ -69,7 +84,16 @@ protected:
     bool recalculate() override;
 };
 
-ZEL_SCAN_PENDING_OUTPUT(SamplingStartDelay, datatype::Lapse)
+// Where sampling starts: 0 while the interface trigger starts it. No scan
+// builds it.
+class Scan::SamplingStartDelay : public param::LeafOutput<datatype::Lapse>
+{
+public:
+    SamplingStartDelay(Scan* scan, const QString& name);
+    ZEL_PARAM_CLASS_IDENTITY
+protected:
+    bool recalculate() override;
+};
 
 class Scan::SubSamplingSelector : public param::LeafInput<enums::Scan::SubSampling::Value>
 {
@@ -87,14 +111,20 @@ public:
     void notifyDependencyAffected(const Param* dependency) override;
     using LeafInput::setValue;
     bool setValue(const enums::Scan::SubSampling::Value& v) override;
+    WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED; }
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 };
 
+// The ratio in effect, never shown: the selector shows it.
 class Scan::SubSampling : public param::LeafOutput<BaseType<unsigned int>>
 {
 public:
     SubSampling(Scan* scan, const QString& name);
+    bool isShown() const override { return false; }
+    QString uiNameAbbrev() const override;
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 protected:
     bool recalculate() override;
 };
@@ -108,6 +138,7 @@ public:
     bool usesSubSampling() const { return mUseSubSampling; }
     BaseType<unsigned int> max() const override;
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 protected:
     bool recalculate() override;
 
@@ -128,7 +159,9 @@ class Scan::SamplesPerMm : public param::LeafOutput<datatype::SamplePerLength>
 {
 public:
     SamplesPerMm(Scan* scan, const QString& name);
+    int precision() const override { return 1; }
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 protected:
     bool recalculate() override;
 };

@@ -171,5 +171,7 @@ const QString& Scan::UserScanType::classNameOf(const ScanType::Value& type)
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::UserScanType, LeafOutput)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::UserScanType, LeafOutput, "UserScanType", "Type", "", "help/en/scan_type.html",
+    "Defines the specific type of scan.")
 
 } // namespace zel::config

@@ -176,5 +176,7 @@ bool Scan::ItemSelection::isSelectableItem(const Scan* scan) const
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::ItemSelection, param::ParamListT<Scan>::ItemSelection)
+ZEL_PARAM_VOCABULARY_DEFINE(Scan::ItemSelection, param::ParamListT<Scan>::ItemSelection, "ItemSelection", "Scan", "",
+    "", "Select a scan.")
 
 } // namespace zel::config

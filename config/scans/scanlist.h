@@ -56,7 +56,9 @@ public:
     ItemSelection(param::Param* parent, const QString& name, param::ParamList* list, unsigned mode);
     unsigned mode() const { return mMode; }
     bool isSelectableItem(const Scan* scan) const override;
+    WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED; }
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 private:
     unsigned mMode;
 };

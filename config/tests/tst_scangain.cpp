@@ -25,6 +25,7 @@
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_gain.h"
+#include "config/scans/scan_ift.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scandutycycle.h"
@@ -920,4 +921,184 @@ TEST_F(ScanGain, GainTextsAndLimits)
     EXPECT_EQ(s->scanPower()->uiNameShort(), QStringLiteral("Scan Power Requirement"));
     EXPECT_EQ(s->clipperPerBeamPwrDiss()->uiNameShort(), QStringLiteral("Power Circuit load"));
     EXPECT_EQ(config()->paut()->uiNameShort(), QStringLiteral("PA/UT"));
+}
+
+namespace {
+
+// One row of a vocabulary table: a null text is not checked (the
+// dictionary's or the part's), flags -1 are the stored ones.
+struct Words
+{
+    const param::Param* param;
+    const char* className;
+    const char* shortName;
+    const char* longName;
+    const char* helpPage;
+    const char* description;
+    int flags;
+};
+
+} // namespace
+
+TEST_F(ScanGain, SignalProcessingGainAndWaveVocabulary)
+{
+    Transaction guard(true);
+    const Scan* s = scan(0);
+    const char* contouring = "help/en/scan_contouring.html";
+    const char* gainPage = "help/en/scan_reference_offset_gain.html";
+    const Words table[] = {
+        { s->iftGateThreshold(), "config::Scan::IftGateThreshold", "IFT Threshold", "IFT Gate Threshold",
+            "help/en/scan_ift_gate_threshold.html", "Threshold, in %FSH, to consider for the interface trigger.",
+            102 },
+        { s->contouringEnabled(), "config::Scan::ContouringEnabled", "Contouring", "Contouring", contouring,
+            "Activates signal contouring (Rectified signal only).", 4 },
+        { s->signalReprocessing(), "config::Scan::SignalReprocessing", nullptr, nullptr, nullptr, nullptr, 6 },
+        { s->contouringDecayRate(), "config::Scan::ContouringDecayRate", "Cont. Decay Rate", "Contouring decay rate",
+            contouring, "Contouring amplitude decay rate (higher means steeper).", 36 },
+        { s->signalRectification(), "config::Scan::SignalRectification", "Signal Rectification",
+            "Signal Rectification", "help/en/scan_signal_rectification.html",
+            "Selects the way A-scan signals are rectified.", 4 },
+        { s->subSamplingSelector(), "config::Scan::SubSamplingSelector", "Sub-Sampling", "Sub-Sampling",
+            "help/en/scan_sub_sampling.html",
+            "A ratio determining how much data to discard in order to reduce the resulting file size.", 6 },
+        { s->acquisitionFreqSelect(), "config::Scan::AcquisitionFreqSelect", "Acq. Freq.", "Acquisition Frequency",
+            "help/en/inspection_acquisition_freq.html",
+            "Changes the precision of beamforming and sample rate of A-scan data. This will affect the accuracy of "
+            "sizing and depth indications.",
+            -1 },
+        { s->signalReprocessingQty(), "config::Scan::SignalReprocessingQty", nullptr, nullptr, nullptr, nullptr, -1 },
+        { s->prf(), "config::Scan::PRF", "Max PRF", "Max Pulse Repetition Freq", "help/en/scan_prf.html",
+            "Controls the maximum A-Scan pulser repetition frequency. The actual PRF may be reduced by range and "
+            "delay settings. See manual.",
+            38 },
+        { s->gain(), "config::Scan::Gain", "Gain", "Gain", gainPage,
+            "Changes the level of amplification on each channel, for this scan.", 47 },
+        { s->scanType(), "config::Scan::Type", nullptr, "Scan Type", "help/en/scan_type.html",
+            "Defines which specific type of scan this is.", 2 },
+        { s->gainRef(), "config::Scan::GainRef", "Ref Gain", "Ref Gain", gainPage,
+            "The reference level of amplification on each channel, for this scan.", 2 },
+        { s->scaling(), "config::Scan::Scaling", nullptr, nullptr, nullptr, nullptr, -1 },
+        { s->dataSize(), "config::Scan::DataSize", nullptr, nullptr, nullptr, nullptr, -1 },
+        { s->duration(), "config::Scan::Duration", nullptr, nullptr, nullptr, nullptr, -1 },
+        { s->gainInfo(), "config::Scan::GainInfo", "Gain", "Gain", nullptr, nullptr, 2 },
+        { s->velocity(), "config::Scan::Velocity", "Velocity LW", "Velocity LW", nullptr,
+            "The current material velocity used by this scan.", -1 },
+        { s->waveMode(), "config::Scan::WaveMode", "Wave Mode", "Wave Mode", "help/en/scan_wave_mode.html",
+            "Tells the system which material wave mode to use : Longitudinal (LW) or Shear (SW). Snell's law used "
+            "accordingly.",
+            4 },
+        { s->averaging(), "config::Scan::Averaging", "Averaging", "Signal Averaging", "help/en/scan_averaging.html",
+            "Number of A-Scan waveforms used for averaging.", 6 },
+        { s->iftActive(), "config::Scan::IftActive", "IFT Active", "IFT Active", "help/en/scan_ift_active.html",
+            "Enables part interface triggering for this scan.", 70 },
+        { s->smoothing(), "config::Scan::Smoothing", "Smoothing", "Smoothing", "help/en/scan_smoothing.html",
+            "Selects signal smoothing intensity (Rectified signal only).", 4 },
+    };
+    for (const Words& w : table) {
+        SCOPED_TRACE(w.className);
+        EXPECT_EQ(w.param->className(), QLatin1String(w.className));
+        if (w.shortName) {
+            EXPECT_EQ(w.param->uiNameShort(), QString::fromUtf8(w.shortName));
+        }
+        if (w.longName) {
+            EXPECT_EQ(w.param->uiNameLong(), QString::fromUtf8(w.longName));
+        }
+        if (w.helpPage) {
+            EXPECT_EQ(w.param->helpFile(), QLatin1String(w.helpPage));
+        }
+        if (w.description) {
+            EXPECT_EQ(w.param->helpString(), QString::fromUtf8(w.description));
+        }
+        if (w.flags >= 0) {
+            EXPECT_EQ(int(w.param->widgetProperties()), w.flags);
+        }
+    }
+    EXPECT_EQ(s->scanType()->className(), QStringLiteral("config::Scan::Type"));
+    EXPECT_EQ(s->className(), QStringLiteral("config::SScan"));
+    EXPECT_TRUE(s->classTag().startsWith(Scan::staticClassTag()));
+    EXPECT_EQ(Scan::staticClassName(), QStringLiteral("config::Scan"));
+}
+
+TEST_F(ScanGain, PrfAndInterfaceThresholdLimits)
+{
+    Transaction guard;
+    Scan* s = scan(0);
+    struct Constant
+    {
+        const char* what;
+        double actual;
+        double expected;
+    };
+    const Constant constants[] = {
+        { "prf default", s->prf()->defaultValue().value(), 1000.0 },
+        { "prf min", s->prf()->min().value(), 1.0 },
+        { "prf step", s->prf()->step().value(), 50.0 },
+        { "prf decimals", double(s->prf()->precision()), 0 },
+        { "ift threshold default", s->iftGateThreshold()->defaultValue().value(), 20.0 },
+        { "gain ref default", s->gainRef()->defaultValue().value(), 10.0 },
+        { "gain step", s->gain()->step().value(), 0.1 },
+    };
+    for (const Constant& c : constants)
+        EXPECT_EQ(c.actual, c.expected) << c.what;
+    using Rect = enums::Scan::SignalRectification;
+    for (const auto& c : { std::pair<Rect::E, double>{ Rect::None, -200.0 }, { Rect::Full, 0.0 } }) {
+        s->signalRectification()->setValue(Rect::Value(c.first));
+        EXPECT_EQ(s->iftGateThreshold()->min().value(), c.second);
+    }
+    EXPECT_FALSE(s->gainRef()->isUiEnabled());
+    // A product that states no PRF limit.
+    config()->productId()->setValue(QStringLiteral("scans_bare"));
+    EXPECT_EQ(s->prf()->max().value(), 5000.0);
+}
+
+TEST_F(ScanGain, TheSamplingStartIsZeroWhileTheInterfaceTriggerStartsIt)
+{
+    Scan* linear = addScan(QStringLiteral("L"), "config::LScan");
+    Scan::SamplingStartDelay* delay = nullptr;
+    {
+        Transaction guard;
+        delay = new Scan::SamplingStartDelay(linear, QStringLiteral("samplingStartDelay"));
+        linear->iftActive()->setValue(true);
+    }
+    Transaction guard(true);
+    EXPECT_TRUE(linear->iftActive()->value().value());
+    EXPECT_EQ(delay->value().value(), 0.0);
+    EXPECT_TRUE(delay->isValid());
+}
+
+TEST_F(ScanGain, OlderSubSamplingAndSmoothingLoadAsTheirTextsAndAreWrittenAsVersionTwo)
+{
+    Scan* s = scan(0);
+    {
+        Transaction guard;
+        s->signalRectification()->setValue(enums::Scan::SignalRectification::Full);
+    }
+    struct Case
+    {
+        param::Param* leaf;
+        const char* stored;
+        const char* loaded;
+    };
+    const Case cases[] = {
+        { s->subSamplingSelector(), "auto", "Auto" },
+        { s->smoothing(), "true", "High" },
+        { s->smoothing(), "false", "None" },
+        { s->smoothing(), "Low", "None" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.leaf->objectName().toStdString()) + " " + c.stored);
+        QDomDocument doc;
+        QDomElement element = doc.createElement(c.leaf->objectName());
+        element.setAttribute(QStringLiteral("ver"), QStringLiteral("1"));
+        element.setAttribute(QStringLiteral("leafValue"), QLatin1String(c.stored));
+        doc.appendChild(element);
+        {
+            Transaction guard;
+            c.leaf->loadXml(element);
+        }
+        Transaction guard(true);
+        EXPECT_EQ(static_cast<param::Leaf*>(c.leaf)->valueString(), QLatin1String(c.loaded));
+        param::ParamDoc normal(config(), param::ParamDoc::normal);
+        EXPECT_EQ(c.leaf->saveXml(normal).attribute(QStringLiteral("ver")), QStringLiteral("2"));
+    }
 }

@@ -6,12 +6,15 @@
 #include "filefixture.h"
 
 #include "config/configproductmap.h"
+#include "config/fullaperturepravailable.h"
 #include "config/geometry/part.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probeleaves.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
+#include "config/geometry/wedgeposition.h"
+#include "config/geometry/wedgepositionleaves.h"
 #include "config/inspection/encoder.h"
 #include "config/inspection/encoderssetup.h"
 #include "config/inspection/encoderstep.h"
@@ -21,6 +24,7 @@
 #include "config/scans/conventional.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan_elements.h"
+#include "config/scans/scan_gain.h"
 #include "config/scans/scan_ift.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
@@ -30,16 +34,20 @@
 #include "device/utacqfreqs.h"
 #include "device/utsubcircuit.h"
 #include "flc/error.h"
+#include "flc/flc.h"
 #include "flc/probewedgeinput.h"
 #include "flc/scaninput.h"
 #include "paramsys/itemselectionregistry.h"
 #include "paramsys/paramdoc.h"
+#include "session/session.h"
 
 #include <gmock/gmock.h>
 
 #include <QDomDocument>
 
 #include <cmath>
+#include <functional>
+#include <array>
 
 using namespace filetest;
 using config::Scan;
@@ -736,4 +744,671 @@ TEST_F(ScanGeometry, AProbeChangeKeepsTheClockAndRemovingTheScanLeavesNoWatcher)
     Transaction guard;
     config()->scans()->removeChild(added);
     config()->probes()->at(0)->frequency()->setValue(2e6);
+}
+
+// --- vocabulary, limits and the rules of the leaves' own ---
+
+namespace {
+
+// One row of a vocabulary table: a null text is not checked (the
+// dictionary's), flags -1 are the stored ones.
+struct Words
+{
+    const param::Param* param;
+    const char* className;
+    const char* shortName;
+    const char* longName;
+    const char* helpPage;
+    const char* description;
+    int flags;
+};
+
+void checkWords(const Words& w)
+{
+    SCOPED_TRACE(w.className);
+    EXPECT_EQ(w.param->className(), QLatin1String(w.className));
+    if (w.shortName) {
+        EXPECT_EQ(w.param->uiNameShort(), QString::fromUtf8(w.shortName));
+    }
+    if (w.longName) {
+        EXPECT_EQ(w.param->uiNameLong(), QString::fromUtf8(w.longName));
+    }
+    if (w.helpPage) {
+        EXPECT_EQ(w.param->helpFile(), QLatin1String(w.helpPage));
+    }
+    if (w.description) {
+        EXPECT_EQ(w.param->helpString(), QString::fromUtf8(w.description));
+    }
+    if (w.flags >= 0) {
+        EXPECT_EQ(int(w.param->widgetProperties()), w.flags);
+    }
+}
+
+// A constant of a leaf against the value its class states.
+struct Constant
+{
+    const char* what;
+    double actual;
+    double expected;
+};
+
+void checkConstants(std::initializer_list<Constant> constants)
+{
+    for (const Constant& c : constants)
+        EXPECT_EQ(c.actual, c.expected) << c.what;
+}
+
+// Sets a value and asks the leaf's own check; `restore` then puts the
+// values back (a stopped file commits without validation).
+struct Bound
+{
+    const char* what;
+    std::function<param::Param*()> set;
+    bool valid;
+};
+
+void checkBounds(std::initializer_list<Bound> bounds, const std::function<void()>& restore)
+{
+    for (const Bound& b : bounds) {
+        SCOPED_TRACE(b.what);
+        Transaction guard;
+        param::Param* leaf = b.set();
+        QString reason(QLatin1String(""));
+        EXPECT_EQ(leaf->checkValue(reason) != 0, b.valid) << reason.toStdString();
+        restore();
+    }
+}
+
+const char* const kProbePage = "help/en/scan_probe_tx_probe_rx.html";
+const char* const kRejectionPage = "help/en/scan_rejection.html";
+const char* const kPathPage = "help/en/scan_start_range_stop_path.html";
+const char* const kElementPage = "help/en/scan_first_last_elmt_tx_rx.html";
+const char* const kSubSamplingText
+    = "A ratio determining how much data to discard in order to reduce the resulting file size.";
+
+} // namespace
+
+TEST_F(ScanGeometry, AcquisitionAndProbeSelectionVocabulary)
+{
+    SScan* s = sectorial();
+    Scan::ItemSelection selection(nullptr, QStringLiteral("pick"), config()->scans(), Scan::ItemSelection::Any);
+    Transaction guard(true);
+    const Words table[] = {
+        { s->pitchCatch(), "config::Scan::PitchCatch", "Pitch-Catch", "Pitch and Catch",
+            "help/en/scan_pitch_catch.html", "Are the probes used in pitch-and-catch?", -1 },
+        { s->probeNameTx(), "config::Scan::ProbeNameTx", "Probe TX/RX", "Probe TX/RX", kProbePage,
+            "The transmit probe used for this scan.", 2 },
+        { s->probeNameRx(), "config::Scan::ProbeNameRx", "Probe RX", "Probe RX", kProbePage,
+            "The receive probe used for this scan.", 2 },
+        { s->userType(), "config::Scan::UserScanType", "Type", "Type", "help/en/scan_type.html",
+            "Defines the specific type of scan.", -1 },
+        { s->travelMode(), "config::Scan::TravelMode", "Travel Mode", "Travel Mode", "help/en/scan_travel_mode.html",
+            "Choose the way time-base is interpreted.  Half is for pulse-echo. Full is for pitch-&-catch or tandem.",
+            84 },
+        { s->delayOffset(), "config::Scan::DelayOffset", "Zero", "Zero", "help/en/scan_zero.html",
+            "Delay for fine tuning the starting position of the acquisition.", 36 },
+        { s->rejectMode(), "config::Scan::RejectMode", "Rejection", "Rejection", kRejectionPage,
+            "Activates signal flattening when the signal is below the threshold.", 4 },
+        { s->rejectThreshold(), "config::Scan::RejectThreshold", "Reject Threshold", "Rejection Threshold",
+            kRejectionPage, "Signal threshold below which samples are rejected.", 36 },
+        { s->iftGateStart(), "config::Scan::IftGateStart", "IFT Start", "IFT Gate Start",
+            "help/en/scan_ift_gate_start.html", "Time at which the part interface search should begin.", 102 },
+        { s->iftGateRange(), "config::Scan::IftGateRange", "IFT Range", "IFT Gate Range",
+            "help/en/scan_ift_gate_range.html", "Lapse of time to search for the part interface.", 102 },
+        { s->iftGateType(), "config::Scan::IftGateType", "IFT Gate Type", "IFT Gate Type", nullptr, nullptr, 6 },
+        { s->theoBucketsPerBeam(), "config::Scan::BucketsPerBeam", "Sample Qty.", "Number of Samples",
+            "help/en/scan_samples_qty.html",
+            "Number of samples per A-scan. Try to keep this as low as possible by using sub-sampling.", -1 },
+        { s->bucketsPerBeam(), "config::Scan::BucketsPerBeam", "Sample Qty.", "Number of Samples", nullptr, nullptr,
+            -1 },
+        { s->subSampling(), "config::Scan::SubSampling", "Chosen Sub-Samp.", "Chosen Sub-Sampling",
+            "help/en/scan_sub_sampling.html", kSubSamplingText, -1 },
+        { s->samplesPerMm(), "config::Scan::SamplesPerMm", "Path Res.", "Path Resolution",
+            "help/en/scan_path_resolution.html", "The scanning resolution, either in samples/mm or samples/inch.",
+            -1 },
+        { &selection, "config::Scan::ItemSelection", "Scan", "Scan", nullptr, "Select a scan.", 6 },
+    };
+    for (const Words& w : table)
+        checkWords(w);
+    EXPECT_EQ(s->subSampling()->uiNameAbbrev(), QStringLiteral("Sub-Sampling"));
+    EXPECT_FALSE(s->subSampling()->isShown());
+    // A class that states only a short name shows it as its abbreviation.
+    EXPECT_EQ(s->pitchCatch()->uiNameAbbrev(), QStringLiteral("Pitch-Catch"));
+    EXPECT_TRUE(s->userType()->isUiEnabled());
+    EXPECT_EQ(s->samplesPerMm()->precision(), 1);
+    EXPECT_EQ(s->acquisitionFreq()->precision(), 1);
+    EXPECT_EQ(s->nbElementsUsedTx()->min().value(), 1u);
+    bool ok = true;
+    EXPECT_EQ(s->Scan::getBeamQty(ok), 0u);
+    EXPECT_FALSE(ok);
+}
+
+TEST_F(ScanGeometry, RangeElementAndBeamVocabulary)
+{
+    SScan* s = sectorial();
+    Transaction guard(true);
+    const Words table[] = {
+        { s->activatedElements(), "config::Scan::ActivatedElements", "Nb Active Elmt", "Nb Active Elmt",
+            "help/en/scan_nb_active_elmt.html",
+            "Number of active elements used to create each beam in L-scan. Active elements sweep along array.", 6 },
+        { s->firstActiveElementTx(), "config::Scan::FirstActiveElementTx", "First Elmt TX", "First Act Elmt TX",
+            kElementPage, "The First element used in Transmission.", 2 },
+        { s->firstActiveElementRx(), "config::Scan::FirstActiveElementRx", "First Elmt RX", "First Act Elmt RX",
+            kElementPage, "The First element used in Reception.", 2 },
+        { s->lastActiveElementTx(), "config::Scan::LastActiveElementId", "Last Elmt TX", "Last Act Elmt TX",
+            kElementPage, "The Last element used in Transmission.", 2 },
+        { s->lastActiveElementRx(), "config::Scan::LastActiveElementId", "Last Elmt RX", "Last Act Elmt RX",
+            kElementPage, "The Last element used in Reception.", 2 },
+        { s->maximumDepthPosition(), "config::Scan::MaximumDepthPosition", "Max Depth Pos", "Maximum Depth Position",
+            nullptr, nullptr, 2 },
+        { s->minimumDepthPosition(), "config::Scan::MinimumDepthPosition", "Min Depth Pos", "Minimum Depth Position",
+            nullptr, nullptr, 2 },
+        { s->maximumRelativeDepthPosition(), "config::Scan::MaximumRelativeDepthPosition", "Max Rel Depth Pos",
+            "Maximum Relative Depth Position", nullptr, nullptr, 2 },
+        { s->minimumRelativeDepthPosition(), "config::Scan::MinimumRelativeDepthPosition", "Min Rel Depth Pos",
+            "Minimum Relative Depth Position", nullptr, nullptr, 2 },
+        { s->timeFlightOneBeamMax(), "config::Scan::TimeFlightOneBeamMax", "Time Flight 1 Beam Max",
+            "Time of Flight One Beam Max", nullptr,
+            "Max Distance/Time from initial pulse to last echo. (Time in wedge max + Time in material) x 2.", -1 },
+        { s->timeFlightOneBeamInMaterial(), "config::Scan::TimeFlightOneBeamInMaterial",
+            "Time Flight 1 Beam Material", "Time of Flight One Beam In Material", nullptr,
+            "Distance/Time in material, stopPath x 2.", -1 },
+        // The same long name as the maximum and the description of the
+        // acquisition's.
+        { s->timeFlightOneBeamInWedgeMax(), "config::Scan::TimeFlightOneBeamInWedgeMax",
+            "Time Flight 1 Beam Wedge Max", "Time of Flight One Beam Max", nullptr,
+            "Max Distance/Time in the Wedge, depends on exit point, focal lense delay.", -1 },
+        { s->timeFlightOneBeamInAcquisition(), "config::Scan::TimeFlightOneBeamInAcquisition",
+            "Time Flight 1 Beam Acquistion", "Time of Flight One Beam In Acquistion", nullptr,
+            "Max Distance/Time in the Wedge, depends on exit point, focal lense delay.", -1 },
+        { s->beamQty(), "config::Scan::BeamQty", "Beam Qty.", "Number of Beams", "help/en/scan_beams_qty.html",
+            "Number of ultrasound beams making for your scan. Same as number of focal laws. Try to keep between 100 "
+            "and 300 per scan.",
+            -1 },
+        { s->stopPath(), "config::Scan::StopPath", "Stop Path", "Stop Path", kPathPage,
+            "Distance at which your scan stops recording samples, for all beams.", 2 },
+        // Phased array: not live-updated.
+        { s->rangePath(), "config::Scan::RangePath", "Range Path", "Range Path", kPathPage,
+            "Length of the scan, for all beams.", 6 },
+        { s->startPath(), "config::Scan::StartPath", "Start Path", "Start Path", kPathPage,
+            "Distance at which your scan starts recording samples, for all beams.", 6 },
+        { s->translate(), "config::Scan::Translate", "Translate", "Translate", nullptr,
+            "Translation of the reference plane for S-scan deflection. Very important for pitch-&-catch skewed "
+            "scans.",
+            -1 },
+    };
+    for (const Words& w : table)
+        checkWords(w);
+}
+
+TEST_F(ScanGeometry, TheLeavesStateTheirDefaultsLimitsAndSteps)
+{
+    SScan* s = sectorial();
+    Transaction guard(true);
+    checkConstants({
+        { "travel mode default", double(s->travelMode()->defaultValue().toInt()), double(enums::TravelMode::HalfPath) },
+        { "zero default", s->delayOffset()->defaultValue().value(), 0.0 },
+        { "zero max", s->delayOffset()->max().value(), 10000.0 },
+        { "zero step", s->delayOffset()->step().value(), 0.05 },
+        { "zero decimals", double(s->delayOffset()->precision()), 2 },
+        { "reject default", s->rejectThreshold()->defaultValue().value(), 1.0 },
+        { "reject max", s->rejectThreshold()->max().value(), 100.0 },
+        { "ift start min", s->iftGateStart()->min().value(), 0.0 },
+        { "ift start step", s->iftGateStart()->step().value(), 0.25 },
+        { "ift start decimals", double(s->iftGateStart()->precision()), 2 },
+        { "ift range default", s->iftGateRange()->defaultValue().value(), 10.0 },
+        { "ift range min", s->iftGateRange()->min().value(), 0.01 },
+        { "ift range step", s->iftGateRange()->step().value(), 0.25 },
+        { "start default", s->startPath()->defaultValue().value(), 15.0 },
+        { "start min", s->startPath()->min().value(), 0.0 },
+        { "start max", s->startPath()->max().value(), 32000.0 },
+        { "start step", s->startPath()->step().value(), 0.25 },
+        { "range default", s->rangePath()->defaultValue().value(), 60.0 },
+        { "range min", s->rangePath()->min().value(), 0.1 },
+        { "range max", s->rangePath()->max().value(), 32000.1 },
+        { "stop min", s->stopPath()->min().value(), 0.1 },
+        { "stop max", s->stopPath()->max().value(), 32000.1 },
+        { "stop step", s->stopPath()->step().value(), 0.25 },
+        { "translate min", s->translate()->min().value(), -400.0 },
+        { "translate max", s->translate()->max().value(), 400.0 },
+        { "translate step", s->translate()->step().value(), 0.1 },
+        { "first element absolute max", double(s->firstActiveElementTx()->absoluteMax().value()), 127 },
+        { "last element absolute max", double(s->lastActiveElementRx()->absoluteMax().value()), 127 },
+        { "first element absolute min", double(s->firstActiveElementRx()->absoluteMin().value()), 0 },
+        { "beam count min", double(s->beamQty()->min().value()), 1 },
+        { "activated elements min", double(s->activatedElements()->min().value()), 1 },
+    });
+}
+
+TEST_F(ScanGeometry, ValuesAtTheBoundsOfTheRangeAndAcquisitionLeaves)
+{
+    SScan* s = sectorial();
+    {
+        Transaction guard;
+        s->rejectMode()->setValue(enums::Scan::RejectMode::Linear);
+        s->lastActiveElementTx()->setValue(datatype::Index(20u));
+    }
+    const auto set = [](auto* leaf, auto v) {
+        leaf->LeafInput::setValue(v);
+        return leaf;
+    };
+    checkBounds({
+        { "start 32000", [&] { return set(s->startPath(), datatype::TravelLength(32000.0)); }, true },
+        { "start 32000.1", [&] { return set(s->startPath(), datatype::TravelLength(32000.1)); }, false },
+        { "range 32000.1", [&] { return set(s->rangePath(), datatype::TravelLength(32000.1)); }, true },
+        { "range 0.1", [&] { return set(s->rangePath(), datatype::TravelLength(0.1)); }, true },
+        { "range 0.05", [&] { return set(s->rangePath(), datatype::TravelLength(0.05)); }, false },
+        { "reject 0", [&] { return set(s->rejectThreshold(), datatype::Amplitude(0.0)); }, true },
+        { "reject 100", [&] { return set(s->rejectThreshold(), datatype::Amplitude(100.0)); }, true },
+        { "reject 100.1", [&] { return set(s->rejectThreshold(), datatype::Amplitude(100.1)); }, false },
+        { "zero 10000", [&] { return set(s->delayOffset(), datatype::Lapse(10000.0)); }, true },
+        { "zero 10000.05", [&] { return set(s->delayOffset(), datatype::Lapse(10000.05)); }, false },
+        { "ift range 0.01", [&] { return set(s->iftGateRange(), datatype::Lapse(0.01)); }, true },
+        { "ift range 0", [&] { return set(s->iftGateRange(), datatype::Lapse(0.0)); }, false },
+        { "first element at the last", [&] { return set(s->firstActiveElementTx(), datatype::Index(20u)); }, true },
+        { "first element past the last", [&] { return set(s->firstActiveElementTx(), datatype::Index(21u)); },
+            false },
+        },
+        [&] {
+            set(s->startPath(), datatype::TravelLength(0.0));
+            set(s->rangePath(), datatype::TravelLength(60.0));
+            set(s->rejectThreshold(), datatype::Amplitude(1.0));
+            set(s->delayOffset(), datatype::Lapse(0.0));
+            set(s->iftGateRange(), datatype::Lapse(10.0));
+            set(s->firstActiveElementTx(), datatype::Index(0u));
+        });
+    Transaction guard(true);
+    // 128 lies beyond what an editor offers.
+    EXPECT_GT(128u, s->firstActiveElementTx()->absoluteMax().value());
+}
+
+TEST_F(ScanGeometry, RejectionElementsAndPathsApplyWhereTheyMeanSomething)
+{
+    SScan* s = sectorial();
+    Scan* conventional = addScan(QStringLiteral("C"), "config::Conventional");
+    {
+        Transaction guard(true);
+        EXPECT_FALSE(s->rejectThreshold()->isApplicable());
+        // Pulse-echo: the reception elements follow the transmission ones.
+        EXPECT_FALSE(s->firstActiveElementRx()->isUiEnabled());
+        EXPECT_FALSE(s->lastActiveElementRx()->isUiEnabled());
+        EXPECT_TRUE(s->lastActiveElementTx()->isUiEnabled());
+        // Mono-element paths are live-updated.
+        EXPECT_EQ(int(conventional->startPath()->widgetProperties()), 38);
+        EXPECT_EQ(int(conventional->rangePath()->widgetProperties()), 38);
+    }
+    {
+        Transaction guard;
+        s->rejectMode()->setValue(enums::Scan::RejectMode::Suppressive);
+        s->pitchCatch()->setValue(true);
+    }
+    Transaction guard(true);
+    EXPECT_TRUE(s->rejectThreshold()->isApplicable());
+    EXPECT_TRUE(s->firstActiveElementRx()->isUiEnabled());
+    EXPECT_TRUE(s->lastActiveElementRx()->isUiEnabled());
+}
+
+TEST_F(ScanGeometry, AReplacementDocumentKeepsElementsAndTheClockWithoutValues)
+{
+    SScan* s = sectorial();
+    Transaction guard(true);
+    const param::Param* leaves[] = { s->firstActiveElementTx(), s->firstActiveElementRx(), s->lastActiveElementTx(),
+        s->lastActiveElementRx(), s->acquisitionFreqSelect() };
+    for (const param::Param* leaf : leaves) {
+        SCOPED_TRACE(leaf->objectName().toStdString());
+        param::ParamDoc replacement(config(), param::ParamDoc::replacement);
+        EXPECT_FALSE(leaf->saveXml(replacement).hasAttribute(QStringLiteral("leafValue")));
+        param::ParamDoc normal(config(), param::ParamDoc::normal);
+        EXPECT_TRUE(leaf->saveXml(normal).hasAttribute(QStringLiteral("leafValue")));
+    }
+}
+
+TEST_F(ScanGeometry, TheClockIsNotEditableOnceItHoldsTheDevicesOnlyValue)
+{
+    device::UT* unit = useUnit(64, 1, QStringLiteral("100 MHz"));
+    {
+        Transaction guard(true);
+        EXPECT_EQ(sectorial()->acquisitionFreqSelect()->value(), Clock::Freq100MHz);
+        EXPECT_FALSE(sectorial()->acquisitionFreqSelect()->isUiEnabled());
+    }
+    setUnit(unit, 64, 1, QStringLiteral("50 MHz"));
+    Transaction guard(true);
+    // An unsupported value stays editable.
+    EXPECT_FALSE(sectorial()->acquisitionFreqSelect()->isValid());
+    EXPECT_TRUE(sectorial()->acquisitionFreqSelect()->isUiEnabled());
+}
+
+TEST_F(ScanGeometry, AWedgeTurnedByNinetyDegreesGetsARotationOfPi)
+{
+    struct Case
+    {
+        double degrees;
+        double rotation;
+    };
+    for (const Case& c : { Case { 90.0, M_PI }, Case { 0.0, 1.5 * M_PI } }) {
+        SCOPED_TRACE(c.degrees);
+        {
+            Transaction guard;
+            probe()->wedgePos()->rotationZ()->setValue(c.degrees);
+        }
+        Transaction guard(true);
+        flc::WedgeInput wedge;
+        Scan::FocalLawList::placeWedge(wedge, probe());
+        EXPECT_NEAR(wedge.rotation[2], c.rotation, 1e-12);
+        EXPECT_EQ(wedge.rotation[0], 0.0);
+        EXPECT_EQ(wedge.rotation[1], 0.0);
+    }
+}
+
+TEST_F(ScanGeometry, OnlyARealChangeReSynchronisesTheDevice)
+{
+    SScan* s = sectorial();
+    auto* session = static_cast<session::Session*>(mFile->session());
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        int requests;
+    };
+    const Case cases[] = {
+        { "the same range", [&] { s->rangePath()->setValue(60.0); }, 0 },
+        { "a range equal within 1e-12", [&] { s->rangePath()->setValue(60.0 * (1 + 1e-14)); }, 0 },
+        { "another range", [&] { s->rangePath()->setValue(61.0); }, 1 },
+        { "the same start", [&] { s->startPath()->setValue(0.0); }, 0 },
+        { "another start", [&] { s->startPath()->setValue(2.0); }, 1 },
+        { "the same wave mode", [&] { s->waveMode()->setValue(enums::WaveMode::LWVelocity); }, 0 },
+        { "another sub-sampling", [&] { s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2); },
+            1 },
+        { "the same sub-sampling", [&] { s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_2); },
+            0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = session->syncRequestCount();
+        {
+            Transaction guard;
+            c.change();
+        }
+        EXPECT_EQ(session->syncRequestCount() - before, c.requests);
+    }
+}
+
+TEST_F(ScanGeometry, TheSameProbeOnBothSidesIsCalculatedAsOneProbe)
+{
+    SScan* s = sectorial();
+    QVector<flc::FocalLawTxRx> pulseEcho;
+    {
+        Transaction guard(true);
+        pulseEcho = s->focalLawList()->value();
+    }
+    {
+        Transaction guard;
+        s->pitchCatch()->setValue(true);
+    }
+    Transaction guard(true);
+    ASSERT_EQ(s->probeNameRx()->value().value(), s->probeNameTx()->value().value());
+    const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
+    ASSERT_EQ(laws.size(), pulseEcho.size());
+    for (int k : { 0, int(laws.size()) - 1 }) {
+        SCOPED_TRACE(k);
+        for (const auto& half : { std::make_pair(laws[k].tx, pulseEcho[k].tx), std::make_pair(laws[k].rx, pulseEcho[k].rx) }) {
+            EXPECT_EQ(half.first.exitPoint.x(), half.second.exitPoint.x());
+            EXPECT_EQ(half.first.focusPoint.z(), half.second.focusPoint.z());
+            ASSERT_EQ(half.first.elements.size(), half.second.elements.size());
+            for (int e = 0; e < half.first.elements.size(); ++e)
+                EXPECT_EQ(half.first.elements[e].delay, half.second.elements[e].delay);
+        }
+    }
+}
+
+namespace {
+
+// Whether p lies on the line through a with direction d.
+bool onLine(const QPointF& p, const QPointF& a, const QPointF& d)
+{
+    const QPointF v = p - a;
+    return std::fabs(v.x() * d.y() - v.y() * d.x()) <= 1e-9 * (1.0 + std::hypot(v.x(), v.y()));
+}
+
+} // namespace
+
+TEST_F(ScanGeometry, EachPolygonIsItsStripWidenedByThreeAndAHalfMicrometres)
+{
+    {
+        Transaction guard;
+        config()->probes()->addNamedChild(QStringLiteral("mono"), QStringLiteral("config::ProbeMono"));
+    }
+    // A mono-element scan is widened along x, a sectorial one across its
+    // beams.
+    Scan* conventional = addScan(QStringLiteral("C"), "config::Conventional");
+    {
+        Transaction guard;
+        conventional->probeNameTx()->setValue(QStringLiteral("mono"));
+        conventional->probeNameRx()->setValue(QStringLiteral("mono"));
+    }
+    for (Scan* scan : { static_cast<Scan*>(sectorial()), conventional }) {
+        SCOPED_TRACE(scan->objectName().toStdString());
+        {
+            Transaction guard;
+            scan->startPath()->setValue(5.0);
+        }
+        Transaction guard(true);
+        const QVector<Scan::InterExitPoint>& points = scan->interExitPointList()->value();
+        const QVector<QPolygonF>& polygons = scan->focalLawPolygons()->value();
+        ASSERT_GE(points.size(), scan == conventional ? 1 : 2) << reasonOf(scan->focalLawList()).toStdString();
+        ASSERT_EQ(polygons.size(), points.size());
+        const bool sectorialScan = scan == sectorial();
+        const bool increasing = points.last().startPathPoint.x() >= points.first().startPathPoint.x();
+        for (int k = 0; k < points.size(); ++k) {
+            SCOPED_TRACE(k);
+            const Scan::InterExitPoint& p = points[k];
+            const QPolygonF& polygon = polygons[k];
+            ASSERT_EQ(polygon.size(), 4);
+            const QPointF start(p.startPathPoint.x(), p.startPathPoint.z());
+            const QPointF stop(p.stopPathPoint.x(), p.stopPathPoint.z());
+            const QPointF across(-p.exitAngleCos, p.exitAngleSin);
+            // Side A is the boundary of smaller x.
+            const datatype::Point3d a = increasing ? p.zoneStart : p.zoneStop;
+            const double angleA = increasing ? p.zoneStartAngle : p.zoneStopAngle;
+            const datatype::Point3d b = increasing ? p.zoneStop : p.zoneStart;
+            const double angleB = increasing ? p.zoneStopAngle : p.zoneStartAngle;
+            const QPointF offset = sectorialScan ? across * 0.0035 : QPointF(-0.0035, 0.0);
+            // Without their offsets the corners are where the range's ends
+            // meet the strip's boundaries.
+            const QPointF corners[] = { polygon[0] - offset, polygon[1] - offset, polygon[2] + offset,
+                polygon[3] + offset };
+            for (int i : { 0, 3 })
+                EXPECT_TRUE(onLine(corners[i], start, across)) << i;
+            for (int i : { 1, 2 })
+                EXPECT_TRUE(onLine(corners[i], stop, across)) << i;
+            for (int i : { 0, 1 })
+                EXPECT_TRUE(onLine(corners[i], QPointF(a.x(), a.z()), QPointF(std::sin(angleA), std::cos(angleA))))
+                    << i;
+            for (int i : { 2, 3 })
+                EXPECT_TRUE(onLine(corners[i], QPointF(b.x(), b.z()), QPointF(std::sin(angleB), std::cos(angleB))))
+                    << i;
+        }
+    }
+}
+
+TEST_F(ScanGeometry, SamplePointsRunFromTheStartToTheStopOfEachBeam)
+{
+    {
+        Transaction guard;
+        config()->probes()->addNamedChild(QStringLiteral("mono"), QStringLiteral("config::ProbeMono"));
+    }
+    Scan* conventional = addScan(QStringLiteral("C"), "config::Conventional");
+    {
+        Transaction guard;
+        conventional->probeNameTx()->setValue(QStringLiteral("mono"));
+        conventional->probeNameRx()->setValue(QStringLiteral("mono"));
+        // 150 samples over 30 mm, one kept in 128: 4 per beam.
+        config()->part()->longWaveVelocity()->setValue(20.0);
+        conventional->acquisitionFreqSelect()->LeafInput::setValue(Clock::Freq50MHz);
+        conventional->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_128);
+        conventional->startPath()->setValue(10.0);
+        conventional->rangePath()->setValue(30.0);
+    }
+    Transaction guard(true);
+    ASSERT_EQ(conventional->bucketsPerBeam()->value().value(), 4u);
+    ASSERT_EQ(conventional->focalLawList()->value().size(), 1) << reasonOf(conventional->focalLawList()).toStdString();
+    const QList<QPointF>& samples = conventional->samplePoints()->value();
+    // The beam goes straight down from its exit point.
+    const double x = conventional->focalLawList()->value().first().rx.exitPoint.x();
+    const QList<QPointF> expected { { x, 10 }, { x, 20 }, { x, 30 }, { x, 40 } };
+    ASSERT_EQ(samples.size(), expected.size());
+    for (int i = 0; i < samples.size(); ++i) {
+        EXPECT_NEAR(samples[i].x(), expected[i].x(), 1e-9) << i;
+        EXPECT_NEAR(samples[i].y(), expected[i].y(), 1e-9) << i;
+    }
+    EXPECT_TRUE(conventional->samplePoints()->isValid());
+}
+
+TEST_F(ScanGeometry, AMonoElementBeamAtTheCriticalAngleIsRefusedNamingTheWedge)
+{
+    {
+        Transaction guard;
+        config()->probes()->addNamedChild(QStringLiteral("mono"), QStringLiteral("config::ProbeMono"));
+    }
+    Scan* conventional = addScan(QStringLiteral("C"), "config::Conventional");
+    config::Probe* mono = config()->probes()->at(1);
+    {
+        Transaction guard;
+        conventional->probeNameTx()->setValue(QStringLiteral("mono"));
+        conventional->probeNameRx()->setValue(QStringLiteral("mono"));
+        mono->wedge()->wedgeType()->setValue(enums::Wedge::Type::Angular);
+        probe()->wedge()->wedgeType()->setValue(enums::Wedge::Type::Angular);
+    }
+    // The wedge of the new type.
+    config::Wedge* monoWedge = mono->wedge();
+    const char* refusal = "the refracted beam doesn't penetrate material.";
+    // The cut angle a hair below the critical angle counts as reaching it.
+    for (config::Probe* p : { mono, probe() }) {
+        Transaction guard;
+        const double critical = p->wedge()->criticalAngleLw()->value().value();
+        p->wedge()->cutAngle()->setValue(critical * (1 - 1e-13));
+    }
+    {
+        Transaction guard(true);
+        const QString reason = reasonOf(conventional->waveMode());
+        EXPECT_EQ(reason.count(QLatin1String(refusal)), 1) << reason.toStdString();
+        EXPECT_TRUE(reason.contains(QStringLiteral("(%1)").arg(monoWedge->uiNameShort()))) << reason.toStdString();
+        // A phased-array scan leaves such beams to the calculator.
+        EXPECT_FALSE(reasonOf(sectorial()->waveMode()).contains(QLatin1String(refusal)));
+    }
+    {
+        Transaction guard;
+        monoWedge->cutAngle()->setValue(10.0);
+    }
+    Transaction guard(true);
+    EXPECT_FALSE(reasonOf(conventional->waveMode()).contains(QLatin1String(refusal)));
+}
+
+// A mono-element pair's beams are focused at their exit points: on a pipe
+// the adjustment finds no direction to move them along and leaves the law as
+// the calculator gave it, as on a plate or with probes too far apart.
+TEST_F(ScanGeometry, APipeAdjustmentWithoutABeamDirectionLeavesTheLawAsComputed)
+{
+    // Curved contact surfaces are for single elements.
+    {
+        Transaction guard;
+        for (const char* name : { "tx", "rx" })
+            config()->probes()->addNamedChild(QLatin1String(name), QStringLiteral("config::ProbeMono"));
+    }
+    config::Probe* tx = config()->probes()->at(1);
+    config::Probe* rx = config()->probes()->at(2);
+    Scan* conventional = addScan(QStringLiteral("C"), "config::Conventional");
+    Scan* tofd = addScan(QStringLiteral("T"), "config::TOFD");
+    {
+        Transaction guard;
+        for (config::Probe* p : { tx, rx })
+            p->wedge()->wedgeType()->setValue(enums::Wedge::Type::Angular);
+        for (Scan* scan : { conventional, tofd }) {
+            // The angular wedges refract shear waves.
+            scan->waveMode()->setValue(enums::WaveMode::SWVelocity);
+            scan->pitchCatch()->setValue(true);
+            scan->probeNameTx()->setValue(QStringLiteral("tx"));
+            scan->probeNameRx()->setValue(QStringLiteral("rx"));
+        }
+    }
+    using Geometry = enums::Part::Geometry;
+    using Contact = enums::Wedge::ContactSurface;
+    struct Case
+    {
+        const char* what;
+        Scan* scan;
+        Geometry::E part;
+        Contact::E contact;
+        double apart;
+        bool adjusted;
+    };
+    const Case cases[] = {
+        { "pitch-and-catch on a plate", conventional, Geometry::Plate, Contact::Planar, 40.0, false },
+        { "pitch-and-catch on a pipe", conventional, Geometry::OutsidePipe, Contact::CircumferenceConcave, 40.0,
+            false },
+        // Further apart than the diameter: left as computed.
+        { "too far apart", conventional, Geometry::OutsidePipe, Contact::CircumferenceConcave, 250.0, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            Transaction guard;
+            config()->part()->geometry()->setValue(c.part);
+            config()->part()->radius()->setValue(100.0);
+            for (config::Probe* p : { tx, rx }) {
+                p->wedge()->contactSurface()->setValue(c.contact);
+                p->wedge()->radius()->setValue(100.0);
+            }
+            rx->wedgePos()->translateX()->setValue(c.apart);
+        }
+        Transaction guard(true);
+        Scan* s = c.scan;
+        const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
+        ASSERT_GE(laws.size(), 1) << reasonOf(s->focalLawList()).toStdString() << " | "
+                                  << reasonOf(tx->wedge()).toStdString();
+        ASSERT_EQ(s->focalLawList()->result().code, 0);
+        // The calculator alone on the same records: a TOFD pair on a pipe in
+        // the wedges' own frames, any other pair placed.
+        flc::ScanInput record;
+        flc::ProbeWedgeInput transmitting;
+        flc::ProbeWedgeInput receiving;
+        ASSERT_TRUE(s->fillFlcStructs(record, transmitting, receiving, true));
+        const bool ownFrames = s == tofd && c.part != Geometry::Plate;
+        for (auto& [wedge, probe] : { std::pair<flc::WedgeInput*, config::Probe*>(&transmitting.wedge, tx),
+                 std::pair<flc::WedgeInput*, config::Probe*>(&receiving.wedge, rx) }) {
+            if (ownFrames) {
+                wedge->rotation = {};
+                wedge->translation = {};
+            } else {
+                Scan::FocalLawList::placeWedge(*wedge, probe);
+            }
+        }
+        QVector<flc::FocalLawTxRx> raw;
+        flc::ProbeWedge3D txGeometry;
+        flc::ProbeWedge3D rxGeometry;
+        ASSERT_TRUE(flc::calculate(record, transmitting, receiving, &raw, &txGeometry, &rxGeometry,
+            config()->fullAperturePrAvailable()->value().value())
+                        .ok());
+        ASSERT_EQ(raw.size(), laws.size());
+        const auto same = [](const datatype::Point3d& a, const datatype::Point3d& b) {
+            return std::fabs(a.x() - b.x()) + std::fabs(a.y() - b.y()) + std::fabs(a.z() - b.z()) < 1e-9;
+        };
+        EXPECT_EQ(!same(laws[0].rx.focusPoint, raw[0].rx.focusPoint), c.adjusted);
+        EXPECT_EQ(!same(laws[0].tx.focusPoint, raw[0].tx.focusPoint), c.adjusted);
+        EXPECT_TRUE(same(laws[0].rx.exitPoint, raw[0].rx.exitPoint));
+        if (c.adjusted) {
+            // Moved along its own beam.
+            const auto direction = [](const flc::FocalLaw& half) {
+                const double dx = half.focusPoint.x() - half.exitPoint.x();
+                const double dy = half.focusPoint.y() - half.exitPoint.y();
+                const double dz = half.focusPoint.z() - half.exitPoint.z();
+                const double n = std::sqrt(dx * dx + dy * dy + dz * dz);
+                return std::array<double, 3> { dx / n, dy / n, dz / n };
+            };
+            const auto moved = direction(laws[0].rx);
+            const auto computed = direction(raw[0].rx);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(moved[i], computed[i], 1e-5);
+        }
+    }
 }
