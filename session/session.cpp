@@ -1,6 +1,6 @@
 #include "session/session.h"
 
-#include "session/cursorlist.h"
+#include "session/cursors/cursorlist.h"
 #include "session/device/devicesetup.h"
 #include "session/device/scaninputs.h"
 #include "session/encoderpos.h"

@@ -2,7 +2,7 @@
 // view options, the data-feed lock.
 #include "sessionfixture.h"
 
-#include "session/cursorlist.h"
+#include "session/cursors/cursorlist.h"
 #include "session/datafeedmutexlocker.h"
 #include "session/views/registerviewclasses.h"
 #include "session/views/view2ddata.h"

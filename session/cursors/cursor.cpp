@@ -1,0 +1,648 @@
+#include "session/cursors/cursor.h"
+
+#include "session/cursors/cursorlist.h"
+#include "session/cursors/cursorpos.h"
+#include "session/cursors/peak.h"
+#include "session/session.h"
+#include "session/views/view2ddata.h"
+#include "session/views/viewoptions2ddata.h"
+
+#include "config/geometry/probe.h"
+#include "config/geometry/wedgeposition.h"
+#include "config/geometry/wedgepositionleaves.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "paramsys/factory.h"
+#include "paramsys/paramdoc.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "ylib/layoutid.h"
+#include "ylib/logger.h"
+
+#include <QDomElement>
+
+#include <cmath>
+
+namespace zel {
+namespace param {
+
+template <>
+const QString& PolymorphicParamGroup<enums::Cursors::Type::Value>::classNameOf(
+    const enums::Cursors::Type::Value& value)
+{
+    static const QString gate = QStringLiteral("session::Gate");
+    static const QString box = QStringLiteral("session::Box");
+    switch (value.toInt()) {
+    case enums::Cursors::Type::Cursor:
+        return session::Cursor::staticClassName();
+    case enums::Cursors::Type::Gate:
+        return gate;
+    case enums::Cursors::Type::Box:
+        return box;
+    default:
+        noClassDefined(Q_FUNC_INFO, value);
+    }
+}
+
+} // namespace param
+
+namespace session {
+
+namespace {
+
+// The lists create their items by class name; the cursor kinds register
+// here as they come.
+const bool gFactory = [] {
+    auto* factory = new param::FactoryT<Cursor>(QStringLiteral("session::Cursor"));
+    param::FactoryT<Cursor>::sFactory = factory;
+    factory->Register(QStringLiteral("session::Cursor"), &param::createParam<Cursor>);
+    return true;
+}();
+
+// The session's "views" list, through the list that holds the cursor.
+param::ParamListT<View>* sessionViews(param::Param* list)
+{
+    auto* session = dynamic_cast<Session*>(list ? list->parentParam() : nullptr);
+    return session ? session->views() : nullptr;
+}
+
+bool isGateKind(int kind)
+{
+    return kind == enums::CursorType::Gate || kind == enums::CursorType::IFTGate;
+}
+
+bool isBoxKind(int kind)
+{
+    return kind == enums::CursorType::Box || kind == enums::CursorType::AngularBox;
+}
+
+// Unless locked, and when it differs: stored, stamped, affected.
+template <class Leaf, class V>
+void storeUnlessLocked(Leaf* leaf, const V& value)
+{
+    if (!leaf->isLocked())
+        leaf->setValue(value);
+}
+
+template <class Leaf>
+bool linksToOtherCursor(Leaf* leaf, int layoutId, bool angularOnly)
+{
+    for (auto* p = leaf->nextLink(); p; p = p->nextLink()) {
+        if (p->position()->cursorLayoutId() != layoutId
+            && (!angularOnly || p->position()->cursorType() == enums::CursorType::Angular))
+            return true;
+    }
+    for (auto* p = leaf->previousLink(); p; p = p->previousLink()) {
+        if (p->position()->cursorLayoutId() != layoutId
+            && (!angularOnly || p->position()->cursorType() == enums::CursorType::Angular))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Cursor::Cursor(param::Param* parent, const QString& name, int layoutId, enums::CursorType::E kind,
+    const cursor::AxisPair& axes, const QString& ownerView)
+    : CursorGroup(parent, name)
+    , mAxes(axes)
+{
+    build(layoutId, kind, ownerView);
+}
+
+Cursor::Cursor(param::Param* parent, const QString& name)
+    : CursorGroup(parent, name)
+{
+    build(-1, enums::CursorType::Master, QString());
+}
+
+void Cursor::build(int layoutId, enums::CursorType::E kind, const QString& ownerView)
+{
+    param::Transaction guard(false);
+    mCursorType = new CursorType(this, QStringLiteral("cursorType"), enums::CursorType::Value(kind));
+    mLayoutId = new LayoutId(this, QStringLiteral("layoutId"), layoutId == -1 ? nextLayoutId() : layoutId);
+    mWasPositioned = new WasPositioned(this, QStringLiteral("wasPositioned"), false);
+    mShortName = new ShortName(this, QStringLiteral("shortName"), QStringLiteral("M"));
+    mLongName = new LongName(this, QStringLiteral("longName"), QStringLiteral("Unidentified (Master)"));
+    mFollowPeak = new FollowPeak(this, QStringLiteral("followPeak"), false);
+    mAdaptFollowPeak = new AdaptFollowPeak(this, QStringLiteral("adaptFollowPeak"), false);
+    mLocked = new Locked(this, QStringLiteral("locked"), false);
+    mLockInScanArea = new LockInScanArea(this, QStringLiteral("lockInScanArea"));
+    mLockOnEncoder = new LockOnEncoder(this, QStringLiteral("lockOnEncoder"));
+    mOwnerView = new OwnerView(this, QStringLiteral("ownerView"), sessionViews(parentParam()));
+    mOwnerView->setValue(BaseType<QString>(ownerView));
+    mIsExtractor = new IsExtractor(this, QStringLiteral("isExtractor"));
+    mVelocity = new Velocity(this, QStringLiteral("velocity"));
+    mTravelMode = new TravelMode(this, QStringLiteral("travelMode"));
+    mColor = new Color(this, QStringLiteral("color"), enums::Color::Value(enums::Color::Orange));
+    mIsBlinking = new IsBlinking(this, QStringLiteral("isBlinking"), false);
+    mPoints = new PointList(this, QStringLiteral("point"));
+    mPointQty = new PointQty(this, QStringLiteral("pointQty"), mPoints);
+    mPeakFound = new PeakFound(this, QStringLiteral("peakFound"), false);
+    mPeak = new Peak(this, QStringLiteral("peak"));
+    mRawPeakFound = new PeakFound(this, QStringLiteral("rawPeakFound"), false);
+    mRawPeak = new Peak(this, QStringLiteral("rawPeak"));
+    mIsCurrent = new IsCurrent(this, QStringLiteral("isCurrent"), false);
+    mCursorWidth = new CursorWidth(this, QStringLiteral("cursorWidth"), datatype::TravelLength(0.0));
+    mAbs3dLength = new AbsoluteLength(this, QStringLiteral("abs3dLength"));
+    mIsAbsoluteTriggered = new IsDualPolarity(this, QStringLiteral("isAbsoluteTriggered"), true);
+
+    mCursorWidth->addDependency(mPointQty);
+    mAbs3dLength->inputWatcher().addDependency(mPointQty);
+
+    mFirstSpacing = 0.0;
+    mSecondSpacing = 0.0;
+    mMoveDepth = 0;
+    mMovedPointIndex = 0;
+    mLockInScanArea->setValue(BaseType<bool>(mAxes.lockInScanArea));
+    mPeak->invalidate();
+    mRawPeak->invalidate();
+}
+
+Cursor::~Cursor()
+{
+    delete mIsAbsoluteTriggered;
+    delete mAbs3dLength;
+    delete mCursorWidth;
+    delete mIsCurrent;
+    delete mRawPeak;
+    delete mRawPeakFound;
+    delete mPeak;
+    delete mPeakFound;
+    delete mPointQty;
+    delete mPoints;
+    delete mIsBlinking;
+    delete mColor;
+    delete mTravelMode;
+    delete mVelocity;
+    delete mIsExtractor;
+    delete mOwnerView;
+    delete mLockOnEncoder;
+    delete mLockInScanArea;
+    delete mLocked;
+    delete mAdaptFollowPeak;
+    delete mFollowPeak;
+    delete mLongName;
+    delete mShortName;
+    delete mWasPositioned;
+    delete mLayoutId;
+    delete mCursorType;
+}
+
+QString Cursor::uiNameShort() const
+{
+    param::Transaction guard(true);
+    return mShortName->value().value();
+}
+
+QString Cursor::uiNameLong() const
+{
+    param::Transaction guard(true);
+    return mLongName->value().value();
+}
+
+enums::Cursors::Type::Value Cursor::classEnum() const
+{
+    return enums::Cursors::Type::Value(enums::Cursors::Type::Cursor);
+}
+
+int Cursor::kind() const
+{
+    param::Transaction guard(true);
+    return mCursorType->value().toInt();
+}
+
+config::Scan* Cursor::scan() const
+{
+    param::Transaction guard(true);
+    View* owner = mOwnerView->item();
+    auto* view = dynamic_cast<View2dData*>(owner);
+    config::Scan* scan = view ? view->scan() : nullptr;
+    if (!scan)
+        throw Exception(QCoreApplication::translate("Cursor", "Scan used by this Position was not found"), 1);
+    return scan;
+}
+
+namespace {
+
+param::TransformStack rootTransform(const char* signature, const Exception& e, const param::Transform* reference)
+{
+    logger::error(QString::fromLatin1(signature) + QStringLiteral(" could not route transform to the appropriate scan: ")
+        + e.message());
+    param::Transaction guard(true);
+    param::System* system = param::System::instance();
+    return system ? system->transform(reference) : param::TransformStack(nullptr, reference);
+}
+
+} // namespace
+
+param::TransformStack Cursor::transform(const param::Transform* reference) const
+{
+    try {
+        return scan()->transform(reference);
+    } catch (const Exception& e) {
+        return rootTransform(
+            "virtual const zel::param::TransformStack zel::session::Cursor::transform(const zel::param::Transform*) const",
+            e, reference);
+    }
+}
+
+param::TransformStack Cursor::transformWedgeToWorld(const param::Transform* reference) const
+{
+    try {
+        param::Transaction guard(true);
+        return scan()->probeRx()->wedgePos()->transform(reference);
+    } catch (const Exception& e) {
+        return rootTransform("const zel::param::TransformStack zel::session::Cursor::transformWedgeToWorld(const "
+                             "zel::param::Transform*) const",
+            e, reference);
+    }
+}
+
+param::TransformStack Cursor::transformWedgeTranslateToWorld(const param::Transform* reference) const
+{
+    try {
+        param::Transaction guard(true);
+        return param::TransformStack(scan()->probeRx()->wedgePos()->translate(), reference);
+    } catch (const Exception& e) {
+        return rootTransform("const zel::param::TransformStack zel::session::Cursor::transformWedgeTranslateToWorld("
+                             "const zel::param::Transform*) const",
+            e, reference);
+    }
+}
+
+bool Cursor::isDepthReferenced() const
+{
+    try {
+        param::Transaction guard(true);
+        const int layout = mLayoutId->value().value();
+        for (param::Param* child : mPoints->children()) {
+            auto* point = dynamic_cast<CursorPos*>(child);
+            if (point && linksToOtherCursor(point->zScan(), layout, false))
+                return true;
+        }
+        auto* view = dynamic_cast<View2dData*>(mOwnerView->item());
+        if (!view)
+            return false;
+        param::Param* option = view->options()->findChild(QStringLiteral("depthPath"), 0);
+        auto* depthPath = dynamic_cast<param::LeafT<enums::viewoptions::DepthPath::Value>*>(option);
+        if (depthPath && depthPath->value().toInt() == 1)
+            return depthPath->isApplicable();
+        return false;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+bool Cursor::requiresValidFocalLaw() const
+{
+    try {
+        param::Transaction guard(true);
+        if (auto* view = dynamic_cast<View2dData*>(mOwnerView->item())) {
+            switch (view->viewType2d()->value().toInt()) {
+            case 1: case 2: case 3: case 4: case 5: case 6: case 8: case 11: case 12: case 18: case 22: case 23:
+            case 24: case 26: case 27: case 30: case 31:
+                return true;
+            default:
+                break;
+            }
+        }
+    } catch (const Exception&) {
+        // A missing owner view asks nothing of the links either.
+    }
+    try {
+        param::Transaction guard(true);
+        const int layout = mLayoutId->value().value();
+        for (param::Param* child : mPoints->children()) {
+            auto* point = dynamic_cast<CursorPos*>(child);
+            if (point && linksToOtherCursor(point->focalLaw(), layout, true))
+                return true;
+        }
+    } catch (const Exception&) {
+        return false;
+    }
+    return false;
+}
+
+double Cursor::gateValue(CursorPos* point, bool depth) const
+{
+    return depth ? point->zScan()->value().value() : point->metalPath()->value().value();
+}
+
+void Cursor::captureSpacing()
+{
+    param::Transaction guard(false);
+    const int k = kind();
+    const int count = mPoints->count();
+    // Spacing exists only with the points of the kind: two for a gate, four
+    // for a box; anything else keeps the last spacing.
+    if (isGateKind(k) && count >= 2) {
+        const bool depth = isDepthReferenced();
+        mFirstSpacing = gateValue((*mPoints)[1], depth) - gateValue((*mPoints)[0], depth);
+    } else if (isBoxKind(k) && count >= 4) {
+        mFirstSpacing = mAxes.horizontal.value(*(*mPoints)[3]) - mAxes.horizontal.value(*(*mPoints)[0]);
+        mSecondSpacing = mAxes.vertical.value(*(*mPoints)[3]) - mAxes.vertical.value(*(*mPoints)[0]);
+    }
+}
+
+void Cursor::applySpacing()
+{
+    param::Transaction guard(false);
+    const int k = kind();
+    const int count = mPoints->count();
+    if (isGateKind(k) && count >= 2) {
+        CursorPos* start = (*mPoints)[0];
+        CursorPos* end = (*mPoints)[1];
+        if (isDepthReferenced())
+            end->zScan()->setValue(datatype::Position(start->zScan()->value().value() + mFirstSpacing));
+        else
+            end->metalPath()->setValue(
+                datatype::TravelLength(start->metalPath()->value().value() + mFirstSpacing + 1e-12));
+    } else if (isBoxKind(k) && count >= 4) {
+        CursorPos* origin = (*mPoints)[0];
+        mAxes.horizontal.setValue(*(*mPoints)[2], mAxes.horizontal.value(*origin) + mFirstSpacing + 1e-12);
+        mAxes.vertical.setValue(*(*mPoints)[1], mAxes.vertical.value(*origin) + mSecondSpacing + 1e-12);
+    }
+}
+
+void Cursor::constrainPoint(CursorPos* point)
+{
+    try {
+        param::Transaction guard(false);
+        const int d = point->index();
+        if (d < 0)
+            return;
+        const int k = kind();
+        const auto at = [this](int i) { return (*mPoints)[i]; };
+        const auto path = [](CursorPos* p) { return p->metalPath()->value().value(); };
+        const auto setPath = [](CursorPos* p, double v) { p->metalPath()->setValue(datatype::TravelLength(v)); };
+        if (isGateKind(k) && d == 0) {
+            if (point->sample()->value().value() != 0 && path(point) > path(at(1)))
+                setPath(point, path(at(1)));
+        } else if (isGateKind(k) && d == 1) {
+            const int buckets = int(scan()->bucketsPerBeam()->value().value());
+            if (point->sample()->value().value() < buckets && path(point) < path(at(0)))
+                setPath(point, path(at(0)));
+        } else if (k == enums::CursorType::AngularBox && d == 0) {
+            if (point->sample()->value().value() != 0 && path(point) > path(at(1)))
+                setPath(point, path(at(1)));
+            const int f = point->focalLaw()->value().value();
+            const int limit = at(2)->focalLaw()->value().value();
+            if (f != 0 && f > limit)
+                point->focalLaw()->setValue(datatype::IntegerIndex(limit));
+        } else if (k == enums::CursorType::AngularBox && d == 3) {
+            const int buckets = int(scan()->bucketsPerBeam()->value().value());
+            if (point->sample()->value().value() < buckets && path(point) < path(at(2)))
+                setPath(point, path(at(2)));
+            const int beams = int(scan()->beamQty()->value().value());
+            const int f = point->focalLaw()->value().value();
+            const int limit = at(1)->focalLaw()->value().value();
+            if (f < beams && f < limit)
+                point->focalLaw()->setValue(datatype::IntegerIndex(limit));
+        } else if (k == enums::CursorType::Box && d == 0) {
+            if (mAxes.vertical.value(*at(1)) < mAxes.vertical.value(*point))
+                mAxes.vertical.setValue(*point, mAxes.vertical.value(*at(1)));
+            if (mAxes.horizontal.value(*at(2)) < mAxes.horizontal.value(*point))
+                mAxes.horizontal.setValue(*point, mAxes.horizontal.value(*at(2)));
+        } else if (k == enums::CursorType::Box && d == 3) {
+            if (mAxes.vertical.value(*point) < mAxes.vertical.value(*at(2)))
+                mAxes.vertical.setValue(*point, mAxes.vertical.value(*at(2)));
+            if (mAxes.horizontal.value(*point) < mAxes.horizontal.value(*at(1)))
+                mAxes.horizontal.setValue(*point, mAxes.horizontal.value(*at(1)));
+        }
+        mAxes.clampToRanges(*point);
+    } catch (const Exception&) {
+        // No scan or a missing point ends this point's constraint; the
+        // others are still constrained.
+    }
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor, CursorGroup)
+
+Cursor::PointMoveGuard::PointMoveGuard(Cursor* cursor, int pointIndex)
+    : mCursor(cursor)
+{
+    if (!mCursor)
+        return;
+    param::Transaction guard(false);
+    if (mCursor->mMoveDepth == 0) {
+        mCursor->mMovedPointIndex = pointIndex;
+        if (pointIndex == 0) {
+            try {
+                mCursor->captureSpacing();
+            } catch (const Exception& e) {
+                logger::error(QStringLiteral("error in Cursor::PointMoveGuard: ") + e.message());
+            }
+        }
+    }
+    ++mCursor->mMoveDepth;
+}
+
+Cursor::PointMoveGuard::~PointMoveGuard()
+{
+    if (!mCursor)
+        return;
+    param::Transaction guard(false);
+    if (mCursor->mMoveDepth != 1) {
+        --mCursor->mMoveDepth;
+        return;
+    }
+    // A destructor that throws ends the program: every failure is logged.
+    try {
+        const int index = mCursor->mMovedPointIndex;
+        if (index == 0)
+            mCursor->applySpacing();
+        if (index >= 0) {
+            for (int i = mCursor->mPoints->count() - 1; i >= 0; --i)
+                mCursor->constrainPoint((*mCursor->mPoints)[i]);
+            storeUnlessLocked(mCursor->mWasPositioned, BaseType<bool>(true));
+        }
+    } catch (const Exception& e) {
+        logger::error(QStringLiteral("error in Cursor::PointMoveGuard: ") + e.message());
+    } catch (const std::exception& e) {
+        logger::error(QStringLiteral("FATAL UNHANDLED error in Cursor::PointMoveGuard: ") + QString::fromLocal8Bit(e.what()));
+    }
+    mCursor->mMoveDepth = 0;
+}
+
+void Cursor::CursorType::loadXml(const QDomElement& element)
+{
+    const QString text = element.attribute(QStringLiteral("leafValue"));
+    if (text == QLatin1String("Square Box") || text == QLatin1String("Extraction Box")) {
+        param::Transaction guard(false);
+        if (isApplicable())
+            fromString(QStringLiteral("Box"));
+        return;
+    }
+    LeafInput::loadXml(element);
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::CursorType, param::LeafInput<enums::CursorType::Value>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::LayoutId, param::LeafRTInput<BaseType<int>>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::WasPositioned, param::LeafRTInput<BaseType<bool>>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::ShortName, param::LeafRTInput<BaseType<QString>>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::LongName, param::LeafRTInput<BaseType<QString>>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::FollowPeak, param::LeafInput<BaseType<bool>>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::AdaptFollowPeak, param::LeafRTInput<BaseType<bool>>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::Locked, param::LeafInput<BaseType<bool>>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::Color, param::LeafInput<enums::Color::Value>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::IsBlinking, param::LeafRTInput<BaseType<bool>>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::PeakFound, param::LeafRTInput<BaseType<bool>>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::IsCurrent, param::LeafRTInput<BaseType<bool>>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::CursorWidth, param::LeafInput<datatype::TravelLength>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::IsDualPolarity, param::LeafInput<BaseType<bool>>)
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::PointQty, param::ParamList::LeafQty)
+
+Cursor::LockInScanArea::LockInScanArea(Cursor* cursor, const QString& name)
+    : LeafRTInput(cursor, name, false)
+    , mCursor(cursor)
+{
+}
+
+bool Cursor::LockInScanArea::setValue(const BaseType<bool>& value)
+{
+    param::Transaction guard(false);
+    if (!LeafRTInput::setValue(value))
+        return false;
+    const bool wasPositioned = mCursor->mWasPositioned->value().value();
+    for (int i = 0; i < int(mCursor->mPointQty->value().value()); ++i) {
+        CursorPos* point = (*mCursor->mPoints)[i];
+        point->calculateFromPhysPos(
+            point->xScan()->value().value(), point->yScan()->value().value(), point->zScan()->value().value());
+    }
+    storeUnlessLocked(mCursor->mWasPositioned, BaseType<bool>(wasPositioned));
+    return true;
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::LockInScanArea, param::LeafRTInput<BaseType<bool>>)
+
+Cursor::LockOnEncoder::LockOnEncoder(Cursor* cursor, const QString& name)
+    : LeafRTInput(cursor, name, true)
+    , mCursor(cursor)
+{
+}
+
+bool Cursor::LockOnEncoder::setValue(const BaseType<bool>& value)
+{
+    param::Transaction guard(false);
+    if (!LeafRTInput::setValue(value))
+        return false;
+    const bool wasPositioned = mCursor->mWasPositioned->value().value();
+    for (int i = 0; i < int(mCursor->mPointQty->value().value()); ++i)
+        (*mCursor->mPoints)[i]->refreshEncoderPosition();
+    storeUnlessLocked(mCursor->mWasPositioned, BaseType<bool>(wasPositioned));
+    return true;
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::LockOnEncoder, param::LeafRTInput<BaseType<bool>>)
+
+Cursor::OwnerView::OwnerView(Cursor* cursor, const QString& name, param::ParamListT<View>* views)
+    : param::ParamListT<View>::ItemSelection(cursor, name, views, true, true)
+{
+}
+
+QDomElement Cursor::OwnerView::saveXml(param::ParamDoc& doc) const
+{
+    if (doc.role() > param::ParamDoc::extended)
+        return ItemSelection::saveXml(doc);
+    return QDomElement();
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::OwnerView, param::ParamListT<View>::ItemSelection)
+
+Cursor::Velocity::Velocity(Cursor* cursor, const QString& name)
+    : LeafOutput(cursor, name)
+    , mCursor(cursor)
+{
+    param::Transaction guard(false);
+    inputWatcher().addDependency(cursor->ownerView());
+}
+
+bool Cursor::Velocity::recalculate()
+{
+    try {
+        mValue = datatype::Velocity(mCursor->scan()->velocity()->value().value());
+    } catch (const Exception&) {
+        mValue = datatype::Velocity(0.0);
+    }
+    return true;
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::Velocity, param::LeafOutput<datatype::Velocity>)
+
+Cursor::TravelMode::TravelMode(Cursor* cursor, const QString& name)
+    : LeafOutput(cursor, name)
+    , mCursor(cursor)
+{
+    param::Transaction guard(false);
+    inputWatcher().addDependency(cursor->ownerView());
+}
+
+bool Cursor::TravelMode::recalculate()
+{
+    if (mCursor->kind() == enums::CursorType::IFTGate) {
+        mValue = enums::TravelMode::Value(enums::TravelMode::FullTime);
+        return true;
+    }
+    try {
+        mValue = mCursor->scan()->travelMode()->value();
+    } catch (const Exception&) {
+        mValue = enums::TravelMode::Value(enums::TravelMode::FullPath);
+    }
+    return true;
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::TravelMode, param::LeafOutput<enums::TravelMode::Value>)
+
+Cursor::IsExtractor::IsExtractor(Cursor* cursor, const QString& name)
+    : LeafOutput(cursor, name)
+    , mCursor(cursor)
+{
+}
+
+bool Cursor::IsExtractor::recalculate()
+{
+    mValue = false;
+    auto* views = sessionViews(mCursor->parentParam());
+    if (!views)
+        return true;
+    const QString name = mCursor->objectName();
+    for (param::Param* child : views->children()) {
+        auto* view = dynamic_cast<View2dData*>(child);
+        if (view
+            && (view->masterCursor()->value().value() == name || view->referenceCursor()->value().value() == name)) {
+            mValue = true;
+            break;
+        }
+    }
+    return true;
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::IsExtractor, param::LeafOutput<BaseType<bool>>)
+
+Cursor::AbsoluteLength::AbsoluteLength(Cursor* cursor, const QString& name)
+    : LeafOutput(cursor, name)
+    , mCursor(cursor)
+{
+}
+
+bool Cursor::AbsoluteLength::recalculate()
+{
+    mValue = datatype::Length(0.0);
+    if (mCursor->kind() != enums::CursorType::Freehand || mCursor->points()->count() < 2)
+        return true;
+    CursorPos* a = (*mCursor->points())[0];
+    CursorPos* b = (*mCursor->points())[1];
+    const double dx = b->xWorld()->value().value() - a->xWorld()->value().value();
+    const double dy = b->yWorld()->value().value() - a->yWorld()->value().value();
+    const double dz = b->zWorld()->value().value() - a->zWorld()->value().value();
+    mValue = datatype::Length(std::sqrt(dx * dx + dy * dy + dz * dz));
+    return true;
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::AbsoluteLength, param::LeafOutput<datatype::Length>)
+
+} // namespace session
+} // namespace zel

@@ -1,0 +1,315 @@
+#pragma once
+
+#include "session/cursors/axis.h"
+
+#include "enums/catalogue.h"
+#include "enums/datatype.h"
+#include "paramsys/classidentity.h"
+#include "paramsys/indexedparamlistt.h"
+#include "paramsys/leafinput.h"
+#include "paramsys/leafoutput.h"
+#include "paramsys/leafqty.h"
+#include "paramsys/leafrtinput.h"
+#include "paramsys/paramlistt.h"
+#include "paramsys/polymorphicparamgroup.h"
+#include "paramsys/transformstack.h"
+
+// A cursor, gate or measurement box that the user places on a 2D view, as
+// the session keeps it: its kind, its points (cursor positions), its peaks,
+// how it looks and moves, and the view that owns it, through which it knows
+// the scan it measures. The view layer creates and draws it; the instrument
+// panel, the annotation table and reports read it.
+
+namespace zel::config {
+class Scan;
+}
+
+namespace zel::session {
+
+class CursorPos;
+class Peak;
+class View;
+
+using CursorGroup = param::PolymorphicParamGroup<enums::Cursors::Type::Value>;
+
+class Cursor : public CursorGroup
+{
+public:
+    class CursorType;
+    class LayoutId;
+    class WasPositioned;
+    class ShortName;
+    class LongName;
+    class FollowPeak;
+    class AdaptFollowPeak;
+    class Locked;
+    class LockInScanArea;
+    class LockOnEncoder;
+    class OwnerView;
+    class IsExtractor;
+    class Velocity;
+    class TravelMode;
+    class Color;
+    class IsBlinking;
+    class PointQty;
+    class PeakFound;
+    class IsCurrent;
+    class CursorWidth;
+    class AbsoluteLength;
+    class IsDualPolarity;
+    class PointMoveGuard;
+    using PointList = param::IndexedParamListT<CursorPos>;
+
+    // layoutId -1 takes the next layout id of the process.
+    Cursor(param::Param* parent, const QString& name, int layoutId, enums::CursorType::E kind,
+        const cursor::AxisPair& axes, const QString& ownerView);
+    // A master cursor with a new layout id, no axes and no owner view.
+    Cursor(param::Param* parent, const QString& name);
+    ~Cursor() override;
+
+    // --- Param ---
+    QString uiNameShort() const override;
+    QString uiNameLong() const override;
+    // The owner scan's chain; the system root's after one error line.
+    param::TransformStack transform(const param::Transform* reference) const override;
+
+    enums::Cursors::Type::Value classEnum() const override;
+    int polymorphicType() const { return classEnum().toInt(); }
+
+    // The scan shown by the owner view: severity 1 "Scan used by this
+    // Position was not found" when that view is no 2D view or has no scan;
+    // the selection's child-not-found exception when no view has its name.
+    config::Scan* scan() const;
+    // The receiving probe's wedge placement; the system root's chain after
+    // one error line.
+    param::TransformStack transformWedgeToWorld(const param::Transform* reference) const;
+    param::TransformStack transformWedgeTranslateToWorld(const param::Transform* reference) const;
+
+    // Gate spans and focal-law changes keep depth rather than metal path.
+    bool isDepthReferenced() const;
+    // The focal law of the points must be one of the scan's.
+    bool requiresValidFocalLaw() const;
+
+    // The point-move guard's steps.
+    void captureSpacing();
+    void applySpacing();
+    void constrainPoint(CursorPos* point);
+
+    const cursor::AxisPair& axes() const { return mAxes; }
+    void setAxes(const cursor::AxisPair& axes) { mAxes = axes; }
+    double firstSpacing() const { return mFirstSpacing; }
+    double secondSpacing() const { return mSecondSpacing; }
+    int moveDepth() const { return mMoveDepth; }
+    int kind() const;
+
+    CursorType* cursorType() const { return mCursorType; }
+    LayoutId* layoutId() const { return mLayoutId; }
+    WasPositioned* wasPositioned() const { return mWasPositioned; }
+    ShortName* shortName() const { return mShortName; }
+    LongName* longName() const { return mLongName; }
+    FollowPeak* followPeak() const { return mFollowPeak; }
+    AdaptFollowPeak* adaptFollowPeak() const { return mAdaptFollowPeak; }
+    Locked* locked() const { return mLocked; }
+    LockInScanArea* lockInScanArea() const { return mLockInScanArea; }
+    LockOnEncoder* lockOnEncoder() const { return mLockOnEncoder; }
+    OwnerView* ownerView() const { return mOwnerView; }
+    IsExtractor* isExtractor() const { return mIsExtractor; }
+    Velocity* velocity() const { return mVelocity; }
+    TravelMode* travelMode() const { return mTravelMode; }
+    Color* color() const { return mColor; }
+    IsBlinking* isBlinking() const { return mIsBlinking; }
+    PointList* points() const { return mPoints; }
+    PointQty* pointQty() const { return mPointQty; }
+    PeakFound* peakFound() const { return mPeakFound; }
+    Peak* peak() const { return mPeak; }
+    PeakFound* rawPeakFound() const { return mRawPeakFound; }
+    Peak* rawPeak() const { return mRawPeak; }
+    IsCurrent* isCurrent() const { return mIsCurrent; }
+    CursorWidth* cursorWidth() const { return mCursorWidth; }
+    AbsoluteLength* abs3dLength() const { return mAbs3dLength; }
+    IsDualPolarity* isAbsoluteTriggered() const { return mIsAbsoluteTriggered; }
+
+    ZEL_PARAM_CLASS_IDENTITY
+
+private:
+    void build(int layoutId, enums::CursorType::E kind, const QString& ownerView);
+    // The value of a point along an axis of the pair, or the depth or metal
+    // path of a gate's point.
+    double gateValue(CursorPos* point, bool depth) const;
+
+    CursorType* mCursorType = nullptr;
+    LayoutId* mLayoutId = nullptr;
+    WasPositioned* mWasPositioned = nullptr;
+    ShortName* mShortName = nullptr;
+    LongName* mLongName = nullptr;
+    FollowPeak* mFollowPeak = nullptr;
+    AdaptFollowPeak* mAdaptFollowPeak = nullptr;
+    Locked* mLocked = nullptr;
+    LockInScanArea* mLockInScanArea = nullptr;
+    LockOnEncoder* mLockOnEncoder = nullptr;
+    OwnerView* mOwnerView = nullptr;
+    IsExtractor* mIsExtractor = nullptr;
+    Velocity* mVelocity = nullptr;
+    TravelMode* mTravelMode = nullptr;
+    Color* mColor = nullptr;
+    IsBlinking* mIsBlinking = nullptr;
+    PointList* mPoints = nullptr;
+    PointQty* mPointQty = nullptr;
+    PeakFound* mPeakFound = nullptr;
+    Peak* mPeak = nullptr;
+    PeakFound* mRawPeakFound = nullptr;
+    Peak* mRawPeak = nullptr;
+    IsCurrent* mIsCurrent = nullptr;
+    CursorWidth* mCursorWidth = nullptr;
+    AbsoluteLength* mAbs3dLength = nullptr;
+    IsDualPolarity* mIsAbsoluteTriggered = nullptr;
+
+    cursor::AxisPair mAxes;
+    double mFirstSpacing = 0.0;
+    double mSecondSpacing = 0.0;
+    int mMoveDepth = 0;
+    int mMovedPointIndex = 0;
+};
+
+// Brackets a change of one point: only the outermost guard of a nested series
+// acts. Its closing re-applies a gate's width or a box's sizes, constrains
+// every point and marks the cursor positioned; it never throws.
+class Q_DECL_EXPORT Cursor::PointMoveGuard
+{
+public:
+    // A null cursor or an index of -1 (a point outside the list) changes
+    // nothing when the guard closes.
+    PointMoveGuard(Cursor* cursor, int pointIndex);
+    ~PointMoveGuard();
+    PointMoveGuard(const PointMoveGuard&) = delete;
+    PointMoveGuard& operator=(const PointMoveGuard&) = delete;
+
+private:
+    Cursor* const mCursor;
+};
+
+#define ZEL_CURSOR_LEAF(Class, Base)                                                                         \
+    class Cursor::Class : public Base                                                                       \
+    {                                                                                                        \
+    public:                                                                                                  \
+        using BaseLeaf = Base;                                                                               \
+        using BaseLeaf::BaseLeaf;                                                                            \
+        ZEL_PARAM_CLASS_IDENTITY                                                                             \
+    };
+
+// The kind; never editable. Legacy "Square Box" and "Extraction Box" load as
+// "Box".
+class Cursor::CursorType : public param::LeafInput<enums::CursorType::Value>
+{
+public:
+    using LeafInput::LeafInput;
+    bool isUiEnabled() const override { return false; }
+    void loadXml(const QDomElement& element) override;
+    ZEL_PARAM_CLASS_IDENTITY
+};
+
+ZEL_CURSOR_LEAF(LayoutId, param::LeafRTInput<BaseType<int>>)
+ZEL_CURSOR_LEAF(WasPositioned, param::LeafRTInput<BaseType<bool>>)
+ZEL_CURSOR_LEAF(ShortName, param::LeafRTInput<BaseType<QString>>)
+ZEL_CURSOR_LEAF(LongName, param::LeafRTInput<BaseType<QString>>)
+ZEL_CURSOR_LEAF(FollowPeak, param::LeafInput<BaseType<bool>>)
+ZEL_CURSOR_LEAF(AdaptFollowPeak, param::LeafRTInput<BaseType<bool>>)
+ZEL_CURSOR_LEAF(Locked, param::LeafInput<BaseType<bool>>)
+ZEL_CURSOR_LEAF(Color, param::LeafInput<enums::Color::Value>)
+ZEL_CURSOR_LEAF(IsBlinking, param::LeafRTInput<BaseType<bool>>)
+ZEL_CURSOR_LEAF(PeakFound, param::LeafRTInput<BaseType<bool>>)
+ZEL_CURSOR_LEAF(IsCurrent, param::LeafRTInput<BaseType<bool>>)
+ZEL_CURSOR_LEAF(CursorWidth, param::LeafInput<datatype::TravelLength>)
+ZEL_CURSOR_LEAF(IsDualPolarity, param::LeafInput<BaseType<bool>>)
+
+// A lock whose change re-evaluates every point: "lockInScanArea" recomputes
+// each point from its physical position, "lockOnEncoder" takes the owner
+// view's encoder position; neither counts as a placement.
+class Cursor::LockInScanArea : public param::LeafRTInput<BaseType<bool>>
+{
+public:
+    LockInScanArea(Cursor* cursor, const QString& name);
+    using LeafRTInput::setValue;
+    bool setValue(const BaseType<bool>& value) override;
+    ZEL_PARAM_CLASS_IDENTITY
+private:
+    Cursor* const mCursor;
+};
+
+class Cursor::LockOnEncoder : public param::LeafRTInput<BaseType<bool>>
+{
+public:
+    LockOnEncoder(Cursor* cursor, const QString& name);
+    using LeafRTInput::setValue;
+    bool setValue(const BaseType<bool>& value) override;
+    ZEL_PARAM_CLASS_IDENTITY
+private:
+    Cursor* const mCursor;
+};
+
+// The name of the session view that owns the cursor; written only in
+// replacement and debug documents.
+class Cursor::OwnerView : public param::ParamListT<View>::ItemSelection
+{
+public:
+    OwnerView(Cursor* cursor, const QString& name, param::ParamListT<View>* views);
+    QDomElement saveXml(param::ParamDoc& doc) const override;
+    ZEL_PARAM_CLASS_IDENTITY
+};
+
+// The owner scan's values, 0 and "Full Path" without a scan.
+class Cursor::Velocity : public param::LeafOutput<datatype::Velocity>
+{
+public:
+    Velocity(Cursor* cursor, const QString& name);
+    ZEL_PARAM_CLASS_IDENTITY
+protected:
+    bool recalculate() override;
+private:
+    Cursor* const mCursor;
+};
+
+class Cursor::TravelMode : public param::LeafOutput<enums::TravelMode::Value>
+{
+public:
+    TravelMode(Cursor* cursor, const QString& name);
+    ZEL_PARAM_CLASS_IDENTITY
+protected:
+    bool recalculate() override;
+private:
+    Cursor* const mCursor;
+};
+
+// Whether the cursor is the data or reference gate of a 2D view of the
+// session.
+class Cursor::IsExtractor : public param::LeafOutput<BaseType<bool>>
+{
+public:
+    IsExtractor(Cursor* cursor, const QString& name);
+    ZEL_PARAM_CLASS_IDENTITY
+protected:
+    bool recalculate() override;
+private:
+    Cursor* const mCursor;
+};
+
+// The 3D distance between the two points of a freehand cursor.
+class Cursor::AbsoluteLength : public param::LeafOutput<datatype::Length>
+{
+public:
+    AbsoluteLength(Cursor* cursor, const QString& name);
+    ZEL_PARAM_CLASS_IDENTITY
+protected:
+    bool recalculate() override;
+private:
+    Cursor* const mCursor;
+};
+
+class Cursor::PointQty : public param::ParamList::LeafQty
+{
+public:
+    using LeafQty::LeafQty;
+    ZEL_PARAM_CLASS_IDENTITY
+};
+
+} // namespace zel::session

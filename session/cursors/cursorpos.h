@@ -1,0 +1,246 @@
+#pragma once
+
+#include "config/inspection/encoderscontextmatrix.h"
+#include "enums/datatype.h"
+#include "paramsys/classidentity.h"
+#include "paramsys/leafoutput.h"
+#include "paramsys/leafref.h"
+
+#include <QPointer>
+
+// One point of a session cursor, gate or box. The point exists at once in
+// ultrasonic coordinates (focal law, sample, metal path, angle, amplitude,
+// encoder positions and frames) and in physical ones (scan, world, wedge and
+// user frames, true depth); every coordinate is a child leaf, and setting any
+// of them recomputes the others through the two conversions. Views, the
+// instrument panel, the annotation table and reports read and edit them.
+
+namespace zel::config {
+class Config;
+class Scan;
+} // namespace zel::config
+
+namespace zel::session {
+
+class Cursor;
+
+class CursorPos : public param::Param
+{
+public:
+    template <class T>
+    class LeafLinkableAxis;
+
+    class FocalLaw;
+    class Sample;
+    class Amplitude;
+    class IndexEncoder;
+    class ScanEncoder;
+    class IndexFrame;
+    class ScanFrame;
+    class XScan;
+    class YScan;
+    class ZScan;
+    class MetalPath;
+    class Angle;
+    class IsInScanArea;
+    class Matrix;
+    class WorldCoordinate;
+    class XWorld;
+    class YWorld;
+    class ZWorld;
+    class WedgeCoordinate;
+    class XWedgeRef;
+    class YWedgeRef;
+    class ZWedgeRef;
+    class EncoderUser;
+    class IndexEncoderUser;
+    class ScanEncoderUser;
+    class TrueDepthValue;
+    class TrueDepthString;
+    class ScanSampleIndex;
+    class UserCoordinate;
+    class XUser;
+    class YUser;
+    class ZUser;
+
+    // The parent must lie below a cursor.
+    CursorPos(param::Param* parent, const QString& name);
+    ~CursorPos() override;
+
+    // --- Param ---
+    void loadXml(const QDomElement& element) override;
+    QDomElement saveXml(param::ParamDoc& doc) const override;
+    bool isStorable() const override { return true; }
+    void notifyDependencyAffected(const Param* dependency) override;
+    int checkValue(QString& reason) const override;
+    void rollback() override;
+    void commit() override;
+
+    // --- the owning cursor ---
+    // Severity 1 when no ancestor is a cursor.
+    Cursor* myCursor() const;
+    Cursor* cursorOrNull() const;
+    // The cursor's scan: severity 1 "Scan used by this Position was not found".
+    config::Scan* scan() const;
+    // The place in the cursor's "point" list; -1 outside it.
+    int index() const;
+    int cursorType() const;
+    int cursorLayoutId() const;
+    bool cursorWasPositioned() const;
+    void setCursorWasPositioned(bool value);
+    // False for a point of a locked cursor.
+    bool isMovable() const;
+    bool isLockedInScanArea() const;
+    bool isCircumferentialPipe() const;
+    // Whether both points measure on scans of one name; false (with a log
+    // line) when a scan cannot be found.
+    static bool checkIfSameScan(const CursorPos* first, const CursorPos* second);
+    QString coordinateHelpText(const QString& axis) const;
+
+    // Reports itself invalid until the next calculation.
+    void invalidate();
+    bool isComputed() const;
+    // Clamped into the encoder leaves' limits.
+    void setEncoderPosition(double index, double scan);
+    // Takes the owner view's encoder position while locked on the encoder.
+    void refreshEncoderPosition();
+    // Takes nine of the linkable leaves out of their chains ("scanFrame" keeps
+    // its links).
+    void unlinkAll();
+    void declareScanDependencies();
+
+    // --- the conversions ---
+    void calculateFromUTPos(int sample, int focalLaw);
+    void calculateFromPhysPos(double x, double y, double z);
+    void recalculateSecondaryMeasures();
+
+    // --- the cached state, as the leaves show it ---
+    int cachedFocalLaw() const;
+    int cachedSample() const;
+    double cachedAmplitude() const;
+    double cachedIndexEncoder() const;
+    double cachedScanEncoder() const;
+    double cachedX() const;
+    double cachedY() const;
+    double cachedZ() const;
+    double cachedMetalPath() const;
+    double cachedAngle() const;
+    bool cachedInScanArea() const;
+
+    FocalLaw* focalLaw() const { return mFocalLaw; }
+    Sample* sample() const { return mSample; }
+    Amplitude* amplitude() const { return mAmplitude; }
+    IndexEncoder* indexEncoder() const { return mIndexEncoder; }
+    ScanEncoder* scanEncoder() const { return mScanEncoder; }
+    IndexFrame* indexFrame() const { return mIndexFrame; }
+    ScanFrame* scanFrame() const { return mScanFrame; }
+    XScan* xScan() const { return mXScan; }
+    YScan* yScan() const { return mYScan; }
+    ZScan* zScan() const { return mZScan; }
+    MetalPath* metalPath() const { return mMetalPath; }
+    Angle* angle() const { return mAngle; }
+    IsInScanArea* isInScanArea() const { return mIsInScanArea; }
+    Matrix* encoderContextMatrix() const { return mMatrix; }
+    XWorld* xWorld() const { return mXWorld; }
+    YWorld* yWorld() const { return mYWorld; }
+    ZWorld* zWorld() const { return mZWorld; }
+    XWedgeRef* xWedgeRef() const { return mXWedgeRef; }
+    YWedgeRef* yWedgeRef() const { return mYWedgeRef; }
+    ZWedgeRef* zWedgeRef() const { return mZWedgeRef; }
+    IndexEncoderUser* indexEncoderUser() const { return mIndexEncoderUser; }
+    ScanEncoderUser* scanEncoderUser() const { return mScanEncoderUser; }
+    TrueDepthValue* trueDepthValue() const { return mTrueDepthValue; }
+    TrueDepthString* trueDepthString() const { return mTrueDepthString; }
+    ScanSampleIndex* scanSampleIndex() const { return mScanSampleIndex; }
+    XUser* xUser() const { return mXUser; }
+    YUser* yUser() const { return mYUser; }
+    ZUser* zUser() const { return mZUser; }
+
+    ZEL_PARAM_CLASS_IDENTITY
+
+protected:
+    // Makes the leaves that mirror the cached state read it again.
+    void markMirrorsStale();
+    // The name of a coordinate leaf by the cursor's kind and this point's
+    // place: "N A"/"N B" on a freehand cursor, start and stop texts on gates
+    // and boxes in the layout `boxLayout` gives ("depth": start, stop, start,
+    // stop; "side": start, start, stop, stop).
+    enum class NameRule { AB, Depth, Side };
+    QString pointName(const QString& plain, const QString& start, const QString& stop, NameRule boxRule,
+        bool gateUsesStartStop) const;
+    // The dependencies on the receiving wedge's contact surface and the
+    // part's geometry.
+    void addCircumferentialDependencies(param::Param* dependent) const;
+
+    friend class FocalLaw;
+    friend class Sample;
+    friend class Amplitude;
+    friend class MetalPath;
+    friend class Angle;
+
+private:
+    struct State
+    {
+        int focalLaw = -1;
+        int sample = -1;
+        double amplitude = 0.0;
+        double indexEncoder = 0.0;
+        double scanEncoder = 0.0;
+        double x = 0.0;
+        double y = 0.0;
+        double z = 0.0;
+        double metalPath = 0.0;
+        double angle = 0.0;
+        bool inScanArea = false;
+    };
+    // The fields a conversion compares before and after.
+    struct Snapshot
+    {
+        int focalLaw, sample;
+        double amplitude, indexEncoder, scanEncoder, x, y, z;
+    };
+    Snapshot snapshot() const;
+    bool same(const Snapshot& a, const Snapshot& b) const;
+    // The sector search and the TOFD path of calculateFromPhysPos.
+    void searchSector(config::Scan* scan);
+    void searchTofd(config::Scan* scan);
+    // Logs an exception of a recalculation with its prefix by severity.
+    static void logFailure(const char* operation, const Exception& e);
+
+    State mState;
+    State mCommitted;
+    bool mIsComputed = true;
+
+    FocalLaw* mFocalLaw;
+    Sample* mSample;
+    Amplitude* mAmplitude;
+    IndexEncoder* mIndexEncoder;
+    ScanEncoder* mScanEncoder;
+    IndexFrame* mIndexFrame;
+    ScanFrame* mScanFrame;
+    XScan* mXScan;
+    YScan* mYScan;
+    ZScan* mZScan;
+    MetalPath* mMetalPath;
+    Angle* mAngle;
+    IsInScanArea* mIsInScanArea;
+    Matrix* mMatrix;
+    XWorld* mXWorld;
+    YWorld* mYWorld;
+    ZWorld* mZWorld;
+    XWedgeRef* mXWedgeRef;
+    YWedgeRef* mYWedgeRef;
+    ZWedgeRef* mZWedgeRef;
+    IndexEncoderUser* mIndexEncoderUser;
+    ScanEncoderUser* mScanEncoderUser;
+    TrueDepthValue* mTrueDepthValue;
+    TrueDepthString* mTrueDepthString;
+    ScanSampleIndex* mScanSampleIndex;
+    XUser* mXUser;
+    YUser* mYUser;
+    ZUser* mZUser;
+};
+
+} // namespace zel::session
+
+#include "session/cursors/cursorposleaves.h"

@@ -1,0 +1,369 @@
+// The conversions of a cursor position between its ultrasonic description
+// (focal law and sample) and its physical one (x, y, z in the scan frame).
+#include "session/cursors/cursorpos.h"
+
+#include "session/cursors/cursor.h"
+
+#include "config/file.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "config/scans/tofd.h"
+#include "paramsys/transaction.h"
+#include "ylib/interpolation.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace zel::session {
+
+namespace {
+
+const double kDegreesPerRadian = double(180.0f) / M_PI;
+
+template <class Leaf>
+void restamp(Leaf* leaf)
+{
+    leaf->markStale();
+    leaf->setChangeStamp(param::Param::nextChangeStamp());
+    leaf->markAffected();
+}
+
+// A boundary ray of a sector in the x-z plane, direction (sin, cos).
+struct Ray
+{
+    double bx, bz, cosine, sine;
+};
+
+Ray previousBoundary(const config::Scan::InterExitPoint& r)
+{
+    return Ray {r.zoneStart.x(), r.zoneStart.z(), r.zoneStartAngleCos, r.zoneStartAngleSin};
+}
+
+Ray nextBoundary(const config::Scan::InterExitPoint& r)
+{
+    return Ray {r.zoneStop.x(), r.zoneStop.z(), r.zoneStopAngleCos, r.zoneStopAngleSin};
+}
+
+double side(const Ray& ray, double x, double z)
+{
+    return ray.cosine * (x - ray.bx) - ray.sine * (z - ray.bz);
+}
+
+bool isBefore(const Ray& ray, double x, double z)
+{
+    return side(ray, x, z) < 0.0;
+}
+
+void projectOnto(const Ray& ray, double& x, double& z)
+{
+    const double t = (x - ray.bx) * ray.sine + (z - ray.bz) * ray.cosine;
+    x = ray.bx + t * ray.sine;
+    z = ray.bz + t * ray.cosine;
+}
+
+double distanceTo(const Ray& ray, double x, double z)
+{
+    return std::fabs(side(ray, x, z));
+}
+
+// Along the beam from a beam point: negative before it.
+double along(const config::Scan::InterExitPoint& r, const datatype::Point3d& q, double x, double z)
+{
+    return (x - q.x()) * r.exitAngleSin + (z - q.z()) * r.exitAngleCos;
+}
+
+void projectAcross(const config::Scan::InterExitPoint& r, const datatype::Point3d& q, double& x, double& z)
+{
+    const double d = along(r, q, x, z);
+    x -= d * r.exitAngleSin;
+    z -= d * r.exitAngleCos;
+}
+
+// The point midway between the two probes of a TOFD scan, in the scan frame:
+// between the transmit and receive exit points of its law.
+datatype::Point3d tofdProbeCenter(config::Scan* scan)
+{
+    const QVector<flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
+    if (laws.isEmpty())
+        return datatype::Point3d(0.0, 0.0, 0.0);
+    const datatype::Point3d& tx = laws.first().tx.exitPoint;
+    const datatype::Point3d& rx = laws.first().rx.exitPoint;
+    return datatype::Point3d((tx.x() + rx.x()) * 0.5, (tx.y() + rx.y()) * 0.5, (tx.z() + rx.z()) * 0.5);
+}
+
+interpolation::PiecewiseInterpolant tofdLaw(const CursorPos* pos, const config::Scan* scan)
+{
+    interpolation::PiecewiseInterpolant law;
+    config::File* file = config::File::fileOf(pos);
+    law.addTofdSegment(interpolation::Domain {0.0, 1.0}, file ? file->objectName() : QString(), scan->objectName(),
+        false);
+    return law;
+}
+
+const config::Scan::InterExitPoint& exitPointOf(const QVector<config::Scan::InterExitPoint>& points, int focalLaw)
+{
+    // A focal law restored by a rollback, or kept while the list shrank, may
+    // lie outside the list: never read there.
+    if (focalLaw < 0 || focalLaw >= points.size())
+        throw Exception(QCoreApplication::translate("CursorPos", "Focal law %1 is outside the %2 exit points")
+                            .arg(focalLaw)
+                            .arg(points.size()),
+            2);
+    return points[focalLaw];
+}
+
+} // namespace
+
+void CursorPos::calculateFromUTPos(int sample, int focalLaw)
+{
+    if (sample == -1 || focalLaw == -1)
+        return;
+    param::Transaction guard(false);
+    if (!isMovable())
+        return;
+    const Snapshot before = snapshot();
+    try {
+        config::Scan* s = scan();
+        const QVector<config::Scan::InterExitPoint>& points = s->interExitPointList()->value();
+        if (points.isEmpty())
+            throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"), 2);
+        mState.focalLaw = focalLaw;
+        mState.sample = sample;
+        const int n = int(s->bucketsPerBeam()->value().value());
+        if (isLockedInScanArea())
+            mState.sample = std::min(std::max(mState.sample, 0), n);
+        if (isLockedInScanArea() || myCursor()->requiresValidFocalLaw()) {
+            const int beams = int(s->beamQty()->value().value());
+            mState.focalLaw = std::min(std::max(mState.focalLaw, 0), beams - 1);
+        }
+        const double fraction = n > 0 ? double(mState.sample) / double(n) : 0.0;
+        if (auto* tofd = dynamic_cast<config::TOFD*>(s)) {
+            const datatype::Point3d center = tofdProbeCenter(tofd);
+            mState.x = center.x();
+            mState.y = center.y();
+            mState.z = tofdLaw(this, tofd).value(fraction);
+        } else if (mState.focalLaw != -1) {
+            if (mState.focalLaw >= points.size())
+                mState.focalLaw = points.size() - 1;
+            const config::Scan::InterExitPoint& r = exitPointOf(points, mState.focalLaw);
+            const double start = r.startPathPoint.x();
+            const double stop = r.stopPathPoint.x();
+            const double startZ = r.startPathPoint.z();
+            const double stopZ = r.stopPathPoint.z();
+            mState.x = n > 0 ? start + (stop - start) * mState.sample / n : start;
+            mState.z = n > 0 ? startZ + (stopZ - startZ) * mState.sample / n : startZ;
+        }
+        mIsComputed = true;
+    } catch (const Exception& e) {
+        logFailure("calculateFromUTPos", e);
+    }
+    markMirrorsStale();
+    recalculateSecondaryMeasures();
+    const Snapshot after = snapshot();
+    if (same(before, after))
+        return;
+    setChangeStamp(nextChangeStamp());
+    markAffected();
+    if (after.x != before.x)
+        mXScan->notifyDependencyAffected(this);
+    if (after.z != before.z)
+        mZScan->notifyDependencyAffected(this);
+    if (after.focalLaw != before.focalLaw)
+        mFocalLaw->notifyDependencyAffected(this);
+    if (after.sample != before.sample)
+        mSample->notifyDependencyAffected(this);
+}
+
+void CursorPos::calculateFromPhysPos(double x, double y, double z)
+{
+    param::Transaction guard(false);
+    if (!isMovable())
+        return;
+    Cursor::PointMoveGuard move(cursorOrNull(), index());
+    const Snapshot before = snapshot();
+    mState.x = x;
+    mState.y = y;
+    mState.z = z;
+    try {
+        config::Scan* s = scan();
+        if (s->interExitPointList()->value().isEmpty())
+            throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"), 2);
+        if (dynamic_cast<config::TOFD*>(s))
+            searchTofd(s);
+        else
+            searchSector(s);
+    } catch (const Exception& e) {
+        logFailure("calculateFromPhysPos", e);
+    }
+    markMirrorsStale();
+    recalculateSecondaryMeasures();
+    const Snapshot after = snapshot();
+    if (same(before, after))
+        return;
+    setChangeStamp(nextChangeStamp());
+    markAffected();
+    if (after.x != before.x)
+        mXScan->notifyDependencyAffected(this);
+    if (after.y != before.y)
+        mYScan->notifyDependencyAffected(this);
+    if (after.z != before.z)
+        mZScan->notifyDependencyAffected(this);
+    if (after.focalLaw != before.focalLaw)
+        mFocalLaw->notifyDependencyAffected(this);
+    if (after.sample != before.sample)
+        mSample->notifyDependencyAffected(this);
+}
+
+void CursorPos::searchSector(config::Scan* s)
+{
+    const QVector<config::Scan::InterExitPoint>& points = s->interExitPointList()->value();
+    const int n = points.size();
+    const bool locked = isLockedInScanArea();
+    const bool confined = locked || myCursor()->requiresValidFocalLaw();
+    const int buckets = int(s->bucketsPerBeam()->value().value());
+    double& x = mState.x;
+    double& z = mState.z;
+
+    const bool ascending = n == 1 || points[n - 1].startPathPoint.x() >= points[0].startPathPoint.x();
+    const Ray low = ascending ? previousBoundary(points[0]) : nextBoundary(points[n - 1]);
+    const Ray high = ascending ? nextBoundary(points[n - 1]) : previousBoundary(points[0]);
+    const auto highX = [&](int j) { return ascending ? nextBoundary(points[j]) : previousBoundary(points[j]); };
+    const auto lowX = [&](int j) { return ascending ? previousBoundary(points[j]) : nextBoundary(points[j]); };
+
+    const auto outsideScanArea = [&] {
+        mState.focalLaw = -1;
+        mState.sample = -1;
+        mIsComputed = true;
+    };
+    bool belowLow = false;
+    if (isBefore(low, x, z)) {
+        if (confined)
+            projectOnto(low, x, z);
+        else
+            belowLow = true;
+    }
+    if (!isBefore(high, x, z)) {
+        if (confined)
+            projectOnto(high, x, z);
+        else
+            return outsideScanArea();
+    }
+    if (belowLow)
+        return outsideScanArea();
+
+    const double dLow = distanceTo(low, x, z);
+    const double dHigh = distanceTo(high, x, z);
+    const double d = dLow + dHigh;
+    int j = 0;
+    if (d != 0.0) {
+        const int beams = int(s->beamQty()->value().value());
+        j = int(beams * (ascending ? dLow : dHigh) / d);
+        j = std::max(std::min(j, n - 1), 0);
+        const int up = ascending ? 1 : -1;
+        while (!isBefore(highX(j), x, z) && j + up >= 0 && j + up < n)
+            j += up;
+        while (isBefore(lowX(j), x, z) && j - up >= 0 && j - up < n)
+            j -= up;
+    }
+    mState.focalLaw = j;
+
+    const config::Scan::InterExitPoint& r = exitPointOf(points, j);
+    bool beforeStart = false;
+    if (along(r, r.startPathPoint, x, z) < 0.0) {
+        if (locked)
+            projectAcross(r, r.startPathPoint, x, z);
+        else
+            beforeStart = true;
+    }
+    if (!(along(r, r.stopPathPoint, x, z) < 0.0)) {
+        if (locked)
+            projectAcross(r, r.stopPathPoint, x, z);
+        else
+            beforeStart = true;
+    }
+    if (beforeStart) {
+        mState.sample = -1;
+        mIsComputed = true;
+        return;
+    }
+    const double dS = std::fabs(along(r, r.startPathPoint, x, z));
+    const double dT = std::fabs(along(r, r.stopPathPoint, x, z));
+    if (dS + dT == 0.0)
+        mState.sample = 0;
+    else
+        mState.sample = std::min(int(buckets * dS / (dS + dT)), buckets);
+    const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
+    if (!laws.isEmpty())
+        mState.y = laws.first().rx.exitPoint.y();
+    mIsComputed = true;
+}
+
+void CursorPos::searchTofd(config::Scan* s)
+{
+    auto* tofd = static_cast<config::TOFD*>(s);
+    if (mState.z <= 0.0)
+        mState.z = 0.0;
+    double t = tofdLaw(this, tofd).inverse(mState.z);
+    if (isLockedInScanArea()) {
+        if (t > 1.0)
+            t = 1.0;
+        if (!(t > 0.0))
+            t = 0.0;
+    }
+    const double startTime = tofd->startTime()->value().value();
+    const double stopTime = startTime + tofd->rangeTime()->value().value();
+    const double time = startTime + t * (stopTime - startTime);
+    const datatype::Point3d center = tofdProbeCenter(tofd);
+    mState.x = center.x();
+    mState.y = center.y();
+    mState.focalLaw = 0;
+    const int n = int(tofd->bucketsPerBeam()->value().value());
+    const double sample = std::trunc(n * t);
+    mState.sample = (sample < 0.0 || sample > n || std::isnan(sample)) ? n : int(sample);
+    mState.metalPath = time * myCursor()->velocity()->value().value();
+    mMetalPath->markStale();
+    mIsComputed = true;
+}
+
+void CursorPos::recalculateSecondaryMeasures()
+{
+    param::Transaction guard(false);
+    mIsComputed = true;
+    const double oldPath = mState.metalPath;
+    const double oldAngle = mState.angle;
+    const bool oldInArea = mState.inScanArea;
+    mState.angle = 0.0;
+    mState.metalPath = 0.0;
+    if (mState.focalLaw == -1 || mState.sample == -1) {
+        mState.inScanArea = false;
+    } else {
+        mState.inScanArea = true;
+        try {
+            config::Scan* s = scan();
+            if (auto* tofd = dynamic_cast<config::TOFD*>(s)) {
+                mState.angle = std::atan(mState.z / (tofd->probeCenterSpacing()->value().value() * 0.5))
+                    * kDegreesPerRadian;
+            } else {
+                const QVector<config::Scan::InterExitPoint>& points = s->interExitPointList()->value();
+                if (points.isEmpty())
+                    throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"), 2);
+                mState.angle = exitPointOf(points, mState.focalLaw).exitAngle * kDegreesPerRadian;
+            }
+            const int n = int(s->bucketsPerBeam()->value().value());
+            const double start = s->startPath()->value().value();
+            mState.metalPath = n > 0 ? start + mState.sample * s->rangePath()->value().value() / n : start;
+        } catch (const Exception& e) {
+            logFailure("recalculateSecondaryMeasures", e);
+        }
+    }
+    if (mState.metalPath != oldPath)
+        mMetalPath->notifyDependencyAffected(this);
+    if (mState.inScanArea != oldInArea)
+        restamp(mIsInScanArea);
+    if (mState.angle != oldAngle)
+        restamp(mAngle);
+}
+
+} // namespace zel::session

@@ -1,0 +1,927 @@
+// The ultrasonic and encoder leaves of a cursor position: focal law, sample,
+// amplitude, encoder positions and frames, metal path, angle, the in-area
+// flag and the scan-wide sample index.
+#include "session/cursors/cursorpos.h"
+
+#include "session/cursors/cursor.h"
+
+#include "config/config.h"
+#include "config/inspection/encoder.h"
+#include "config/inspection/encoderfirstframepos.h"
+#include "config/inspection/encoderframeqty.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderssetup.h"
+#include "config/inspection/encoderstart.h"
+#include "config/inspection/encoderstep.h"
+#include "config/inspection/encoderstop.h"
+#include "config/inspection/inspection.h"
+#include "config/inspection/inspectionframeqty.h"
+#include "config/prefs.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_gain.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "config/scans/sscan.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "ylib/logger.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <mutex>
+#include <unordered_set>
+
+namespace zel::session {
+
+using datatype::Amplitude;
+using datatype::IntegerIndex;
+using datatype::Position;
+using datatype::TravelLength;
+
+// --- link propagation ---
+
+namespace linkpropagation {
+
+namespace {
+thread_local int tDepth = 0;
+thread_local std::unordered_set<const void*>* tVisited = nullptr;
+} // namespace
+
+Scope::Scope()
+{
+    if (tDepth++ == 0)
+        tVisited = new std::unordered_set<const void*>();
+}
+
+Scope::~Scope()
+{
+    if (--tDepth == 0) {
+        delete tVisited;
+        tVisited = nullptr;
+    }
+}
+
+bool Scope::visit(const void* leaf)
+{
+    return tVisited && tVisited->insert(leaf).second;
+}
+
+bool Scope::isVisited(const void* leaf)
+{
+    return tVisited && tVisited->count(leaf) != 0;
+}
+
+void logRefusedLink(const CursorPos* other, const CursorPos* self, int axisKind)
+{
+    logger::error(QStringLiteral("Trying to link cursors from different scans in an axis that is prohibited  "
+                                 "CursorPos linkTo cursorID1[%1]=%2  cursorID2[%3]=%4  %5")
+                      .arg(other->cursorLayoutId())
+                      .arg(other->index())
+                      .arg(self->cursorLayoutId())
+                      .arg(self->index())
+                      .arg(enums::Axis::Value(enums::Axis::E(axisKind)).toString()));
+}
+
+void logPushFailure(const QString& message)
+{
+    logger::error(QStringLiteral("FATAL UNHANDLED error in CursorPos::LeafLinkableAxis::notifyDependencyAffected: ")
+        + message);
+}
+
+} // namespace linkpropagation
+
+namespace {
+
+// The common frame of a setter: refused on a point of a locked cursor,
+// bracketed by the cursor's point-move guard.
+struct SetterFrame
+{
+    explicit SetterFrame(CursorPos* position)
+        : guard(false)
+        , movable(position->isMovable())
+        , move(movable ? position->cursorOrNull() : nullptr, movable ? position->index() : -1)
+    {
+    }
+    param::Transaction guard;
+    const bool movable;
+    Cursor::PointMoveGuard move;
+};
+
+config::EncodersConfig* encodersOf(const CursorPos* position)
+{
+    return config::Config::configOf(position->scan())->encoders();
+}
+
+int setupOf(const CursorPos* position)
+{
+    return encodersOf(position)->setup()->value().toInt();
+}
+
+bool isEncoded(int setup)
+{
+    return setup == enums::Encoder::Setup::ScanAxisOnly || setup == enums::Encoder::Setup::ScanAndIndexAxes;
+}
+
+// With no frames the last frame is 0, not an unsigned wrap-around.
+int lastFrame(unsigned frameQty)
+{
+    return int(std::max(frameQty, 1u) - 1u);
+}
+
+int roundedFrame(double position, double first, double step)
+{
+    return int(std::round(float((position - first) / step)));
+}
+
+const config::Prefs::AScanDisplayRange* displayRange()
+{
+    auto* prefs = param::System::instance() ? dynamic_cast<config::Prefs*>(param::System::instance()->prefs()) : nullptr;
+    return prefs ? &prefs->aScanDisplayRange : nullptr;
+}
+
+double displayRangePercent()
+{
+    const config::Prefs::AScanDisplayRange* range = displayRange();
+    if (!range)
+        return 100.0;
+    switch (range->value().toInt()) {
+    case enums::Prefs::AScanDisplayRange::Range150:
+        return 150.0;
+    case enums::Prefs::AScanDisplayRange::Range200:
+        return 200.0;
+    default:
+        return 100.0;
+    }
+}
+
+} // namespace
+
+#define ZEL_CURSORPOS_VALID_CHECK(Class, Base)                                                               \
+    int CursorPos::Class::checkValue(QString& reason) const                                                  \
+    {                                                                                                        \
+        if (mPosition->checkValue(reason) == 0)                                                              \
+            return 0;                                                                                        \
+        return Base::checkValue(reason);                                                                     \
+    }
+
+// --- focal law ---
+
+CursorPos::FocalLaw::FocalLaw(CursorPos* position, const QString& name)
+    : LeafLinkableAxis(position, name)
+{
+}
+
+CursorPos::FocalLaw::~FocalLaw() = default;
+
+ZEL_CURSORPOS_VALID_CHECK(FocalLaw, LeafLinkableAxis<IntegerIndex>)
+
+QString CursorPos::FocalLaw::uiNameShort() const
+{
+    return mPosition->pointName(QCoreApplication::translate("Parameter::CursorPos", "Focal Law"),
+        QCoreApplication::translate("Parameter::CursorPos", "Start Focal Law"),
+        QCoreApplication::translate("Parameter::CursorPos", "Stop Focal Law"), NameRule::Side, true);
+}
+
+IntegerIndex CursorPos::FocalLaw::max() const
+{
+    try {
+        param::Transaction guard(true);
+        return IntegerIndex(int(mPosition->scan()->beamQty()->value().value()) - 1);
+    } catch (const Exception&) {
+        return IntegerIndex(1);
+    }
+}
+
+IntegerIndex CursorPos::FocalLaw::min() const
+{
+    return IntegerIndex(0);
+}
+
+bool CursorPos::FocalLaw::recalculate()
+{
+    mValue = IntegerIndex(mPosition->mState.focalLaw);
+    return true;
+}
+
+bool CursorPos::FocalLaw::setValue(const IntegerIndex& requested)
+{
+    const int f = std::min(std::max(requested.value(), min().value()), max().value());
+    SetterFrame frame(mPosition);
+    if (!frame.movable || !storeValue(IntegerIndex(f)))
+        return false;
+    CursorPos* p = mPosition;
+    bool result = true;
+    if (!p->myCursor()->isDepthReferenced()) {
+        p->calculateFromUTPos(p->mState.sample, f);
+    } else {
+        // The point keeps its depth on the new law.
+        try {
+            config::Scan* s = p->scan();
+            const QVector<config::Scan::InterExitPoint>& points = s->interExitPointList()->value();
+            if (points.isEmpty())
+                throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"), 2);
+            if (f >= points.size())
+                throw Exception(QCoreApplication::translate("CursorPos", "Not enough exit points"), 2);
+            const config::Scan::InterExitPoint& r = points[f];
+            const bool confined = s->scanType()->value().toInt() != enums::Scan::Type::TOFD && p->isLockedInScanArea();
+            double z = p->mState.z;
+            if (confined)
+                z = std::max(std::min(z, r.stopPathPoint.z()), r.startPathPoint.z());
+            const double span = r.stopPathPoint.z() - r.startPathPoint.z();
+            double t = span != 0.0 ? (z - r.startPathPoint.z()) / span : 0.0;
+            if (confined) {
+                if (t > 1.0)
+                    t = 1.0;
+                if (!(t > 0.0))
+                    t = 0.0;
+            }
+            const double x = r.startPathPoint.x() + t * (r.stopPathPoint.x() - r.startPathPoint.x());
+            p->calculateFromPhysPos(x, p->mState.y, z);
+        } catch (const Exception& e) {
+            logger::error(QStringLiteral("Can't CursorPos::ZScan::setValue: %1").arg(e.message()));
+            result = false;
+        }
+    }
+    markStale();
+    return result;
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(CursorPos::FocalLaw, CursorPos::LeafLinkableAxis<IntegerIndex>)
+
+// --- sample ---
+
+CursorPos::Sample::Sample(CursorPos* position, const QString& name)
+    : LeafLinkableAxis(position, name)
+{
+}
+
+CursorPos::Sample::~Sample() = default;
+
+ZEL_CURSORPOS_VALID_CHECK(Sample, LeafLinkableAxis<IntegerIndex>)
+
+QString CursorPos::Sample::uiNameShort() const
+{
+    return QCoreApplication::translate("Parameter::CursorPos", "Sample");
+}
+
+bool CursorPos::Sample::recalculate()
+{
+    mValue = IntegerIndex(mPosition->mState.sample);
+    return true;
+}
+
+bool CursorPos::Sample::setValue(const IntegerIndex& v)
+{
+    if (v.value() == -1)
+        return false;
+    SetterFrame frame(mPosition);
+    if (!frame.movable || !storeValue(v))
+        return false;
+    mPosition->calculateFromUTPos(v.value(), mPosition->mState.focalLaw);
+    markStale();
+    return true;
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(CursorPos::Sample, CursorPos::LeafLinkableAxis<IntegerIndex>)
+
+// --- amplitude ---
+
+CursorPos::Amplitude::Amplitude(CursorPos* position, const QString& name)
+    : LeafLinkableAxis(position, name)
+{
+    param::Transaction guard(false);
+    if (const config::Prefs::AScanDisplayRange* range = displayRange())
+        addDependency(const_cast<config::Prefs::AScanDisplayRange*>(range));
+}
+
+CursorPos::Amplitude::~Amplitude() = default;
+
+ZEL_CURSORPOS_VALID_CHECK(Amplitude, LeafLinkableAxis<datatype::Amplitude>)
+
+QString CursorPos::Amplitude::uiNameShort() const
+{
+    return mPosition->pointName(QCoreApplication::translate("Parameter::CursorPos", "Level"), QString(), QString(),
+        NameRule::AB, false);
+}
+
+datatype::Amplitude CursorPos::Amplitude::max() const
+{
+    if (mPosition->index() < 0)
+        return datatype::Amplitude(200.0);
+    return datatype::Amplitude(displayRangePercent());
+}
+
+datatype::Amplitude CursorPos::Amplitude::min() const
+{
+    if (mPosition->index() < 0)
+        return datatype::Amplitude(-200.0);
+    try {
+        param::Transaction guard(true);
+        if (mPosition->scan()->signalRectification()->value().toInt() != enums::Scan::SignalRectification::None)
+            return datatype::Amplitude(0.0);
+    } catch (const Exception&) {
+        // No scan: the range of an unrectified signal.
+    }
+    return datatype::Amplitude(-displayRangePercent());
+}
+
+bool CursorPos::Amplitude::recalculate()
+{
+    mValue = datatype::Amplitude(mPosition->mState.amplitude);
+    return true;
+}
+
+bool CursorPos::Amplitude::setValue(const datatype::Amplitude& requested)
+{
+    const double a = std::min(std::max(requested.value(), min().value()), max().value());
+    SetterFrame frame(mPosition);
+    if (!frame.movable || !storeValue(datatype::Amplitude(a)))
+        return false;
+    mPosition->mState.amplitude = a;
+    notifyDependencyAffected(mPosition);
+    return true;
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(CursorPos::Amplitude, CursorPos::LeafLinkableAxis<datatype::Amplitude>)
+
+// --- encoder positions ---
+
+CursorPos::IndexEncoder::IndexEncoder(CursorPos* position, const QString& name)
+    : CursorPosOutput(position, name)
+{
+}
+
+CursorPos::IndexEncoder::~IndexEncoder() = default;
+
+QString CursorPos::IndexEncoder::uiNameShort() const
+{
+    return mPosition->pointName(QCoreApplication::translate("Parameter::CursorPos", "Enc. Index Axis"), QString(),
+        QString(), NameRule::AB, false);
+}
+
+bool CursorPos::IndexEncoder::recalculate()
+{
+    mValue = Position(mPosition->mState.indexEncoder);
+    return true;
+}
+
+bool CursorPos::IndexEncoder::setValue(const Position& v)
+{
+    SetterFrame frame(mPosition);
+    if (!frame.movable)
+        return false;
+    const Position current = value();
+    if (isLocked() || param::LeafValue<Position>::same(current, v))
+        return false;
+    mValue = v;
+    setChangeStamp(nextChangeStamp());
+    markAffected();
+    mPosition->setEncoderPosition(v.value(), mPosition->mState.scanEncoder);
+    markStale();
+    return true;
+}
+
+Position CursorPos::IndexEncoder::max() const
+{
+    try {
+        param::Transaction guard(true);
+        config::EncodersConfig* e = encodersOf(mPosition);
+        if (e->setup()->value().toInt() == enums::Encoder::Setup::ScanAndIndexAxes)
+            return Position(e->indexAxis()->stop()->value().value());
+        return Position(0.0);
+    } catch (const Exception& e) {
+        logger::error(QStringLiteral("IndexEncoder::max failed: ") + e.message());
+        return Position(0.0);
+    }
+}
+
+Position CursorPos::IndexEncoder::min() const
+{
+    try {
+        param::Transaction guard(true);
+        config::EncodersConfig* e = encodersOf(mPosition);
+        if (e->setup()->value().toInt() == enums::Encoder::Setup::ScanAndIndexAxes)
+            return Position(e->indexAxis()->start()->value().value());
+        return Position(0.0);
+    } catch (const Exception& e) {
+        logger::error(QStringLiteral("IndexEncoder::min failed: ") + e.message());
+        return Position(0.0);
+    }
+}
+
+Position CursorPos::IndexEncoder::step() const
+{
+    try {
+        param::Transaction guard(true);
+        config::EncodersConfig* e = encodersOf(mPosition);
+        if (e->setup()->value().toInt() == enums::Encoder::Setup::ScanAndIndexAxes)
+            return Position(e->indexAxis()->step()->value().value());
+        return Position(1.0);
+    } catch (const param::ChildNotFoundException& e) {
+        logger::error(QStringLiteral("IndexEncoder::step failed: ") + e.message());
+        return Position(1.0);
+    }
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(CursorPos::IndexEncoder, param::LeafOutput<Position>)
+
+CursorPos::ScanEncoder::ScanEncoder(CursorPos* position, const QString& name)
+    : LeafLinkableAxis(position, name)
+{
+}
+
+CursorPos::ScanEncoder::~ScanEncoder() = default;
+
+ZEL_CURSORPOS_VALID_CHECK(ScanEncoder, LeafLinkableAxis<Position>)
+
+QString CursorPos::ScanEncoder::uiNameShort() const
+{
+    return mPosition->pointName(QCoreApplication::translate("Parameter::CursorPos", "Enc. Scan Axis"), QString(),
+        QString(), NameRule::AB, false);
+}
+
+bool CursorPos::ScanEncoder::recalculate()
+{
+    mValue = Position(mPosition->mState.scanEncoder);
+    return true;
+}
+
+bool CursorPos::ScanEncoder::setValue(const Position& v)
+{
+    SetterFrame frame(mPosition);
+    if (!frame.movable || !storeValue(v))
+        return false;
+    mPosition->setEncoderPosition(mPosition->mState.indexEncoder, v.value());
+    markStale();
+    return true;
+}
+
+Position CursorPos::ScanEncoder::max() const
+{
+    try {
+        param::Transaction guard(true);
+        config::EncodersConfig* e = encodersOf(mPosition);
+        if (isEncoded(e->setup()->value().toInt()))
+            return Position(e->scanAxis()->stop()->value().value());
+        const unsigned frames = config::Config::configOf(mPosition->scan())->inspection()->frameQty()->value().value();
+        return Position(double(lastFrame(frames)));
+    } catch (const param::ChildNotFoundException& e) {
+        logger::error(QStringLiteral("ScanEncoder::max failed: ") + e.message());
+        return Position(0.0);
+    }
+}
+
+Position CursorPos::ScanEncoder::min() const
+{
+    try {
+        param::Transaction guard(true);
+        config::EncodersConfig* e = encodersOf(mPosition);
+        if (isEncoded(e->setup()->value().toInt()))
+            return Position(e->scanAxis()->start()->value().value());
+        return Position(0.0);
+    } catch (const param::ChildNotFoundException& e) {
+        logger::error(QStringLiteral("ScanEncoder::min failed: ") + e.message());
+        return Position(0.0);
+    }
+}
+
+Position CursorPos::ScanEncoder::step() const
+{
+    try {
+        param::Transaction guard(true);
+        config::EncodersConfig* e = encodersOf(mPosition);
+        if (isEncoded(e->setup()->value().toInt()))
+            return Position(e->scanAxis()->step()->value().value());
+        return Position(1.0);
+    } catch (const param::ChildNotFoundException& e) {
+        logger::error(QStringLiteral("ScanEncoder::step failed: ") + e.message());
+        return Position(1.0);
+    }
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(CursorPos::ScanEncoder, CursorPos::LeafLinkableAxis<Position>)
+
+// --- frames ---
+
+CursorPos::IndexFrame::IndexFrame(CursorPos* position, const QString& name)
+    : LeafLinkableAxis(position, name)
+{
+}
+
+CursorPos::IndexFrame::~IndexFrame() = default;
+
+ZEL_CURSORPOS_VALID_CHECK(IndexFrame, LeafLinkableAxis<IntegerIndex>)
+
+QString CursorPos::IndexFrame::uiNameShort() const
+{
+    return QCoreApplication::translate("Parameter::CursorPos", "Index Frame");
+}
+
+void CursorPos::IndexFrame::notifyDependencyAffected(const param::Param* dependency)
+{
+    LeafLinkableAxis::notifyDependencyAffected(dependency);
+}
+
+bool CursorPos::IndexFrame::recalculate()
+{
+    try {
+        param::Transaction guard(true);
+        const double position = mPosition->mState.indexEncoder;
+        config::EncodersConfig* e = encodersOf(mPosition);
+        if (e->setup()->value().toInt() == enums::Encoder::Setup::ScanAndIndexAxes) {
+            config::EncodersConfig::Encoder* axis = e->indexAxis();
+            mValue = IntegerIndex(
+                roundedFrame(position, axis->firstFramePos()->value().value(), axis->step()->value().value()));
+        } else {
+            mValue = IntegerIndex(int(std::trunc(position)));
+        }
+        return true;
+    } catch (const Exception& e) {
+        logger::error(QStringLiteral("Can't recalculate IndexFrame value: ") + e.message());
+        return false;
+    }
+}
+
+bool CursorPos::IndexFrame::setValue(const IntegerIndex& v)
+{
+    SetterFrame frame(mPosition);
+    if (!frame.movable || !storeValue(v))
+        return false;
+    bool result = true;
+    try {
+        config::EncodersConfig* e = encodersOf(mPosition);
+        double position = v.value();
+        if (e->setup()->value().toInt() == enums::Encoder::Setup::ScanAndIndexAxes) {
+            config::EncodersConfig::Encoder* axis = e->indexAxis();
+            position = v.value() * axis->step()->value().value() + axis->firstFramePos()->value().value();
+        }
+        mPosition->setEncoderPosition(position, mPosition->mState.scanEncoder);
+    } catch (const Exception& e) {
+        logger::error(QStringLiteral("IndexFrame::setValue failed: ") + e.message());
+        result = false;
+    }
+    markStale();
+    return result;
+}
+
+IntegerIndex CursorPos::IndexFrame::max() const
+{
+    try {
+        param::Transaction guard(true);
+        return IntegerIndex(lastFrame(encodersOf(mPosition)->indexAxis()->frameQty()->value().value()));
+    } catch (const param::ChildNotFoundException& e) {
+        logger::error(QStringLiteral("CursorPos::IndexFrame::max failed: ") + e.message());
+        return IntegerIndex(0);
+    }
+}
+
+IntegerIndex CursorPos::IndexFrame::min() const
+{
+    return IntegerIndex(0);
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(CursorPos::IndexFrame, CursorPos::LeafLinkableAxis<IntegerIndex>)
+
+CursorPos::ScanFrame::ScanFrame(CursorPos* position, const QString& name)
+    : LeafLinkableAxis(position, name)
+{
+}
+
+CursorPos::ScanFrame::~ScanFrame() = default;
+
+ZEL_CURSORPOS_VALID_CHECK(ScanFrame, LeafLinkableAxis<IntegerIndex>)
+
+QString CursorPos::ScanFrame::uiNameShort() const
+{
+    return QCoreApplication::translate("Parameter::CursorPos", "Frame");
+}
+
+bool CursorPos::ScanFrame::recalculate()
+{
+    try {
+        param::Transaction guard(true);
+        const double position = mPosition->mState.scanEncoder;
+        config::EncodersConfig* e = encodersOf(mPosition);
+        if (isEncoded(e->setup()->value().toInt())) {
+            config::EncodersConfig::Encoder* axis = e->scanAxis();
+            mValue = IntegerIndex(
+                roundedFrame(position, axis->firstFramePos()->value().value(), axis->step()->value().value()));
+        } else {
+            mValue = IntegerIndex(int(std::trunc(position)));
+        }
+        return true;
+    } catch (const Exception& e) {
+        logger::error(QStringLiteral("Can't recalculate ScanFrame value: ") + e.message());
+        return false;
+    }
+}
+
+bool CursorPos::ScanFrame::setValue(const IntegerIndex& v)
+{
+    SetterFrame frame(mPosition);
+    if (!frame.movable || !storeValue(v))
+        return false;
+    bool result = true;
+    try {
+        config::EncodersConfig* e = encodersOf(mPosition);
+        double position = v.value();
+        if (isEncoded(e->setup()->value().toInt())) {
+            config::EncodersConfig::Encoder* axis = e->scanAxis();
+            position = v.value() * axis->step()->value().value() + axis->firstFramePos()->value().value();
+        }
+        mPosition->setEncoderPosition(mPosition->mState.indexEncoder, position);
+    } catch (const Exception& e) {
+        logger::error(QStringLiteral("ScanFrame::setValue failed: ") + e.message());
+        result = false;
+    }
+    markStale();
+    return result;
+}
+
+IntegerIndex CursorPos::ScanFrame::max() const
+{
+    try {
+        param::Transaction guard(true);
+        config::EncodersConfig* e = encodersOf(mPosition);
+        if (isEncoded(e->setup()->value().toInt()))
+            return IntegerIndex(lastFrame(e->scanAxis()->frameQty()->value().value()));
+        return IntegerIndex(
+            lastFrame(config::Config::configOf(mPosition->scan())->inspection()->frameQty()->value().value()));
+    } catch (const param::ChildNotFoundException& e) {
+        logger::error(QStringLiteral("ScanFrame::max failed: ") + e.message());
+        return IntegerIndex(0);
+    }
+}
+
+IntegerIndex CursorPos::ScanFrame::min() const
+{
+    return IntegerIndex(0);
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(CursorPos::ScanFrame, CursorPos::LeafLinkableAxis<IntegerIndex>)
+
+// --- metal path ---
+
+CursorPos::MetalPath::MetalPath(CursorPos* position, const QString& name)
+    : LeafLinkableAxis(position, name)
+{
+    param::Transaction guard(false);
+    if (Cursor* cursor = position->cursorOrNull())
+        addDependency(cursor->followPeak());
+}
+
+CursorPos::MetalPath::~MetalPath() = default;
+
+ZEL_CURSORPOS_VALID_CHECK(MetalPath, LeafLinkableAxis<TravelLength>)
+
+QString CursorPos::MetalPath::uiNameShort() const
+{
+    const int i = mPosition->index();
+    const int k = mPosition->cursorType();
+    if (i >= 0 && (k == enums::CursorType::Gate || k == enums::CursorType::IFTGate)) {
+        if (i == 0)
+            return QCoreApplication::translate("Parameter::CursorPos", "Gate Start");
+        if (i == 1)
+            return QCoreApplication::translate("Parameter::CursorPos", "Gate Stop");
+    }
+    return mPosition->pointName(QCoreApplication::translate("Parameter::CursorPos", "Sound Path"),
+        QCoreApplication::translate("Parameter::CursorPos", "Start Path"),
+        QCoreApplication::translate("Parameter::CursorPos", "Stop Path"), NameRule::Depth, false);
+}
+
+bool CursorPos::MetalPath::isUiEnabled() const
+{
+    param::Transaction guard(true);
+    const bool inArea = mPosition->isInScanArea()->value().value();
+    Cursor* cursor = mPosition->cursorOrNull();
+    if (!cursor)
+        return inArea;
+    const int k = cursor->kind();
+    if ((k == enums::CursorType::Gate || k == enums::CursorType::IFTGate) && mPosition->index() == 1)
+        return false;
+    return inArea && !cursor->followPeak()->value().value() && !cursor->adaptFollowPeak()->value().value();
+}
+
+TravelLength CursorPos::MetalPath::max() const
+{
+    return TravelLength(1e9);
+}
+
+TravelLength CursorPos::MetalPath::min() const
+{
+    return TravelLength(0.0);
+}
+
+bool CursorPos::MetalPath::recalculate()
+{
+    mValue = TravelLength(mPosition->mState.metalPath);
+    return true;
+}
+
+bool CursorPos::MetalPath::setValue(const TravelLength& v)
+{
+    SetterFrame frame(mPosition);
+    if (!frame.movable || !storeValue(v))
+        return false;
+    config::Scan* s = nullptr;
+    try {
+        s = mPosition->scan();
+    } catch (const Exception&) {
+        markStale();
+        return true;
+    }
+    try {
+        const double m = v.value();
+        const double start = s->startPath()->value().value();
+        const double stop = s->stopPath()->value().value();
+        const int n = int(s->bucketsPerBeam()->value().value());
+        int sample;
+        if (m <= start || BaseType<double>(m) == BaseType<double>(start)) {
+            sample = 0;
+        } else if (m >= stop || BaseType<double>(m) == BaseType<double>(stop)) {
+            sample = n;
+        } else {
+            const double range = s->rangePath()->value().value();
+            const double q = range != 0.0 ? (m - start) * n / range : 0.0;
+            sample = int(std::copysign(std::floor(std::fabs(q) + 0.5), q));
+        }
+        mPosition->calculateFromUTPos(sample, mPosition->mState.focalLaw);
+    } catch (const Exception&) {
+        // The conversion logs its own failures.
+    }
+    markStale();
+    return true;
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(CursorPos::MetalPath, CursorPos::LeafLinkableAxis<TravelLength>)
+
+// --- angle ---
+
+CursorPos::Angle::Angle(CursorPos* position, const QString& name)
+    : CursorPosOutput(position, name)
+{
+}
+
+CursorPos::Angle::~Angle() = default;
+
+QString CursorPos::Angle::uiNameShort() const
+{
+    return mPosition->pointName(QCoreApplication::translate("Parameter::CursorPos", "Angle"),
+        QCoreApplication::translate("Parameter::CursorPos", "Start Angle"),
+        QCoreApplication::translate("Parameter::CursorPos", "Stop Angle"), NameRule::Side, true);
+}
+
+bool CursorPos::Angle::recalculate()
+{
+    mValue = datatype::Angle(mPosition->mState.angle);
+    return true;
+}
+
+bool CursorPos::Angle::setValue(const datatype::Angle& requested)
+{
+    SetterFrame frame(mPosition);
+    if (!frame.movable)
+        return false;
+    try {
+        auto* sectorial = dynamic_cast<config::SScan*>(mPosition->scan());
+        if (!sectorial)
+            throw Exception(QCoreApplication::translate("CursorPos",
+                                "Not a sectorial scan, impossible to set a different angle than what the scan requires."),
+                1);
+        const double a = requested.value();
+        const double start = sectorial->startAngle()->value().value();
+        const double stop = sectorial->stopAngleAdj()->value().value();
+        double v = a;
+        if (a <= start || BaseType<double>(a) == BaseType<double>(start))
+            v = start;
+        else if (a >= stop || BaseType<double>(a) == BaseType<double>(stop))
+            v = stop;
+        const int k = int(std::floor((v - start) / sectorial->angularResolution()->value().value() + 0.5));
+        bool stored = false;
+        if (!isLocked() && !(BaseType<double>(v) == BaseType<double>(value().value()))) {
+            mValue = datatype::Angle(v);
+            setChangeStamp(nextChangeStamp());
+            markAffected();
+            stored = true;
+        }
+        if (!stored && k == mPosition->mState.focalLaw)
+            return false;
+        mPosition->focalLaw()->setValue(IntegerIndex(k));
+        // The leaf keeps the requested angle until the point next changes.
+        mValue = datatype::Angle(v);
+        setDirty(false);
+        return true;
+    } catch (const Exception&) {
+        logger::error(QStringLiteral("TODO, recalculate cursor CursorPos's angle for non-SScan view"));
+        if (!param::LeafT<datatype::Angle>::setValue(datatype::Angle(0.0)))
+            return false;
+        mPosition->focalLaw()->setValue(IntegerIndex(0));
+        return true;
+    }
+}
+
+datatype::Angle CursorPos::Angle::max() const
+{
+    try {
+        param::Transaction guard(true);
+        config::Scan* s = mPosition->scan();
+        switch (s->scanType()->value().toInt()) {
+        case enums::Scan::Type::Sectorial:
+            return static_cast<config::SScan*>(s)->stopAngleAdj()->value();
+        case enums::Scan::Type::Linear: {
+            auto* angle = dynamic_cast<param::LeafT<datatype::Angle>*>(s->findChild(QStringLiteral("angle"), 0));
+            return angle ? angle->value() : datatype::Angle(0.0);
+        }
+        case enums::Scan::Type::Conventional:
+        case enums::Scan::Type::TOFD:
+            return datatype::Angle(90.0);
+        default:
+            return datatype::Angle(180.0);
+        }
+    } catch (const Exception&) {
+        return datatype::Angle(180.0);
+    }
+}
+
+datatype::Angle CursorPos::Angle::min() const
+{
+    try {
+        param::Transaction guard(true);
+        config::Scan* s = mPosition->scan();
+        switch (s->scanType()->value().toInt()) {
+        case enums::Scan::Type::Sectorial:
+            return datatype::Angle(static_cast<config::SScan*>(s)->startAngle()->value().value() - 0.0001);
+        case enums::Scan::Type::Linear: {
+            auto* angle = dynamic_cast<param::LeafT<datatype::Angle>*>(s->findChild(QStringLiteral("angle"), 0));
+            return angle ? angle->value() : datatype::Angle(0.0);
+        }
+        case enums::Scan::Type::Conventional:
+        case enums::Scan::Type::TOFD:
+            return datatype::Angle(0.0);
+        default:
+            return datatype::Angle(-180.0);
+        }
+    } catch (const Exception&) {
+        return datatype::Angle(-180.0);
+    }
+}
+
+datatype::Angle CursorPos::Angle::step() const
+{
+    try {
+        param::Transaction guard(true);
+        if (auto* sectorial = dynamic_cast<config::SScan*>(mPosition->scan()))
+            return sectorial->angularResolution()->value();
+    } catch (const Exception&) {
+        // Whole degrees without a sectorial scan.
+    }
+    return datatype::Angle(1.0);
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(CursorPos::Angle, param::LeafOutput<datatype::Angle>)
+
+// --- the in-area flag and the scan-wide sample index ---
+
+CursorPos::IsInScanArea::IsInScanArea(CursorPos* position, const QString& name)
+    : CursorPosOutput(position, name)
+{
+}
+
+CursorPos::IsInScanArea::~IsInScanArea() = default;
+
+bool CursorPos::IsInScanArea::recalculate()
+{
+    mValue = mPosition->mState.inScanArea;
+    return true;
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(CursorPos::IsInScanArea, param::LeafOutput<BaseType<bool>>)
+
+CursorPos::ScanSampleIndex::ScanSampleIndex(CursorPos* position, const QString& name)
+    : CursorPosOutput(position, name)
+{
+}
+
+CursorPos::ScanSampleIndex::~ScanSampleIndex() = default;
+
+bool CursorPos::ScanSampleIndex::recalculate()
+{
+    mValue = IntegerIndex(-1);
+    try {
+        param::Transaction guard(true);
+        if (mPosition->isInScanArea()->value().value()) {
+            const int buckets = int(mPosition->scan()->bucketsPerBeam()->value().value());
+            mValue = IntegerIndex(
+                mPosition->focalLaw()->value().value() * buckets + mPosition->sample()->value().value());
+        }
+    } catch (const Exception&) {
+        mValue = IntegerIndex(-1);
+    }
+    return true;
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(CursorPos::ScanSampleIndex, param::LeafOutput<IntegerIndex>)
+
+} // namespace zel::session

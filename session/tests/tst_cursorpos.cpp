@@ -1,0 +1,501 @@
+// Cursor positions: the conversions between focal law and sample and the
+// scan-frame point, the coordinate leaves, the true depth, documents and
+// transactions.
+#include "cursorfixture.h"
+
+#include "config/geometry/part.h"
+#include "config/inspection/encoderframeqty.h"
+#include "config/inspection/inspectionannotation.h"
+#include "config/inspection/inspectionframeqty.h"
+#include "config/inspection/encodercoverage.h"
+#include "config/inspection/encoderfirstframepos.h"
+#include "config/prefs.h"
+#include "config/scans/scan_gain.h"
+
+#include <QDomDocument>
+
+#include <cmath>
+
+namespace sessiontest {
+namespace {
+
+class CursorPositions : public CursorFixture
+{
+protected:
+    void SetUp() override
+    {
+        CursorFixture::SetUp();
+        mView = addView(QStringLiteral("cscan"), VT::CScan, sectorial());
+    }
+    // A point of a free cursor (no confinement) on the C-scan.
+    CursorPos* freePoint()
+    {
+        if (!mFree)
+            mFree = addCursor(QStringLiteral("free"), CT::Cartesian, mView->objectName(), 1);
+        return point(mFree, 0);
+    }
+    // The point `fraction` of the way from S to T on a law.
+    static void beamPoint(const config::Scan* s, int law, double fraction, double& x, double& z)
+    {
+        const config::Scan::InterExitPoint& r = exitPoint(s, law);
+        x = r.startPathPoint.x() + (r.stopPathPoint.x() - r.startPathPoint.x()) * fraction;
+        z = r.startPathPoint.z() + (r.stopPathPoint.z() - r.startPathPoint.z()) * fraction;
+    }
+    session::View2dData* mView = nullptr;
+    Cursor* mFree = nullptr;
+};
+
+TEST_F(CursorPositions, APointBetweenTwoSamplesOfALawFindsThatLawAndSampleOnEveryScanKind)
+{
+    config::Scan* linear = addScan(QStringLiteral("linear"), "config::LScan");
+    struct Case
+    {
+        config::Scan* scan;
+        const char* name;
+    };
+    for (const Case& c : {Case {sectorial(), "sectorial"}, Case {linear, "linear"}}) {
+        SCOPED_TRACE(c.name);
+        session::View2dData* view = addView(QString::fromLatin1(c.name), VT::CScan, c.scan);
+        Cursor* cursor = addCursor(QString::fromLatin1(c.name), CT::Cartesian, view->objectName(), 1);
+        CursorPos* p = point(cursor, 0);
+        Transaction guard;
+        const int laws = c.scan->interExitPointList()->value().size();
+        QString why = QStringLiteral("");
+        c.scan->focalLawList()->checkValue(why);
+        ASSERT_GT(laws, 4) << why.toStdString();
+        const int n = buckets(c.scan);
+        for (int law : {0, 3, laws / 2, laws - 1}) {
+            for (int sample : {0, 7, n / 2, n - 1}) {
+                SCOPED_TRACE(testing::Message() << law << " " << sample);
+                double x = 0, z = 0;
+                beamPoint(c.scan, law, (sample + 0.5) / n, x, z);
+                p->calculateFromPhysPos(x, 3.0, z);
+                EXPECT_EQ(p->focalLaw()->value().value(), law);
+                EXPECT_EQ(p->sample()->value().value(), sample);
+                EXPECT_TRUE(p->isInScanArea()->value().value());
+                // Back: the sample's own point, on the beam.
+                p->calculateFromUTPos(sample, law);
+                double bx = 0, bz = 0;
+                beamPoint(c.scan, law, double(sample) / n, bx, bz);
+                EXPECT_NEAR(p->xScan()->value().value(), bx, 1e-9);
+                EXPECT_NEAR(p->zScan()->value().value(), bz, 1e-9);
+                EXPECT_NEAR(p->metalPath()->value().value(),
+                    c.scan->startPath()->value().value() + sample * c.scan->rangePath()->value().value() / n, 1e-9);
+                EXPECT_NEAR(p->angle()->value().value(), exitPoint(c.scan, law).exitAngle * 180.0 / M_PI, 1e-9);
+            }
+        }
+    }
+}
+
+// A point in the range that lies exactly on a sector boundary ray (origin,
+// direction (sin, cos)), found among points a few ulps apart.
+bool pointOnRay(const datatype::Point3d& origin, double sine, double cosine, double& x, double& z)
+{
+    for (double d = 20.0; d < 40.0; d += 0.25) {
+        z = origin.z() + d * cosine;
+        double candidate = origin.x() + d * sine;
+        for (int k = 0; k < 8; ++k) {
+            if (cosine * (candidate - origin.x()) - sine * (z - origin.z()) == 0.0) {
+                x = candidate;
+                return true;
+            }
+            candidate = std::nextafter(candidate, k % 2 ? -1e9 : 1e9);
+        }
+    }
+    return false;
+}
+
+TEST_F(CursorPositions, BoundariesAndEdgesDecideTheLawOfAPointOnThem)
+{
+    CursorPos* p = freePoint();
+    Transaction guard;
+    const int laws = sectorial()->interExitPointList()->value().size();
+    const config::Scan::InterExitPoint& third = exitPoint(sectorial(), 3);
+    const config::Scan::InterExitPoint& first = exitPoint(sectorial(), 0);
+    const config::Scan::InterExitPoint& last = exitPoint(sectorial(), laws - 1);
+    struct Case
+    {
+        const char* what;
+        datatype::Point3d origin;
+        double sine, cosine;
+        int law;
+    };
+    const Case cases[] = {
+        {"between laws 3 and 4", third.zoneStop, third.zoneStopAngleSin, third.zoneStopAngleCos, 4},
+        {"low edge", first.zoneStart, first.zoneStartAngleSin, first.zoneStartAngleCos, 0},
+        {"high edge", last.zoneStop, last.zoneStopAngleSin, last.zoneStopAngleCos, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        double x = 0, z = 0;
+        ASSERT_TRUE(pointOnRay(c.origin, c.sine, c.cosine, x, z));
+        p->calculateFromPhysPos(x, 0.0, z);
+        EXPECT_EQ(p->cachedFocalLaw(), c.law);
+        EXPECT_EQ(p->isInScanArea()->value().value(), c.law != -1);
+        if (c.law == -1) {
+            EXPECT_EQ(p->cachedSample(), -1);
+            EXPECT_EQ(p->metalPath()->value().value(), 0.0);
+            EXPECT_EQ(p->angle()->value().value(), 0.0);
+        }
+    }
+}
+
+TEST_F(CursorPositions, ConfinementProjectsOntoTheEdgesAndOnlyTheLockAlsoOntoTheRange)
+{
+    session::View2dData* ascan = addView(QStringLiteral("ascan"), VT::AScan, sectorial());
+    Cursor* locked = addCursor(QStringLiteral("locked"), CT::Cartesian, mView->objectName(), 1, -1,
+        cursor::AxisPair(cursor::Axis(0), cursor::Axis(2), true));
+    Cursor* aScanCursor = addCursor(QStringLiteral("onAScan"), CT::Cartesian, ascan->objectName(), 1);
+    const int laws = sectorial()->interExitPointList()->value().size();
+    const int n = buckets(sectorial());
+    // Beside the first law at mid range, and on the middle law's beam
+    // beyond the stop point.
+    double besideX = 0, besideZ = 0, deepX = 0, deepZ = 0;
+    beamPoint(sectorial(), 0, 0.5, besideX, besideZ);
+    besideX -= 5.0;
+    beamPoint(sectorial(), laws / 2, 1.5, deepX, deepZ);
+    struct Case
+    {
+        const char* what;
+        Cursor* cursor;
+        double x, z;
+        int law, sample;
+    };
+    const Case cases[] = {
+        {"locked, beside the scan", locked, besideX, besideZ, 0, -2},
+        {"locked, deeper than the range", locked, deepX, deepZ, laws / 2, n},
+        {"A-scan, beside the scan", aScanCursor, besideX, besideZ, 0, -2},
+        {"A-scan, deeper than the range", aScanCursor, deepX, deepZ, laws / 2, -1},
+        {"free, beside the scan", nullptr, besideX, besideZ, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CursorPos* p = c.cursor ? point(c.cursor, 0) : freePoint();
+        Transaction guard;
+        p->calculateFromPhysPos(c.x, 0.0, c.z);
+        EXPECT_EQ(p->cachedFocalLaw(), c.law);
+        if (c.sample == -2) // anywhere on the law's beam
+            EXPECT_GE(p->cachedSample(), 0);
+        else
+            EXPECT_EQ(p->cachedSample(), c.sample);
+    }
+    // A locked cursor's new point starts on law 0, sample 0, unplaced.
+    Transaction guard;
+    point(locked, 0)->calculateFromUTPos(0, 0);
+    locked->wasPositioned()->setValue(false);
+    CursorPos* added = static_cast<CursorPos*>(locked->points()->addChild());
+    EXPECT_EQ(added->cachedFocalLaw(), 0);
+    EXPECT_EQ(added->cachedSample(), 0);
+    EXPECT_FALSE(locked->wasPositioned()->value().value());
+}
+
+TEST_F(CursorPositions, TheLastSampleLiesOnTheStopPointAndEqualResultsTakeNoStamp)
+{
+    CursorPos* p = freePoint();
+    Transaction guard;
+    const int n = buckets(sectorial());
+    p->calculateFromUTPos(n, 5);
+    EXPECT_EQ(p->cachedSample(), n);
+    EXPECT_NEAR(p->cachedX(), exitPoint(sectorial(), 5).stopPathPoint.x(), 1e-9);
+    EXPECT_NEAR(p->cachedZ(), exitPoint(sectorial(), 5).stopPathPoint.z(), 1e-9);
+    // Unconfined, a point on the stop line has no sample.
+    p->calculateFromPhysPos(p->cachedX(), p->cachedY(), p->cachedZ());
+    EXPECT_EQ(p->cachedFocalLaw(), 5);
+    EXPECT_EQ(p->cachedSample(), -1);
+    double x = 0, z = 0;
+    beamPoint(sectorial(), 5, 0.505, x, z);
+    p->calculateFromPhysPos(x, 2.0, z);
+    const quint64 stamp = p->changeStamp();
+    p->calculateFromPhysPos(x, 2.0, z);
+    p->calculateFromUTPos(-1, 5);
+    EXPECT_EQ(p->changeStamp(), stamp);
+    EXPECT_EQ(p->cachedSample(), n * 505 / 1000);
+}
+
+TEST_F(CursorPositions, AStaleFocalLawNeverReadsOutsideTheExitPoints)
+{
+    CursorPos* p = freePoint();
+    Transaction guard;
+    p->calculateFromUTPos(10, 30);
+    // A law below the list fails the conversions with their expected-failure
+    // lines instead of reading before the list.
+    const std::string log = logOf([&] { p->calculateFromUTPos(10, -5); });
+    EXPECT_NE(log.find("error in CursorPos::calculateFromUTPos: Focal law -5 is outside the 31 exit points"),
+        std::string::npos)
+        << log;
+    EXPECT_NE(log.find("error in CursorPos::recalculateSecondaryMeasures: "), std::string::npos) << log;
+    EXPECT_EQ(log.find("FATAL"), std::string::npos) << log;
+}
+
+TEST_F(CursorPositions, LeavesOfTheUltrasonicCoordinatesClampAndConvert)
+{
+    CursorPos* p = freePoint();
+    Transaction guard;
+    config::Scan* s = sectorial();
+    const int n = buckets(s);
+    p->calculateFromUTPos(n / 2, 5);
+    // Sample -1 is refused; a focal law past the scan takes the last one.
+    EXPECT_FALSE(p->sample()->setValue(datatype::IntegerIndex(-1)));
+    EXPECT_EQ(p->sample()->value().value(), n / 2);
+    EXPECT_TRUE(p->focalLaw()->setValue(datatype::IntegerIndex(500)));
+    EXPECT_EQ(p->focalLaw()->value().value(), 30);
+    // The metal path's ends give samples 0 and N.
+    struct PathCase
+    {
+        double path;
+        int sample;
+    };
+    const double start = s->startPath()->value().value();
+    const double stop = s->stopPath()->value().value();
+    for (const PathCase& c : {PathCase {start - 3.0, 0}, PathCase {start, 0}, PathCase {stop, n},
+             PathCase {stop + 9.0, n}, PathCase {start + (stop - start) / 4.0, n / 4}}) {
+        SCOPED_TRACE(c.path);
+        p->metalPath()->setValue(datatype::TravelLength(c.path));
+        EXPECT_EQ(p->sample()->value().value(), c.sample);
+    }
+    // The angle selects the nearest law and holds the clamped request.
+    struct AngleCase
+    {
+        double angle, held;
+        int law;
+    };
+    for (const AngleCase& c : {AngleCase {55.4, 55.4, 15}, AngleCase {80.0, 70.0, 30}, AngleCase {12.0, 40.0, 0}}) {
+        SCOPED_TRACE(c.angle);
+        EXPECT_TRUE(p->angle()->setValue(datatype::Angle(c.angle)));
+        EXPECT_DOUBLE_EQ(p->angle()->value().value(), c.held);
+        EXPECT_EQ(p->focalLaw()->value().value(), c.law);
+    }
+}
+
+TEST_F(CursorPositions, TheAmplitudeRangeFollowsTheRectificationAndTheDisplayRange)
+{
+    auto* prefs = dynamic_cast<config::Prefs*>(param::System::instance()->prefs());
+    ASSERT_TRUE(prefs);
+    CursorPos* p = freePoint();
+    using Range = enums::Prefs::AScanDisplayRange;
+    using Rect = enums::Scan::SignalRectification;
+    struct Case
+    {
+        Range::E range;
+        Rect::E rectification;
+        double min, max;
+    };
+    const Case cases[] = {{Range::Range150, Rect::None, -150.0, 150.0}, {Range::Range150, Rect::Full, 0.0, 150.0},
+        {Range::Range100, Rect::None, -100.0, 100.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.min);
+        Transaction guard;
+        prefs->aScanDisplayRange.setValue(Range::Value(c.range));
+        sectorial()->signalRectification()->setValue(Rect::Value(c.rectification));
+        EXPECT_EQ(p->amplitude()->min().value(), c.min);
+        EXPECT_EQ(p->amplitude()->max().value(), c.max);
+        EXPECT_TRUE(p->amplitude()->setValue(datatype::Amplitude(c.min - 40.0)));
+        EXPECT_EQ(p->amplitude()->value().value(), c.min);
+    }
+    // A peak is outside the point list: the full range.
+    Transaction guard;
+    EXPECT_EQ(mFree->peak()->amplitude()->min().value(), -200.0);
+    EXPECT_EQ(mFree->peak()->amplitude()->max().value(), 200.0);
+}
+
+TEST_F(CursorPositions, FramesFollowTheEncoderGridAndTheFrameCount)
+{
+    CursorPos* p = freePoint();
+    config::EncodersConfig* encoders = config()->encoders();
+    {
+        Transaction guard;
+        encoders->setup()->setValue(enums::Encoder::Setup::Value(enums::Encoder::Setup::ScanAndIndexAxes));
+        for (config::EncodersConfig::Encoder* axis : {encoders->scanAxis(), encoders->indexAxis()}) {
+            axis->start()->setValue(datatype::Position(0.0));
+            axis->stop()->setValue(datatype::Position(100.0));
+            axis->step()->setValue(datatype::Length(2.0));
+            axis->coverage()->setValue(enums::Encoder::Coverage::Value(enums::Encoder::Coverage::Span));
+        }
+        mFree->lockOnEncoder()->setValue(false);
+    }
+    {
+        Transaction guard;
+        EXPECT_TRUE(p->indexFrame()->setValue(datatype::IntegerIndex(3)));
+        EXPECT_TRUE(p->scanFrame()->setValue(datatype::IntegerIndex(7)));
+        EXPECT_EQ(p->indexFrame()->value().value(), 3);
+        EXPECT_EQ(p->scanFrame()->value().value(), 7);
+        EXPECT_DOUBLE_EQ(p->scanEncoder()->value().value(),
+            7 * 2.0 + encoders->scanAxis()->firstFramePos()->value().value());
+    }
+    Transaction guard;
+    encoders->setup()->setValue(enums::Encoder::Setup::Value(enums::Encoder::Setup::TimeBased));
+    config()->inspection()->frameQty()->setValue(100u);
+    EXPECT_TRUE(p->scanFrame()->setValue(datatype::IntegerIndex(17)));
+    EXPECT_EQ(p->scanEncoder()->value().value(), 17.0);
+    EXPECT_TRUE(p->scanEncoder()->setValue(datatype::Position(17.9)));
+    EXPECT_EQ(p->scanFrame()->value().value(), 17);
+    // No frames: the limits stay sane.
+    config()->inspection()->frameQty()->setValue(0u);
+    EXPECT_EQ(p->scanFrame()->max().value(), 0);
+    EXPECT_EQ(p->scanFrame()->min().value(), 0);
+}
+
+TEST_F(CursorPositions, ALockedCursorRefusesEverySetterOnItsPointsOnly)
+{
+    CursorPos* p = freePoint();
+    Transaction guard;
+    p->calculateFromUTPos(20, 4);
+    mFree->locked()->setValue(true);
+    EXPECT_FALSE(p->isMovable());
+    EXPECT_FALSE(p->sample()->setValue(datatype::IntegerIndex(3)));
+    EXPECT_FALSE(p->focalLaw()->setValue(datatype::IntegerIndex(3)));
+    EXPECT_FALSE(p->metalPath()->setValue(datatype::TravelLength(20.0)));
+    EXPECT_FALSE(p->amplitude()->setValue(datatype::Amplitude(20.0)));
+    EXPECT_FALSE(p->scanEncoder()->setValue(datatype::Position(2.0)));
+    EXPECT_FALSE(p->xScan()->setValue(datatype::Position(2.0)));
+    EXPECT_FALSE(p->zScan()->setValue(datatype::Position(20.0)));
+    EXPECT_FALSE(p->angle()->setValue(datatype::Angle(50.0)));
+    EXPECT_EQ(p->cachedFocalLaw(), 4);
+    EXPECT_EQ(p->cachedSample(), 20);
+    // The peak is not one of the points.
+    EXPECT_TRUE(mFree->peak()->isMovable());
+    EXPECT_TRUE(mFree->peak()->sample()->setValue(datatype::IntegerIndex(3)));
+}
+
+TEST_F(CursorPositions, DocumentsKeepThePhysicalPointAndTheEncoderOnlyWhenUnlocked)
+{
+    CursorPos* p = freePoint();
+    QDomElement locked, unlocked;
+    {
+        Transaction guard;
+        // Half a sample in: the six digits of the document keep the sample.
+        double x = 0, z = 0;
+        beamPoint(sectorial(), 4, 20.5 / buckets(sectorial()), x, z);
+        p->calculateFromPhysPos(x, 0.0, z);
+        p->amplitude()->setValue(datatype::Amplitude(42.5));
+        param::ParamDoc doc;
+        locked = p->saveXml(doc);
+        mFree->lockOnEncoder()->setValue(false);
+        unlocked = p->saveXml(doc);
+        EXPECT_TRUE(mFree->peak()->saveXml(doc).isNull());
+        param::ParamDoc replacement(nullptr, param::ParamDoc::replacement);
+        EXPECT_FALSE(p->saveXml(replacement).firstChildElement(QStringLiteral("zScan")).isNull());
+    }
+    QStringList names;
+    for (int i = 0; i < locked.attributes().count(); ++i)
+        names << locked.attributes().item(i).nodeName();
+    names.sort();
+    EXPECT_EQ(names, (QStringList {QStringLiteral("amplitude"), QStringLiteral("x"), QStringLiteral("y"),
+                         QStringLiteral("z")}));
+    EXPECT_EQ(locked.attribute(QStringLiteral("amplitude")), QStringLiteral("42.5"));
+    EXPECT_EQ(locked.attribute(QStringLiteral("z")), QString::number(p->cachedZ(), 'g', 6));
+    EXPECT_TRUE(unlocked.hasAttribute(QStringLiteral("scanEncoder")));
+    EXPECT_TRUE(unlocked.hasAttribute(QStringLiteral("indexEncoder")));
+
+    // x and y without z move nothing; "scanEncoder" alone sets index 0.
+    Transaction guard;
+    QDomDocument dom;
+    QDomElement partial = dom.createElement(QStringLiteral("p"));
+    partial.setAttribute(QStringLiteral("x"), QStringLiteral("1"));
+    partial.setAttribute(QStringLiteral("y"), QStringLiteral("1"));
+    const double z = p->cachedZ();
+    p->loadXml(partial);
+    EXPECT_EQ(p->cachedZ(), z);
+    EXPECT_EQ(p->cachedFocalLaw(), 4);
+    QDomElement scanOnly = dom.createElement(QStringLiteral("p"));
+    scanOnly.setAttribute(QStringLiteral("scanEncoder"), QStringLiteral("0"));
+    p->setEncoderPosition(0.0, 0.0);
+    p->loadXml(scanOnly);
+    EXPECT_EQ(p->cachedIndexEncoder(), 0.0);
+
+    // A locked cursor takes its stored points and is locked again.
+    mFree->locked()->setValue(true);
+    p->loadXml(unlocked);
+    EXPECT_TRUE(mFree->locked()->value().value());
+    EXPECT_EQ(p->cachedFocalLaw(), 4);
+    EXPECT_EQ(p->cachedSample(), 20);
+    EXPECT_EQ(p->amplitude()->value().value(), 42.5);
+}
+
+TEST_F(CursorPositions, ARollbackRestoresThePointAndAnInvalidatedPointSaysWhy)
+{
+    CursorPos* p = freePoint();
+    {
+        Transaction guard;
+        p->calculateFromUTPos(20, 4);
+    }
+    Transaction guard;
+    const double x = p->xScan()->value().value();
+    const double path = p->metalPath()->value().value();
+    const double angle = p->angle()->value().value();
+    // The transaction's rollback restores what the last commit held.
+    p->commit();
+    p->calculateFromPhysPos(-500.0, 0.0, 5.0);
+    EXPECT_FALSE(p->isInScanArea()->value().value());
+    p->rollback();
+    EXPECT_EQ(p->focalLaw()->value().value(), 4);
+    EXPECT_EQ(p->sample()->value().value(), 20);
+    EXPECT_EQ(p->xScan()->value().value(), x);
+    EXPECT_EQ(p->metalPath()->value().value(), path);
+    EXPECT_EQ(p->angle()->value().value(), angle);
+    EXPECT_TRUE(p->isInScanArea()->value().value());
+
+    p->invalidate();
+    QString reason = QStringLiteral("");
+    EXPECT_EQ(p->checkValue(reason), 0);
+    EXPECT_EQ(reason, QStringLiteral("The cursor position %1, in Cursor M, is at an invalid position.").arg(p->objectName()));
+    QString none;
+    EXPECT_EQ(p->checkValue(none), 0);
+    EXPECT_TRUE(none.isNull());
+    p->calculateFromUTPos(21, 4);
+    EXPECT_EQ(p->checkValue(reason), 2);
+}
+
+TEST_F(CursorPositions, TheTrueDepthFoldsAtTheSurfacesAndMarksTheLeg)
+{
+    CursorPos* p = freePoint();
+    struct Case
+    {
+        double z, depth;
+        int leg;
+    };
+    const Case cases[] = {{4, 4, 1}, {13, 7, 2}, {27, 7, 3}, {10, 10, 2}, {20, 0, 3}, {-3, -3, 1}, {-13, -7, -2}};
+    Transaction guard;
+    config()->part()->thickness()->setValue(datatype::Length(10.0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.z);
+        p->calculateFromPhysPos(-500.0, 0.0, c.z);
+        ASSERT_EQ(p->zScan()->value().value(), c.z);
+        EXPECT_NEAR(p->trueDepthValue()->value().value(), c.depth, 1e-12);
+        const QString text = p->trueDepthString()->value().value();
+        EXPECT_TRUE(text.endsWith(QString(QChar(0x22BB)) + QString::number(c.leg))) << text.toStdString();
+        // The mark follows the unit symbol with no blank.
+        EXPECT_FALSE(text.contains(QStringLiteral(" ") + QChar(0x22BB))) << text.toStdString();
+    }
+    // No thickness: the recalculation fails and the value stays.
+    const double depth = p->trueDepthValue()->value().value();
+    config()->part()->thickness()->setValue(datatype::Length(0.0));
+    ASSERT_EQ(config()->part()->thickness()->value().value(), 0.0);
+    EXPECT_EQ(p->trueDepthValue()->value().value(), depth);
+    EXPECT_TRUE(p->trueDepthValue()->isDirty());
+}
+
+TEST_F(CursorPositions, UserCoordinatesFollowTheEncodedAxisReference)
+{
+    CursorPos* p = freePoint();
+    using Reference = enums::Inspection::EncodedAxisReference;
+    Transaction guard;
+    config()->inspection()->encodedAxisReference()->setValue(Reference::Value(Reference::WedgeReference));
+    EXPECT_EQ(p->xUser()->target(), p->xWedgeRef());
+    EXPECT_EQ(p->zUser()->target(), p->zWedgeRef());
+    config()->inspection()->encodedAxisReference()->setValue(Reference::Value(Reference::PartReference));
+    EXPECT_EQ(p->xUser()->target(), p->xWorld());
+    EXPECT_TRUE(p->xUser()->isAffected());
+    // Setting a world coordinate to its own value keeps the point.
+    p->calculateFromUTPos(30, 6);
+    const double x = p->cachedX();
+    const double z = p->cachedZ();
+    EXPECT_TRUE(p->zWorld()->setValue(p->zWorld()->value()));
+    EXPECT_NEAR(p->cachedX(), x, 1e-4);
+    EXPECT_NEAR(p->cachedZ(), z, 1e-4);
+    EXPECT_EQ(p->xWorld()->uiNameShort(), QStringLiteral("Surface Dist"));
+    EXPECT_EQ(p->zWorld()->uiNameShort(), QStringLiteral("Depth"));
+}
+
+} // namespace
+} // namespace sessiontest

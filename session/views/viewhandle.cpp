@@ -1,0 +1,7 @@
+#include "session/views/viewhandle.h"
+
+namespace zel::session {
+
+ViewHandle::~ViewHandle() = default;
+
+} // namespace zel::session
