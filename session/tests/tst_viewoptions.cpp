@@ -664,7 +664,8 @@ TEST_F(ViewOptions, ANew3dGroupHoldsItsFirstValuesAndMigratesOldDisplayModes)
     };
     const Case cases[] = {{"Probe View", nullptr, "Wedge View"}, {"Element View", nullptr, "Probe View"},
                           {"Top View", nullptr, "Plan View"}, {"Beam View", nullptr, "Beam View"},
-                          {"Overall View", nullptr, "Overall View"}, {"Probe View", "2", "Probe View"}};
+                          {"Overall View", nullptr, "Overall View"}, {"Probe View", "2", "Probe View"},
+                          {nullptr, nullptr, "Wedge View"}}; // no "leafValue": refused, kept
     for (const Case& c : cases) {
         QDomDocument doc;
         QDomElement element = doc.createElement(QStringLiteral("options"));
@@ -672,13 +673,14 @@ TEST_F(ViewOptions, ANew3dGroupHoldsItsFirstValuesAndMigratesOldDisplayModes)
         if (c.version)
             element.setAttribute(QStringLiteral("ver"), QLatin1String(c.version));
         QDomElement mode = doc.createElement(QStringLiteral("displayMode"));
-        mode.setAttribute(QStringLiteral("leafValue"), QLatin1String(c.stored));
+        if (c.stored)
+            mode.setAttribute(QStringLiteral("leafValue"), QLatin1String(c.stored));
         element.appendChild(mode);
         const QString before = doc.toString();
         ViewOptions3dModel* target = add3dView()->options();
         Transaction guard;
         target->loadXml(element);
-        EXPECT_EQ(target->displayMode()->value().toString(), QString::fromLatin1(c.loaded)) << c.stored;
+        EXPECT_EQ(target->displayMode()->value().toString(), QString::fromLatin1(c.loaded)) << (c.stored ? c.stored : "none");
         EXPECT_EQ(doc.toString(), before);
     }
 }
@@ -711,6 +713,18 @@ TEST_F(ViewOptions, TheBuiltInLayoutsOptionsLoadWithoutChangingTheEmptyOnes)
     EXPECT_EQ(o->probeItem()->value().value(), probe);
     EXPECT_EQ(o->scanItem()->value().value(), scan()->objectName());
     EXPECT_EQ(o->beamIndex()->value().value(), 0);
+    // Saved, an option that does not apply keeps its value to itself; loaded,
+    // it keeps the one it has.
+    o->displayMode()->setValue(enums::Model3D::DisplayMode::Value(enums::Model3D::DisplayMode::WedgeView));
+    const QByteArray saved = param::ParamDoc(o, param::ParamDoc::normal).toByteArray(-1);
+    QDomDocument savedDoc;
+    savedDoc.setContent(saved);
+    EXPECT_FALSE(savedDoc.documentElement().firstChildElement(QStringLiteral("scanItem")).hasAttribute(QStringLiteral("leafValue")));
+    EXPECT_TRUE(savedDoc.documentElement().firstChildElement(QStringLiteral("probeItem")).hasAttribute(QStringLiteral("leafValue")));
+    QDomDocument other;
+    other.setContent(QStringLiteral("<options ver=\"2\"><displayMode leafValue=\"Wedge View\"/><scanItem leafValue=\"nowhere\"/></options>"));
+    o->loadXml(other.documentElement());
+    EXPECT_EQ(o->scanItem()->value().value(), scan()->objectName());
 }
 
 TEST_F(ViewOptions, AllThreeDViewsShareTheHalfSkipsThroughThePreference)
