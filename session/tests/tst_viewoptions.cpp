@@ -550,6 +550,21 @@ TEST_F(ViewOptions, ATopViewWhoseGateHasNoFourPointsHasNoDepthRange)
     EXPECT_NEAR(o->highDepthThreshold()->max().value(), 1.5, 1e-9);
 }
 
+TEST_F(ViewOptions, ADepthRangeWithoutLengthLeavesThePaletteAlone)
+{
+    session::View2dData* view = addView(VT::CScan);
+    selectGate(view, QStringLiteral("masterCursor"));
+    ViewOptions2dData* o = view->options();
+    Transaction guard;
+    scan()->rangePath()->setValue(datatype::TravelLength(0.0));
+    const double depth = scan()->minimumDepthPosition()->value().value();
+    ASSERT_DOUBLE_EQ(scan()->maximumDepthPosition()->value().value(), depth);
+    o->lowThreshold()->setValue(datatype::Percent(30.0));
+    EXPECT_FALSE(o->lowDepthThreshold()->setValue(datatype::Length(depth + 1.0)));
+    EXPECT_DOUBLE_EQ(o->lowThreshold()->value().value(), 30.0);
+    EXPECT_DOUBLE_EQ(o->lowDepthThreshold()->value().value(), depth);
+}
+
 TEST_F(ViewOptions, OnePairOfThresholdsAppliesByModeAndAnInapplicableOneIsValid)
 {
     ViewOptions2dData* o = addView()->options();
@@ -649,7 +664,8 @@ TEST_F(ViewOptions, ANew3dGroupHoldsItsFirstValuesAndMigratesOldDisplayModes)
     };
     const Case cases[] = {{"Probe View", nullptr, "Wedge View"}, {"Element View", nullptr, "Probe View"},
                           {"Top View", nullptr, "Plan View"}, {"Beam View", nullptr, "Beam View"},
-                          {"Overall View", nullptr, "Overall View"}, {"Probe View", "2", "Probe View"}};
+                          {"Overall View", nullptr, "Overall View"}, {"Probe View", "2", "Probe View"},
+                          {nullptr, nullptr, "Wedge View"}}; // no "leafValue": refused, kept
     for (const Case& c : cases) {
         QDomDocument doc;
         QDomElement element = doc.createElement(QStringLiteral("options"));
@@ -657,13 +673,14 @@ TEST_F(ViewOptions, ANew3dGroupHoldsItsFirstValuesAndMigratesOldDisplayModes)
         if (c.version)
             element.setAttribute(QStringLiteral("ver"), QLatin1String(c.version));
         QDomElement mode = doc.createElement(QStringLiteral("displayMode"));
-        mode.setAttribute(QStringLiteral("leafValue"), QLatin1String(c.stored));
+        if (c.stored)
+            mode.setAttribute(QStringLiteral("leafValue"), QLatin1String(c.stored));
         element.appendChild(mode);
         const QString before = doc.toString();
         ViewOptions3dModel* target = add3dView()->options();
         Transaction guard;
         target->loadXml(element);
-        EXPECT_EQ(target->displayMode()->value().toString(), QString::fromLatin1(c.loaded)) << c.stored;
+        EXPECT_EQ(target->displayMode()->value().toString(), QString::fromLatin1(c.loaded)) << (c.stored ? c.stored : "none");
         EXPECT_EQ(doc.toString(), before);
     }
 }
@@ -696,6 +713,18 @@ TEST_F(ViewOptions, TheBuiltInLayoutsOptionsLoadWithoutChangingTheEmptyOnes)
     EXPECT_EQ(o->probeItem()->value().value(), probe);
     EXPECT_EQ(o->scanItem()->value().value(), scan()->objectName());
     EXPECT_EQ(o->beamIndex()->value().value(), 0);
+    // Saved, an option that does not apply keeps its value to itself; loaded,
+    // it keeps the one it has.
+    o->displayMode()->setValue(enums::Model3D::DisplayMode::Value(enums::Model3D::DisplayMode::WedgeView));
+    const QByteArray saved = param::ParamDoc(o, param::ParamDoc::normal).toByteArray(-1);
+    QDomDocument savedDoc;
+    savedDoc.setContent(saved);
+    EXPECT_FALSE(savedDoc.documentElement().firstChildElement(QStringLiteral("scanItem")).hasAttribute(QStringLiteral("leafValue")));
+    EXPECT_TRUE(savedDoc.documentElement().firstChildElement(QStringLiteral("probeItem")).hasAttribute(QStringLiteral("leafValue")));
+    QDomDocument other;
+    other.setContent(QStringLiteral("<options ver=\"2\"><displayMode leafValue=\"Wedge View\"/><scanItem leafValue=\"nowhere\"/></options>"));
+    o->loadXml(other.documentElement());
+    EXPECT_EQ(o->scanItem()->value().value(), scan()->objectName());
 }
 
 TEST_F(ViewOptions, AllThreeDViewsShareTheHalfSkipsThroughThePreference)
@@ -730,9 +759,13 @@ TEST_F(ViewOptions, TheFocalLawStaysWithinTheSelectedScan)
     ASSERT_EQ(wide->beamQty()->value().value(), 4u);
     EXPECT_EQ(o->beamIndex()->max().value(), 3);
     o->beamIndex()->setValue(datatype::IntegerIndex(3));
-    // The beams' switch never resets it.
+    EXPECT_TRUE(o->beamIndex()->isValid());
+    // The beams' switch never resets it, even out of range.
+    o->beamIndex()->setValue(datatype::IntegerIndex(7));
     o->beam()->setValue(Flag(true));
-    EXPECT_EQ(o->beamIndex()->value().value(), 3);
+    EXPECT_EQ(o->beamIndex()->value().value(), 7);
+    EXPECT_FALSE(o->beamIndex()->isValid());
+    o->beamIndex()->setValue(datatype::IntegerIndex(3));
     shapeScan(wide, 1, 256);
     EXPECT_EQ(wide->beamQty()->value().value(), 1u);
     EXPECT_EQ(o->beamIndex()->value().value(), 0) << "out of range: back to 0, not to the nearest limit";
@@ -809,42 +842,110 @@ TEST_F(ViewOptions, EveryOptionClassStatesItsVocabulary)
         bool in3d;
         const char* name;
         const char* className;
-        const char* shortName;
+        const char* shortName; // null: the base's
         const char* longName;
-        const char* help; // the page after "help/en/"
-        int props;
+        const char* page; // after "help/en/"; null: none of its own
+        const char* help; // null: not checked
+        int props;        // -1: the base's
     };
+    const char* rulers = "view_top_bottom_left_right_rulers.html";
+    const char* gridPage = "view_horizontal_vertical_grid.html";
+    const char* curves = "view_show_dac_dgs_tcg.html";
+    const char* zoomPage = "view_zoom.html";
+    const char* frames = "view_frame_start_range.html";
+    const char* lines = "view_line_colors.html";
+    const char* scrolling = "view_scrolling_mode.html";
     const Case cases[] = {
-        {false, "topRuler", "TopRuler", "Top Ruler", "Top Ruler", "view_top_bottom_left_right_rulers.html", 87},
-        {false, "rulers", "Rulers", "Rulers", "Rulers", "view_horizontal_vertical_grid.html", 87},
-        {false, "dots", "DotsGrid", "Dots Grid", "Dots Grid", nullptr, 87},
-        {false, "grids", "Grids", "Grids", "Grids", "view_horizontal_vertical_grid.html", 87},
-        {false, "referenceAScan", "ReferenceAScan", "Reference A-Scan", "Reference A-Scan", "view_reference_a_scan.html", 87},
-        {false, "palette", "Palette", "View Palette", "View Palette", "view_palette.html", 95},
-        {false, "dacShow", "DacShow", "Show DAC", "Display DAC Curve", "view_show_dac_dgs_tcg.html", 95},
-        {false, "depthPathMode", "DepthAmplitude", "Depth/Amp Mode", "Depth/Amplitude Mode", "view_depth_amp_mode.html", 95},
-        {false, "depthPath", "DepthPath", "Depth/Path Mode", "Depth/Path Mode", "view_depth_path_mode.html", 95},
-        {false, "viewTag", "ViewTag", "Show Measures", "Show Measures in View", "view_show_measures.html", 87},
-        {false, "nbSkips", "OverlayNbSkips", "Half Skip", "Half Skip Overlays", "view_skip_qty.html", 127},
-        {false, "palettePos", "PalettePosition", "Palette Pos.", "Palette Position", "view_palette_position.html", 95},
-        {false, "zoom", "ZoomView", "Zoom", "Zoom", "view_zoom.html", 118},
-        {false, "frameRange", "FrameRange", "Frame Range", "Frame Range", "view_frame_start_range.html", 118},
-        {false, "frameStart", "FrameStart", "Frame Start", "Frame Start", "view_frame_start_range.html", 118},
-        {false, "zoomAxisFactor", "ZoomSmallestAxisSize", "Zoom Axis", "Zoom Axis", "view_zoom.html", 118},
-        {false, "vScrollBar", "ScrollBar", "ScrollBar", "ScrollBar", "view_zoom.html", 118},
-        {false, "lowThreshold", "ThresholdPalette", "Threshold Low", "Threshold Low", nullptr, 118},
-        {false, "highThreshold", "ThresholdPalette", "Threshold High", "Threshold High", nullptr, 118},
-        {false, "showBScan", "ShowBScan", "Show B-Scan", "Show B-Scan data", "view_show_bscan.html", 87},
-        {false, "minLineColor", "ColorMinLine", "Min Line Color", "Min Line Color", "view_line_colors.html", 127},
-        {false, "boundingBoxSize", "BoundingBoxSize", "BoundingBoxSize", "BoundingBoxSize", nullptr, -1},
-        {true, "displayMode", "DisplayMode", "Display Mode", "Display Mode", "view_3d_display_mode.html", 95},
-        {true, "wedge", "WedgeDisplay", "Wedge", "Wedge", "view_3d_wedge.html", 87},
-        {true, "nbSkips", "OverlayNbSkips", "Half Skip", "Half Skip Overlays", "view_3d_half_skip.html", 119},
-        {true, "pcs", "PCSDisplay", "PCS", "Probe Center Spacing", "view_3d_pcs.html", 87},
-        {true, "probeItem", "ProbeSelection", nullptr, nullptr, "view_3d_probe.html", 95},
-        {true, "scanItem", "ScanSelection", nullptr, nullptr, "view_3d_scan.html", 95},
-        {true, "beamIndex", "BeamId", "Focal Law", "Focal Law", "view_3d_focal_law.html", 127},
-        {true, "streamDirection", "StreamDirection", "Stream Direction", "Stream Direction", "view_3d_display_items.html", 87},
+        {false, "topRuler", "TopRuler", "Top Ruler", "Top Ruler", rulers, "Enable top ruler display.", 87},
+        {false, "bottomRuler", "BottomRuler", "Bottom Ruler", "Bottom Ruler", rulers, "Enable bottom ruler display.", 87},
+        {false, "leftRuler", "LeftRuler", "Left Ruler", "Left Ruler", rulers, "Enable left ruler display.", 87},
+        {false, "rightRuler", "RightRuler", "Right Ruler", "Right Ruler", rulers, "Enable right ruler display.", 87},
+        {false, "rulers", "Rulers", "Rulers", "Rulers", gridPage, "Enable rulers display.", 87},
+        {false, "circularRuler", "CircularRuler", "Circular Ruler", "Circular Ruler", "view_circular_ruler.html",
+         "Enable circular ruler display. N.B.: In L-scan, this cursor selects a specific beam.", 87},
+        {false, "verticalGrid", "VerticalGrid", "Vertical Grid", "Vertical Grid", gridPage, "Enable vertical grid display.", 87},
+        {false, "horizontalGrid", "HorizontalGrid", "Horizontal Grid", "Horizontal Grid", gridPage,
+         "Enable horizontal grid display.", 87},
+        {false, "dots", "DotsGrid", "Dots Grid", "Dots Grid", nullptr, "Enable Dots grid display.", 87},
+        {false, "grids", "Grids", "Grids", "Grids", gridPage, "Enable grids display.", 87},
+        {false, "envelopeMode", "Envelope", "Envelope", "Envelope", "view_envelope.html", "Enable envelope mode.", 87},
+        {false, "referenceAScan", "ReferenceAScan", "Reference A-Scan", "Reference A-Scan", "view_reference_a_scan.html",
+         "Selects the Reference A-Scan to display in the view background.", 87},
+        {false, "partOverlay", "PartOverlay", "Part Overlay", "Part Overlay", "view_part_overlay.html",
+         "Enable part overlay display.", 87},
+        {false, "AspectRatioModeToggle", "AspectRatioModeToggle", "Fixed aspect ratio", "Fixed aspect ratio",
+         "view_aspectratiomode.html", "Toggle between fixed aspect ratio and scaled aspect ratio.", 87},
+        {false, "palette", "Palette", "View Palette", "View Palette", "view_palette.html",
+         "Selects the color palette used to show the amplitude or depth in views.", 95},
+        {false, "dacShow", "DacShow", "Show DAC", "Display DAC Curve", curves, "Shows or hides the DAC Curve in the A-Scan view.", 95},
+        {false, "dgsShow", "DGSShow", "Show DGS", "Display DGS Curve", curves, "Shows or hides the DGS Curve in the A-Scan.", 95},
+        {false, "tcgShow", "TCGShow", "Show TCG", "Display TCG Curve", curves, "Shows or hides the TCG Curve in the A-Scan.", 95},
+        {false, "viewInCalibration", "ViewInCalibration", nullptr, nullptr, nullptr, nullptr, -1},
+        {false, "depthPathMode", "DepthAmplitude", "Depth/Amp Mode", "Depth/Amplitude Mode", "view_depth_amp_mode.html",
+         "Toggles the extraction mode for the view.", 95},
+        {false, "depthPath", "DepthPath", "Depth/Path Mode", "Depth/Path Mode", "view_depth_path_mode.html",
+         "Toggles the display of depth or path based measures.", 95},
+        {false, "viewTag", "ViewTag", "Show Measures", "Show Measures in View", "view_show_measures.html",
+         "Enable the display of cursor measurement overlays in the view area.", 87},
+        {false, "orientation", "Orientation", "View Orientation", "View Orientation", "view_orientation.html",
+         "Choose the orientation of the view.", 87},
+        {false, "scrollingMode", "ScrollingMode", "View Scrolling Mode", "View Scrolling Mode", scrolling,
+         "Choose the scrolling mode of the view.", 87},
+        {false, "encodedScrollingMode", "EncodedScrollingMode", "View Scrolling Mode", "View Scrolling Mode", scrolling,
+         "Choose the scrolling mode of the view.", 87},
+        {false, "nbSkips", "OverlayNbSkips", "Half Skip", "Half Skip Overlays", "view_skip_qty.html",
+         "Number of parts (half-skips) to display in 2D view.", 127},
+        {false, "iftCulling", "IFTCulling", "IFT Culling", "IFT Culling", "view_ift_culling.html",
+         "Keep only the samples past the IFT gate.", 87},
+        {false, "palettePos", "PalettePosition", "Palette Pos.", "Palette Position", "view_palette_position.html",
+         "Determine where the color palette will be displayed in view.", 95},
+        {false, "zoom", "ZoomView", "Zoom", "Zoom", zoomPage, "Zoom factor.", 118},
+        {false, "frameRange", "FrameRange", "Frame Range", "Frame Range", frames, "Length of the zoomed area, in frame quantity.", 118},
+        {false, "frameStart", "FrameStart", "Frame Start", "Frame Start", frames, "First frame of the zoomed area.", 118},
+        {false, "zoomFactor", "ZoomView2", "Zoom", "Zoom", zoomPage, "Zoom factor.", 118},
+        {false, "zoomAxisFactor", "ZoomSmallestAxisSize", "Zoom Axis", "Zoom Axis", zoomPage, "Zoom Smallest Axis factor.", 118},
+        {false, "hScrollBar", "ScrollBar", "ScrollBar", "ScrollBar", zoomPage, "Scroll Bar.", 118},
+        {false, "vScrollBar", "ScrollBar", "ScrollBar", "ScrollBar", zoomPage, "Scroll Bar.", 118},
+        {false, "boundingBoxSize", "BoundingBoxSize", "BoundingBoxSize", "BoundingBoxSize", nullptr,
+         "The size of a bounding box.", -1},
+        {false, "lowThreshold", "ThresholdPalette", "Threshold Low", "Threshold Low", nullptr, nullptr, 118},
+        {false, "highThreshold", "ThresholdPalette", "Threshold High", "Threshold High", nullptr, nullptr, 118},
+        {false, "showBScan", "ShowBScan", "Show B-Scan", "Show B-Scan data", "view_show_bscan.html",
+         "Display or not the data of the B-Scan.", 87},
+        {false, "curLineColor", "ColorCurLine", "Cur Line Color", "Cur Line Color", lines, "The color of the current depth line.", 127},
+        {false, "minLineColor", "ColorMinLine", "Min Line Color", "Min Line Color", lines, "The color of the minimum depth line.", 127},
+        {false, "maxLineColor", "ColorMaxLine", "Max Line Color", "Max Line Color", lines, "The color of the maximum depth line.", 127},
+        {false, "avgLineColor", "ColorAvgLine", "Avg Line Color", "Avg Line Color", lines, "The color of the Average depth Line.", 127},
+        {true, "displayMode", "DisplayMode", "Display Mode", "Display Mode", "view_3d_display_mode.html",
+         "Sets a specific viewing mode for the 3D display.", 95},
+        {true, "viewOrientation", "ViewOrientation", "Orientation", "Orientation", "view_3d_orientation.html",
+         "Point of view for the 3D display.", 95},
+        {true, "part", "PartDisplay", "Part", "Part", "view_3d_part.html", "Enable part display.", 87},
+        {true, "haz", "HazDisplay", "HAZ", "HAZ", "view_3d_haz.html", "Enable HAZ display.", 87},
+        {true, "wedge", "WedgeDisplay", "Wedge", "Wedge", "view_3d_wedge.html", "Enable wedge display.", 87},
+        {true, "element", "ElementDisplay", "Elements", "Elements", "view_3d_elements.html", "Enable element(s) display.", 87},
+        {true, "beam", "BeamDisplay", "Beams", "Beams", "view_3d_beams.html", "Enable beam(s) display.", 87},
+        {true, "dimension", "DimensionDisplay", "Dimensions", "Dimensions", "view_3d_dimensions.html",
+         "Enable dimensions display.", 87},
+        {true, "beamDivergence", "BeamDivergence", "Beam Divergence", "Beam Divergence", "view_3d_beam_divergence.html",
+         "Beam divergence coefficient used by the TOFD beam representation.", 95},
+        {true, "window", "WindowDisplay", "Scan Area", "Scan Area", "view_3d_scan_area.html", "Enable scan area display.", 87},
+        {true, "wireOnly", "WireDisplay", "Wire Frame Display", "Wire Frame Display", "view_3d_wire_frame_display.html",
+         "Enable wire frame display. Shows only the contour of the wedge.", 87},
+        {true, "axis", "AxisDisplay", "XYZ Axis", "XYZ Axis", "view_3d_xyz_axis.html", "Enable axis display.", 87},
+        {true, "scanAxis", "ScanAxisDisplay", "Scan Axis", "Scan Axis", "view_3d_scan_axis.html", "Enable scan axis display.", 87},
+        {true, "nbSkips", "OverlayNbSkips", "Half Skip", "Half Skip Overlays", "view_3d_half_skip.html",
+         "Number of parts (half-skips) to display in 3D view.", 119},
+        {true, "legend", "LegendDisplay", "Legend", "Legend", "view_3d_legend.html", "Enable legend display.", 87},
+        {true, "pcs", "PCSDisplay", "PCS", "Probe Center Spacing", "view_3d_pcs.html",
+         "Enable Probe Center Spacing display (TOFD only).", 87},
+        {true, "probeItem", "ProbeSelection", nullptr, nullptr, "view_3d_probe.html", nullptr, 95},
+        {true, "scanItem", "ScanSelection", nullptr, nullptr, "view_3d_scan.html", nullptr, 95},
+        {true, "beamIndex", "BeamId", "Focal Law", "Focal Law", "view_3d_focal_law.html", "Beam to show in 3D view representation.", 127},
+        {true, "nearField", "NearField", "Near Field", "Near Field", "view_3d_near_field.html", "Enable near field display.", 87},
+        {true, "delay", "Delay", "Delay", "Delay", "view_3d_delay.html", "Enable delay display.", 87},
+        {true, "streamDirection", "StreamDirection", "Stream Direction", "Stream Direction", "view_3d_display_items.html",
+         "Enable Stream Direction display.", 87},
     };
     Transaction guard;
     for (const Case& c : cases) {
@@ -859,7 +960,10 @@ TEST_F(ViewOptions, EveryOptionClassStatesItsVocabulary)
             EXPECT_EQ(p->uiNameLong(), QLatin1String(c.longName));
         }
         if (c.help) {
-            EXPECT_EQ(p->helpFile(), QStringLiteral("help/en/") + QLatin1String(c.help));
+            EXPECT_EQ(p->helpString(), QLatin1String(c.help));
+        }
+        if (c.page) {
+            EXPECT_EQ(p->helpFile(), QStringLiteral("help/en/") + QLatin1String(c.page));
         } else {
             EXPECT_FALSE(p->helpFile().startsWith(QStringLiteral("help/en/view_")));
         }
