@@ -97,6 +97,23 @@ void MemcpyFrame(benchmark::State& state)
     report(state);
 }
 
+// The device's part of every chain iteration alone, so that the report can
+// tell the chain's own cost from the builder's.
+void BuildFrame(benchmark::State& state)
+{
+    const FrameKind& kind = kinds[state.range(0)];
+    const QVector<zel::vorl::ScanEntry> scans = scansOf(kind);
+    QByteArray frame;
+    quint32 id = 0;
+    for (auto _ : state) {
+        zel::vorl::Emu::buildFrame(frame, sampleFile(), scans, id, qint32(1000 * (id % 100)), 0, 0);
+        benchmark::DoNotOptimize(frame.constData());
+        benchmark::ClobberMemory();
+        ++id;
+    }
+    report(state);
+}
+
 enum Chain { ScanChain = 1, EnvelopeChain = 2, DepthChain = 3 };
 
 void LiveChain(benchmark::State& state)
@@ -251,16 +268,22 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%-34s %12s %10s %12s\n", "chain", "frames/s", "x memcpy", "x real time");
+        // "steps only": the chain's own frames per second once the builder's
+        // time per frame is taken out (for reading, not a goal).
+        std::printf("\n%-34s %12s %10s %12s %12s\n", "chain (builder included)", "frames/s", "x memcpy",
+            "x real time", "steps only");
         for (int k = 0; k < 2; ++k) {
             const std::string kindArg = std::to_string(k);
             const double ceiling = find("MemcpyFrame/" + kindArg);
+            const double builder = find("BuildFrame/" + kindArg);
             for (int chain = 1; chain <= 3; ++chain) {
                 const double fps = find("LiveChain/" + std::to_string(chain) + "/" + kindArg);
-                std::printf("chain %d, frame %-24s %12.0f %10.3f %12.1f\n", chain, kinds[k].name, fps,
-                    ceiling > 0 ? fps / ceiling : 0.0, fps / kinds[k].realTime);
+                const double own = fps > 0 && builder > fps ? 1.0 / (1.0 / fps - 1.0 / builder) : 0.0;
+                std::printf("chain %d, frame %-24s %12.0f %10.3f %12.1f %12.0f\n", chain, kinds[k].name, fps,
+                    ceiling > 0 ? fps / ceiling : 0.0, fps / kinds[k].realTime, own);
             }
             std::printf("memcpy, frame %-20s %12.0f\n", kinds[k].name, ceiling);
+            std::printf("builder, frame %-19s %12.0f\n", kinds[k].name, builder);
         }
         const double reader = find("ReplayReader");
         const double pread = find("ReplayPread");
@@ -283,6 +306,7 @@ private:
 } // namespace
 
 BENCHMARK(MemcpyFrame)->Arg(0)->Arg(1)->UseRealTime();
+BENCHMARK(BuildFrame)->Arg(0)->Arg(1)->UseRealTime();
 BENCHMARK(LiveChain)->ArgsProduct({ { 1, 2, 3 }, { 0, 1 } })->UseRealTime();
 BENCHMARK(ReplayReader)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReplayPread)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -11,7 +11,9 @@
 #include <QRunnable>
 #include <QThreadPool>
 
+#include <atomic>
 #include <future>
+#include <memory>
 
 namespace zel {
 namespace datasource {
@@ -24,6 +26,21 @@ SpaceEnvelopeZoneExtractor::SpaceEnvelopeZoneExtractor(QObject* parent)
 SpaceEnvelopeZoneExtractor::SpaceEnvelopeZoneExtractor(QObject* parent, const ExtractorSettings& settings)
     : Extractor(parent, settings)
 {
+    findRuns();
+}
+
+void SpaceEnvelopeZoneExtractor::setSettings(const ExtractorSettings& settings)
+{
+    Extractor::setSettings(settings);
+    findRuns();
+}
+
+void SpaceEnvelopeZoneExtractor::findRuns()
+{
+    mRuns.clear();
+    mRuns.reserve(mSettings.stripes.size());
+    for (const BucketStripe& stripe : qAsConst(mSettings.stripes))
+        mRuns.append(stripeRunOf(stripe));
 }
 
 SpaceEnvelopeZoneExtractor::~SpaceEnvelopeZoneExtractor() = default;
@@ -46,41 +63,55 @@ inline void __tsan_release(void*) {}
 // The pool's half of the stripes. Qt hands the task to its thread inside
 // its own (uninstrumented) queue, so the hand-off is announced to the
 // thread checker here; completion travels through a standard future.
+// Whoever claims the half first reduces it: a view thread done with its own
+// half before the pool has started the task does the other half as well,
+// rather than wait for a busy pool; the task then finds it claimed.
 class StripeTask : public QRunnable
 {
 public:
     using Work = std::function<void()>;
     explicit StripeTask(Work work)
-        : mWork(std::move(work))
+        : mShared(std::make_shared<Shared>())
+        , mWork(std::move(work))
     {
         setAutoDelete(true);
     }
-    std::future<void> finished() { return mDone.get_future(); }
+    std::future<void> finished() { return mShared->done.get_future(); }
+    // The claim of the calling thread, after its own half.
+    std::shared_ptr<std::atomic<bool>> claim() { return { mShared, &mShared->claimed }; }
     void run() override
     {
         __tsan_acquire(this);
         try {
-            mWork();
+            if (!mShared->claimed.exchange(true))
+                mWork();
         } catch (...) {
             // Nothing thrown may leave a worker; the half stays as sized.
         }
-        mDone.set_value();
+        mShared->done.set_value();
     }
 
 private:
+    struct Shared
+    {
+        std::atomic<bool> claimed { false };
+        std::promise<void> done;
+    };
+    std::shared_ptr<Shared> mShared;
     Work mWork;
-    std::promise<void> mDone;
 };
 } // namespace
 
 void SpaceEnvelopeZoneExtractor::reduceStripes(const SliceThreadData& part, const qint16* scan,
     quint32 scanSamples, const QVector<qint32>& interfaces, const QList<BucketStripe>& stripes, qint16* values,
-    qint32* peakIndices)
+    qint32* peakIndices, const QVector<StripeRun>* runs)
 {
     const QVector<qint32>* tracked = interfaces.isEmpty() ? nullptr : &interfaces;
+    const bool useRuns = !tracked && runs && runs->size() == stripes.size();
     for (qint32 i = part.firstStripe; i < part.endStripe; ++i) {
-        const BucketStripeMax m =
-            stripeMaximum(stripes.at(i), scan, scanSamples, quint32(part.samplesPerBeam), tracked);
+        const BucketStripeMax m = useRuns && runs->at(i).contiguous
+            ? runMaximum(runs->at(i), scan, scanSamples)
+            : stripeMaximum(stripes.at(i), scan, scanSamples, quint32(part.samplesPerBeam), tracked);
         values[i] = m.value;
         peakIndices[i] = m.index;
     }
@@ -106,16 +137,25 @@ void SpaceEnvelopeZoneExtractor::input(const vorl::FrameData& frame)
     SliceThreadData first { 0, m / 2, qint32(block.header.beamQty), qint32(L) };
     SliceThreadData second { m / 2, m, qint32(block.header.beamQty), qint32(L) };
     const QList<BucketStripe>& stripes = mSettings.stripes;
+    const QVector<StripeRun>* runs = &mRuns;
     std::future<void> pooled;
+    std::shared_ptr<std::atomic<bool>> claimed;
+    auto firstHalf = [=, &interfaces, &stripes] {
+        reduceStripes(first, scan, scanSamples, interfaces, stripes, values, peaks, runs);
+    };
     if (first.endStripe > first.firstStripe) {
-        auto* task = new StripeTask(
-            [=, &interfaces, &stripes] { reduceStripes(first, scan, scanSamples, interfaces, stripes, values, peaks); });
+        // The task's work is used only before it is claimed, while this
+        // thread waits: the references it holds are still valid then.
+        auto* task = new StripeTask(firstHalf);
         pooled = task->finished();
+        claimed = task->claim();
         __tsan_release(task);
         QThreadPool::globalInstance()->start(task);
     }
-    reduceStripes(second, scan, scanSamples, interfaces, stripes, values, peaks);
-    if (pooled.valid())
+    reduceStripes(second, scan, scanSamples, interfaces, stripes, values, peaks, runs);
+    if (claimed && !claimed->exchange(true))
+        firstHalf();
+    else if (pooled.valid())
         pooled.wait();
     emit output(out);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datasource/extractors/extractor.h"
+#include "datasource/extractors/stripemaximum.h"
 #include "datasource/steps/stepcreator.h"
 
 namespace zel {
@@ -18,6 +19,8 @@ public:
 
     static const ExtractorStepCreator* creator();
 
+    void setSettings(const ExtractorSettings& settings) override;
+
     using Extractor::input;
     void input(const zel::vorl::FrameData& frame) override;
 
@@ -30,9 +33,16 @@ public:
         qint32 samplesPerBeam = 0;
     };
     // One worker: writes only its own elements of the buffers sized before
-    // the split, so both halves may run at once.
+    // the split, so both halves may run at once. With runs (one per
+    // stripe), contiguous stripes are reduced without their index lists.
     static void reduceStripes(const SliceThreadData& part, const qint16* scan, quint32 scanSamples,
-        const QVector<qint32>& interfaces, const QList<BucketStripe>& stripes, qint16* values, qint32* peakIndices);
+        const QVector<qint32>& interfaces, const QList<BucketStripe>& stripes, qint16* values, qint32* peakIndices,
+        const QVector<StripeRun>* runs = nullptr);
+
+private:
+    void findRuns();
+
+    QVector<StripeRun> mRuns;
 };
 
 } // namespace datasource

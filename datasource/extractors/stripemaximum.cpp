@@ -2,6 +2,8 @@
 
 #include "datasource/slice/samplesearch.h"
 
+#include <algorithm>
+
 namespace zel {
 namespace datasource {
 
@@ -32,6 +34,45 @@ BucketStripeMax stripeMaximum(const BucketStripe& stripe, const qint16* scan, qu
                 break;
         }
     }
+    return result;
+}
+
+StripeRun stripeRunOf(const BucketStripe& stripe)
+{
+    StripeRun run;
+    const qint32* e = stripe.indices.constData();
+    const qint32 n = stripe.indices.size();
+    if (n == 0)
+        return run;
+    for (qint32 k = 1; k < n; ++k) {
+        if (qint64(e[k]) != qint64(e[0]) + k)
+            return run;
+    }
+    run.first = e[0];
+    run.count = n;
+    run.contiguous = true;
+    return run;
+}
+
+BucketStripeMax runMaximum(const StripeRun& run, const qint16* scan, quint32 scanSamples)
+{
+    BucketStripeMax result;
+    // Indices outside the buffer are skipped, as in the walk.
+    const qint64 begin = std::max<qint64>(run.first, 0);
+    const qint64 end = std::min<qint64>(qint64(run.first) + run.count, scanSamples);
+    if (begin >= end)
+        return result;
+    const qint16* s = scan + begin;
+    const qint16 top = largestMagnitude(s, quint32(end - begin));
+    if (top <= 0)
+        return result;
+    // The walk keeps the first sample of largest magnitude, or stops at the
+    // first saturated one (above 32751).
+    const qint16* at = top > 32751
+        ? std::find_if(s, scan + end, [](qint16 v) { return magnitude16(v) > 32751; })
+        : std::find_if(s, scan + end, [top](qint16 v) { return magnitude16(v) == top; });
+    result.value = *at;
+    result.index = qint32(at - scan);
     return result;
 }
 

@@ -60,16 +60,19 @@ void UtDataFileReader::run()
         return;
     const QList<quint32> ids = mSettings.frameIds;
     for (quint32 id : ids) {
-        QByteArray bytes;
+        // The container's own bytes where it can lend them: the view keeps
+        // them alive until the whole chain has returned, even when another
+        // thread closes the file meanwhile.
+        Storage::FrameView bytes;
         try {
-            bytes = storage->frame(quint64(id));
+            bytes = storage->frameView(quint64(id));
         } catch (const zel::Exception& e) {
             // Another thread closed the file since isOpen: the run ends.
             logger::debug(QStringLiteral("frame reading stopped: %1").arg(e.message()));
             return;
         }
         // The frame's real length goes with it, so that no step reads past it.
-        const vorl::FrameData frame(bytes.isNull() ? nullptr : bytes.constData(), quint32(bytes.size()));
+        const vorl::FrameData frame(bytes.data(), quint32(bytes.size()));
         emit output(isUsable(frame) ? frame : vorl::FrameData());
     }
 }

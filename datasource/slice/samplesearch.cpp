@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zel {
 namespace datasource {
 
@@ -31,6 +35,55 @@ bool window(quint32 count, quint32 first, quint32 last, quint32 offset, bool str
 
 qint32 unshift(quint32 i, quint32 offset) { return qint32(qint64(i) - qint64(offset)); }
 
+// Reductions of s[a..b] (inclusive), eight samples at a time: the searches
+// below find the extreme first and then its first position, which gives
+// what a single strict left-to-right walk gives.
+enum class Reduce { Max, Min, Magnitude };
+
+#if defined(__SSE2__)
+template <Reduce kind>
+inline __m128i combine(__m128i acc, __m128i v)
+{
+    if (kind == Reduce::Max)
+        return _mm_max_epi16(acc, v);
+    if (kind == Reduce::Min)
+        return _mm_min_epi16(acc, v);
+    // magnitude16: the wrapping negation leaves -32768 as it is.
+    return _mm_max_epi16(acc, _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v)));
+}
+#endif
+
+template <Reduce kind>
+inline qint16 one(qint16 acc, qint16 v)
+{
+    if (kind == Reduce::Max)
+        return std::max(acc, v);
+    if (kind == Reduce::Min)
+        return std::min(acc, v);
+    return std::max(acc, magnitude16(v));
+}
+
+template <Reduce kind>
+qint16 reduce(const qint16* s, quint32 a, quint32 b, qint16 start)
+{
+    qint16 result = start;
+    quint32 i = a;
+#if defined(__SSE2__)
+    if (b - a + 1 >= 16) {
+        __m128i acc = _mm_set1_epi16(start);
+        for (; i + 8 <= b + 1; i += 8)
+            acc = combine<kind>(acc, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+        alignas(16) qint16 lanes[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), acc);
+        for (qint16 lane : lanes)
+            result = one<kind>(result, lane);
+    }
+#endif
+    for (; i <= b; ++i)
+        result = one<kind>(result, s[i]);
+    return result;
+}
+
 qint32 maximumSearch(const qint16* s, quint32 count, quint32 first, quint32 last, qint16 threshold, quint32 offset)
 {
     Window w;
@@ -39,11 +92,10 @@ qint32 maximumSearch(const qint16* s, quint32 count, quint32 first, quint32 last
         return 0;
     qint16 best = -SAMPLE_MAX;
     quint32 index = 0;
-    for (quint32 i = w.a; i <= w.b; ++i) {
-        if (s[i] > best) {
-            best = s[i];
-            index = i;
-        }
+    const qint16 top = reduce<Reduce::Max>(s, w.a, w.b, best);
+    if (top > best) {
+        best = top;
+        index = quint32(std::find(s + w.a, s + w.b + 1, top) - s);
     }
     return best < threshold ? -1 : unshift(index, offset);
 }
@@ -55,11 +107,10 @@ qint32 minimumSearch(const qint16* s, quint32 count, quint32 first, quint32 last
         return -1;
     qint16 best = SAMPLE_MAX;
     quint32 index = 0;
-    for (quint32 i = w.a; i <= w.b; ++i) {
-        if (s[i] < best) {
-            best = s[i];
-            index = i;
-        }
+    const qint16 bottom = reduce<Reduce::Min>(s, w.a, w.b, best);
+    if (bottom < best) {
+        best = bottom;
+        index = quint32(std::find(s + w.a, s + w.b + 1, bottom) - s);
     }
     return best > threshold ? -1 : unshift(index, offset);
 }
@@ -72,12 +123,11 @@ qint32 absolutePeakSearch(
         return -1;
     qint16 best = 0;
     quint32 index = w.a;
-    for (quint32 i = w.a; i <= w.b; ++i) {
-        const qint16 m = magnitude16(s[i]);
-        if (m > best) {
-            best = m;
-            index = i;
-        }
+    const qint16 top = reduce<Reduce::Magnitude>(s, w.a, w.b, best);
+    if (top > best) {
+        best = top;
+        index = quint32(
+            std::find_if(s + w.a, s + w.b + 1, [top](qint16 v) { return magnitude16(v) == top; }) - s);
     }
     return best < magnitude16(threshold) ? -1 : unshift(index, offset);
 }
@@ -154,6 +204,11 @@ qint32 findPeakSigned(const Slice& slice, quint32 first, quint32 last, qint16 th
 qint32 findFlankSigned(const Slice& slice, quint32 first, quint32 last, qint16 threshold, quint32 offset)
 {
     return findFlankSigned(slice.samples(), slice.sampleQty(), first, last, threshold, offset);
+}
+
+qint16 largestMagnitude(const qint16* samples, quint32 count)
+{
+    return samples && count ? reduce<Reduce::Magnitude>(samples, 0, count - 1, 0) : 0;
 }
 
 qint32 lastValidIndex(const Slice& slice)

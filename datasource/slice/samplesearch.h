@@ -31,6 +31,9 @@ Q_DECL_EXPORT qint32 findPeakSigned(const Slice& slice, quint32 first, quint32 l
 Q_DECL_EXPORT qint32 findFlankSigned(const Slice& slice, quint32 first, quint32 last, qint16 threshold,
     quint32 offset);
 
+// The largest magnitude16 of count samples, 0 when none is positive.
+Q_DECL_EXPORT qint16 largestMagnitude(const qint16* samples, quint32 count);
+
 // The last sample whose magnitude is at most SAMPLE_MAX, -1 when none.
 Q_DECL_EXPORT qint32 lastValidIndex(const Slice& slice);
 

@@ -94,6 +94,17 @@ qint16* Slice::data()
     return b->samples;
 }
 
+qint16* Slice::dataForOverwrite()
+{
+    if (!d)
+        return nullptr;
+    const SliceData* body = d.constData();
+    if (body->ref.loadRelaxed() == 1 && body->ownsSamples)
+        return d.data()->samples;
+    d = new SliceData(*body, SliceData::Uninitialized);
+    return d.data()->samples;
+}
+
 void Slice::setSample(quint32 i, qint16 value)
 {
     qint16* s = data();

@@ -56,6 +56,11 @@ public:
 
     // Writable samples: detaches and owns first. Null for the null slice.
     qint16* data();
+    // Writable samples for a caller that writes every one of them: a
+    // shared or borrowing slice gets a new owned buffer without the copy
+    // (the old samples stay with the other handles); a sole owner keeps
+    // its own. Null for the null slice.
+    qint16* dataForOverwrite();
     void setSample(quint32 i, qint16 value);
     // Makes a borrowing slice own a copy of its samples; a no-op otherwise.
     void ownSamples();

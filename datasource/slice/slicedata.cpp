@@ -32,6 +32,23 @@ SliceData::SliceData(const SliceData& other)
 {
 }
 
+SliceData::SliceData(const SliceData& other, UninitializedSamples)
+    : QSharedData()
+    , samples(new qint16[other.sampleQty ? other.sampleQty : 1])
+    , sampleQty(other.sampleQty)
+    , byteSize(other.byteSize)
+    , ownsSamples(true)
+    , scanPosition(other.scanPosition)
+    , indexPosition(other.indexPosition)
+    , peakIndices(other.peakIndices)
+    , peakPositions(other.peakPositions)
+    , firstGateIndices(other.firstGateIndices)
+    , secondGateIndices(other.secondGateIndices)
+    , auxIndices(other.auxIndices)
+    , depthStats(other.depthStats)
+{
+}
+
 SliceData::~SliceData()
 {
     if (ownsSamples)

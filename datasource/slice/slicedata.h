@@ -18,6 +18,10 @@ class Q_DECL_EXPORT SliceData : public QSharedData
 public:
     SliceData() = default;
     SliceData(const SliceData& other);
+    // The same positions and vectors with a new owned buffer of the same
+    // count whose samples are left for the caller to write.
+    enum UninitializedSamples { Uninitialized };
+    SliceData(const SliceData& other, UninitializedSamples);
     SliceData& operator=(const SliceData&) = delete;
     ~SliceData();
 

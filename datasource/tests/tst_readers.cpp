@@ -136,6 +136,20 @@ TEST_F(RecordedFile, ClosingTheStorageDuringARunEndsItQuietly)
     EXPECT_EQ(receiver.frames.size(), 1);
 }
 
+TEST_F(RecordedFile, AFrameKeepsItsBytesWhileTheChainUsesIt)
+{
+    // The first slot closes the container before the receiver reads the
+    // frame: the frame handed on stays whole all the same, and the run ends.
+    UtDataFileReader reader(nullptr, idsOf({ 1, 0 }));
+    QObject::connect(&reader, QOverload<const zel::vorl::FrameData&>::of(&AbstractStepQObject::output),
+        [this] { mStorage.close(false); });
+    dstest::Receiver receiver;
+    QObject::connect(&reader, SIGNAL(output(zel::vorl::FrameData)), &receiver, SLOT(renderFrame(zel::vorl::FrameData)));
+    EXPECT_NO_THROW(reader.run());
+    ASSERT_EQ(receiver.frameBytes.size(), 1);
+    EXPECT_EQ(receiver.frameBytes[0], recordedFrame(1));
+}
+
 TEST_F(RecordedFile, AnAnalysisRunStartsWithEmptyTransformersAndCumulator)
 {
     dstest::Receiver receiver;

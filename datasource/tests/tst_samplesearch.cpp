@@ -69,3 +69,65 @@ TEST(SampleSearch, LastValidIndexSkipsTheCodes)
     EXPECT_EQ(lastValidIndex(Slice()), -1);
     EXPECT_EQ(lastValidIndex(dstest::sliceOf({ -32752, 32755 })), 0);
 }
+
+namespace {
+// The searches as one left-to-right walk, over a window inside the samples.
+qint32 walkPeak(const QVector<qint16>& s, bool absolute, quint32 a, quint32 b, qint16 threshold)
+{
+    if (absolute) {
+        qint16 best = 0;
+        quint32 index = a;
+        for (quint32 i = a; i <= b; ++i) {
+            if (magnitude16(s[int(i)]) > best) {
+                best = magnitude16(s[int(i)]);
+                index = i;
+            }
+        }
+        return best < magnitude16(threshold) ? -1 : qint32(index);
+    }
+    const bool up = threshold >= 0;
+    qint16 best = up ? -32752 : 32752;
+    quint32 index = 0;
+    for (quint32 i = a; i <= b; ++i) {
+        if (up ? s[int(i)] > best : s[int(i)] < best) {
+            best = s[int(i)];
+            index = i;
+        }
+    }
+    return (up ? best < threshold : best > threshold) ? -1 : qint32(index);
+}
+} // namespace
+
+TEST(SampleSearch, LongWindowsFindTheFirstExtremeAsAWalkDoes)
+{
+    // Few distinct values, so that extremes repeat, and the edge values.
+    QVector<qint16> s(700);
+    quint32 seed = 35;
+    for (qint16& v : s) {
+        seed = seed * 1103515245u + 12345u;
+        const quint32 r = (seed >> 16) % 100;
+        v = r == 0 ? qint16(-32768) : r == 1 ? qint16(32767) : r == 2 ? qint16(-32767) : qint16(int(r % 9) - 4);
+    }
+    const qint16 thresholds[] = { 0, 3, 4, 5, -3, -4, -5, 32767, -32767 };
+    for (quint32 first : { 0u, 1u, 7u, 100u, 333u }) {
+        for (quint32 length : { 1u, 15u, 16u, 17u, 31u, 64u, 250u, 366u }) {
+            const quint32 last = first + length - 1;
+            for (qint16 threshold : thresholds) {
+                for (bool absolute : { false, true }) {
+                    SCOPED_TRACE(testing::Message() << first << "+" << length << " t " << threshold << " abs "
+                                                    << absolute);
+                    EXPECT_EQ(findPeak(s.constData(), quint32(s.size()), absolute, first, last, threshold, 0),
+                        walkPeak(s, absolute, first, last, threshold));
+                }
+            }
+        }
+    }
+    // Windows whose extremes are cut away: only the window counts.
+    QVector<qint16> ramp(64);
+    for (int i = 0; i < 64; ++i)
+        ramp[i] = qint16(i < 32 ? i : 64 - i);
+    EXPECT_EQ(findPeak(ramp.constData(), 64, false, 0, 20, 0, 0), 20);
+    EXPECT_EQ(findPeak(ramp.constData(), 64, false, 40, 63, 0, 0), 40);
+    EXPECT_EQ(largestMagnitude(ramp.constData(), 64), 32);
+    EXPECT_EQ(largestMagnitude(s.constData(), 0), 0);
+}

@@ -8,6 +8,8 @@
 
 #include <QMetaType>
 
+#include <algorithm>
+
 using namespace zel::datasource;
 
 TEST(Slice, CountZeroIsTheNullSlice)
@@ -94,6 +96,32 @@ TEST(Slice, OwnSamplesCopiesOnlyBorrowedSamples)
     owned.ownSamples();
     EXPECT_EQ(owned.samples(), before);
     EXPECT_TRUE(owned.sharesDataWith(other));
+}
+
+TEST(Slice, DataForOverwriteLeavesTheOldSamplesToTheOtherHandles)
+{
+    const QVector<qint16> frame = { 1, 2, 3 };
+    Slice borrowed = Slice::borrowed(frame.constData(), 3, 4, 5);
+    borrowed.setPeakIndex(1, 9);
+    const Slice other = borrowed;
+    qint16* out = borrowed.dataForOverwrite();
+    ASSERT_NE(out, nullptr);
+    EXPECT_NE(out, frame.constData());
+    EXPECT_FALSE(borrowed.sharesDataWith(other));
+    EXPECT_TRUE(borrowed.ownsSamples());
+    std::fill(out, out + 3, qint16(7));
+    EXPECT_EQ(dstest::samplesOf(borrowed), QVector<qint16>({ 7, 7, 7 }));
+    EXPECT_EQ(dstest::samplesOf(other), frame); // still the frame's
+    EXPECT_EQ(borrowed.peakIndices(), other.peakIndices());
+    EXPECT_EQ(borrowed.scanPosition(), 4);
+    EXPECT_EQ(borrowed.indexPosition(), 5);
+    // A sole owner writes over its own buffer; the null slice has none.
+    EXPECT_EQ(borrowed.dataForOverwrite(), out);
+    Slice alone = Slice::borrowed(frame.constData(), 3, 0, 0);
+    EXPECT_NE(alone.dataForOverwrite(), frame.constData());
+    EXPECT_TRUE(alone.ownsSamples());
+    Slice none;
+    EXPECT_EQ(none.dataForOverwrite(), nullptr);
 }
 
 TEST(Slice, TypesTravelUnderTheirFullNames)

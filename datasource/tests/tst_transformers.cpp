@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace zel::datasource;
 
 namespace {
@@ -53,6 +56,45 @@ TEST(SoftGain, GainsClampsAndKeepsTheCodes)
     }
     SoftGainTransformer unsignedData(nullptr, gainOf(6, 0));
     EXPECT_EQ(feed(unsignedData, { dstest::sliceOf({ -5 }) })[0][0], -5); // below the limit: unchanged
+}
+
+TEST(SoftGain, EverySampleValueOfALongSliceFollowsTheRule)
+{
+    // All 65536 values, then three more so that the length is not a
+    // multiple of any vector width, read from a borrowed buffer.
+    QVector<qint16> values;
+    for (qint32 v = -32768; v <= 32767; ++v)
+        values.append(qint16(v));
+    values << 1000 << -25 << 32755;
+    struct Case
+    {
+        double dB;
+        qint32 lo;
+        qint32 hi;
+    };
+    const Case cases[] = { { 6, -SAMPLE_MAX, SAMPLE_MAX }, { -20, -SAMPLE_MAX, SAMPLE_MAX }, { 0.5, 0, SAMPLE_MAX },
+        { 23.7, -1000, 1000 }, { -6, -SAMPLE_MAX, SAMPLE_MAX }, { 400, -SAMPLE_MAX, SAMPLE_MAX } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dB);
+        TransformerSettings settings = gainOf(c.dB, c.lo);
+        settings.maxAmplitude = c.hi;
+        SoftGainTransformer step(nullptr, settings);
+        const Slice in = Slice::borrowed(values.constData(), quint32(values.size()), 7, 8);
+        const QList<Slice> out = feed(step, { in });
+        ASSERT_EQ(out.size(), 1);
+        ASSERT_TRUE(out[0].ownsSamples());
+        ASSERT_EQ(out[0].sampleQty(), quint32(values.size()));
+        EXPECT_EQ(out[0].scanPosition(), 7);
+        const double f = std::pow(10.0, c.dB / 20.0);
+        for (int i = 0; i < values.size(); ++i) {
+            const qint16 v = values[i];
+            const qint16 expected = v > c.hi || v < c.lo
+                ? v
+                : qint16(std::min(std::max(std::floor(v * f + 0.5), double(c.lo)), double(c.hi)));
+            ASSERT_EQ(out[0][quint32(i)], expected) << v;
+        }
+        EXPECT_EQ(values[0], -32768); // the input is read, never written
+    }
 }
 
 TEST(SoftGain, ZeroDecibelsEmitsTheInputItselfAndTheFactorFollowsTheSettings)

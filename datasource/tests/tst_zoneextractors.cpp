@@ -279,3 +279,87 @@ TEST(SpaceEnvelope, MatchesASingleThreadedReference)
     ASSERT_EQ(r.slices.size(), 1);
     EXPECT_TRUE(r.slices[0].isNull()); // no stripes
 }
+
+TEST(StripeMaximum, ARunOfIndicesGivesWhatTheWalkGives)
+{
+    // Few distinct values, the saturated ones and -32768 among them.
+    std::mt19937 random(7);
+    QVector<qint16> scan(512);
+    const qint16 pool[] = { 0, 3, -3, 5, -5, 32752, -32752, 32767, -32768, 100 };
+    for (qint16& v : scan)
+        v = pool[random() % 10];
+    QVector<qint16> quiet(512, 0);
+    quiet[300] = -40;
+    quiet[301] = 40;
+    struct Case
+    {
+        qint32 first;
+        qint32 count;
+    };
+    const Case cases[] = { { 0, 1 }, { 0, 512 }, { 10, 15 }, { 10, 16 }, { 17, 100 }, { -5, 40 }, { 500, 30 },
+        { 600, 10 }, { -50, 20 }, { 290, 40 } };
+    for (const QVector<qint16>* data : { &scan, &quiet }) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.first << "+" << c.count);
+            BucketStripe stripe;
+            for (qint32 k = 0; k < c.count; ++k)
+                stripe.indices.append(c.first + k);
+            const StripeRun run = stripeRunOf(stripe);
+            ASSERT_TRUE(run.contiguous);
+            const BucketStripeMax walked = stripeMaximum(stripe, data->constData(), 512, 64, nullptr);
+            const BucketStripeMax ran = runMaximum(run, data->constData(), 512);
+            EXPECT_EQ(ran.value, walked.value);
+            EXPECT_EQ(ran.index, walked.index);
+        }
+    }
+    EXPECT_FALSE(stripeRunOf(BucketStripe({ 3, 4, 6 })).contiguous);
+    EXPECT_FALSE(stripeRunOf(BucketStripe({ 4, 3 })).contiguous);
+    EXPECT_FALSE(stripeRunOf(BucketStripe()).contiguous);
+}
+
+TEST(SpaceEnvelope, OneStripePerBeamMatchesTheWalkWithAndWithoutInterfaces)
+{
+    std::mt19937 random(11);
+    const quint32 beams = 12;
+    const quint32 samples = 200;
+    QVector<qint16> data(int(beams * samples));
+    for (qint16& v : data)
+        v = qint16(int(random() % 2000) - 1000);
+    data[5 * samples + 7] = 32760; // saturated: the walk stops there
+    ExtractorSettings s;
+    s.beamCount = beams;
+    for (quint32 b = 0; b < beams; ++b) {
+        BucketStripe stripe;
+        for (quint32 j = 0; j < samples; ++j)
+            stripe.indices.append(qint32(b * samples + j));
+        s.stripes.append(stripe);
+    }
+    const QByteArray frame = dstest::frameOf(beams, data, 5);
+    zel::vorl::FrameScan block;
+    ASSERT_TRUE(Extractor::findScanBlock(dstest::view(frame), 0, &block));
+    for (bool tracking : { false, true }) {
+        SCOPED_TRACE(tracking);
+        if (tracking)
+            s.iftGate = window(0, 100, 900, 1);
+        SpaceEnvelopeZoneExtractor step;
+        step.setSettings(s); // the runs follow the settings
+        dstest::Receiver r;
+        listen(step, r);
+        for (int run = 0; run < 10; ++run)
+            step.input(dstest::view(frame));
+        ASSERT_EQ(r.slices.size(), 10);
+        QVector<qint16> values(s.stripes.size());
+        QVector<qint32> peaks(s.stripes.size());
+        const QVector<qint32> interfaces = step.detectInterface(block);
+        SpaceEnvelopeZoneExtractor::SliceThreadData all { 0, qint32(beams), qint32(beams), qint32(samples) };
+        SpaceEnvelopeZoneExtractor::reduceStripes(all, reinterpret_cast<const qint16*>(block.beamSamples(0)),
+            beams * samples, interfaces, s.stripes, values.data(), peaks.data());
+        if (!tracking) {
+            EXPECT_EQ(values[5], 32760);
+        }
+        for (const Slice& out : r.slices) {
+            ASSERT_EQ(dstest::samplesOf(out), values);
+            ASSERT_EQ(out.peakIndices(), peaks);
+        }
+    }
+}

@@ -26,12 +26,16 @@ public:
     void input(const zel::datasource::Slice& slice) override;
 
 private:
-    // The gained value of every 16-bit sample, built once per settings.
+    // The gained value of every 16-bit sample, built once per settings,
+    // and whether the vector kernel gives exactly the table's values.
     void buildTable();
     static qint16 gained(qint32 s, double factor, qint32 lo, qint32 hi);
+    // Writes the gained in[0, n) to out[0, n).
+    void apply(const qint16* in, qint16* out, quint32 n) const;
 
     double mGainFactor = 0.0;
     QVector<qint16> mTable;
+    bool mKernelExact = false;
 };
 
 } // namespace datasource

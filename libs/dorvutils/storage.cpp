@@ -16,6 +16,7 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -140,8 +141,8 @@ bool Storage::syncData(QString* error)
 
 void Storage::unmap()
 {
-    if (mMap)
-        mFile.unmap(mMap);
+    // Views lent from the mapping keep it until the last one goes.
+    mMapping.reset();
     mMap = nullptr;
     mMapSize = 0;
 }
@@ -246,13 +247,20 @@ void Storage::openLocked(OpenMode mode)
         if (!mFrameIds.isEmpty() && mFixedFrameSize > indexOffset - kHeaderSize)
             failAndClose(fileError("Invalid or corrupt file"));
         if (mFixedFrameSize != 0 && !mFrameIds.isEmpty()) {
-            mMap = mFile.map(0, qint64(indexOffset));
-            if (mMap) {
+            // Our own mapping, not QFile's: QFile unmaps its mappings when it
+            // closes, and lent frame views must survive that.
+            const size_t mapSize = size_t(indexOffset);
+            void* address = ::mmap(nullptr, mapSize, PROT_READ, MAP_SHARED, mFile.handle(), 0);
+            if (address != MAP_FAILED) {
+                mMapping.reset(static_cast<const uchar*>(address),
+                    [mapSize](const uchar* p) { ::munmap(const_cast<uchar*>(p), mapSize); });
+                mMap = mMapping.get();
                 mMapSize = qint64(indexOffset);
             } else {
+                const int mapError = errno;
                 qWarning() << QStringLiteral(
                     "Unable to map \"%1\": %2\nframe read performance will be affected.")
-                                  .arg(mFile.fileName(), mFile.errorString());
+                                  .arg(mFile.fileName(), QString::fromLocal8Bit(std::strerror(mapError)));
             }
         }
     }
@@ -459,27 +467,57 @@ bool Storage::isModified() const
 
 QByteArray Storage::frame(quint64 id) const
 {
+    return readFrame(id, false).copy;
+}
+
+Storage::FrameView Storage::frameView(quint64 id) const
+{
+    return readFrame(id, true).view;
+}
+
+Storage::FrameRead Storage::readFrame(quint64 id, bool lend) const
+{
     std::lock_guard<std::recursive_mutex> lock(mMutex);
     if (!isOpen())
         fail(fileError("Cannot read frame %1, storage is closed").arg(id));
+    FrameRead read;
     const auto it = mFrameIds.constFind(id);
     if (it == mFrameIds.cend() || it.value() == 0)
-        return QByteArray();
+        return read;
     const qint64 offset = it.value();
     // Damaged or edited indexes may point anywhere: read only inside the
     // frame area.
     if (offset < kHeaderSize || offset >= mFrameEnd)
-        return QByteArray();
+        return read;
     const qint64 length = std::min<qint64>(mFixedFrameSize, mFrameEnd - offset);
-    if (length == 0)
-        return QByteArray(0, '\0');
-    // A copy, so that the frame outlives the mapping.
-    if (mMap && offset + length <= mMapSize)
-        return QByteArray(reinterpret_cast<const char*>(mMap) + offset, int(length));
-    QFile& file = const_cast<QFile&>(mFile);
-    if (!file.seek(offset))
-        return QByteArray();
-    return file.read(length);
+    if (length == 0) {
+        read.copy = QByteArray(0, '\0');
+    } else if (mMap && offset + length <= mMapSize) {
+        const char* bytes = reinterpret_cast<const char*>(mMap) + offset;
+        // Nothing in this process writes a read-only container's frames:
+        // its mapped bytes stay as they are while a view holds them.
+        if (lend && !mWritable) {
+            read.view.mOwner = mMapping;
+            read.view.mData = bytes;
+            read.view.mSize = length;
+            read.view.mLent = true;
+            return read;
+        }
+        // A copy, so that the frame outlives the mapping.
+        read.copy = QByteArray(bytes, int(length));
+    } else {
+        QFile& file = const_cast<QFile&>(mFile);
+        if (!file.seek(offset))
+            return read;
+        read.copy = file.read(length);
+    }
+    if (lend && !read.copy.isNull()) {
+        auto owner = std::make_shared<const QByteArray>(read.copy);
+        read.view.mData = owner->constData();
+        read.view.mSize = owner->size();
+        read.view.mOwner = std::move(owner);
+    }
+    return read;
 }
 
 void Storage::setFrame(quint64 id, const QByteArray& bytes)

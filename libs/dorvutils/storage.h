@@ -60,6 +60,33 @@ public:
     // A copy of the frame's bytes (it stays valid whatever happens to the
     // container), or a null array for an unknown id.
     QByteArray frame(quint64 id) const;
+
+    // A frame's bytes kept alive by the view and its copies, whatever
+    // happens to the container meanwhile (closed, reopened, deleted).
+    class Q_DECL_EXPORT FrameView
+    {
+    public:
+        FrameView() = default;
+
+        // Null for an unknown id; an empty frame is not null.
+        bool isNull() const { return mData == nullptr; }
+        const char* data() const { return mData; }
+        qint64 size() const { return mSize; }
+        // Whether the bytes are the container's mapping, not a copy.
+        bool isLent() const { return mLent; }
+
+    private:
+        friend class Storage;
+        std::shared_ptr<const void> mOwner;
+        const char* mData = nullptr;
+        qint64 mSize = 0;
+        bool mLent = false;
+    };
+    // The frame's bytes without a copy when the container is read-only and
+    // holds them mapped (nothing in this process writes them then), a copy
+    // as frame() makes otherwise. For readers that walk a frame and let it
+    // go: a lent view pins the whole mapping while it lives.
+    FrameView frameView(quint64 id) const;
     void setFrame(quint64 id, const QByteArray& bytes);
     int frameQty() const;
     QList<quint64> frameIds() const;
@@ -114,6 +141,13 @@ public:
     static RecoveryReport recoverJournal(const QString& containerPath, const QString& journalPath);
 
 private:
+    struct FrameRead
+    {
+        QByteArray copy;
+        FrameView view;
+    };
+    // Lent or copied into the view with lend, copied into copy otherwise.
+    FrameRead readFrame(quint64 id, bool lend) const;
     void openLocked(OpenMode mode);
     void readIndexSection(qint64 indexOffset);
     void findFreeRanges();
@@ -145,7 +179,10 @@ private:
     // A standard mutex, not Qt's: ThreadSanitizer sees through it.
     mutable std::recursive_mutex mMutex;
     quint32 mFixedFrameSize = 0;
-    uchar* mMap = nullptr;
+    // The mapping is shared with the frame views lent from it, so that it
+    // outlives a close while a reader still walks one of its frames.
+    std::shared_ptr<const uchar> mMapping;
+    const uchar* mMap = nullptr;
     qint64 mMapSize = 0;
     // The crash journal, when one was begun (see beginJournal()).
     struct Journal;

@@ -125,9 +125,9 @@ void Emu::buildFrame(QByteArray& frame, const RawDataFile& file, const QVector<S
     for (const ScanEntry& entry : scans)
         size += ScanHeader::partSize(
             quint64(entry.base.beams.size()), entry.base.samplesPerBeam, entry.base.subSamplingMinusOne);
-    // Slots are reused: resizing to the same size keeps the buffer.
+    // Slots are reused: resizing to the same size keeps the buffer. Only
+    // the bytes no header or sample copy writes are cleared below.
     frame.resize(int(size));
-    std::memset(frame.data(), 0, size_t(size));
 
     const quint32 record = recordFor(counter, file.recordQty());
     const qint16* samples = file.isOpen() ? file.record(record) : nullptr;
@@ -154,14 +154,23 @@ void Emu::buildFrame(QByteArray& frame, const RawDataFile& file, const QVector<S
         const qint64 samplesOut = header.samplesOut();
         const qint64 firstLine = qint64(file.lineQty() / 2) + qint64(std::trunc(entry.base.startAngle));
         char* blocks = part + ScanHeader::Size + quint64(ScanHeader::BeamHeaderSize) * header.beamQty;
+        std::memset(part + ScanHeader::Size, 0, size_t(blocks - part - ScanHeader::Size));
+        if (!samples)
+            std::memset(blocks, 0, size_t(part + header.partSize() - blocks));
         for (quint32 b = 0; b < header.beamQty && samples; ++b) {
-            // Only the part of the source range inside the record is copied.
+            // Only the part of the source range inside the record is copied;
+            // the rest of the beam is zero.
             const qint64 from = (firstLine + b) * qint64(file.lineLength()) + qint64(entry.config.startDelay);
             const qint64 begin = std::max<qint64>(from, 0);
             const qint64 end = std::min<qint64>(from + samplesOut, recordSamples);
-            if (begin < end)
-                std::memcpy(blocks + 2 * (b * samplesOut + (begin - from)), samples + begin,
-                    size_t(2 * (end - begin)));
+            char* beam = blocks + 2 * b * samplesOut;
+            if (begin < end) {
+                std::memset(beam, 0, size_t(2 * (begin - from)));
+                std::memcpy(beam + 2 * (begin - from), samples + begin, size_t(2 * (end - begin)));
+                std::memset(beam + 2 * (end - from), 0, size_t(2 * (from + samplesOut - end)));
+            } else {
+                std::memset(beam, 0, size_t(2 * samplesOut));
+            }
         }
         part += header.partSize();
     }

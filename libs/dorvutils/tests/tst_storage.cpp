@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <memory>
 #include <random>
 #include <sys/resource.h>
 #include <thread>
@@ -459,6 +460,16 @@ TEST_F(StorageTest, FrameReadsStayInsideFrameArea)
         EXPECT_TRUE(storage.frame(5).isNull());
         EXPECT_TRUE(storage.frame(6).isNull());
         EXPECT_EQ(storage.frame(7), QByteArray("AAAA"));
+        // A view of a frame is the frame, with the same null and bounds rules.
+        for (quint64 id = 1; id <= 7; ++id) {
+            SCOPED_TRACE(id);
+            const Storage::FrameView view = storage.frameView(id);
+            const QByteArray bytes = storage.frame(id);
+            EXPECT_EQ(view.isNull(), bytes.isNull());
+            if (!view.isNull()) {
+                EXPECT_EQ(QByteArray(view.data(), int(view.size())), bytes);
+            }
+        }
         if (mode == Storage::ReadWrite) {
             // Rewriting a frame whose stored position is not a frame slot
             // would overwrite the header or the next frame.
@@ -487,6 +498,41 @@ TEST_F(StorageTest, FramesOutliveTheContainer)
     storage.close(false);
     EXPECT_EQ(mapped, QByteArray(4096, 'm'));
     EXPECT_EQ(appended, QByteArray(4096, 'n'));
+}
+
+TEST_F(StorageTest, FrameViewsLendMappedBytesOnlyWhenReadOnlyAndOutliveTheContainer)
+{
+    const QString file = path();
+    {
+        Storage storage(file, Storage::ReadWriteTruncate);
+        storage.setFrame(1, QByteArray(8192, 'm'));
+        storage.setFrame(2, QByteArray(8192, 'n'));
+    }
+    struct Case
+    {
+        Storage::OpenMode mode;
+        bool lent;
+    };
+    const Case cases[] = { { Storage::ReadOnly, true }, { Storage::ReadWrite, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        auto storage = std::make_unique<Storage>(file, c.mode);
+        EXPECT_TRUE(storage->frameView(99).isNull());
+        const Storage::FrameView first = storage->frameView(1);
+        Storage::FrameView second = storage->frameView(2);
+        EXPECT_EQ(first.isLent(), c.lent);
+        if (c.lent) // both point into the one mapping
+            EXPECT_EQ(second.data() - first.data(), 8192);
+        else // a copy: a later rewrite does not reach it
+            storage->setFrame(1, QByteArray(8192, 'x'));
+        // Closed and gone: the views still hold the frames' bytes.
+        storage->close(false);
+        storage.reset();
+        EXPECT_EQ(QByteArray(first.data(), int(first.size())), QByteArray(8192, 'm'));
+        const Storage::FrameView kept = second;
+        second = Storage::FrameView();
+        EXPECT_EQ(QByteArray(kept.data(), int(kept.size())), QByteArray(8192, 'n'));
+    }
 }
 
 TEST_F(StorageTest, RewriteOfMappedFrameIsSeen)

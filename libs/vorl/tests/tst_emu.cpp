@@ -71,8 +71,8 @@ void checkFrame(const FrameData& frame, quint64 id, qint32 scanPosition, qint32 
         if (id == 1) {
             EXPECT_EQ(h.frameInterval, 0u);
         }
-        EXPECT_EQ(QByteArray(scans[i].beamHeader(0), 16), QByteArray(16, '\0'));
         for (quint32 b = 0; b < h.beamQty; ++b) {
+            EXPECT_EQ(QByteArray(scans[i].beamHeader(b), 16), QByteArray(16, '\0'));
             const char* bytes = scans[i].beamSamples(b);
             for (quint32 j = 0; j < h.samplesOut(); ++j) {
                 qint16 value;
@@ -103,7 +103,9 @@ TEST(Emu, FrameBuilderWorksWithoutAScanThread)
     ASSERT_TRUE(file.open(data.samplePath()));
     Emu device(QStringLiteral("emu-builder"), QStringLiteral("mirel1664"));
     configure(device);
-    QByteArray frame;
+    // A reused slot still holds an older frame's bytes: every byte the
+    // builder does not copy from the file must come out zero all the same.
+    QByteArray frame(int(device.frameSize()), '\x5a');
     for (quint64 id = 1; id <= 4; ++id) {
         Emu::buildFrame(frame, file, device.scans(), quint32(id - 1), 11, -22, id == 1 ? 0 : 5);
         EXPECT_EQ(quint32(frame.size()), device.frameSize());
