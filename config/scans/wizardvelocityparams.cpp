@@ -318,11 +318,6 @@ ZEL_PARAM_VOCABULARY_DEFINE(BeamExtractor, LeafInput, "BeamExtractor", "Beam", "
 // --- the reference beam of a sectorial scan ---
 
 namespace sectorial {
-} // namespace zel::config::wizard::velocity::common
-
-#include "paramsys/leafinput.h"
-
-namespace zel::config::wizard::velocity::linear {
 
 Params::Params(param::Param* parent, const QString& name)
     : param::Param(parent, name)
@@ -331,9 +326,6 @@ Params::Params(param::Param* parent, const QString& name)
     mExtractor = new param::LeafInput<datatype::Angle>(this, QStringLiteral("extractor"), 0.0, true);
     mStartAngleWizard = new param::LeafInput<datatype::Angle>(this, QStringLiteral("startAngleWizard"), 0.0, true);
     mStopAngleWizard = new param::LeafInput<datatype::Angle>(this, QStringLiteral("stopAngleWizard"), 0.0, true);
-    param::Transaction guard(false);
-    new param::LeafInput<datatype::IntegerIndex>(this, QStringLiteral("extractor"), datatype::IntegerIndex(0));
-    new param::LeafInput<datatype::Angle>(this, QStringLiteral("angleWizard"), 0.0);
 }
 
 Params::~Params() = default;
@@ -392,4 +384,3 @@ ZEL_PARAM_VOCABULARY_DEFINE(BeamExtractor, LeafInput, "BeamExtractor", "Angle", 
 } // namespace sectorial
 
 } // namespace zel::config::wizard::velocity
-} // namespace zel::config::wizard::velocity::linear

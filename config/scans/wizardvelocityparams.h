@@ -188,8 +188,6 @@ namespace zel::config::wizard::velocity::linear {
 
 // A linear scan's reference beam: "extractor" (the beam number) and
 // "angleWizard".
-// The reference beam of a linear scan's velocity calibration, its child
-// "velocityWizardParams": the beam number and its angle.
 class Params : public param::Param
 {
 public:
@@ -262,7 +260,3 @@ public:
 };
 
 } // namespace zel::config::wizard::velocity::sectorial
-    ZEL_PARAM_CLASS_IDENTITY
-};
-
-} // namespace zel::config::wizard::velocity::linear
