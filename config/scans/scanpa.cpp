@@ -77,7 +77,7 @@ ScanPA::ScanPA(param::Param* parent, const QString& name)
     // The pulser voltage and the focal distance invalidate the TCG and DAC
     // calibrations.
     for (CalibrationStatus* status :
-        { tcg()->calStatus(), static_cast<CalibrationStatus*>(dacCalStatus()) }) {
+        { static_cast<CalibrationStatus*>(tcg()->calStatus()), static_cast<CalibrationStatus*>(dacCalStatus()) }) {
         status->guard()->addDependency(voltageLeaf());
         status->guard()->addDependency(mFocalDistance);
     }

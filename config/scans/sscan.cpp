@@ -87,7 +87,7 @@ SScan::SScan(param::Param* parent, const QString& name)
                  static_cast<param::Param*>(mStopAngleAdj), static_cast<param::Param*>(beamQty()) })
             status->guard()->addDependency(input);
     }
-    for (CalibrationStatus* status : { tcg()->calStatus(), static_cast<CalibrationStatus*>(dacCalStatus()) }) {
+    for (CalibrationStatus* status : { static_cast<CalibrationStatus*>(tcg()->calStatus()), static_cast<CalibrationStatus*>(dacCalStatus()) }) {
         for (param::Param* input : { static_cast<param::Param*>(mFocalisation),
                  static_cast<param::Param*>(mAngularResolution), static_cast<param::Param*>(mSkewAngle),
                  static_cast<param::Param*>(mStopAngleAdj), static_cast<param::Param*>(mTiltAngle),

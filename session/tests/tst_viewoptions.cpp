@@ -4,7 +4,7 @@
 // monitor.
 #include "sessionfixture.h"
 
-#include "session/cursorlist.h"
+#include "session/cursors/cursorlist.h"
 #include "session/views/options/options2d.h"
 #include "session/views/options/options3d.h"
 #include "session/views/options/palettethreshold.h"
