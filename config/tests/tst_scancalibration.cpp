@@ -21,6 +21,7 @@
 #include "config/inspection/inspectiondevice.h"
 #include "config/inspection/inspectionvoltage.h"
 #include "config/prefs.h"
+#include "config/scans/filtersselections.h"
 #include "config/scans/scan_addt.h"
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_dgs.h"
@@ -31,6 +32,9 @@
 #include "config/scans/wizardtcgparams.h"
 #include "config/scans/wizardvelocityparams.h"
 
+#include "device/utfeature.h"
+#include "device/utfiltersetting.h"
+#include "device/utfilterstage.h"
 #include "device/utsubcircuit.h"
 #include "paramsys/leafref.h"
 #include "paramsys/paramdoc.h"
@@ -256,6 +260,37 @@ TEST_F(Calibration, AcceptedStatusesReturnToNoneWhenAWatchedInputChanges)
         EXPECT_EQ(s->dgsCalStatus()->value(), c.dgs ? Status::None : Status::Accepted);
         EXPECT_EQ(s->tcg()->calStatus()->value(), c.tcg ? Status::None : Status::Accepted);
     }
+}
+
+TEST_F(Calibration, AnotherFilterChoiceResetsTheStatuses)
+{
+    device::UT* unit = addUnit();
+    {
+        Transaction guard;
+        auto* stage = new device::UT::FilterStage(unit->pa()->features(), QStringLiteral("digitalFir"));
+        for (const char* name : { "auto", "Wide", "None" })
+            new device::UT::FilterSetting(stage->settings(), QLatin1String(name));
+    }
+    mFile = newFile(QStringLiteral("filters.utcfg"));
+    Scan* s = scan();
+    auto* choice = dynamic_cast<param::ParamList::ItemSelection*>(
+        s->filtersSelections()->findChild(QStringLiteral("digitalFir"), 0));
+    ASSERT_NE(choice, nullptr);
+    {
+        Transaction guard;
+        s->dacCalStatus()->setValue(Status::Accepted);
+        s->dgsCalStatus()->setValue(Status::Accepted);
+        s->tcg()->calStatus()->setValue(Status::Accepted);
+    }
+    {
+        Transaction guard;
+        EXPECT_TRUE(choice->setValue(
+            choice->value().value() == QLatin1String("Wide") ? QStringLiteral("None") : QStringLiteral("Wide")));
+    }
+    Transaction guard(true);
+    EXPECT_EQ(s->dacCalStatus()->value(), Status::None);
+    EXPECT_EQ(s->dgsCalStatus()->value(), Status::None);
+    EXPECT_EQ(s->tcg()->calStatus()->value(), Status::None);
 }
 
 TEST_F(Calibration, AStatusAcceptedAfterAChangeInTheSameTransactionStays)
