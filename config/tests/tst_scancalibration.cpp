@@ -852,29 +852,42 @@ TEST_F(Calibration, TheVelocityStatusForgetsOnANewVelocityAndReflectorsAreNamedB
     EXPECT_EQ(wizard->firstReflector()->uiNameShort(), QStringLiteral("Thickness 1"));
 }
 
-TEST_F(Calibration, TheVelocityGroupDestroysItsStatusFirstAndItsReflectorKindLast)
+TEST_F(Calibration, TheWizardGroupsDestroyTheirMembersInReverseOrder)
 {
-    auto* wizard = scan()->velocityWizard();
-    QStringList order;
-    QStringList created;
+    const struct
     {
+        const param::Param* group;
+        QStringList members;
+    } groups[] = {
+        // The velocity status goes first, the calibration type last.
+        { scan()->velocityWizard(),
+            { "type", "firstReflector", "secondReflector", "firstGateStart", "firstGateRange", "firstGateAmplitude",
+                "secondGateStart", "secondGateRange", "secondGateAmplitude", "rangePathWizard", "startPathWizard",
+                "wizardVelocity", "gainWizard", "velocityCalibrationStatus" } },
+        { scan()->tcg(),
+            { "wizardType", "reflectorType", "active", "calGain", "hidden", "interpolate", "refTolerance",
+                "constantGainSlope", "calStatus", "reflectorFirstDepth", "reflectorInterval",
+                "reflectorDepthTolerance" } },
+    };
+    QStringList order[2];
+    for (int g = 0; g < 2; ++g) {
         Transaction guard(true);
-        for (param::Param* child : wizard->children()) {
+        ASSERT_EQ(childNamesOf(groups[g].group), groups[g].members);
+        QStringList* destroyed = &order[g];
+        for (param::Param* child : groups[g].group->children()) {
             const QString name = child->objectName();
-            created << name;
-            QObject::connect(child, &QObject::destroyed, [&order, name]() { order << name; });
+            QObject::connect(child, &QObject::destroyed, [destroyed, name]() { *destroyed << name; });
         }
     }
-    ASSERT_EQ(created,
-        QStringList({ "type", "firstReflector", "secondReflector", "firstGateStart", "firstGateRange",
-            "firstGateAmplitude", "secondGateStart", "secondGateRange", "secondGateAmplitude", "rangePathWizard",
-            "startPathWizard", "wizardVelocity", "gainWizard", "velocityCalibrationStatus" }));
+    QStringList expected[2] = { groups[0].members, groups[1].members };
     {
         Transaction guard;
         scans()->removeChild(scan());
     }
-    std::reverse(created.begin(), created.end());
-    EXPECT_EQ(order, created);
+    for (int g = 0; g < 2; ++g) {
+        std::reverse(expected[g].begin(), expected[g].end());
+        EXPECT_EQ(order[g], expected[g]);
+    }
 }
 
 // --- ADDT ---
