@@ -18,13 +18,13 @@ const QList<QStringList>& Scan::calibrationWatchedPaths()
     static const QList<QStringList> paths = [] {
         QList<QStringList> all;
         for (const char* leaf : { "type", "nbElements", "elementSizeDim1", "elementSizeDim2", "elementLayout",
-                 "elementActMask", "nbElementsDim1", "elementPitchDim1", "elementOffsetDim1", "nbElementsDim2",
-                 "elementPitchDim2", "elementOffsetDim2", "frequency" })
+                 "elementActMask", "nbElementsDim1", "elementPitchDim1", "elementOffsetDim1",
+                 "nbElementsDim2", "elementPitchDim2", "elementOffsetDim2", "frequency" })
             all.append(QStringList { QLatin1String(leaf) });
         all.append(QStringList { QStringLiteral("wedge") });
-        for (const char* leaf : { "type", "radius", "contactSurface", "height", "width", "length", "backHeight",
-                 "cutAngle", "roofAngle", "probeInset", "center", "probeSideDistance", "probeBackDistance",
-                 "lwVelocity" })
+        for (const char* leaf :
+            { "type", "radius", "contactSurface", "height", "width", "length", "backHeight", "cutAngle",
+                "roofAngle", "probeInset", "center", "probeSideDistance", "probeBackDistance", "lwVelocity" })
             all.append(QStringList { QStringLiteral("wedge"), QStringLiteral("#0"), QLatin1String(leaf) });
         return all;
     }();
@@ -36,8 +36,8 @@ void Scan::watchCalibrationInputs(param::Param* guard)
     if (!guard)
         return;
     Transaction transaction(false);
-    const param::Param* inputs[] = { mPitchCatch, mWaveMode, mVelocity, mFirstActiveElementTx, mLastActiveElementTx,
-        mFirstActiveElementRx, mLastActiveElementRx, mVoltageLeaf, mFiltersSelections };
+    const param::Param* inputs[] = { mPitchCatch, mWaveMode, mVelocity, mFirstActiveElementTx,
+        mLastActiveElementTx, mFirstActiveElementRx, mLastActiveElementRx, mVoltageLeaf, mFiltersSelections };
     for (const param::Param* input : inputs)
         if (input)
             guard->addDependency(const_cast<param::Param*>(input));

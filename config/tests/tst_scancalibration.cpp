@@ -5,15 +5,15 @@
 #include "filefixture.h"
 
 #include "config/curves/daccurve.h"
+#include "config/curves/daccurvelist.h"
 #include "config/curves/dgscurve.h"
 #include "config/curves/dgscurvelist.h"
-#include "config/curves/daccurvelist.h"
 #include "config/curves/tcgcurve.h"
 #include "config/curves/tcgcurvelist.h"
 #include "config/geometry/part.h"
 #include "config/geometry/probe.h"
-#include "config/geometry/probeleaves.h"
 #include "config/geometry/probeelementactmask.h"
+#include "config/geometry/probeleaves.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
@@ -21,6 +21,7 @@
 #include "config/inspection/inspectiondevice.h"
 #include "config/inspection/inspectionvoltage.h"
 #include "config/prefs.h"
+#include "config/scans/filtersselections.h"
 #include "config/scans/scan_addt.h"
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_dgs.h"
@@ -31,6 +32,9 @@
 #include "config/scans/wizardtcgparams.h"
 #include "config/scans/wizardvelocityparams.h"
 
+#include "device/utfeature.h"
+#include "device/utfiltersetting.h"
+#include "device/utfilterstage.h"
 #include "device/utsubcircuit.h"
 #include "paramsys/leafref.h"
 #include "paramsys/paramdoc.h"
@@ -160,10 +164,10 @@ TEST_F(Calibration, AcceptedStatusesReturnToNoneWhenAWatchedInputChanges)
     };
     const Case cases[] = {
         { "gainRef", none, [](Scan* sc) { bump(sc->gainRef()); }, true, true, false },
-        { "signalRectification", none,
-            [](Scan* sc) { sc->signalRectification()->setValue(Rect::None); }, true, true, false },
-        { "waveMode", none,
-            [](Scan* sc) { sc->waveMode()->setValue(enums::WaveMode::SWVelocity); }, true, true },
+        { "signalRectification", none, [](Scan* sc) { sc->signalRectification()->setValue(Rect::None); },
+            true, true, false },
+        { "waveMode", none, [](Scan* sc) { sc->waveMode()->setValue(enums::WaveMode::SWVelocity); }, true,
+            true },
         { "velocity", none,
             [](Scan* sc) {
                 auto* part = config::Config::configOf(sc)->part();
@@ -174,23 +178,27 @@ TEST_F(Calibration, AcceptedStatusesReturnToNoneWhenAWatchedInputChanges)
         { "pitchCatch", none, [](Scan* sc) { bump(sc->pitchCatch()); }, true, true },
         { "firstActiveElementTx", none, [](Scan* sc) { bump(sc->firstActiveElementTx()); }, true, true },
         { "lastActiveElementTx", none,
-            [](Scan* sc) { sc->lastActiveElementTx()->setValue(sc->lastActiveElementTx()->value().value() - 1); },
+            [](Scan* sc) {
+                sc->lastActiveElementTx()->setValue(sc->lastActiveElementTx()->value().value() - 1);
+            },
             true, true },
         { "firstActiveElementRx", [](Scan* sc) { sc->pitchCatch()->setValue(true); },
             [](Scan* sc) { bump(sc->firstActiveElementRx()); }, true, true },
         { "lastActiveElementRx", [](Scan* sc) { sc->pitchCatch()->setValue(true); },
-            [](Scan* sc) { sc->lastActiveElementRx()->setValue(sc->lastActiveElementRx()->value().value() - 1); },
+            [](Scan* sc) {
+                sc->lastActiveElementRx()->setValue(sc->lastActiveElementRx()->value().value() - 1);
+            },
             true, true },
         { "voltagePA", none, [](Scan* sc) { bump(sc->voltageLeaf()); }, true, true },
         { "delayOffset", none, [](Scan* sc) { bump(sc->delayOffset()); }, false, true, false },
         { "gain", none, [](Scan* sc) { bump(sc->gain()); }, false, false, false },
-        { "another probe", none, [](Scan* sc) { sc->probeNameTx()->setValue(QStringLiteral("second")); }, true,
-            true },
+        { "another probe", none, [](Scan* sc) { sc->probeNameTx()->setValue(QStringLiteral("second")); },
+            true, true },
         { "another receive probe", [](Scan* sc) { sc->pitchCatch()->setValue(true); },
             [](Scan* sc) { sc->probeNameRx()->setValue(QStringLiteral("second")); }, true, true },
         { "probe class", none,
-            [](Scan* sc) { sc->probeTx()->userType()->setValue(enums::Probe::UserType::PhasedArray2D); }, true,
-            true },
+            [](Scan* sc) { sc->probeTx()->userType()->setValue(enums::Probe::UserType::PhasedArray2D); },
+            true, true },
         { "frequency", none, probeLeaf("frequency"), true, true },
         { "elementSizeDim1", none, probeLeaf("elementSizeDim1"), true, true },
         { "elementSizeDim2", none, probeLeaf("elementSizeDim2"), true, true },
@@ -207,8 +215,7 @@ TEST_F(Calibration, AcceptedStatusesReturnToNoneWhenAWatchedInputChanges)
         { "elementLayout", none,
             [](Scan* sc) {
                 auto* layout = sc->probeTx()->elementLayout();
-                layout->setValue(
-                    enums::Probe::ElementLayout::E(layout->value().toInt() == 0 ? 1 : 0));
+                layout->setValue(enums::Probe::ElementLayout::E(layout->value().toInt() == 0 ? 1 : 0));
             },
             true, true },
         { "wedge radius", none, wedgeLeaf("radius"), true, true },
@@ -256,6 +263,38 @@ TEST_F(Calibration, AcceptedStatusesReturnToNoneWhenAWatchedInputChanges)
         EXPECT_EQ(s->dgsCalStatus()->value(), c.dgs ? Status::None : Status::Accepted);
         EXPECT_EQ(s->tcg()->calStatus()->value(), c.tcg ? Status::None : Status::Accepted);
     }
+}
+
+TEST_F(Calibration, AnotherFilterChoiceResetsTheStatuses)
+{
+    device::UT* unit = addUnit();
+    {
+        Transaction guard;
+        auto* stage = new device::UT::FilterStage(unit->pa()->features(), QStringLiteral("digitalFir"));
+        for (const char* name : { "auto", "Wide", "None" })
+            new device::UT::FilterSetting(stage->settings(), QLatin1String(name));
+    }
+    mFile = newFile(QStringLiteral("filters.utcfg"));
+    Scan* s = scan();
+    auto* choice = dynamic_cast<param::ParamList::ItemSelection*>(
+        s->filtersSelections()->findChild(QStringLiteral("digitalFir"), 0));
+    ASSERT_NE(choice, nullptr);
+    {
+        Transaction guard;
+        s->dacCalStatus()->setValue(Status::Accepted);
+        s->dgsCalStatus()->setValue(Status::Accepted);
+        s->tcg()->calStatus()->setValue(Status::Accepted);
+    }
+    {
+        Transaction guard;
+        EXPECT_TRUE(
+            choice->setValue(choice->value().value() == QLatin1String("Wide") ? QStringLiteral("None")
+                                                                              : QStringLiteral("Wide")));
+    }
+    Transaction guard(true);
+    EXPECT_EQ(s->dacCalStatus()->value(), Status::None);
+    EXPECT_EQ(s->dgsCalStatus()->value(), Status::None);
+    EXPECT_EQ(s->tcg()->calStatus()->value(), Status::None);
 }
 
 TEST_F(Calibration, AStatusAcceptedAfterAChangeInTheSameTransactionStays)
@@ -329,7 +368,8 @@ TEST_F(Calibration, DacSettingsFollowTheCurveTypeAndRectification)
     {
         unsigned count;
         bool enabled[3];
-    } levels[] = { { 2, { true, true, false } }, { 0, { false, false, false } }, { 3, { true, true, true } } };
+    } levels[]
+        = { { 2, { true, true, false } }, { 0, { false, false, false } }, { 3, { true, true, true } } };
     for (const auto& l : levels) {
         SCOPED_TRACE(l.count);
         s->dacNbrSubdac()->setValue(l.count);
@@ -345,7 +385,8 @@ TEST_F(Calibration, DacSettingsFollowTheCurveTypeAndRectification)
 
     // A fourth level starts at -6 dB; the range is 1 to 400 %, and a reset
     // lands on the preset of the index, never below the range.
-    auto* fourth = static_cast<Scan::DACToleranceItem*>(s->dacTolerance()->addNamedChild(QStringLiteral("DacTolerance4")));
+    auto* fourth = static_cast<Scan::DACToleranceItem*>(
+        s->dacTolerance()->addNamedChild(QStringLiteral("DacTolerance4")));
     EXPECT_DOUBLE_EQ(fourth->tol()->value().value(), 50.11872336272722);
     EXPECT_EQ(fourth->tol()->uiNameShort(), QStringLiteral("Tolerance 4"));
     EXPECT_EQ(tol(1)->defaultValue().value(), 70.7945784384138);
@@ -426,9 +467,10 @@ TEST_F(Calibration, TheProbesEffectiveDiameterFollowsProbeWedgeAndTestBlock)
     EXPECT_NEAR(s->dgsPED()->value().value(), 2 * std::sqrt(55.7175), 1e-9);
     EXPECT_FALSE(s->dgsPED()->isValid());
     EXPECT_THAT(reasonOf(s->dgsPED()).toStdString(), testing::HasSubstr("tried to recalculate"));
-    for (double limit : { s->dgsRefSize()->min().value(), s->dgsRefSize()->max().value(),
-             s->dgsRegLevel()->min().value(), s->dgsRegLevel()->max().value(),
-             s->dgsTolerance()->at(0u)->tol()->min().value(), s->dgsTolerance()->at(0u)->tol()->max().value() })
+    for (double limit :
+        { s->dgsRefSize()->min().value(), s->dgsRefSize()->max().value(), s->dgsRegLevel()->min().value(),
+            s->dgsRegLevel()->max().value(), s->dgsTolerance()->at(0u)->tol()->min().value(),
+            s->dgsTolerance()->at(0u)->tol()->max().value() })
         EXPECT_TRUE(std::isfinite(limit));
 }
 
@@ -518,7 +560,8 @@ TEST_F(Calibration, TheTcgModeFollowsTheScanType)
         EXPECT_EQ(linear->tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Automated);
         EXPECT_EQ(conventional->tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Manual);
         EXPECT_EQ(tofd->tcg()->wizardType()->value(), enums::wizard::TcgWizardType::Manual);
-        EXPECT_FALSE(conventional->tcg()->wizardType()->isValidValue(enums::wizard::TcgWizardType::Automated));
+        EXPECT_FALSE(
+            conventional->tcg()->wizardType()->isValidValue(enums::wizard::TcgWizardType::Automated));
     }
     {
         Transaction guard;
@@ -565,7 +608,8 @@ TEST_F(Calibration, OlderTcgElementsAreConvertedAndNewOnesCarryVersionTwo)
 
     param::ParamDoc saved;
     EXPECT_EQ(sectorial->wizardType()->saveXml(saved).attribute(QStringLiteral("ver")), QStringLiteral("2"));
-    EXPECT_EQ(sectorial->reflectorType()->saveXml(saved).attribute(QStringLiteral("ver")), QStringLiteral("2"));
+    EXPECT_EQ(
+        sectorial->reflectorType()->saveXml(saved).attribute(QStringLiteral("ver")), QStringLiteral("2"));
     // Radius reflectors are refused.
     EXPECT_FALSE(sectorial->reflectorType()->isValidValue(enums::wizard::ReferenceType::Radius));
     EXPECT_TRUE(sectorial->reflectorType()->isValidValue(enums::wizard::ReferenceType::Thickness));
@@ -649,13 +693,15 @@ TEST_F(Calibration, BadWizardInputFailsValidationAndTheTransactionRestoresTheSca
         // The other leaves alone commit: the refusals below are the inputs'.
         { "nothing wrong", [](Scan*) {}, true },
         { "tcg radius",
-            [](Scan* sc) { sc->tcg()->reflectorType()->setValue(enums::wizard::ReferenceType::Radius); }, false },
+            [](Scan* sc) { sc->tcg()->reflectorType()->setValue(enums::wizard::ReferenceType::Radius); },
+            false },
         { "velocity thickness on an angular wedge",
             [](Scan* sc) {
                 sc->velocityWizard()->calibrationType()->setValue(enums::wizard::ReferenceType::Thickness);
             },
             false },
-        { "tolerance above 400 %", [](Scan* sc) { sc->dacTolerance()->at(0u)->tol()->setValue(500.0); }, false },
+        { "tolerance above 400 %", [](Scan* sc) { sc->dacTolerance()->at(0u)->tol()->setValue(500.0); },
+            false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -817,29 +863,43 @@ TEST_F(Calibration, TheVelocityStatusForgetsOnANewVelocityAndReflectorsAreNamedB
     EXPECT_EQ(wizard->firstReflector()->uiNameShort(), QStringLiteral("Thickness 1"));
 }
 
-TEST_F(Calibration, TheVelocityGroupDestroysItsStatusFirstAndItsReflectorKindLast)
+TEST_F(Calibration, TheWizardGroupsDestroyTheirMembersInReverseOrder)
 {
-    auto* wizard = scan()->velocityWizard();
-    QStringList order;
-    QStringList created;
+    const struct
     {
+        const param::Param* group;
+        QStringList members;
+    } groups[] = {
+        // The velocity status goes first, the calibration type last.
+        { scan()->velocityWizard(),
+            { "type", "firstReflector", "secondReflector", "firstGateStart", "firstGateRange",
+                "firstGateAmplitude", "secondGateStart", "secondGateRange", "secondGateAmplitude",
+                "rangePathWizard", "startPathWizard", "wizardVelocity", "gainWizard",
+                "velocityCalibrationStatus" } },
+        { scan()->tcg(),
+            { "wizardType", "reflectorType", "active", "calGain", "hidden", "interpolate", "refTolerance",
+                "constantGainSlope", "calStatus", "reflectorFirstDepth", "reflectorInterval",
+                "reflectorDepthTolerance" } },
+    };
+    QStringList order[2];
+    for (int g = 0; g < 2; ++g) {
         Transaction guard(true);
-        for (param::Param* child : wizard->children()) {
+        ASSERT_EQ(childNamesOf(groups[g].group), groups[g].members);
+        QStringList* destroyed = &order[g];
+        for (param::Param* child : groups[g].group->children()) {
             const QString name = child->objectName();
-            created << name;
-            QObject::connect(child, &QObject::destroyed, [&order, name]() { order << name; });
+            QObject::connect(child, &QObject::destroyed, [destroyed, name]() { *destroyed << name; });
         }
     }
-    ASSERT_EQ(created,
-        QStringList({ "type", "firstReflector", "secondReflector", "firstGateStart", "firstGateRange",
-            "firstGateAmplitude", "secondGateStart", "secondGateRange", "secondGateAmplitude", "rangePathWizard",
-            "startPathWizard", "wizardVelocity", "gainWizard", "velocityCalibrationStatus" }));
+    QStringList expected[2] = { groups[0].members, groups[1].members };
     {
         Transaction guard;
         scans()->removeChild(scan());
     }
-    std::reverse(created.begin(), created.end());
-    EXPECT_EQ(order, created);
+    for (int g = 0; g < 2; ++g) {
+        std::reverse(expected[g].begin(), expected[g].end());
+        EXPECT_EQ(order[g], expected[g]);
+    }
 }
 
 // --- ADDT ---
@@ -1042,8 +1102,8 @@ struct Limits
 
 template <class T> Limits limitsOf(const char* what, const param::LeafT<T>* leaf)
 {
-    return { what, double(leaf->defaultValue().value()), double(leaf->min().value()), double(leaf->max().value()),
-        double(leaf->step().value()), leaf->precision() };
+    return { what, double(leaf->defaultValue().value()), double(leaf->min().value()),
+        double(leaf->max().value()), double(leaf->step().value()), leaf->precision() };
 }
 
 void checkLimits(const Limits& actual, const Limits& expected)
@@ -1070,66 +1130,82 @@ TEST_F(Calibration, GainCurveAndCalibrationVocabulary)
     Transaction guard(true);
     const Scan* s = scan();
     const Words table[] = {
-        { s->dacRefGain(), "[Parameter::DACRefGain]DAC Ref Gain", "[Parameter::DACRefGain]DAC Ref Gain", nullptr,
-            nullptr, kShortPlay },
-        { s->dgsRefGain(), "[Parameter::DGSRefGain]DGS Ref Gain", "[Parameter::DGSRefGain]DGS Ref Gain", nullptr,
-            nullptr, kShortPlay },
-        { s->dgsRefSize(), "[Parameter::DGSRefSize]Ref Size", "[Parameter::DGSRefSize]Reference Reflector Size",
-            nullptr, "[Parameter::DGSRefSize]Reference Reflector Size.", kShortPlay },
+        { s->dacRefGain(), "[Parameter::DACRefGain]DAC Ref Gain", "[Parameter::DACRefGain]DAC Ref Gain",
+            nullptr, nullptr, kShortPlay },
+        { s->dgsRefGain(), "[Parameter::DGSRefGain]DGS Ref Gain", "[Parameter::DGSRefGain]DGS Ref Gain",
+            nullptr, nullptr, kShortPlay },
+        { s->dgsRefSize(), "[Parameter::DGSRefSize]Ref Size",
+            "[Parameter::DGSRefSize]Reference Reflector Size", nullptr,
+            "[Parameter::DGSRefSize]Reference Reflector Size.", kShortPlay },
         { s->dgsRefType(), "[Parameter::DGSRefType]Ref Type", "[Parameter::DGSRefType]Test Reference Type",
-            "[Parameter::DGSRefType]help/en/scan_dgs_ref_type.html", "[Parameter::DGSRefType]DGS Reference Reflector Type.",
-            kShortPlay },
-        { s->dgsRegLevel(), "[Parameter::DGSRegLevel]Equiv. Refl. Size", "[Parameter::DGSRegLevel]Equivalent Reflector Size",
+            "[Parameter::DGSRefType]help/en/scan_dgs_ref_type.html",
+            "[Parameter::DGSRefType]DGS Reference Reflector Type.", kShortPlay },
+        { s->dgsRegLevel(), "[Parameter::DGSRegLevel]Equiv. Refl. Size",
+            "[Parameter::DGSRegLevel]Equivalent Reflector Size",
             "[Parameter::DGSRegLevel]help/en/scan_curve_ers.html",
             "[Parameter::DGSRegLevel]Registration Level - Equivalent Reflector Size.", 47 },
         { s->softwareGain(), "[Parameter::SoftwareGain]Soft. Gain", "[Parameter::SoftwareGain]Software Gain",
             "[Parameter::SoftwareGain]help/en/scan_soft_gain.html",
             "[Parameter::SoftwareGain]Additional gain added by the software (Analysis only).", 70 },
-        { s->transferLoss(), "[Parameter::TransferLoss]Transfer Loss", "[Parameter::TransferLoss]Transfer Loss",
-            nullptr, "[Parameter::TransferLoss]Transfer Loss - Gain compensation due to surface contact.", kShortPlay },
-        { s->refAmplitude(), "[Parameter::RefAmplitude]Ref Amplitude", "[Parameter::RefAmplitude]Reference Amplitude",
+        { s->transferLoss(), "[Parameter::TransferLoss]Transfer Loss",
+            "[Parameter::TransferLoss]Transfer Loss", nullptr,
+            "[Parameter::TransferLoss]Transfer Loss - Gain compensation due to surface contact.",
+            kShortPlay },
+        { s->refAmplitude(), "[Parameter::RefAmplitude]Ref Amplitude",
+            "[Parameter::RefAmplitude]Reference Amplitude",
             "[Parameter::RefAmplitude]help/en/scan_ref_amplitude.html",
-            "[Parameter::RefAmplitude]The desired reference amplitude. [Parameter::RefAmplitude](Used as reference "
+            "[Parameter::RefAmplitude]The desired reference amplitude. [Parameter::RefAmplitude](Used as "
+            "reference "
             "for AWS, TCG and sensitivity)",
             92 },
-        { s->dacNbrSubdac(), "[Parameter::DACNbrSubdac]Nb Sub-levels", "[Parameter::DACNbrSubdac]Nb Sub-levels",
+        { s->dacNbrSubdac(), "[Parameter::DACNbrSubdac]Nb Sub-levels",
+            "[Parameter::DACNbrSubdac]Nb Sub-levels",
             "[Parameter::DACNbrSubdac]help/en/scan_curve_nb_sublevels.html",
-            "[Parameter::DACNbrSubdac]The number of intermediate DAC curves to show in addition to the main DAC "
+            "[Parameter::DACNbrSubdac]The number of intermediate DAC curves to show in addition to the main "
+            "DAC "
             "curve.",
             kShortPlay },
-        { s->dgsNbrSubDGS(), "[Parameter::DGSNbrSubDGS]Nb Sub-levels", "[Parameter::DGSNbrSubDGS]Nb Sub-levels",
+        { s->dgsNbrSubDGS(), "[Parameter::DGSNbrSubDGS]Nb Sub-levels",
+            "[Parameter::DGSNbrSubDGS]Nb Sub-levels",
             "[Parameter::DGSNbrSubDGS]help/en/scan_curve_nb_sublevels.html",
-            "[Parameter::DGSNbrSubDGS]The number of intermediate DGS curves to show in addition to the main DGS "
+            "[Parameter::DGSNbrSubDGS]The number of intermediate DGS curves to show in addition to the main "
+            "DGS "
             "curve.",
             kShortPlay },
         { s->dacAlarmActive(), "[Parameter::DACAlarmActive]DAC Alarm Active",
             "[Parameter::DACAlarmActive]DAC Alarm Active", nullptr,
             "[Parameter::DACAlarmActive]Enable alarms when a peak crosses the DAC curve.", kShortPlay },
-        { s->dacInterpolate(), "[Parameter::DACInterpolate]DAC Inter.", "[Parameter::DACInterpolate]DAC Interpolation",
-            nullptr, "[Parameter::DACInterpolate]Create DAC curves for all focal laws based on existing DAC curves.",
+        { s->dacInterpolate(), "[Parameter::DACInterpolate]DAC Inter.",
+            "[Parameter::DACInterpolate]DAC Interpolation", nullptr,
+            "[Parameter::DACInterpolate]Create DAC curves for all focal laws based on existing DAC curves.",
             kShortPlay },
         { s->dgsAlarmActive(), "[Parameter::DGSAlarmActive]DGS Alarm Active",
             "[Parameter::DGSAlarmActive]DGS Alarm Active", nullptr,
             "[Parameter::DGSAlarmActive]Enable alarms when a peak crosses the DGS curve.", kShortPlay },
-        { s->dgsInterpolate(), "[Parameter::DGSInterpolate]DGS Inter.", "[Parameter::DGSInterpolate]DGS Interpolation",
-            nullptr, "[Parameter::DGSInterpolate]Create DGS curves for all focal laws based on existing DGS curves.",
+        { s->dgsInterpolate(), "[Parameter::DGSInterpolate]DGS Inter.",
+            "[Parameter::DGSInterpolate]DGS Interpolation", nullptr,
+            "[Parameter::DGSInterpolate]Create DGS curves for all focal laws based on existing DGS curves.",
             kShortPlay },
-        { s->dacCalStatus(), "[Parameter::DACCalStatus]DAC Cal Status", "[Parameter::DACCalStatus]DAC Cal Status",
-            nullptr, "[Parameter::DACCalStatus]Calibration status of the DAC curves.", kShortPlay },
-        { s->dgsCalStatus(), "[Parameter::DGSCalStatus]DGS Cal Status", "[Parameter::DGSCalStatus]DGS Cal Status",
-            nullptr, "[Parameter::DGSCalStatus]Calibration status of the DGS curves.", kShortPlay },
+        { s->dacCalStatus(), "[Parameter::DACCalStatus]DAC Cal Status",
+            "[Parameter::DACCalStatus]DAC Cal Status", nullptr,
+            "[Parameter::DACCalStatus]Calibration status of the DAC curves.", kShortPlay },
+        { s->dgsCalStatus(), "[Parameter::DGSCalStatus]DGS Cal Status",
+            "[Parameter::DGSCalStatus]DGS Cal Status", nullptr,
+            "[Parameter::DGSCalStatus]Calibration status of the DGS curves.", kShortPlay },
         { s->addtCalStatus(), "[Parameter::ADDTCalStatus]ADDT Cal Status",
             "[Parameter::ADDTCalStatus]ADDT (API 5UE) Cal Status", nullptr,
             "[Parameter::ADDTCalStatus]Calibration status of the ADDT (API 5UE).", -1 },
         { s->addtKFactor(), "[Parameter::ADDTKFactor]K Factor", "[Parameter::ADDTKFactor]K Factor", "",
-            "[Parameter::ADDTKFactor]A derived factor for calculating depth in API 5UE ADDT methdo.", kShortPlay },
+            "[Parameter::ADDTKFactor]A derived factor for calculating depth in API 5UE ADDT methdo.",
+            kShortPlay },
         { s->dacTolerance()->at(0u)->tol(), "[Parameter::Tol]Tolerance 1", "[Parameter::Tol]Tolerance 1",
             "[Parameter::Tol]help/en/scan_curve_tolerance.html",
-            "[Parameter::Tol]Attenuation for an intermediate DAC curve, in dB or percentage relative to the main DAC "
+            "[Parameter::Tol]Attenuation for an intermediate DAC curve, in dB or percentage relative to the "
+            "main DAC "
             "curve.",
             kShortPlayLive },
-        { s->dacTolerance()->at(2u)->tol(), "[Parameter::Tol]Tolerance 3", "[Parameter::Tol]Tolerance 3", nullptr,
-            nullptr, kShortPlayLive },
+        { s->dacTolerance()->at(2u)->tol(), "[Parameter::Tol]Tolerance 3", "[Parameter::Tol]Tolerance 3",
+            nullptr, nullptr, kShortPlayLive },
         // The depth rows of the range vocabulary come with the ADDT leaves;
         // the reference's context ends in "l".
         { s->addtDepthReference(), "[Parameter::ADDTDepthReferencel]Depth Reference (Dr)",
@@ -1180,12 +1256,14 @@ TEST_F(Calibration, CurveTypeDacAndDgsVocabulary)
     const Words table[] = {
         { s->dgsTolerance()->at(1u)->tol(), "[Parameter::Tol]Tolerance 2", "[Parameter::Tol]Tolerance 2",
             "[Parameter::Tol]help/en/scan_curve_tolerance.html",
-            "[Parameter::Tol]Attenuation for an intermediate DGS curve, in dB or percentage relative to the main DGS "
+            "[Parameter::Tol]Attenuation for an intermediate DGS curve, in dB or percentage relative to the "
+            "main DGS "
             "curve.",
             kShortPlayLive },
-        { s->dacOrTcgSelection(), "[Parameter::DACOrTCGSelection]Curve Type", "[Parameter::DACOrTCGSelection]Curve Type",
-            nullptr,
-            "[Parameter::DACOrTCGSelection]TCG (Time Correction Gain), DAC (Distance Amplitude Correction) or DGS "
+        { s->dacOrTcgSelection(), "[Parameter::DACOrTCGSelection]Curve Type",
+            "[Parameter::DACOrTCGSelection]Curve Type", nullptr,
+            "[Parameter::DACOrTCGSelection]TCG (Time Correction Gain), DAC (Distance Amplitude Correction) "
+            "or DGS "
             "(Distance Gain Size).",
             kShortPlay },
         { s->dgsProbeSensitivity(), "[Parameter::DGSProbeSensitivity]Probe Sensitivity",
@@ -1195,8 +1273,8 @@ TEST_F(Calibration, CurveTypeDacAndDgsVocabulary)
             "[Parameter::DGSDvk]Delta Vk - Amplitude correction for curved surface.", kShortPlay },
         { s->dgsNFL(), "[Parameter::DGSNfl]Near Field Len.", "[Parameter::DGSNfl]Near Field Length", nullptr,
             "[Parameter::DGSNfl]The Probe Near Field Length.", kShortPlay },
-        { s->dgsPED(), "[Parameter::DGSPed]Probe Eff. Dia.", "[Parameter::DGSPed]Probe Effective Diameter", nullptr,
-            "[Parameter::DGSPed]The Probe Effective Diameter.", -1 },
+        { s->dgsPED(), "[Parameter::DGSPed]Probe Eff. Dia.", "[Parameter::DGSPed]Probe Effective Diameter",
+            nullptr, "[Parameter::DGSPed]The Probe Effective Diameter.", -1 },
         { s->dacUnits(), "[Parameter::DACUnits]Sublevel Units", "[Parameter::DACUnits]Sublevel Units",
             "[Parameter::DACUnits]help/en/scan_curve_sublevel_units.html",
             "[Parameter::DACUnits]The unit system used to qualify the height of intermediate DAC curves.",
@@ -1205,10 +1283,11 @@ TEST_F(Calibration, CurveTypeDacAndDgsVocabulary)
             "[Parameter::DGSUnits]help/en/scan_curve_sublevel_units.html",
             "[Parameter::DGSUnits]The unit system used to qualify the height of intermediate DGS curves.",
             kShortPlay },
-        { s->dgsTbAtt(), "[Parameter::DGSTbAtt]TB Attenuation", "[Parameter::DGSTbAtt]Test Block Attenuation.",
-            nullptr, "[Parameter::DGSTbAtt]Test Block Attenuation.", kShortPlay },
-        { s->dgsTbVel(), "[Parameter::DGSTbVel]TB Velocity", "[Parameter::DGSTbVel]Test Block Velocity", nullptr,
-            "[Parameter::DGSTbVel]Test Block Velocity.", kShortPlay },
+        { s->dgsTbAtt(), "[Parameter::DGSTbAtt]TB Attenuation",
+            "[Parameter::DGSTbAtt]Test Block Attenuation.", nullptr,
+            "[Parameter::DGSTbAtt]Test Block Attenuation.", kShortPlay },
+        { s->dgsTbVel(), "[Parameter::DGSTbVel]TB Velocity", "[Parameter::DGSTbVel]Test Block Velocity",
+            nullptr, "[Parameter::DGSTbVel]Test Block Velocity.", kShortPlay },
         { s->dacActive(), "[Parameter::DACActive]DAC Curves", "[Parameter::DACActive]DAC Curves", nullptr,
             "[Parameter::DACActive]Enable use of Distance Amplitude Correction.", kShortPlay },
         { s->dgsActive(), "[Parameter::DGSActive]DGS Curves", "[Parameter::DGSActive]DGS Curves", nullptr,
@@ -1224,11 +1303,14 @@ TEST_F(Calibration, CurveTypeDacAndDgsVocabulary)
         const char* help;
         const char* description;
     } options[] = {
-        { s->dacSplit(), "[Parameter::DACSplit]Split DAC", "[Parameter::DACSplit]help/en/scan_curve_split.html",
+        { s->dacSplit(), "[Parameter::DACSplit]Split DAC",
+            "[Parameter::DACSplit]help/en/scan_curve_split.html",
             "[Parameter::DACSplit]Boost the gain when the curve gets below 20%." },
-        { s->dgsSplit(), "[Parameter::DGSSplit]Split DGS", "[Parameter::DGSSplit]help/en/scan_curve_split.html",
+        { s->dgsSplit(), "[Parameter::DGSSplit]Split DGS",
+            "[Parameter::DGSSplit]help/en/scan_curve_split.html",
             "[Parameter::DGSSplit]Boost the gain when the curve gets below 20%." },
-        { s->dacLinear(), "[Parameter::DACLinear]Linear", "[Parameter::DACLinear]help/en/scan_curve_linear.html",
+        { s->dacLinear(), "[Parameter::DACLinear]Linear",
+            "[Parameter::DACLinear]help/en/scan_curve_linear.html",
             "[Parameter::DACLinear]Link points with straight lines instead of curves." },
     };
     for (const auto& o : options) {
@@ -1268,10 +1350,12 @@ TEST_F(Calibration, TcgWizardVocabulary)
     Transaction guard(true);
     const tcg::Params* t = scan()->tcg();
     const Words table[] = {
-        { t->wizardType(), "[Parameter::WizardType]Calibration Mode", "[Parameter::WizardType]Calibration Mode",
-            nullptr, "[Parameter::WizardType]Select the TCG calibration mode.", kShortPlay },
-        { t->reflectorType(), "[Parameter::CalibrationType]Type", "[Parameter::CalibrationType]Calibration Type",
-            nullptr, "[Parameter::CalibrationType]Select the kind of reflectors used for the TCG calibration.",
+        { t->wizardType(), "[Parameter::WizardType]Calibration Mode",
+            "[Parameter::WizardType]Calibration Mode", nullptr,
+            "[Parameter::WizardType]Select the TCG calibration mode.", kShortPlay },
+        { t->reflectorType(), "[Parameter::CalibrationType]Type",
+            "[Parameter::CalibrationType]Calibration Type", nullptr,
+            "[Parameter::CalibrationType]Select the kind of reflectors used for the TCG calibration.",
             kShortPlay },
         { t->active(), "[Parameter::Active]TCG Curves", "[Parameter::Active]TCG Curves", nullptr,
             "[Parameter::Active]Enable Time-Corrected Gain.", kShortPlay },
@@ -1279,17 +1363,19 @@ TEST_F(Calibration, TcgWizardVocabulary)
             "[Parameter::CalGain]Gain used when calibrating the TCG curves.", kShortPlay },
         { t->hidden(), "[Parameter::Hidden]Hide TCG", "[Parameter::Hidden]Hide TCG Curves", nullptr,
             "[Parameter::Hidden]Hide the TCG curves.", 30 },
-        { t->interpolate(), "[Parameter::Interpolate]Multi-Beam", "[Parameter::Interpolate]Multi-Beam Interpolation",
-            nullptr, "[Parameter::Interpolate]Creates TCG curves for all focal laws based on existing TCG curves.",
+        { t->interpolate(), "[Parameter::Interpolate]Multi-Beam",
+            "[Parameter::Interpolate]Multi-Beam Interpolation", nullptr,
+            "[Parameter::Interpolate]Creates TCG curves for all focal laws based on existing TCG curves.",
             kShortPlay },
-        { t->refTolerance(), "[Parameter::RefTolerance]Amp Tolerance", "[Parameter::RefTolerance]TCG Amplitude Tolerance",
-            nullptr, "[Parameter::RefTolerance]Acceptable margin of error for the TCG reference amplitude.",
+        { t->refTolerance(), "[Parameter::RefTolerance]Amp Tolerance",
+            "[Parameter::RefTolerance]TCG Amplitude Tolerance", nullptr,
+            "[Parameter::RefTolerance]Acceptable margin of error for the TCG reference amplitude.",
             kShortPlayLive },
         { t->constantGainSlope(), "[Parameter::ConstantGainSlope]Gain Increase",
             "[Parameter::ConstantGainSlope]Gain Increase", nullptr,
             "[Parameter::ConstantGainSlope]Slope of the Time Corrected Gain (TCG) curve.", kShortPlayLive },
-        { t->calStatus(), "[Parameter::CalStatus]TCG Cal Status", "[Parameter::CalStatus]TCG Cal Status", nullptr,
-            "[Parameter::CalStatus]Calibration status of the TCG curves.", -1 },
+        { t->calStatus(), "[Parameter::CalStatus]TCG Cal Status", "[Parameter::CalStatus]TCG Cal Status",
+            nullptr, "[Parameter::CalStatus]Calibration status of the TCG curves.", -1 },
         { t->reflectorFirstDepth(), "[Parameter::ReflectorFirstDepth]First Depth",
             "[Parameter::ReflectorFirstDepth]First Depth", nullptr,
             "[Parameter::ReflectorFirstDepth]Depth of the first reflector (Side-Drilled Hole or Thickness).",
@@ -1301,7 +1387,8 @@ TEST_F(Calibration, TcgWizardVocabulary)
             kShortPlay },
         { t->reflectorDepthTolerance(), "[Parameter::ReflectorZoneThickness]Box Height",
             "[Parameter::ReflectorZoneThickness]Box Height", nullptr,
-            "[Parameter::ReflectorZoneThickness]Thickness of the zone of interest around the reflector. Any data "
+            "[Parameter::ReflectorZoneThickness]Thickness of the zone of interest around the reflector. Any "
+            "data "
             "outside this zone will not be considered.",
             kShortPlay },
     };
@@ -1309,8 +1396,8 @@ TEST_F(Calibration, TcgWizardVocabulary)
         checkWords(w);
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(childNamesOf(t),
-        QStringList({ "wizardType", "reflectorType", "active", "calGain", "hidden", "interpolate", "refTolerance",
-            "constantGainSlope", "calStatus", "reflectorFirstDepth", "reflectorInterval",
+        QStringList({ "wizardType", "reflectorType", "active", "calGain", "hidden", "interpolate",
+            "refTolerance", "constantGainSlope", "calStatus", "reflectorFirstDepth", "reflectorInterval",
             "reflectorDepthTolerance" }));
     const Limits limits[] = {
         limitsOf("calGain", t->calGain()),
@@ -1348,22 +1435,27 @@ TEST_F(Calibration, VelocityWizardVocabulary)
     Transaction guard(true);
     const velocity::common::Params* v = scan()->velocityWizard();
     const Words table[] = {
-        { v->calibrationType(), "[Parameter::CalibrationType]Type", "[Parameter::CalibrationType]Calibration Type", nullptr,
+        { v->calibrationType(), "[Parameter::CalibrationType]Type",
+            "[Parameter::CalibrationType]Calibration Type", nullptr,
             "[Parameter::CalibrationType]Select the kind of reflectors used for the velocity calibration.",
             kShortPlay },
         // The kind's text is a list member's: no parameter context.
-        { v->firstReflector(), "[Parameter::ReflectorOne]Depth SDH 1", "[Parameter::ReflectorOne]Depth SDH 1", nullptr,
-            "[Parameter::ReflectorOne]Position of the first reflector. First reference Radius (Path), SDH (Depth) "
+        { v->firstReflector(), "[Parameter::ReflectorOne]Depth SDH 1", "[Parameter::ReflectorOne]Depth SDH 1",
+            nullptr,
+            "[Parameter::ReflectorOne]Position of the first reflector. First reference Radius (Path), SDH "
+            "(Depth) "
             "or Thickness (Depth).",
             kShortPlay },
-        { v->secondReflector(), "[Parameter::ReflectorTwo]Depth SDH 2", "[Parameter::ReflectorTwo]Depth SDH 2", nullptr,
+        { v->secondReflector(), "[Parameter::ReflectorTwo]Depth SDH 2",
+            "[Parameter::ReflectorTwo]Depth SDH 2", nullptr,
             "[Parameter::ReflectorTwo]Position of the second reflector. Second reference Radius (Path), SDH "
             "(Depth) or Thickness (Depth).",
             kShortPlay },
-        { v->firstGateAmplitude(), "[Parameter::GatesAmplitude]Gate Level", "[Parameter::GatesAmplitude]Gate Level",
-            nullptr, "[Parameter::GatesAmplitude]Amplitude level of the gate in the A-scan view.", kShortPlayLive },
-        { v->secondGateAmplitude(), "[Parameter::GatesAmplitude]Gate Level", "[Parameter::GatesAmplitude]Gate Level",
-            nullptr, nullptr, kShortPlayLive },
+        { v->firstGateAmplitude(), "[Parameter::GatesAmplitude]Gate Level",
+            "[Parameter::GatesAmplitude]Gate Level", nullptr,
+            "[Parameter::GatesAmplitude]Amplitude level of the gate in the A-scan view.", kShortPlayLive },
+        { v->secondGateAmplitude(), "[Parameter::GatesAmplitude]Gate Level",
+            "[Parameter::GatesAmplitude]Gate Level", nullptr, nullptr, kShortPlayLive },
         { v->velocityCalibrationStatus(), "[Parameter::CalStatus]Velocity Cal Status",
             "[Parameter::CalStatus]Velocity Calibration Status", nullptr,
             "[Parameter::CalStatus]Indicates whether the velocity calibration is valid.", kShortPlayLive },
@@ -1397,8 +1489,9 @@ TEST_F(Calibration, VelocityWizardVocabulary)
     velocity::sectorial::BeamExtractor angle(nullptr, QStringLiteral("extractor"));
     EXPECT_EQ(beam.uiNameShort(), QStringLiteral("[Parameter::BeamExtractor]Beam"));
     EXPECT_EQ(beam.helpString(),
-        QStringLiteral("[Parameter::BeamExtractor]Number of the reference beam that will be used to calibrate the "
-                       "velocity."));
+        QStringLiteral(
+            "[Parameter::BeamExtractor]Number of the reference beam that will be used to calibrate the "
+            "velocity."));
     EXPECT_EQ(angle.uiNameLong(), QStringLiteral("[Parameter::BeamExtractor]Angle"));
     EXPECT_EQ(int(angle.widgetProperties()), kShortPlayLive);
     QCoreApplication::removeTranslator(&translator);

@@ -291,7 +291,10 @@ TEST_F(Scans, ANewSectorialScanHasTheCommonChildrenInTableOrderThenItsOwn)
               << QStringLiteral("probeCenterSpacing");
     EXPECT_EQ(childNames(tofd), tofdNames);
 
-    // The XML element has the version and the same order.
+    // The XML element has the version and the same order. Only leaves that
+    // apply are stored: the DAC settings apply while DAC is on.
+    s->dacOrTcgSelection()->setValue(enums::Scan::CurveType::DAC);
+    s->dacActive()->setValue(true);
     param::ParamDoc doc;
     const QDomElement element = s->saveXml(doc);
     EXPECT_EQ(element.attribute(QStringLiteral("ver")), QStringLiteral("7"));
