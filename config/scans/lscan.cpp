@@ -162,6 +162,19 @@ bool LScan::FocalDistanceTx::recalculate()
     return true;
 }
 
+int LScan::FocalDistanceTx::checkValue(QString& reason) const
+{
+    Transaction read(true);
+    value();
+    if (isDirty()) {
+        if (!reason.isNull())
+            reason += QCoreApplication::translate("Parameter::FocalDistanceTx",
+                "The transmit focal distance cannot be found without a part thickness above 0.");
+        return 0;
+    }
+    return LeafOutput::checkValue(reason);
+}
+
 bool LScan::FocalDistanceTx::setValue(const datatype::Length& v)
 {
     Transaction guard(false);
@@ -314,7 +327,9 @@ void LScan::AngleReadBack::notifyDependencyAffected(const Param* input)
         if (!list.isEmpty())
             mScan->angle()->setValue(datatype::Angle::fromRadians(list.first().rx.beamAngle));
     }
-    Watcher::notifyDependencyAffected(input);
+    // Not marked affected: the watcher belongs to no branch, so it must never
+    // wait in a transaction for a commit that may delete its scan first.
+    Q_UNUSED(input)
 }
 
 // --- the scan ---
