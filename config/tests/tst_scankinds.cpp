@@ -819,6 +819,13 @@ TEST_F(LinearScans, TandemIsOfferedOnlyForLinearPitchAndCatchWithFullAperture)
             EXPECT_TRUE(s->tandemAutoFindAngle()->isShown());
             s->tandemAutoFindAngle()->setValue(true);
             EXPECT_FALSE(s->angle()->isApplicable());
+            // Two probes: auto-find is hidden and the angle applies again.
+            const QString first = config()->probes()->at(0)->objectName();
+            config()->probes()->addNamedChild(QStringLiteral("second"), QStringLiteral("config::Probe1d"));
+            s->probeNameRx()->setValue(QStringLiteral("second"));
+            EXPECT_FALSE(s->tandemAutoFindAngle()->isShown());
+            EXPECT_TRUE(s->angle()->isApplicable());
+            s->probeNameRx()->setValue(first);
             s->tandemModeToggle()->setValue(false);
             EXPECT_FALSE(s->tandemAutoFindAngle()->value().value());
             EXPECT_TRUE(s->angle()->isApplicable());
