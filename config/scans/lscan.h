@@ -133,6 +133,7 @@ private:
     public:
         explicit AngleReadBack(LScan* scan);
         void notifyDependencyAffected(const Param* input) override;
+
     private:
         LScan* mScan;
         bool mBusy = false;

@@ -296,7 +296,8 @@ TEST_F(ScanKinds, APhasedArrayOrMissingProbeIsNamed)
         ASSERT_EQ(c->probeNameTx()->value().value(), pa->objectName());
         EXPECT_FALSE(c->checkProbeTx(reason));
         EXPECT_EQ(reason,
-            QStringLiteral("\"%1\" : Incompatible Probe Selected. Mono-Element scans require mono-element probes.")
+            QStringLiteral(
+                "\"%1\" : Incompatible Probe Selected. Mono-Element scans require mono-element probes.")
                 .arg(pa->uiNameShort()));
     }
     // The selected probe goes: nothing is selected.
@@ -647,7 +648,8 @@ TEST_F(ScanKinds, TheTofdDepthAxisReadsTheScan)
         Transaction guard(true);
         start = t->startTime()->value().value();
         range = t->rangeTime()->value().value();
-        delta = t->theoreticalTimeBackwall()->value().value() - t->theoreticalTimeLateralWave()->value().value();
+        delta = t->theoreticalTimeBackwall()->value().value()
+            - t->theoreticalTimeLateralWave()->value().value();
         ASSERT_NEAR(t->lateralWavePosition()->value().value(), 10.5, 1e-12);
     }
     const interpolation::InterpolantTOFD axis(
@@ -840,7 +842,8 @@ TEST_F(LinearScans, AutoFindMirrorsTheFocusAndShowsTheFoundAngle)
     {
         Transaction guard;
         s->userType()->setValue(UserType::LinearPC);
-        static_cast<config::Prefs*>(param::System::instance()->prefs())->halfSkip.setValue(config::Prefs::Count(3u));
+        static_cast<config::Prefs*>(param::System::instance()->prefs())
+            ->halfSkip.setValue(config::Prefs::Count(3u));
         s->tandemModeToggle()->setValue(true);
         s->tandemAutoFindAngle()->setValue(true);
     }
@@ -854,11 +857,12 @@ TEST_F(LinearScans, AutoFindMirrorsTheFocusAndShowsTheFoundAngle)
         Transaction guard;
         s->focalDistance()->setValue(k.focal);
         EXPECT_NEAR(s->focalDistanceTx()->value().value(), k.transmit, 1e-9);
-        EXPECT_EQ(static_cast<config::Prefs*>(param::System::instance()->prefs())->halfSkip.value().value(), 1u);
+        EXPECT_EQ(
+            static_cast<config::Prefs*>(param::System::instance()->prefs())->halfSkip.value().value(), 1u);
         const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
         if (!laws.isEmpty()) {
-            EXPECT_NEAR(s->angle()->value().value(), datatype::Angle::fromRadians(laws.first().rx.beamAngle).value(),
-                1e-9);
+            EXPECT_NEAR(s->angle()->value().value(),
+                datatype::Angle::fromRadians(laws.first().rx.beamAngle).value(), 1e-9);
         }
     }
     // A plate without thickness has no mirrored focus: the laws wait.
@@ -894,14 +898,15 @@ TEST_F(ScanKinds, ATofdScanGoesInTheReverseOrderOfItsMembers)
     addMono(QStringLiteral("mono"));
     auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
     const QStringList members { QStringLiteral("startTime"), QStringLiteral("stopTime"),
-        QStringLiteral("rangeTime"), QStringLiteral("lateralWavePosition"), QStringLiteral("probeCenterSpacing"),
-        QStringLiteral("beamIntersectionDepth"), QStringLiteral("beamIntersectionDepthPct"),
-        QStringLiteral("probeCenter3d"), QStringLiteral("theoreticalTimeLateralWave"),
-        QStringLiteral("theoreticalTimeBackwall"), QStringLiteral("activateStraightening"),
-        QStringLiteral("lateralWaveIFTTolerance"), QStringLiteral("lateralWaveIFTPeakPolarity"),
-        QStringLiteral("showStraighteningIndicators"), QStringLiteral("lwRemovalActive"),
-        QStringLiteral("lWRemovalIndicators"), QStringLiteral("lwRemovalThreshold"),
-        QStringLiteral("lwRemovalZoneStart"), QStringLiteral("lwRemovalZoneRange") };
+        QStringLiteral("rangeTime"), QStringLiteral("lateralWavePosition"),
+        QStringLiteral("probeCenterSpacing"), QStringLiteral("beamIntersectionDepth"),
+        QStringLiteral("beamIntersectionDepthPct"), QStringLiteral("probeCenter3d"),
+        QStringLiteral("theoreticalTimeLateralWave"), QStringLiteral("theoreticalTimeBackwall"),
+        QStringLiteral("activateStraightening"), QStringLiteral("lateralWaveIFTTolerance"),
+        QStringLiteral("lateralWaveIFTPeakPolarity"), QStringLiteral("showStraighteningIndicators"),
+        QStringLiteral("lwRemovalActive"), QStringLiteral("lWRemovalIndicators"),
+        QStringLiteral("lwRemovalThreshold"), QStringLiteral("lwRemovalZoneStart"),
+        QStringLiteral("lwRemovalZoneRange") };
     // The TOFD children follow the mono-element scan's, in member order.
     QStringList tail;
     for (const param::Param* child : t->children().mid(t->children().size() - members.size()))
@@ -962,8 +967,10 @@ TEST_F(ScanKinds, SwitchingTheUserTypeKeepsTheCommonSettingsAndLeavesNoWatcher)
         EXPECT_EQ(s->userType()->value().toInt(), int(type));
         EXPECT_EQ(s->gain()->value().value(), 23.5);
         if (auto* t = dynamic_cast<TOFD*>(s)) {
-            EXPECT_NEAR(t->probeCenterSpacing()->value().value(), t->probeNameTx()->value().value()
-                    == t->probeNameRx()->value().value() ? 0.0 : 50.0 + int(type), 1e-9);
+            EXPECT_NEAR(t->probeCenterSpacing()->value().value(),
+                t->probeNameTx()->value().value() == t->probeNameRx()->value().value() ? 0.0
+                                                                                       : 50.0 + int(type),
+                1e-9);
         }
     }
 }
@@ -1018,8 +1025,8 @@ TEST_F(ScanKinds, TheTofdLeavesSayWhatTheyAre)
         { "startTime", "Start Time", "Start Time", "", "Start Time", 6 },
         { "stopTime", "Stop Time", "Stop Time", "", "Stop Time", 6 },
         { "rangeTime", "Range Time", "Range Time", "", "Range Time", 6 },
-        { "lateralWavePosition", "Ruler LW Pos.", "Ruler Lateral Wave Position", "help/en/scan_ruler_lw_pos.html",
-            "Measured position of the lateral wave.", 103 },
+        { "lateralWavePosition", "Ruler LW Pos.", "Ruler Lateral Wave Position",
+            "help/en/scan_ruler_lw_pos.html", "Measured position of the lateral wave.", 103 },
         { "probeCenterSpacing", "PCS", "Probe Center Spacing", "help/en/scan_pcs.html",
             "Distance between interface center of each probe used in this scan.", 2 },
         { "beamIntersectionDepth", "Beam Inter", "Beam Intersection", "", "Beam intersection depth.", -1 },
@@ -1029,14 +1036,15 @@ TEST_F(ScanKinds, TheTofdLeavesSayWhatTheyAre)
         { "theoreticalTimeLateralWave", "Theo. Time LW", "Theoretical Time Lateral Wave",
             "help/en/scan_theo_time_lw.html",
             "Time distance that represents the position of the lateral wave (theoretical).", 6 },
-        { "theoreticalTimeBackwall", "Theo. Time BW", "Theoretical Time Backwall", "help/en/scan_theo_time_bw.html",
+        { "theoreticalTimeBackwall", "Theo. Time BW", "Theoretical Time Backwall",
+            "help/en/scan_theo_time_bw.html",
             "Time distance that represents the position of the backwall (theoretical).", 6 },
         { "activateStraightening", "Activate Straightening", "Activate Straightening",
             "help/en/scan_activate_straightening.html",
             "Activate the straightening feature. The straightened data is shown in the TOFD view.", 87 },
         { "lateralWaveIFTTolerance", "LW Trig. Tolerance", "Lateral Wave Trigger Tolerance",
-            "help/en/scan_lw_trig_tolerance.html", "The tolerance of the trigger used for signal straightening.",
-            102 },
+            "help/en/scan_lw_trig_tolerance.html",
+            "The tolerance of the trigger used for signal straightening.", 102 },
         { "lateralWaveIFTPeakPolarity", "LW Peak Polarity", "Lateral Wave Peak Polarity",
             "help/en/scan_lw_peak_polarity.html", "The peak polarity used for signal straightening.", 102 },
         { "showStraighteningIndicators", "Straight. Indicators", "Straightening Indicators",
@@ -1071,7 +1079,8 @@ TEST_F(ScanKinds, TheTofdLeavesSayWhatTheyAre)
     // Two leaves keep the translations' own spelling of their context.
     ContextTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    EXPECT_EQ(t->beamIntersectionDepth()->uiNameShort(), QStringLiteral("Paremeter::BeamIntersectionDepth|Beam Inter"));
+    EXPECT_EQ(t->beamIntersectionDepth()->uiNameShort(),
+        QStringLiteral("Paremeter::BeamIntersectionDepth|Beam Inter"));
     EXPECT_EQ(t->beamIntersectionDepthPct()->helpString(),
         QStringLiteral("Paremeter::BeamIntersectionDepthPct|Beam intersection depth percentage."));
     EXPECT_EQ(t->probeCenterSpacing()->uiNameShort(), QStringLiteral("PCS"));
@@ -1090,11 +1099,13 @@ TEST_F(ScanKinds, TheLinearLeavesSayWhatTheyAre)
         { "tandemAutoFindAngle", "Auto Find Angle", "Auto Find Angle mode", "",
             "Use to find the optimized angle in tandem mode", 6 },
         { "focalDistanceTx", "Focal Dist TX", "Focal Distance", "help/en/scan_focal_distance.html",
-            "Focal distance, please refer to help for advice on setting focal distance for different inspections.",
+            "Focal distance, please refer to help for advice on setting focal distance for different "
+            "inspections.",
             -1 },
         { "angle", "Angle", "Angle", "help/en/scan_angle_lscan.html", "L-Scan angle", 6 },
         { "doubleResolution", "Double Res", "Double Resolution", "help/en/scan_double_res.html",
-            "Option to double the effective resolution of the array by applying alternate odd and even aperture "
+            "Option to double the effective resolution of the array by applying alternate odd and even "
+            "aperture "
             "sizes.",
             6 },
     };
