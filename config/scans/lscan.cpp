@@ -82,8 +82,8 @@ param::Param::WidgetProps LScan::TandemModeToggle::widgetProperties() const
     return shownAndPlayed;
 }
 
-ZEL_PARAM_VOCABULARY_DEFINE(LScan::TandemModeToggle, LeafInput, "TandemModeToggle", "Tandem", "Tandem mode", "",
-    "Use to make tandem scan")
+ZEL_PARAM_VOCABULARY_DEFINE(LScan::TandemModeToggle, LeafInput, "TandemModeToggle", "Tandem", "Tandem mode",
+    "", "Use to make tandem scan")
 
 LScan::TandemAutoFindAngle::TandemAutoFindAngle(LScan* scan)
     : LeafInput(scan, QStringLiteral("tandemAutoFindAngle"), false, false)
@@ -148,7 +148,8 @@ bool LScan::FocalDistanceTx::recalculate()
     {
         // The overlays then show the beam's first skip.
         Transaction guard(false);
-        auto* prefs = dynamic_cast<Prefs*>(param::System::instance() ? param::System::instance()->prefs() : nullptr);
+        auto* prefs
+            = dynamic_cast<Prefs*>(param::System::instance() ? param::System::instance()->prefs() : nullptr);
         if (prefs && !prefs->halfSkip.isLocked() && prefs->halfSkip.value().value() != 1u)
             prefs->halfSkip.setValue(Prefs::Count(1u));
     }
@@ -160,6 +161,19 @@ bool LScan::FocalDistanceTx::recalculate()
     const double mirrored = 2.0 * thickness * (skips + 1.0) - focal;
     mValue = std::floor(100.0 * mirrored + 0.5) / 100.0;
     return true;
+}
+
+int LScan::FocalDistanceTx::checkValue(QString& reason) const
+{
+    Transaction read(true);
+    value();
+    if (isDirty()) {
+        if (!reason.isNull())
+            reason += QCoreApplication::translate("Parameter::FocalDistanceTx",
+                "The transmit focal distance cannot be found without a part thickness above 0.");
+        return 0;
+    }
+    return LeafOutput::checkValue(reason);
 }
 
 bool LScan::FocalDistanceTx::setValue(const datatype::Length& v)
@@ -257,8 +271,8 @@ int LScan::DoubleResolution::checkValue(QString& reason) const
     Transaction read(true);
     if (apertureOf(scanOf(this)) == 1 && value().value()) {
         if (!reason.isNull())
-            reason += QCoreApplication::translate(
-                "Parameter::DoubleResolution", "Double Resolution cannot be active if only one element is used.");
+            reason += QCoreApplication::translate("Parameter::DoubleResolution",
+                "Double Resolution cannot be active if only one element is used.");
         return 0;
     }
     return LeafInput::checkValue(reason);
@@ -279,7 +293,8 @@ param::Param::WidgetProps LScan::DoubleResolution::widgetProperties() const
 
 ZEL_PARAM_VOCABULARY_DEFINE(LScan::DoubleResolution, LeafInput, "DoubleResolution", "Double Res",
     "Double Resolution", "help/en/scan_double_res.html",
-    "Option to double the effective resolution of the array by applying alternate odd and even aperture sizes.")
+    "Option to double the effective resolution of the array by applying alternate odd and even aperture "
+    "sizes.")
 
 // --- the angle read-back ---
 
@@ -314,7 +329,9 @@ void LScan::AngleReadBack::notifyDependencyAffected(const Param* input)
         if (!list.isEmpty())
             mScan->angle()->setValue(datatype::Angle::fromRadians(list.first().rx.beamAngle));
     }
-    Watcher::notifyDependencyAffected(input);
+    // Not marked affected: the watcher belongs to no branch, so it must never
+    // wait in a transaction for a commit that may delete its scan first.
+    Q_UNUSED(input)
 }
 
 // --- the scan ---
@@ -326,25 +343,28 @@ LScan::LScan(param::Param* parent, const QString& name)
     , mFocalDistanceTx(this)
     , mAngle(this)
     , mDoubleResolution(this)
-    , mVelocityWizardParams(new wizard::velocity::linear::Params(this, QStringLiteral("velocityWizardParams")))
+    , mVelocityWizardParams(
+          new wizard::velocity::linear::Params(this, QStringLiteral("velocityWizardParams")))
     , mAngleReadBack(this)
 {
     Transaction guard(false);
     announceClass();
     moveCalibrationChildrenToEnd();
-    for (param::Param* dependency : { static_cast<param::Param*>(&mDoubleResolution),
-             static_cast<param::Param*>(activatedElements()), static_cast<param::Param*>(firstActiveElementTx()),
-             static_cast<param::Param*>(lastActiveElementTx()) })
+    for (param::Param* dependency :
+        { static_cast<param::Param*>(&mDoubleResolution), static_cast<param::Param*>(activatedElements()),
+            static_cast<param::Param*>(firstActiveElementTx()),
+            static_cast<param::Param*>(lastActiveElementTx()) })
         beamQty()->addDependency(dependency);
-    for (param::Param* input : { static_cast<param::Param*>(&mTandemModeToggle),
-             static_cast<param::Param*>(&mTandemAutoFindAngle), static_cast<param::Param*>(&mAngle),
-             static_cast<param::Param*>(activatedElements()), static_cast<param::Param*>(&mDoubleResolution),
-             static_cast<param::Param*>(&mFocalDistanceTx) })
+    for (param::Param* input :
+        { static_cast<param::Param*>(&mTandemModeToggle), static_cast<param::Param*>(&mTandemAutoFindAngle),
+            static_cast<param::Param*>(&mAngle), static_cast<param::Param*>(activatedElements()),
+            static_cast<param::Param*>(&mDoubleResolution), static_cast<param::Param*>(&mFocalDistanceTx) })
         focalLawList()->addInput(input);
     // The calibrations no longer hold once the beams change.
     for (param::Watcher* guardWatcher : { tcg()->calStatus()->guard(), dacCalStatus()->guard() }) {
-        for (param::Param* input : { static_cast<param::Param*>(&mAngle),
-                 static_cast<param::Param*>(activatedElements()), static_cast<param::Param*>(&mDoubleResolution) })
+        for (param::Param* input :
+            { static_cast<param::Param*>(&mAngle), static_cast<param::Param*>(activatedElements()),
+                static_cast<param::Param*>(&mDoubleResolution) })
             guardWatcher->addDependency(input);
     }
 }
@@ -357,7 +377,8 @@ LScan::~LScan()
 unsigned LScan::getBeamQty(bool& ok) const
 {
     Transaction read(true);
-    if (!lastActiveElementTx()->isValid() || !firstActiveElementTx()->isValid() || !activatedElements()->isValid()) {
+    if (!lastActiveElementTx()->isValid() || !firstActiveElementTx()->isValid()
+        || !activatedElements()->isValid()) {
         ok = false;
         return 1;
     }
@@ -366,8 +387,8 @@ unsigned LScan::getBeamQty(bool& ok) const
     const qint64 last = lastActiveElementTx()->value().value();
     const qint64 aperture = activatedElements()->value().value();
     if (last < first)
-        logger::error(
-            QStringLiteral("WTF lastActiveElementTx.value() < firstActiveElementTx.value() in LScan::getBeamQty()"));
+        logger::error(QStringLiteral(
+            "WTF lastActiveElementTx.value() < firstActiveElementTx.value() in LScan::getBeamQty()"));
     // In 64 bits: an aperture beyond the range gives a negative count, never
     // an overflow.
     qint64 count = last - first - aperture + 2;

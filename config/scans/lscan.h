@@ -54,6 +54,9 @@ public:
         explicit FocalDistanceTx(LScan* scan);
         using LeafOutput::setValue;
         bool setValue(const datatype::Length& value) override;
+        // Invalid while it cannot be computed (auto-find on a part without
+        // thickness), so that no law is computed from a stale distance.
+        int checkValue(QString& reason) const override;
         datatype::Length defaultValue() const override { return 30.0; }
         datatype::Length min() const override { return 2.0; }
         datatype::Length step() const override { return 0.5; }
@@ -130,6 +133,7 @@ private:
     public:
         explicit AngleReadBack(LScan* scan);
         void notifyDependencyAffected(const Param* input) override;
+
     private:
         LScan* mScan;
         bool mBusy = false;

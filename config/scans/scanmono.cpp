@@ -74,8 +74,8 @@ ScanMono::ScanMono(param::Param* parent, const QString& name)
                 addDependency(other->probeNameTx());
                 other->addDependency(probeNameTx());
             } catch (const Exception& e) {
-                logger::error(path() + QStringLiteral(": cannot follow ") + other->path() + QStringLiteral(": ")
-                    + e.message());
+                logger::error(path() + QStringLiteral(": cannot follow ") + other->path()
+                    + QStringLiteral(": ") + e.message());
             }
         }
     }
@@ -96,8 +96,8 @@ ScanMono::~ScanMono()
 bool ScanMono::isApplicable(const Param* child) const
 {
     if (child
-        && (child == firstActiveElementTx() || child == lastActiveElementTx() || child == firstActiveElementRx()
-            || child == lastActiveElementRx() || child == beamQty()))
+        && (child == firstActiveElementTx() || child == lastActiveElementTx()
+            || child == firstActiveElementRx() || child == lastActiveElementRx() || child == beamQty()))
         return false;
     return Scan::isApplicable(child);
 }
@@ -217,8 +217,8 @@ bool ScanMono::checkProbeRx(QString& reason) const
         if (probeRx()->connector()->value().toInt() == expected)
             return true;
         if (!reason.isNull())
-            reason = QCoreApplication::translate(
-                "Parameter::ScanMono", "TX probe is connected to \"%1\", RX probe must be connected to \"%2\".")
+            reason = QCoreApplication::translate("Parameter::ScanMono",
+                "TX probe is connected to \"%1\", RX probe must be connected to \"%2\".")
                          .arg(connectorText(transmit), connectorText(expected));
         return false;
     } catch (const param::ChildNotFoundException&) {

@@ -77,10 +77,11 @@ double wholeNearest(double x)
 constexpr param::Param::WidgetProps shownAndPlayed
     = param::Param::WP_SHORTMENU_VISIBLE | param::Param::WP_PLAYMODE_ENABLED;
 constexpr param::Param::WidgetProps analysedLive = param::Param::WP_SHORTMENU_VISIBLE
-    | param::Param::WP_PLAYMODE_ENABLED | param::Param::WP_LIVE_UPDATED | param::Param::WP_ANALYSISMODE_ENABLED;
-constexpr param::Param::WidgetProps analysedSwitch = param::Param::WP_UNLOCKED
-    | param::Param::WP_SHORTMENU_VISIBLE | param::Param::WP_PLAYMODE_ENABLED | param::Param::WP_PAUSEMODE_ENABLED
+    | param::Param::WP_PLAYMODE_ENABLED | param::Param::WP_LIVE_UPDATED
     | param::Param::WP_ANALYSISMODE_ENABLED;
+constexpr param::Param::WidgetProps analysedSwitch = param::Param::WP_UNLOCKED
+    | param::Param::WP_SHORTMENU_VISIBLE | param::Param::WP_PLAYMODE_ENABLED
+    | param::Param::WP_PAUSEMODE_ENABLED | param::Param::WP_ANALYSISMODE_ENABLED;
 
 } // namespace
 
@@ -96,7 +97,10 @@ constexpr param::Param::WidgetProps analysedSwitch = param::Param::WP_UNLOCKED
     ZEL_TOFD_TEXT_OR_BASE(Class, Base, helpFile, context, helpPage)                                          \
     ZEL_TOFD_TEXT_OR_BASE(Class, Base, helpString, context, description)
 #define ZEL_TOFD_FLAGS(Class, flags)                                                                         \
-    param::Param::WidgetProps Class::widgetProperties() const { return flags; }
+    param::Param::WidgetProps Class::widgetProperties() const                                                \
+    {                                                                                                        \
+        return flags;                                                                                        \
+    }
 
 // --- the window as times of flight ---
 
@@ -134,9 +138,11 @@ TOFD::RangeTime::RangeTime(TOFD* scan)
 {
 }
 
-ZEL_PARAM_VOCABULARY_DEFINE(TOFD::StartTime, WindowTime, "StartTime", "Start Time", "Start Time", "", "Start Time")
+ZEL_PARAM_VOCABULARY_DEFINE(
+    TOFD::StartTime, WindowTime, "StartTime", "Start Time", "Start Time", "", "Start Time")
 ZEL_PARAM_VOCABULARY_DEFINE(TOFD::StopTime, WindowTime, "StopTime", "Stop Time", "Stop Time", "", "Stop Time")
-ZEL_PARAM_VOCABULARY_DEFINE(TOFD::RangeTime, WindowTime, "RangeTime", "Range Time", "Range Time", "", "Range Time")
+ZEL_PARAM_VOCABULARY_DEFINE(
+    TOFD::RangeTime, WindowTime, "RangeTime", "Range Time", "Range Time", "", "Range Time")
 
 // --- the lateral wave in the window ---
 
@@ -305,8 +311,8 @@ bool TOFD::BeamIntersectionDepth::recalculate()
     return true;
 }
 
-ZEL_TOFD_VOCABULARY_IN(TOFD::BeamIntersectionDepth, LeafOutput, "Paremeter::BeamIntersectionDepth", "Beam Inter",
-    "Beam Intersection", "", "Beam intersection depth.")
+ZEL_TOFD_VOCABULARY_IN(TOFD::BeamIntersectionDepth, LeafOutput, "Paremeter::BeamIntersectionDepth",
+    "Beam Inter", "Beam Intersection", "", "Beam intersection depth.")
 
 TOFD::BeamIntersectionDepthPct::BeamIntersectionDepthPct(TOFD* scan)
     : LeafOutput(scan, QStringLiteral("beamIntersectionDepthPct"), false)
@@ -413,8 +419,8 @@ bool TOFD::TheoreticalTimeBackwall::recalculate()
     return true;
 }
 
-ZEL_PARAM_VOCABULARY_DEFINE(TOFD::TheoreticalTimeBackwall, LeafOutput, "TheoreticalTimeBackwall", "Theo. Time BW",
-    "Theoretical Time Backwall", "help/en/scan_theo_time_bw.html",
+ZEL_PARAM_VOCABULARY_DEFINE(TOFD::TheoreticalTimeBackwall, LeafOutput, "TheoreticalTimeBackwall",
+    "Theo. Time BW", "Theoretical Time Backwall", "help/en/scan_theo_time_bw.html",
     "Time distance that represents the position of the backwall (theoretical).")
 ZEL_TOFD_FLAGS(TOFD::TheoreticalTimeBackwall, shownAndPlayed)
 
@@ -536,8 +542,8 @@ void TOFD::LWRemovalIndicators::notifyDependencyAffected(const Param* dependency
 }
 
 ZEL_TOFD_REMOVAL_LEAF(LWRemovalIndicators, Flag(false))
-ZEL_PARAM_VOCABULARY_DEFINE(TOFD::LWRemovalIndicators, LeafInput, "LWRemovalIndicators", "LW Removal Indicator",
-    "LW Removal Indicator", "help/en/scan_lw_removal_indicator.html",
+ZEL_PARAM_VOCABULARY_DEFINE(TOFD::LWRemovalIndicators, LeafInput, "LWRemovalIndicators",
+    "LW Removal Indicator", "LW Removal Indicator", "help/en/scan_lw_removal_indicator.html",
     "Show the lateral wave removal indicators in the TOFD and A-SCAN view.")
 ZEL_TOFD_FLAGS(TOFD::LWRemovalIndicators, analysedSwitch)
 

@@ -36,8 +36,10 @@ public:
         Lapse defaultValue() const override { return 0.0; }
         int precision() const override { return 2; }
         WidgetProps widgetProperties() const override;
+
     protected:
         bool recalculate() override;
+
     private:
         param::LeafT<datatype::TravelLength>* mPath;
     };
@@ -83,6 +85,7 @@ public:
         ZEL_TOFD_LEAF_COMMON
     protected:
         bool recalculate() override;
+
     private:
         QPointer<Probe::ItemSelection> mTx;
         QPointer<Probe::ItemSelection> mRx;
@@ -119,6 +122,7 @@ public:
         ZEL_PARAM_CLASS_IDENTITY
     protected:
         bool recalculate() override;
+
     private:
         QPointer<Probe::ItemSelection> mTx;
         QPointer<Probe::ItemSelection> mRx;
@@ -266,7 +270,10 @@ public:
     {
         return const_cast<LateralWavePosition*>(&mLateralWavePosition);
     }
-    ProbeCenterSpacing* probeCenterSpacing() const { return const_cast<ProbeCenterSpacing*>(&mProbeCenterSpacing); }
+    ProbeCenterSpacing* probeCenterSpacing() const
+    {
+        return const_cast<ProbeCenterSpacing*>(&mProbeCenterSpacing);
+    }
     BeamIntersectionDepth* beamIntersectionDepth() const
     {
         return const_cast<BeamIntersectionDepth*>(&mBeamIntersectionDepth);
@@ -305,9 +312,18 @@ public:
     {
         return const_cast<LWRemovalIndicators*>(&mLwRemovalIndicators);
     }
-    LWRemovalThreshold* lwRemovalThreshold() const { return const_cast<LWRemovalThreshold*>(&mLwRemovalThreshold); }
-    LwRemovalZoneStart* lwRemovalZoneStart() const { return const_cast<LwRemovalZoneStart*>(&mLwRemovalZoneStart); }
-    LwRemovalZoneRange* lwRemovalZoneRange() const { return const_cast<LwRemovalZoneRange*>(&mLwRemovalZoneRange); }
+    LWRemovalThreshold* lwRemovalThreshold() const
+    {
+        return const_cast<LWRemovalThreshold*>(&mLwRemovalThreshold);
+    }
+    LwRemovalZoneStart* lwRemovalZoneStart() const
+    {
+        return const_cast<LwRemovalZoneStart*>(&mLwRemovalZoneStart);
+    }
+    LwRemovalZoneRange* lwRemovalZoneRange() const
+    {
+        return const_cast<LwRemovalZoneRange*>(&mLwRemovalZoneRange);
+    }
 
     ZEL_PARAM_CLASS_IDENTITY
 

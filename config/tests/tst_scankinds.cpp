@@ -98,7 +98,7 @@ protected:
             p->wedge()->refractedAngle()->setValue(refracted);
         }
         Transaction guard;
-        probe(QStringLiteral("rx"))->wedgePos()->translateX()->setValue(spacing);
+        probe(QStringLiteral("rx"))->wedgePos()->indexOffset()->setValue(spacing);
     }
     void select(Scan* s, const QString& tx, const QString& rx)
     {
@@ -162,10 +162,14 @@ TEST_F(ScanKinds, TheMonoElementBeamFocusesWhereTheTwoBeamsCross)
             // The scan refracts with the wave the wedge was cut for.
             c->waveMode()->setValue(probe(QStringLiteral("tx"))->wedge()->waveMode()->value());
             for (const char* name : { "tx", "rx" }) {
-                // A flat wedge's cut angle of 0 refracts nothing.
-                probe(QLatin1String(name))->wedge()->cutAngle()->setValue(0.0);
-                if (k.refracted != 0.0)
-                    probe(QLatin1String(name))->wedge()->refractedAngle()->setValue(k.refracted);
+                config::Wedge* w = probe(QLatin1String(name))->wedge();
+                if (k.refracted != 0.0) {
+                    w->refractedAngle()->setValue(k.refracted);
+                } else {
+                    // A flat wedge's cut angle of 0 refracts nothing.
+                    w->wedgeType()->setValue(enums::Wedge::Type::Flat);
+                    probe(QLatin1String(name))->wedge()->cutAngle()->setValue(0.0);
+                }
             }
         }
         select(c, QStringLiteral("tx"), k.pitchCatch ? QStringLiteral("rx") : QStringLiteral("tx"));
@@ -283,17 +287,28 @@ TEST_F(ScanKinds, TwoMonoElementScansCannotTransmitOnOneChannel)
 
 TEST_F(ScanKinds, APhasedArrayOrMissingProbeIsNamed)
 {
+    // Only the phased-array probe exists: the scan names it.
     auto* c = addScan<config::Conventional>(QStringLiteral("C"), "config::Conventional");
-    auto* sectorial = static_cast<config::SScan*>(scans()->at(0));
+    {
+        Transaction guard(true);
+        QString reason(QLatin1String(""));
+        const config::Probe* pa = config()->probes()->at(0);
+        ASSERT_EQ(c->probeNameTx()->value().value(), pa->objectName());
+        EXPECT_FALSE(c->checkProbeTx(reason));
+        EXPECT_EQ(reason,
+            QStringLiteral(
+                "\"%1\" : Incompatible Probe Selected. Mono-Element scans require mono-element probes.")
+                .arg(pa->uiNameShort()));
+    }
+    // The selected probe goes: nothing is selected.
+    addMono(QStringLiteral("m"));
+    select(c, QStringLiteral("m"), QStringLiteral("m"));
+    {
+        Transaction guard;
+        config()->probes()->removeChild(probe(QStringLiteral("m")));
+    }
     Transaction guard(true);
     QString reason(QLatin1String(""));
-    const config::Probe* pa = sectorial->probeTx();
-    EXPECT_FALSE(c->checkMonoElementProbe(sectorial->probeNameTx(), reason));
-    EXPECT_EQ(reason,
-        QStringLiteral("\"%1\" : Incompatible Probe Selected. Mono-Element scans require mono-element probes.")
-            .arg(pa->uiNameShort()));
-    // No single-element probe at all: the selection is empty.
-    reason = QLatin1String("");
     EXPECT_TRUE(c->checkMonoElementProbe(c->probeNameTx(), reason));
     EXPECT_FALSE(c->checkProbeTx(reason));
     EXPECT_EQ(reason, QStringLiteral("No probe selected or no appropriate probe available."));
@@ -340,7 +355,7 @@ TEST_F(ScanKinds, TheWindowAndTheTheoreticalWavesAreTimesOfFlight)
     Transaction guard(true);
     ASSERT_NEAR(t->velocity()->value().value(), 5.9, 1e-12);
     EXPECT_NEAR(t->startTime()->value().value(), 3.3898, 1e-4);
-    EXPECT_EQ(t->startTime()->uiLeaf()->contentsString(), QStringLiteral("3.39"));
+    EXPECT_EQ(t->startTime()->uiLeaf()->contentsString(), QStringLiteral("3.39 µs"));
     EXPECT_NEAR(t->rangeTime()->value().value(), 40.0 / 5.9, 1e-12);
     EXPECT_NEAR(t->stopTime()->value().value(), 60.0 / 5.9, 1e-12);
     EXPECT_NEAR(t->probeCenterSpacing()->value().value(), 60.0, 1e-9);
@@ -355,12 +370,20 @@ TEST_F(ScanKinds, WithoutAVelocityNoTimeBecomesInfinite)
     select(t, QStringLiteral("tx"), QStringLiteral("rx"));
     {
         Transaction guard;
-        t->waveMode()->setValue(enums::WaveMode::LWVelocity);
+        t->waveMode()->setValue(enums::WaveMode::SWVelocity);
         t->startPath()->setValue(10.0);
         t->lateralWavePosition()->setValue(5.0);
     }
-    partValue("longWaveVelocity", 0.0);
+    double before;
+    {
+        Transaction guard(true);
+        before = t->startTime()->value().value();
+        ASSERT_GT(before, 0.0);
+    }
+    // Shear waves in a material without a shear velocity.
+    partValue("shearWaveVelocity", 0.0);
     Transaction guard(true);
+    ASSERT_EQ(t->velocity()->value().value(), 0.0);
     for (const param::LeafT<datatype::Lapse>* time :
         { static_cast<const param::LeafT<datatype::Lapse>*>(t->startTime()),
             static_cast<const param::LeafT<datatype::Lapse>*>(t->stopTime()),
@@ -372,7 +395,10 @@ TEST_F(ScanKinds, WithoutAVelocityNoTimeBecomesInfinite)
         SCOPED_TRACE(time->objectName().toStdString());
         EXPECT_TRUE(std::isfinite(time->value().value()));
     }
-    EXPECT_FALSE(t->startTime()->isValid());
+    // The computation failed: the last value stays, and the next read tries
+    // again.
+    EXPECT_EQ(t->startTime()->value().value(), before);
+    EXPECT_TRUE(t->startTime()->isDirty());
 }
 
 TEST_F(ScanKinds, TheLateralWaveAndItsToleranceStayInsideTheWindow)
@@ -543,7 +569,14 @@ TEST_F(ScanKinds, TheTofdProbeCheckWantsTwoMatchingProbes)
 
 TEST_F(ScanKinds, WithoutProbesTheTofdGeometryIsZero)
 {
+    probePair(60.0);
     auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
+    select(t, QStringLiteral("tx"), QStringLiteral("rx"));
+    {
+        Transaction guard;
+        config()->probes()->removeChild(probe(QStringLiteral("rx")));
+        config()->probes()->removeChild(probe(QStringLiteral("tx")));
+    }
     Transaction guard(true);
     EXPECT_EQ(t->probeCenterSpacing()->value().value(), 0.0);
     EXPECT_EQ(t->beamIntersectionDepth()->value().value(), 0.0);
@@ -563,6 +596,11 @@ TEST_F(ScanKinds, TheBeamsCrossAtTheDepthOfTheFirstLawsReceiveFocus)
     probePair(60.0);
     auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
     select(t, QStringLiteral("tx"), QStringLiteral("rx"));
+    {
+        // The scan refracts with the wave the wedges were cut for.
+        Transaction guard;
+        t->waveMode()->setValue(probe(QStringLiteral("rx"))->wedge()->waveMode()->value());
+    }
     double percent;
     {
         Transaction guard(true);
@@ -572,8 +610,8 @@ TEST_F(ScanKinds, TheBeamsCrossAtTheDepthOfTheFirstLawsReceiveFocus)
     partValue("thickness", 0.0);
     {
         Transaction guard(true);
-        EXPECT_FALSE(t->beamIntersectionDepthPct()->isValid());
         EXPECT_EQ(t->beamIntersectionDepthPct()->value().value(), percent);
+        EXPECT_TRUE(t->beamIntersectionDepthPct()->isDirty());
     }
     partValue("thickness", 20.0);
     Transaction guard(true);
@@ -610,7 +648,8 @@ TEST_F(ScanKinds, TheTofdDepthAxisReadsTheScan)
         Transaction guard(true);
         start = t->startTime()->value().value();
         range = t->rangeTime()->value().value();
-        delta = t->theoreticalTimeBackwall()->value().value() - t->theoreticalTimeLateralWave()->value().value();
+        delta = t->theoreticalTimeBackwall()->value().value()
+            - t->theoreticalTimeLateralWave()->value().value();
         ASSERT_NEAR(t->lateralWavePosition()->value().value(), 10.5, 1e-12);
     }
     const interpolation::InterpolantTOFD axis(
@@ -669,8 +708,8 @@ TEST_F(LinearScans, TheBeamsAreTheAperturePositionsAlongTheRange)
         { 0, 63, 16, false, 49 },
         { 0, 63, 16, true, 98 },
         { 0, 15, 16, false, 1 },
-        { 0, 15, 17, false, 0 },
-        { 0, 15, 18, false, 1 },
+        { 0, 31, 32, true, 2 },
+        { 10, 20, 11, false, 1 },
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.first << "-" << k.last << "/" << k.aperture << " " << k.doubled);
@@ -679,6 +718,16 @@ TEST_F(LinearScans, TheBeamsAreTheAperturePositionsAlongTheRange)
         bool ok = false;
         EXPECT_EQ(s->getBeamQty(ok), k.beams);
         EXPECT_TRUE(ok);
+        EXPECT_EQ(s->beamQty()->value().value(), k.beams);
+    }
+    // An aperture beyond the range is beyond its own limit: no count.
+    for (unsigned aperture : { 17u, 18u }) {
+        SCOPED_TRACE(aperture);
+        elements(s, 0, 15, aperture);
+        Transaction guard(true);
+        bool ok = true;
+        EXPECT_EQ(s->getBeamQty(ok), 1u);
+        EXPECT_FALSE(ok);
     }
 }
 
@@ -772,6 +821,13 @@ TEST_F(LinearScans, TandemIsOfferedOnlyForLinearPitchAndCatchWithFullAperture)
             EXPECT_TRUE(s->tandemAutoFindAngle()->isShown());
             s->tandemAutoFindAngle()->setValue(true);
             EXPECT_FALSE(s->angle()->isApplicable());
+            // Two probes: auto-find is hidden and the angle applies again.
+            const QString first = config()->probes()->at(0)->objectName();
+            config()->probes()->addNamedChild(QStringLiteral("second"), QStringLiteral("config::Probe1d"));
+            s->probeNameRx()->setValue(QStringLiteral("second"));
+            EXPECT_FALSE(s->tandemAutoFindAngle()->isShown());
+            EXPECT_TRUE(s->angle()->isApplicable());
+            s->probeNameRx()->setValue(first);
             s->tandemModeToggle()->setValue(false);
             EXPECT_FALSE(s->tandemAutoFindAngle()->value().value());
             EXPECT_TRUE(s->angle()->isApplicable());
@@ -786,7 +842,8 @@ TEST_F(LinearScans, AutoFindMirrorsTheFocusAndShowsTheFoundAngle)
     {
         Transaction guard;
         s->userType()->setValue(UserType::LinearPC);
-        static_cast<config::Prefs*>(param::System::instance()->prefs())->halfSkip.setValue(config::Prefs::Count(3u));
+        static_cast<config::Prefs*>(param::System::instance()->prefs())
+            ->halfSkip.setValue(config::Prefs::Count(3u));
         s->tandemModeToggle()->setValue(true);
         s->tandemAutoFindAngle()->setValue(true);
     }
@@ -800,16 +857,19 @@ TEST_F(LinearScans, AutoFindMirrorsTheFocusAndShowsTheFoundAngle)
         Transaction guard;
         s->focalDistance()->setValue(k.focal);
         EXPECT_NEAR(s->focalDistanceTx()->value().value(), k.transmit, 1e-9);
-        EXPECT_EQ(static_cast<config::Prefs*>(param::System::instance()->prefs())->halfSkip.value().value(), 1u);
+        EXPECT_EQ(
+            static_cast<config::Prefs*>(param::System::instance()->prefs())->halfSkip.value().value(), 1u);
         const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
-        if (!laws.isEmpty())
-            EXPECT_NEAR(s->angle()->value().value(), datatype::Angle::fromRadians(laws.first().rx.beamAngle).value(),
-                1e-9);
+        if (!laws.isEmpty()) {
+            EXPECT_NEAR(s->angle()->value().value(),
+                datatype::Angle::fromRadians(laws.first().rx.beamAngle).value(), 1e-9);
+        }
     }
     // A plate without thickness has no mirrored focus: the laws wait.
     partValue("thickness", 0.0);
     Transaction guard(true);
-    EXPECT_FALSE(s->focalDistanceTx()->isValid());
+    EXPECT_EQ(reasonOf(s->focalDistanceTx()),
+        QStringLiteral("The transmit focal distance cannot be found without a part thickness above 0."));
     flc::ScanInput record;
     flc::ProbeWedgeInput tx;
     flc::ProbeWedgeInput rx;
@@ -838,14 +898,15 @@ TEST_F(ScanKinds, ATofdScanGoesInTheReverseOrderOfItsMembers)
     addMono(QStringLiteral("mono"));
     auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
     const QStringList members { QStringLiteral("startTime"), QStringLiteral("stopTime"),
-        QStringLiteral("rangeTime"), QStringLiteral("lateralWavePosition"), QStringLiteral("probeCenterSpacing"),
-        QStringLiteral("beamIntersectionDepth"), QStringLiteral("beamIntersectionDepthPct"),
-        QStringLiteral("probeCenter3d"), QStringLiteral("theoreticalTimeLateralWave"),
-        QStringLiteral("theoreticalTimeBackwall"), QStringLiteral("activateStraightening"),
-        QStringLiteral("lateralWaveIFTTolerance"), QStringLiteral("lateralWaveIFTPeakPolarity"),
-        QStringLiteral("showStraighteningIndicators"), QStringLiteral("lwRemovalActive"),
-        QStringLiteral("lWRemovalIndicators"), QStringLiteral("lwRemovalThreshold"),
-        QStringLiteral("lwRemovalZoneStart"), QStringLiteral("lwRemovalZoneRange") };
+        QStringLiteral("rangeTime"), QStringLiteral("lateralWavePosition"),
+        QStringLiteral("probeCenterSpacing"), QStringLiteral("beamIntersectionDepth"),
+        QStringLiteral("beamIntersectionDepthPct"), QStringLiteral("probeCenter3d"),
+        QStringLiteral("theoreticalTimeLateralWave"), QStringLiteral("theoreticalTimeBackwall"),
+        QStringLiteral("activateStraightening"), QStringLiteral("lateralWaveIFTTolerance"),
+        QStringLiteral("lateralWaveIFTPeakPolarity"), QStringLiteral("showStraighteningIndicators"),
+        QStringLiteral("lwRemovalActive"), QStringLiteral("lWRemovalIndicators"),
+        QStringLiteral("lwRemovalThreshold"), QStringLiteral("lwRemovalZoneStart"),
+        QStringLiteral("lwRemovalZoneRange") };
     // The TOFD children follow the mono-element scan's, in member order.
     QStringList tail;
     for (const param::Param* child : t->children().mid(t->children().size() - members.size()))
@@ -899,15 +960,18 @@ TEST_F(ScanKinds, SwitchingTheUserTypeKeepsTheCommonSettingsAndLeavesNoWatcher)
         // Moving the probes reaches only live watchers.
         {
             Transaction guard;
-            probe(QStringLiteral("rx"))->wedgePos()->translateX()->setValue(50.0 + int(type));
+            probe(QStringLiteral("rx"))->wedgePos()->indexOffset()->setValue(50.0 + int(type));
         }
         Transaction guard(true);
         s = static_cast<Scan*>((*scans())[name]);
         EXPECT_EQ(s->userType()->value().toInt(), int(type));
         EXPECT_EQ(s->gain()->value().value(), 23.5);
-        if (auto* t = dynamic_cast<TOFD*>(s))
-            EXPECT_NEAR(t->probeCenterSpacing()->value().value(), t->probeNameTx()->value().value()
-                    == t->probeNameRx()->value().value() ? 0.0 : 50.0 + int(type), 1e-9);
+        if (auto* t = dynamic_cast<TOFD*>(s)) {
+            EXPECT_NEAR(t->probeCenterSpacing()->value().value(),
+                t->probeNameTx()->value().value() == t->probeNameRx()->value().value() ? 0.0
+                                                                                       : 50.0 + int(type),
+                1e-9);
+        }
     }
 }
 
@@ -933,8 +997,9 @@ void expectWords(const param::Param* owner, const Words& w)
     EXPECT_EQ(p->uiNameLong(), QString::fromUtf8(w.longName));
     EXPECT_EQ(p->helpFile(), QString::fromUtf8(w.help));
     EXPECT_EQ(p->helpString(), QString::fromUtf8(w.description));
-    if (w.flags >= 0)
+    if (w.flags >= 0) {
         EXPECT_EQ(int(p->widgetProperties()), w.flags);
+    }
 }
 
 // Answers every look-up with its context, and counts them.
@@ -960,8 +1025,8 @@ TEST_F(ScanKinds, TheTofdLeavesSayWhatTheyAre)
         { "startTime", "Start Time", "Start Time", "", "Start Time", 6 },
         { "stopTime", "Stop Time", "Stop Time", "", "Stop Time", 6 },
         { "rangeTime", "Range Time", "Range Time", "", "Range Time", 6 },
-        { "lateralWavePosition", "Ruler LW Pos.", "Ruler Lateral Wave Position", "help/en/scan_ruler_lw_pos.html",
-            "Measured position of the lateral wave.", 103 },
+        { "lateralWavePosition", "Ruler LW Pos.", "Ruler Lateral Wave Position",
+            "help/en/scan_ruler_lw_pos.html", "Measured position of the lateral wave.", 103 },
         { "probeCenterSpacing", "PCS", "Probe Center Spacing", "help/en/scan_pcs.html",
             "Distance between interface center of each probe used in this scan.", 2 },
         { "beamIntersectionDepth", "Beam Inter", "Beam Intersection", "", "Beam intersection depth.", -1 },
@@ -971,14 +1036,15 @@ TEST_F(ScanKinds, TheTofdLeavesSayWhatTheyAre)
         { "theoreticalTimeLateralWave", "Theo. Time LW", "Theoretical Time Lateral Wave",
             "help/en/scan_theo_time_lw.html",
             "Time distance that represents the position of the lateral wave (theoretical).", 6 },
-        { "theoreticalTimeBackwall", "Theo. Time BW", "Theoretical Time Backwall", "help/en/scan_theo_time_bw.html",
+        { "theoreticalTimeBackwall", "Theo. Time BW", "Theoretical Time Backwall",
+            "help/en/scan_theo_time_bw.html",
             "Time distance that represents the position of the backwall (theoretical).", 6 },
         { "activateStraightening", "Activate Straightening", "Activate Straightening",
             "help/en/scan_activate_straightening.html",
             "Activate the straightening feature. The straightened data is shown in the TOFD view.", 87 },
         { "lateralWaveIFTTolerance", "LW Trig. Tolerance", "Lateral Wave Trigger Tolerance",
-            "help/en/scan_lw_trig_tolerance.html", "The tolerance of the trigger used for signal straightening.",
-            102 },
+            "help/en/scan_lw_trig_tolerance.html",
+            "The tolerance of the trigger used for signal straightening.", 102 },
         { "lateralWaveIFTPeakPolarity", "LW Peak Polarity", "Lateral Wave Peak Polarity",
             "help/en/scan_lw_peak_polarity.html", "The peak polarity used for signal straightening.", 102 },
         { "showStraighteningIndicators", "Straight. Indicators", "Straightening Indicators",
@@ -1013,7 +1079,8 @@ TEST_F(ScanKinds, TheTofdLeavesSayWhatTheyAre)
     // Two leaves keep the translations' own spelling of their context.
     ContextTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    EXPECT_EQ(t->beamIntersectionDepth()->uiNameShort(), QStringLiteral("Paremeter::BeamIntersectionDepth|Beam Inter"));
+    EXPECT_EQ(t->beamIntersectionDepth()->uiNameShort(),
+        QStringLiteral("Paremeter::BeamIntersectionDepth|Beam Inter"));
     EXPECT_EQ(t->beamIntersectionDepthPct()->helpString(),
         QStringLiteral("Paremeter::BeamIntersectionDepthPct|Beam intersection depth percentage."));
     EXPECT_EQ(t->probeCenterSpacing()->uiNameShort(), QStringLiteral("PCS"));
@@ -1023,16 +1090,22 @@ TEST_F(ScanKinds, TheTofdLeavesSayWhatTheyAre)
 TEST_F(ScanKinds, TheLinearLeavesSayWhatTheyAre)
 {
     auto* s = addScan<LScan>(QStringLiteral("L"), "config::LScan");
+    {
+        Transaction guard;
+        s->activatedElements()->setValue(16u);
+    }
     const Words rows[] = {
         { "tandemModeToggle", "Tandem", "Tandem mode", "", "Use to make tandem scan", 6 },
         { "tandemAutoFindAngle", "Auto Find Angle", "Auto Find Angle mode", "",
             "Use to find the optimized angle in tandem mode", 6 },
         { "focalDistanceTx", "Focal Dist TX", "Focal Distance", "help/en/scan_focal_distance.html",
-            "Focal distance, please refer to help for advice on setting focal distance for different inspections.",
+            "Focal distance, please refer to help for advice on setting focal distance for different "
+            "inspections.",
             -1 },
         { "angle", "Angle", "Angle", "help/en/scan_angle_lscan.html", "L-Scan angle", 6 },
         { "doubleResolution", "Double Res", "Double Resolution", "help/en/scan_double_res.html",
-            "Option to double the effective resolution of the array by applying alternate odd and even aperture "
+            "Option to double the effective resolution of the array by applying alternate odd and even "
+            "aperture "
             "sizes.",
             6 },
     };
@@ -1059,7 +1132,7 @@ TEST_F(LinearScans, AnApertureBeyondTheRangeGivesNoLawsAndIsNotCommitted)
             Transaction guard;
             s->activatedElements()->setValue(aperture);
             EXPECT_FALSE(s->focalLawList()->isValid());
-            EXPECT_THAT(reasonOf(s->focalLawList()).toStdString(), testing::HasSubstr("Focal Law calculation: "));
+            EXPECT_THAT(reasonOf(s->focalLawList()).toStdString(), testing::HasSubstr("activatedElements"));
         }
         Transaction guard(true);
         EXPECT_EQ(s->activatedElements()->value().value(), 16u);

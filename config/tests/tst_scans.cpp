@@ -286,9 +286,15 @@ TEST_F(Scans, ANewSectorialScanHasTheCommonChildrenInTableOrderThenItsOwn)
     QStringList tofdNames;
     for (const auto& row : common)
         tofdNames << QLatin1String(row[0]);
-    tofdNames << QStringLiteral("startTime") << QStringLiteral("rangeTime")
-              << QStringLiteral("lateralWavePosition") << QStringLiteral("theoreticalTimeLateralWave")
-              << QStringLiteral("probeCenterSpacing");
+    tofdNames << QStringLiteral("startTime") << QStringLiteral("stopTime") << QStringLiteral("rangeTime")
+              << QStringLiteral("lateralWavePosition") << QStringLiteral("probeCenterSpacing")
+              << QStringLiteral("beamIntersectionDepth") << QStringLiteral("beamIntersectionDepthPct")
+              << QStringLiteral("probeCenter3d") << QStringLiteral("theoreticalTimeLateralWave")
+              << QStringLiteral("theoreticalTimeBackwall") << QStringLiteral("activateStraightening")
+              << QStringLiteral("lateralWaveIFTTolerance") << QStringLiteral("lateralWaveIFTPeakPolarity")
+              << QStringLiteral("showStraighteningIndicators") << QStringLiteral("lwRemovalActive")
+              << QStringLiteral("lWRemovalIndicators") << QStringLiteral("lwRemovalThreshold")
+              << QStringLiteral("lwRemovalZoneStart") << QStringLiteral("lwRemovalZoneRange");
     EXPECT_EQ(childNames(tofd), tofdNames);
 
     // The XML element has the version and the same order. Only leaves that
@@ -1245,6 +1251,30 @@ TEST_F(Scans, ClassNamesAndTags)
         identityOf<wizard::velocity::sectorial::Params>(),
         identityOf<wizard::velocity::linear::BeamExtractor>(),
         identityOf<wizard::velocity::sectorial::BeamExtractor>(),
+        identityOf<TOFD::StartTime>(),
+        identityOf<TOFD::StopTime>(),
+        identityOf<TOFD::RangeTime>(),
+        identityOf<TOFD::LateralWavePosition>(),
+        identityOf<TOFD::ProbeCenterSpacing>(),
+        identityOf<TOFD::BeamIntersectionDepth>(),
+        identityOf<TOFD::BeamIntersectionDepthPct>(),
+        identityOf<TOFD::ProbeCenter3d>(),
+        identityOf<TOFD::TheoreticalTimeLateralWave>(),
+        identityOf<TOFD::TheoreticalTimeBackwall>(),
+        identityOf<TOFD::ActivateStraightening>(),
+        identityOf<TOFD::LateralWaveIFTTolerance>(),
+        identityOf<TOFD::LateralWaveIFTPeakPolarity>(),
+        identityOf<TOFD::ShowStraighteningIndicators>(),
+        identityOf<TOFD::LwRemovalActive>(),
+        identityOf<TOFD::LWRemovalIndicators>(),
+        identityOf<TOFD::LWRemovalThreshold>(),
+        identityOf<TOFD::LwRemovalZoneStart>(),
+        identityOf<TOFD::LwRemovalZoneRange>(),
+        identityOf<LScan::TandemModeToggle>(),
+        identityOf<LScan::TandemAutoFindAngle>(),
+        identityOf<LScan::FocalDistanceTx>(),
+        identityOf<LScan::Angle>(),
+        identityOf<LScan::DoubleResolution>(),
     };
     const char* const expected[][2] = {
         { "config::Scan",
@@ -1778,6 +1808,54 @@ TEST_F(Scans, ClassNamesAndTags)
         { "config::wizard::velocity::sectorial::BeamExtractor",
             "[QObject][Param][param::Leaf][param::LeafT<datatype::Angle>][param::LeafInput<datatype::Angle>]"
             "[config::wizard::velocity::sectorial::BeamExtractor]" },
+        { "config::TOFD::StartTime",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Lapse>][param::LeafOutput<datatype::Lapse>][config::TOFD::StartTime]" },
+        { "config::TOFD::StopTime",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Lapse>][param::LeafOutput<datatype::Lapse>][config::TOFD::StopTime]" },
+        { "config::TOFD::RangeTime",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Lapse>][param::LeafOutput<datatype::Lapse>][config::TOFD::RangeTime]" },
+        { "config::TOFD::LateralWavePosition",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Lapse>][param::LeafOutput<datatype::Lapse>][param::LeafInputAdj<datatype::Lapse>][config::TOFD::LateralWavePosition]" },
+        { "config::TOFD::ProbeCenterSpacing",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Length>][param::LeafOutput<datatype::Length>][config::TOFD::ProbeCenterSpacing]" },
+        { "config::TOFD::BeamIntersectionDepth",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Length>][param::LeafOutput<datatype::Length>][config::TOFD::BeamIntersectionDepth]" },
+        { "config::TOFD::BeamIntersectionDepthPct",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Percent>][param::LeafOutput<datatype::Percent>][config::TOFD::BeamIntersectionDepthPct]" },
+        { "config::TOFD::ProbeCenter3d",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Point3d>][param::LeafOutput<datatype::Point3d>][config::TOFD::ProbeCenter3d]" },
+        { "config::TOFD::TheoreticalTimeLateralWave",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Lapse>][param::LeafOutput<datatype::Lapse>][config::TOFD::TheoreticalTimeLateralWave]" },
+        { "config::TOFD::TheoreticalTimeBackwall",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Lapse>][param::LeafOutput<datatype::Lapse>][config::TOFD::TheoreticalTimeBackwall]" },
+        { "config::TOFD::ActivateStraightening",
+            "[QObject][Param][param::Leaf][param::LeafT<BaseType<bool> >][param::LeafInput<BaseType<bool> >][config::TOFD::ActivateStraightening]" },
+        { "config::TOFD::LateralWaveIFTTolerance",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Lapse>][param::LeafOutput<datatype::Lapse>][param::LeafInputAdj<datatype::Lapse>][config::TOFD::LateralWaveIFTTolerance]" },
+        { "config::TOFD::LateralWaveIFTPeakPolarity",
+            "[QObject][Param][param::Leaf][param::LeafT<Enum<enums::LWPeakPolarity::E, (enums::LWPeakPolarity::E)2, &enums::LWPeakPolarity::strings> >][param::LeafInput<Enum<enums::LWPeakPolarity::E, (enums::LWPeakPolarity::E)2, &(enums::LWPeakPolarity::strings)> >][config::TOFD::LateralWaveIFTPeakPolarity]" },
+        { "config::TOFD::ShowStraighteningIndicators",
+            "[QObject][Param][param::Leaf][param::LeafT<BaseType<bool> >][param::LeafInput<BaseType<bool> >][config::TOFD::ShowStraighteningIndicators]" },
+        { "config::TOFD::LwRemovalActive",
+            "[QObject][Param][param::Leaf][param::LeafT<BaseType<bool> >][param::LeafInput<BaseType<bool> >][config::TOFD::LwRemovalActive]" },
+        { "config::TOFD::LWRemovalIndicators",
+            "[QObject][Param][param::Leaf][param::LeafT<BaseType<bool> >][param::LeafInput<BaseType<bool> >][config::TOFD::LWRemovalIndicators]" },
+        { "config::TOFD::LWRemovalThreshold",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Percent>][param::LeafInput<datatype::Percent>][config::TOFD::LWRemovalThreshold]" },
+        { "config::TOFD::LwRemovalZoneStart",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Lapse>][param::LeafInput<datatype::Lapse>][config::TOFD::LwRemovalZoneStart]" },
+        { "config::TOFD::LwRemovalZoneRange",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Lapse>][param::LeafInput<datatype::Lapse>][config::TOFD::LwRemovalZoneRange]" },
+        { "config::LScan::TandemModeToggle",
+            "[QObject][Param][param::Leaf][param::LeafT<BaseType<bool> >][param::LeafInput<BaseType<bool> >][config::LScan::TandemModeToggle]" },
+        { "config::LScan::TandemAutoFindAngle",
+            "[QObject][Param][param::Leaf][param::LeafT<BaseType<bool> >][param::LeafInput<BaseType<bool> >][config::LScan::TandemAutoFindAngle]" },
+        { "config::LScan::FocalDistanceTx",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Length>][param::LeafOutput<datatype::Length>][config::LScan::FocalDistanceTx]" },
+        { "config::LScan::Angle",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Angle>][param::LeafInput<datatype::Angle>][config::LScan::Angle]" },
+        { "config::LScan::DoubleResolution",
+            "[QObject][Param][param::Leaf][param::LeafT<BaseType<bool> >][param::LeafInput<BaseType<bool> >][config::LScan::DoubleResolution]" },
     };
     ASSERT_EQ(sizeof expected / sizeof *expected, sizeof all / sizeof *all);
     for (size_t i = 0; i < sizeof all / sizeof *all; ++i) {

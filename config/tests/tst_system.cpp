@@ -5,7 +5,11 @@
 #include "config/prefs.h"
 #include "config/scans/scanlist.h"
 #include "config/geometry/part.h"
+#include "config/geometry/probe.h"
 #include "config/geometry/probelist.h"
+#include "config/geometry/wedgeposition.h"
+#include "config/geometry/wedgepositionleaves.h"
+#include "config/scans/scan_elements.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/tofd.h"
 
@@ -133,21 +137,34 @@ TEST_F(SystemTest, TofdAxisReadsItsScanOnce)
         // A TOFD scan needs single-element probes and no phased-array scan
         // beside it.
         file->config()->probes()->addNamedChild(QStringLiteral("mono"), QStringLiteral("config::ProbeMono"));
+        // The receiving probe 40 mm further: that is the probe spacing.
+        auto* rx = static_cast<config::Probe*>(
+            file->config()->probes()->addNamedChild(QStringLiteral("rx"), QStringLiteral("config::ProbeMono")));
+        rx->wedgePos()->indexOffset()->setValue(40.0);
         file->config()->scans()->removeChild(nullptr);
         tofd = static_cast<config::TOFD*>(file->config()->scans()->addNamedChild(QStringLiteral("TOFD000"),
                                                                                  QStringLiteral("config::TOFD")));
+        tofd->probeNameTx()->setValue(QStringLiteral("mono"));
+        tofd->probeNameRx()->setValue(QStringLiteral("rx"));
         tofd->waveMode()->setValue(enums::WaveMode::SWVelocity);
-        tofd->rangeTime()->setValue(20.0);
-        tofd->startTime()->setValue(5.0);
-        tofd->lateralWavePosition()->setValue(9.0);
         file->config()->part()->shearWaveVelocity()->setValue(3.24);
-        tofd->probeCenterSpacing()->setValue(40.0);
-        tofd->theoreticalTimeLateralWave()->setValue(40.0 / 3.24);
+        // A window from 5 to 25 us.
+        tofd->startPath()->setValue(5.0 * 3.24 / 2.0);
+        tofd->rangePath()->setValue(20.0 * 3.24 / 2.0);
+        tofd->lateralWavePosition()->setValue(9.0);
+    }
+    {
+        Transaction guard(true);
+        ASSERT_NEAR(tofd->velocity()->value().value(), 3.24, 1e-12);
+        ASSERT_NEAR(tofd->startTime()->value().value(), 5.0, 1e-12);
+        ASSERT_NEAR(tofd->rangeTime()->value().value(), 20.0, 1e-12);
+        ASSERT_NEAR(tofd->probeCenterSpacing()->value().value(), 40.0, 1e-9);
+        ASSERT_NEAR(tofd->theoreticalTimeLateralWave()->value().value(), 40.0 / 3.24, 1e-9);
     }
     interpolation::PiecewiseInterpolant axis;
     axis.addTofdSegment(interpolation::Domain{}, QStringLiteral("weld.utcfg"), QStringLiteral("TOFD000"), true);
     ASSERT_EQ(axis.segmentCount(), 1);
-    EXPECT_DOUBLE_EQ(axis.inverse(0.0), 0.2); // (c - b) / a
+    EXPECT_NEAR(axis.inverse(0.0), 0.2, 1e-12); // (c - b) / a
     const double x = axis.inverse(25.4);
     EXPECT_NEAR(axis.value(x), 25.4, 1e-9);
     {
