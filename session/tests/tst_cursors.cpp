@@ -320,6 +320,11 @@ TEST_F(Cursors, ADataGateOfAGateExtractingViewIsAGateOfItsScan)
     QString reason = QStringLiteral("");
     EXPECT_TRUE(mView->masterCursor()->isValid(reason));
     EXPECT_TRUE(mView->isCursorUnset(mView->referenceCursor()));
+    // The statistics leaves are information only.
+    EXPECT_EQ(mView->statQImageRendering()->value().value(), 0.0);
+    EXPECT_EQ(mView->statQImagePerSec()->value().value(), 0.0);
+    EXPECT_EQ(mView->statPaintEventPerSec()->value().value(), 0.0);
+    EXPECT_EQ(mView->masterCursor()->uiNameShort(), QStringLiteral("Data Gate"));
 }
 
 TEST_F(Cursors, UpstreamViewsFollowTheGateOwnersAndACycleEnds)
