@@ -392,6 +392,8 @@ class ScanPA::SensitivityCorrection : public param::Output<QList<datatype::Gain>
 public:
     SensitivityCorrection(ScanPA* scan, const QString& name);
     QString uiNameShort() const override;
+    // The table as a list of numbers (dB), as the curve lists read it.
+    QVariant variantValue() const override;
     bool recalculate() const override;
     ZEL_PARAM_CLASS_IDENTITY
 };

@@ -515,6 +515,14 @@ QString ScanPA::SensitivityCorrection::uiNameShort() const
     return QStringLiteral("Sensitivity Correction Table");
 }
 
+QVariant ScanPA::SensitivityCorrection::variantValue() const
+{
+    QVariantList values;
+    for (const datatype::Gain& gain : value())
+        values << gain.value();
+    return values;
+}
+
 bool ScanPA::SensitivityCorrection::recalculate() const
 {
     Transaction read(true);

@@ -318,7 +318,7 @@ bool ScanPA::CalibrationZoneBeamStart::isValidValue(const datatype::Index& v) co
 
 ScanPA::CalibrationZoneBeamRange::CalibrationZoneBeamRange(
     ScanPA* scan, const QString& name, CalibrationZoneBeamStart* beamStart)
-    : LeafInputAdj(scan, name, 1024u, true)
+    : LeafInputAdj(scan, name, 1024u, false)
     , mScan(scan)
     , mBeamStart(beamStart)
 {

@@ -19,6 +19,7 @@
 #include "config/scans/scan_elements.h"
 #include "config/scans/sscan.h"
 #include "config/scans/scan_gain.h"
+#include "config/scans/scanpa.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
@@ -108,21 +109,6 @@ Points points(std::initializer_list<std::array<double, 3>> list)
         out.append(Point { p[0], qint32(p[1]), p[2] });
     return out;
 }
-
-// A stand-in for the phased-array scan's per-focal-law sensitivity correction.
-class CorrectionStandIn : public param::Param
-{
-public:
-    CorrectionStandIn(param::Param* parent, QVariantList values)
-        : Param(parent, QStringLiteral("sensitivityCorrection"))
-        , mValues(std::move(values))
-    {
-    }
-    QVariant variantValue() const override { return mValues; }
-
-private:
-    QVariantList mValues;
-};
 
 class Curves : public FileFixture
 {
@@ -1106,12 +1092,26 @@ TEST_F(Curves, GainRangeFollowsTheDeviceAndTheCorrection)
     list->gainRange(0, low, high);
     EXPECT_NEAR(low, -20.0, 1e-9);
     EXPECT_EQ(high, headroom);
-    new CorrectionStandIn(s, { 1.26, -0.04 });
+    // The scan's sensitivity correction: 1.3 dB on focal law 0 (an echo of
+    // 11280 raw against 80 %), none where no echo was measured.
+    auto* pa = static_cast<config::ScanPA*>(s);
+    s->refAmplitude()->setValue(80.0);
+    QList<config::ScanPA::Point> measured;
+    for (unsigned k = 0; k < s->beamQty()->value().value(); ++k) {
+        config::ScanPA::Point p;
+        p.amplitude = k == 0 ? 11280 : 0;
+        measured << p;
+    }
+    pa->sensitivityCurve()->setValue(measured);
     list->gainRange(0, low, high);
     EXPECT_NEAR(low, -21.3, 1e-9);
     EXPECT_EQ(high, headroom);
-    // Beyond the correction's list: none.
+    // A focal law without correction: none.
     list->gainRange(5, low, high);
+    EXPECT_NEAR(low, -20.0, 1e-9);
+    // Beyond the correction's list (an empty table): none.
+    pa->sensitivityCurve()->clearPoints();
+    list->gainRange(0, low, high);
     EXPECT_NEAR(low, -20.0, 1e-9);
 }
 

@@ -259,14 +259,68 @@ TEST_F(Scans, ANewSectorialScanHasTheCommonChildrenInTableOrderThenItsOwn)
         names << QLatin1String(row[0]);
         classes << QLatin1String(row[1]);
     }
-    // The phased-array base adds its focal distance first.
-    names << QStringLiteral("focalDistance");
-    classes << QStringLiteral("config::ScanPA::FocalDistance");
+    // The phased-array base adds its focal distance and calibrations; the
+    // curves and statuses among them move to the end.
+    const char* const phasedArray[][2] = {
+        { "focalDistance", "config::ScanPA::FocalDistance" },
+        { "sensitivityCalStatus", "config::ScanPA::SensitivityCalStatus" },
+        { "sensitivityReferenceType", "config::ScanPA::SensitivityReferenceType" },
+        { "sensitivityAmplitudeTolerance", "config::ScanPA::SensitivityAmplitudeTolerance" },
+        { "sensitivityAmpToleranceAdjLow", "config::ScanPA::SensitivityAmpToleranceAdjLow" },
+        { "sensitivityAmpToleranceAdjHi", "config::ScanPA::SensitivityAmpToleranceAdjHi" },
+        { "sensitivityCurve", "config::ScanPA::SensitivityCurve" },
+        { "sensitivityCorrection", "config::ScanPA::SensitivityCorrection" },
+        { "sensitivityZoneMin", "config::ScanPA::CalibrationZoneLimit" },
+        { "sensitivityZoneMax", "config::ScanPA::CalibrationZoneLimit" },
+        { "sensitivityZoneStart", "config::ScanPA::CalibrationZoneUserStart" },
+        { "sensitivityZoneRange", "config::ScanPA::CalibrationZoneUserRange" },
+        { "sensitivityZoneBeamStart", "config::ScanPA::CalibrationZoneBeamStart" },
+        { "sensitivityZoneBeamRange", "config::ScanPA::CalibrationZoneBeamRange" },
+        { "sensitivityZonePoints", "config::ScanPA::CalibrationZonePoints" },
+        { "wedgeDelayCalStatus", "config::ScanPA::WedgeDelayCalStatus" },
+        { "wedgeDelayReferenceType", "config::ScanPA::WedgeDelayReferenceType" },
+        { "wedgeDelayReference", "config::ScanPA::WedgeDelayReference" },
+        { "wedgeDelayTolerance", "config::ScanPA::WedgeDelayTolerance" },
+        { "wedgeDelayToleranceAdjLow", "config::ScanPA::WedgeDelayToleranceAdjLow" },
+        { "wedgeDelayToleranceAdjHi", "config::ScanPA::WedgeDelayToleranceAdjHi" },
+        { "wedgeDelayBucketsPerBeam", "param::LeafT<BaseType<unsigned int> >" },
+        { "wedgeDelayStartPath", "param::LeafT<datatype::TravelLength>" },
+        { "wedgeDelayRangePath", "param::LeafT<datatype::TravelLength>" },
+        { "ncFocalLawList", "config::Scan::FocalLawList" },
+        { "wedgeDelayCurve", "config::ScanPA::WedgeDelayCurve" },
+        { "wedgeDelayCorrection", "config::ScanPA::WedgeDelayCorrection" },
+        { "wedgeDelayZoneMin", "config::ScanPA::CalibrationZoneLimit" },
+        { "wedgeDelayZoneMax", "config::ScanPA::CalibrationZoneLimit" },
+        { "wedgeDelayZoneStart", "config::ScanPA::CalibrationZoneUserStart" },
+        { "wedgeDelayZoneRange", "config::ScanPA::CalibrationZoneUserRange" },
+        { "wedgeDelayZoneBeamStart", "config::ScanPA::CalibrationZoneBeamStart" },
+        { "wedgeDelayZoneBeamRange", "config::ScanPA::CalibrationZoneBeamRange" },
+        { "wedgeDelayZonePoints", "config::ScanPA::CalibrationZonePoints" },
+        { "tcgWizardZoneMin", "config::ScanPA::CalibrationZoneLimit" },
+        { "tcgWizardZoneMax", "config::ScanPA::CalibrationZoneLimit" },
+        { "tcgWizardZoneStart", "config::ScanPA::CalibrationZoneUserStart" },
+        { "tcgWizardZoneRange", "config::ScanPA::CalibrationZoneUserRange" },
+        { "tcgWizardZoneBeamStart", "config::ScanPA::CalibrationZoneBeamStart" },
+        { "tcgWizardZoneBeamRange", "config::ScanPA::CalibrationZoneBeamRange" },
+        { "tcgWizardZonePoints", "config::ScanPA::CalibrationZonePoints" },
+    };
+    ASSERT_EQ(sizeof phasedArray / sizeof *phasedArray, 41u);
+    const QStringList movedPhasedArray = { QStringLiteral("sensitivityCurve"), QStringLiteral("wedgeDelayCurve"),
+        QStringLiteral("sensitivityCalStatus"), QStringLiteral("wedgeDelayCalStatus") };
+    for (const auto& row : phasedArray) {
+        if (movedPhasedArray.contains(QLatin1String(row[0])))
+            continue;
+        names << QLatin1String(row[0]);
+        classes << QLatin1String(row[1]);
+    }
     const QStringList sectorial = { QStringLiteral("focalisation"), QStringLiteral("angularResolution"),
         QStringLiteral("skewAngle"), QStringLiteral("startAngle"), QStringLiteral("stopAngleUser"),
         QStringLiteral("stopAngleAdj"), QStringLiteral("tiltAngle"),
         QStringLiteral("sensitivityZoneAngleStart"), QStringLiteral("sensitivityZoneAngleRange") };
-    names << sectorial << moved;
+    names << sectorial << QStringLiteral("sensitivityCurve") << QStringLiteral("wedgeDelayCurve")
+          << QStringLiteral("dacCurveList") << QStringLiteral("tcgCurveList")
+          << QStringLiteral("sensitivityCalStatus") << QStringLiteral("wedgeDelayCalStatus")
+          << QStringLiteral("dacCalStatus") << QStringLiteral("tcg");
     classes << QStringLiteral("config::SScan::Focalisation")
             << QStringLiteral("config::SScan::AngularResolution")
             << QStringLiteral("config::SScan::SkewAngle") << QStringLiteral("config::SScan::StartAngle")
@@ -274,8 +328,10 @@ TEST_F(Scans, ANewSectorialScanHasTheCommonChildrenInTableOrderThenItsOwn)
             << QStringLiteral("config::SScan::TiltAngle")
             << QStringLiteral("config::SScan::CalibrationZoneAngleStart")
             << QStringLiteral("config::SScan::CalibrationZoneAngleRange")
+            << QStringLiteral("config::ScanPA::SensitivityCurve") << QStringLiteral("config::ScanPA::WedgeDelayCurve")
             << QStringLiteral("config::DACCurveList") << QStringLiteral("config::TCGCurveList")
-            << QStringLiteral("config::Scan::DACCalStatus")
+            << QStringLiteral("config::ScanPA::SensitivityCalStatus")
+            << QStringLiteral("config::ScanPA::WedgeDelayCalStatus") << QStringLiteral("config::Scan::DACCalStatus")
             << QStringLiteral("config::wizard::tcg::common::Params");
     EXPECT_EQ(childNames(s), names);
     EXPECT_EQ(childClasses(s), classes);
@@ -741,8 +797,12 @@ TEST_F(Scans, TheScanCheckNamesWhatIsMissing)
     Scan* s = scan(0);
     config()->probes()->removeChild(nullptr);
     QString reason(QLatin1String("before: "));
-    EXPECT_EQ(s->checkValue(reason), 0);
+    EXPECT_EQ(s->Scan::checkValue(reason), 0);
     EXPECT_EQ(reason, QStringLiteral("before: ") + s->path() + QStringLiteral("\nRequires at least 1 probe"));
+    // A phased-array scan checks its probes first.
+    QString phasedArray(QLatin1String("before: "));
+    EXPECT_EQ(s->checkValue(phasedArray), 0);
+    EXPECT_EQ(phasedArray, QStringLiteral("before: No probe selected or no appropriate probe available."));
     QString none;
     EXPECT_EQ(s->checkValue(none), 0);
     EXPECT_TRUE(none.isNull());
@@ -1275,6 +1335,28 @@ TEST_F(Scans, ClassNamesAndTags)
         identityOf<LScan::FocalDistanceTx>(),
         identityOf<LScan::Angle>(),
         identityOf<LScan::DoubleResolution>(),
+        identityOf<ScanPA::SensitivityCalStatus>(),
+        identityOf<ScanPA::WedgeDelayCalStatus>(),
+        identityOf<ScanPA::SensitivityReferenceType>(),
+        identityOf<ScanPA::SensitivityAmplitudeTolerance>(),
+        identityOf<ScanPA::SensitivityAmpToleranceAdjLow>(),
+        identityOf<ScanPA::SensitivityAmpToleranceAdjHi>(),
+        identityOf<ScanPA::ACCurveParam>(),
+        identityOf<ScanPA::SensitivityCurve>(),
+        identityOf<ScanPA::WedgeDelayCurve>(),
+        identityOf<ScanPA::SensitivityCorrection>(),
+        identityOf<ScanPA::WedgeDelayCorrection>(),
+        identityOf<ScanPA::WedgeDelayReferenceType>(),
+        identityOf<ScanPA::WedgeDelayReference>(),
+        identityOf<ScanPA::WedgeDelayTolerance>(),
+        identityOf<ScanPA::WedgeDelayToleranceAdjLow>(),
+        identityOf<ScanPA::WedgeDelayToleranceAdjHi>(),
+        identityOf<ScanPA::CalibrationZoneLimit>(),
+        identityOf<ScanPA::CalibrationZoneUserStart>(),
+        identityOf<ScanPA::CalibrationZoneUserRange>(),
+        identityOf<ScanPA::CalibrationZoneBeamStart>(),
+        identityOf<ScanPA::CalibrationZoneBeamRange>(),
+        identityOf<ScanPA::CalibrationZonePoints>(),
     };
     const char* const expected[][2] = {
         { "config::Scan",
@@ -1856,6 +1938,81 @@ TEST_F(Scans, ClassNamesAndTags)
             "[QObject][Param][param::Leaf][param::LeafT<datatype::Angle>][param::LeafInput<datatype::Angle>][config::LScan::Angle]" },
         { "config::LScan::DoubleResolution",
             "[QObject][Param][param::Leaf][param::LeafT<BaseType<bool> >][param::LeafInput<BaseType<bool> >][config::LScan::DoubleResolution]" },
+        { "config::ScanPA::SensitivityCalStatus",
+            "[QObject][Param][param::Leaf][param::LeafT<Enum<enums::CalibrationStatus::E, "
+            "(enums::CalibrationStatus::E)4, &enums::CalibrationStatus::strings> "
+            ">][param::LeafInput<Enum<enums::CalibrationStatus::E, (enums::CalibrationStatus::E)4, "
+            "&(enums::CalibrationStatus::strings)> >][config::CalibrationStatus]"
+            "[config::ScanPA::SensitivityCalStatus]" },
+        { "config::ScanPA::WedgeDelayCalStatus",
+            "[QObject][Param][param::Leaf][param::LeafT<Enum<enums::CalibrationStatus::E, "
+            "(enums::CalibrationStatus::E)4, &enums::CalibrationStatus::strings> "
+            ">][param::LeafInput<Enum<enums::CalibrationStatus::E, (enums::CalibrationStatus::E)4, "
+            "&(enums::CalibrationStatus::strings)> >][config::CalibrationStatus]"
+            "[config::ScanPA::WedgeDelayCalStatus]" },
+        { "config::ScanPA::SensitivityReferenceType",
+            "[QObject][Param][param::Leaf][param::LeafT<Enum<enums::wizard::ReferenceType::E, "
+            "(enums::wizard::ReferenceType::E)3, &enums::wizard::ReferenceType::strings> "
+            ">][param::LeafInput<Enum<enums::wizard::ReferenceType::E, (enums::wizard::ReferenceType::E)3, "
+            "&(enums::wizard::ReferenceType::strings)> >][config::ScanPA::SensitivityReferenceType]" },
+        { "config::ScanPA::SensitivityAmplitudeTolerance",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Amplitude>][param::LeafInput<datatype::Amplitude>]"
+            "[config::ScanPA::SensitivityAmplitudeTolerance]" },
+        { "config::ScanPA::SensitivityAmpToleranceAdjLow",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Amplitude>][param::LeafOutput<datatype::Amplitude>]"
+            "[config::ScanPA::SensitivityAmpToleranceAdjLow]" },
+        { "config::ScanPA::SensitivityAmpToleranceAdjHi",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Amplitude>][param::LeafOutput<datatype::Amplitude>]"
+            "[config::ScanPA::SensitivityAmpToleranceAdjHi]" },
+        { "config::ScanPA::ACCurveParam",
+            "[QObject][Param][param::ParamT<QList<config::AngularCalibrationCurve::Point> >]"
+            "[param::Input<QList<config::AngularCalibrationCurve::Point> >][config::ScanPA::ACCurveParam]" },
+        { "config::ScanPA::SensitivityCurve",
+            "[QObject][Param][param::ParamT<QList<config::AngularCalibrationCurve::Point> >]"
+            "[param::Input<QList<config::AngularCalibrationCurve::Point> >][config::ScanPA::ACCurveParam][config::ScanPA::SensitivityCurve]" },
+        { "config::ScanPA::WedgeDelayCurve",
+            "[QObject][Param][param::ParamT<QList<config::AngularCalibrationCurve::Point> >]"
+            "[param::Input<QList<config::AngularCalibrationCurve::Point> >][config::ScanPA::ACCurveParam][config::ScanPA::WedgeDelayCurve]" },
+        { "config::ScanPA::SensitivityCorrection",
+            "[QObject][Param][param::OutputBase][param::Output<QList<datatype::Gain> >]"
+            "[config::ScanPA::SensitivityCorrection]" },
+        { "config::ScanPA::WedgeDelayCorrection",
+            "[QObject][Param][param::OutputBase][param::Output<QList<datatype::Lapse> >]"
+            "[config::ScanPA::WedgeDelayCorrection]" },
+        { "config::ScanPA::WedgeDelayReferenceType",
+            "[QObject][Param][param::Leaf][param::LeafT<Enum<enums::wizard::ReferenceType::E, "
+            "(enums::wizard::ReferenceType::E)3, &enums::wizard::ReferenceType::strings> "
+            ">][param::LeafInput<Enum<enums::wizard::ReferenceType::E, (enums::wizard::ReferenceType::E)3, "
+            "&(enums::wizard::ReferenceType::strings)> >][config::ScanPA::WedgeDelayReferenceType]" },
+        { "config::ScanPA::WedgeDelayReference",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Length>][param::LeafInput<datatype::Length>]"
+            "[config::ScanPA::WedgeDelayReference]" },
+        { "config::ScanPA::WedgeDelayTolerance",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Length>][param::LeafInput<datatype::Length>]"
+            "[config::ScanPA::WedgeDelayTolerance]" },
+        { "config::ScanPA::WedgeDelayToleranceAdjLow",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Length>][param::LeafOutput<datatype::Length>]"
+            "[config::ScanPA::WedgeDelayToleranceAdjLow]" },
+        { "config::ScanPA::WedgeDelayToleranceAdjHi",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Length>][param::LeafOutput<datatype::Length>]"
+            "[config::ScanPA::WedgeDelayToleranceAdjHi]" },
+        { "config::ScanPA::CalibrationZoneLimit",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Length>][param::LeafOutput<datatype::Length>]"
+            "[config::ScanPA::CalibrationZoneLimit]" },
+        { "config::ScanPA::CalibrationZoneUserStart",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Length>][param::LeafOutput<datatype::Length>]"
+            "[param::LeafInputAdj<datatype::Length>][config::ScanPA::CalibrationZoneUserStart]" },
+        { "config::ScanPA::CalibrationZoneUserRange",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Length>][param::LeafOutput<datatype::Length>]"
+            "[param::LeafInputAdj<datatype::Length>][config::ScanPA::CalibrationZoneUserRange]" },
+        { "config::ScanPA::CalibrationZoneBeamStart",
+            "[QObject][Param][param::Leaf][param::LeafT<datatype::Index>][param::LeafRTInput<datatype::Index>]"
+            "[config::ScanPA::CalibrationZoneBeamStart]" },
+        { "config::ScanPA::CalibrationZoneBeamRange",
+            "[QObject][Param][param::Leaf][param::LeafT<BaseType<unsigned int> >][param::LeafOutput<BaseType<unsigned int> "
+            ">][param::LeafInputAdj<BaseType<unsigned int> >][config::ScanPA::CalibrationZoneBeamRange]" },
+        { "config::ScanPA::CalibrationZonePoints",
+            "[QObject][Param][param::OutputBase][param::Output<QPolygonF>][config::ScanPA::CalibrationZonePoints]" },
     };
     ASSERT_EQ(sizeof expected / sizeof *expected, sizeof all / sizeof *all);
     for (size_t i = 0; i < sizeof all / sizeof *all; ++i) {
