@@ -947,6 +947,7 @@ TEST_F(ScanGeometry, TheLeavesStateTheirDefaultsLimitsAndSteps)
     Transaction guard(true);
     checkConstants({
         { "travel mode default", double(s->travelMode()->defaultValue().toInt()), double(enums::TravelMode::HalfPath) },
+        { "travel mode of a new scan", double(s->travelMode()->value().toInt()), double(enums::TravelMode::HalfPath) },
         { "zero default", s->delayOffset()->defaultValue().value(), 0.0 },
         { "zero max", s->delayOffset()->max().value(), 10000.0 },
         { "zero step", s->delayOffset()->step().value(), 0.05 },
