@@ -82,7 +82,8 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mAcquisitionFreq = new AcquisitionFreq(this, QStringLiteral("acquisitionFreq"));
     mWaveMode = new WaveMode(this, QStringLiteral("waveMode"));
     mVelocity = new Velocity(this, QStringLiteral("velocity"));
-    mTravelMode = new TravelMode(this, QStringLiteral("travelMode"));
+    mTravelMode = new TravelMode(
+        this, QStringLiteral("travelMode"), enums::TravelMode::Value(enums::TravelMode::HalfPath));
     mSignalRectification
         = new SignalRectification(this, QStringLiteral("signalRectification"), Rect::Value(Rect::Full));
     mDacOrTcgSelection = new DACOrTCGSelection(this, QStringLiteral("dacOrTcgSelection"),

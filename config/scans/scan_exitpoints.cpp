@@ -31,6 +31,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -302,11 +303,14 @@ bool Scan::SamplePoints::recalculate() const
     const QVector<InterExitPoint>& points = scan->interExitPointList()->value();
     const unsigned n = scan->bucketsPerBeam()->value().value();
     QList<QPointF>& samples = storedValue();
-    // A list of the same length is written over in place: each point of a
-    // list is an allocation of its own.
-    const bool inPlace = qint64(samples.size()) == qint64(points.size()) * n;
-    if (!inPlace)
-        samples.clear();
+    // Each point of a list is an allocation of its own: the points already
+    // there are written over, only the difference is added or dropped.
+    const qint64 total = qint64(points.size()) * n;
+    if (total > qint64(std::numeric_limits<int>::max()))
+        return false;
+    while (samples.size() > total)
+        samples.removeLast();
+    samples.reserve(int(total));
     int i = 0;
     for (const InterExitPoint& point : points) {
         const double x0 = point.startPathPoint.x();
@@ -317,10 +321,11 @@ bool Scan::SamplePoints::recalculate() const
             // One sample per beam is the start point.
             const double t = n > 1 ? double(k) / double(n - 1) : 0.0;
             const QPointF sample(x0 + t * (x1 - x0), z0 + t * (z1 - z0));
-            if (inPlace)
-                samples[i++] = sample;
+            if (i < samples.size())
+                samples[i] = sample;
             else
                 samples.append(sample);
+            ++i;
         }
     }
     return true;

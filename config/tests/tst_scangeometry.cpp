@@ -947,6 +947,7 @@ TEST_F(ScanGeometry, TheLeavesStateTheirDefaultsLimitsAndSteps)
     Transaction guard(true);
     checkConstants({
         { "travel mode default", double(s->travelMode()->defaultValue().toInt()), double(enums::TravelMode::HalfPath) },
+        { "travel mode of a new scan", double(s->travelMode()->value().toInt()), double(enums::TravelMode::HalfPath) },
         { "zero default", s->delayOffset()->defaultValue().value(), 0.0 },
         { "zero max", s->delayOffset()->max().value(), 10000.0 },
         { "zero step", s->delayOffset()->step().value(), 0.05 },
@@ -1411,4 +1412,47 @@ TEST_F(ScanGeometry, APipeAdjustmentWithoutABeamDirectionLeavesTheLawAsComputed)
                 EXPECT_NEAR(moved[i], computed[i], 1e-5);
         }
     }
+}
+
+TEST_F(ScanGeometry, ReboundsKeptFromTheLastTraceEqualFreshlyTracedOnes)
+{
+    SScan* s = sectorial();
+    {
+        Transaction guard(true);
+        ASSERT_EQ(s->bouncePointList()->value().size(), 71);
+    }
+    // Another depth and start angle, then a scan built with them anew.
+    {
+        Transaction guard;
+        s->focalDistance()->setValue(31.0);
+        s->startAngle()->setValue(36.0);
+    }
+    Scan* fresh = addScan(QStringLiteral("fresh"), "config::SScan");
+    {
+        Transaction guard;
+        auto* f = static_cast<SScan*>(fresh);
+        f->focalDistance()->setValue(31.0);
+        f->startAngle()->setValue(36.0);
+    }
+    {
+        Transaction guard(true);
+        const QList<i3d::ReboundRay>& kept = s->bouncePointList()->value();
+        const QList<i3d::ReboundRay>& traced = fresh->bouncePointList()->value();
+        ASSERT_EQ(kept.size(), 69);
+        EXPECT_TRUE(kept == traced);
+    }
+    // A longer range moves every ray's end: all are traced again.
+    QList<i3d::ReboundRay> before;
+    {
+        Transaction guard(true);
+        before = s->bouncePointList()->value();
+    }
+    {
+        Transaction guard;
+        s->rangePath()->setValue(90.0);
+        fresh->rangePath()->setValue(90.0);
+    }
+    Transaction guard(true);
+    EXPECT_FALSE(s->bouncePointList()->value() == before);
+    EXPECT_TRUE(s->bouncePointList()->value() == fresh->bouncePointList()->value());
 }
