@@ -223,6 +223,8 @@ void ReplayReader(benchmark::State& state)
     reader.run(); // warm the page cache
     for (auto _ : state)
         reader.run();
+    if (counter.count != long(state.iterations() + 1) * kReplayFrames)
+        state.SkipWithError("the reader did not hand on every frame");
     state.counters["fps"] =
         benchmark::Counter(double(state.iterations()) * kReplayFrames, benchmark::Counter::kIsRate);
 }

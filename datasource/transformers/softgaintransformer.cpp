@@ -80,7 +80,10 @@ __attribute__((target("avx2"))) void gainAvx2(
     }
 }
 
-// Sixteen at a time; the conversion floors by its own rounding mode.
+// Sixteen at a time; the conversion floors by its own rounding mode. GCC 12
+// warns about the undefined pass-through operands of its own intrinsics.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 __attribute__((target("avx512f,avx512bw,avx512vl,avx512dq"))) void gainAvx512(
     const qint16* in, qint16* out, quint32 n, double factor, qint16 lo, qint16 hi)
 {
@@ -104,6 +107,7 @@ __attribute__((target("avx512f,avx512bw,avx512vl,avx512dq"))) void gainAvx512(
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_mask_blend_epi16(outside, g, s));
     }
 }
+#pragma GCC diagnostic pop
 
 // The widest kernel this processor runs, none without AVX2.
 GainKernel gainKernel()
