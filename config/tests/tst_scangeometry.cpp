@@ -1319,18 +1319,16 @@ TEST_F(ScanGeometry, APipeAdjustmentWithoutABeamDirectionLeavesTheLawAsComputed)
     config::Probe* tx = config()->probes()->at(1);
     config::Probe* rx = config()->probes()->at(2);
     Scan* conventional = addScan(QStringLiteral("C"), "config::Conventional");
-    Scan* tofd = addScan(QStringLiteral("T"), "config::TOFD");
     {
         Transaction guard;
         for (config::Probe* p : { tx, rx })
             p->wedge()->wedgeType()->setValue(enums::Wedge::Type::Angular);
-        for (Scan* scan : { conventional, tofd }) {
-            // The angular wedges refract shear waves.
-            scan->waveMode()->setValue(enums::WaveMode::SWVelocity);
-            scan->pitchCatch()->setValue(true);
-            scan->probeNameTx()->setValue(QStringLiteral("tx"));
-            scan->probeNameRx()->setValue(QStringLiteral("rx"));
-        }
+        // The angular wedges refract shear waves. (A second mono-element
+        // scan on the same transmitting probe would share its channel.)
+        conventional->waveMode()->setValue(enums::WaveMode::SWVelocity);
+        conventional->pitchCatch()->setValue(true);
+        conventional->probeNameTx()->setValue(QStringLiteral("tx"));
+        conventional->probeNameRx()->setValue(QStringLiteral("rx"));
     }
     using Geometry = enums::Part::Geometry;
     using Contact = enums::Wedge::ContactSurface;
@@ -1368,22 +1366,14 @@ TEST_F(ScanGeometry, APipeAdjustmentWithoutABeamDirectionLeavesTheLawAsComputed)
         ASSERT_GE(laws.size(), 1) << reasonOf(s->focalLawList()).toStdString() << " | "
                                   << reasonOf(tx->wedge()).toStdString();
         ASSERT_EQ(s->focalLawList()->result().code, 0);
-        // The calculator alone on the same records: a TOFD pair on a pipe in
-        // the wedges' own frames, any other pair placed.
+        // The calculator alone on the same records, the wedges placed.
         flc::ScanInput record;
         flc::ProbeWedgeInput transmitting;
         flc::ProbeWedgeInput receiving;
         ASSERT_TRUE(s->fillFlcStructs(record, transmitting, receiving, true));
-        const bool ownFrames = s == tofd && c.part != Geometry::Plate;
         for (auto& [wedge, probe] : { std::pair<flc::WedgeInput*, config::Probe*>(&transmitting.wedge, tx),
-                 std::pair<flc::WedgeInput*, config::Probe*>(&receiving.wedge, rx) }) {
-            if (ownFrames) {
-                wedge->rotation = {};
-                wedge->translation = {};
-            } else {
-                Scan::FocalLawList::placeWedge(*wedge, probe);
-            }
-        }
+                 std::pair<flc::WedgeInput*, config::Probe*>(&receiving.wedge, rx) })
+            Scan::FocalLawList::placeWedge(*wedge, probe);
         QVector<flc::FocalLawTxRx> raw;
         flc::ProbeWedge3D txGeometry;
         flc::ProbeWedge3D rxGeometry;

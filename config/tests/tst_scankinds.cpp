@@ -1132,7 +1132,8 @@ TEST_F(LinearScans, AnApertureBeyondTheRangeGivesNoLawsAndIsNotCommitted)
             Transaction guard;
             s->activatedElements()->setValue(aperture);
             EXPECT_FALSE(s->focalLawList()->isValid());
-            EXPECT_THAT(reasonOf(s->focalLawList()).toStdString(), testing::HasSubstr("activatedElements"));
+            EXPECT_THAT(reasonOf(s->focalLawList()).toStdString(),
+                testing::HasSubstr("Nb Active Elmt: \"" + std::to_string(aperture) + "\" is out of range"));
         }
         Transaction guard(true);
         EXPECT_EQ(s->activatedElements()->value().value(), 16u);

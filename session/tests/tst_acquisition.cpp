@@ -204,24 +204,26 @@ TEST_F(Acquisition, ACrucialChangeIsRefusedOnlyWhileTheDeviceTriggers)
     session::Session* s = sessionOf(file);
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
     ASSERT_TRUE(waitUntil([&] { return s->currentFrame().id() > 2; }));
-    auto changeScans = [&] {
+    auto changeScans = [&](double delta) {
         Transaction guard;
         auto* scan = static_cast<config::Scan*>(file->config()->scans()->children().first());
-        // One more beam: a crucial change.
-        auto* sectorial = static_cast<config::SScan*>(scan);
-        sectorial->stopAngleUser()->setValue(sectorial->stopAngleUser()->value().value() + 1.0);
+        // Another first element moves every focal law: a crucial change that
+        // no leaf announces as a device set-up change.
+        config::Probe* probe = scan->probeTx();
+        probe->firstElement()->setValue(datatype::Index(probe->firstElement()->value().value() + delta));
         QString reason = QStringLiteral("");
         const bool valid = Transaction::Validate(reason);
         Transaction::finish();
         return std::make_pair(valid, reason);
     };
-    const auto refused = changeScans();
+    const auto refused = changeScans(1);
     EXPECT_FALSE(refused.first);
     EXPECT_TRUE(refused.second.contains(QStringLiteral("cannot change crucial settings while session is active")))
         << refused.second.toStdString();
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
     ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle(); }));
-    EXPECT_TRUE(changeScans().first);
+    const auto accepted = changeScans(1);
+    EXPECT_TRUE(accepted.first) << accepted.second.toStdString();
 }
 
 TEST_F(Acquisition, StoppingAndReleasingLeavesTheDeviceFree)
