@@ -4,7 +4,8 @@
 // the cursors and the 3D scene read is read back. The reference is the
 // calculator alone on the records the scan fills. A 128-element probe,
 // 35-70 deg at 0.5 deg (71 laws) at constant depth, elements 0-31 on a
-// 32-channel unit.
+// 32-channel unit. Beside it, the phased-array scan's two lists on a
+// 1023-law fan against two calculations.
 #include "bench/ratioreporter.h"
 
 #include "config/config.h"
@@ -44,6 +45,9 @@ using param::Transaction;
 namespace {
 
 config::SScan* gScan = nullptr;
+// The widest fan: 30-81.1 deg at 0.05 deg (1023 laws), for the phased-array
+// scan's two lists.
+config::SScan* gWide = nullptr;
 
 // BENCH_SCAN_SKIP (a number) leaves reads out, to see what each costs:
 // 1 the bounce points, 2 the validity.
@@ -121,8 +125,58 @@ void reference(benchmark::State& state)
     state.counters["rate"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// One edit of the wide fan's start angle (30 <-> 30.05 deg, 1023 <-> 1022
+// laws), committed, then both focal law lists read.
+void wideAngleChange(benchmark::State& state)
+{
+    bool later = false;
+    for (auto _ : state) {
+        later = !later;
+        {
+            Transaction change;
+            gWide->startAngle()->setValue(later ? 30.05 : 30.0);
+        }
+        Transaction read(true);
+        benchmark::DoNotOptimize(gWide->focalLawList()->value().constData());
+        benchmark::DoNotOptimize(gWide->ncFocalLawList()->value().constData());
+    }
+    state.counters["rate"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The calculator alone, twice (with and without the correction), on the
+// records the wide fan fills.
+void wideReference(benchmark::State& state)
+{
+    flc::ScanInput corrected;
+    flc::ScanInput uncorrected;
+    flc::ProbeWedgeInput probe;
+    flc::ProbeWedgeInput receiving;
+    {
+        Transaction read(true);
+        if (!gWide->fillFlcStructs(corrected, probe, receiving, true)
+            || !gWide->fillFlcStructs(uncorrected, probe, receiving, false))
+            std::abort();
+    }
+    QVector<flc::FocalLawTxRx> laws;
+    QVector<flc::FocalLawTxRx> ncLaws;
+    laws.reserve(1024);
+    ncLaws.reserve(1024);
+    flc::ProbeWedge3D geometry;
+    for (auto _ : state) {
+        if (!flc::calculate(corrected, probe, &laws, &geometry, false).ok()
+            || !flc::calculate(uncorrected, probe, &ncLaws, &geometry, false).ok())
+            std::abort();
+        benchmark::DoNotOptimize(laws.constData());
+        benchmark::DoNotOptimize(ncLaws.constData());
+    }
+    state.counters["laws"] = laws.size();
+    state.counters["rate"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 } // namespace
 
+BENCHMARK(wideReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(wideAngleChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(reference)->Unit(benchmark::kMicrosecond);
 BENCHMARK(depthChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(angleChange)->Unit(benchmark::kMicrosecond);
@@ -160,12 +214,23 @@ int main(int argc, char** argv)
         gScan->focalisation()->setValue(enums::Scan::Focalisation::ConstantDepth);
         gScan->firstActiveElementTx()->setValue(datatype::Index(0u));
         gScan->lastActiveElementTx()->setValue(datatype::Index(31u));
+        gWide = static_cast<config::SScan*>(
+            config->scans()->addNamedChild(QStringLiteral("wide"), QStringLiteral("config::SScan")));
+        gWide->startAngle()->setValue(30.0);
+        gWide->stopAngleUser()->setValue(81.1);
+        gWide->angularResolution()->setValue(0.05);
+        gWide->firstActiveElementTx()->setValue(datatype::Index(0u));
+        gWide->lastActiveElementTx()->setValue(datatype::Index(31u));
     }
     readEverything(gScan);
     {
         Transaction read(true);
         if (gScan->focalLawList()->value().size() != 71) {
             std::fprintf(stderr, "expected 71 laws, got %d\n", gScan->focalLawList()->value().size());
+            return 1;
+        }
+        if (gWide->focalLawList()->value().size() != 1023 || gWide->ncFocalLawList()->value().size() != 1023) {
+            std::fprintf(stderr, "expected 1023 laws on the wide fan, got %d\n", gWide->focalLawList()->value().size());
             return 1;
         }
     }
@@ -183,7 +248,15 @@ int main(int argc, char** argv)
                 1e6 / ref, overhead);
         }
     }
+    const double wideRef = reporter.rates["wideReference"];
+    const double wide = reporter.rates["wideAngleChange"];
+    if (wideRef > 0 && wide > 0) {
+        const double overhead = (1.0 / wide - 1.0 / wideRef) / (1.0 / wideRef);
+        std::printf("wideAngleChange: %.2f ms per change, two calculations %.2f ms, overhead ratio %.3f\n",
+            1e3 / wide, 1e3 / wideRef, overhead);
+    }
     gScan = nullptr;
+    gWide = nullptr;
     config::deInit();
     param::System::deInit();
     return 0;
