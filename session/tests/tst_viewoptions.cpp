@@ -4,7 +4,6 @@
 // monitor.
 #include "sessionfixture.h"
 
-#include "session/cursors/cursorlist.h"
 #include "session/views/options/options2d.h"
 #include "session/views/options/options3d.h"
 #include "session/views/options/palettethreshold.h"
@@ -94,7 +93,8 @@ protected:
     void selectGate(session::View2dData* view, const QString& selection)
     {
         Transaction guard;
-        session::CursorList* cursors = sessionOf(mFile)->cursors();
+        // By name: the cursor list's header is the cursor model's.
+        auto* cursors = static_cast<param::ParamList*>((*sessionOf(mFile))[QStringLiteral("cursors")]);
         if (!cursors->findChild(QStringLiteral("G"), 1))
             cursors->addNamedChild(QStringLiteral("G"));
         param::ParamList::ItemSelection* gate = nullptr;
