@@ -20,6 +20,8 @@ public:
     void OnChar() override {}
     void OnKeyPress() override {}
     virtual void Dolly(double factor);
+    // The terrain style keeps its motion factor protected.
+    void setMotionFactor(double factor) { MotionFactor = factor; }
 
     // The turn of Rotate() by a degrees of azimuth and e of elevation, with
     // its snapping rules, on the camera alone.
