@@ -46,7 +46,13 @@ protected:
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     }
-    static int grey(QRgb p) { return qRed(p); }
+    // ECHOPLAN_SHOT_DIR keeps the pictures, to look at them.
+    static void keep(const QImage& image, const char* name)
+    {
+        const QString dir = qEnvironmentVariable("ECHOPLAN_SHOT_DIR");
+        if (!dir.isEmpty())
+            image.save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+    }
 };
 
 } // namespace
@@ -148,6 +154,7 @@ TEST_F(Render, APlateWithItsWeldOverTheBackground)
     box.refreshLegend();
     show(box);
     QImage image = box.grabScene();
+    keep(image, "plate-top");
     ASSERT_EQ(image.size(), QSize(600, 600));
     const QRgb background = qRgb(0, 0, 153);
     // Between grid lines, away from weld and origin: grey over the blue.
@@ -200,6 +207,7 @@ TEST_F(Render, APipeSeenAlongItsAxisShowsTwoCircles)
     box.scene->ResetCameraClippingRange(-1000, 1000, -1000, 1000, -1000, 1000);
     show(box);
     const QImage image = box.grabScene();
+    keep(image, "pipe-axis");
     // Along a row through the axis: background, outer wall, bore, and back.
     const int row = box.pixelOf(0, -100, 0).y();
     const QRgb background = qRgb(0, 0, 153) & 0xffffff;
