@@ -213,8 +213,9 @@ TEST_F(PartObjects, SkipsMakeTheWeldClassOfTheWeldType)
         SkipVTK* skip = plate->skips()[0];
         EXPECT_STREQ(skip->weld()->metaObject()->className(), c.className);
         EXPECT_STREQ(skip->hazOutline()->metaObject()->className(), c.className);
-        if (c.type == enums::Weld::Type::None)
+        if (c.type == enums::Weld::Type::None) {
             EXPECT_TRUE(skip->weld()->actors().isEmpty());
+        }
         skip->setVisible(false);
         EXPECT_FALSE(skip->actor(0)->GetVisibility());
     }
