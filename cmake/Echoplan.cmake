@@ -144,20 +144,25 @@ function(echoplan_library name)
   echoplan_use_pch(${name} ${ARG_PCH} lib)
 endfunction()
 
-# echoplan_test(<name> SOURCES ... [LIBS ...] [GUI] [SHARDS <n>])
-# A GoogleTest executable; GUI makes a QApplication (offscreen), otherwise a
-# QCoreApplication. CTest runs the executable whole (or in n shards, each a
-# process of its own, for the long ones): one process per test case made the
+# echoplan_test(<name> SOURCES ... [LIBS ...] [GUI|VTK] [SHARDS <n>] [LABELS ...])
+# A GoogleTest executable; GUI makes a QApplication (offscreen), VTK one for
+# the 3D scene (xcb under a display), otherwise a QCoreApplication. LABELS
+# gives the ctest labels. CTest runs the executable whole (or in n shards,
+# each a process of its own, for the long ones): one process per test case made the
 # start-up of Qt and the sanitizers cost more than the tests themselves. Pick
 # single cases with --gtest_filter; only failures are printed.
 function(echoplan_test name)
   if(NOT ECHOPLAN_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "GUI" "SHARDS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;VTK" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${ECHOPLAN_WARNINGS} ${ECHOPLAN_TEST_OPTIONS})
-  if(ARG_GUI)
+  if(ARG_VTK)
+    # The 3D scene's main; VTK's factories must be registered in the test.
+    target_link_libraries(${name} PRIVATE echoplan_testmain_3d)
+    vtk_module_autoinit(TARGETS ${name} MODULES ${VTK_LIBRARIES})
+  elseif(ARG_GUI)
     target_link_libraries(${name} PRIVATE echoplan_testmain_gui)
   else()
     target_link_libraries(${name} PRIVATE echoplan_testmain)
@@ -171,6 +176,9 @@ function(echoplan_test name)
   if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+    if(ARG_LABELS)
+      set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
   else()
     math(EXPR last "${ARG_SHARDS} - 1")
     foreach(shard RANGE ${last})

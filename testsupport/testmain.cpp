@@ -5,7 +5,13 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
-#ifdef ECHOPLAN_TEST_GUI
+#ifdef ECHOPLAN_TEST_3D
+#include <QSurfaceFormat>
+#include <QVTKOpenGLNativeWidget.h>
+#include <dlfcn.h>
+#endif
+
+#if defined(ECHOPLAN_TEST_GUI) || defined(ECHOPLAN_TEST_3D)
 #include <QApplication>
 using TestApplication = QApplication;
 #else
@@ -15,6 +21,18 @@ using TestApplication = QCoreApplication;
 
 int main(int argc, char** argv)
 {
+#ifdef ECHOPLAN_TEST_3D
+    // With an X display (xvfb-run) the 3D tests render through xcb, where
+    // widget grabs work too; without one they stay offscreen and the
+    // rendering tests skip themselves.
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    // Keeps Mesa's driver loaded until the leak check at exit has run, so its
+    // exit-time allocations are attributed and suppressible.
+    if (!dlopen("swrast_dri.so", RTLD_NOW | RTLD_NODELETE))
+        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+    QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+#endif
     // Test discovery runs the binary without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

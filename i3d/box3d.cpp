@@ -1,0 +1,472 @@
+#include "i3d/box3d.h"
+
+#include "config/geometry/part.h"
+#include "config/geometry/weld.h"
+#include "config/geometry/weldasymetricaldoubleu.h"
+#include "config/geometry/weldasymetricaldoublev.h"
+#include "dorvutils/exception.h"
+#include "i3d/legendbox.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/param.h"
+#include "paramsys/paramlist.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "ylib/logger.h"
+
+#include <QEvent>
+#include <QGestureEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPinchGesture>
+#include <QPixmap>
+
+#include <vtkActor2D.h>
+#include <vtkGenericOpenGLRenderWindow.h>
+#include <vtkImageData.h>
+#include <vtkImageMapper.h>
+#include <vtkNew.h>
+#include <vtkQImageToImageSource.h>
+#include <vtkRenderWindow.h>
+#include <vtkRendererCollection.h>
+#include <vtkSmartPointer.h>
+#include <vtkUnsignedCharArray.h>
+#include <vtkWindowToImageFilter.h>
+
+#include <cstring>
+
+namespace zel::i3d {
+
+using param::Param;
+using param::Transaction;
+
+struct Box3d::Private
+{
+    QString fileName;
+    bool connected = false;
+    bool darkLegendText = false;
+    bool probesRequested = false;
+    bool partRequested = false;
+    bool legendRequested = false;
+    bool pinching = false;
+    LegendBox* legend = new LegendBox(nullptr);
+    QImage legendImage;
+    vtkSmartPointer<vtkActor2D> legendActor = vtkSmartPointer<vtkActor2D>::New();
+    vtkSmartPointer<vtkImageMapper> legendMapper = vtkSmartPointer<vtkImageMapper>::New();
+    vtkSmartPointer<vtkQImageToImageSource> legendSource = vtkSmartPointer<vtkQImageToImageSource>::New();
+
+    ~Private() { delete legend; }
+};
+
+Box3d::Box3d(QWidget* parent) : QVTKOpenGLNativeWidget(parent), d(new Private)
+{
+    setRenderWindow(vtkSmartPointer<vtkGenericOpenGLRenderWindow>::New());
+    d->legendMapper->SetColorWindow(255);
+    d->legendMapper->SetColorLevel(127.5);
+    d->legendMapper->SetInputConnection(d->legendSource->GetOutputPort(0));
+    d->legendActor->SetMapper(d->legendMapper);
+    // Nothing to draw until the first legend image exists.
+    d->legendActor->SetVisibility(false);
+    grabGesture(Qt::PinchGesture);
+}
+
+Box3d::~Box3d()
+{
+    disconnect();
+    d->legendSource->SetQImage(nullptr);
+}
+
+void Box3d::zoom(double) {}
+
+void Box3d::moveHorizontal(double, bool) {}
+
+void Box3d::moveVertical(double, bool) {}
+
+void Box3d::refreshView()
+{
+    applyTransformation();
+}
+
+void Box3d::logFailure(const char* operation, const std::exception& e)
+{
+    const auto* z = dynamic_cast<const Exception*>(&e);
+    const QString message = z ? z->message() : QString::fromLocal8Bit(e.what());
+    logger::error(QStringLiteral("Box3d::") + QLatin1String(operation) + QStringLiteral(" failed... ") + message);
+}
+
+namespace {
+
+Param* fileParam(const QString& fileName)
+{
+    return (*param::System::instance()->files())[fileName];
+}
+
+bool connectPath(Param* from, const QStringList& path, QObject* receiver, const char* slot)
+{
+    Param* p = from;
+    for (const QString& name : path)
+        p = (*p)[name];
+    return p->connectAffectedTo(receiver, slot);
+}
+
+} // namespace
+
+void Box3d::connetToConfig(const QString& fileName)
+{
+    if (d->connected)
+        return;
+    d->fileName = fileName;
+    try {
+        Transaction guard(true);
+        if (!param::System::instance())
+            throw Exception(QStringLiteral("no parameter root"), Exception::Severity(4));
+        Param* config = (*fileParam(fileName))[QStringLiteral("config")];
+        const char* part = SLOT(refreshPart());
+        const char* probes = SLOT(refreshProbes());
+        const struct {
+            QStringList path;
+            const char* slot;
+        } table[] = {
+            {{"encoders"}, SLOT(refreshScanPlan())},
+            {{"probes"}, probes},
+            {{"scans"}, probes},
+            {{"part", "thickness"}, part},
+            {{"part", "thickness"}, probes},
+            {{"part", "haz"}, part},
+            {{"part", "weld"}, part},
+            {{"part", "partGeometry"}, part},
+            {{"part", "radius"}, part},
+            {{"encoders", "scanAxis", "start"}, part},
+            {{"encoders", "scanAxis", "distance"}, part},
+            {{"encoders", "indexAxis", "start"}, part},
+            {{"encoders", "indexAxis", "distance"}, part},
+        };
+        // The scan plan's slot belongs to the subclasses; a box without it
+        // (the base, in tests) skips that row.
+        const bool hasScanPlan = metaObject()->indexOfSlot("refreshScanPlan()") >= 0;
+        for (const auto& row : table) {
+            if (row.slot == table[0].slot && !hasScanPlan)
+                continue;
+            connectPath(config, row.path, this, row.slot);
+        }
+        (*param::System::instance()->prefs())[QStringLiteral("unitSystem")]->connectAffectedTo(
+            this, SLOT(refreshLegend()));
+        d->connected = true;
+    } catch (const std::exception& e) {
+        logFailure("connetToConfig", e);
+    }
+}
+
+void Box3d::doRefreshLegend()
+{
+    bool imperial = false;
+    {
+        Transaction guard(true);
+        if (param::System::instance()) {
+            try {
+                imperial = (*param::System::instance()->prefs())[QStringLiteral("unitSystem")]
+                               ->variantValue()
+                               .toInt() == 1;
+            } catch (const Exception& e) {
+                logFailure("doRefreshLegend", e);
+            }
+        }
+    }
+    d->legend->addEntry(imperial ? QStringLiteral("Units:in") : QStringLiteral("Units:mm"), QString());
+    renderLegendImage();
+}
+
+void Box3d::doRefreshProbes()
+{
+    d->probesRequested = false;
+}
+
+void Box3d::doRefreshPart()
+{
+    d->partRequested = false;
+}
+
+void Box3d::refreshWeldConnection()
+{
+    Transaction guard(true);
+    auto* files = param::System::instance() ? dynamic_cast<param::ParamList*>(param::System::instance()->files())
+                                            : nullptr;
+    if (!files || !files->hasChild(d->fileName))
+        return;
+    auto* part = dynamic_cast<config::Part*>((*(*fileParam(d->fileName))[QStringLiteral("config")])[QStringLiteral("part")]);
+    if (!part)
+        return;
+    config::Weld* weld = part->weld();
+    const int type = weld->classType();
+    const char* slot = SLOT(refreshPart());
+    const QStringList bevels = {QStringLiteral("bottomLeftBevel"), QStringLiteral("bottomRightBevel"),
+                                QStringLiteral("topRightBevel"), QStringLiteral("topLeftBevel")};
+    QStringList leaves;
+    if (type == enums::Weld::Type::None) {
+        weld->direction()->connectAffectedTo(this, slot);
+        return;
+    }
+    const bool uFamily = type == enums::Weld::Type::SingleU || type == enums::Weld::Type::DoubleU ||
+                         type == enums::Weld::Type::CustomUJ;
+    const bool classMatches = uFamily ? dynamic_cast<config::WeldAsymetricalDoubleU*>(weld) != nullptr
+                                      : dynamic_cast<config::WeldAsymetricalDoubleV*>(weld) != nullptr;
+    if (!classMatches) {
+        logger::error(QStringLiteral("Box3d::refreshWeldConnection failed... "));
+        return;
+    }
+    const QStringList perBevel = uFamily ? QStringList{QStringLiteral("width"), QStringLiteral("offset"),
+                                                       QStringLiteral("offsetX"), QStringLiteral("radius")}
+                                         : QStringList{QStringLiteral("width"), QStringLiteral("height")};
+    try {
+        for (const QString& bevel : bevels)
+            for (const QString& leaf : perBevel)
+                connectPath(weld, {bevel, leaf}, this, slot);
+        connectPath(weld, {QStringLiteral("rootGap")}, this, slot);
+        weld->direction()->connectAffectedTo(this, slot);
+    } catch (const param::ChildNotFoundException& e) {
+        logFailure("refreshWeldConnection", e);
+    }
+}
+
+bool Box3d::gestureEvent(QGestureEvent* event)
+{
+    if (QGesture* pinch = event->gesture(Qt::PinchGesture))
+        pinchTriggered(static_cast<QPinchGesture*>(pinch));
+    return true;
+}
+
+void Box3d::pinchTriggered(QPinchGesture* gesture)
+{
+    applyPinch(gesture->changeFlags() & QPinchGesture::ScaleFactorChanged,
+               gesture->property("scaleFactor").toDouble(), gesture->state() == Qt::GestureFinished);
+}
+
+void Box3d::applyPinch(bool scaleChanged, double scale, bool finished)
+{
+    if (scaleChanged) {
+        d->pinching = true;
+        zoom(scale);
+        applyTransformation();
+    }
+    if (finished)
+        d->pinching = false;
+}
+
+bool Box3d::isPinching() const
+{
+    return d->pinching;
+}
+
+void Box3d::setInteractionFlag()
+{
+    d->pinching = true;
+}
+
+void Box3d::clearInteractionFlag()
+{
+    d->pinching = false;
+}
+
+QString Box3d::fileName() const
+{
+    return d->connected ? d->fileName : QString();
+}
+
+bool Box3d::isConnected() const
+{
+    return d->connected;
+}
+
+LegendBox* Box3d::legend() const
+{
+    return d->legend;
+}
+
+vtkActor2D* Box3d::legendActor() const
+{
+    return d->legendActor;
+}
+
+bool Box3d::isLegendTextDark() const
+{
+    return d->darkLegendText;
+}
+
+void Box3d::setLegendTextDark(bool dark)
+{
+    d->darkLegendText = dark;
+}
+
+bool Box3d::isProbesRefreshRequested() const
+{
+    return d->probesRequested;
+}
+
+bool Box3d::isPartRefreshRequested() const
+{
+    return d->partRequested;
+}
+
+bool Box3d::isLegendRefreshRequested() const
+{
+    return d->legendRequested;
+}
+
+QImage Box3d::legendImage() const
+{
+    return d->legendImage;
+}
+
+void Box3d::renderLegendImage()
+{
+    d->legend->adjustSize();
+    QPixmap pixmap(d->legend->size());
+    // Only the dots and texts may reach the scene.
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setBackgroundMode(Qt::TransparentMode);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        d->legend->setTextDark(d->darkLegendText);
+        d->legend->render(&painter, QPoint(0, 0), QRegion(),
+                          QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    d->legendImage = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    d->legendSource->SetQImage(&d->legendImage);
+    d->legendSource->Modified();
+    d->legendActor->SetVisibility(!d->legendImage.isNull());
+    d->legendRequested = false;
+}
+
+void Box3d::placeLegend(const int* windowSize)
+{
+    if (d->legendImage.isNull())
+        return;
+    d->legendActor->SetPosition(windowSize[0] - d->legendImage.width(), windowSize[1] - d->legendImage.height());
+}
+
+QImage Box3d::grabScene()
+{
+    QImage image(size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    try {
+        paint();
+        vtkRenderWindow* window = renderWindow();
+        window->Render();
+        vtkNew<vtkWindowToImageFilter> reader;
+        reader->SetInput(window);
+        reader->SetInputBufferTypeToRGB();
+        reader->ReadFrontBufferOff();
+        reader->ShouldRerenderOff();
+        reader->Update();
+        vtkImageData* data = reader->GetOutput();
+        int dims[3];
+        data->GetDimensions(dims);
+        auto* pixels = static_cast<unsigned char*>(data->GetScalarPointer());
+        const int w = qMin(dims[0], image.width());
+        const int h = qMin(dims[1], image.height());
+        // VTK's rows run bottom-up.
+        for (int y = 0; y < h; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(h - 1 - y));
+            const unsigned char* src = pixels + size_t(y) * dims[0] * 3;
+            for (int x = 0; x < w; ++x)
+                line[x] = qRgb(src[3 * x], src[3 * x + 1], src[3 * x + 2]);
+        }
+    } catch (const std::exception& e) {
+        logFailure("grabScene", e);
+    }
+    return image;
+}
+
+void Box3d::applyTransformation()
+{
+    update();
+}
+
+void Box3d::paint() {}
+
+void Box3d::refreshProbes()
+{
+    d->probesRequested = true;
+    applyTransformation();
+}
+
+void Box3d::refreshPart()
+{
+    d->partRequested = true;
+    applyTransformation();
+}
+
+void Box3d::refreshLegend()
+{
+    d->legendRequested = true;
+    applyTransformation();
+}
+
+bool Box3d::event(QEvent* event)
+{
+    try {
+        switch (event->type()) {
+        case QEvent::Gesture:
+            return gestureEvent(static_cast<QGestureEvent*>(event));
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            // The parent layout item takes the right button.
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+                event->ignore();
+                return false;
+            }
+            if (d->pinching)
+                return true;
+            break;
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            if (d->pinching)
+                return true;
+            break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            // Never to VTK, whose keys would quit, pick or reset; the layout
+            // item drives the cameras.
+            event->ignore();
+            return false;
+        default:
+            break;
+        }
+        return QVTKOpenGLNativeWidget::event(event);
+    } catch (const std::exception& e) {
+        logFailure("event", e);
+        return true;
+    }
+}
+
+void Box3d::paintGL()
+{
+    try {
+        paint();
+    } catch (const std::exception& e) {
+        // Keep the previous scene; the failed requests are not made again,
+        // so one failure gives one line and no repaint loop.
+        logFailure("paint", e);
+        d->partRequested = false;
+        d->probesRequested = false;
+        d->legendRequested = false;
+    }
+    QVTKOpenGLNativeWidget::paintGL();
+}
+
+void Box3d::changeEvent(QEvent* event)
+{
+    try {
+        if (event->type() == QEvent::LanguageChange) {
+            d->legend->retranslate();
+            renderLegendImage();
+            applyTransformation();
+        }
+    } catch (const std::exception& e) {
+        logFailure("changeEvent", e);
+    }
+    QVTKOpenGLNativeWidget::changeEvent(event);
+}
+
+} // namespace zel::i3d

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// The lookups of the scene in the parameter tree, by name as the scene
+// objects know their file. Call them under the transaction guard; a missing
+// child throws zel::param::ChildNotFoundException.
+
+namespace zel::param {
+class Param;
+}
+namespace zel::config {
+class Part;
+}
+
+namespace zel::i3d {
+
+// The file named `fileName` of the root's "files" list.
+param::Param* sceneFile(const QString& fileName);
+// That file's "config" / "part".
+config::Part* scenePart(const QString& fileName);
+// The preference "unitSystem" of the root's "prefs" branch.
+param::Param* unitSystemPreference();
+
+} // namespace zel::i3d

@@ -1,0 +1,98 @@
+// The 3D scene's fixture: a root with its real branches (through the file
+// tests' fixture) and a builder of open files in "files" with a part, a
+// weld, encoders, probes and scans of the real configuration classes.
+#pragma once
+
+#include "../../config/tests/filefixture.h"
+
+#include "config/geometry/part.h"
+#include "config/geometry/weld.h"
+#include "config/geometry/weldasymetricaldoubleu.h"
+#include "config/geometry/weldasymetricaldoublev.h"
+#include "paramsys/prefs.h"
+
+#include <gtest/gtest.h>
+
+namespace scenetest {
+
+using namespace zel;
+using filetest::FileFixture;
+using param::Transaction;
+
+// What the builder sets; the rest keeps the new file's values.
+struct PartSpec
+{
+    int geometry = enums::Part::Geometry::Plate;
+    double thickness = 25;
+    double radius = 100;
+    int weldType = enums::Weld::Type::SingleV;
+    int direction = enums::Weld::Direction::Axial;
+    double haz = 3;
+};
+
+// What the scene logged while `action` ran.
+inline QString logOf(const std::function<void()>& action)
+{
+    logger::init();
+    testing::internal::CaptureStderr();
+    action();
+    return QString::fromStdString(testing::internal::GetCapturedStderr());
+}
+
+class SceneFixture : public FileFixture
+{
+protected:
+    // A new file named `name` (one probe and one scan, as the new-file
+    // command makes it) with the part of `spec`.
+    config::File* sceneFile(const QString& name, const PartSpec& spec = PartSpec())
+    {
+        if (units()->count() == 0)
+            addUnit();
+        config::File* file = newFile(name);
+        setPart(file, spec);
+        return file;
+    }
+
+    static void setPart(config::File* file, const PartSpec& spec)
+    {
+        Transaction guard;
+        config::Part* part = file->config()->part();
+        part->geometry()->setValue(enums::Part::Geometry::Value(enums::Part::Geometry::E(spec.geometry)));
+        part->radius()->setValue(spec.radius);
+        part->thickness()->setValue(spec.thickness);
+        part->haz()->setValue(spec.haz);
+        part->weld()->weldType()->setValue(enums::Weld::Type::Value(enums::Weld::Type::E(spec.weldType)));
+        if (spec.direction != enums::Weld::Direction::None || part->isPipe())
+            part->weld()->direction()->setValue(
+                enums::Weld::Direction::Value(enums::Weld::Direction::E(spec.direction)));
+    }
+
+    static config::WeldAsymetricalDoubleV* vWeld(config::File* file)
+    {
+        Transaction guard;
+        return dynamic_cast<config::WeldAsymetricalDoubleV*>(file->config()->part()->weld());
+    }
+    static config::WeldAsymetricalDoubleU* uWeld(config::File* file)
+    {
+        Transaction guard;
+        return dynamic_cast<config::WeldAsymetricalDoubleU*>(file->config()->part()->weld());
+    }
+
+    static void setImperial(bool imperial)
+    {
+        Transaction guard;
+        param::Prefs::systemPrefs()->unitSystem().setValue(
+            enums::Prefs::UnitSystem::Value(imperial ? enums::Prefs::UnitSystem::Imperial
+                                                     : enums::Prefs::UnitSystem::Metric));
+    }
+
+    // Runs the queued affected() deliveries of the committed transactions.
+    static void deliver()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+};
+
+} // namespace scenetest
