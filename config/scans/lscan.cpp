@@ -360,11 +360,20 @@ LScan::LScan(param::Param* parent, const QString& name)
             static_cast<param::Param*>(&mAngle), static_cast<param::Param*>(activatedElements()),
             static_cast<param::Param*>(&mDoubleResolution), static_cast<param::Param*>(&mFocalDistanceTx) })
         focalLawList()->addInput(input);
+    for (param::Param* input : { static_cast<param::Param*>(&mAngle), static_cast<param::Param*>(activatedElements()),
+             static_cast<param::Param*>(&mDoubleResolution) })
+        ncFocalLawList()->addInput(input);
     // The calibrations no longer hold once the beams change.
     for (param::Watcher* guardWatcher : { tcg()->calStatus()->guard(), dacCalStatus()->guard() }) {
         for (param::Param* input :
             { static_cast<param::Param*>(&mAngle), static_cast<param::Param*>(activatedElements()),
                 static_cast<param::Param*>(&mDoubleResolution) })
+            guardWatcher->addDependency(input);
+    }
+    for (param::Watcher* guardWatcher : { sensitivityCalStatus()->guard(), wedgeDelayCalStatus()->guard() }) {
+        for (param::Param* input :
+            { static_cast<param::Param*>(&mAngle), static_cast<param::Param*>(activatedElements()),
+                static_cast<param::Param*>(&mDoubleResolution), static_cast<param::Param*>(beamQty()) })
             guardWatcher->addDependency(input);
     }
 }

@@ -74,6 +74,10 @@ ScanPA::ScanPA(param::Param* parent, const QString& name)
     focalLawList()->addInput(mFocalDistance);
     focalLawList()->addInput(mWedgeDelayCorrection);
     mNcFocalLawList->addInput(mFocalDistance);
+    // Both calibrations fall back to None when a common calibration input
+    // changes.
+    mSensitivityWatch.watch(this, mSensitivityCalStatus->guard());
+    mWedgeDelayWatch.watch(this, mWedgeDelayCalStatus->guard());
     // The pulser voltage and the focal distance invalidate the TCG and DAC
     // calibrations.
     for (CalibrationStatus* status :
@@ -101,7 +105,13 @@ ScanPA::Zone ScanPA::makeZone(const QString& prefix, ReferenceLeaf* referenceTyp
     return zone;
 }
 
-ScanPA::~ScanPA() = default;
+ScanPA::~ScanPA()
+{
+    // The watches go before the children, the wedge delay's first; neither
+    // throws nor touches a selection already gone.
+    mWedgeDelayWatch.unwatch(mWedgeDelayCalStatus->guard());
+    mSensitivityWatch.unwatch(mSensitivityCalStatus->guard());
+}
 
 void ScanPA::loadXml(const QDomElement& element)
 {

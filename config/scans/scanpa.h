@@ -2,6 +2,7 @@
 
 #include "config/curves/calibrationstatus.h"
 #include "config/scans/angularcalibrationcurve.h"
+#include "config/scans/calibrationinputswatch.h"
 #include "config/scans/scan.h"
 
 #include "paramsys/leafinputadj.h"
@@ -161,6 +162,9 @@ private:
     WedgeDelayCorrection* mWedgeDelayCorrection = nullptr;
     Zone mWedgeDelayZone;
     Zone mTcgWizardZone;
+    // The two calibrations' watches of the common calibration inputs.
+    CalibrationInputsWatch mSensitivityWatch;
+    CalibrationInputsWatch mWedgeDelayWatch;
 };
 
 // The sound path, depth or offset the beams focus at, as the focalisation

@@ -62,6 +62,7 @@ SScan::SScan(param::Param* parent, const QString& name)
     mTiltAngle = new TiltAngle(this, QStringLiteral("tiltAngle"), 0.0, true);
     mZoneAngleStart = new CalibrationZoneAngleStart(this, QStringLiteral("sensitivityZoneAngleStart"));
     mZoneAngleRange = new CalibrationZoneAngleRange(this, QStringLiteral("sensitivityZoneAngleRange"));
+    mVelocityWizardParams = new wizard::velocity::sectorial::Params(this, QStringLiteral("velocityWizardParams"));
     announceClass();
     moveCalibrationChildrenToEnd();
     beamQty()->addDependency(mStartAngle);
@@ -96,7 +97,10 @@ SScan::SScan(param::Param* parent, const QString& name)
     }
 }
 
-SScan::~SScan() = default;
+SScan::~SScan()
+{
+    delete mVelocityWizardParams;
+}
 
 unsigned SScan::getBeamQty(bool& ok) const
 {

@@ -2,6 +2,7 @@
 
 #include "config/scans/scanpa.h"
 #include "config/scans/scan_elements.h"
+#include "config/scans/wizardvelocityparams.h"
 
 #include <QPointer>
 
@@ -42,6 +43,7 @@ public:
     TiltAngle* tiltAngle() const { return mTiltAngle; }
     CalibrationZoneAngleStart* sensitivityZoneAngleStart() const { return mZoneAngleStart; }
     CalibrationZoneAngleRange* sensitivityZoneAngleRange() const { return mZoneAngleRange; }
+    wizard::velocity::sectorial::Params* velocityWizardParams() const { return mVelocityWizardParams; }
 
     ZEL_PARAM_CLASS_IDENTITY
 
@@ -55,6 +57,7 @@ private:
     TiltAngle* mTiltAngle;
     CalibrationZoneAngleStart* mZoneAngleStart;
     CalibrationZoneAngleRange* mZoneAngleRange;
+    wizard::velocity::sectorial::Params* mVelocityWizardParams;
 };
 
 // How the beams focus; "None" is no valid focusing. A change re-synchronises

@@ -30,6 +30,7 @@
 #include <QTextStream>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace filetest;
@@ -313,9 +314,36 @@ TEST_F(ScanPATest, TheFillWritesTheAdjustedFanInRadiansAndTheListsAreTheCalculat
     EXPECT_FALSE(s()->ncFocalLawList()->appliesCorrection());
 }
 
+TEST_F(ScanPATest, BothCalibrationsFallBackToNoneWhenACommonCalibrationInputChanges)
+{
+    using Status = enums::CalibrationStatus;
+    const std::pair<const char*, std::function<void(SScan*)>> changes[] = {
+        { "wave mode", [](SScan* sc) { sc->waveMode()->setValue(enums::WaveMode::SWVelocity); } },
+        { "probe frequency", [](SScan* sc) { sc->probeTx()->frequency()->setValue(3000000.0); } },
+        { "last element", [](SScan* sc) {
+             sc->lastActiveElementTx()->setValue(sc->lastActiveElementTx()->value().value() - 1);
+         } },
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        {
+            Transaction guard;
+            s()->sensitivityCalStatus()->setValue(Status::Accepted);
+            s()->wedgeDelayCalStatus()->setValue(Status::Accepted);
+        }
+        {
+            Transaction guard;
+            change(s());
+        }
+        Transaction guard(true);
+        EXPECT_EQ(s()->sensitivityCalStatus()->value(), Status::None);
+        EXPECT_EQ(s()->wedgeDelayCalStatus()->value(), Status::None);
+    }
+}
+
 TEST_F(ScanPATest, TheSectorialChildListEndsWithTheCalibrationChildren)
 {
-    const QStringList expected = { QStringLiteral("sensitivityZoneAngleRange"),
+    const QStringList expected = { QStringLiteral("velocityWizardParams"),
         QStringLiteral("sensitivityCurve"), QStringLiteral("wedgeDelayCurve"), QStringLiteral("dacCurveList"),
         QStringLiteral("tcgCurveList"), QStringLiteral("sensitivityCalStatus"),
         QStringLiteral("wedgeDelayCalStatus"), QStringLiteral("dacCalStatus"), QStringLiteral("tcg") };

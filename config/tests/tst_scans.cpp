@@ -316,7 +316,8 @@ TEST_F(Scans, ANewSectorialScanHasTheCommonChildrenInTableOrderThenItsOwn)
     const QStringList sectorial = { QStringLiteral("focalisation"), QStringLiteral("angularResolution"),
         QStringLiteral("skewAngle"), QStringLiteral("startAngle"), QStringLiteral("stopAngleUser"),
         QStringLiteral("stopAngleAdj"), QStringLiteral("tiltAngle"),
-        QStringLiteral("sensitivityZoneAngleStart"), QStringLiteral("sensitivityZoneAngleRange") };
+        QStringLiteral("sensitivityZoneAngleStart"), QStringLiteral("sensitivityZoneAngleRange"),
+        QStringLiteral("velocityWizardParams") };
     names << sectorial << QStringLiteral("sensitivityCurve") << QStringLiteral("wedgeDelayCurve")
           << QStringLiteral("dacCurveList") << QStringLiteral("tcgCurveList")
           << QStringLiteral("sensitivityCalStatus") << QStringLiteral("wedgeDelayCalStatus")
@@ -328,6 +329,7 @@ TEST_F(Scans, ANewSectorialScanHasTheCommonChildrenInTableOrderThenItsOwn)
             << QStringLiteral("config::SScan::TiltAngle")
             << QStringLiteral("config::SScan::CalibrationZoneAngleStart")
             << QStringLiteral("config::SScan::CalibrationZoneAngleRange")
+            << QStringLiteral("config::wizard::velocity::sectorial::Params")
             << QStringLiteral("config::ScanPA::SensitivityCurve") << QStringLiteral("config::ScanPA::WedgeDelayCurve")
             << QStringLiteral("config::DACCurveList") << QStringLiteral("config::TCGCurveList")
             << QStringLiteral("config::ScanPA::SensitivityCalStatus")

@@ -14,6 +14,8 @@
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
+#include "config/scans/lscan.h"
+#include "config/scans/scanpa.h"
 #include "config/scans/sscan.h"
 #include "dorvutils/exception.h"
 #include "paramsys/childnotfoundexception.h"
@@ -32,12 +34,6 @@ config::Probe* probeOrNull(config::Probe* (config::Scan::*which)() const, const 
     } catch (const param::ChildNotFoundException&) {
         return nullptr;
     }
-}
-
-// A child the scan kind may not have yet, read by its object name.
-param::Param* childNamed(const config::Scan& scan, const char* name)
-{
-    return scan.findChild(QLatin1String(name), 0);
 }
 
 QVector<int> elementDelays(const flc::FocalLaw& half)
@@ -92,8 +88,14 @@ Scan scanInput(const config::Scan& scan, int index)
     if (scan.isPhasedArray()) {
         for (const flc::FocalLawTxRx& law : scan.focalLawList()->value())
             in.focalLaws.append(focalLawInput(law));
-        if (param::Param* correction = childNamed(scan, "sensitivityCorrection"))
-            in.sensitivityCorrection = correction->variantValue().value<QVector<double>>();
+        const auto* phasedArray = dynamic_cast<const config::ScanPA*>(&scan);
+        if (!phasedArray)
+            throw Exception(QCoreApplication::translate("zel::session::Session",
+                                                        "Scan %1 is phased-array but not a phased-array scan object.")
+                                .arg(index),
+                            5);
+        for (const datatype::Gain& gain : phasedArray->sensitivityCorrection()->value())
+            in.sensitivityCorrection.append(gain.value());
         if (in.type == enums::Scan::Type::Sectorial) {
             const auto* sectorial = dynamic_cast<const config::SScan*>(&scan);
             if (!sectorial)
@@ -103,8 +105,14 @@ Scan scanInput(const config::Scan& scan, int index)
                                 5);
             in.startAngle = float(sectorial->startAngle()->value().value());
             in.angularResolution = float(sectorial->angularResolution()->value().value());
-        } else if (param::Param* angle = childNamed(scan, "angle")) {
-            in.angle = float(angle->variantValue().toDouble());
+        } else {
+            const auto* linear = dynamic_cast<const config::LScan*>(&scan);
+            if (!linear)
+                throw Exception(QCoreApplication::translate("zel::session::Session",
+                                                            "Scan %1 is linear but not a linear scan object.")
+                                    .arg(index),
+                                5);
+            in.angle = float(linear->angle()->value().value());
         }
     }
 
@@ -162,10 +170,8 @@ void watchScan(const config::Scan& scan, param::Watcher* major, param::Watcher* 
         major->addDependency(rx);
         major->addDependency(rx->firstElement());
     }
-    if (scan.isPhasedArray()) {
-        if (param::Param* correction = childNamed(scan, "sensitivityCorrection"))
-            major->addDependency(correction);
-    }
+    if (const auto* phasedArray = dynamic_cast<const config::ScanPA*>(&scan))
+        major->addDependency(phasedArray->sensitivityCorrection());
     for (param::Param* leaf : std::initializer_list<param::Param*> {
              scan.startPath(), scan.rangePath(), scan.velocity(), scan.gain(), scan.gainRef(), scan.prf(),
              scan.filtersSelections(), scan.smoothing(), scan.rejectMode(), scan.rejectThreshold(),
