@@ -9,6 +9,7 @@
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
 #include "config/inspection/fileismodified.h"
+#include "config/inspection/filemeasurementspool.h"
 #include "config/inspection/inspection.h"
 #include "config/inspection/loadfailed.h"
 #include "config/registerclasses.h"
@@ -154,6 +155,25 @@ protected:
             files()->removeChild(file);
         }
         return path(name);
+    }
+
+    // The reason a leaf's own check gives; empty when it passes.
+    static QString checkReason(const param::Param* p)
+    {
+        Transaction guard(true);
+        QString reason(QLatin1String(""));
+        return p->checkValue(reason) == 0 ? reason : QString();
+    }
+    // The names of the file's measurement-pool entries, those on their way
+    // out left aside.
+    static QStringList poolNamesOf(const File* file)
+    {
+        Transaction guard(true);
+        QStringList names;
+        for (const param::Param* child : file->measurementsPool()->children())
+            if (!child->isOnDeathRow())
+                names << child->objectName();
+        return names;
     }
 
     static void setStoredValue(const QString& file, const QString& key, const QVariant& value)

@@ -83,21 +83,8 @@ protected:
         Transaction guard;
         p->wedge()->wedgeType()->setValue(type);
     }
-    QString reasonOf(const param::Param* p) const
-    {
-        Transaction guard(true);
-        QString reason(QLatin1String(""));
-        return p->checkValue(reason) == 0 ? reason : QString();
-    }
-    QStringList poolNames() const
-    {
-        Transaction guard(true);
-        QStringList names;
-        for (const param::Param* child : mFile->measurementsPool()->children())
-            if (!child->isOnDeathRow())
-                names << child->objectName();
-        return names;
-    }
+    static QString reasonOf(const param::Param* p) { return checkReason(p); }
+    QStringList poolNames() const { return poolNamesOf(mFile); }
     File* mFile = nullptr;
 };
 

@@ -93,21 +93,8 @@ protected:
         s->probeNameRx()->setValue(QStringLiteral("mono"));
         return s;
     }
-    QString reasonOf(const param::Param* p) const
-    {
-        Transaction guard(true);
-        QString reason(QLatin1String(""));
-        return p->checkValue(reason) == 0 ? reason : QString();
-    }
-    QStringList poolNames() const
-    {
-        Transaction guard(true);
-        QStringList names;
-        for (const param::Param* child : mFile->measurementsPool()->children())
-            if (!child->isOnDeathRow())
-                names << child->objectName();
-        return names;
-    }
+    static QString reasonOf(const param::Param* p) { return checkReason(p); }
+    QStringList poolNames() const { return poolNamesOf(mFile); }
     param::LeafRef<datatype::Gain>* poolRef(const QString& name) const
     {
         return dynamic_cast<param::LeafRef<datatype::Gain>*>(mFile->measurementsPool()->findChild(name, 0));

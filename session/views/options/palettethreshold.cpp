@@ -25,16 +25,7 @@ using param::Transaction;
 
 namespace {
 
-Param* childOrNull(const Param* parent, const QString& name)
-{
-    if (!parent)
-        return nullptr;
-    try {
-        return const_cast<Param*>((*parent)[name]);
-    } catch (const Exception&) {
-        return nullptr;
-    }
-}
+using viewlookup::childOrNull;
 
 QString limitText(double value)
 {

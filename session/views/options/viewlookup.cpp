@@ -18,7 +18,6 @@ namespace zel::session::viewlookup {
 using param::Param;
 using param::Transaction;
 
-namespace {
 Param* childOrNull(const Param* parent, const QString& name)
 {
     if (!parent)
@@ -29,7 +28,6 @@ Param* childOrNull(const Param* parent, const QString& name)
         return nullptr;
     }
 }
-} // namespace
 
 View2dData* viewOfGroup(const Param* group)
 {

@@ -23,6 +23,8 @@ class View2dData;
 
 namespace viewlookup {
 
+// The child of that name, or null (also for a null parent).
+param::Param* childOrNull(const param::Param* parent, const QString& name);
 // The view entry above an option group (the group's parent), or null.
 View2dData* viewOfGroup(const param::Param* group);
 // The stored 2D view type of the entry; -1 without one.
