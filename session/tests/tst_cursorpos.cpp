@@ -363,6 +363,8 @@ TEST_F(CursorPositions, ALockedCursorRefusesEverySetterOnItsPointsOnly)
 TEST_F(CursorPositions, DocumentsKeepThePhysicalPointAndTheEncoderOnlyWhenUnlocked)
 {
     CursorPos* p = freePoint();
+    // The document outlives the elements read from it below.
+    param::ParamDoc doc;
     QDomElement locked, unlocked;
     {
         Transaction guard;
@@ -371,7 +373,6 @@ TEST_F(CursorPositions, DocumentsKeepThePhysicalPointAndTheEncoderOnlyWhenUnlock
         beamPoint(sectorial(), 4, 20.5 / buckets(sectorial()), x, z);
         p->calculateFromPhysPos(x, 0.0, z);
         p->amplitude()->setValue(datatype::Amplitude(42.5));
-        param::ParamDoc doc;
         locked = p->saveXml(doc);
         mFree->lockOnEncoder()->setValue(false);
         unlocked = p->saveXml(doc);
