@@ -20,7 +20,7 @@ using filetest::FileFixture;
 using param::Transaction;
 
 // What the builder sets; the rest keeps the new file's values.
-struct PartSpec
+struct PartSetup
 {
     int geometry = enums::Part::Geometry::Plate;
     double thickness = 25;
@@ -43,28 +43,28 @@ class SceneFixture : public FileFixture
 {
 protected:
     // A new file named `name` (one probe and one scan, as the new-file
-    // command makes it) with the part of `spec`.
-    config::File* sceneFile(const QString& name, const PartSpec& spec = PartSpec())
+    // command makes it) with the part of `setup`.
+    config::File* sceneFile(const QString& name, const PartSetup& setup = PartSetup())
     {
         if (units()->count() == 0)
             addUnit();
         config::File* file = newFile(name);
-        setPart(file, spec);
+        setPart(file, setup);
         return file;
     }
 
-    static void setPart(config::File* file, const PartSpec& spec)
+    static void setPart(config::File* file, const PartSetup& setup)
     {
         Transaction guard;
         config::Part* part = file->config()->part();
-        part->geometry()->setValue(enums::Part::Geometry::Value(enums::Part::Geometry::E(spec.geometry)));
-        part->radius()->setValue(spec.radius);
-        part->thickness()->setValue(spec.thickness);
-        part->haz()->setValue(spec.haz);
-        part->weld()->weldType()->setValue(enums::Weld::Type::Value(enums::Weld::Type::E(spec.weldType)));
-        if (spec.direction != enums::Weld::Direction::None || part->isPipe())
+        part->geometry()->setValue(enums::Part::Geometry::Value(enums::Part::Geometry::E(setup.geometry)));
+        part->radius()->setValue(setup.radius);
+        part->thickness()->setValue(setup.thickness);
+        part->haz()->setValue(setup.haz);
+        part->weld()->weldType()->setValue(enums::Weld::Type::Value(enums::Weld::Type::E(setup.weldType)));
+        if (setup.direction != enums::Weld::Direction::None || part->isPipe())
             part->weld()->direction()->setValue(
-                enums::Weld::Direction::Value(enums::Weld::Direction::E(spec.direction)));
+                enums::Weld::Direction::Value(enums::Weld::Direction::E(setup.direction)));
     }
 
     static config::WeldAsymetricalDoubleV* vWeld(config::File* file)

@@ -73,9 +73,9 @@ protected:
 
 TEST_F(PartObjects, PlateSquareSkipsAndDimension)
 {
-    PartSpec spec;
-    spec.thickness = 12;
-    sceneFile(QStringLiteral("plate"), spec);
+    PartSetup setup;
+    setup.thickness = 12;
+    sceneFile(QStringLiteral("plate"), setup);
     const struct {
         double extent;
         float half;
@@ -122,9 +122,9 @@ TEST_F(PartObjects, ThicknessDimensionFollowsTheDisplayMode)
 
 TEST_F(PartObjects, AFailedReadKeepsTheExtentAndSaysSo)
 {
-    PartSpec spec;
-    spec.thickness = 12;
-    sceneFile(QStringLiteral("plate"), spec);
+    PartSetup setup;
+    setup.thickness = 12;
+    sceneFile(QStringLiteral("plate"), setup);
     auto plate = built<PlatePartVTK>(QStringLiteral("plate"), 1);
     const QString log = logOf([&] { plate->createFrom(QStringLiteral("missing"), 300); });
     EXPECT_TRUE(log.contains(QStringLiteral("PlatePartVTK::createFrom failed... "))) << log.toStdString();
@@ -148,13 +148,13 @@ TEST_F(PartObjects, PipeWallsLieAlongTheRayCastingAxis)
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(n);
-        PartSpec spec;
-        spec.geometry = c.geometry;
-        spec.thickness = 10;
-        spec.radius = 100;
-        spec.direction = c.direction;
+        PartSetup setup;
+        setup.geometry = c.geometry;
+        setup.thickness = 10;
+        setup.radius = 100;
+        setup.direction = c.direction;
         const QString name = QStringLiteral("pipe%1").arg(n++);
-        sceneFile(name, spec);
+        sceneFile(name, setup);
         auto pipe = built<PipePartVTK>(name, 1, 250);
         EXPECT_DOUBLE_EQ(pipe->outerWall()->GetRadius(), 100);
         EXPECT_DOUBLE_EQ(pipe->innerWall()->GetRadius(), 90);
@@ -174,9 +174,9 @@ TEST_F(PartObjects, PipeWallsLieAlongTheRayCastingAxis)
 
 TEST_F(PartObjects, SkipPlanesAndWeldImagesForThicknessTen)
 {
-    PartSpec spec;
-    spec.thickness = 10;
-    sceneFile(QStringLiteral("plate"), spec);
+    PartSetup setup;
+    setup.thickness = 10;
+    sceneFile(QStringLiteral("plate"), setup);
     auto plate = built<PlatePartVTK>(QStringLiteral("plate"), 4);
     const struct {
         float plane;
@@ -205,10 +205,10 @@ TEST_F(PartObjects, SkipsMakeTheWeldClassOfTheWeldType)
                  {enums::Weld::Type::CustomUJ, "zel::i3d::WeldDoubleUAsymetricVTK"}};
     int n = 0;
     for (const auto& c : cases) {
-        PartSpec spec;
-        spec.weldType = c.type;
+        PartSetup setup;
+        setup.weldType = c.type;
         const QString name = QStringLiteral("weld%1").arg(n++);
-        sceneFile(name, spec);
+        sceneFile(name, setup);
         auto plate = built<PlatePartVTK>(name, 1);
         SkipVTK* skip = plate->skips()[0];
         EXPECT_STREQ(skip->weld()->metaObject()->className(), c.className);
@@ -243,10 +243,10 @@ protected:
 
 TEST_F(Welds, VProfileForABevelSet)
 {
-    PartSpec spec;
-    spec.weldType = enums::Weld::Type::CustomVBevel;
-    spec.thickness = 20;
-    config::File* file = sceneFile(QStringLiteral("v"), spec);
+    PartSetup setup;
+    setup.weldType = enums::Weld::Type::CustomVBevel;
+    setup.thickness = 20;
+    config::File* file = sceneFile(QStringLiteral("v"), setup);
     config::WeldAsymetricalDoubleV* v = vWeld(file);
     ASSERT_TRUE(v);
     {
@@ -302,10 +302,10 @@ TEST_F(Welds, VProfileForABevelSet)
 
 TEST_F(Welds, APlateRelabelsOnAUnitChangeAPipeDoesNot)
 {
-    PartSpec plateSpec;
+    PartSetup plateSpec;
     plateSpec.thickness = 20;
     sceneFile(QStringLiteral("plate"), plateSpec);
-    PartSpec pipeSpec = plateSpec;
+    PartSetup pipeSpec = plateSpec;
     pipeSpec.geometry = enums::Part::Geometry::OutsidePipe;
     pipeSpec.radius = 200;
     sceneFile(QStringLiteral("pipe"), pipeSpec);
@@ -333,7 +333,7 @@ TEST_F(Welds, ALightRefreshSkipsAWeldOfTheOtherFamily)
     extent.thickness = 25;
     auto v = weldOf<WeldDoubleVAsymetricVTK>(QStringLiteral("plate"), 0, extent);
     const QVector3D before = v->point(0);
-    PartSpec u;
+    PartSetup u;
     u.weldType = enums::Weld::Type::DoubleU;
     setPart(file, u);
     v->slotLightRefresh();
@@ -342,10 +342,10 @@ TEST_F(Welds, ALightRefreshSkipsAWeldOfTheOtherFamily)
 
 TEST_F(Welds, UGrooveArcsCellsAndRadii)
 {
-    PartSpec spec;
-    spec.weldType = enums::Weld::Type::SingleU;
-    spec.thickness = 20;
-    config::File* file = sceneFile(QStringLiteral("u"), spec);
+    PartSetup setup;
+    setup.weldType = enums::Weld::Type::SingleU;
+    setup.thickness = 20;
+    config::File* file = sceneFile(QStringLiteral("u"), setup);
     PartExtent extent;
     extent.thickness = 20;
     extent.zMin = -100;
@@ -375,7 +375,7 @@ TEST_F(Welds, UGrooveArcsCellsAndRadii)
     EXPECT_EQ(cellsOf(single->arcPolys()), arcs);
     EXPECT_EQ(cellsOf(single->lines()), lines);
 
-    PartSpec dbl = spec;
+    PartSetup dbl = setup;
     dbl.weldType = enums::Weld::Type::DoubleU;
     setPart(file, dbl);
     auto both = weldOf<WeldDoubleUAsymetricVTK>(QStringLiteral("u"), 0, extent);

@@ -139,10 +139,10 @@ TEST_F(Render, TheMeasurementStylePansWhereTheTerrainStyleTurns)
 TEST_F(Render, APlateWithItsWeldOverTheBackground)
 {
     SKIP_WITHOUT_DISPLAY();
-    PartSpec spec;
-    spec.thickness = 25;
-    spec.weldType = enums::Weld::Type::SingleV;
-    sceneFile(QStringLiteral("plate"), spec);
+    PartSetup setup;
+    setup.thickness = 25;
+    setup.weldType = enums::Weld::Type::SingleV;
+    sceneFile(QStringLiteral("plate"), setup);
     SceneTestBox box;
     PlatePartVTK plate;
     plate.setDisplayMode(enums::Model3D::DisplayMode::ProbeView);
@@ -187,12 +187,12 @@ TEST_F(Render, APlateWithItsWeldOverTheBackground)
 TEST_F(Render, APipeSeenAlongItsAxisShowsTwoCircles)
 {
     SKIP_WITHOUT_DISPLAY();
-    PartSpec spec;
-    spec.geometry = enums::Part::Geometry::OutsidePipe;
-    spec.thickness = 10;
-    spec.radius = 100;
-    spec.direction = enums::Weld::Direction::Axial;
-    sceneFile(QStringLiteral("pipe"), spec);
+    PartSetup setup;
+    setup.geometry = enums::Part::Geometry::OutsidePipe;
+    setup.thickness = 10;
+    setup.radius = 100;
+    setup.direction = enums::Weld::Direction::Axial;
+    sceneFile(QStringLiteral("pipe"), setup);
     SceneTestBox box;
     PipePartVTK pipe;
     pipe.setSkipCount(1);
