@@ -54,24 +54,8 @@ void Scan::unwatchCalibrationInputs(param::Param* guard)
 
 void CalibrationInputsWatch::watch(Scan* scan, param::Param* guard)
 {
-    mTx = scan->probeNameTx();
-    mRx = scan->probeNameRx();
+    remember(scan);
     scan->watchCalibrationInputs(guard);
-}
-
-void CalibrationInputsWatch::unwatch(param::Param* guard) noexcept
-{
-    try {
-        Transaction transaction(false);
-        if (mRx)
-            mRx->unregisterWatcher(guard);
-        if (mTx)
-            mTx->unregisterWatcher(guard);
-    } catch (const Exception& e) {
-        logger::warn(e.message());
-    } catch (...) {
-        logger::warn(QStringLiteral("Calibration status: unregistering its guard failed."));
-    }
 }
 
 } // namespace zel::config

@@ -48,17 +48,15 @@ Scan::DACActive::DACActive(Scan* scan, const QString& name, const BaseType<bool>
     addDependency(scan->signalRectification());
 }
 
+bool sizingCurveMayBeOn(const Scan* scan, enums::Scan::CurveType::E type)
+{
+    Transaction read(true);
+    return scan->dacOrTcgSelection()->value() == type && scan->signalRectification()->value() == Rect::Full;
+}
+
 void Scan::DACActive::notifyDependencyAffected(const Param* dependency)
 {
-    const Scan* scan = parent<Scan>();
-    bool curve = false;
-    bool full = false;
-    {
-        Transaction read(true);
-        curve = scan->dacOrTcgSelection()->value() == Curve::DAC;
-        full = scan->signalRectification()->value() == Rect::Full;
-    }
-    if (!curve || !full)
+    if (!sizingCurveMayBeOn(parent<Scan>(), Curve::DAC))
         setValue(false);
     Param::notifyDependencyAffected(dependency);
 }

@@ -217,6 +217,11 @@ protected:
     bool recalculate() override;
 };
 
+// Whether a sizing curve of that type may stay on: the scan shows that curve
+// type and rectifies the signal fully. The DAC and DGS switches turn off
+// otherwise.
+bool sizingCurveMayBeOn(const Scan* scan, enums::Scan::CurveType::E type);
+
 // What the DAC and DGS tolerance lists share: an item holds its place in the
 // list, then its level, made with that place; a new list holds three items.
 namespace tolerance {

@@ -32,7 +32,6 @@ namespace zel::config {
 
 using param::Transaction;
 using Curve = enums::Scan::CurveType;
-using Rect = enums::Scan::SignalRectification;
 using Units = enums::ScanDGSUnits;
 
 namespace {
@@ -66,15 +65,7 @@ Scan::DGSActive::DGSActive(Scan* scan, const QString& name, const BaseType<bool>
 
 void Scan::DGSActive::notifyDependencyAffected(const Param* dependency)
 {
-    const Scan* scan = parent<Scan>();
-    bool curve = false;
-    bool full = false;
-    {
-        Transaction read(true);
-        curve = scan->dacOrTcgSelection()->value() == Curve::DGS;
-        full = scan->signalRectification()->value() == Rect::Full;
-    }
-    if (!curve || !full)
+    if (!sizingCurveMayBeOn(parent<Scan>(), Curve::DGS))
         setValue(false);
     Param::notifyDependencyAffected(dependency);
 }

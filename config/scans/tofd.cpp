@@ -230,24 +230,13 @@ ZEL_TOFD_FLAGS(TOFD::LateralWaveIFTTolerance, analysedLive)
 
 TOFD::ProbeCenterSpacing::ProbeCenterSpacing(TOFD* scan)
     : LeafOutput(scan, QStringLiteral("probeCenterSpacing"), true)
-    , mTx(scan->probeNameTx())
-    , mRx(scan->probeNameRx())
 {
-    Transaction guard(false);
-    mTx->registerWatcher(this, centrePaths());
-    mRx->registerWatcher(this, centrePaths());
+    mWatch.watch(scan, this, centrePaths());
 }
 
 TOFD::ProbeCenterSpacing::~ProbeCenterSpacing()
 {
-    try {
-        if (mTx)
-            mTx->unregisterWatcher(this);
-        if (mRx)
-            mRx->unregisterWatcher(this);
-    } catch (...) {
-        // Never out of a destructor.
-    }
+    mWatch.unwatch(this);
 }
 
 bool TOFD::ProbeCenterSpacing::recalculate()
@@ -337,24 +326,13 @@ ZEL_TOFD_VOCABULARY_IN(TOFD::BeamIntersectionDepthPct, LeafOutput, "Paremeter::B
 
 TOFD::ProbeCenter3d::ProbeCenter3d(TOFD* scan)
     : LeafOutput(scan, QStringLiteral("probeCenter3d"), true)
-    , mTx(scan->probeNameTx())
-    , mRx(scan->probeNameRx())
 {
-    Transaction guard(false);
-    mTx->registerWatcher(this, centrePaths());
-    mRx->registerWatcher(this, centrePaths());
+    mWatch.watch(scan, this, centrePaths());
 }
 
 TOFD::ProbeCenter3d::~ProbeCenter3d()
 {
-    try {
-        if (mTx)
-            mTx->unregisterWatcher(this);
-        if (mRx)
-            mRx->unregisterWatcher(this);
-    } catch (...) {
-        // Never out of a destructor.
-    }
+    mWatch.unwatch(this);
 }
 
 bool TOFD::ProbeCenter3d::recalculate()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/scans/probepairwatch.h"
 #include "config/scans/scanmono.h"
 
 #include "paramsys/leafinputadj.h"
@@ -87,8 +88,7 @@ public:
         bool recalculate() override;
 
     private:
-        QPointer<Probe::ItemSelection> mTx;
-        QPointer<Probe::ItemSelection> mRx;
+        ProbePairWatch mWatch;
     };
     // The depth below the surface where the two beams cross: that of the
     // first law's receive focus.
@@ -124,8 +124,7 @@ public:
         bool recalculate() override;
 
     private:
-        QPointer<Probe::ItemSelection> mTx;
-        QPointer<Probe::ItemSelection> mRx;
+        ProbePairWatch mWatch;
     };
     class TheoreticalTimeLateralWave : public param::LeafOutput<Lapse>
     {
