@@ -124,6 +124,41 @@ bool isEncoded(int setup)
     return setup == enums::Encoder::Setup::ScanAxisOnly || setup == enums::Encoder::Setup::ScanAndIndexAxes;
 }
 
+// A value of an encoder axis while that axis is encoded, else `fallback`; a
+// failure of the kind `Failure` is logged under `what` and gives `fallback`.
+template <class Failure>
+Position encoderAxisValue(const CursorPos* position, const char* what, bool indexAxis,
+    double (*read)(config::EncodersConfig::Encoder*), double fallback)
+{
+    try {
+        param::Transaction guard(true);
+        config::EncodersConfig* e = encodersOf(position);
+        const int setup = e->setup()->value().toInt();
+        const bool encoded = indexAxis ? setup == enums::Encoder::Setup::ScanAndIndexAxes : isEncoded(setup);
+        if (encoded)
+            return Position(read(indexAxis ? e->indexAxis() : e->scanAxis()));
+        return Position(fallback);
+    } catch (const Failure& f) {
+        logger::error(QLatin1String(what) + QStringLiteral(" failed: ") + f.message());
+        return Position(fallback);
+    }
+}
+
+double axisStart(config::EncodersConfig::Encoder* axis)
+{
+    return axis->start()->value().value();
+}
+
+double axisStop(config::EncodersConfig::Encoder* axis)
+{
+    return axis->stop()->value().value();
+}
+
+double axisStep(config::EncodersConfig::Encoder* axis)
+{
+    return axis->step()->value().value();
+}
+
 // With no frames the last frame is 0, not an unsigned wrap-around.
 int lastFrame(unsigned frameQty)
 {
@@ -385,44 +420,17 @@ bool CursorPos::IndexEncoder::setValue(const Position& v)
 
 Position CursorPos::IndexEncoder::max() const
 {
-    try {
-        param::Transaction guard(true);
-        config::EncodersConfig* e = encodersOf(mPosition);
-        if (e->setup()->value().toInt() == enums::Encoder::Setup::ScanAndIndexAxes)
-            return Position(e->indexAxis()->stop()->value().value());
-        return Position(0.0);
-    } catch (const Exception& e) {
-        logger::error(QStringLiteral("IndexEncoder::max failed: ") + e.message());
-        return Position(0.0);
-    }
+    return encoderAxisValue<Exception>(mPosition, "IndexEncoder::max", true, &axisStop, 0.0);
 }
 
 Position CursorPos::IndexEncoder::min() const
 {
-    try {
-        param::Transaction guard(true);
-        config::EncodersConfig* e = encodersOf(mPosition);
-        if (e->setup()->value().toInt() == enums::Encoder::Setup::ScanAndIndexAxes)
-            return Position(e->indexAxis()->start()->value().value());
-        return Position(0.0);
-    } catch (const Exception& e) {
-        logger::error(QStringLiteral("IndexEncoder::min failed: ") + e.message());
-        return Position(0.0);
-    }
+    return encoderAxisValue<Exception>(mPosition, "IndexEncoder::min", true, &axisStart, 0.0);
 }
 
 Position CursorPos::IndexEncoder::step() const
 {
-    try {
-        param::Transaction guard(true);
-        config::EncodersConfig* e = encodersOf(mPosition);
-        if (e->setup()->value().toInt() == enums::Encoder::Setup::ScanAndIndexAxes)
-            return Position(e->indexAxis()->step()->value().value());
-        return Position(1.0);
-    } catch (const param::ChildNotFoundException& e) {
-        logger::error(QStringLiteral("IndexEncoder::step failed: ") + e.message());
-        return Position(1.0);
-    }
+    return encoderAxisValue<param::ChildNotFoundException>(mPosition, "IndexEncoder::step", true, &axisStep, 1.0);
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(CursorPos::IndexEncoder, param::LeafOutput<Position>)
@@ -475,30 +483,12 @@ Position CursorPos::ScanEncoder::max() const
 
 Position CursorPos::ScanEncoder::min() const
 {
-    try {
-        param::Transaction guard(true);
-        config::EncodersConfig* e = encodersOf(mPosition);
-        if (isEncoded(e->setup()->value().toInt()))
-            return Position(e->scanAxis()->start()->value().value());
-        return Position(0.0);
-    } catch (const param::ChildNotFoundException& e) {
-        logger::error(QStringLiteral("ScanEncoder::min failed: ") + e.message());
-        return Position(0.0);
-    }
+    return encoderAxisValue<param::ChildNotFoundException>(mPosition, "ScanEncoder::min", false, &axisStart, 0.0);
 }
 
 Position CursorPos::ScanEncoder::step() const
 {
-    try {
-        param::Transaction guard(true);
-        config::EncodersConfig* e = encodersOf(mPosition);
-        if (isEncoded(e->setup()->value().toInt()))
-            return Position(e->scanAxis()->step()->value().value());
-        return Position(1.0);
-    } catch (const param::ChildNotFoundException& e) {
-        logger::error(QStringLiteral("ScanEncoder::step failed: ") + e.message());
-        return Position(1.0);
-    }
+    return encoderAxisValue<param::ChildNotFoundException>(mPosition, "ScanEncoder::step", false, &axisStep, 1.0);
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(CursorPos::ScanEncoder, CursorPos::LeafLinkableAxis<Position>)
