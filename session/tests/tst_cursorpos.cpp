@@ -690,6 +690,8 @@ TEST_F(CursorPositions, OnATofdScanEveryPointLiesUnderTheProbeCentre)
     free->calculateFromUTPos(0, 0);
     const double centreX = free->cachedX();
     const double centreY = free->cachedY();
+    EXPECT_DOUBLE_EQ(centreX, tofd->probeCenter3d()->value().x());
+    EXPECT_DOUBLE_EQ(centreY, tofd->probeCenter3d()->value().y());
     // Between the depths of two samples the point finds the first of them.
     for (int sample : {3, n / 3, n - 2}) {
         SCOPED_TRACE(sample);
