@@ -423,6 +423,9 @@ void CursorPos::declareScanDependencies()
         if (auto* tofd = dynamic_cast<config::TOFD*>(s)) {
             addDependency(tofd->probeCenterSpacing());
             addDependency(tofd->lateralWavePosition());
+            addDependency(tofd->probeCenter3d());
+            addDependency(tofd->startTime());
+            addDependency(tofd->stopTime());
         }
         if (auto* view = dynamic_cast<View2dData*>(myCursor()->ownerView()->item())) {
             addDependency(view->encoderPos()->scanAxisRounded());

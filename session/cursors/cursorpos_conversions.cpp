@@ -81,18 +81,6 @@ void projectAcross(const config::Scan::InterExitPoint& r, const datatype::Point3
     z -= d * r.exitAngleCos;
 }
 
-// The point midway between the two probes of a TOFD scan, in the scan frame:
-// between the transmit and receive exit points of its law.
-datatype::Point3d tofdProbeCenter(config::Scan* scan)
-{
-    const QVector<flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
-    if (laws.isEmpty())
-        return datatype::Point3d(0.0, 0.0, 0.0);
-    const datatype::Point3d& tx = laws.first().tx.exitPoint;
-    const datatype::Point3d& rx = laws.first().rx.exitPoint;
-    return datatype::Point3d((tx.x() + rx.x()) * 0.5, (tx.y() + rx.y()) * 0.5, (tx.z() + rx.z()) * 0.5);
-}
-
 interpolation::PiecewiseInterpolant tofdLaw(const CursorPos* pos, const config::Scan* scan)
 {
     interpolation::PiecewiseInterpolant law;
@@ -140,7 +128,7 @@ void CursorPos::calculateFromUTPos(int sample, int focalLaw)
         }
         const double fraction = n > 0 ? double(mState.sample) / double(n) : 0.0;
         if (auto* tofd = dynamic_cast<config::TOFD*>(s)) {
-            const datatype::Point3d center = tofdProbeCenter(tofd);
+            const datatype::Point3d center = tofd->probeCenter3d()->value();
             mState.x = center.x();
             mState.y = center.y();
             mState.z = tofdLaw(this, tofd).value(fraction);
@@ -313,9 +301,9 @@ void CursorPos::searchTofd(config::Scan* s)
             t = 0.0;
     }
     const double startTime = tofd->startTime()->value().value();
-    const double stopTime = startTime + tofd->rangeTime()->value().value();
+    const double stopTime = tofd->stopTime()->value().value();
     const double time = startTime + t * (stopTime - startTime);
-    const datatype::Point3d center = tofdProbeCenter(tofd);
+    const datatype::Point3d center = tofd->probeCenter3d()->value();
     mState.x = center.x();
     mState.y = center.y();
     mState.focalLaw = 0;

@@ -4,17 +4,22 @@
 #include "cursorfixture.h"
 
 #include "config/geometry/part.h"
+#include "config/geometry/probe1d.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
+#include "config/geometry/wedgeposition.h"
+#include "config/geometry/wedgepositionleaves.h"
 #include "config/inspection/encoderframeqty.h"
 #include "config/inspection/inspectionannotation.h"
 #include "config/inspection/inspectionframeqty.h"
 #include "config/inspection/encodercoverage.h"
 #include "config/inspection/encoderfirstframepos.h"
 #include "config/prefs.h"
+#include "config/scans/lscan.h"
 #include "config/scans/scan_gain.h"
+#include "config/scans/tofd.h"
 
 #include <QDomDocument>
 
@@ -45,6 +50,48 @@ protected:
         x = r.startPathPoint.x() + (r.stopPathPoint.x() - r.startPathPoint.x()) * fraction;
         z = r.startPathPoint.z() + (r.stopPathPoint.z() - r.startPathPoint.z()) * fraction;
     }
+    // A linear scan on a probe of its own with 32 elements: an aperture of 8
+    // stepped along them gives 25 beams at 45 degrees. With the probe's
+    // elements numbered from the other end the beams run towards lower x.
+    config::Scan* linear(const QString& name, bool reversed)
+    {
+        const QString probeName = QStringLiteral("probe ") + name;
+        {
+            Transaction guard;
+            auto* probe = static_cast<config::Probe*>(
+                config()->probes()->addNamedChild(probeName, QStringLiteral("config::Probe1d")));
+            probe->nbElementsDim1()->setValue(32u);
+            if (reversed)
+                probe->elementLayout()->setValue(
+                    enums::Probe::ElementLayout::Value(enums::Probe::ElementLayout::BottomRightRow));
+        }
+        auto* s = static_cast<config::LScan*>(addScan(name, "config::LScan"));
+        Transaction guard;
+        s->probeNameTx()->setValue(BaseType<QString>(probeName));
+        s->probeNameRx()->setValue(BaseType<QString>(probeName));
+        s->lastActiveElementTx()->setValue(datatype::Index(31));
+        s->firstActiveElementTx()->setValue(datatype::Index(0));
+        s->activatedElements()->setValue(8u);
+        s->angle()->setValue(datatype::Angle(45.0));
+        s->startPath()->setValue(datatype::TravelLength(10.0));
+        s->rangePath()->setValue(datatype::TravelLength(40.0));
+        return s;
+    }
+    // The laws of a scan, with the reason when it has none.
+    static int lawsOf(const config::Scan* s, std::string& why)
+    {
+        Transaction guard(true);
+        QString reason = QStringLiteral("");
+        s->focalLawList()->checkValue(reason);
+        why = reason.toStdString();
+        return s->interExitPointList()->value().size();
+    }
+    static bool isAscending(const config::Scan* s)
+    {
+        Transaction guard(true);
+        const QVector<config::Scan::InterExitPoint>& points = s->interExitPointList()->value();
+        return points.last().startPathPoint.x() >= points.first().startPathPoint.x();
+    }
     session::View2dData* mView = nullptr;
     Cursor* mFree = nullptr;
 };
@@ -55,17 +102,23 @@ TEST_F(CursorPositions, APointBetweenTwoSamplesOfALawFindsThatLawAndSampleOnEver
     {
         config::Scan* scan;
         const char* name;
+        bool ascending;
     };
-    for (const Case& c : {Case {sectorial(), "sectorial"}}) {
+    const Case cases[] = {{sectorial(), "sectorial", true}, {linear(QStringLiteral("up"), false), "linear", true},
+        {linear(QStringLiteral("down"), true), "linear, descending", false}};
+    for (const Case& c : cases) {
+        std::string why;
+        ASSERT_GT(lawsOf(c.scan, why), 4) << c.name << ": " << why;
+        EXPECT_EQ(isAscending(c.scan), c.ascending) << c.name;
+    }
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         session::View2dData* view = addView(QString::fromLatin1(c.name), VT::CScan, c.scan);
         Cursor* cursor = addCursor(QString::fromLatin1(c.name), CT::Cartesian, view->objectName(), 1);
         CursorPos* p = point(cursor, 0);
+        std::string why;
+        const int laws = lawsOf(c.scan, why);
         Transaction guard;
-        const int laws = c.scan->interExitPointList()->value().size();
-        QString why = QStringLiteral("");
-        c.scan->focalLawList()->checkValue(why);
-        ASSERT_GT(laws, 4) << why.toStdString();
         const int n = buckets(c.scan);
         for (int law : {0, 3, laws / 2, laws - 1}) {
             for (int sample : {0, 7, n / 2, n - 1}) {
@@ -110,35 +163,57 @@ bool pointOnRay(const datatype::Point3d& origin, double sine, double cosine, dou
 
 TEST_F(CursorPositions, BoundariesAndEdgesDecideTheLawOfAPointOnThem)
 {
-    CursorPos* p = freePoint();
-    Transaction guard;
-    const int laws = sectorial()->interExitPointList()->value().size();
-    const config::Scan::InterExitPoint& third = exitPoint(sectorial(), 3);
-    const config::Scan::InterExitPoint& first = exitPoint(sectorial(), 0);
-    const config::Scan::InterExitPoint& last = exitPoint(sectorial(), laws - 1);
-    struct Case
+    struct Kind
     {
-        const char* what;
-        datatype::Point3d origin;
-        double sine, cosine;
-        int law;
+        config::Scan* scan;
+        const char* name;
     };
-    const Case cases[] = {
-        {"between laws 3 and 4", third.zoneStop, third.zoneStopAngleSin, third.zoneStopAngleCos, 4},
-        {"low edge", first.zoneStart, first.zoneStartAngleSin, first.zoneStartAngleCos, 0},
-        {"high edge", last.zoneStop, last.zoneStopAngleSin, last.zoneStopAngleCos, -1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        double x = 0, z = 0;
-        ASSERT_TRUE(pointOnRay(c.origin, c.sine, c.cosine, x, z));
-        p->calculateFromPhysPos(x, 0.0, z);
-        EXPECT_EQ(p->cachedFocalLaw(), c.law);
-        EXPECT_EQ(p->isInScanArea()->value().value(), c.law != -1);
-        if (c.law == -1) {
-            EXPECT_EQ(p->cachedSample(), -1);
-            EXPECT_EQ(p->metalPath()->value().value(), 0.0);
-            EXPECT_EQ(p->angle()->value().value(), 0.0);
+    for (const Kind& k : {Kind {sectorial(), "sectorial"}, Kind {linear(QStringLiteral("down"), true), "descending"}}) {
+        SCOPED_TRACE(k.name);
+        const QString name = QString::fromLatin1(k.name);
+        CursorPos* p = point(addCursor(name, CT::Cartesian, addView(name, VT::CScan, k.scan)->objectName(), 1), 0);
+        std::string why;
+        const int laws = lawsOf(k.scan, why);
+        ASSERT_GT(laws, 4) << why;
+        const bool up = isAscending(k.scan);
+        Transaction guard;
+        struct Ray
+        {
+            datatype::Point3d origin;
+            double sine, cosine;
+        };
+        const auto previous = [&](int law) {
+            const config::Scan::InterExitPoint& r = exitPoint(k.scan, law);
+            return Ray {r.zoneStart, r.zoneStartAngleSin, r.zoneStartAngleCos};
+        };
+        const auto next = [&](int law) {
+            const config::Scan::InterExitPoint& r = exitPoint(k.scan, law);
+            return Ray {r.zoneStop, r.zoneStopAngleSin, r.zoneStopAngleCos};
+        };
+        struct Case
+        {
+            const char* what;
+            Ray ray;
+            int law;
+        };
+        // A point between two laws belongs to the one on its higher-x side.
+        const Case cases[] = {
+            {"between laws 3 and 4", next(3), up ? 4 : 3},
+            {"low edge", up ? previous(0) : next(laws - 1), up ? 0 : laws - 1},
+            {"high edge", up ? next(laws - 1) : previous(0), -1},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            double x = 0, z = 0;
+            ASSERT_TRUE(pointOnRay(c.ray.origin, c.ray.sine, c.ray.cosine, x, z));
+            p->calculateFromPhysPos(x, 0.0, z);
+            EXPECT_EQ(p->cachedFocalLaw(), c.law);
+            EXPECT_EQ(p->isInScanArea()->value().value(), c.law != -1);
+            if (c.law == -1) {
+                EXPECT_EQ(p->cachedSample(), -1);
+                EXPECT_EQ(p->metalPath()->value().value(), 0.0);
+                EXPECT_EQ(p->angle()->value().value(), 0.0);
+            }
         }
     }
 }
@@ -181,6 +256,22 @@ TEST_F(CursorPositions, ConfinementProjectsOntoTheEdgesAndOnlyTheLockAlsoOntoThe
             EXPECT_GE(p->cachedSample(), 0);
         else
             EXPECT_EQ(p->cachedSample(), c.sample);
+    }
+    {
+        // Beams running towards lower x: the low edge is the last law's.
+        config::Scan* down = linear(QStringLiteral("down"), true);
+        Cursor* lockedDown = addCursor(QStringLiteral("lockedDown"), CT::Cartesian,
+            addView(QStringLiteral("down"), VT::CScan, down)->objectName(), 1, -1,
+            cursor::AxisPair(cursor::Axis(0), cursor::Axis(2), true));
+        std::string why;
+        const int downLaws = lawsOf(down, why);
+        ASSERT_GT(downLaws, 4) << why;
+        double x = 0, z = 0;
+        beamPoint(down, downLaws - 1, 0.5, x, z);
+        Transaction guard;
+        point(lockedDown, 0)->calculateFromPhysPos(x - 5.0, 0.0, z);
+        EXPECT_EQ(point(lockedDown, 0)->cachedFocalLaw(), downLaws - 1);
+        EXPECT_GE(point(lockedDown, 0)->cachedSample(), 0);
     }
     // A locked cursor's new point starts on law 0, sample 0, unplaced.
     Transaction guard;
@@ -561,6 +652,73 @@ TEST_F(CursorPositions, AroundAPipeTheDepthIsTheTrueDepthAndTheSurfaceXIsFixed)
     EXPECT_FALSE(p->xWedgeRef()->isUiEnabled());
     EXPECT_FALSE(p->xWorld()->setValue(datatype::Position(1.0)));
     EXPECT_FALSE(p->xWedgeRef()->setValue(datatype::Position(1.0)));
+}
+
+TEST_F(CursorPositions, OnATofdScanEveryPointLiesUnderTheProbeCentre)
+{
+    // Two single-element probes on 60 degree wedges, 60 mm apart.
+    for (const char* name : {"tx", "rx"}) {
+        Transaction guard;
+        auto* probe = static_cast<config::Probe*>(
+            config()->probes()->addNamedChild(QLatin1String(name), QStringLiteral("config::ProbeMono")));
+        probe->wedge()->wedgeType()->setValue(enums::Wedge::Type::Value(enums::Wedge::Type::Angular));
+        probe->wedge()->refractedAngle()->setValue(datatype::Angle(60.0));
+        if (name[0] == 'r')
+            probe->wedgePos()->indexOffset()->setValue(datatype::Position(60.0));
+    }
+    auto* tofd = static_cast<config::TOFD*>(addScan(QStringLiteral("T"), "config::TOFD"));
+    {
+        Transaction guard;
+        tofd->probeNameTx()->setValue(BaseType<QString>(QStringLiteral("tx")));
+        tofd->probeNameRx()->setValue(BaseType<QString>(QStringLiteral("rx")));
+        // The whole window after the lateral wave (30 mm each way).
+        tofd->startPath()->setValue(datatype::TravelLength(35.0));
+        tofd->rangePath()->setValue(datatype::TravelLength(40.0));
+        // Refracted with the wave the wedges were cut for.
+        tofd->waveMode()->setValue(
+            static_cast<config::Probe*>((*config()->probes())[QStringLiteral("rx")])->wedge()->waveMode()->value());
+    }
+    const QString owner = addView(QStringLiteral("tofd"), VT::CScan, tofd)->objectName();
+    CursorPos* free = point(addCursor(QStringLiteral("free"), CT::Cartesian, owner, 1), 0);
+    CursorPos* locked = point(addCursor(QStringLiteral("locked"), CT::Cartesian, owner, 1, -1,
+                                  cursor::AxisPair(cursor::Axis(0), cursor::Axis(2), true)),
+        0);
+    std::string why;
+    ASSERT_EQ(lawsOf(tofd, why), 1) << why;
+    Transaction guard;
+    const int n = buckets(tofd);
+    free->calculateFromUTPos(0, 0);
+    const double centreX = free->cachedX();
+    const double centreY = free->cachedY();
+    EXPECT_DOUBLE_EQ(centreX, tofd->probeCenter3d()->value().x());
+    EXPECT_DOUBLE_EQ(centreY, tofd->probeCenter3d()->value().y());
+    // Between the depths of two samples the point finds the first of them.
+    for (int sample : {3, n / 3, n - 2}) {
+        SCOPED_TRACE(sample);
+        free->calculateFromUTPos(sample + 1, 0);
+        const double deeper = free->cachedZ();
+        free->calculateFromUTPos(sample, 0);
+        EXPECT_EQ(free->cachedX(), centreX);
+        EXPECT_EQ(free->cachedY(), centreY);
+        ASSERT_LT(free->cachedZ(), deeper);
+        free->calculateFromPhysPos(centreX + 25.0, centreY - 4.0, (free->cachedZ() + deeper) / 2.0);
+        EXPECT_EQ(free->cachedX(), centreX);
+        EXPECT_EQ(free->cachedY(), centreY);
+        EXPECT_EQ(free->cachedFocalLaw(), 0);
+        EXPECT_EQ(free->cachedSample(), sample);
+        EXPECT_TRUE(free->isInScanArea()->value().value());
+    }
+    // Above the surface the point goes onto it.
+    free->calculateFromPhysPos(centreX - 8.0, centreY, -5.0);
+    EXPECT_EQ(free->cachedZ(), 0.0);
+    EXPECT_EQ(free->cachedX(), centreX);
+    EXPECT_EQ(free->cachedFocalLaw(), 0);
+    EXPECT_GE(free->cachedSample(), 0);
+    // Locked in the scan area, a depth beyond the range takes the last sample.
+    free->calculateFromUTPos(n, 0);
+    locked->calculateFromPhysPos(centreX, centreY, free->cachedZ() + 50.0);
+    EXPECT_EQ(locked->cachedSample(), n);
+    EXPECT_EQ(locked->cachedFocalLaw(), 0);
 }
 
 } // namespace
