@@ -19,6 +19,11 @@
 #include "config/config.h"
 #include "config/file.h"
 #include "config/filelist.h"
+#include "config/inspection/inspection.h"
+#include "config/inspection/inspectiondevice.h"
+#include "device/list.h"
+#include "device/utlist.h"
+#include "vorl/vorl.h"
 #include "config/geometry/part.h"
 #include "config/registerclasses.h"
 #include "config/scans/scan_paths.h"
@@ -32,11 +37,13 @@
 #include "paramsys/transaction.h"
 #include "vorl/emu.h"
 #include "vorl/rawdatafile.h"
+#include "ylib/logger.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -154,7 +161,7 @@ QVector<vorl::ScanEntry> sectorialScan()
     vorl::ScanEntry entry;
     entry.base.digitizingFrequency = 3;
     entry.base.samplesPerBeam = kSamples;
-    entry.base.startAngle = 35.0f;
+    entry.base.startAngle = 40.0f;
     entry.base.beams.resize(kLaws);
     return { entry };
 }
@@ -184,15 +191,19 @@ bool writeAndLoad(const QString& path)
 
 // A file whose sectorial scan has the data set's 64 laws of 1,024 samples,
 // a C-scan entry on it and a gate of two points owned by that entry.
-void makeGate()
+void makeGate(const QString& path)
 {
     param::Transaction guard;
     auto* files = static_cast<config::FileList*>(param::System::instance()->files());
     auto* file = static_cast<config::File*>(files->addNamedChild(QStringLiteral("bench")));
+    file->startAsNewFile(path);
+    // The emulated unit gives the scan its elements and exit points.
+    file->config()->inspection()->device()->setValue(BaseType<QString>(QStringLiteral("emu-mirel1664")));
     auto* scan = static_cast<config::SScan*>(file->config()->scans()->at(0));
-    scan->angularResolution()->setValue(datatype::Angle(1.0));
-    scan->startAngle()->setValue(datatype::Angle(35.0));
-    scan->stopAngleUser()->setValue(datatype::Angle(35.0 + kLaws - 1));
+    // 40 to 71.5 degrees: every law refracts into the part.
+    scan->angularResolution()->setValue(datatype::Angle(0.5));
+    scan->startAngle()->setValue(datatype::Angle(40.0));
+    scan->stopAngleUser()->setValue(datatype::Angle(40.0 + 0.5 * (kLaws - 1)));
     file->config()->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
     scan->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
     const double clock = scan->acquisitionFreq()->value().value();
@@ -224,10 +235,22 @@ int main(int argc, char** argv)
     app.setProperty("MyFilesPath", dir.filePath(QStringLiteral("myfiles")));
     if (!writeAndLoad(dir.filePath(QStringLiteral("gate.utdata"))))
         return 1;
+    logger::init();
+    qputenv("DORV_DATADIR", DORV_DATADIR);
+    vorl::init();
     config::registerClasses();
     session::registerViewClasses();
     param::System::init();
-    makeGate();
+    for (int i = 0; i < 5000; ++i) {
+        {
+            param::Transaction guard(true);
+            if (device::List::local()->ut()->hasChild(QStringLiteral("emu-mirel1664")))
+                break;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    makeGate(dir.filePath(QStringLiteral("bench.utcfg")));
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter("frames_per_second");
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -240,11 +263,21 @@ int main(int argc, char** argv)
     if (publishing > 0)
         std::printf("publish step alone: %.1f us per frame\n", 1e6 / publishing);
     {
+        const Best last = measure(gFrames.last());
+        {
+            param::Transaction probe;
+            publish(last);
+            QString reason = QStringLiteral("");
+            if (!param::Transaction::Validate(reason))
+                std::printf("refused: %s\n", qPrintable(reason));
+        }
         param::Transaction guard(true);
-        std::printf("last published raw peak: law %d, amplitude %.1f %%\n",
+        std::printf("last frame's best: law %d, sample %d; ", last.law, last.sample);
+        std::printf("published raw peak: law %d, amplitude %.1f %%\n",
             gGate->rawPeak()->focalLaw()->value().value(), gGate->rawPeak()->amplitude()->value().value());
     }
     param::System::deInit();
     config::deInit();
+    vorl::deInit();
     return 0;
 }
