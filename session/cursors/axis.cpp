@@ -1,151 +1,172 @@
 #include "session/cursors/axis.h"
 
-#include "session/cursors/cursorpos.h"
+#include "session/cursors/axisimpl.h"
 
-#include "paramsys/transaction.h"
-
-#include <cmath>
+#include <algorithm>
 
 namespace zel::cursor {
 
 using session::CursorPos;
 
 Axis::Axis(int kind)
-    : mKind(kind == enums::Axis::Y ? int(enums::Axis::Z) : kind)
+    : mImpl(create(kind))
 {
 }
 
 Axis::~Axis() = default;
 
-void Axis::setRange(double a, double b)
+Axis::Axis(const Axis& other)
 {
-    mHasRange = true;
-    mRangeMin = std::min(a, b);
-    mRangeMax = std::max(a, b);
-}
-
-double Axis::value(const CursorPos& pos) const
-{
-    param::Transaction guard(true);
-    switch (mKind) {
-    case enums::Axis::X:
-        return pos.xScan()->value().value();
-    case enums::Axis::Z:
-        return pos.zScan()->value().value();
-    case enums::Axis::FocalLaw:
-        return pos.focalLaw()->value().value();
-    case enums::Axis::MetalPath:
-        return pos.metalPath()->value().value();
-    case enums::Axis::Amplitude:
-        return pos.amplitude()->value().value();
-    case enums::Axis::ScanEncoder:
-        return pos.scanEncoder()->value().value();
-    case enums::Axis::IndexEncoder:
-        return pos.indexEncoder()->value().value();
-    case enums::Axis::Frame:
-        return pos.scanFrame()->value().value();
-    default:
-        return 0.0;
+    if (other.mImpl) {
+        mImpl.reset(create(other.mImpl->mKind));
+        mImpl->copyFields(*other.mImpl);
     }
 }
 
-void Axis::setValue(CursorPos& pos, double v) const
+Axis& Axis::operator=(const Axis& other)
 {
-    param::Transaction guard(false);
-    switch (mKind) {
-    case enums::Axis::X:
-        pos.xScan()->setValue(datatype::Position(v));
-        break;
-    case enums::Axis::Z:
-        pos.zScan()->setValue(datatype::Position(v));
-        break;
-    case enums::Axis::FocalLaw:
-        pos.focalLaw()->setValue(datatype::IntegerIndex(int(std::trunc(v))));
-        break;
-    case enums::Axis::MetalPath:
-        pos.metalPath()->setValue(datatype::TravelLength(v));
-        break;
-    case enums::Axis::Amplitude:
-        pos.amplitude()->setValue(datatype::Amplitude(v));
-        break;
-    case enums::Axis::ScanEncoder:
-        pos.scanEncoder()->setValue(datatype::Position(v));
-        break;
-    case enums::Axis::IndexEncoder:
-        pos.indexEncoder()->setValue(datatype::Position(v));
-        break;
-    case enums::Axis::Frame:
-        pos.scanFrame()->setValue(datatype::IntegerIndex(int(std::trunc(v))));
-        break;
-    default:
-        break;
+    if (this == &other)
+        return *this;
+    mImpl.reset();
+    if (other.mImpl) {
+        mImpl.reset(create(other.mImpl->mKind));
+        mImpl->copyFields(*other.mImpl);
     }
+    return *this;
 }
 
-param::Leaf* Axis::leafOf(CursorPos& pos) const
+AxisImpl* Axis::create(int kind)
 {
-    switch (mKind) {
+    switch (unsigned(kind)) {
     case enums::Axis::X:
-        return pos.xScan();
+        return new AxisX;
+    case enums::Axis::Y:
     case enums::Axis::Z:
-        return pos.zScan();
+        return new AxisZ;
     case enums::Axis::FocalLaw:
-        return pos.focalLaw();
+        return new AxisFL;
     case enums::Axis::MetalPath:
-        return pos.metalPath();
+        return new AxisMP;
     case enums::Axis::Amplitude:
-        return pos.amplitude();
+        return new AxisAmplitude;
     case enums::Axis::ScanEncoder:
-        return pos.scanEncoder();
+        return new AxisScanEnc;
     case enums::Axis::IndexEncoder:
-        return pos.indexEncoder();
+        return new AxisIndexEnc;
     case enums::Axis::Frame:
-        return pos.scanFrame();
+        return new AxisFrame;
     default:
         return nullptr;
     }
 }
 
+int Axis::kind() const
+{
+    return mImpl ? mImpl->mKind : int(enums::Axis::Other);
+}
+
+int Axis::unit() const
+{
+    return mImpl ? mImpl->mUnit : 0;
+}
+
+QColor Axis::color() const
+{
+    return mImpl ? mImpl->mColour : QColor(0, 0, 0);
+}
+
+QColor Axis::darkColor() const
+{
+    return color().darker(200);
+}
+
+bool Axis::showsLabels() const
+{
+    return mImpl && mImpl->mLabelled;
+}
+
+void Axis::setRange(double a, double b)
+{
+    if (!mImpl)
+        return;
+    mImpl->mHasRange = true;
+    mImpl->mRangeMin = std::min(a, b);
+    mImpl->mRangeMax = std::max(a, b);
+}
+
+bool Axis::hasRange() const
+{
+    return mImpl && mImpl->mHasRange;
+}
+
+double Axis::rangeMin() const
+{
+    return mImpl ? mImpl->mRangeMin : 0.0;
+}
+
+double Axis::rangeMax() const
+{
+    return mImpl ? mImpl->mRangeMax : 0.0;
+}
+
+bool Axis::isFrameRelative() const
+{
+    return mImpl && mImpl->mFrameRelative;
+}
+
+void Axis::setFrameRelative(bool relative)
+{
+    if (mImpl)
+        mImpl->mFrameRelative = relative;
+}
+
+double Axis::value(const CursorPos& pos) const
+{
+    return mImpl ? mImpl->value(pos) : 0.0;
+}
+
+void Axis::setValue(CursorPos& pos, double v) const
+{
+    if (mImpl)
+        mImpl->setValue(pos, v);
+}
+
+void Axis::moveBy(CursorPos& pos, double delta) const
+{
+    if (mImpl && delta != 0.0)
+        mImpl->moveBy(pos, delta);
+}
+
+double Axis::step(const CursorPos& pos) const
+{
+    return mImpl ? mImpl->step(pos) : 0.0;
+}
+
+param::Leaf* Axis::leafOf(CursorPos& pos) const
+{
+    return mImpl ? mImpl->leafOf(pos) : nullptr;
+}
+
+param::Leaf* Axis::userLeafOf(CursorPos& pos) const
+{
+    return mImpl ? mImpl->userLeafOf(pos) : nullptr;
+}
+
 void Axis::clampToRange(CursorPos& pos) const
 {
-    if (!mHasRange || isNull())
+    if (!mImpl || !mImpl->mHasRange)
         return;
     const double v = value(pos);
-    if (v < mRangeMin)
-        setValue(pos, mRangeMin);
-    else if (v > mRangeMax)
-        setValue(pos, mRangeMax);
+    if (v < mImpl->mRangeMin)
+        setValue(pos, mImpl->mRangeMin);
+    else if (v > mImpl->mRangeMax)
+        setValue(pos, mImpl->mRangeMax);
 }
 
 void Axis::link(const CursorPos& from, CursorPos& to) const
 {
-    param::Transaction guard(false);
-    switch (mKind) {
-    case enums::Axis::X:
-        to.xScan()->linkTo(from.xScan());
-        break;
-    case enums::Axis::Z:
-    case enums::Axis::MetalPath:
-        to.zScan()->linkTo(from.zScan());
-        break;
-    case enums::Axis::FocalLaw:
-        to.focalLaw()->linkTo(from.focalLaw());
-        break;
-    case enums::Axis::Amplitude:
-        to.amplitude()->linkTo(from.amplitude());
-        break;
-    case enums::Axis::ScanEncoder:
-        to.scanEncoder()->linkTo(from.scanEncoder());
-        break;
-    case enums::Axis::IndexEncoder:
-        to.indexFrame()->linkTo(from.indexFrame());
-        break;
-    case enums::Axis::Frame:
-        to.scanFrame()->linkTo(from.scanFrame());
-        break;
-    default:
-        break;
-    }
+    if (mImpl)
+        mImpl->link(from, to);
 }
 
 AxisPair::AxisPair(const Axis& h, const Axis& v, bool lock, bool option1, bool option2)
@@ -166,6 +187,16 @@ void AxisPair::clampToRanges(CursorPos& pos) const
 {
     horizontal.clampToRange(pos);
     vertical.clampToRange(pos);
+}
+
+void AxisPair::moveHorizontalBy(CursorPos& pos, double delta) const
+{
+    horizontal.moveBy(pos, delta);
+}
+
+void AxisPair::moveVerticalBy(CursorPos& pos, double delta) const
+{
+    vertical.moveBy(pos, delta);
 }
 
 } // namespace zel::cursor

@@ -2,6 +2,7 @@
 
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/cursorpos.h"
+#include "session/cursors/gate.h"
 #include "session/cursors/peak.h"
 #include "session/session.h"
 #include "session/views/view2ddata.h"
@@ -58,24 +59,15 @@ const bool gFactory = [] {
     auto* factory = new param::FactoryT<Cursor>(QStringLiteral("session::Cursor"));
     param::FactoryT<Cursor>::sFactory = factory;
     factory->Register(QStringLiteral("session::Cursor"), &param::createParam<Cursor>);
+    factory->Register(QStringLiteral("session::Gate"), &param::createParam<Gate>);
     return true;
 }();
 
 // The session's "views" list, through the list that holds the cursor.
-param::ParamListT<View>* sessionViews(param::Param* list)
+param::ParamListT<View>* viewListOf(param::Param* list)
 {
     auto* session = dynamic_cast<Session*>(list ? list->parentParam() : nullptr);
     return session ? session->views() : nullptr;
-}
-
-bool isGateKind(int kind)
-{
-    return kind == enums::CursorType::Gate || kind == enums::CursorType::IFTGate;
-}
-
-bool isBoxKind(int kind)
-{
-    return kind == enums::CursorType::Box || kind == enums::CursorType::AngularBox;
 }
 
 // Unless locked, and when it differs: stored, stamped, affected.
@@ -104,6 +96,33 @@ bool linksToOtherCursor(Leaf* leaf, int layoutId, bool angularOnly)
 
 } // namespace
 
+bool Cursor::isGateKind(int kind)
+{
+    return kind == enums::CursorType::Gate || kind == enums::CursorType::IFTGate;
+}
+
+bool Cursor::isBoxKind(int kind)
+{
+    return kind == enums::CursorType::Box || kind == enums::CursorType::AngularBox;
+}
+
+param::ParamListT<View>* Cursor::sessionViews() const
+{
+    return viewListOf(const_cast<Cursor*>(this)->parentParam());
+}
+
+double Cursor::pointDistance() const
+{
+    param::Transaction guard(true);
+    CursorPos* a = (*mPoints)[0];
+    CursorPos* b = (*mPoints)[1];
+    // Single precision, as the length has always been shown.
+    const float dx = float(a->xWorld()->value().value()) - float(b->xWorld()->value().value());
+    const float dy = float(a->yWorld()->value().value()) - float(b->yWorld()->value().value());
+    const float dz = float(a->zWorld()->value().value()) - float(b->zWorld()->value().value());
+    return double(std::sqrt(dx * dx + dy * dy + dz * dz));
+}
+
 Cursor::Cursor(param::Param* parent, const QString& name, int layoutId, enums::CursorType::E kind,
     const cursor::AxisPair& axes, const QString& ownerView)
     : CursorGroup(parent, name)
@@ -131,7 +150,7 @@ void Cursor::build(int layoutId, enums::CursorType::E kind, const QString& owner
     mLocked = new Locked(this, QStringLiteral("locked"), false);
     mLockInScanArea = new LockInScanArea(this, QStringLiteral("lockInScanArea"));
     mLockOnEncoder = new LockOnEncoder(this, QStringLiteral("lockOnEncoder"));
-    mOwnerView = new OwnerView(this, QStringLiteral("ownerView"), sessionViews(parentParam()));
+    mOwnerView = new OwnerView(this, QStringLiteral("ownerView"), viewListOf(parentParam()));
     mOwnerView->setValue(BaseType<QString>(ownerView));
     mIsExtractor = new IsExtractor(this, QStringLiteral("isExtractor"));
     mVelocity = new Velocity(this, QStringLiteral("velocity"));
@@ -145,9 +164,9 @@ void Cursor::build(int layoutId, enums::CursorType::E kind, const QString& owner
     mRawPeakFound = new PeakFound(this, QStringLiteral("rawPeakFound"), false);
     mRawPeak = new Peak(this, QStringLiteral("rawPeak"));
     mIsCurrent = new IsCurrent(this, QStringLiteral("isCurrent"), false);
-    mCursorWidth = new CursorWidth(this, QStringLiteral("cursorWidth"), datatype::TravelLength(0.0));
+    mCursorWidth = new CursorWidth(this, QStringLiteral("cursorWidth"));
     mAbs3dLength = new AbsoluteLength(this, QStringLiteral("abs3dLength"));
-    mIsAbsoluteTriggered = new IsDualPolarity(this, QStringLiteral("isAbsoluteTriggered"), true);
+    mIsAbsoluteTriggered = new IsDualPolarity(this, QStringLiteral("isAbsoluteTriggered"));
 
     mCursorWidth->addDependency(mPointQty);
     mAbs3dLength->inputWatcher().addDependency(mPointQty);
@@ -466,183 +485,6 @@ Cursor::PointMoveGuard::~PointMoveGuard()
     }
     mCursor->mMoveDepth = 0;
 }
-
-void Cursor::CursorType::loadXml(const QDomElement& element)
-{
-    const QString text = element.attribute(QStringLiteral("leafValue"));
-    if (text == QLatin1String("Square Box") || text == QLatin1String("Extraction Box")) {
-        param::Transaction guard(false);
-        if (isApplicable())
-            fromString(QStringLiteral("Box"));
-        return;
-    }
-    LeafInput::loadXml(element);
-}
-
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::CursorType, param::LeafInput<enums::CursorType::Value>)
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::LayoutId, param::LeafRTInput<BaseType<int>>)
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::WasPositioned, param::LeafRTInput<BaseType<bool>>)
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::ShortName, param::LeafRTInput<BaseType<QString>>)
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::LongName, param::LeafRTInput<BaseType<QString>>)
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::FollowPeak, param::LeafInput<BaseType<bool>>)
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::AdaptFollowPeak, param::LeafRTInput<BaseType<bool>>)
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::Locked, param::LeafInput<BaseType<bool>>)
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::Color, param::LeafInput<enums::Color::Value>)
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::IsBlinking, param::LeafRTInput<BaseType<bool>>)
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::PeakFound, param::LeafRTInput<BaseType<bool>>)
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::IsCurrent, param::LeafRTInput<BaseType<bool>>)
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::CursorWidth, param::LeafInput<datatype::TravelLength>)
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::IsDualPolarity, param::LeafInput<BaseType<bool>>)
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::PointQty, param::ParamList::LeafQty)
-
-Cursor::LockInScanArea::LockInScanArea(Cursor* cursor, const QString& name)
-    : LeafRTInput(cursor, name, false)
-    , mCursor(cursor)
-{
-}
-
-bool Cursor::LockInScanArea::setValue(const BaseType<bool>& value)
-{
-    param::Transaction guard(false);
-    if (!LeafRTInput::setValue(value))
-        return false;
-    const bool wasPositioned = mCursor->mWasPositioned->value().value();
-    for (int i = 0; i < int(mCursor->mPointQty->value().value()); ++i) {
-        CursorPos* point = (*mCursor->mPoints)[i];
-        point->calculateFromPhysPos(
-            point->xScan()->value().value(), point->yScan()->value().value(), point->zScan()->value().value());
-    }
-    storeUnlessLocked(mCursor->mWasPositioned, BaseType<bool>(wasPositioned));
-    return true;
-}
-
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::LockInScanArea, param::LeafRTInput<BaseType<bool>>)
-
-Cursor::LockOnEncoder::LockOnEncoder(Cursor* cursor, const QString& name)
-    : LeafRTInput(cursor, name, true)
-    , mCursor(cursor)
-{
-}
-
-bool Cursor::LockOnEncoder::setValue(const BaseType<bool>& value)
-{
-    param::Transaction guard(false);
-    if (!LeafRTInput::setValue(value))
-        return false;
-    const bool wasPositioned = mCursor->mWasPositioned->value().value();
-    for (int i = 0; i < int(mCursor->mPointQty->value().value()); ++i)
-        (*mCursor->mPoints)[i]->refreshEncoderPosition();
-    storeUnlessLocked(mCursor->mWasPositioned, BaseType<bool>(wasPositioned));
-    return true;
-}
-
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::LockOnEncoder, param::LeafRTInput<BaseType<bool>>)
-
-Cursor::OwnerView::OwnerView(Cursor* cursor, const QString& name, param::ParamListT<View>* views)
-    : param::ParamListT<View>::ItemSelection(cursor, name, views, true, true)
-{
-}
-
-QDomElement Cursor::OwnerView::saveXml(param::ParamDoc& doc) const
-{
-    if (doc.role() > param::ParamDoc::extended)
-        return ItemSelection::saveXml(doc);
-    return QDomElement();
-}
-
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::OwnerView, param::ParamListT<View>::ItemSelection)
-
-Cursor::Velocity::Velocity(Cursor* cursor, const QString& name)
-    : LeafOutput(cursor, name)
-    , mCursor(cursor)
-{
-    param::Transaction guard(false);
-    inputWatcher().addDependency(cursor->ownerView());
-}
-
-bool Cursor::Velocity::recalculate()
-{
-    try {
-        mValue = datatype::Velocity(mCursor->scan()->velocity()->value().value());
-    } catch (const Exception&) {
-        mValue = datatype::Velocity(0.0);
-    }
-    return true;
-}
-
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::Velocity, param::LeafOutput<datatype::Velocity>)
-
-Cursor::TravelMode::TravelMode(Cursor* cursor, const QString& name)
-    : LeafOutput(cursor, name)
-    , mCursor(cursor)
-{
-    param::Transaction guard(false);
-    inputWatcher().addDependency(cursor->ownerView());
-}
-
-bool Cursor::TravelMode::recalculate()
-{
-    if (mCursor->kind() == enums::CursorType::IFTGate) {
-        mValue = enums::TravelMode::Value(enums::TravelMode::FullTime);
-        return true;
-    }
-    try {
-        mValue = mCursor->scan()->travelMode()->value();
-    } catch (const Exception&) {
-        mValue = enums::TravelMode::Value(enums::TravelMode::FullPath);
-    }
-    return true;
-}
-
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::TravelMode, param::LeafOutput<enums::TravelMode::Value>)
-
-Cursor::IsExtractor::IsExtractor(Cursor* cursor, const QString& name)
-    : LeafOutput(cursor, name)
-    , mCursor(cursor)
-{
-}
-
-bool Cursor::IsExtractor::recalculate()
-{
-    mValue = false;
-    auto* views = sessionViews(mCursor->parentParam());
-    if (!views)
-        return true;
-    const QString name = mCursor->objectName();
-    for (param::Param* child : views->children()) {
-        auto* view = dynamic_cast<View2dData*>(child);
-        if (view
-            && (view->masterCursor()->value().value() == name || view->referenceCursor()->value().value() == name)) {
-            mValue = true;
-            break;
-        }
-    }
-    return true;
-}
-
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::IsExtractor, param::LeafOutput<BaseType<bool>>)
-
-Cursor::AbsoluteLength::AbsoluteLength(Cursor* cursor, const QString& name)
-    : LeafOutput(cursor, name)
-    , mCursor(cursor)
-{
-}
-
-bool Cursor::AbsoluteLength::recalculate()
-{
-    mValue = datatype::Length(0.0);
-    if (mCursor->kind() != enums::CursorType::Freehand || mCursor->points()->count() < 2)
-        return true;
-    CursorPos* a = (*mCursor->points())[0];
-    CursorPos* b = (*mCursor->points())[1];
-    const double dx = b->xWorld()->value().value() - a->xWorld()->value().value();
-    const double dy = b->yWorld()->value().value() - a->yWorld()->value().value();
-    const double dz = b->zWorld()->value().value() - a->zWorld()->value().value();
-    mValue = datatype::Length(std::sqrt(dx * dx + dy * dy + dz * dz));
-    return true;
-}
-
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Cursor::AbsoluteLength, param::LeafOutput<datatype::Length>)
 
 } // namespace session
 } // namespace zel

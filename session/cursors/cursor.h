@@ -57,6 +57,8 @@ public:
     class CursorWidth;
     class AbsoluteLength;
     class IsDualPolarity;
+    class TriggeredBy;
+    class GateAlarm;
     class PointMoveGuard;
     using PointList = param::IndexedParamListT<CursorPos>;
 
@@ -84,6 +86,14 @@ public:
     // one error line.
     param::TransformStack transformWedgeToWorld(const param::Transform* reference) const;
     param::TransformStack transformWedgeTranslateToWorld(const param::Transform* reference) const;
+
+    // "Gate" and "IFT Gate"; "Box" and "Angular Box".
+    static bool isGateKind(int kind);
+    static bool isBoxKind(int kind);
+    // The session's "views" list; null when the cursor is in no session.
+    param::ParamListT<View>* sessionViews() const;
+    // The 3D distance of the world positions of points 0 and 1.
+    double pointDistance() const;
 
     // Gate spans and focal-law changes keep depth rather than metal path.
     bool isDepthReferenced() const;
@@ -188,12 +198,20 @@ private:
     Cursor* const mCursor;
 };
 
+// The names, help, widget flags and editability every cursor leaf states.
+#define ZEL_CURSOR_VOCABULARY                                                                                \
+    ZEL_PARAM_VOCABULARY                                                                                     \
+    WidgetProps widgetProperties() const override;                                                           \
+    bool isUiEnabled() const override;
+
 #define ZEL_CURSOR_LEAF(Class, Base)                                                                         \
     class Cursor::Class : public Base                                                                       \
     {                                                                                                        \
     public:                                                                                                  \
         using BaseLeaf = Base;                                                                               \
         using BaseLeaf::BaseLeaf;                                                                            \
+        ZEL_CURSOR_VOCABULARY                                                                                \
+        BaseLeaf::ValueType defaultValue() const override;                                                   \
         ZEL_PARAM_CLASS_IDENTITY                                                                             \
     };
 
@@ -203,7 +221,7 @@ class Cursor::CursorType : public param::LeafInput<enums::CursorType::Value>
 {
 public:
     using LeafInput::LeafInput;
-    bool isUiEnabled() const override { return false; }
+    ZEL_CURSOR_VOCABULARY
     void loadXml(const QDomElement& element) override;
     ZEL_PARAM_CLASS_IDENTITY
 };
@@ -219,8 +237,40 @@ ZEL_CURSOR_LEAF(Color, param::LeafInput<enums::Color::Value>)
 ZEL_CURSOR_LEAF(IsBlinking, param::LeafRTInput<BaseType<bool>>)
 ZEL_CURSOR_LEAF(PeakFound, param::LeafRTInput<BaseType<bool>>)
 ZEL_CURSOR_LEAF(IsCurrent, param::LeafRTInput<BaseType<bool>>)
-ZEL_CURSOR_LEAF(CursorWidth, param::LeafInput<datatype::TravelLength>)
-ZEL_CURSOR_LEAF(IsDualPolarity, param::LeafInput<BaseType<bool>>)
+
+// The distance between the two points: a gate's width, which moves its end
+// when set, or a freehand cursor's length.
+class Cursor::CursorWidth : public param::LeafInput<datatype::TravelLength>
+{
+public:
+    CursorWidth(Cursor* cursor, const QString& name);
+    ZEL_CURSOR_VOCABULARY
+    void notifyDependencyAffected(const Param* dependency) override;
+    using LeafInput::setValue;
+    bool setValue(const datatype::TravelLength& value) override;
+    // A two-point gate ends at the scan's stop path; 1e9 otherwise and when
+    // the cursor or its scan cannot be found.
+    datatype::TravelLength max() const override;
+    ZEL_PARAM_CLASS_IDENTITY
+private:
+    // Unless locked, and when it differs: stored, stamped, affected.
+    bool store(const datatype::TravelLength& value);
+    Cursor* const mCursor;
+};
+
+// Whether a gate or box measures both polarities of an unrectified signal.
+class Cursor::IsDualPolarity : public param::LeafInput<BaseType<bool>>
+{
+public:
+    IsDualPolarity(Cursor* cursor, const QString& name);
+    ZEL_CURSOR_VOCABULARY
+    BaseType<bool> defaultValue() const override { return BaseType<bool>(true); }
+    // Gates and boxes only.
+    bool isApplicable(const Param* child = nullptr) const override;
+    // Only on a scan with rectification "None"; false without a scan.
+    bool isShown() const override;
+    ZEL_PARAM_CLASS_IDENTITY
+};
 
 // A lock whose change re-evaluates every point: "lockInScanArea" recomputes
 // each point from its physical position, "lockOnEncoder" takes the owner
@@ -229,6 +279,7 @@ class Cursor::LockInScanArea : public param::LeafRTInput<BaseType<bool>>
 {
 public:
     LockInScanArea(Cursor* cursor, const QString& name);
+    ZEL_CURSOR_VOCABULARY
     using LeafRTInput::setValue;
     bool setValue(const BaseType<bool>& value) override;
     ZEL_PARAM_CLASS_IDENTITY
@@ -240,6 +291,8 @@ class Cursor::LockOnEncoder : public param::LeafRTInput<BaseType<bool>>
 {
 public:
     LockOnEncoder(Cursor* cursor, const QString& name);
+    ZEL_CURSOR_VOCABULARY
+    BaseType<bool> defaultValue() const override { return BaseType<bool>(true); }
     using LeafRTInput::setValue;
     bool setValue(const BaseType<bool>& value) override;
     ZEL_PARAM_CLASS_IDENTITY
@@ -253,11 +306,12 @@ class Cursor::OwnerView : public param::ParamListT<View>::ItemSelection
 {
 public:
     OwnerView(Cursor* cursor, const QString& name, param::ParamListT<View>* views);
+    ZEL_CURSOR_VOCABULARY
     QDomElement saveXml(param::ParamDoc& doc) const override;
     ZEL_PARAM_CLASS_IDENTITY
 };
 
-// The owner scan's values, 0 and "Full Path" without a scan.
+// The owner scan's velocity; keeps its value without a scan.
 class Cursor::Velocity : public param::LeafOutput<datatype::Velocity>
 {
 public:
@@ -269,6 +323,7 @@ private:
     Cursor* const mCursor;
 };
 
+// The owner scan's travel mode; "Full Time" on an interface gate.
 class Cursor::TravelMode : public param::LeafOutput<enums::TravelMode::Value>
 {
 public:
@@ -286,10 +341,14 @@ class Cursor::IsExtractor : public param::LeafOutput<BaseType<bool>>
 {
 public:
     IsExtractor(Cursor* cursor, const QString& name);
+    ZEL_CURSOR_VOCABULARY
+    // Views may have come: their selections are watched again.
+    void notifyDependencyAffected(const Param* dependency) override;
     ZEL_PARAM_CLASS_IDENTITY
 protected:
     bool recalculate() override;
 private:
+    void watchViews();
     Cursor* const mCursor;
 };
 
@@ -298,6 +357,8 @@ class Cursor::AbsoluteLength : public param::LeafOutput<datatype::Length>
 {
 public:
     AbsoluteLength(Cursor* cursor, const QString& name);
+    ZEL_CURSOR_VOCABULARY
+    void notifyDependencyAffected(const Param* dependency) override;
     ZEL_PARAM_CLASS_IDENTITY
 protected:
     bool recalculate() override;

@@ -110,10 +110,13 @@ CursorPos::CursorPos(param::Param* parent, const QString& name)
     mTrueDepthString->inputWatcher().addDependency(mFocalLaw);
     mTrueDepthString->inputWatcher().addDependency(mZScan);
 
-    Cursor* cursor = myCursor();
-    addDependency(cursor->ownerView());
+    // A position outside any cursor (made alone, as the naming rules allow)
+    // has no owner view to follow.
+    Cursor* cursor = cursorOrNull();
+    if (cursor)
+        addDependency(cursor->ownerView());
     addDependency(mAmplitude);
-    const bool hasOwner = !cursor->ownerView()->value().value().isEmpty();
+    const bool hasOwner = cursor && !cursor->ownerView()->value().value().isEmpty();
     if (hasOwner)
         declareScanDependencies();
     try {

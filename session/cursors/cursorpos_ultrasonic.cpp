@@ -298,7 +298,7 @@ ZEL_CURSORPOS_VALID_CHECK(Sample, LeafLinkableAxis<IntegerIndex>)
 
 QString CursorPos::Sample::uiNameShort() const
 {
-    return QCoreApplication::translate("Parameter::CursorPos", "Sample");
+    return QCoreApplication::translate("Parameter::Sample", "Sample #");
 }
 
 bool CursorPos::Sample::recalculate()
@@ -506,7 +506,7 @@ ZEL_CURSORPOS_VALID_CHECK(IndexFrame, LeafLinkableAxis<IntegerIndex>)
 
 QString CursorPos::IndexFrame::uiNameShort() const
 {
-    return QCoreApplication::translate("Parameter::CursorPos", "Index Frame");
+    return QCoreApplication::translate("Parameter::IndexFrame", "Index Frame");
 }
 
 void CursorPos::IndexFrame::notifyDependencyAffected(const param::Param* dependency)
@@ -585,7 +585,7 @@ ZEL_CURSORPOS_VALID_CHECK(ScanFrame, LeafLinkableAxis<IntegerIndex>)
 
 QString CursorPos::ScanFrame::uiNameShort() const
 {
-    return QCoreApplication::translate("Parameter::CursorPos", "Frame");
+    return QCoreApplication::translate("Parameter::ScanFrame", "Scan Frame");
 }
 
 bool CursorPos::ScanFrame::recalculate()

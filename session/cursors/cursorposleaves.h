@@ -4,6 +4,7 @@
 // linkable axis template, the ultrasonic and encoder leaves, the physical
 // coordinates in the scan, world, wedge and user frames, and the true depth.
 
+#include "session/cursors/cursorlink.h"
 #include "session/cursors/cursorpos.h"
 
 #include "paramsys/transaction.h"
@@ -123,6 +124,23 @@ public:
         mPreviousLink = nullptr;
         mNextLink = nullptr;
     }
+    // Appends a newly allocated record (the caller owns it) when the next
+    // link is a point of another cursor (a point without a cursor counts
+    // as layout id -1); links within one cursor give none.
+    void appendCursorLink(QList<CursorLink*>& links) const
+    {
+        if (!mNextLink)
+            return;
+        try {
+            param::Transaction guard(true);
+            const int a = mPosition->cursorLayoutId();
+            const int b = mNextLink->mPosition->cursorLayoutId();
+            if (a != b)
+                links.append(new CursorLink { a, mPosition->index(), b, mNextLink->mPosition->index(), axisKind() });
+        } catch (const Exception&) {
+            // A point that lost its parent is not recorded.
+        }
+    }
     LeafLinkableAxis* nextLink() const { return mNextLink.data(); }
     LeafLinkableAxis* previousLink() const { return mPreviousLink.data(); }
     // The whole chain from its head; just this leaf when unlinked.
@@ -191,6 +209,13 @@ private:
     QPointer<LeafLinkableAxis> mPreviousLink;
 };
 
+// The abbreviation, help page and widget flags every position leaf states
+// (cursorpos_vocabulary.cpp).
+#define ZEL_CURSORPOS_VOCABULARY                                                                             \
+    QString uiNameAbbrev() const override;                                                                   \
+    QString helpFile() const override;                                                                       \
+    WidgetProps widgetProperties() const override;
+
 // Common declarations of the position's concrete leaves.
 #define ZEL_CURSORPOS_LINKABLE(Class, T, kind, crossScan)                                                    \
     class CursorPos::Class : public CursorPos::LeafLinkableAxis<T>                                          \
@@ -202,6 +227,7 @@ private:
         bool isCrossScanLinkable() const override { return crossScan; }                                      \
         int checkValue(QString& reason) const override;                                                      \
         QString uiNameShort() const override;                                                                \
+        ZEL_CURSORPOS_VOCABULARY                                                                             \
         using LeafLinkableAxis<T>::setValue;                                                                 \
         bool setValue(const T& value) override;                                                              \
         ZEL_CURSORPOS_LINKABLE_EXTRA_##Class                                                                 \
@@ -211,9 +237,10 @@ private:
     };
 
 #define ZEL_CURSORPOS_LINKABLE_EXTRA_FocalLaw                                                                \
+    bool isUiEnabled() const override;                                                                       \
     datatype::IntegerIndex max() const override;                                                            \
     datatype::IntegerIndex min() const override;
-#define ZEL_CURSORPOS_LINKABLE_EXTRA_Sample
+#define ZEL_CURSORPOS_LINKABLE_EXTRA_Sample bool isUiEnabled() const override;
 #define ZEL_CURSORPOS_LINKABLE_EXTRA_Amplitude                                                               \
     datatype::Amplitude max() const override;                                                               \
     datatype::Amplitude min() const override;
@@ -232,6 +259,7 @@ private:
 #define ZEL_CURSORPOS_LINKABLE_EXTRA_YScan
 #define ZEL_CURSORPOS_LINKABLE_EXTRA_ZScan
 #define ZEL_CURSORPOS_LINKABLE_EXTRA_MetalPath                                                               \
+    QString uiNameLong() const override;                                                                     \
     datatype::TravelLength max() const override;                                                            \
     datatype::TravelLength min() const override;                                                            \
     bool isUiEnabled() const override;
@@ -278,6 +306,7 @@ public:
     IndexEncoder(CursorPos* position, const QString& name);
     ~IndexEncoder() override;
     QString uiNameShort() const override;
+    ZEL_CURSORPOS_VOCABULARY
     bool isUiEnabled() const override { return true; }
     using LeafOutput::setValue;
     bool setValue(const datatype::Position& value) override;
@@ -295,7 +324,9 @@ public:
     Angle(CursorPos* position, const QString& name);
     ~Angle() override;
     QString uiNameShort() const override;
-    bool isUiEnabled() const override { return true; }
+    ZEL_CURSORPOS_VOCABULARY
+    // While the point is in the scan area.
+    bool isUiEnabled() const override;
     using LeafOutput::setValue;
     // Selects the nearest focal law of a sectorial scan; the leaf keeps the
     // clamped requested angle until the point next changes.
@@ -313,6 +344,7 @@ class CursorPos::IsInScanArea : public CursorPosOutput<BaseType<bool>>
 public:
     IsInScanArea(CursorPos* position, const QString& name);
     ~IsInScanArea() override;
+    QString uiNameShort() const override;
     ZEL_PARAM_CLASS_IDENTITY
 protected:
     bool recalculate() override;
@@ -339,6 +371,8 @@ public:
     WorldCoordinate(CursorPos* position, const QString& name, int axis);
     ~WorldCoordinate() override;
     QString uiNameShort() const override;
+    QString helpString() const override;
+    ZEL_CURSORPOS_VOCABULARY
     bool isUiEnabled() const override;
     int checkValue(QString& reason) const override;
     using LeafOutput::setValue;
@@ -355,6 +389,8 @@ public:
     WedgeCoordinate(CursorPos* position, const QString& name, int axis);
     ~WedgeCoordinate() override;
     QString uiNameShort() const override;
+    QString helpString() const override;
+    ZEL_CURSORPOS_VOCABULARY
     bool isUiEnabled() const override;
     int checkValue(QString& reason) const override;
     using LeafOutput::setValue;
@@ -390,6 +426,11 @@ public:
     // axis 0: index, 1: scan.
     EncoderUser(CursorPos* position, const QString& name, int axis);
     ~EncoderUser() override;
+    // The names and help of the encoder leaf it shows.
+    QString uiNameShort() const override;
+    QString uiNameLong() const override;
+    QString helpString() const override;
+    ZEL_CURSORPOS_VOCABULARY
     bool isUiEnabled() const override { return true; }
     int checkValue(QString& reason) const override;
     using LeafOutput::setValue;
@@ -429,6 +470,11 @@ public:
     TrueDepthValue(CursorPos* position, const QString& name);
     ~TrueDepthValue() override;
     QString uiNameShort() const override;
+    QString helpString() const override;
+    // That of the leaf "zUser" shows; its own short name while that leaf is
+    // this one.
+    ZEL_CURSORPOS_VOCABULARY
+    bool isUiEnabled() const override { return false; }
     int checkValue(QString& reason) const override;
     datatype::Position max() const override { return datatype::Position(1e9); }
     datatype::Position min() const override { return datatype::Position(-1e9); }
@@ -446,6 +492,10 @@ class CursorPos::TrueDepthString : public CursorPosOutput<BaseType<QString>>
 public:
     TrueDepthString(CursorPos* position, const QString& name);
     ~TrueDepthString() override;
+    QString uiNameShort() const override;
+    QString helpString() const override;
+    ZEL_CURSORPOS_VOCABULARY
+    bool isUiEnabled() const override { return false; }
     int checkValue(QString& reason) const override;
     ZEL_PARAM_CLASS_IDENTITY
 protected:
@@ -457,6 +507,8 @@ class CursorPos::ScanSampleIndex : public CursorPosOutput<datatype::IntegerIndex
 public:
     ScanSampleIndex(CursorPos* position, const QString& name);
     ~ScanSampleIndex() override;
+    QString uiNameShort() const override;
+    bool isUiEnabled() const override;
     ZEL_PARAM_CLASS_IDENTITY
 protected:
     bool recalculate() override;

@@ -7,6 +7,7 @@
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/cursorpos.h"
+#include "session/cursors/gate.h"
 #include "session/cursors/peak.h"
 #include "session/views/registerviewclasses.h"
 #include "session/views/view2ddata.h"
@@ -75,6 +76,19 @@ protected:
         for (int i = 0; i < points; ++i)
             cursor->points()->addChild();
         return cursor;
+    }
+
+    // A cursor of the gate class, of any kind, made as the view layer makes one.
+    session::Gate* addGate(const QString& name, CT::E kind, const QString& owner, int points, int layoutId = -1)
+    {
+        Transaction guard;
+        session::CursorList* list = session()->cursors();
+        list->beginChildrenChange();
+        auto* gate = new session::Gate(list, name, layoutId, kind, cursor::AxisPair(), owner);
+        list->endChildrenChange();
+        for (int i = 0; i < points; ++i)
+            gate->points()->addChild();
+        return gate;
     }
 
     static CursorPos* point(Cursor* cursor, int i)

@@ -1,0 +1,230 @@
+// The peak's sizing measures: indication rating A, B, C, D, the reference
+// amplitude in dB and the DGS equivalent reflector size.
+#include "cursorfixture.h"
+
+#include "config/curves/dgscurve.h"
+#include "config/curves/dgscurvelist.h"
+#include "config/geometry/part.h"
+#include "config/geometry/probe.h"
+#include "config/scans/scan_dgs.h"
+#include "config/scans/scan_gain.h"
+
+#include <cmath>
+
+namespace sessiontest {
+namespace {
+
+using session::Peak;
+
+class Peaks : public CursorFixture
+{
+protected:
+    void SetUp() override
+    {
+        CursorFixture::SetUp();
+        mView = addView(QStringLiteral("bscan"), VT::BScan, sectorial());
+        mCursor = addCursor(QStringLiteral("c"), CT::Cartesian, mView->objectName(), 1);
+        Transaction guard;
+        sectorial()->rangePath()->setValue(datatype::TravelLength(60.0)); // 10 to 70 mm
+        peak()->calculateFromUTPos(128, 5);
+    }
+    Peak* peak() const { return mCursor->peak(); }
+    // The peak at the sample nearest to a metal path.
+    void placeAt(double metalPath)
+    {
+        Transaction guard;
+        peak()->metalPath()->setValue(datatype::TravelLength(metalPath));
+    }
+    static bool valid(const param::Param* leaf)
+    {
+        QString reason = QStringLiteral("");
+        return leaf->checkValue(reason) != 0;
+    }
+    session::View2dData* mView = nullptr;
+    Cursor* mCursor = nullptr;
+};
+
+TEST_F(Peaks, TheIndicationLevelReferenceLevelAndRating)
+{
+    Transaction guard;
+    config::Scan* s = sectorial();
+    s->gain()->setValue(datatype::Gain(30.0));
+    s->refAmplitude()->setValue(datatype::Amplitude(80.0));
+    peak()->amplitude()->setValue(datatype::Amplitude(40.0));
+    EXPECT_NEAR(peak()->a()->value().value(), 30.0 + 20.0 * std::log10(2.0), 1e-9);
+    EXPECT_NEAR(peak()->a()->value().value(), 36.02, 0.005);
+    EXPECT_TRUE(valid(peak()->a()));
+
+    // A = 36, B = 30, C = 2.
+    s->gain()->setValue(datatype::Gain(36.0));
+    peak()->amplitude()->setValue(datatype::Amplitude(80.0));
+    s->gainRef()->setValue(datatype::Gain(30.0));
+    Transaction::finish();
+    placeAt(50.8);
+    EXPECT_NEAR(peak()->a()->value().value(), 36.0, 1e-9);
+    EXPECT_EQ(peak()->b()->value().value(), 30.0);
+    EXPECT_EQ(peak()->c()->value().value(), 2.0);
+    EXPECT_NEAR(peak()->d()->value().value(), 4.0, 1e-9);
+    EXPECT_EQ(peak()->c()->precision(), 0);
+    EXPECT_EQ(peak()->d()->precision(), 1);
+    // An invalidated peak has no valid rating; B is the scan's.
+    peak()->invalidate();
+    EXPECT_FALSE(valid(peak()->a()));
+    EXPECT_FALSE(valid(peak()->d()));
+    EXPECT_TRUE(valid(peak()->b()));
+}
+
+TEST_F(Peaks, TheAttenuationFactorCountsHalfInchesBeyondTheFirstInch)
+{
+    struct Case
+    {
+        double path, expected;
+    } const cases[] = { { 50.8, 2 }, { 25.4, 0 }, { 12.7, -1 }, { 38.1, 1 }, { 31.75, 1 }, { 0.0, -2 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(Peak::C::attenuationFactor(c.path), c.expected);
+    }
+    // The leaf follows the peak's metal path.
+    placeAt(25.4);
+    Transaction guard(true);
+    EXPECT_EQ(peak()->c()->value().value(), 0.0);
+}
+
+TEST_F(Peaks, WithoutAScanNoRatingIsGiven)
+{
+    std::string log;
+    Cursor* nowhere = nullptr;
+    log = logOf([&] { nowhere = addCursor(QStringLiteral("n"), CT::Cartesian, QStringLiteral("missing"), 0); });
+    EXPECT_NE(log.find("FATAL"), std::string::npos) << log;
+    Peak* p = nowhere->peak();
+    Transaction guard;
+    p->calculateFromUTPos(10, 2);
+    p->a()->value();
+    p->b()->value();
+    p->d()->value();
+    EXPECT_TRUE(p->a()->hasNoValue());
+    EXPECT_TRUE(p->b()->hasNoValue());
+    EXPECT_TRUE(p->d()->hasNoValue());
+    // C needs no scan.
+    p->c()->value();
+    EXPECT_FALSE(p->c()->hasNoValue());
+}
+
+TEST_F(Peaks, TheReferenceAmplitudeInDecibels)
+{
+    Transaction guard;
+    struct Case
+    {
+        double reference, db;
+    } const cases[] = { { 50.0, 20.0 * std::log10(0.5) }, { 100.0, 0.0 }, { -50.0, 20.0 * std::log10(0.5) } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reference);
+        peak()->refAmplitude()->setValue(datatype::Percent(c.reference));
+        EXPECT_NEAR(peak()->refDb()->value().value(), c.db, 1e-9);
+    }
+    EXPECT_NEAR(peak()->refDb()->value().value(), -6.02, 0.005);
+    peak()->amplitude()->setValue(datatype::Amplitude(100.0));
+    EXPECT_TRUE(valid(peak()->refAmplitude()));
+    EXPECT_TRUE(valid(peak()->refDb()));
+    // A saturated echo has no reference amplitude, whatever its value.
+    peak()->amplitude()->setValue(datatype::Amplitude(200.0));
+    EXPECT_FALSE(valid(peak()->refAmplitude()));
+    EXPECT_FALSE(valid(peak()->refDb()));
+    EXPECT_EQ(peak()->refAmplitude()->max().value(), 10000.0);
+    EXPECT_EQ(peak()->refAmplitude()->min().value(), -10000.0);
+}
+
+// A DGS diagram with a 10 mm effective diameter and a 21.1 mm near field, the
+// registration level between rows 10 and 11.
+class Ers : public Peaks
+{
+protected:
+    void SetUp() override
+    {
+        Peaks::SetUp();
+        Transaction guard;
+        config::Scan* s = sectorial();
+        config()->part()->longWaveVelocity()->setValue(datatype::Velocity(5.92));
+        s->probeTx()->frequency()->setValue(datatype::Frequency(5e6));
+        s->dgsTbVel()->setValue(datatype::Velocity(5.92));
+        s->dgsNFL()->setValue(datatype::Length(25.0 / 1.184));
+        s->dgsCurveList()->notifyDependencyAffected(nullptr);
+        mPed = s->dgsPED()->value().value();
+        s->dgsRegLevel()->setValue(datatype::Length(mPed * 10.5 / 40.0));
+        s->dgsCurveList()->realizeCurve(5);
+        Transaction::finish();
+        placeAt(40.0);
+    }
+    const config::DGSCurve* curve() const { return sectorial()->dgsCurveList()->curveForFocalLaw(5); }
+    double path() const
+    {
+        Transaction guard(true);
+        return peak()->metalPath()->value().value();
+    }
+    // The reference amplitude whose level in dB is g.
+    void setLevel(double g)
+    {
+        Transaction guard;
+        peak()->refAmplitude()->setValue(datatype::Percent(100.0 * std::pow(10.0, g / 20.0)));
+    }
+    double ers() const
+    {
+        Transaction guard(true);
+        return peak()->ers()->value().value();
+    }
+    double mPed = 0.0;
+};
+
+TEST_F(Ers, TheSizeIsFoundBetweenTwoRowsUpAndDown)
+{
+    ASSERT_GT(mPed, 0.01);
+    ASSERT_NE(curve(), nullptr);
+    Transaction guard;
+    const double m = path();
+    const double level = sectorial()->dgsRegLevel()->value().value();
+    const double s = curve()->diagramValue(m, level, false);
+    ASSERT_TRUE(std::isfinite(s));
+    const auto F = [&](int row) { return curve()->diagramRowValue(m, row); };
+    // Up: halfway between rows 12 and 13.
+    setLevel(s - F(12) + 0.5 * (F(12) - F(13)));
+    EXPECT_NEAR(ers(), mPed * 12.5 / 40.0, 1e-9);
+    EXPECT_FALSE(peak()->ers()->hasNoValue());
+    // Down: halfway between rows 8 and 9.
+    setLevel(s - F(8) + 0.5 * (F(8) - F(9)));
+    EXPECT_NEAR(ers(), mPed * 8.5 / 40.0, 1e-9);
+}
+
+TEST_F(Ers, NoCurveNoRowOrNoMatchGiveNoValue)
+{
+    Transaction guard;
+    setLevel(-3.0);
+    const double found = ers();
+    ASSERT_GT(found, 0.0);
+    // Another focal law has no curve: the last size stays, without a value.
+    const int sample = peak()->sample()->value().value();
+    peak()->calculateFromUTPos(sample, 9);
+    setLevel(-4.0);
+    EXPECT_EQ(ers(), found);
+    EXPECT_TRUE(peak()->ers()->hasNoValue());
+    // A search that passes row 37 finds nothing and reads invalid.
+    peak()->calculateFromUTPos(sample, 5);
+    const double m = path();
+    const double s = curve()->diagramValue(m, sectorial()->dgsRegLevel()->value().value(), false);
+    const double beyond = s - curve()->diagramRowValue(m, 37) + 1.0;
+    ASSERT_LT(beyond, 40.0); // within the 10000 % of the leaf
+    setLevel(beyond);
+    EXPECT_EQ(ers(), 0.0);
+    EXPECT_TRUE(peak()->ers()->hasNoValue());
+    EXPECT_FALSE(valid(peak()->ers()));
+    // A registration level outside the diagram has no row.
+    {
+        Transaction edit;
+        sectorial()->dgsRegLevel()->setValue(datatype::Length(mPed * 0.01));
+    }
+    setLevel(-3.0);
+    ers();
+    EXPECT_TRUE(peak()->ers()->hasNoValue());
+}
+
+} // namespace
+} // namespace sessiontest
