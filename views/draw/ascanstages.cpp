@@ -9,7 +9,6 @@
 
 #include "ylib/appsetupvalues.h"
 
-#include <QPainter>
 
 #include <memory>
 
@@ -70,15 +69,7 @@ void drawAScanMinMax(ViewRenderData& state, const ScanAssembler& assembler, cons
     });
     if (started)
         assembler.addSpan(lines, low, high, pixel);
-    if (lines.isEmpty())
-        return;
-    const QPen pen = y2dPen(state.mDrawer);
-    y2dLock(state.mDrawer);
-    QPainter p(y2dImage(state.mDrawer));
-    p.setPen(pen);
-    p.drawLines(lines);
-    p.end();
-    y2dUnlock(state.mDrawer);
+    y2dPaintLines(state.mDrawer, lines, y2dPen(state.mDrawer));
 }
 
 void drawAScanPolyline(ViewRenderData& state, const ScanAssembler& assembler, const qint16* samples, int first, int last)
@@ -103,15 +94,7 @@ void drawAScanPolyline(ViewRenderData& state, const ScanAssembler& assembler, co
     });
     if (started)
         assembler.addPoint(points, largest, pixel);
-    if (points.isEmpty())
-        return;
-    const QPen pen = y2dPen(state.mDrawer);
-    y2dLock(state.mDrawer);
-    QPainter p(y2dImage(state.mDrawer));
-    p.setPen(pen);
-    p.drawPolyline(points.constData(), points.size());
-    p.end();
-    y2dUnlock(state.mDrawer);
+    y2dPaintPolyline(state.mDrawer, points, y2dPen(state.mDrawer));
 }
 
 void drawAScanOverlays(ViewRenderData& state, const ScanAssembler& assembler)

@@ -13,7 +13,6 @@
 #include "datasource/slice/slicelist.h"
 #include "ylib/appsetupvalues.h"
 
-#include <QPainter>
 
 namespace {
 
@@ -183,13 +182,7 @@ void drawPositionCurve(const ViewScanData& layout, ViewRenderData& state, const 
             if (yOf(i - 1, y0) && yOf(i, y1))
                 lines.append(QLine(state.mPixelSampleMap.at(i - 1), y0, state.mPixelSampleMap.at(i), y1));
         }
-        const QPen pen = y2dPen(state.mDrawer);
-        y2dLock(state.mDrawer);
-        QPainter p(y2dImage(state.mDrawer));
-        p.setPen(pen);
-        p.drawLines(lines);
-        p.end();
-        y2dUnlock(state.mDrawer);
+        y2dPaintLines(state.mDrawer, lines, y2dPen(state.mDrawer));
     }
     handOn(samples, count, samplesOut, countOut);
 }
@@ -222,13 +215,7 @@ void drawAmplitudeCurve(const ViewScanData&, ViewRenderData& state, const void* 
             if (yOf(amplitudes[i - 1], y0) && yOf(amplitudes[i], y1))
                 lines.append(QLine(state.mPixelSampleMap.at(i - 1), y0, state.mPixelSampleMap.at(i), y1));
         }
-        const QPen pen = y2dPen(state.mDrawer);
-        y2dLock(state.mDrawer);
-        QPainter p(y2dImage(state.mDrawer));
-        p.setPen(pen);
-        p.drawLines(lines);
-        p.end();
-        y2dUnlock(state.mDrawer);
+        y2dPaintLines(state.mDrawer, lines, y2dPen(state.mDrawer));
     }
     handOn(samples, count, samplesOut, countOut);
 }

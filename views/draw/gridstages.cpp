@@ -78,12 +78,7 @@ void drawGridLines(const GridFlags* flags, Y2dDrawer* drawer, const ViewRenderDa
         painter->drawLines(lines);
         return;
     }
-    y2dLock(drawer);
-    QPainter p(y2dImage(drawer));
-    p.setPen(gridPen());
-    p.drawLines(lines);
-    p.end();
-    y2dUnlock(drawer);
+    y2dPaintLines(drawer, lines, gridPen());
 }
 
 void drawViewGrid(const ViewScanData&, ViewRenderData& state, const void* samples, quint32 count,

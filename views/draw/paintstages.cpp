@@ -11,6 +11,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -32,10 +33,10 @@ public:
     // Paints pixel lines [first, first + width) along; colorOf(p) gives the
     // colour at p across.
     template <class ColorOf>
-    void paintLines(int first, int width, ColorOf colorOf)
+    void paintLines(qint64 first, qint64 width, ColorOf colorOf)
     {
-        const int from = qMax(first, 0);
-        const int to = qMin(qint64(first) + width, qint64(along()));
+        const int from = int(qBound<qint64>(0, first, along()));
+        const int to = int(qBound<qint64>(0, first + width, along()));
         if (from >= to)
             return;
         for (int p = 0; p < across(); ++p) {
@@ -45,24 +46,24 @@ public:
         }
     }
     // Paints across [from, to) of pixel lines [first, first + width) in one colour.
-    void paintRect(int first, int width, int from, int to, QRgb color)
+    void paintRect(qint64 first, qint64 width, qint64 from, qint64 to, QRgb color)
     {
-        const int a0 = qMax(first, 0);
-        const int a1 = int(qMin(qint64(first) + width, qint64(along())));
-        const int p0 = qMax(from, 0);
-        const int p1 = qMin(to, across());
+        const int a0 = int(qBound<qint64>(0, first, along()));
+        const int a1 = int(qBound<qint64>(0, first + width, along()));
+        const int p0 = int(qBound<qint64>(0, from, across()));
+        const int p1 = int(qBound<qint64>(0, to, across()));
         for (int p = p0; p < p1; ++p)
             for (int a = a0; a < a1; ++a)
                 at(a, p) = color;
     }
     // Moves the content by delta lines along (positive: toward the end);
     // the lines left behind get fill.
-    void shift(int delta, QRgb fill)
+    void shift(qint64 delta, QRgb fill)
     {
         const int n = along();
         if (delta == 0 || n == 0)
             return;
-        const int kept = qAbs(delta) >= n ? 0 : n - qAbs(delta);
+        const int kept = qAbs(delta) >= n ? 0 : n - int(qAbs(delta));
         const int source = delta > 0 ? 0 : n - kept;
         const int target = delta > 0 ? n - kept : 0;
         const int vacantFrom = delta > 0 ? 0 : kept;
@@ -167,10 +168,10 @@ void drawMerged(const ViewScanData& layout, ViewRenderData& state, const void* s
     const int width = cellPixelWidth(state.mAxisPixelMap.size(), canvas.along(), state.mAxisPixelMap, k);
     const int extent = canvas.across();
     if (block) {
-        const int r = extent / n;
+        const qint64 r = extent / n;
         canvas.paintRect(first, width, g * r, g * r + r, complete ? lineColor(state, 0, offset) : noData);
     } else {
-        const int y0 = g * (extent / n);
+        const qint64 y0 = qint64(g) * (extent / n);
         int lines = 0;
         pixelmath::toInt(state.mIndexBandLines, lines);
         for (int i = 0; i < lines; ++i) {
@@ -219,25 +220,27 @@ void scrollEncoded(const ViewScanData& layout, ViewRenderData& state, const void
             slot = p - first;
         }
     }
-    const int d = previous - p;
+    const qint64 d = qint64(previous) - p;
     Canvas canvas(*y2dImage(state.mDrawer), columns);
     if (scrolling && d != 0)
         canvas.shift(d * w, y2dBackgroundColor(state.mDrawer));
-    const int x0 = slot * w;
-    int slotWidth = w;
+    const qint64 x0 = qint64(slot) * w;
+    qint64 slotWidth = w;
     if (columns && p == positions - 1)
         slotWidth = canvas.along() - x0;
-    const int samplesPerBeam = layout.mSamplesPerBeam;
-    auto paintSlot = [&](int s, int width) {
-        const int base = (first + s) * samplesPerBeam;
-        canvas.paintLines(s * w, width, [&](int across) { return lineColor(state, across, base); });
+    const qint64 samplesPerBeam = layout.mSamplesPerBeam;
+    auto paintSlot = [&](qint64 s, qint64 width) {
+        const qint64 base = (first + s) * samplesPerBeam;
+        if (base < INT_MIN || base > INT_MAX)
+            return;
+        canvas.paintLines(s * w, width, [&](int across) { return lineColor(state, across, int(base)); });
     };
     if (scrolling && d > 0)
-        for (int s = 0; s < d && s < visible; ++s)
+        for (qint64 s = 0; s < d && s < visible; ++s)
             paintSlot(s, w);
     paintSlot(slot, slotWidth);
     if (scrolling && d < 0)
-        for (int s = visible - 1; s >= visible + d && s >= 0; --s)
+        for (qint64 s = qint64(visible) - 1; s >= visible + d && s >= 0; --s)
             paintSlot(s, w);
     y2dUnlock(state.mDrawer);
     *samplesOut = samples;

@@ -381,6 +381,34 @@ void y2dMapToGlobal(Y2dDrawer* drawer, int x, int y, int* outX, int* outY)
     *outY = p.y();
 }
 
+void y2dPaintLines(Y2dDrawer* drawer, const QVector<QLine>& lines, const QPen& pen)
+{
+    if (lines.isEmpty())
+        return;
+    y2dLock(drawer);
+    QPainter p;
+    if (beginOn(p, drawer->image.get())) {
+        p.setPen(pen);
+        p.drawLines(lines);
+        p.end();
+    }
+    y2dUnlock(drawer);
+}
+
+void y2dPaintPolyline(Y2dDrawer* drawer, const QVector<QPoint>& points, const QPen& pen)
+{
+    if (points.isEmpty())
+        return;
+    y2dLock(drawer);
+    QPainter p;
+    if (beginOn(p, drawer->image.get())) {
+        p.setPen(pen);
+        p.drawPolyline(points.constData(), points.size());
+        p.end();
+    }
+    y2dUnlock(drawer);
+}
+
 void y2dLock(Y2dDrawer* drawer)
 {
     drawer->bufferMutex.lock();

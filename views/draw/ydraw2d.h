@@ -2,7 +2,10 @@
 
 #include <QFont>
 #include <QImage>
+#include <QLine>
 #include <QList>
+#include <QPoint>
+#include <QVector>
 #include <QPen>
 #include <QPolygonF>
 #include <QRgb>
@@ -105,6 +108,11 @@ Q_DECL_EXPORT void y2dDrawTextDirect(Y2dDrawer* drawer, int x, int y, const char
 Q_DECL_EXPORT bool y2dBlit(Y2dDrawer* drawer, int x, int y, int width, int height, QPainter* painter);
 Q_DECL_EXPORT void y2dMapFromGlobal(Y2dDrawer* drawer, int x, int y, int* outX, int* outY);
 Q_DECL_EXPORT void y2dMapToGlobal(Y2dDrawer* drawer, int x, int y, int* outX, int* outY);
+
+// Many lines, or a polyline, at once with the given pen: takes the buffer
+// mutex (waiting), as the trace and curve stages do around their painting.
+Q_DECL_EXPORT void y2dPaintLines(Y2dDrawer* drawer, const QVector<QLine>& lines, const QPen& pen);
+Q_DECL_EXPORT void y2dPaintPolyline(Y2dDrawer* drawer, const QVector<QPoint>& points, const QPen& pen);
 
 // Raw access for the stages that write pixels: between y2dLock and
 // y2dUnlock only, and no guarded function in between.

@@ -177,7 +177,9 @@ void CalculateRatioAScan(const ViewScanData&, ViewRenderData& state)
     auto* p = state.properties<AScanViewProperties>();
     if (!p)
         return;
-    setRatio(p->mPixelsPerSample, lineSize(state) - 1, state.mLastSample - 1 - state.mFirstSample);
+    // Samples first to last span pixels 0 to lineSize - 1: the last sample
+    // on the last pixel (a divisor one smaller put it just outside).
+    setRatio(p->mPixelsPerSample, lineSize(state) - 1, state.mLastSample - state.mFirstSample);
     const double span = state.mAmplitudeMax - state.mAmplitudeMin;
     if (span != 0.0)
         p->mPixelsPerAmplitude = float(((sampleSize(state) - 1) / span) / (aScanPercentFsh() * 0.01));

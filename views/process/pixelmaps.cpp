@@ -16,8 +16,16 @@ namespace {
 
 bool isHorizontal(const ViewRenderData& state) { return quint32(state.mOrientation) <= 1; }
 
-// trunc(a), for a product or quotient of non-negative finite numbers.
-int t(double a) { return int(a); }
+// trunc(a) through the checked conversion (0 for a value that is not a number).
+int t(double a)
+{
+    int out = 0;
+    pixelmath::toInt(a, out);
+    return out;
+}
+
+// A combined index, formed in 64 bits and clamped like every pixel value.
+int combined(qint64 v) { return int(qBound<qint64>(-(qint64(1) << 28), v, qint64(1) << 28)); }
 
 struct ImageSize
 {
@@ -82,12 +90,14 @@ void BuildPixelMapForCScan(const ViewScanData&, ViewRenderData& state)
     const double columns = size.columns;
     if (isHorizontal(state)) {
         fillLineSliceMap(state, size, lines);
-        fillImageMap(state, size, [&](int i, int j) { return t(i / rows * stripes) + t(j / columns * lines) * stripes; });
+        fillImageMap(state, size,
+            [&](int i, int j) { return combined(t(i / rows * stripes) + qint64(t(j / columns * lines)) * stripes); });
     } else {
         fillLineSliceMap(state, size, lines);
         if (size.rows == 0)
             return;
-        fillImageMap(state, size, [&](int i, int j) { return t(i / rows * lines) * stripes + t(j / columns * stripes); });
+        fillImageMap(state, size,
+            [&](int i, int j) { return combined(qint64(t(i / rows * lines)) * stripes + t(j / columns * stripes)); });
     }
 }
 
@@ -104,10 +114,10 @@ void BuildPixelMapForBScan(const ViewScanData&, ViewRenderData& state)
     fillLineSliceMap(state, size, lines);
     if (isHorizontal(state))
         fillImageMap(state, size,
-            [&](int i, int j) { return t(double(samples) * i / rows) + samples * t(double(lines) * j / columns); });
+            [&](int i, int j) { return combined(t(double(samples) * i / rows) + qint64(samples) * t(double(lines) * j / columns)); });
     else
         fillImageMap(state, size,
-            [&](int i, int j) { return t(i / rows * lines) * samples + t(j / columns * samples); });
+            [&](int i, int j) { return combined(qint64(t(i / rows * lines)) * samples + t(j / columns * samples)); });
 }
 
 void BuildPixelMapForNCSScan(const ViewScanData& layout, ViewRenderData& state)
@@ -122,10 +132,10 @@ void BuildPixelMapForNCSScan(const ViewScanData& layout, ViewRenderData& state)
     const double columns = size.columns;
     if (isHorizontal(state))
         fillImageMap(state, size,
-            [&](int i, int j) { return samples * t(beams / rows * i) + t(samples / columns * j); });
+            [&](int i, int j) { return combined(qint64(samples) * t(beams / rows * i) + t(samples / columns * j)); });
     else
         fillImageMap(state, size,
-            [&](int i, int j) { return t(samples / rows * i) + samples * t(beams / columns * j); });
+            [&](int i, int j) { return combined(t(samples / rows * i) + qint64(samples) * t(beams / columns * j)); });
 }
 
 void BuildPixelMapForScrolling(const ViewScanData& layout, ViewRenderData& state)

@@ -87,6 +87,18 @@ public:
         return testing::internal::GetCapturedStderr();
     }
 
+    // Compares the image with tests/data/<name>.png, pixel for pixel;
+    // ECHOPLAN_WRITE_GOLDEN=1 writes the file instead.
+    void expectGolden(const QString& name) const
+    {
+        const QString path = QStringLiteral(ECHOPLAN_TEST_DATA "/") + name + QStringLiteral(".png");
+        if (qEnvironmentVariableIsSet("ECHOPLAN_WRITE_GOLDEN"))
+            drawer->image->save(path, "PNG");
+        const QImage golden(path);
+        ASSERT_FALSE(golden.isNull()) << path.toStdString();
+        EXPECT_EQ(image(), golden.convertToFormat(QImage::Format_RGB32)) << name.toStdString();
+    }
+
     QWidget widget;
     std::unique_ptr<Y2dDrawer> drawer;
     ViewScanData layout;

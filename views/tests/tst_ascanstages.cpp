@@ -106,6 +106,21 @@ TEST(AScanTrace, MethodFollowsSamplesAgainstPixels)
     EXPECT_EQ(few.image(), polyline.image());
 }
 
+TEST(AScanTrace, TraceOfAnEcho)
+{
+    // An echo of 300 samples on 200 pixels (min-max), signed, on black.
+    AScanView v(300, 200, 81);
+    v.clear(0xFF000000u);
+    v.run(setCurvePenForBackground, nullptr, 0);
+    QVector<qint16> data(300);
+    for (int i = 0; i < data.size(); ++i) {
+        const double x = (i - 150) / 12.0;
+        data[i] = qint16(14000 * std::exp(-x * x / 4) * std::cos(x * 2.5));
+    }
+    v.run(drawAScan, data.constData(), 300);
+    v.expectGolden(QStringLiteral("ascan-trace"));
+}
+
 TEST(AScanTrace, TraceStopsAtTheLastSampleReceived)
 {
     AScanView v(100, 100, 51);

@@ -8,8 +8,6 @@
 #include "datasource/slice/slice.h"
 #include "datasource/slice/slicelist.h"
 
-#include <QDir>
-#include <QFile>
 
 using zel::datasource::Slice;
 using zel::datasource::SliceList;
@@ -23,18 +21,6 @@ Slice thickness(int value)
     stats.windowLength = value;
     slice.setDepthStats(stats);
     return slice;
-}
-
-// Compares with tests/data/<name>.png; ECHOPLAN_WRITE_GOLDEN=1 writes it.
-void expectGolden(const QImage& image, const QString& name)
-{
-    const QString path = QStringLiteral(ECHOPLAN_TEST_DATA "/") + name + QStringLiteral(".png");
-    if (qEnvironmentVariableIsSet("ECHOPLAN_WRITE_GOLDEN"))
-        image.save(path, "PNG");
-    const QImage golden(path);
-    ASSERT_FALSE(golden.isNull()) << path.toStdString();
-    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), golden.convertToFormat(QImage::Format_RGB32))
-        << name.toStdString();
 }
 
 } // namespace
@@ -105,7 +91,7 @@ TEST(CurveStages, ThicknessCurvesBridgeAGapAtZero)
     SliceList list;
     list.slices = {thickness(5), thickness(0), thickness(15), thickness(15)};
     f.run(drawThicknessCurves, &list, 0);
-    expectGolden(f.image(), QStringLiteral("thickness-curves"));
+    f.expectGolden(QStringLiteral("thickness-curves"));
     // Slice 1's value of 0 draws no segment: the curve goes from slice 1's
     // place back to slice 0's value, then on at 15.
     EXPECT_EQ(f.pixel(30, 15), 0xFFFF0000u);

@@ -4,18 +4,6 @@
 
 #include <QPainter>
 
-namespace {
-
-QImage goldenOrWrite(const QImage& image, const QString& name)
-{
-    const QString path = QStringLiteral(ECHOPLAN_TEST_DATA "/") + name + QStringLiteral(".png");
-    if (qEnvironmentVariableIsSet("ECHOPLAN_WRITE_GOLDEN"))
-        image.save(path, "PNG");
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
-}
-
-} // namespace
-
 TEST(Grid, TicksAreMirroredWithTheView)
 {
     StageFixture f(200, 20);
@@ -29,7 +17,11 @@ TEST(Grid, TicksAreMirroredWithTheView)
     EXPECT_EQ(f.pixel(189, 5), grid);
     EXPECT_EQ(f.pixel(149, 5), grid);
     EXPECT_EQ(f.pixel(10, 5), 0xFF000000u);
-    EXPECT_EQ(f.image(), goldenOrWrite(f.image(), QStringLiteral("mirrored-grid")));
+    f.grid.horizontal = true;
+    f.state.mVerticalTicks = {4, 12};
+    f.clear(0xFF000000u);
+    f.run(drawViewGrid, nullptr, 0);
+    f.expectGolden(QStringLiteral("mirrored-grid"));
 }
 
 TEST(Grid, DotsAndNoFlags)

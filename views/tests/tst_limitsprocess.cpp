@@ -165,6 +165,26 @@ TEST(PixelMaps, AScanAmplitudesAndSamples)
     EXPECT_EQ(f.state.mPixelSampleMap[9], 17);
 }
 
+TEST(ScaleRatios, AScanLastSampleOnTheLastPixel)
+{
+    StageFixture f(101, 50);
+    AScanViewProperties ascan;
+    f.state.mProperties = &ascan;
+    f.layout.mSamplesPerBeam = 201;
+    f.state.mFirstSample = 0;
+    f.state.mLastSample = 200;
+    f.state.mAmplitudeMin = 0;
+    f.state.mAmplitudeMax = 16376;
+    CalculateRatioAScan(f.layout, f.state);
+    EXPECT_FLOAT_EQ(ascan.mPixelsPerSample, 0.5f);
+    // Without preferences the range is 100 %.
+    EXPECT_FLOAT_EQ(ascan.mPixelsPerAmplitude, 49.0f / 16376);
+    f.state.mPixelSampleMap.fill(0, 201);
+    f.state.mAxisPixelMap.fill(0, 65536);
+    BuildPixelMapForAScan(f.layout, f.state);
+    EXPECT_EQ(f.state.mPixelSampleMap.last(), 100);
+}
+
 TEST(PixelMaps, CurveViews)
 {
     StageFixture f(100, 50);
