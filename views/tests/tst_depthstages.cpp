@@ -106,7 +106,11 @@ TEST_F(DepthStages, ScanKindsTheCScanStagesColour)
         info.firstGateIndices = {100, 100, 100};
         info.secondGateIndices = {150, 150, 150};
         const qint16 samples[] = {30, 10, 0x7FF3};
-        f.run(colorData16BitsForDepthCScan, samples, 3, &info);
+        const std::string singleLog =
+            StageFixture::capturedErrors([&] { f.run(colorData16BitsForDepthCScan, samples, 3, &info); });
+        EXPECT_EQ(singleLog.find("Not a Linear scan or Mono scan in colorData16BitsForDepthCScan()") != std::string::npos,
+            !c.single)
+            << singleLog;
         EXPECT_EQ(!f.state.mColorBuffer.isEmpty() && f.state.mColorBuffer[0] == entry(5118), c.single);
         if (c.single) {
             EXPECT_EQ(f.state.mColorBuffer[1], entry(kFilteredColorIndex));
