@@ -1,0 +1,297 @@
+#include "views/draw/colorstages.h"
+
+#include "views/draw/gridfunctions.h"
+#include "views/draw/sliceinfo.h"
+#include "views/draw/slicespans.h"
+#include "views/draw/viewproperties.h"
+#include "views/draw/viewrenderdata.h"
+#include "views/draw/viewscandata.h"
+#include "views/draw/ydraw2d.h"
+
+#include "datasource/slice/slicelist.h"
+
+#include <climits>
+
+namespace {
+
+constexpr int kZeroColorIndex = (0 + 32760) >> 3;
+
+void stop(const void** samplesOut, quint32* countOut)
+{
+    *samplesOut = nullptr;
+    *countOut = 0;
+}
+
+void handOn(const void* samples, quint32 count, const void** samplesOut, quint32* countOut)
+{
+    *samplesOut = samples;
+    *countOut = count;
+}
+
+// Colours count samples into buffer entries first.., optionally filtered by
+// the threshold; entries beyond the buffer are not written.
+void colorInto(ViewRenderData& state, const qint16* samples, quint32 count, qint64 first, bool threshold)
+{
+    QRgb* buffer = writableColorBuffer(state);
+    const qint64 size = state.mColorBuffer.size();
+    const QRgb* table = state.mColorTable.constData();
+    const QRgb filtered = table[kFilteredColorIndex];
+    const qint16 limit = state.mThreshold;
+    for (quint32 i = 0; i < count; ++i) {
+        const qint64 k = first + i;
+        if (k < 0 || k >= size)
+            continue;
+        const qint16 s = samples[i];
+        buffer[k] = (!threshold || passesThreshold(s, limit)) ? table[sampleToColorIndex(s)] : filtered;
+    }
+}
+
+} // namespace
+
+int amplitudeFractionToColorIndex(double fraction)
+{
+    if (!(fraction > 0.0))
+        fraction = 0.0;
+    else if (fraction > 1.0)
+        fraction = 1.0;
+    return (int(fraction * 0x7FF0) >> 3) + kZeroColorIndex;
+}
+
+bool hasColorTable(const ViewRenderData& state)
+{
+    return state.mColorTable.size() >= kColorTableSize;
+}
+
+void resizeColorBuffer(ViewRenderData& state, int size, QRgb fillColor)
+{
+    state.mColorBufferSize = size;
+    state.mFillColor = fillColor;
+    state.mColorBuffer.clear();
+}
+
+QRgb* writableColorBuffer(ViewRenderData& state)
+{
+    if (state.mColorBuffer.isEmpty())
+        state.mColorBuffer.fill(state.mFillColor, qMax(state.mColorBufferSize, 0));
+    return state.mColorBuffer.data();
+}
+
+void colorData16Bits(
+    const ViewScanData&, ViewRenderData& state, const void* samples, quint32 count, const void** samplesOut,
+    quint32* countOut, const SliceInfo*)
+{
+    if (!samples)
+        return stop(samplesOut, countOut);
+    if (hasColorTable(state))
+        colorInto(state, static_cast<const qint16*>(samples), count, 0, true);
+    handOn(samples, count, samplesOut, countOut);
+}
+
+void colorData16BitsForStripe(
+    const ViewScanData&, ViewRenderData& state, const void* samples, quint32 count, const void** samplesOut,
+    quint32* countOut, const SliceInfo*)
+{
+    if (!samples)
+        return stop(samplesOut, countOut);
+    const auto* properties = state.properties<ViewProperties>();
+    if (hasColorTable(state) && properties) {
+        const auto* values = static_cast<const qint16*>(samples);
+        const int firstLine = properties->mDirtyFirstLine;
+        const int firstSample = properties->mDirtyFirstSample;
+        const int lastSample = properties->mDirtyLastSample;
+        if (firstLine != -1 && properties->mDirtyLastLine != -1 && firstSample != -1 && lastSample != -1) {
+            // Only the samples the placement just stored.
+            const qint64 base = qint64(firstLine) * state.mStripeCount;
+            for (qint64 i = qMax(firstSample, 0); i <= lastSample; ++i) {
+                const qint64 k = i + base;
+                if (k >= 0 && k < qint64(count))
+                    colorInto(state, values + k, 1, k, true);
+            }
+        } else {
+            colorInto(state, values, count, 0, true);
+        }
+    }
+    handOn(samples, count, samplesOut, countOut);
+}
+
+void colorData16BitsForEncoded(
+    const ViewScanData& layout, ViewRenderData& state, const void* samples, quint32 count, const void** samplesOut,
+    quint32* countOut, const SliceInfo*)
+{
+    if (!samples)
+        return stop(samplesOut, countOut);
+    const auto* properties = state.properties<ViewProperties>();
+    if (hasColorTable(state) && properties) {
+        if (axisCellIndex(layout, 1) != properties->mIndexAxisLine) {
+            // Another index line: the painting stage clears the image.
+            state.mFillColor = 0;
+            state.mColorBuffer.clear();
+        }
+        const int fields[] = {properties->mDirtyFirstLine, properties->mDirtyLastLine,
+            properties->mDirtyFirstSample, properties->mDirtyLastSample};
+        int unset = 0;
+        for (int f : fields)
+            unset += f == -1 ? 1 : 0;
+        if (unset == 4) {
+            colorInto(state, static_cast<const qint16*>(samples), count, 0, false);
+        } else if (unset == 0) {
+            const qint64 offset = properties->mCurrentOffset;
+            const qint64 available = qint64(properties->mEncodedBufferSize) - offset;
+            const qint64 n = qMin<qint64>(layout.mSamplesPerBeam, available);
+            if (properties->mEncodedBuffer && offset >= 0 && n > 0)
+                colorInto(state, properties->mEncodedBuffer + offset, quint32(n), offset, false);
+        }
+    }
+    handOn(samples, count, samplesOut, countOut);
+}
+
+void colorDataAsFiltered(
+    const ViewScanData&, ViewRenderData& state, const void* samples, quint32 count, const void** samplesOut,
+    quint32* countOut, const SliceInfo*)
+{
+    if (!samples)
+        return stop(samplesOut, countOut);
+    if (hasColorTable(state)) {
+        QRgb* buffer = writableColorBuffer(state);
+        const quint32 n = qMin(count, quint32(state.mColorBuffer.size()));
+        const QRgb filtered = state.mColorTable.at(kFilteredColorIndex);
+        for (quint32 i = 0; i < n; ++i)
+            buffer[i] = filtered;
+    }
+    handOn(samples, count, samplesOut, countOut);
+}
+
+void colorAndDrawData16Bits(
+    const ViewScanData&, ViewRenderData& state, const void* samples, quint32 count, const void** samplesOut,
+    quint32* countOut, const SliceInfo*)
+{
+    if (!samples)
+        return stop(samplesOut, countOut);
+    if (!hasColorTable(state) || !state.mDrawer)
+        return handOn(samples, count, samplesOut, countOut);
+    const auto* values = static_cast<const qint16*>(samples);
+    y2dLock(state.mDrawer);
+    QRgb* pixels = y2dPixels(state.mDrawer);
+    const QImage* image = y2dImage(state.mDrawer);
+    const int n = qMin(image->width() * image->height(), state.mPixelSampleMap.size());
+    const int* map = state.mPixelSampleMap.constData();
+    const QRgb* table = state.mColorTable.constData();
+    for (int i = 0; i < n; ++i) {
+        // Unsigned: the "no sample" mark and damaged negative entries fail
+        // the bounds test alike.
+        const quint32 m = quint32(map[i]);
+        if (m < count)
+            pixels[i] = table[sampleToColorIndex(values[m])];
+    }
+    handOn(pixels, count, samplesOut, countOut);
+    y2dUnlock(state.mDrawer);
+}
+
+void colorAndDrawStripeList16Bits(
+    const ViewScanData&, ViewRenderData& state, const void* samples, quint32 count, const void** samplesOut,
+    quint32* countOut, const SliceInfo*)
+{
+    if (!samples)
+        return stop(samplesOut, countOut);
+    const auto* properties = state.properties<ViewProperties>();
+    if (!hasColorTable(state) || !state.mDrawer || !properties || state.mLineSliceMap.isEmpty())
+        return handOn(samples, count, samplesOut, countOut);
+    const auto& list = *static_cast<const zel::datasource::SliceList*>(samples);
+    const QRgb* table = state.mColorTable.constData();
+    const QRgb noData = table[kNoDataColorIndex];
+    const QRgb filtered = table[kFilteredColorIndex];
+    const qint16 threshold = state.mThreshold;
+    const quint32 stride = quint32(qMax(properties->mSamplesPerLine, 0));
+    y2dLock(state.mDrawer);
+    QRgb* pixels = y2dPixels(state.mDrawer);
+    if (stride != 0) {
+        const QImage* image = y2dImage(state.mDrawer);
+        const int width = image->width();
+        const int height = image->height();
+        const bool vertical = quint32(state.mOrientation) > 1;
+        const int lines = vertical ? height : width;
+        slicespans::gather(state, list);
+        // With at least as many slices as pixel lines a line stands for
+        // several slices: one of them missing marks the whole line.
+        const bool gapCheck = state.mLineSliceMap.last() >= quint32(lines);
+        state.mLineGaps.assign(size_t(qMax(lines, 0)), 0);
+        if (gapCheck)
+            for (int line = 0; line < lines; ++line)
+                state.mLineGaps[size_t(line)] = lineSlicesPresent(state, list, line, lines) ? 0 : 1;
+        const pixelmath::Divider divider(stride);
+        const int n = qMin(width * height, state.mPixelSampleMap.size());
+        const int* map = state.mPixelSampleMap.constData();
+        const quint8* gaps = state.mLineGaps.data();
+        for (int row = 0, i = 0; row < height && i < n; ++row) {
+            for (int column = 0; column < width && i < n; ++column, ++i) {
+                quint32 k, j;
+                const qint16* sample = slicespans::sampleAt(state, divider, quint32(map[i]), k, j);
+                if (!sample || (gapCheck && gaps[vertical ? row : column]))
+                    pixels[i] = noData;
+                else
+                    pixels[i] = passesThreshold(*sample, threshold) ? table[sampleToColorIndex(*sample)] : filtered;
+            }
+        }
+    }
+    handOn(pixels, count, samplesOut, countOut);
+    y2dUnlock(state.mDrawer);
+}
+
+void accumulateEnvelope(
+    const ViewScanData& layout, ViewRenderData& state, const void* samples, quint32 count, const void** samplesOut,
+    quint32* countOut, const SliceInfo*)
+{
+    if (!samples)
+        return stop(samplesOut, countOut);
+    if (state.mEnvelopeShown || state.mEnvelopeKept) {
+        const auto* values = static_cast<const qint16*>(samples);
+        const int n = qMin(state.mEnvelopeMax.size(), int(qMin<quint32>(count, INT_MAX)));
+        qint16* maximum = state.mEnvelopeMax.data();
+        const bool rectified = layout.mRectification != 0;
+        const int minimumSize = state.mEnvelopeMin.size();
+        qint16* minimum = minimumSize ? state.mEnvelopeMin.data() : nullptr;
+        for (int i = 0; i < n; ++i) {
+            const qint16 s = values[i];
+            if (rectified) {
+                maximum[i] = qMax(maximum[i], s);
+            } else if (s > maximum[i]) {
+                maximum[i] = s;
+            } else if (minimum && i < minimumSize && s < minimum[i]) {
+                minimum[i] = s;
+            }
+        }
+    }
+    handOn(samples, count, samplesOut, countOut);
+}
+
+void accumulateBeamPeaks(
+    const ViewScanData&, ViewRenderData& state, const void* samples, quint32 count, const void** samplesOut,
+    quint32* countOut, const SliceInfo* info)
+{
+    if (!samples)
+        return stop(samplesOut, countOut);
+    if (info) {
+        const auto* values = static_cast<const qint16*>(samples);
+        const int n = qMin(qMin(info->peakIndices.size(), int(qMin<quint32>(count, INT_MAX))),
+            qMin(state.mEnvelopeMax.size(), state.mPeakPositions.size()));
+        qint16* maximum = state.mEnvelopeMax.data();
+        quint32* peaks = state.mPeakPositions.data();
+        for (int i = 0; i < n; ++i) {
+            if (values[i] >= maximum[i]) {
+                maximum[i] = values[i];
+                peaks[i] = quint32(info->peakIndices.at(i));
+            }
+        }
+    }
+    handOn(state.mPeakPositions.constData(), quint32(state.mPeakPositions.size()), samplesOut, countOut);
+}
+
+void clearDrawBuffer(
+    const ViewScanData&, ViewRenderData& state, const void* samples, quint32 count, const void** samplesOut,
+    quint32* countOut, const SliceInfo*)
+{
+    if (state.mDrawer)
+        y2dClearBuffer(state.mDrawer);
+    if (samples)
+        handOn(samples, count, samplesOut, countOut);
+}

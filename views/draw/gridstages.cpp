@@ -1,0 +1,122 @@
+#include "views/draw/gridstages.h"
+
+#include "views/draw/gridflags.h"
+#include "views/draw/viewrenderdata.h"
+#include "views/draw/ydraw2d.h"
+
+#include "ylib/appsetupvalues.h"
+
+#include <QImage>
+#include <QLine>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QVector>
+
+namespace {
+
+struct ZoomArrows
+{
+    QImage up;
+    QImage down;
+    QImage left;
+    QImage right;
+};
+
+// Loaded once per process, on first use from any thread.
+const ZoomArrows& zoomArrows()
+{
+    static const ZoomArrows arrows {QImage(QStringLiteral(":/images/view/zoom_up.png")),
+        QImage(QStringLiteral(":/images/view/zoom_down.png")), QImage(QStringLiteral(":/images/view/zoom_left.png")),
+        QImage(QStringLiteral(":/images/view/zoom_right.png"))};
+    return arrows;
+}
+
+QPen gridPen()
+{
+    QPen pen(QColor::fromRgb(QRgb(AppSetupValues::instance().rulerGrid) | 0xFF000000u));
+    pen.setWidth(0);
+    pen.setStyle(Qt::SolidLine);
+    return pen;
+}
+
+} // namespace
+
+void drawGridLines(const GridFlags* flags, Y2dDrawer* drawer, const ViewRenderData* state, QPainter* painter)
+{
+    if (!flags || !drawer || !state || !flags->any())
+        return;
+    const int width = state->mWidth;
+    const int height = state->mHeight;
+    QVector<int> xs;
+    QVector<int> ys;
+    xs.reserve(state->mHorizontalTicks.size());
+    ys.reserve(state->mVerticalTicks.size());
+    // The image is drawn unmirrored; the ticks are where the screen shows them.
+    for (int x : state->mHorizontalTicks)
+        xs.append(y2dMirrorHorizontal(drawer) ? width - 1 - x : x);
+    for (int y : state->mVerticalTicks)
+        ys.append(y2dMirrorVertical(drawer) ? height - 1 - y : y);
+    QVector<QLine> lines;
+    if (flags->vertical)
+        for (int x : xs)
+            lines.append(QLine(x, 0, x, height));
+    if (flags->horizontal)
+        for (int y : ys)
+            lines.append(QLine(0, y, width, y));
+    if (flags->dots) {
+        for (int y : ys) {
+            for (int x : xs) {
+                lines.append(QLine(x, y - 1, x, y + 1));
+                lines.append(QLine(x - 1, y, x + 1, y));
+            }
+        }
+    }
+    if (lines.isEmpty())
+        return;
+    if (painter) {
+        painter->setPen(gridPen());
+        painter->drawLines(lines);
+        return;
+    }
+    y2dPaintLines(drawer, lines, gridPen());
+}
+
+void drawViewGrid(const ViewScanData&, ViewRenderData& state, const void* samples, quint32 count,
+    const void** samplesOut, quint32* countOut, const SliceInfo*)
+{
+    if (state.mGrid)
+        drawGridLines(state.mGrid, state.mDrawer, &state, nullptr);
+    *samplesOut = samples;
+    *countOut = count;
+}
+
+void drawOverlayPolygons(const ViewScanData&, ViewRenderData& state, const void* samples, quint32 count,
+    const void** samplesOut, quint32* countOut, const SliceInfo*)
+{
+    if (state.mDrawer && !state.mOverlayPolygons.isEmpty())
+        y2dDrawPolygons(state.mDrawer, state.mOverlayPolygons, state.mOverlayColors);
+    *samplesOut = samples;
+    *countOut = count;
+}
+
+void drawVerticalZoomArrows(QPainter* painter)
+{
+    if (!painter || !painter->device())
+        return;
+    const ZoomArrows& arrows = zoomArrows();
+    const int w = painter->device()->width();
+    const int h = painter->device()->height();
+    painter->drawImage(QPoint((w - arrows.up.width()) / 2, 5), arrows.up);
+    painter->drawImage(QPoint((w - arrows.down.width()) / 2, h - arrows.down.height() - 5), arrows.down);
+}
+
+void drawHorizontalZoomArrows(QPainter* painter)
+{
+    if (!painter || !painter->device())
+        return;
+    const ZoomArrows& arrows = zoomArrows();
+    const int w = painter->device()->width();
+    const int h = painter->device()->height();
+    painter->drawImage(QPoint(5, (h - arrows.left.height()) / 2), arrows.left);
+    painter->drawImage(QPoint(w - arrows.right.width() - 5, (h - arrows.right.height()) / 2), arrows.right);
+}

@@ -1,0 +1,3 @@
+#include "views/draw/viewkindproperties.h"
+
+ViewKindProperties::~ViewKindProperties() = default;

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "views/draw/renderstage.h"
+
+#include <QColor>
+#include <QGradient>
+#include <QList>
+#include <QPolygonF>
+#include <QRgb>
+#include <QString>
+#include <QVector>
+
+#include <array>
+#include <vector>
+
+class Y2dDrawer;
+struct GridFlags;
+struct ViewKindProperties;
+
+// A view's drawing state: image size and orientation, the index ranges, the
+// view kind's record, the pixel maps, the colour table and colour buffer,
+// envelopes and overlays. Embedded in every view; the render stages read and
+// write it on the view thread under the view's data lock.
+struct Q_DECL_EXPORT ViewRenderData
+{
+    // One slice's samples, gathered once per pass by the slice-list stages.
+    struct SliceSpan
+    {
+        const qint16* samples = nullptr;
+        quint32 count = 0;
+        // The slice's per-sample origins and gate positions.
+        const qint32* peakIndices = nullptr;
+        quint32 peakCount = 0;
+        const qint32* firstGateIndices = nullptr;
+        quint32 firstGateCount = 0;
+        const qint32* secondGateIndices = nullptr;
+        quint32 secondGateCount = 0;
+    };
+
+    int mWidth = 0;
+    int mHeight = 0;
+    int mFirstBeam = 0;
+    int mLastBeam = 0;
+    int mFirstSample = 0;
+    int mLastSample = 0;
+    int mAmplitudeMin = 0;
+    int mAmplitudeMax = 16376;
+    // 0 Horizontal Left, 1 Horizontal Right, 2 Vertical Top, 3 Vertical Bottom.
+    int mOrientation = 0;
+    // The view kind's record; owned by the view.
+    ViewKindProperties* mProperties = nullptr;
+    QVector<qint16> mReference;
+    Y2dDrawer* mDrawer = nullptr;
+
+    // The colours: the palette, its 8193-entry table (ramp 0 to 8189, then
+    // no data, no interface, filtered) and the per-sample colour buffer.
+    QString mPaletteName;
+    QGradientStops mPaletteStops;
+    QVector<QRgb> mColorTable;
+    QRgb mFillColor = 0;
+    int mColorBufferSize = 0;
+    QVector<QRgb> mColorBuffer;
+    double mLowThreshold = 0.0;
+    double mHighThreshold = 0.0;
+
+    GridFlags* mGrid = nullptr;
+    bool mEnvelopeShown = false;
+    bool mCalibrationZoneShown = false;
+    bool mReferenceShown = false;
+    bool mEnvelopeKept = false;
+    QVector<qint16> mEnvelopeMax;
+    QVector<qint16> mEnvelopeMin;
+    QVector<quint32> mPeakPositions;
+    bool mDepthMode = false;
+    int mDepthPath = 0;
+    // Origin and divisor of the depth colour scale.
+    double mColorAxisStart = 0.0;
+    double mColorAxisSpan = 0.0;
+    int mStripeCount = 1;
+    // Amplitude threshold in sample units, compared by magnitude.
+    qint16 mThreshold = 0;
+    int mScrollingMode = 0;
+    int mEncodedScrollingMode = 0;
+    bool mPartOverlay = false;
+    QList<QPolygonF> mZonePolygons;
+    QList<QColor> mZoneColors;
+    QList<int> mHorizontalTicks;
+    QList<int> mVerticalTicks;
+
+    // Pixel maps (see the map processes): per data index its pixel, per
+    // pixel its data index (0x7FFFFFFF: nothing), per pixel line its slice.
+    QVector<int> mAxisPixelMap;
+    QVector<int> mPixelSampleMap;
+    QVector<quint32> mLineSliceMap;
+    // Per position, non-zero until its slice has arrived.
+    QVector<quint8> mMissingLines;
+    double mIndexBandLines = 0.0;
+    double mLineSize = 0.0;
+
+    RenderStage mCurveStage = nullptr;
+    RenderStage mReferenceStage = nullptr;
+    QList<QPolygonF> mOverlayPolygons;
+    QList<QColor> mOverlayColors;
+    // Thickness curves 1 to 4; a negative value hides the curve.
+    std::array<int, 4> mThicknessColors {{-1, -1, -1, -1}};
+    bool mZoomRectMode = false;
+    bool mPaused = false;
+
+    // Scratch of the slice-list stages, kept so that a pass allocates nothing
+    // once the sizes have settled.
+    std::vector<SliceSpan> mSliceSpans;
+    std::vector<quint8> mLineGaps;
+    std::vector<double> mExitCoordinates;
+
+    // The view kind's record when it is of type T, else null.
+    template <class T>
+    T* properties() const
+    {
+        return dynamic_cast<T*>(mProperties);
+    }
+};

@@ -1,0 +1,462 @@
+#include "views/draw/ydraw2d.h"
+
+#include "ylib/logger.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QWidget>
+
+#include <cstring>
+
+namespace {
+
+QImage* newImage(int width, int height)
+{
+    return new QImage(qMax(width, 0), qMax(height, 0), QImage::Format_RGB32);
+}
+
+// Takes the buffer mutex without waiting; when another thread holds it the
+// drawer's single-user rule is broken: log and let the caller draw nothing.
+class Guard
+{
+public:
+    Guard(Y2dDrawer* drawer, const char* function)
+        : mDrawer(drawer)
+        , mLocked(drawer && drawer->bufferMutex.try_lock())
+    {
+        if (drawer && !mLocked)
+            zel::logger::error(QString::fromLatin1(function) + QStringLiteral(" MUTEX LOCKED"));
+    }
+    ~Guard()
+    {
+        if (mLocked)
+            mDrawer->bufferMutex.unlock();
+    }
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+    explicit operator bool() const { return mLocked; }
+
+private:
+    Y2dDrawer* mDrawer;
+    bool mLocked;
+};
+
+// A painter on the image; false (and an assertion in debug) when it cannot
+// begin, which only a null image would cause.
+bool beginOn(QPainter& p, QImage* image)
+{
+    const bool ok = image && !image->isNull() && p.begin(image);
+    Q_ASSERT_X(ok || !image || image->isNull(), "Y2dDrawer", "p.begin(image)");
+    return ok;
+}
+
+// The painter of the paint in progress, or null (logged once per drawer).
+QPainter* directPainter(Y2dDrawer* drawer, const char* function)
+{
+    if (drawer->paintPainter && drawer->paintPainter->isActive())
+        return drawer->paintPainter;
+    if (!drawer->directWarned) {
+        drawer->directWarned = true;
+        zel::logger::error(QString::fromLatin1(function) + QStringLiteral(" called outside a paint: nothing drawn"));
+    }
+    return nullptr;
+}
+
+void drawTextInto(Y2dDrawer* drawer, QPainter& p, int x, int y, const QString& text)
+{
+    p.setPen(drawer->pen);
+    p.setFont(drawer->font);
+    if (!drawer->mirrorHorizontal) {
+        p.drawText(x, y, text);
+        return;
+    }
+    // Drawn mirrored into a scratch image the size of the text, so that the
+    // mirrored blit shows it the right way round.
+    const QFontMetrics metrics(drawer->font);
+    const QRect box = metrics.boundingRect(text);
+    const int width = qMax(box.width(), 1);
+    const int height = qMax(metrics.height(), 1);
+    QImage scratch(width, height, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    {
+        QPainter sp(&scratch);
+        sp.setPen(drawer->pen);
+        sp.setFont(drawer->font);
+        sp.drawText(-box.x(), metrics.ascent(), text);
+    }
+    p.drawImage(QPoint(x, y - metrics.ascent()), scratch.mirrored(true, false));
+}
+
+} // namespace
+
+Y2dDrawer::Y2dDrawer(QWidget* widget, int width, int height)
+    : gc(widget)
+    , pen(QBrush(Qt::black), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+    , image(newImage(width, height))
+    , frameLayer(newImage(width, height))
+{
+    Q_ASSERT_X(gc != nullptr, "Y2dDrawer", "gc != NULL");
+}
+
+Y2dDrawer::~Y2dDrawer()
+{
+    Guard guard(this, "~Y2dDrawer()");
+}
+
+void y2dResizeDrawer(Y2dDrawer* drawer, QWidget* gc, int width, int height)
+{
+    Guard guard(drawer, "y2dResizeDrawer()");
+    if (!guard)
+        return;
+    drawer->gc = gc;
+    drawer->image.reset(newImage(width, height));
+    drawer->frameLayer.reset(newImage(width, height));
+}
+
+void y2dClearBuffer(Y2dDrawer* drawer)
+{
+    Guard guard(drawer, "y2dClearBuffer()");
+    if (!guard)
+        return;
+    Q_ASSERT_X(drawer->image, "y2dClearBuffer", "image != NULL");
+    Q_ASSERT_X(drawer->frameLayer, "y2dClearBuffer", "frameLayer != NULL");
+    drawer->image->fill(drawer->backgroundColor);
+    drawer->frameLayer->fill(drawer->backgroundColor);
+}
+
+void y2dSetPenSettings(Y2dDrawer* drawer, QRgb color, quint8 width, bool dashed)
+{
+    Guard guard(drawer, "y2dSetPenSettings()");
+    if (!guard)
+        return;
+    drawer->penColor = color;
+    drawer->penWidth = width;
+    drawer->penDashed = dashed;
+    drawer->pen.setWidth(width == 1 ? 0 : width);
+    drawer->pen.setStyle(dashed ? Qt::DashLine : Qt::SolidLine);
+    // Colours stored as plain RGB have alpha 0: they mean opaque.
+    drawer->pen.setColor(QColor::fromRgba(qAlpha(color) == 0 ? (color | 0xFF000000u) : color));
+}
+
+void y2dRestorePen(Y2dDrawer* drawer, const QPen& pen)
+{
+    y2dSetPenSettings(drawer, pen.color().rgba(), quint8(qBound(0, pen.width(), 255)), pen.style() == Qt::DashLine);
+}
+
+void y2dSetFont(Y2dDrawer* drawer, const QFont& font)
+{
+    Guard guard(drawer, "y2dSetFont()");
+    if (guard)
+        drawer->font = font;
+}
+
+void y2dMoveTo(Y2dDrawer* drawer, int x, int y)
+{
+    Guard guard(drawer, "y2dMoveTo()");
+    if (!guard)
+        return;
+    drawer->currentX = x;
+    drawer->currentY = y;
+}
+
+QPen y2dPen(const Y2dDrawer* drawer) { return drawer->pen; }
+QFont y2dFont(const Y2dDrawer* drawer) { return drawer->font; }
+int y2dBytesPerPixel(const Y2dDrawer* drawer) { return drawer->bytesPerPixel; }
+
+int y2dByteCount(const Y2dDrawer* drawer)
+{
+    return drawer->image->width() * drawer->image->height() * drawer->bytesPerPixel;
+}
+
+void y2dSetMirror(Y2dDrawer* drawer, bool horizontal, bool vertical)
+{
+    drawer->mirrorHorizontal = horizontal;
+    drawer->mirrorVertical = vertical;
+}
+
+bool y2dMirrorHorizontal(const Y2dDrawer* drawer) { return drawer->mirrorHorizontal; }
+bool y2dMirrorVertical(const Y2dDrawer* drawer) { return drawer->mirrorVertical; }
+void y2dSetBackgroundColor(Y2dDrawer* drawer, QRgb color) { drawer->backgroundColor = color; }
+QRgb& y2dBackgroundColor(Y2dDrawer* drawer) { return drawer->backgroundColor; }
+
+void y2dDrawLine(Y2dDrawer* drawer, int x, int y)
+{
+    Guard guard(drawer, "y2dDrawLine()");
+    if (!guard)
+        return;
+    QPainter p;
+    if (beginOn(p, drawer->image.get())) {
+        p.setPen(drawer->pen);
+        p.drawLine(drawer->currentX, drawer->currentY, x, y);
+    }
+    drawer->currentX = x;
+    drawer->currentY = y;
+}
+
+void y2dDrawBox(Y2dDrawer* drawer, int x, int y, int width, int height)
+{
+    Guard guard(drawer, "y2dDrawBox()");
+    if (!guard)
+        return;
+    QPainter p;
+    if (beginOn(p, drawer->image.get())) {
+        p.setPen(drawer->pen);
+        p.drawRect(x, y, width - 1, height - 1);
+    }
+}
+
+void y2dDrawArc(Y2dDrawer* drawer, int cx, int cy, int r, int start, int end)
+{
+    Guard guard(drawer, "y2dDrawArc()");
+    if (!guard)
+        return;
+    QPainter p;
+    if (beginOn(p, drawer->image.get())) {
+        p.setPen(drawer->pen);
+        p.drawArc(cx - r, cy - r, 2 * r, 2 * r, start / 4, (end - start) / 4);
+    }
+}
+
+void y2dDrawText(Y2dDrawer* drawer, int x, int y, const QString& text)
+{
+    Guard guard(drawer, "y2dDrawText()");
+    if (!guard)
+        return;
+    QPainter p;
+    if (beginOn(p, drawer->image.get()))
+        drawTextInto(drawer, p, x, y, text);
+}
+
+void y2dDrawText(Y2dDrawer* drawer, int x, int y, const char* text)
+{
+    y2dDrawText(drawer, x, y, QString::fromUtf8(text));
+}
+
+void y2dDrawPolygons(Y2dDrawer* drawer, const QList<QPolygonF>& polygons, const QList<QColor>& colors)
+{
+    Guard guard(drawer, "y2dDrawPolygons()");
+    if (!guard)
+        return;
+    QPainter p;
+    if (!beginOn(p, drawer->image.get()))
+        return;
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const int n = qMin(polygons.size(), colors.size());
+    for (int i = 0; i < n; ++i) {
+        p.setBrush(QBrush(colors.at(i), Qt::SolidPattern));
+        p.drawPolygon(polygons.at(i), Qt::OddEvenFill);
+    }
+}
+
+void y2dBeginPaint(Y2dDrawer* drawer, QPainter* painter) { drawer->paintPainter = painter; }
+void y2dEndPaint(Y2dDrawer* drawer) { drawer->paintPainter = nullptr; }
+
+void y2dDrawLineDirect(Y2dDrawer* drawer, int x, int y)
+{
+    Guard guard(drawer, "y2dDrawLineDirect()");
+    if (!guard)
+        return;
+    if (QPainter* p = directPainter(drawer, "y2dDrawLineDirect()")) {
+        p->save();
+        p->setPen(drawer->pen);
+        p->drawLine(drawer->currentX, drawer->currentY, x, y);
+        p->restore();
+    }
+    drawer->currentX = x;
+    drawer->currentY = y;
+}
+
+void y2dDrawSmoothLineDirect(Y2dDrawer* drawer, int x, int y)
+{
+    Guard guard(drawer, "y2dDrawSmoothLineDirect()");
+    if (!guard)
+        return;
+    if (QPainter* p = directPainter(drawer, "y2dDrawSmoothLineDirect()")) {
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setOpacity(0.75);
+        p->setPen(drawer->pen);
+        p->drawLine(drawer->currentX, drawer->currentY, x, y);
+        p->restore();
+    }
+    drawer->currentX = x;
+    drawer->currentY = y;
+}
+
+void y2dDrawDifferenceLineDirect(Y2dDrawer* drawer, int x, int y, const QColor& color)
+{
+    Guard guard(drawer, "y2dDrawDifferenceLineDirect()");
+    if (!guard)
+        return;
+    if (QPainter* p = directPainter(drawer, "y2dDrawDifferenceLineDirect()")) {
+        p->save();
+        QPen pen = drawer->pen;
+        pen.setColor(color);
+        p->setPen(pen);
+        p->setCompositionMode(QPainter::CompositionMode_Difference);
+        p->drawLine(drawer->currentX, drawer->currentY, x, y);
+        p->restore();
+    }
+    drawer->currentX = x;
+    drawer->currentY = y;
+}
+
+void y2dDrawBoxDirect(Y2dDrawer* drawer, int x, int y, int width, int height)
+{
+    Guard guard(drawer, "y2dDrawBoxDirect()");
+    if (!guard)
+        return;
+    if (QPainter* p = directPainter(drawer, "y2dDrawBoxDirect()")) {
+        p->save();
+        p->setPen(drawer->pen);
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(x, y, width - 1, height - 1);
+        p->restore();
+    }
+}
+
+void y2dDrawArcDirect(Y2dDrawer* drawer, int cx, int cy, int r, int start, int end)
+{
+    Guard guard(drawer, "y2dDrawArcDirect()");
+    if (!guard)
+        return;
+    if (QPainter* p = directPainter(drawer, "y2dDrawArcDirect()")) {
+        p->save();
+        p->setPen(drawer->pen);
+        p->drawArc(cx - r, cy - r, 2 * r, 2 * r, start / 4, (end - start) / 4);
+        p->restore();
+    }
+}
+
+void y2dDrawTextDirect(Y2dDrawer* drawer, int x, int y, const QString& text)
+{
+    Guard guard(drawer, "y2dDrawTextDirect()");
+    if (!guard)
+        return;
+    if (QPainter* p = directPainter(drawer, "y2dDrawTextDirect()")) {
+        p->save();
+        p->setPen(drawer->pen);
+        p->setFont(drawer->font);
+        p->drawText(x, y, text);
+        p->restore();
+    }
+}
+
+void y2dDrawTextDirect(Y2dDrawer* drawer, int x, int y, const char* text)
+{
+    y2dDrawTextDirect(drawer, x, y, QString::fromUtf8(text));
+}
+
+bool y2dBlit(Y2dDrawer* drawer, int x, int y, int width, int height, QPainter* painter)
+{
+    Guard guard(drawer, "y2dBlit()");
+    if (!guard || !painter)
+        return false;
+    const QImage& source = *drawer->image;
+    const QRect part = (width == -1 && height == -1) ? source.rect() : QRect(0, 0, width, height);
+    if (!drawer->mirrorHorizontal && !drawer->mirrorVertical)
+        painter->drawImage(QPoint(x, y), source, part);
+    else
+        painter->drawImage(QPoint(x, y), source.mirrored(drawer->mirrorHorizontal, drawer->mirrorVertical), part);
+    return true;
+}
+
+void y2dMapFromGlobal(Y2dDrawer* drawer, int x, int y, int* outX, int* outY)
+{
+    Guard guard(drawer, "y2dMapFromGlobal()");
+    if (!guard || !drawer->gc)
+        return;
+    const QPoint p = drawer->gc->mapFromGlobal(QPoint(x, y));
+    *outX = p.x();
+    *outY = p.y();
+}
+
+void y2dMapToGlobal(Y2dDrawer* drawer, int x, int y, int* outX, int* outY)
+{
+    Guard guard(drawer, "y2dMapToGlobal()");
+    if (!guard || !drawer->gc)
+        return;
+    const QPoint p = drawer->gc->mapToGlobal(QPoint(x, y));
+    *outX = p.x();
+    *outY = p.y();
+}
+
+void y2dPaintLines(Y2dDrawer* drawer, const QVector<QLine>& lines, const QPen& pen)
+{
+    if (lines.isEmpty())
+        return;
+    y2dLock(drawer);
+    QPainter p;
+    if (beginOn(p, drawer->image.get())) {
+        p.setPen(pen);
+        p.drawLines(lines);
+        p.end();
+    }
+    y2dUnlock(drawer);
+}
+
+void y2dPaintPolyline(Y2dDrawer* drawer, const QVector<QPoint>& points, const QPen& pen)
+{
+    if (points.isEmpty())
+        return;
+    y2dLock(drawer);
+    QPainter p;
+    if (beginOn(p, drawer->image.get())) {
+        p.setPen(pen);
+        p.drawPolyline(points.constData(), points.size());
+        p.end();
+    }
+    y2dUnlock(drawer);
+}
+
+void y2dLock(Y2dDrawer* drawer)
+{
+    drawer->bufferMutex.lock();
+    drawer->rawLocked = true;
+}
+
+void y2dUnlock(Y2dDrawer* drawer)
+{
+    drawer->rawLocked = false;
+    drawer->bufferMutex.unlock();
+}
+
+QImage* y2dImage(Y2dDrawer* drawer)
+{
+    Q_ASSERT_X(drawer->rawLocked, "y2dImage", "!bufferMutex.tryLock()");
+    return drawer->image.get();
+}
+
+QImage* y2dFrameLayer(Y2dDrawer* drawer)
+{
+    Q_ASSERT_X(drawer->rawLocked, "y2dFrameLayer", "!bufferMutex.tryLock()");
+    return drawer->frameLayer.get();
+}
+
+QRgb* y2dPixels(Y2dDrawer* drawer)
+{
+    Q_ASSERT_X(drawer->rawLocked, "y2dPixels", "!bufferMutex.tryLock()");
+    return reinterpret_cast<QRgb*>(drawer->image->bits());
+}
+
+void y2dSetImage(Y2dDrawer* drawer, const QImage& image)
+{
+    Q_ASSERT_X(drawer->rawLocked, "y2dSetImage", "!bufferMutex.tryLock()");
+    QImage& target = *drawer->image;
+    if (&image == &target)
+        return;
+    if (image.size() == target.size() && image.format() == QImage::Format_RGB32) {
+        // Same size: copy the pixels into the image it already has, so a
+        // scrolling pass allocates nothing.
+        const int bytes = target.width() * 4;
+        for (int row = 0; row < target.height(); ++row)
+            std::memcpy(target.scanLine(row), image.constScanLine(row), size_t(bytes));
+        return;
+    }
+    drawer->image.reset(new QImage(image.convertToFormat(QImage::Format_RGB32)));
+    drawer->image->detach();
+    if (drawer->frameLayer->size() != image.size()) {
+        drawer->frameLayer.reset(newImage(image.width(), image.height()));
+        drawer->frameLayer->fill(drawer->backgroundColor);
+    }
+}

@@ -1,0 +1,210 @@
+#include "views/process/pixelmaps.h"
+
+#include "views/draw/ascanviewproperties.h"
+#include "views/draw/calibcurveproperties.h"
+#include "views/draw/pixelmath.h"
+#include "views/draw/viewproperties.h"
+#include "views/draw/viewrenderdata.h"
+#include "views/draw/viewscandata.h"
+#include "views/draw/wedgedelaycurveproperties.h"
+#include "views/draw/ydraw2d.h"
+#include "views/process/limitsprocess.h"
+
+#include <cmath>
+
+namespace {
+
+bool isHorizontal(const ViewRenderData& state) { return quint32(state.mOrientation) <= 1; }
+
+// trunc(a) through the checked conversion (0 for a value that is not a number).
+int t(double a)
+{
+    int out = 0;
+    pixelmath::toInt(a, out);
+    return out;
+}
+
+// A combined index, formed in 64 bits and clamped like every pixel value.
+int combined(qint64 v) { return int(qBound<qint64>(-(qint64(1) << 28), v, qint64(1) << 28)); }
+
+struct ImageSize
+{
+    int columns = 0;
+    int rows = 0;
+};
+
+bool imageSize(const ViewRenderData& state, ImageSize& size)
+{
+    if (!state.mDrawer || !state.mDrawer->image)
+        return false;
+    size.columns = state.mDrawer->image->width();
+    size.rows = state.mDrawer->image->height();
+    return true;
+}
+
+// Fills the image map through value(row, column), within the map's size.
+template <class Value>
+void fillImageMap(ViewRenderData& state, const ImageSize& size, Value value)
+{
+    int* map = state.mPixelSampleMap.data();
+    const qint64 n = state.mPixelSampleMap.size();
+    for (int i = 0; i < size.rows; ++i)
+        for (int j = 0; j < size.columns; ++j) {
+            const qint64 k = qint64(i) * size.columns + j;
+            if (k < n)
+                map[k] = value(i, j);
+        }
+}
+
+// The line map: per column (orientations 0-1) or row (2-3), trunc(x / n x L).
+void fillLineSliceMap(ViewRenderData& state, const ImageSize& size, int lines)
+{
+    const int n = isHorizontal(state) ? size.columns : size.rows;
+    state.mLineSliceMap.resize(qMax(n, 0));
+    for (int x = 0; x < n; ++x)
+        state.mLineSliceMap[x] = quint32(t(double(x) / n * lines));
+}
+
+// Map i = trunc(i x (samples / n)) over the whole sample map.
+void fillScrollingMap(ViewRenderData& state, int samples)
+{
+    const int n = state.mPixelSampleMap.size();
+    if (n == 0)
+        return;
+    const double ratio = double(samples) / n;
+    for (int i = 0; i < n; ++i)
+        pixelmath::toInt(i * ratio, state.mPixelSampleMap[i]);
+}
+
+} // namespace
+
+void BuildPixelMapForCScan(const ViewScanData&, ViewRenderData& state)
+{
+    const auto* p = state.properties<ViewProperties>();
+    ImageSize size;
+    if (!p || !imageSize(state, size))
+        return;
+    const int lines = p->mDataLineCount;
+    const int stripes = state.mStripeCount;
+    const double rows = size.rows;
+    const double columns = size.columns;
+    if (isHorizontal(state)) {
+        fillLineSliceMap(state, size, lines);
+        fillImageMap(state, size,
+            [&](int i, int j) { return combined(t(i / rows * stripes) + qint64(t(j / columns * lines)) * stripes); });
+    } else {
+        fillLineSliceMap(state, size, lines);
+        if (size.rows == 0)
+            return;
+        fillImageMap(state, size,
+            [&](int i, int j) { return combined(qint64(t(i / rows * lines)) * stripes + t(j / columns * stripes)); });
+    }
+}
+
+void BuildPixelMapForBScan(const ViewScanData&, ViewRenderData& state)
+{
+    const auto* p = state.properties<ViewProperties>();
+    ImageSize size;
+    if (!p || !imageSize(state, size))
+        return;
+    const int lines = p->mDataLineCount;
+    const int samples = p->mSamplesPerLine;
+    const double rows = size.rows;
+    const double columns = size.columns;
+    fillLineSliceMap(state, size, lines);
+    if (isHorizontal(state))
+        fillImageMap(state, size,
+            [&](int i, int j) { return combined(t(double(samples) * i / rows) + qint64(samples) * t(double(lines) * j / columns)); });
+    else
+        fillImageMap(state, size,
+            [&](int i, int j) { return combined(qint64(t(i / rows * lines)) * samples + t(j / columns * samples)); });
+}
+
+void BuildPixelMapForNCSScan(const ViewScanData& layout, ViewRenderData& state)
+{
+    const auto* p = state.properties<ViewProperties>();
+    ImageSize size;
+    if (!p || !imageSize(state, size) || size.rows == 0 || size.columns == 0)
+        return;
+    const int beams = layout.mBeamCount;
+    const int samples = p->mSamplesPerLine;
+    const double rows = size.rows;
+    const double columns = size.columns;
+    if (isHorizontal(state))
+        fillImageMap(state, size,
+            [&](int i, int j) { return combined(qint64(samples) * t(beams / rows * i) + t(samples / columns * j)); });
+    else
+        fillImageMap(state, size,
+            [&](int i, int j) { return combined(t(samples / rows * i) + qint64(samples) * t(beams / columns * j)); });
+}
+
+void BuildPixelMapForScrolling(const ViewScanData& layout, ViewRenderData& state)
+{
+    fillScrollingMap(state, layout.mSamplesPerBeam);
+}
+
+void BuildPixelMapForScrollingStripe(const ViewScanData&, ViewRenderData& state)
+{
+    fillScrollingMap(state, state.mStripeCount);
+}
+
+void BuildPixelMapForStripe(const ViewScanData& layout, ViewRenderData& state)
+{
+    const int n = state.mAxisPixelMap.size();
+    const int extent = isHorizontal(state) ? state.mWidth : state.mHeight;
+    for (int i = 0; i < n; ++i)
+        state.mAxisPixelMap[i] = t(double(i) / n * extent);
+    const auto* p = state.properties<ViewProperties>();
+    if (p && p->mSampleMapProcess)
+        p->mSampleMapProcess(layout, state);
+}
+
+void BuildPixelMapForCalibCurve(const ViewScanData&, ViewRenderData& state)
+{
+    const auto* p = state.properties<CalibCurveProperties>();
+    if (!p)
+        return;
+    for (int j = 0; j < state.mAxisPixelMap.size(); ++j)
+        pixelmath::toInt(double(p->mPixelsPerAmplitude) * (state.mAmplitudeMax - 1 - j - state.mAmplitudeMin),
+            state.mAxisPixelMap[j]);
+    for (int i = 0; i < state.mPixelSampleMap.size(); ++i)
+        pixelmath::toInt(double(p->mPixelsPerBeam) * i, state.mPixelSampleMap[i]);
+}
+
+void BuildPixelMapForWedgeDelayCurve(const ViewScanData& layout, ViewRenderData& state)
+{
+    const auto* p = state.properties<WedgeDelayCurveProperties>();
+    if (!p)
+        return;
+    int origin = 0;
+    if (!pixelmath::toInt(state.mFirstBeam * p->mPixelsPerBeam, origin))
+        return;
+    const int n = qMin(layout.mBeamCount, state.mPixelSampleMap.size());
+    for (int i = 0; i < n; ++i)
+        pixelmath::toInt(i * p->mPixelsPerBeam - origin, state.mPixelSampleMap[i]);
+}
+
+void BuildPixelMapForAScan(const ViewScanData& layout, ViewRenderData& state)
+{
+    const auto* p = state.properties<AScanViewProperties>();
+    if (!p)
+        return;
+    const int top = int(aScanPercentFsh() * 32752 * 0.005 + 0.5);
+    const int bottom = layout.mRectification != 0 ? 0 : -top;
+    const double span = top - bottom;
+    if (state.mAxisPixelMap.size() >= 65536 && span > 0) {
+        int* map = state.mAxisPixelMap.data();
+        const bool horizontal = isHorizontal(state);
+        const double extent = horizontal ? state.mHeight - 1 : state.mWidth - 1;
+        for (int v = -32752; v <= 32752; ++v) {
+            const int pixel = int(std::round((v - bottom) * extent / span));
+            map[quint16(qint16(v))] = horizontal ? int(extent) - pixel : pixel;
+        }
+    }
+    int origin = 0;
+    if (!pixelmath::toInt(state.mFirstSample * double(p->mPixelsPerSample), origin))
+        return;
+    const int n = qMin(layout.mSamplesPerBeam, state.mPixelSampleMap.size());
+    for (int i = 0; i < n; ++i)
+        pixelmath::toInt(i * double(p->mPixelsPerSample) - origin, state.mPixelSampleMap[i]);
+}

@@ -1,0 +1,217 @@
+#include "stagefixture.h"
+
+#include "views/draw/ascanviewproperties.h"
+#include "views/draw/calibcurveproperties.h"
+#include "views/draw/wedgedelaycurveproperties.h"
+#include "views/process/limitsprocess.h"
+#include "views/process/pixelmaps.h"
+
+#include <cmath>
+
+TEST(ScaleRatios, LinesAndSamples)
+{
+    StageFixture f(600, 400);
+    f.layout.mScanAxis.count = 100;
+    f.layout.mSamplesPerBeam = 500;
+    CalculateRatioLinesSamples(f.layout, f.state);
+    EXPECT_FLOAT_EQ(f.properties.mSamplesPerPixel, 1.2475f);
+    EXPECT_FLOAT_EQ(f.properties.mLinesPerPixel, 100.0f / 600);
+    EXPECT_FLOAT_EQ(f.properties.mPixelsPerLine, 6.0f);
+    EXPECT_FLOAT_EQ(f.properties.mPixelsPerSample, 400.0f / 499);
+    EXPECT_EQ(f.properties.mSamplesPerLine, 500);
+    EXPECT_EQ(f.properties.mDataLineCount, 100);
+    f.state.mOrientation = 2;
+    CalculateRatioLinesSamples(f.layout, f.state);
+    EXPECT_FLOAT_EQ(f.properties.mSamplesPerPixel, 499.0f / 600);
+    EXPECT_FLOAT_EQ(f.properties.mPixelsPerLine, 4.0f);
+    // A negative orientation sets the counts only.
+    f.state.mOrientation = -1;
+    f.layout.mScanAxis.count = 7;
+    CalculateRatioLinesSamples(f.layout, f.state);
+    EXPECT_EQ(f.properties.mLineCount, 7);
+    EXPECT_FLOAT_EQ(f.properties.mPixelsPerLine, 4.0f);
+}
+
+TEST(ScaleRatios, ZeroDivisorsKeepThePreviousRatios)
+{
+    StageFixture f(600, 400);
+    f.layout.mScanAxis.count = 100;
+    f.layout.mSamplesPerBeam = 500;
+    CalculateRatioLinesSamples(f.layout, f.state);
+    f.layout.mScanAxis.count = 0;
+    CalculateRatioLinesSamples(f.layout, f.state);
+    EXPECT_FLOAT_EQ(f.properties.mPixelsPerLine, 6.0f);
+    EXPECT_TRUE(std::isfinite(f.properties.mLinesPerPixel));
+
+    // The encoded end view's one sample: infinite pixels per sample by design.
+    f.layout.mScanAxis = {0, 99.9, 1, 0, 100};
+    CalculateRatioEndViewEnc(f.layout, f.state);
+    EXPECT_TRUE(std::isinf(f.properties.mPixelsPerSample));
+    EXPECT_FLOAT_EQ(f.properties.mSamplesPerPixel, 1.0f / 400);
+    EXPECT_EQ(f.properties.mLineCount, 100);
+
+    // A one-beam curve view.
+    CalibCurveProperties curve;
+    curve.mPixelsPerBeam = 2.5f;
+    f.state.mProperties = &curve;
+    f.state.mFirstBeam = f.state.mLastBeam = 3;
+    CalculateRatioCalibCurve(f.layout, f.state);
+    EXPECT_FLOAT_EQ(curve.mPixelsPerBeam, 2.5f);
+    WedgeDelayCurveProperties wedge;
+    wedge.mPixelsPerBeam = 1.5;
+    f.state.mProperties = &wedge;
+    CalculateRatioWedgeDelayCurve(f.layout, f.state);
+    EXPECT_DOUBLE_EQ(wedge.mPixelsPerBeam, 1.5);
+}
+
+TEST(ScaleRatios, CScanCountsScanPositions)
+{
+    StageFixture f(600, 400);
+    f.layout.mScanAxis = {0, 99.9, 1, 0, 100};
+    f.state.mStripeCount = 41;
+    CalculateRatioCScan(f.layout, f.state);
+    EXPECT_EQ(f.properties.mLineCount, 100);
+    EXPECT_EQ(f.properties.mScrollBlock, 300);
+    EXPECT_FLOAT_EQ(f.properties.mSamplesPerPixel, 41.0f / 400);
+}
+
+TEST(ScaleRatios, ScrollingBandsOfWholePixels)
+{
+    const struct {
+        int positions;
+        int visible;
+        float pixels;
+    } cases[] = {{1000, 200, 3.0f}, {150, 150, 4.0f}, {7, 6, 86.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.positions);
+        StageFixture f(600, 400);
+        f.layout.mScanAxis.count = c.positions;
+        CalculateRatioScrolling(f.layout, f.state);
+        EXPECT_EQ(f.properties.mVisibleLines, c.visible);
+        EXPECT_FLOAT_EQ(f.properties.mPixelsPerLine, c.pixels);
+        EXPECT_EQ(f.properties.mScrollBlock, 300);
+    }
+    // No positions: the previous band stays.
+    StageFixture f(600, 400);
+    f.layout.mScanAxis.count = 150;
+    CalculateRatioScrolling(f.layout, f.state);
+    f.layout.mScanAxis.count = 0;
+    CalculateRatioScrolling(f.layout, f.state);
+    EXPECT_FLOAT_EQ(f.properties.mPixelsPerLine, 4.0f);
+}
+
+TEST(PixelMaps, CScanAndBScan)
+{
+    StageFixture f(4, 2);
+    f.properties.mDataLineCount = 2;
+    f.state.mStripeCount = 3;
+    f.state.mPixelSampleMap.fill(0, 8);
+    BuildPixelMapForCScan(f.layout, f.state);
+    EXPECT_EQ(f.state.mPixelSampleMap, (QVector<int>{0, 0, 3, 3, 1, 1, 4, 4}));
+    EXPECT_EQ(f.state.mLineSliceMap, (QVector<quint32>{0, 0, 1, 1}));
+
+    f.properties.mSamplesPerLine = 4;
+    BuildPixelMapForBScan(f.layout, f.state);
+    EXPECT_EQ(f.state.mPixelSampleMap, (QVector<int>{0, 0, 4, 4, 2, 2, 6, 6}));
+
+    // An image of no height in the vertical orientations: the line map
+    // empties and the image map stays.
+    StageFixture g(4, 0);
+    g.state.mOrientation = 2;
+    g.properties.mDataLineCount = 2;
+    g.state.mLineSliceMap = {9};
+    BuildPixelMapForCScan(g.layout, g.state);
+    EXPECT_TRUE(g.state.mLineSliceMap.isEmpty());
+}
+
+TEST(PixelMaps, ScrollingStripeAndSectorial)
+{
+    StageFixture f(10, 400);
+    f.layout.mSamplesPerBeam = 1000;
+    f.state.mPixelSampleMap.fill(0, 400);
+    BuildPixelMapForScrolling(f.layout, f.state);
+    EXPECT_EQ(f.state.mPixelSampleMap[1], 2);
+    EXPECT_EQ(f.state.mPixelSampleMap[399], 997);
+
+    f.state.mAxisPixelMap.fill(0, 4);
+    BuildPixelMapForStripe(f.layout, f.state);
+    EXPECT_EQ(f.state.mAxisPixelMap, (QVector<int>{0, 2, 5, 7}));
+
+    StageFixture s(4, 2);
+    s.layout.mBeamCount = 2;
+    s.properties.mSamplesPerLine = 8;
+    s.state.mPixelSampleMap.fill(0, 8);
+    BuildPixelMapForNCSScan(s.layout, s.state);
+    EXPECT_EQ(s.state.mPixelSampleMap, (QVector<int>{0, 2, 4, 6, 8, 10, 12, 14}));
+}
+
+TEST(PixelMaps, AScanAmplitudesAndSamples)
+{
+    StageFixture f(50, 201);
+    AScanViewProperties ascan;
+    f.state.mProperties = &ascan;
+    f.layout.mRectification = 1;
+    f.layout.mSamplesPerBeam = 10;
+    f.state.mAxisPixelMap.fill(0, 65536);
+    f.state.mPixelSampleMap.fill(0, 10);
+    ascan.mPixelsPerSample = 2.5f;
+    f.state.mFirstSample = 2;
+    BuildPixelMapForAScan(f.layout, f.state);
+    EXPECT_EQ(f.state.mAxisPixelMap[0], 200);
+    EXPECT_EQ(f.state.mAxisPixelMap[16376], 0);
+    EXPECT_EQ(f.state.mAxisPixelMap[8188], 100);
+    EXPECT_EQ(f.state.mAxisPixelMap[65436], 201);
+    EXPECT_EQ(f.state.mPixelSampleMap[2], 0);
+    EXPECT_EQ(f.state.mPixelSampleMap[9], 17);
+}
+
+TEST(ScaleRatios, AScanLastSampleOnTheLastPixel)
+{
+    StageFixture f(101, 50);
+    AScanViewProperties ascan;
+    f.state.mProperties = &ascan;
+    f.layout.mSamplesPerBeam = 201;
+    f.state.mFirstSample = 0;
+    f.state.mLastSample = 200;
+    f.state.mAmplitudeMin = 0;
+    f.state.mAmplitudeMax = 16376;
+    CalculateRatioAScan(f.layout, f.state);
+    EXPECT_FLOAT_EQ(ascan.mPixelsPerSample, 0.5f);
+    // Without preferences the range is 100 %.
+    EXPECT_FLOAT_EQ(ascan.mPixelsPerAmplitude, 49.0f / 16376);
+    f.state.mPixelSampleMap.fill(0, 201);
+    f.state.mAxisPixelMap.fill(0, 65536);
+    BuildPixelMapForAScan(f.layout, f.state);
+    EXPECT_EQ(f.state.mPixelSampleMap.last(), 100);
+}
+
+TEST(PixelMaps, CurveViews)
+{
+    StageFixture f(100, 50);
+    WedgeDelayCurveProperties wedge;
+    wedge.mPixelsPerBeam = 10.0;
+    f.state.mProperties = &wedge;
+    f.layout.mBeamCount = 10;
+    f.state.mFirstBeam = 2;
+    f.state.mPixelSampleMap.fill(0, 10);
+    // Every orientation: the blit mirrors the view.
+    for (int orientation : {0, 1, 2, 3}) {
+        f.state.mOrientation = orientation;
+        BuildPixelMapForWedgeDelayCurve(f.layout, f.state);
+        EXPECT_EQ(f.state.mPixelSampleMap[2], 0);
+        EXPECT_EQ(f.state.mPixelSampleMap[9], 70);
+    }
+
+    CalibCurveProperties curve;
+    curve.mPixelsPerBeam = 4.5f;
+    curve.mPixelsPerAmplitude = 0.5f;
+    f.state.mProperties = &curve;
+    f.state.mAmplitudeMin = 0;
+    f.state.mAmplitudeMax = 100;
+    f.state.mAxisPixelMap.fill(0, 101);
+    f.state.mPixelSampleMap.fill(0, 3);
+    BuildPixelMapForCalibCurve(f.layout, f.state);
+    EXPECT_EQ(f.state.mAxisPixelMap[0], 49);
+    EXPECT_EQ(f.state.mAxisPixelMap[99], 0);
+    EXPECT_EQ(f.state.mPixelSampleMap[2], 9);
+}

@@ -1,0 +1,184 @@
+#include "stagefixture.h"
+
+#include "views/draw/paintstages.h"
+
+namespace {
+
+// An encoded view of `positions` scan positions on `width` columns of
+// `height` rows, one sample per row: position k's colours are entries
+// k x height .. of the colour buffer.
+struct EncodedView : StageFixture
+{
+    EncodedView(int positions, int width, int height)
+        : StageFixture(width, height)
+    {
+        layout.mSamplesPerBeam = height;
+        layout.mScanAxis = {0, double(positions - 1), 1, 0, positions};
+        state.mAxisPixelMap.resize(positions);
+        for (int k = 0; k < positions; ++k)
+            state.mAxisPixelMap[k] = k * width / positions;
+        state.mMissingLines.fill(1, positions);
+        state.mPixelSampleMap.resize(height);
+        for (int y = 0; y < height; ++y)
+            state.mPixelSampleMap[y] = y;
+        state.mColorBuffer.resize(positions * height);
+        for (int i = 0; i < state.mColorBuffer.size(); ++i)
+            state.mColorBuffer[i] = 0xFF000000u | QRgb(0x100 + i);
+    }
+
+    StageOutput arrive(RenderStage stage, int position)
+    {
+        layout.mScanAxis.position = position;
+        properties.mCurrentLine = position;
+        properties.mCurrentOffset = position * layout.mSamplesPerBeam;
+        const qint16 samples[1] = {0};
+        return run(stage, samples, 1);
+    }
+
+    QRgb colorOf(int position, int row) const { return 0xFF000000u | QRgb(0x100 + position * layout.mSamplesPerBeam + row); }
+};
+
+} // namespace
+
+TEST(PaintStages, EncodedBandsPaintWhenEveryPositionOfTheirColumnHasArrived)
+{
+    // Four positions on two columns: positions 0 and 1 share column 0.
+    EncodedView v(4, 2, 3);
+    v.state.mAxisPixelMap = {0, 0, 1, 1};
+    v.arrive(drawEncodedColumnOnScanAxis, 0);
+    EXPECT_EQ(v.pixel(0, 1), entry(kNoDataColorIndex));
+    v.arrive(drawEncodedColumnOnScanAxis, 1);
+    EXPECT_EQ(v.pixel(0, 1), v.colorOf(1, 1));
+    EXPECT_EQ(v.pixel(1, 1), 0xFF123456u);
+
+    // Rows: the same with positions along y.
+    EncodedView r(2, 3, 4);
+    r.state.mAxisPixelMap = {0, 2};
+    r.state.mPixelSampleMap = {0, 1, 2};
+    r.arrive(drawEncodedRowOnScanAxis, 1);
+    EXPECT_EQ(r.pixel(2, 3), r.colorOf(1, 2));
+    EXPECT_EQ(r.pixel(2, 1), 0xFF123456u);
+}
+
+TEST(PaintStages, OutsideTheAxisAndIndexLineChanges)
+{
+    EncodedView v(2, 2, 2);
+    v.properties.mCurrentLine = -1;
+    const qint16 samples[1] = {0};
+    const StageOutput out = v.run(drawEncodedColumnOnScanAxis, samples, 1);
+    EXPECT_EQ(out.samples, nullptr);
+    EXPECT_EQ(out.count, 0u);
+    EXPECT_EQ(v.pixel(0, 0), 0xFF123456u);
+
+    // Another index line clears the image once, then paints the new band.
+    v.arrive(drawEncodedColumnOnScanAxis, 0);
+    v.arrive(drawEncodedColumnOnScanAxis, 1);
+    v.clear(0xFF000000u);
+    v.drawer->image->fill(0xFFABCDEFu);
+    v.layout.mIndexAxis.position = 3;
+    v.arrive(drawEncodedColumnOnScanAxis, 0);
+    EXPECT_EQ(v.properties.mIndexAxisLine, 3);
+    EXPECT_EQ(v.pixel(1, 0), 0xFF000000u);
+    EXPECT_EQ(v.pixel(0, 0), v.colorOf(0, 0));
+    v.drawer->image->setPixel(1, 0, 0xFFABCDEFu);
+    v.arrive(drawEncodedColumnOnScanAxis, 0);
+    EXPECT_EQ(v.pixel(1, 0), 0xFFABCDEFu);
+
+    // An empty colour buffer paints the fill colour.
+    v.state.mColorBuffer.clear();
+    v.state.mFillColor = 0xFF00AA00u;
+    v.arrive(drawEncodedColumnOnScanAxis, 1);
+    EXPECT_EQ(v.pixel(1, 1), 0xFF00AA00u);
+}
+
+TEST(PaintStages, MergedBandInsideTheIndexBand)
+{
+    // Two index positions on six rows: index position 1 owns rows 3 to 5.
+    EncodedView v(2, 2, 6);
+    v.layout.mIndexAxis = {0, 1, 1, 1, 2};
+    v.state.mMissingLines.fill(0, 2);
+    v.arrive(drawMergedEncodedColumnBlock, 1);
+    EXPECT_EQ(v.pixel(1, 2), 0xFF123456u);
+    EXPECT_EQ(v.pixel(1, 3), v.colorOf(1, 0));
+    EXPECT_EQ(v.pixel(1, 5), v.colorOf(1, 0));
+    v.state.mIndexBandLines = 2;
+    v.arrive(drawMergedEncodedColumnLines, 0);
+    EXPECT_EQ(v.pixel(0, 3), v.colorOf(0, 0));
+    EXPECT_EQ(v.pixel(0, 4), v.colorOf(0, 3));
+    EXPECT_EQ(v.pixel(0, 5), 0xFF123456u);
+    // No index positions: nothing drawn.
+    v.layout.mIndexAxis = {0, -2, 1, 0, 0};
+    v.clear(0xFF123456u);
+    v.arrive(drawMergedEncodedColumnBlock, 0);
+    EXPECT_EQ(v.pixel(0, 0), 0xFF123456u);
+}
+
+TEST(PaintStages, EncodedScrollingWindow)
+{
+    // 40 positions, 20 shown, 2 pixels each.
+    EncodedView v(40, 40, 1);
+    v.properties.mVisibleLines = 20;
+    v.properties.mPixelsPerLine = 2;
+    for (int p = 0; p <= 15; ++p)
+        v.arrive(scrollEncodedHorizontalOnScanAxis, p);
+    // Up to p = 15 the window starts at 0: position p in slot p.
+    EXPECT_EQ(v.pixel(30, 0), v.colorOf(15, 0));
+    v.arrive(scrollEncodedHorizontalOnScanAxis, 16);
+    // From p = 16 on it scrolls: p stays in slot 15.
+    EXPECT_EQ(v.pixel(30, 0), v.colorOf(16, 0));
+    EXPECT_EQ(v.pixel(28, 0), v.colorOf(15, 0));
+    // Forward by 2: the image moves 4 pixels and slots 18 and 19 show the
+    // positions entering at the end.
+    v.arrive(scrollEncodedHorizontalOnScanAxis, 18);
+    EXPECT_EQ(v.pixel(30, 0), v.colorOf(18, 0));
+    EXPECT_EQ(v.pixel(26, 0), v.colorOf(16, 0));
+    EXPECT_EQ(v.pixel(36, 0), v.colorOf(21, 0));
+    EXPECT_EQ(v.pixel(38, 0), v.colorOf(22, 0));
+}
+
+TEST(PaintStages, StackingMovesBackByTheScrollBlock)
+{
+    EncodedView v(1, 400, 2);
+    v.state.mColorBuffer = {0xFF000001u, 0xFF000002u};
+    v.properties.mScrollBlock = 200;
+    v.properties.mCurrentOffset = 0;
+    const qint16 samples[1] = {0};
+    for (int i = 0; i < 400; ++i)
+        v.run(scrollStackingHorizontal, samples, 1);
+    EXPECT_EQ(v.properties.mWritePosition, 400);
+    EXPECT_EQ(v.pixel(399, 1), 0xFF000002u);
+    v.drawer->frameLayer->setPixel(250, 0, 0xFFEEEEEEu);
+    v.state.mColorBuffer = {0xFF000003u, 0xFF000004u};
+    v.run(scrollStackingHorizontal, samples, 1);
+    EXPECT_EQ(v.properties.mWritePosition, 201);
+    EXPECT_EQ(v.pixel(200, 0), 0xFF000003u);
+    EXPECT_EQ(v.pixel(50, 0), 0xFFEEEEEEu);
+    EXPECT_EQ(v.pixel(201, 0), 0xFF123456u);
+    // Paused: the slice replaces the line written last.
+    v.state.mPaused = true;
+    v.state.mColorBuffer = {0xFF000005u, 0xFF000006u};
+    v.run(scrollStackingHorizontal, samples, 1);
+    EXPECT_EQ(v.properties.mWritePosition, 201);
+    EXPECT_EQ(v.pixel(200, 0), 0xFF000005u);
+}
+
+TEST(PaintStages, SmoothShowsTheImageBeforeTheSlice)
+{
+    EncodedView v(1, 3, 4);
+    v.state.mPixelSampleMap = {0, 0, 0, 0};
+    const qint16 samples[1] = {0};
+    v.state.mColorBuffer = {0xFF000001u};
+    v.run(scrollSmoothVertical, samples, 1);
+    v.state.mColorBuffer = {0xFF000002u};
+    v.run(scrollSmoothVertical, samples, 1);
+    // Shown: the layer before the second slice's line.
+    EXPECT_EQ(v.pixel(0, 0), 0xFF000001u);
+    EXPECT_EQ(v.drawer->frameLayer->pixel(0, 0), 0xFF000002u);
+    EXPECT_EQ(v.drawer->frameLayer->pixel(0, 1), 0xFF000001u);
+    // Paused: line 0 is overwritten without a shift.
+    v.state.mPaused = true;
+    v.state.mColorBuffer = {0xFF000003u};
+    v.run(scrollSmoothVertical, samples, 1);
+    EXPECT_EQ(v.drawer->frameLayer->pixel(0, 0), 0xFF000003u);
+    EXPECT_EQ(v.drawer->frameLayer->pixel(0, 1), 0xFF000001u);
+}

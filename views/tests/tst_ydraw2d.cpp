@@ -1,0 +1,199 @@
+#include "stagefixture.h"
+
+#include <QPainter>
+
+namespace {
+
+// The image as a painter shows it through y2dBlit onto a canvas.
+QImage blitted(Y2dDrawer* drawer, int width, int height, int w = -1, int h = -1)
+{
+    QImage canvas(width, height, QImage::Format_RGB32);
+    canvas.fill(0xFF000000u);
+    QPainter p(&canvas);
+    EXPECT_TRUE(y2dBlit(drawer, 0, 0, w, h, &p));
+    return canvas;
+}
+
+} // namespace
+
+TEST(Y2dDrawer, BlitsTheWholeImageOrItsTopLeftPart)
+{
+    StageFixture f(40, 30);
+    f.clear(0xFFFFFFFFu);
+    EXPECT_EQ(blitted(f.drawer.get(), 40, 30).pixel(39, 29), 0xFFFFFFFFu);
+    const QImage part = blitted(f.drawer.get(), 40, 30, 10, 20);
+    EXPECT_EQ(part.pixel(9, 19), 0xFFFFFFFFu);
+    EXPECT_EQ(part.pixel(10, 19), 0xFF000000u);
+    EXPECT_EQ(part.pixel(9, 20), 0xFF000000u);
+}
+
+TEST(Y2dDrawer, MirrorsTheBlitByOrientation)
+{
+    // Orientation: mirror flags of the view (1 left to right, 3 upside down).
+    const struct {
+        int orientation;
+        bool horizontal;
+        bool vertical;
+        QPoint shown;
+    } cases[] = {{0, false, false, {1, 2}}, {1, true, false, {8, 2}}, {2, false, false, {1, 2}}, {3, false, true, {1, 3}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        StageFixture f(10, 6);
+        f.clear(0xFF000000u);
+        f.drawer->image->setPixel(1, 2, 0xFFFF0000u);
+        y2dSetMirror(f.drawer.get(), c.horizontal, c.vertical);
+        EXPECT_EQ(blitted(f.drawer.get(), 10, 6).pixel(c.shown), 0xFFFF0000u);
+        // The image itself stays in the one orientation every stage draws in.
+        EXPECT_EQ(f.pixel(1, 2), 0xFFFF0000u);
+    }
+}
+
+TEST(Y2dDrawer, PenSettings)
+{
+    StageFixture f;
+    y2dSetPenSettings(f.drawer.get(), 0x00FF0000u, 1, false);
+    EXPECT_TRUE(y2dPen(f.drawer.get()).isCosmetic());
+    EXPECT_EQ(y2dPen(f.drawer.get()).color().rgba(), 0xFFFF0000u);
+    EXPECT_EQ(y2dPen(f.drawer.get()).style(), Qt::SolidLine);
+    y2dSetPenSettings(f.drawer.get(), 0x8000FF00u, 3, true);
+    EXPECT_EQ(y2dPen(f.drawer.get()).width(), 3);
+    EXPECT_EQ(y2dPen(f.drawer.get()).color().rgba(), 0x8000FF00u);
+    EXPECT_EQ(y2dPen(f.drawer.get()).style(), Qt::DashLine);
+    const QPen saved = y2dPen(f.drawer.get());
+    y2dSetPenSettings(f.drawer.get(), 0, 1, false);
+    y2dRestorePen(f.drawer.get(), saved);
+    EXPECT_EQ(y2dPen(f.drawer.get()), saved);
+}
+
+TEST(Y2dDrawer, DrawsPolylinesBoxesAndArcs)
+{
+    StageFixture f(50, 50);
+    f.clear(0xFF000000u);
+    y2dSetPenSettings(f.drawer.get(), 0xFFFFFF, 1, false);
+    y2dMoveTo(f.drawer.get(), 0, 0);
+    y2dDrawLine(f.drawer.get(), 10, 0);
+    y2dDrawLine(f.drawer.get(), 10, 10);
+    EXPECT_EQ(f.pixel(5, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(f.pixel(10, 5), 0xFFFFFFFFu);
+    y2dDrawBox(f.drawer.get(), 20, 20, 5, 4);
+    EXPECT_EQ(f.pixel(24, 23), 0xFFFFFFFFu);
+    EXPECT_EQ(f.pixel(25, 23), 0xFF000000u);
+    EXPECT_EQ(f.pixel(22, 21), 0xFF000000u);
+
+    StageFixture arc(50, 50);
+    arc.clear(0xFF000000u);
+    y2dSetPenSettings(arc.drawer.get(), 0xFFFFFF, 1, false);
+    // A quarter circle from 3 o'clock to 12 o'clock (1/64 degree).
+    y2dDrawArc(arc.drawer.get(), 25, 25, 20, 0, 5760);
+    int upperRight = 0;
+    int elsewhere = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x)
+            if (arc.pixel(x, y) == 0xFFFFFFFFu)
+                (x >= 25 && y <= 25 ? upperRight : elsewhere)++;
+    EXPECT_GT(upperRight, 20);
+    EXPECT_EQ(elsewhere, 0);
+    EXPECT_EQ(arc.pixel(45, 25), 0xFFFFFFFFu);
+    EXPECT_EQ(arc.pixel(25, 5), 0xFFFFFFFFu);
+}
+
+TEST(Y2dDrawer, MirroredTextReadsCorrectlyAfterTheBlit)
+{
+    // The same text drawn plainly and drawn for a mirrored view: after the
+    // mirrored blit the second shows the first's pixels.
+    StageFixture plain(80, 30);
+    plain.clear(0xFF000000u);
+    y2dSetPenSettings(plain.drawer.get(), 0xFFFFFF, 1, false);
+    y2dDrawText(plain.drawer.get(), 5, 20, "Fy7");
+    const QImage expected = blitted(plain.drawer.get(), 80, 30);
+
+    StageFixture mirrored(80, 30);
+    mirrored.clear(0xFF000000u);
+    y2dSetPenSettings(mirrored.drawer.get(), 0xFFFFFF, 1, false);
+    y2dSetMirror(mirrored.drawer.get(), true, false);
+    y2dDrawText(mirrored.drawer.get(), 5, 20, "Fy7");
+    const QImage shown = blitted(mirrored.drawer.get(), 80, 30);
+
+    // Text at x = 5 lands at 80 - 1 - 5 - width on the screen: compare the
+    // inked columns' shapes, aligned at their first inked column.
+    auto ink = [](const QImage& image) {
+        QVector<QVector<bool>> columns;
+        for (int x = 0; x < image.width(); ++x) {
+            QVector<bool> column;
+            bool any = false;
+            for (int y = 0; y < image.height(); ++y) {
+                const bool set = qGray(image.pixel(x, y)) > 128;
+                column.append(set);
+                any = any || set;
+            }
+            if (any || !columns.isEmpty())
+                columns.append(column);
+        }
+        while (!columns.isEmpty() && !columns.last().contains(true))
+            columns.removeLast();
+        return columns;
+    };
+    const auto a = ink(expected);
+    const auto b = ink(shown);
+    ASSERT_FALSE(a.isEmpty());
+    EXPECT_EQ(a, b);
+}
+
+TEST(Y2dDrawer, GuardedCallInsideTheRawLockDrawsNothing)
+{
+    StageFixture f(10, 10);
+    f.clear(0xFF000000u);
+    y2dLock(f.drawer.get());
+    const std::string log = StageFixture::capturedErrors([&] {
+        y2dMoveTo(f.drawer.get(), 0, 0);
+        y2dDrawLine(f.drawer.get(), 9, 9);
+    });
+    y2dUnlock(f.drawer.get());
+    EXPECT_NE(log.find("y2dMoveTo() MUTEX LOCKED"), std::string::npos) << log;
+    EXPECT_NE(log.find("y2dDrawLine() MUTEX LOCKED"), std::string::npos) << log;
+    EXPECT_EQ(f.pixel(5, 5), 0xFF000000u);
+}
+
+TEST(Y2dDrawer, DirectDrawingNeedsThePaintInProgress)
+{
+    StageFixture f(20, 20);
+    y2dSetPenSettings(f.drawer.get(), 0xFF0000, 1, false);
+    const std::string log = StageFixture::capturedErrors([&] {
+        y2dDrawLineDirect(f.drawer.get(), 5, 5);
+        y2dDrawBoxDirect(f.drawer.get(), 0, 0, 5, 5);
+    });
+    // Logged once per drawer, not once per call.
+    const size_t first = log.find("outside a paint");
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find("outside a paint", first + 1), std::string::npos) << log;
+
+    QImage surface(20, 20, QImage::Format_RGB32);
+    surface.fill(0xFF000000u);
+    QPainter p(&surface);
+    y2dBeginPaint(f.drawer.get(), &p);
+    y2dMoveTo(f.drawer.get(), 0, 10);
+    y2dDrawLineDirect(f.drawer.get(), 19, 10);
+    y2dEndPaint(f.drawer.get());
+    p.end();
+    EXPECT_EQ(surface.pixel(10, 10), 0xFFFF0000u);
+}
+
+TEST(Y2dDrawer, SetImageAndResizeKeepBothImagesOfOneSize)
+{
+    StageFixture f(10, 10);
+    QImage other(30, 12, QImage::Format_RGB32);
+    other.fill(0xFF00FF00u);
+    y2dLock(f.drawer.get());
+    y2dSetImage(f.drawer.get(), other);
+    y2dUnlock(f.drawer.get());
+    EXPECT_EQ(f.drawer->image->size(), QSize(30, 12));
+    EXPECT_EQ(f.drawer->frameLayer->size(), QSize(30, 12));
+    EXPECT_EQ(f.pixel(29, 11), 0xFF00FF00u);
+
+    y2dResizeDrawer(f.drawer.get(), &f.widget, 7, 5);
+    f.clear(0xFF0000FFu);
+    EXPECT_EQ(f.drawer->image->size(), QSize(7, 5));
+    EXPECT_EQ(f.drawer->frameLayer->pixel(6, 4), 0xFF0000FFu);
+    EXPECT_EQ(f.pixel(6, 4), 0xFF0000FFu);
+    EXPECT_EQ(y2dByteCount(f.drawer.get()), 7 * 5 * 4);
+}
