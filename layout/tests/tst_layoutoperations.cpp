@@ -130,7 +130,7 @@ TEST_F(LayoutOperations, EndSaveCollectsLinksAndRefusesWhatCannotBeRead)
         auto* cursor = new zel::session::Cursor(cursors, QStringLiteral("angular"), -1,
             zel::enums::CursorType::Angular, zel::cursor::AxisPair(), QString());
         cursors->endChildrenChange();
-        cursorId = cursor->layoutId()->value();
+        cursorId = cursor->layoutId()->value().value();
     }
     YLayoutDoc doc = fromText(inSheet(QStringLiteral(
         "<row height=\"100\"><view type=\"s\" width=\"50\"><cursor type=\"angular\" id=\"1\"/></view>"
@@ -144,7 +144,7 @@ TEST_F(LayoutOperations, EndSaveCollectsLinksAndRefusesWhatCannotBeRead)
     QStringList collected;
     YLayoutDoc::setCursorLinkCollector([&](const zel::session::Cursor& cursor, QList<StCursorLink*>& links) {
         collected << cursor.objectName();
-        links.append(new StCursorLink { cursor.layoutId()->value(), 0, 99, 1, 3 });
+        links.append(new StCursorLink { cursor.layoutId()->value().value(), 0, 99, 1, 3 });
     });
     zel::logger::init();
     zel::logger::setLevel(zel::logger::LevelError);

@@ -159,6 +159,16 @@ QDomDocument model3dOptions()
     return doc;
 }
 
+// An A-scan with a gate, above the C-scan that follows the gate.
+Column gatedCScan(Builder& b, int scan)
+{
+    StViewInfo* a = b.view(scan, VT::AScan);
+    const int gate = b.cursor(a, CT::Gate);
+    StViewInfo* c = b.view(scan, VT::CScan);
+    Builder::follow(c, gate);
+    return stacked({ a, c });
+}
+
 // The first view of every scan: what makes the scan's kind known.
 StViewInfo* mainView(Builder& b, const Mix& mix, int scan)
 {
@@ -242,13 +252,8 @@ const std::vector<Template>& templates()
                         Builder::follow(c, gate);
                         return Column { { s, 40 }, { a, 20 }, { bscan, 20 }, { c, 20 } };
                     }
-                    if (kind == Conv) {
-                        StViewInfo* a = b.view(scan, VT::AScan);
-                        const int gate = b.cursor(a, CT::Gate);
-                        StViewInfo* c = b.view(scan, VT::CScan);
-                        Builder::follow(c, gate);
-                        return stacked({ a, c });
-                    }
+                    if (kind == Conv)
+                        return gatedCScan(b, scan);
                     return stacked({ b.view(scan, VT::TOFD) });
                 });
             } },
@@ -306,11 +311,7 @@ const std::vector<Template>& templates()
                 return perScan(b, mix, [](Builder& b, Kind kind, int scan) {
                     if (kind == Tofd)
                         return stacked({ b.view(scan, VT::TOFD) });
-                    StViewInfo* a = b.view(scan, VT::AScan);
-                    const int gate = b.cursor(a, CT::Gate);
-                    StViewInfo* c = b.view(scan, VT::CScan);
-                    Builder::follow(c, gate);
-                    return stacked({ a, c });
+                    return gatedCScan(b, scan);
                 });
             } },
         { "merged", "S/Merged", "The sectorial view of each phased-array scan with the merged C-scan and merged top view of all of them, for two-axis encoded data.",
