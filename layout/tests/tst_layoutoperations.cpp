@@ -7,7 +7,10 @@
 
 #include "layout/ylayoutfilter.h"
 
+#include "config/geometry/probelist.h"
+#include "config/geometry/probemono.h"
 #include "config/inspection/encoderssetup.h"
+#include "config/scans/scan_elements.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scanlist.h"
 #include "session/cursors/cursor.h"
@@ -29,15 +32,26 @@ protected:
         YLayoutDoc::setCursorLinkCollector(nullptr);
         filetest::FileFixture::TearDown();
     }
-    // An open file whose scans have these classes, after its first
-    // (sectorial) scan is removed.
+    // An open file whose scans have these classes, in place of its first
+    // (sectorial) scan. Each mono-element scan transmits on a probe of its
+    // own; TOFD scans receive on one more.
     zel::config::File* fileWith(const QString& name, const QStringList& classes)
     {
         zel::config::File* file = newFile(name);
         Transaction guard;
-        zel::config::ScanList* scans = file->config()->scans();
-        for (int i = 0; i < classes.size(); ++i)
-            scans->addNamedChild(QStringLiteral("scan%1").arg(i), classes[i]);
+        zel::config::Config* config = file->config();
+        zel::config::ScanList* scans = config->scans();
+        const QString receiver = QStringLiteral("receiver");
+        config->probes()->addNamedChild(receiver, zel::config::ProbeMono::staticClassName());
+        for (int i = 0; i < classes.size(); ++i) {
+            auto* scan = static_cast<zel::config::Scan*>(scans->addNamedChild(QStringLiteral("scan%1").arg(i), classes[i]));
+            if (classes[i] != QLatin1String("config::Conventional") && classes[i] != QLatin1String("config::TOFD"))
+                continue;
+            const QString probe = QStringLiteral("mono%1").arg(i);
+            config->probes()->addNamedChild(probe, zel::config::ProbeMono::staticClassName());
+            scan->probeNameTx()->setValue(probe);
+            scan->probeNameRx()->setValue(classes[i] == QLatin1String("config::TOFD") ? receiver : probe);
+        }
         scans->removeChild(scans->children().first());
         return file;
     }
