@@ -116,10 +116,15 @@ TEST_F(LayoutOperations, ReorderScanIdsMapsScansOfEachKind)
 
 TEST_F(LayoutOperations, BindConfigFilesTakesTheLastOpenFileOfThePath)
 {
-    zel::config::File* first = newFile(QStringLiteral("weld.utcfg"));
-    zel::config::File* second = newFile(QStringLiteral("weld.utcfg"));
+    // Two open files of one path.
+    zel::config::File* first = addFile(QStringLiteral("first"));
+    zel::config::File* second = addFile(QStringLiteral("second"));
+    {
+        Transaction guard;
+        first->startAsNewFile(path(QStringLiteral("weld.utcfg")));
+        second->startAsNewFile(path(QStringLiteral("weld.utcfg")));
+    }
     newFile(QStringLiteral("other.utcfg"));
-    ASSERT_NE(first->objectName(), second->objectName());
     YLayoutDoc doc;
     doc.load(dataPath(QStringLiteral("workspace.xml")));
     doc.mConfigs[0].file = path(QStringLiteral("weld.utcfg"));

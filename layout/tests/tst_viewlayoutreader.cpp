@@ -142,8 +142,9 @@ TEST(ViewLayoutReader, EveryFaultFailsTheReadWithItsMessage)
         const QString fromFile = messageOf([&] { reader.load(doc, path); });
         EXPECT_TRUE(fromFile.startsWith(QStringLiteral("Error loading layout file \"%1\":\n\n%2").arg(path, fixed)))
             << fromFile.toStdString();
-        if (idAt < 0)
+        if (idAt < 0) {
             EXPECT_EQ(fromFile, QStringLiteral("Error loading layout file \"%1\":\n\n%2").arg(path, inner));
+        }
         EXPECT_EQ(describe(doc), before);
     }
 }
