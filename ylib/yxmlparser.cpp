@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -31,6 +32,46 @@ YXmlParser::YXmlParser() = default;
 
 YXmlParser::~YXmlParser() = default;
 
+void YXmlParser::scanElement(const QXmlStreamReader&, bool) {}
+
+// Files come from other people, and every consumer of a DOM tree (and the
+// tree's own destructor) recurses along its nesting: a document nested deeper
+// than any of ours is refused before the DOM is built, and so is what a
+// format's reader refuses while scanning. The scan stops at the first fault
+// of its own; the DOM parser then reports that fault in its words.
+void YXmlParser::checkStructure(const QByteArray& bytes)
+{
+    QXmlStreamReader reader(bytes);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (++depth > maxDepth)
+                throwParseError(int(reader.lineNumber()), int(reader.columnNumber()),
+                                QCoreApplication::translate("QApplication", "elements nested deeper than %1 levels")
+                                    .arg(maxDepth));
+            scanElement(reader, true);
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+            scanElement(reader, false);
+        }
+    }
+}
+
+// Parsed into a separate document, so that a broken input leaves the current
+// one as it was.
+QDomDocument YXmlParser::parse(const QByteArray& bytes)
+{
+    checkStructure(bytes);
+    QDomDocument parsed;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!parsed.setContent(bytes, &message, &line, &column))
+        throwParseError(line, column, message);
+    return parsed;
+}
+
 QByteArray YXmlParser::toByteArray() const
 {
     return mDocument.toByteArray(1);
@@ -42,29 +83,15 @@ void YXmlParser::load(QFile& file)
         throw zel::Exception(QCoreApplication::translate("QApplication", "Cannot open file %1:\n%2")
                                  .arg(file.fileName(), file.errorString()),
                              severity);
-    // Parsed into a separate document, so that a broken file leaves the
-    // current one as it was.
-    QDomDocument parsed;
-    QString message;
-    int line = 0;
-    int column = 0;
-    const bool ok = parsed.setContent(&file, &message, &line, &column);
+    const QByteArray bytes = file.readAll();
     file.close();
-    if (!ok)
-        throwParseError(line, column, message);
-    mDocument = parsed;
+    mDocument = parse(bytes);
     mFileName = file.fileName();
 }
 
 void YXmlParser::loadFromByteArray(const QByteArray& bytes)
 {
-    QDomDocument parsed;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!parsed.setContent(bytes, &message, &line, &column))
-        throwParseError(line, column, message);
-    mDocument = parsed;
+    mDocument = parse(bytes);
     mFileName = QLatin1String("");
 }
 

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 class QFile;
+class QXmlStreamReader;
 
 // A DOM document together with the name of the file it was last read from or
 // written to: the base of the program's small XML files (application setup,
@@ -14,8 +15,11 @@ class QFile;
 class Q_DECL_EXPORT YXmlParser
 {
 public:
+    // Deeper documents are refused with the parse error.
+    static constexpr int maxDepth = 256;
+
     YXmlParser();
-    ~YXmlParser();
+    virtual ~YXmlParser();
 
     QDomDocument& document() { return mDocument; }
     const QDomDocument& document() const { return mDocument; }
@@ -30,6 +34,7 @@ public:
     QByteArray toByteArray() const;
 
     // Reads and parses the whole file. On failure the document is untouched.
+    // Documents nested deeper than maxDepth elements fail as parse errors.
     void load(QFile& file);
     void loadFromByteArray(const QByteArray& bytes);
     // The name the layout classes use for loadFromByteArray.
@@ -39,7 +44,17 @@ public:
     // replaced only once everything is written: a failure keeps the old file.
     void save(QFile& file);
 
+protected:
+    // Called for every element start and end while a read scans the input,
+    // before the document is built: the reader of a format throws here to
+    // refuse what it would refuse anyway, before building a DOM of it takes
+    // long. Does nothing by default.
+    virtual void scanElement(const QXmlStreamReader& reader, bool start);
+
 private:
+    void checkStructure(const QByteArray& bytes);
+    QDomDocument parse(const QByteArray& bytes);
+
     QDomDocument mDocument;
     QString mFileName;
 };

@@ -1,4 +1,5 @@
 #include "enums/viewenums.h"
+#include "enums/viewtypexmlnames.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,30 @@ TEST(ViewTypeXmlKeys, viewTypesWithoutLayoutName)
     for (int type : unnamed)
         EXPECT_FALSE(named.contains(type)) << type;
     EXPECT_EQ(named.size(), 46 - int(sizeof(unnamed) / sizeof(unnamed[0])));
+}
+
+TEST(ViewTypeXmlKeys, oneWrittenNamePerNamedType)
+{
+    QSet<int> named;
+    for (auto it = viewTypeXmlKeys.cbegin(); it != viewTypeXmlKeys.cend(); ++it)
+        named.insert(it.value());
+    for (int type = -1; type <= 46; ++type) {
+        SCOPED_TRACE(type);
+        const QString name = viewTypeXmlName(type);
+        EXPECT_EQ(name.isEmpty(), !named.contains(type));
+        if (!name.isEmpty())
+            EXPECT_EQ(viewTypeXmlKeys.value(name, -1), type);
+    }
+    EXPECT_EQ(viewTypeXmlName(0), QStringLiteral("sscan"));
+    EXPECT_EQ(viewTypeXmlName(6), QStringLiteral("thicknessbscanenc"));
+    for (int mode = -1; mode <= 7; ++mode) {
+        SCOPED_TRACE(mode);
+        const QString name = model3dXmlName(mode);
+        EXPECT_EQ(name.isEmpty(), mode < 0 || mode > 6);
+        if (!name.isEmpty())
+            EXPECT_EQ(model3dXmlKeys.value(name, -1), mode);
+    }
+    EXPECT_EQ(model3dXmlName(1), QStringLiteral("probe"));
 }
 
 TEST(Model3dXmlKeys, layoutNamesSelectDisplayModes)

@@ -210,3 +210,24 @@ TEST(YXmlParser, SaveWritesUtf8AndKeepsTheOldFileOnFailure)
 }
 
 } // namespace
+
+namespace {
+
+TEST(YXmlParser, RefusesDocumentsNestedTooDeeply)
+{
+    const auto nested = [](int depth) {
+        return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+    };
+    YXmlParser parser;
+    parser.loadFromByteArray(nested(YXmlParser::maxDepth));
+    EXPECT_EQ(parser.document().documentElement().tagName(), QStringLiteral("a"));
+
+    for (const int depth : { YXmlParser::maxDepth + 1, 100000 }) {
+        SCOPED_TRACE(depth);
+        EXPECT_THAT(thrownMessage([&] { parser.loadFromByteArray(nested(depth)); }).toStdString(),
+                    ::testing::StartsWith("Parse error at line 1, \n column "));
+    }
+    EXPECT_EQ(parser.document().documentElement().tagName(), QStringLiteral("a"));
+}
+
+} // namespace

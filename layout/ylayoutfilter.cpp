@@ -1,0 +1,256 @@
+#include "layout/ylayoutfilter.h"
+
+#include "layout/yxmlviewlayout.h"
+
+#include "config/config.h"
+#include "config/file.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderssetup.h"
+#include "config/scans/lscan.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scanlist.h"
+#include "dorvutils/exception.h"
+#include "enums/viewenums.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "ylib/logger.h"
+
+#include <QDir>
+#include <QHash>
+#include <QMultiMap>
+
+#include <cmath>
+#include <mutex>
+
+namespace {
+
+using T = zel::enums::View2dType;
+
+struct Counts
+{
+    int pa = 0;
+    int sectorial = 0;
+    int conventional = 0;
+    int tofd = 0;
+};
+
+Counts countTypes(const QVector<int>& types, int count)
+{
+    Counts c;
+    for (int i = 0; i < count && i < types.size(); ++i) {
+        switch (types[i]) {
+        case 0:
+            ++c.sectorial;
+            ++c.pa;
+            break;
+        case 1:
+            ++c.pa;
+            break;
+        case 2:
+            ++c.conventional;
+            break;
+        case 3:
+            ++c.tofd;
+            break;
+        default:
+            break;
+        }
+    }
+    return c;
+}
+
+bool isZero(double value)
+{
+    return std::fabs(value) <= 1e-12;
+}
+
+} // namespace
+
+YLayoutFilter::YLayoutFilter(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    // The built-in layouts never change while the program runs; folders on
+    // disk do, and are read again every time.
+    if (!folder.startsWith(QLatin1Char(':'))) {
+        mEntries = loadFolder(folder);
+        return;
+    }
+    static std::mutex mutex;
+    static QHash<QString, QList<LayoutEntry>> cache;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = cache.find(folder);
+    if (it == cache.end())
+        it = cache.insert(folder, loadFolder(folder));
+    mEntries = it.value();
+}
+
+YLayoutFilter::~YLayoutFilter()
+{
+    mFiltered.clear();
+    mEntries.clear();
+}
+
+QList<YLayoutFilter::LayoutEntry> YLayoutFilter::loadFolder(const QString& folder)
+{
+    QList<LayoutEntry> entries;
+    QStringList folders = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    folders.prepend(QStringLiteral("."));
+    for (const QString& sub : folders) {
+        const QString path = folder + QLatin1Char('/') + sub + QLatin1Char('/');
+        const QStringList files = QDir(path).entryList(
+            { QStringLiteral("*.xml") }, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        for (const QString& name : files) {
+            LayoutEntry entry;
+            try {
+                YXmlViewLayout reader;
+                reader.load(entry.document, path + name);
+            } catch (const zel::Exception& e) {
+                zel::logger::error(QStringLiteral("Layout file %1 failed to load properly: %2").arg(name, e.message()));
+                continue;
+            }
+            if (readEntry(entry))
+                entries.append(entry);
+        }
+    }
+    return entries;
+}
+
+bool YLayoutFilter::readEntry(LayoutEntry& entry)
+{
+    const YLayoutDoc& doc = entry.document;
+    if (doc.mKind == WorkspaceLayout) {
+        zel::logger::error(
+            QStringLiteral("Layout file %1 can't be loaded: WorkspaceLayout is not supported by YLayoutFilter")
+                .arg(doc.mFileName));
+        return false;
+    }
+    entry.scanCount = doc.mConfigs.isEmpty() ? 0 : doc.mConfigs.first().scanCount;
+    entry.scanTypes = QVector<int>(qMax(0, entry.scanCount), 2);
+    if (doc.mWindows.isEmpty() || doc.mWindows.first().isEmpty())
+        return true;
+    for (const StViewInfo* view : doc.mWindows.first().first().views) {
+        // Scan ids come from the file: those outside the profile take no part.
+        if (!view->is2dView() || view->scanId < 0 || view->scanId >= entry.scanTypes.size())
+            continue;
+        const int type = view->scanTypeShown();
+        if (type >= 0)
+            entry.scanTypes[view->scanId] = type;
+    }
+    return true;
+}
+
+bool YLayoutFilter::matches(const LayoutEntry& entry, const Filter& filter)
+{
+    bool result = true;
+    const Counts wanted = countTypes(filter.scanTypes, filter.scanCount);
+    const int n = entry.scanCount;
+    if (filter.type == MultiScanLayout && n == 1)
+        result = false;
+    if (filter.type == SingleScanLayout && n >= 2)
+        result = false;
+    if (filter.scanCount > 0 && n != filter.scanCount)
+        result = false;
+    const Counts offered = countTypes(entry.scanTypes, n);
+    if (offered.pa != wanted.pa || offered.tofd != wanted.tofd || offered.conventional != wanted.conventional)
+        result = false;
+
+    const YLayoutDoc& doc = entry.document;
+    if (doc.mWindows.isEmpty() || doc.mWindows.first().isEmpty())
+        return result;
+    const bool twoAxes = filter.encoderSetup == 2;
+    for (const StViewInfo* view : doc.mWindows.first().first().views) {
+        if (!view->is2dView())
+            continue;
+        switch (view->subType) {
+        case T::BScan:
+        case T::BScanCorrected:
+        case T::ScrollingBScan:
+        case T::EncodedBScan:
+            result = result && filter.bScanAllowed;
+            break;
+        case T::ThicknessBScan:
+        case T::ThicknessBScanEnc:
+        case T::ScrollingThicknessBScan:
+            result = result && filter.bScanAllowed && filter.zeroDegreeBeam;
+            break;
+        case T::DScan:
+        case T::ScrollingDScan:
+        case T::EncodedDScan:
+            result = result && filter.dScanAllowed;
+            break;
+        case T::CScan:
+        case T::ScrollingCScan:
+        case T::EncodedCScan:
+            result = result && wanted.sectorial == 0;
+            break;
+        case T::MergedCScan:
+        case T::MergedCScanEncoded:
+            result = result && wanted.sectorial == 0 && twoAxes;
+            break;
+        case T::MergedTop:
+        case T::MergedEnd:
+        case T::MergedTopEncoded:
+        case T::MergedEndEncoded:
+            result = result && twoAxes && filter.analysis;
+            break;
+        default:
+            break;
+        }
+    }
+    return result;
+}
+
+void YLayoutFilter::filter(Filter filter)
+{
+    mFiltered.clear();
+    if (filter.type == WorkspaceLayout) {
+        zel::logger::error(QStringLiteral("filter.type == WorkspaceLayout is not supported as a filter"));
+        return;
+    }
+    QMultiMap<QString, const YLayoutDoc*> byName;
+    for (const LayoutEntry& entry : mEntries) {
+        if (matches(entry, filter))
+            byName.insert(entry.document.mName, &entry.document);
+    }
+    for (const YLayoutDoc* doc : byName)
+        mFiltered.append(*doc);
+}
+
+bool YLayoutFilter::matchesDocument(const YLayoutDoc& document, const Filter& filter)
+{
+    if (!document.isSingleSheetLayout())
+        return false;
+    LayoutEntry entry;
+    entry.document = document;
+    return readEntry(entry) && matches(entry, filter);
+}
+
+void YLayoutFilter::filterForFile(Filter& filter, const QString& fileName)
+{
+    zel::param::Transaction guard(true);
+    const auto* file = static_cast<const zel::config::File*>((*zel::param::System::instance()->files())[fileName]);
+    const zel::config::Config* config = file->config();
+    filter.analysis = file->isAnalysis();
+    filter.encoderSetup = config->encoders()->setup()->value().toInt();
+    filter.bScanAllowed = true;
+    filter.dScanAllowed = filter.encoderSetup == 2;
+    const QList<zel::param::Param*>& scans = config->scans()->children();
+    filter.scanCount = scans.size();
+    filter.type = filter.scanCount == 1 ? SingleScanLayout : MultiScanLayout;
+    filter.scanTypes.clear();
+    for (const zel::param::Param* child : scans)
+        filter.scanTypes.append(static_cast<const zel::config::Scan*>(child)->scanType()->value().toInt());
+    filter.zeroDegreeBeam = false;
+    for (int i = 0; i < scans.size() && !filter.zeroDegreeBeam; ++i) {
+        const auto* scan = static_cast<const zel::config::Scan*>(scans[i]);
+        if (filter.scanTypes[i] == 1) {
+            filter.zeroDegreeBeam
+                = isZero(static_cast<const zel::config::LScan*>(scan)->angle()->value().value());
+        } else if (filter.scanTypes[i] == 2) {
+            const QVector<zel::flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
+            filter.zeroDegreeBeam = !laws.isEmpty() && isZero(laws.first().tx.beamAngle);
+        }
+    }
+}

@@ -1,0 +1,180 @@
+#include "layout/yxmlviewlayout.h"
+
+#include "layout/xmlviewtypes.h"
+#include "layout/ylayoutdoc.h"
+
+#include "dorvutils/exception.h"
+#include "enums/catalogue.h"
+#include "enums/cursortypealiases.h"
+#include "ylib/logger.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int severity = 4;
+
+[[noreturn]] void fail(const QString& message, int level = severity)
+{
+    throw zel::Exception(message, level);
+}
+
+// The key a view's type is written with. A type without one cannot be
+// stored: the save fails rather than write a file that reads back otherwise.
+QString typeKey(const StViewInfo& view)
+{
+    if (!xmlViewTypes().contains(view.className)) {
+        const QString text = view.className
+            + QStringLiteral(" does not support subType (there is no QHash<QString, short> for it in xmlViewTypes), "
+                             "subType should be -1");
+        zel::logger::fatal(text);
+        fail(text);
+    }
+    const QString key = xmlViewTypeKey(view.className, view.subType);
+    if (key.isEmpty()) {
+        const QString text = view.className + QStringLiteral(" subType ") + QString::number(view.subType)
+            + QStringLiteral(" is unknown (there is no QHash<QString, short> entry for it in xmlViewTypes in enums)");
+        zel::logger::fatal(text);
+        fail(text);
+    }
+    return key;
+}
+
+void appendEntries(QDomDocument& dom, QDomElement& parent, const QList<StCursorInfo*>& entries, const QString& tag)
+{
+    for (const StCursorInfo* entry : entries) {
+        QDomElement element = dom.createElement(tag);
+        element.setAttribute(QStringLiteral("id"), entry->id);
+        element.setAttribute(QStringLiteral("type"), zel::enums::cursorTypeAliases.name(entry->type));
+        if (!entry->content.isNull())
+            element.appendChild(dom.importNode(entry->content.documentElement(), true));
+        parent.appendChild(element);
+    }
+}
+
+} // namespace
+
+void YXmlViewLayout::save(const YLayoutDoc& doc, const QString& fileName)
+{
+    writeDom(doc);
+    try {
+        QFile file(fileName);
+        YXmlParser::save(file);
+    } catch (const zel::Exception& e) {
+        fail(QStringLiteral("Error saving layout file \"%1\":\n\n%2").arg(fileName, e.message()));
+    }
+}
+
+QByteArray YXmlViewLayout::saveToByteArray(const YLayoutDoc& doc)
+{
+    writeDom(doc);
+    return toByteArray();
+}
+
+void YXmlViewLayout::writeDom(const YLayoutDoc& doc)
+{
+    QDomDocument& dom = document();
+    dom = QDomDocument(QStringLiteral("ViewLayout"));
+    QDomElement root = dom.createElement(QStringLiteral("ViewLayout"));
+    root.setAttribute(QStringLiteral("version"), 1);
+    root.setAttribute(QStringLiteral("name"), doc.mName);
+    root.setAttribute(QStringLiteral("desc"), doc.mDesc);
+
+    if (doc.mKind == WorkspaceLayout) {
+        QDomElement configs = dom.createElement(QStringLiteral("ConfigFiles"));
+        for (int i = 0; i < doc.mConfigs.size(); ++i) {
+            QDomElement config = dom.createElement(QStringLiteral("config"));
+            config.setAttribute(QStringLiteral("id"), i);
+            config.setAttribute(QStringLiteral("file"), doc.mConfigs[i].file);
+            configs.appendChild(config);
+        }
+        root.appendChild(configs);
+    }
+
+    for (const QVector<StSheetInfo>& window : doc.mWindows) {
+        QDomElement windowElement = dom.createElement(QStringLiteral("window"));
+        for (const StSheetInfo& sheet : window) {
+            QDomElement sheetElement = dom.createElement(QStringLiteral("sheet"));
+            sheetElement.setAttribute(QStringLiteral("name"), sheet.name);
+            const int direction = sheet.root.direction == COLUMNS_DIR ? ROWS_DIR : COLUMNS_DIR;
+            writeNode(sheetElement, doc, sheet, sheet.root, direction, 100);
+            windowElement.appendChild(sheetElement);
+        }
+        root.appendChild(windowElement);
+    }
+
+    QDomElement links = dom.createElement(QStringLiteral("cursorlinks"));
+    for (const StCursorLink* link : doc.mCursorLinks) {
+        QDomElement element = dom.createElement(QStringLiteral("link"));
+        element.setAttribute(QStringLiteral("cursoridA"), link->cursorIdA);
+        element.setAttribute(QStringLiteral("pointA"), link->pointA);
+        element.setAttribute(QStringLiteral("cursoridB"), link->cursorIdB);
+        element.setAttribute(QStringLiteral("pointB"), link->pointB);
+        element.setAttribute(QStringLiteral("axis"), zel::enums::Axis::Value(link->axis).toString());
+        links.appendChild(element);
+    }
+    root.appendChild(links);
+    dom.appendChild(root);
+}
+
+void YXmlViewLayout::writeNode(QDomElement& parent, const YLayoutDoc& doc, const StSheetInfo& sheet,
+    const StSplitNode& node, int parentDirection, int size)
+{
+    QDomDocument& dom = document();
+    if (!node.children.empty()) {
+        QDomElement split;
+        if (parentDirection == ROWS_DIR) {
+            split = dom.createElement(QStringLiteral("row"));
+            split.setAttribute(QStringLiteral("height"), size);
+        } else {
+            split = dom.createElement(QStringLiteral("column"));
+            split.setAttribute(QStringLiteral("width"), size);
+        }
+        for (const StSplitChild& child : node.children)
+            writeNode(split, doc, sheet, child.node, node.direction, child.size);
+        parent.appendChild(split);
+        return;
+    }
+
+    const StViewInfo* view = nullptr;
+    for (const StViewInfo* candidate : sheet.views) {
+        if (candidate->uuid == node.uuid)
+            view = candidate;
+    }
+    if (!view)
+        fail(QStringLiteral("One of the layout splitters is empty."));
+
+    QDomElement element = dom.createElement(QStringLiteral("view"));
+    element.setAttribute(QStringLiteral("class"), view->className);
+    if (view->subType != -1)
+        element.setAttribute(QStringLiteral("type"), typeKey(*view));
+    if (doc.mKind != SingleScanLayout)
+        element.setAttribute(QStringLiteral("scanid"), view->scanId);
+    if (doc.mKind == WorkspaceLayout) {
+        int configId = -1;
+        if (!view->fileName.isEmpty()) {
+            for (int i = 0; i < doc.mConfigs.size(); ++i) {
+                if (doc.mConfigs[i].fileName == view->fileName)
+                    configId = i;
+            }
+            if (configId == -1)
+                fail(QStringLiteral("Cannot find the configid used by the view in the list of configs."), 5);
+        }
+        element.setAttribute(QStringLiteral("configid"), configId);
+    }
+    if (parentDirection == ROWS_DIR)
+        element.setAttribute(QStringLiteral("height"), size);
+    else if (parentDirection == COLUMNS_DIR)
+        element.setAttribute(QStringLiteral("width"), size);
+    else
+        fail(QStringLiteral("Error generating the views layout file.  Incorrect direction = UNKNOWN_DIR."));
+    if (!view->noDataCursor)
+        element.setAttribute(QStringLiteral("datacursor"), view->dataCursor);
+    if (view->referenceCursor != -1)
+        element.setAttribute(QStringLiteral("referencecursor"), view->referenceCursor);
+    if (!view->options.isNull())
+        element.appendChild(dom.importNode(view->options.documentElement(), true));
+    appendEntries(dom, element, view->cursors, QStringLiteral("cursor"));
+    appendEntries(dom, element, view->annotations, QStringLiteral("annotation"));
+    parent.appendChild(element);
+}
