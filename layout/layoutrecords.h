@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include "session/cursors/cursorlink.h"
+
 // The records of a layout document: sheets, their split trees and views, the
 // cursors of a view, the links between cursor axes, the configuration files
 // of a workspace, and the context that travels with every layout load. Plain
@@ -68,16 +70,8 @@ struct Q_DECL_EXPORT StCursorInfo
     QDomDocument content;
 };
 
-// A link between one axis of two cursor points.
-struct Q_DECL_EXPORT StCursorLink
-{
-    int cursorIdA = 0;
-    int pointA = 0;
-    int cursorIdB = 0;
-    int pointB = 0;
-    // A zel::enums::Axis value.
-    int axis = 0;
-};
+// A link between one axis of two cursor points; the session makes them.
+using StCursorLink = zel::session::CursorLink;
 
 // One view of a sheet; owns its cursor and annotation entries.
 struct Q_DECL_EXPORT StViewInfo

@@ -67,7 +67,8 @@ public:
     // last such file wins), then every view to its entry's file.
     void bindConfigFiles();
 
-    // Where endSave gets the link records of a cursor; none by default.
+    // Where endSave gets the link records of a cursor; the cursor itself
+    // (its points' links to other cursors) unless a test installs another.
     static void setCursorLinkCollector(CursorLinkCollector collector);
 
     int mKind = SingleScanLayout;

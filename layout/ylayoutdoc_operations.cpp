@@ -14,6 +14,7 @@
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
 #include "session/session.h"
 #include "ylib/logger.h"
@@ -115,6 +116,8 @@ void YLayoutDoc::endSave()
                             const zel::session::Cursor* cursor = list->cursorByLayoutId(entry->id);
                             if (linkCollector())
                                 linkCollector()(*cursor, mCursorLinks);
+                            else
+                                cursor->appendCursorLinks(mCursorLinks);
                         } catch (const zel::param::ChildNotFoundException& e) {
                             zel::logger::error(e.message());
                         }

@@ -486,5 +486,14 @@ Cursor::PointMoveGuard::~PointMoveGuard()
     mCursor->mMoveDepth = 0;
 }
 
+void Cursor::appendCursorLinks(QList<CursorLink*>& links) const
+{
+    param::Transaction guard(true);
+    for (param::Param* child : mPoints->children()) {
+        if (auto* point = dynamic_cast<CursorPos*>(child))
+            point->appendCursorLinks(links);
+    }
+}
+
 } // namespace session
 } // namespace zel

@@ -27,6 +27,7 @@ class Scan;
 namespace zel::session {
 
 class CursorPos;
+struct CursorLink;
 class Peak;
 class View;
 
@@ -104,6 +105,9 @@ public:
     void captureSpacing();
     void applySpacing();
     void constrainPoint(CursorPos* point);
+    // The layout records of every link from this cursor's points to points
+    // of other cursors; the caller owns the records.
+    void appendCursorLinks(QList<CursorLink*>& links) const;
 
     const cursor::AxisPair& axes() const { return mAxes; }
     void setAxes(const cursor::AxisPair& axes) { mAxes = axes; }

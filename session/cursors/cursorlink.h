@@ -10,11 +10,12 @@ namespace zel::session {
 
 struct CursorLink
 {
-    qint32 cursoridA = -1;
-    qint32 pointA = -1;
-    qint32 cursoridB = -1;
-    qint32 pointB = -1;
-    qint32 axis = -1;
+    qint32 cursorIdA = 0;
+    qint32 pointA = 0;
+    qint32 cursorIdB = 0;
+    qint32 pointB = 0;
+    // A zel::enums::Axis value.
+    qint32 axis = 0;
 };
 
 } // namespace zel::session

@@ -561,6 +561,19 @@ void CursorPos::unlinkAll()
     mSample->unlink();
 }
 
+void CursorPos::appendCursorLinks(QList<CursorLink*>& links) const
+{
+    mMetalPath->appendCursorLink(links);
+    mFocalLaw->appendCursorLink(links);
+    mAmplitude->appendCursorLink(links);
+    mScanEncoder->appendCursorLink(links);
+    mIndexFrame->appendCursorLink(links);
+    mXScan->appendCursorLink(links);
+    mYScan->appendCursorLink(links);
+    mZScan->appendCursorLink(links);
+    mSample->appendCursorLink(links);
+}
+
 // --- the cached state ---
 
 int CursorPos::cachedFocalLaw() const

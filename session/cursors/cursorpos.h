@@ -24,6 +24,8 @@ namespace zel::session {
 
 class Cursor;
 
+struct CursorLink;
+
 class CursorPos : public param::Param
 {
 public:
@@ -107,6 +109,9 @@ public:
     // Takes nine of the linkable leaves out of their chains ("scanFrame" keeps
     // its links).
     void unlinkAll();
+    // The layout records of the links from this point's linkable leaves to
+    // points of other cursors; the caller owns the records.
+    void appendCursorLinks(QList<CursorLink*>& links) const;
     void declareScanDependencies();
 
     // --- the conversions ---

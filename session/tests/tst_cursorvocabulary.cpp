@@ -282,12 +282,21 @@ TEST_F(CursorVocabulary, ACrossCursorLinkIsRecordedOnceFromItsFirstPoint)
         point(p, i)->sample()->appendCursorLink(links);
     ASSERT_EQ(links.size(), 1);
     const session::CursorLink& l = *links.first();
-    EXPECT_EQ(l.cursoridA, 3);
+    EXPECT_EQ(l.cursorIdA, 3);
     EXPECT_EQ(l.pointA, P->index());
-    EXPECT_EQ(l.cursoridB, 7);
+    EXPECT_EQ(l.cursorIdB, 7);
     EXPECT_EQ(l.pointB, Q->index());
     EXPECT_EQ(l.axis, int(enums::Axis::Z));
     qDeleteAll(links);
+    // The walk over every point and leaf of both cursors, as a layout save
+    // makes it, gives the same one record.
+    QList<session::CursorLink*> all;
+    p->appendCursorLinks(all);
+    q->appendCursorLinks(all);
+    ASSERT_EQ(all.size(), 1);
+    EXPECT_EQ(all.first()->cursorIdA, 3);
+    EXPECT_EQ(all.first()->cursorIdB, 7);
+    qDeleteAll(all);
 }
 
 } // namespace
