@@ -171,7 +171,10 @@ void Box3d::doRefreshLegend()
             }
         }
     }
-    d->legend->addEntry(imperial ? QStringLiteral("Units:in") : QStringLiteral("Units:mm"), QString());
+    // Source texts: the legend translates them in its own context.
+    static const char* const units[] = {QT_TRANSLATE_NOOP("InspectionBox", "Units:mm"),
+                                        QT_TRANSLATE_NOOP("InspectionBox", "Units:in")};
+    d->legend->addEntry(QString::fromLatin1(units[imperial ? 1 : 0]), QString());
     renderLegendImage();
 }
 
@@ -387,19 +390,30 @@ void Box3d::paint() {}
 void Box3d::refreshProbes()
 {
     d->probesRequested = true;
-    applyTransformation();
+    requestRepaint("refreshProbes");
 }
 
 void Box3d::refreshPart()
 {
     d->partRequested = true;
-    applyTransformation();
+    requestRepaint("refreshPart");
 }
 
 void Box3d::refreshLegend()
 {
     d->legendRequested = true;
-    applyTransformation();
+    requestRepaint("refreshLegend");
+}
+
+void Box3d::requestRepaint(const char* slot)
+{
+    // The refresh slots are reached from parameter signals: nothing may
+    // leave them. The request stays for the next paint.
+    try {
+        applyTransformation();
+    } catch (const std::exception& e) {
+        logFailure(slot, e);
+    }
 }
 
 bool Box3d::event(QEvent* event)

@@ -81,6 +81,8 @@ protected:
     static void logFailure(const char* operation, const std::exception& e);
 
 private:
+    void requestRepaint(const char* slot);
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -130,12 +130,12 @@ void MeasurementsVTK::setDistance(const int& i, const QVector3D& from, const QVe
     const double v = b[3] - b[2];
     double dx = 0, dy = 0, dz = 0;
     switch (placement) {
-    case 0: dx = -w / 2 - 1; break;
-    case 1: dx = -w / 2 - 1; dy = -1 - v; break;
-    case 2: dx = -4 - w; dy = -v / 2; break;
-    case 3: dx = 1; break;
-    case 4: dx = -w / 2; dz = v + 2; break;
-    case 5: dx = -w / 2; dz = -1 - v; break;
+    case Centered: dx = -w / 2 - 1; break;
+    case Below: dx = -w / 2 - 1; dy = -1 - v; break;
+    case Left: dx = -4 - w; dy = -v / 2; break;
+    case Right: dx = 1; break;
+    case TowardsZ: dx = -w / 2; dz = v + 2; break;
+    case AgainstZ: dx = -w / 2; dz = -1 - v; break;
     default: break;
     }
     mAnchors[i]->SetCenter(m.x() + dx, m.y() + dy, m.z() + dz);
@@ -143,6 +143,42 @@ void MeasurementsVTK::setDistance(const int& i, const QVector3D& from, const QVe
         placeText(i);
     else
         textFollower(i)->SetPosition(m.x() + dx, m.y() + dy, m.z() + dz);
+}
+
+void MeasurementsVTK::setDistanceCentered(const int& i, const QVector3D& from, const QVector3D& to,
+                                          const QVector3D& offset, const bool& percent, const double& reference)
+{
+    setDistance(i, from, to, offset, percent, reference, Centered);
+}
+
+void MeasurementsVTK::setDistanceBelow(const int& i, const QVector3D& from, const QVector3D& to,
+                                       const QVector3D& offset, const bool& percent, const double& reference)
+{
+    setDistance(i, from, to, offset, percent, reference, Below);
+}
+
+void MeasurementsVTK::setDistanceLeft(const int& i, const QVector3D& from, const QVector3D& to,
+                                      const QVector3D& offset, const bool& percent, const double& reference)
+{
+    setDistance(i, from, to, offset, percent, reference, Left);
+}
+
+void MeasurementsVTK::setDistanceRight(const int& i, const QVector3D& from, const QVector3D& to,
+                                       const QVector3D& offset, const bool& percent, const double& reference)
+{
+    setDistance(i, from, to, offset, percent, reference, Right);
+}
+
+void MeasurementsVTK::setDistanceTowardsZ(const int& i, const QVector3D& from, const QVector3D& to,
+                                          const QVector3D& offset, const bool& percent, const double& reference)
+{
+    setDistance(i, from, to, offset, percent, reference, TowardsZ);
+}
+
+void MeasurementsVTK::setDistanceAgainstZ(const int& i, const QVector3D& from, const QVector3D& to,
+                                          const QVector3D& offset, const bool& percent, const double& reference)
+{
+    setDistance(i, from, to, offset, percent, reference, AgainstZ);
 }
 
 void MeasurementsVTK::setLabel(const int& i, const QVector3D& point, const QString& text, const QVector3D& offset)

@@ -41,9 +41,34 @@ public:
     // True when the "unitSystem" preference is 1 (inches).
     static bool isImperial();
 
+    // Where the text of a distance stands against the middle of its
+    // dimension line; a value beyond these puts it on the middle itself.
+    enum Placement : unsigned {
+        Centered = 0,   // centred on the middle
+        Below = 1,      // centred, under the dimension line
+        Left = 2,       // ending 4 to the left of the middle, vertically centred
+        Right = 3,      // starting 1 to the right of the middle
+        TowardsZ = 4,   // centred, moved along +z beyond the text's height
+        AgainstZ = 5,   // centred, moved along -z by the text's height
+    };
+
     int count() const { return mTexts.size(); }
     void setDistance(const int& i, const QVector3D& from, const QVector3D& to, const QVector3D& offset,
                      const bool& percent, const double& reference, unsigned placement);
+    // The distance of entry i with the text at one placement each; the text
+    // is a percentage of `reference` when `percent` is set.
+    void setDistanceCentered(const int& i, const QVector3D& from, const QVector3D& to, const QVector3D& offset,
+                             const bool& percent = false, const double& reference = 0);
+    void setDistanceBelow(const int& i, const QVector3D& from, const QVector3D& to, const QVector3D& offset,
+                          const bool& percent = false, const double& reference = 0);
+    void setDistanceLeft(const int& i, const QVector3D& from, const QVector3D& to, const QVector3D& offset,
+                         const bool& percent = false, const double& reference = 0);
+    void setDistanceRight(const int& i, const QVector3D& from, const QVector3D& to, const QVector3D& offset,
+                          const bool& percent = false, const double& reference = 0);
+    void setDistanceTowardsZ(const int& i, const QVector3D& from, const QVector3D& to, const QVector3D& offset,
+                             const bool& percent = false, const double& reference = 0);
+    void setDistanceAgainstZ(const int& i, const QVector3D& from, const QVector3D& to, const QVector3D& offset,
+                             const bool& percent = false, const double& reference = 0);
     void setLabel(const int& i, const QVector3D& point, const QString& text, const QVector3D& offset);
     void setLeftLabel(const int& i, const QVector3D& point, const QString& text, const QVector3D& offset);
     void setEntryVisible(int i, const bool& visible);

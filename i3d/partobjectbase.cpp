@@ -60,7 +60,7 @@ void PartObjectBase::updateDimension(const QVector3D& p1, const QVector3D& p2)
         mMeasurements->setVisible(false);
     } else if (mDisplayMode == enums::Model3D::DisplayMode::ProbeView) {
         mMeasurements->setVisible(true);
-        mMeasurements->setDistance(0, p1, p2, QVector3D(15, 0, 0), false, 0, 3);
+        mMeasurements->setDistanceRight(0, p1, p2, QVector3D(15, 0, 0));
         mMeasurements->emitTransformationApplied();
     } else {
         mMeasurements->emitTransformationApplied();

@@ -32,6 +32,15 @@ bool nonZero(double v)
 {
     return std::abs(v) > 1e-12;
 }
+
+// A length as the interface shows it: the value of its companion leaf, which
+// converts to the user's unit system; the stored millimetres when it has none.
+double shownLength(param::LeafT<datatype::Length>* leaf)
+{
+    if (auto* shown = dynamic_cast<param::LeafT<datatype::Length>*>(leaf->uiLeaf()))
+        return shown->value().value();
+    return leaf->value().value();
+}
 } // namespace
 
 WeldDoubleUAsymetricVTK::WeldDoubleUAsymetricVTK(const double& haz)
@@ -320,16 +329,17 @@ void WeldDoubleUAsymetricVTK::updateAnnotations(double)
     for (int k = 0; k < 8; ++k)
         q[k] = point(8 + k);
     if (mHaz != 0) {
-        mMeasurements->setDistance(0, q[0], q[1], QVector3D(0, 18, 0), false, 0, 0);
+        mMeasurements->setDistanceCentered(0, q[0], q[1], QVector3D(0, 18, 0));
         return;
     }
-    mMeasurements->setDistance(0, q[0], q[1], QVector3D(0, 8, 0), false, 0, 0);
+    mMeasurements->setDistanceCentered(0, q[0], q[1], QVector3D(0, 8, 0));
     if ((q[4] - q[2]).lengthSquared() >= 0.001f)
-        mMeasurements->setDistance(1, q[2], q[4], QVector3D(-4, 0, 0), false, 0, 2);
+        mMeasurements->setDistanceLeft(1, q[2], q[4], QVector3D(-4, 0, 0));
     double g = 0;
     struct Radius {
         double width = 0;
         double radius = 0;
+        double shown = 0; // the radius in the user's unit
     } radii[4];
     try {
         param::Transaction guard(true);
@@ -342,6 +352,7 @@ void WeldDoubleUAsymetricVTK::updateAnnotations(double)
         for (int i = 0; i < 4; ++i) {
             radii[i].width = order[i]->width()->value().value();
             radii[i].radius = order[i]->radius()->value().value();
+            radii[i].shown = shownLength(order[i]->radius());
         }
     } catch (const param::ChildNotFoundException& e) {
         logFailure(QStringLiteral("WeldDoubleUAsymetricVTK::createFrom"), e);
@@ -349,11 +360,10 @@ void WeldDoubleUAsymetricVTK::updateAnnotations(double)
     }
     if (g > 0) {
         const float yR = qMax(q[2].y(), q[3].y());
-        mMeasurements->setDistance(2, QVector3D(q[2].x(), yR, q[2].z()), QVector3D(q[3].x(), yR, q[3].z()),
-                                   QVector3D(0, std::abs(q[2].y() - q[0].y()) + 2, 0), false, 0, 0);
+        mMeasurements->setDistanceCentered(2, QVector3D(q[2].x(), yR, q[2].z()), QVector3D(q[3].x(), yR, q[3].z()),
+                                           QVector3D(0, std::abs(q[2].y() - q[0].y()) + 2, 0));
     }
-    mMeasurements->setDistance(3, q[6], q[7], QVector3D(0, -5, 0), false, 0, 1);
-    const bool imperial = MeasurementsVTK::isImperial();
+    mMeasurements->setDistanceBelow(3, q[6], q[7], QVector3D(0, -5, 0));
     const struct {
         int entry;
         int anchor;
@@ -369,8 +379,7 @@ void WeldDoubleUAsymetricVTK::updateAnnotations(double)
             continue;
         }
         mMeasurements->setEntryVisible(labels[i].entry, true);
-        const double shown = imperial ? radii[i].radius / 25.4 : radii[i].radius;
-        const QString text = QStringLiteral("R:") + QString::number(shown, 'f', 1);
+        const QString text = QStringLiteral("R:") + QString::number(radii[i].shown, 'f', 1);
         if (labels[i].left)
             mMeasurements->setLeftLabel(labels[i].entry, q[labels[i].anchor], text, labels[i].offset);
         else

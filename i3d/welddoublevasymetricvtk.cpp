@@ -127,21 +127,21 @@ void WeldDoubleVAsymetricVTK::updateAnnotations(double thickness, double rootGap
     for (int k = 0; k < 8; ++k)
         q[k] = point(8 + k);
     if (mHaz != 0) {
-        mMeasurements->setDistance(0, q[0], q[1], QVector3D(0, 18, 0), false, 0, 0);
+        mMeasurements->setDistanceCentered(0, q[0], q[1], QVector3D(0, 18, 0));
         return;
     }
     const float yR = qMax(q[2].y(), q[3].y());
     const QVector3D gapFrom(q[2].x(), yR, q[2].z());
     const QVector3D gapTo(q[3].x(), yR, q[3].z());
     const float gap = (gapTo - gapFrom).length();
-    mMeasurements->setDistance(2, gapFrom, gapTo, QVector3D(0, std::abs(q[2].y() - q[0].y()) + 2, 0), false, 0, 0);
+    mMeasurements->setDistanceCentered(2, gapFrom, gapTo, QVector3D(0, std::abs(q[2].y() - q[0].y()) + 2, 0));
     if ((q[1] - q[0]).length() != gap)
-        mMeasurements->setDistance(0, q[0], q[1], QVector3D(0, 8, 0), false, 0, 0);
+        mMeasurements->setDistanceCentered(0, q[0], q[1], QVector3D(0, 8, 0));
     const float rootFace = (q[4] - q[2]).length();
     if (rootFace > 0.01f && std::abs(rootFace - thickness) > 0.01)
-        mMeasurements->setDistance(1, q[2], q[4], QVector3D(-4, 0, 0), false, 0, 2);
+        mMeasurements->setDistanceLeft(1, q[2], q[4], QVector3D(-4, 0, 0));
     if ((q[7] - q[6]).length() != gap)
-        mMeasurements->setDistance(3, q[6], q[7], QVector3D(0, -3, 0), false, 0, 1);
+        mMeasurements->setDistanceBelow(3, q[6], q[7], QVector3D(0, -3, 0));
 
     struct Angle {
         double width = 0;

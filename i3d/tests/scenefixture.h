@@ -67,6 +67,12 @@ protected:
                 enums::Weld::Direction::Value(enums::Weld::Direction::E(setup.direction)));
     }
 
+    static int direction(config::File* file)
+    {
+        Transaction guard(true);
+        return file->config()->part()->weld()->direction()->value().toInt();
+    }
+
     static config::WeldAsymetricalDoubleV* vWeld(config::File* file)
     {
         Transaction guard;

@@ -179,9 +179,13 @@ TEST_F(Box, AnExceptionInAnEventHandlerIsLoggedAndTheBoxGoesOn)
     QEvent language(QEvent::LanguageChange);
     log = logOf([&] { QCoreApplication::sendEvent(&box, &language); });
     EXPECT_TRUE(log.contains(QStringLiteral("Box3d::changeEvent failed... repaint broke"))) << log.toStdString();
-    box.throwInRepaint = false;
-    box.refreshPart();
+    // A refresh slot keeps its request when the repaint request fails.
+    log = logOf([&] { box.refreshPart(); });
+    EXPECT_TRUE(log.contains(QStringLiteral("Box3d::refreshPart failed... repaint broke"))) << log.toStdString();
     EXPECT_TRUE(box.isPartRefreshRequested());
+    box.throwInRepaint = false;
+    box.refreshProbes();
+    EXPECT_TRUE(box.isProbesRefreshRequested());
 }
 
 TEST(TerrainStyle, TurnsSnapAndLevelOut)

@@ -142,6 +142,7 @@ TEST_F(PartObjects, PipeWallsLieAlongTheRayCastingAxis)
     };
     const Case cases[] = {
         {enums::Part::Geometry::OutsidePipe, enums::Weld::Direction::Axial, true, -100},
+        {enums::Part::Geometry::OutsidePipe, enums::Weld::Direction::None, true, -100},
         {enums::Part::Geometry::OutsidePipe, enums::Weld::Direction::Circumference, false, -100},
         {enums::Part::Geometry::InsidePipe, enums::Weld::Direction::Axial, true, 90},
     };
@@ -154,7 +155,8 @@ TEST_F(PartObjects, PipeWallsLieAlongTheRayCastingAxis)
         setup.radius = 100;
         setup.direction = c.direction;
         const QString name = QStringLiteral("pipe%1").arg(n++);
-        sceneFile(name, setup);
+        config::File* file = sceneFile(name, setup);
+        ASSERT_EQ(direction(file), c.direction);
         auto pipe = built<PipePartVTK>(name, 1, 250);
         EXPECT_DOUBLE_EQ(pipe->outerWall()->GetRadius(), 100);
         EXPECT_DOUBLE_EQ(pipe->innerWall()->GetRadius(), 90);
@@ -399,4 +401,51 @@ TEST_F(Welds, UGrooveArcsCellsAndRadii)
     setImperial(true);
     both->lightRefresh();
     EXPECT_EQ(both->measurements()->text(4), QStringLiteral("R:") + QString::number(radius / 25.4, 'f', 1));
+}
+
+TEST_F(Welds, AnArcThatCannotStartCollapsesOntoItsRootFace)
+{
+    PartSetup setup;
+    setup.weldType = enums::Weld::Type::CustomUJ; // its bevels are set one by one
+    setup.thickness = 20;
+    config::File* file = sceneFile(QStringLiteral("u"), setup);
+    config::WeldAsymetricalDoubleU* weld = uWeld(file);
+    ASSERT_TRUE(weld);
+    // Centre 10 to the right of the centre line, radius 5: the top-left arc
+    // would start right of the root face it has to reach.
+    {
+        Transaction guard;
+        weld->topLeftBevel()->radius()->setValue(5.0);
+        weld->topLeftBevel()->offsetX()->setValue(-10.0);
+    }
+    {
+        Transaction guard;
+        ASSERT_DOUBLE_EQ(weld->topLeftBevel()->offsetX()->value().value(), -10.0);
+    }
+    PartExtent extent;
+    extent.thickness = 20;
+    extent.zMin = -100;
+    extent.zMax = 100;
+    auto u = weldOf<WeldDoubleUAsymetricVTK>(QStringLiteral("u"), 0, extent);
+    for (int i = 0; i < 16; ++i) {
+        expectNear(u->point(16 + 2 * i), u->point(2));
+        expectNear(u->point(17 + 2 * i), u->point(10));
+    }
+    // No face of that arc; the other arcs keep theirs.
+    bool topLeft = false, topRight = false;
+    for (const auto& cell : cellsOf(u->arcPolys())) {
+        for (vtkIdType id : cell) {
+            topLeft |= id >= 16 && id < 48;
+            topRight |= id >= 80 && id < 112;
+        }
+    }
+    EXPECT_FALSE(topLeft);
+    EXPECT_TRUE(topRight);
+    // Its outline still joins the corner to the root face, with no stray line.
+    for (const auto& line : cellsOf(u->lines())) {
+        const bool inArc = line[0] >= 16 && line[0] < 48 && line[1] >= 16 && line[1] < 48;
+        if (inArc) {
+            EXPECT_EQ(u->point(int(line[0])), u->point(int(line[1])));
+        }
+    }
 }

@@ -191,8 +191,8 @@ TEST_F(Render, APipeSeenAlongItsAxisShowsTwoCircles)
     setup.geometry = enums::Part::Geometry::OutsidePipe;
     setup.thickness = 10;
     setup.radius = 100;
-    setup.direction = enums::Weld::Direction::Axial;
-    sceneFile(QStringLiteral("pipe"), setup);
+    setup.direction = enums::Weld::Direction::None;
+    ASSERT_EQ(direction(sceneFile(QStringLiteral("pipe"), setup)), enums::Weld::Direction::None);
     SceneTestBox box;
     PipePartVTK pipe;
     pipe.setSkipCount(1);
@@ -217,6 +217,37 @@ TEST_F(Render, APipeSeenAlongItsAxisShowsTwoCircles)
     const QRgb wall = image.pixel(box.pixelOf(-95, -100, 0).x(), row);
     const QRgb bore = image.pixel(box.pixelOf(-50, -100, 0).x(), row);
     EXPECT_NE(wall & 0xffffff, bore & 0xffffff);
+}
+
+TEST_F(Render, AFailingPaintLogsOnceAndKeepsTheScene)
+{
+    SKIP_WITHOUT_DISPLAY();
+    // A box whose part rebuild always fails.
+    class FailingBox : public SceneTestBox
+    {
+    public:
+        void paint() override
+        {
+            SceneTestBox::paint();
+            if (isPartRefreshRequested()) {
+                ++attempts;
+                throw Exception(QStringLiteral("part broke"), 3);
+            }
+        }
+        int attempts = 0;
+    };
+    FailingBox box;
+    show(box);
+    const QString log = logOf([&] {
+        box.refreshPart();
+        QTest::qWait(300);
+    });
+    EXPECT_EQ(log.count(QStringLiteral("Box3d::paint failed... part broke")), 1) << log.toStdString();
+    EXPECT_EQ(box.attempts, 1);
+    EXPECT_FALSE(box.isPartRefreshRequested());
+    // The box goes on painting what it has.
+    const QImage image = box.grabScene();
+    EXPECT_EQ(image.pixel(300, 300) & 0xffffff, qRgb(0, 0, 153) & 0xffffff);
 }
 
 TEST_F(Render, GrabbedScenesAreOfTheBoxSizeAndRightWayUp)

@@ -259,6 +259,46 @@ TEST_F(Measurements, PlacementsAroundTheMiddle)
     EXPECT_NEAR(at2[1] + (b2[3] - b2[2]) / 2, -5, 1e-4);
 }
 
+TEST_F(Measurements, EachNamedPlacementPutsTheTextAroundTheMiddle)
+{
+    using Set = void (MeasurementsVTK::*)(const int&, const QVector3D&, const QVector3D&, const QVector3D&,
+                                          const bool&, const double&);
+    // The text's shift from the middle of the dimension line, in parts of
+    // its width w and height v: (xw * w + x, yv * v + y, zv * v + z).
+    struct Case {
+        const char* name;
+        Set set;
+        float xw, x, yv, y, zv, z;
+    };
+    const Case cases[] = {
+        {"centred", &MeasurementsVTK::setDistanceCentered, -0.5f, -1, 0, 0, 0, 0},
+        {"below", &MeasurementsVTK::setDistanceBelow, -0.5f, -1, -1, -1, 0, 0},
+        {"left", &MeasurementsVTK::setDistanceLeft, -1, -4, -0.5f, 0, 0, 0},
+        {"right", &MeasurementsVTK::setDistanceRight, 0, 1, 0, 0, 0, 0},
+        {"towards +z", &MeasurementsVTK::setDistanceTowardsZ, -0.5f, 0, 0, 0, 1, 2},
+        {"towards -z", &MeasurementsVTK::setDistanceAgainstZ, -0.5f, 0, 0, 0, -1, -1},
+    };
+    MeasurementsVTK m(1);
+    const QVector3D middle(5, 5, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        (m.*c.set)(0, QVector3D(0, 0, 0), QVector3D(10, 0, 0), QVector3D(0, 5, 0), false, 0);
+        EXPECT_EQ(m.text(0), QStringLiteral("10.00"));
+        double b[6], at[3];
+        m.textFollower(0)->GetBounds(b);
+        m.textFollower(0)->GetPosition(at);
+        const double w = b[1] - b[0], v = b[3] - b[2];
+        EXPECT_NEAR(at[0] - middle.x(), c.xw * w + c.x, 1e-4);
+        EXPECT_NEAR(at[1] - middle.y(), c.yv * v + c.y, 1e-4);
+        EXPECT_NEAR(at[2] - middle.z(), c.zv * v + c.z, 1e-4);
+    }
+    // A placement beyond the six puts the text on the middle.
+    m.setDistance(0, QVector3D(0, 0, 0), QVector3D(10, 0, 0), QVector3D(0, 5, 0), false, 0, 6);
+    double at[3];
+    m.textFollower(0)->GetPosition(at);
+    expectNear(QVector3D(float(at[0]), float(at[1]), float(at[2])), middle);
+}
+
 TEST_F(Measurements, TextsFollowTheOwnerAndKeepFacingTheCamera)
 {
     CountingObject owner(2);
