@@ -1,5 +1,6 @@
 #include "session/cursors/cursor.h"
 
+#include "session/cursors/box.h"
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/cursorpos.h"
 #include "session/cursors/peak.h"
@@ -58,6 +59,7 @@ const bool gFactory = [] {
     auto* factory = new param::FactoryT<Cursor>(QStringLiteral("session::Cursor"));
     param::FactoryT<Cursor>::sFactory = factory;
     factory->Register(QStringLiteral("session::Cursor"), &param::createParam<Cursor>);
+    factory->Register(QStringLiteral("session::Box"), &param::createParam<Box>);
     return true;
 }();
 

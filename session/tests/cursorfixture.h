@@ -77,6 +77,23 @@ protected:
         return cursor;
     }
 
+    // A cursor of class T (a box or an annotation box) made as addCursor
+    // makes a cursor.
+    template <class T>
+    T* addCursorOf(const QString& name, CT::E kind, const QString& owner, int points,
+        session::CursorList* list = nullptr, const cursor::AxisPair& axes = cursor::AxisPair())
+    {
+        Transaction guard;
+        if (!list)
+            list = session()->cursors();
+        list->beginChildrenChange();
+        auto* cursor = new T(list, name, -1, kind, axes, owner);
+        list->endChildrenChange();
+        for (int i = 0; i < points; ++i)
+            cursor->points()->addChild();
+        return cursor;
+    }
+
     static CursorPos* point(Cursor* cursor, int i)
     {
         Transaction guard(true);
