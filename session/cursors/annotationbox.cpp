@@ -91,9 +91,4 @@ void AnnotationBox::setTextAt(const QString& text, int index)
     mAnnotationTexts.at(index)->setValue(BaseType<QString>(text));
 }
 
-bool AnnotationBox::validateInTransaction(QString&) const
-{
-    return true;
-}
-
 } // namespace zel::session

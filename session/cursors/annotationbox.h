@@ -35,11 +35,6 @@ public:
     // Sets entry index through its setter; an index out of range does nothing.
     void setTextAt(const QString& text, int index);
 
-    // Its own mark only says that something inside changed, and what changed
-    // is checked on its own. Checking the whole box would find the peaks
-    // that are invalid until measured and undo every edit of the annotation.
-    bool validateInTransaction(QString& reason) const override;
-
 private:
     void followOwnerViewMode();
 

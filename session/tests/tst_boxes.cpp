@@ -437,6 +437,11 @@ TEST_F(Boxes, AChangeInsideAnAnnotationBoxOrOfItsViewModeMarksIt)
 {
     AnnotationBox* box = addBox<AnnotationBox>(QStringLiteral("note"));
     placeCorners(box);
+    {
+        // Peaks that are not measured yet are invalid.
+        Transaction guard;
+        box->resetStatistics();
+    }
     using DA = enums::viewoptions::DepthAmplitude;
     struct Case { const char* what; std::function<void()> change; };
     const Case cases[] = {
