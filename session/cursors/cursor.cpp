@@ -1,5 +1,6 @@
 #include "session/cursors/cursor.h"
 
+#include "session/cursors/box.h"
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/cursorpos.h"
 #include "session/cursors/gate.h"
@@ -60,6 +61,7 @@ const bool gFactory = [] {
     param::FactoryT<Cursor>::sFactory = factory;
     factory->Register(QStringLiteral("session::Cursor"), &param::createParam<Cursor>);
     factory->Register(QStringLiteral("session::Gate"), &param::createParam<Gate>);
+    factory->Register(QStringLiteral("session::Box"), &param::createParam<Box>);
     return true;
 }();
 

@@ -78,17 +78,27 @@ protected:
         return cursor;
     }
 
+    // A cursor of class T (a gate, a box or an annotation box) made as
+    // addCursor makes a cursor.
+    template <class T>
+    T* addCursorOf(const QString& name, CT::E kind, const QString& owner, int points,
+        session::CursorList* list = nullptr, const cursor::AxisPair& axes = cursor::AxisPair(), int layoutId = -1)
+    {
+        Transaction guard;
+        if (!list)
+            list = session()->cursors();
+        list->beginChildrenChange();
+        auto* cursor = new T(list, name, layoutId, kind, axes, owner);
+        list->endChildrenChange();
+        for (int i = 0; i < points; ++i)
+            cursor->points()->addChild();
+        return cursor;
+    }
+
     // A cursor of the gate class, of any kind, made as the view layer makes one.
     session::Gate* addGate(const QString& name, CT::E kind, const QString& owner, int points, int layoutId = -1)
     {
-        Transaction guard;
-        session::CursorList* list = session()->cursors();
-        list->beginChildrenChange();
-        auto* gate = new session::Gate(list, name, layoutId, kind, cursor::AxisPair(), owner);
-        list->endChildrenChange();
-        for (int i = 0; i < points; ++i)
-            gate->points()->addChild();
-        return gate;
+        return addCursorOf<session::Gate>(name, kind, owner, points, nullptr, cursor::AxisPair(), layoutId);
     }
 
     static CursorPos* point(Cursor* cursor, int i)
