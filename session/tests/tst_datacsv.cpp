@@ -224,7 +224,7 @@ TEST_F(DataCsv, TheFocalLawRangeIsHeldToTheScansBeams)
 {
     const QByteArray sixteen = frameOf({Block {16, 2, [](quint32 b, quint32) { return qint16(b); }}});
     dataFile(QStringLiteral("wide.utdata"), {sixteen});
-    struct Case { int first, end; const char* spec; const char* heading; };
+    struct Case { int first, end; const char* shapeRow; const char* heading; };
     const Case cases[] = {
         {0, 2, "#Spec,Buckets,2,FL, 2", "#FL1,#FL2"},
         {20, -1, "#Spec,Buckets,2,FL, 16", "#FL1,#FL2,#FL3,#FL4,#FL5,#FL6,#FL7,#FL8,#FL9,#FL10,#FL11,#FL12,#FL13,#FL14,#FL15,#FL16"},
@@ -234,9 +234,9 @@ TEST_F(DataCsv, TheFocalLawRangeIsHeldToTheScansBeams)
         SCOPED_TRACE(testing::Message() << c.first << ".." << c.end);
         DataCSVDoc doc(mWindow.get(), 0, 0, -1, c.first, c.end, true);
         const QStringList body = exportBody(doc);
-        const int spec = body.indexOf(QLatin1String(c.spec));
-        ASSERT_GE(spec, 0) << body.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(body.value(spec + 1), QLatin1String(c.heading));
+        const int row = body.indexOf(QLatin1String(c.shapeRow));
+        ASSERT_GE(row, 0) << body.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(body.value(row + 1), QLatin1String(c.heading));
     }
 }
 
