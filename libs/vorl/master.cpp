@@ -636,31 +636,31 @@ void Master::recordFrameTiming(const FrameData& frame)
 
 void Master::setLatestCompletedFrameId(quint64 id)
 {
-    double rate = 0.0;
+    unsigned average = 0;
+    {
+        sync::Locker durations(mDurationsMutex);
+        const auto& list = mDurations[0];
+        if (!list.empty()) {
+            quint64 sum = 0;
+            for (const auto& block : list) {
+                quint64 interval = 0;
+                for (int i = 0; i < 8; ++i)
+                    interval |= quint64(quint8(block[size_t(i)])) << (8 * i);
+                sum += interval;
+            }
+            average = unsigned((float(sum) + 0.5f) / float(list.size()));
+        }
+    }
+    // The rate is stored before the id is published, so a reader that sees
+    // the new frame also sees the rate that came with it.
+    setFrameRate(average == 0 ? std::numeric_limits<double>::infinity() : 1.0 / (average * mTick));
     unsigned used = 0;
     {
         sync::Locker lock(mReaderPosition.mutex);
         mLatestCompletedFrameId = id;
         mReservedId = 0;
-        unsigned average = 0;
-        {
-            sync::Locker durations(mDurationsMutex);
-            const auto& list = mDurations[0];
-            if (!list.empty()) {
-                quint64 sum = 0;
-                for (const auto& block : list) {
-                    quint64 interval = 0;
-                    for (int i = 0; i < 8; ++i)
-                        interval |= quint64(quint8(block[size_t(i)])) << (8 * i);
-                    sum += interval;
-                }
-                average = unsigned((float(sum) + 0.5f) / float(list.size()));
-            }
-        }
-        rate = average == 0 ? std::numeric_limits<double>::infinity() : 1.0 / (average * mTick);
         used = bufferFrameUsed();
     }
-    setFrameRate(rate);
     emit bufferFrameUsedChanged(used);
     emit latestCompletedFrameIdChanged(id);
 }
