@@ -16,18 +16,6 @@ namespace {
 
 constexpr int kZeroColorIndex = (0 + 32760) >> 3;
 
-void stop(const void** samplesOut, quint32* countOut)
-{
-    *samplesOut = nullptr;
-    *countOut = 0;
-}
-
-void handOn(const void* samples, quint32 count, const void** samplesOut, quint32* countOut)
-{
-    *samplesOut = samples;
-    *countOut = count;
-}
-
 // Colours count samples into buffer entries first.., optionally filtered by
 // the threshold; entries beyond the buffer are not written.
 void colorInto(ViewRenderData& state, const qint16* samples, quint32 count, qint64 first, bool threshold)
@@ -81,7 +69,7 @@ void colorData16Bits(
     quint32* countOut, const SliceInfo*)
 {
     if (!samples)
-        return stop(samplesOut, countOut);
+        return stopPass(samplesOut, countOut);
     if (hasColorTable(state))
         colorInto(state, static_cast<const qint16*>(samples), count, 0, true);
     handOn(samples, count, samplesOut, countOut);
@@ -92,7 +80,7 @@ void colorData16BitsForStripe(
     quint32* countOut, const SliceInfo*)
 {
     if (!samples)
-        return stop(samplesOut, countOut);
+        return stopPass(samplesOut, countOut);
     const auto* properties = state.properties<ViewProperties>();
     if (hasColorTable(state) && properties) {
         const auto* values = static_cast<const qint16*>(samples);
@@ -119,7 +107,7 @@ void colorData16BitsForEncoded(
     quint32* countOut, const SliceInfo*)
 {
     if (!samples)
-        return stop(samplesOut, countOut);
+        return stopPass(samplesOut, countOut);
     const auto* properties = state.properties<ViewProperties>();
     if (hasColorTable(state) && properties) {
         if (axisCellIndex(layout, 1) != properties->mIndexAxisLine) {
@@ -150,7 +138,7 @@ void colorDataAsFiltered(
     quint32* countOut, const SliceInfo*)
 {
     if (!samples)
-        return stop(samplesOut, countOut);
+        return stopPass(samplesOut, countOut);
     if (hasColorTable(state)) {
         QRgb* buffer = writableColorBuffer(state);
         const quint32 n = qMin(count, quint32(state.mColorBuffer.size()));
@@ -166,7 +154,7 @@ void colorAndDrawData16Bits(
     quint32* countOut, const SliceInfo*)
 {
     if (!samples)
-        return stop(samplesOut, countOut);
+        return stopPass(samplesOut, countOut);
     if (!hasColorTable(state) || !state.mDrawer)
         return handOn(samples, count, samplesOut, countOut);
     const auto* values = static_cast<const qint16*>(samples);
@@ -192,7 +180,7 @@ void colorAndDrawStripeList16Bits(
     quint32* countOut, const SliceInfo*)
 {
     if (!samples)
-        return stop(samplesOut, countOut);
+        return stopPass(samplesOut, countOut);
     const auto* properties = state.properties<ViewProperties>();
     if (!hasColorTable(state) || !state.mDrawer || !properties || state.mLineSliceMap.isEmpty())
         return handOn(samples, count, samplesOut, countOut);
@@ -242,7 +230,7 @@ void accumulateEnvelope(
     quint32* countOut, const SliceInfo*)
 {
     if (!samples)
-        return stop(samplesOut, countOut);
+        return stopPass(samplesOut, countOut);
     if (state.mEnvelopeShown || state.mEnvelopeKept) {
         const auto* values = static_cast<const qint16*>(samples);
         const int n = qMin(state.mEnvelopeMax.size(), int(qMin<quint32>(count, INT_MAX)));
@@ -269,7 +257,7 @@ void accumulateBeamPeaks(
     quint32* countOut, const SliceInfo* info)
 {
     if (!samples)
-        return stop(samplesOut, countOut);
+        return stopPass(samplesOut, countOut);
     if (info) {
         const auto* values = static_cast<const qint16*>(samples);
         const int n = qMin(qMin(info->peakIndices.size(), int(qMin<quint32>(count, INT_MAX))),

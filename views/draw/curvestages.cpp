@@ -20,12 +20,6 @@ constexpr QRgb kGreen = 0x00FF00u;
 
 quint8 curveWidth() { return quint8(qBound(0, AppSetupValues::instance().ascanLineWidth, 255)); }
 
-void handOn(const void* samples, quint32 count, const void** samplesOut, quint32* countOut)
-{
-    *samplesOut = samples;
-    *countOut = count;
-}
-
 void line(Y2dDrawer* drawer, int x0, int y0, int x1, int y1)
 {
     y2dMoveTo(drawer, x0, y0);

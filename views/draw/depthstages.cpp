@@ -229,11 +229,8 @@ void colorAndDrawStripeListDepthCScan16Bits(
     quint32* countOut, const SliceInfo*)
 {
     static const char* const stage = "colorAndDrawStripeListDepthCScan16Bits";
-    if (!samples) {
-        *samplesOut = nullptr;
-        *countOut = 0;
-        return;
-    }
+    if (!samples)
+        return stopPass(samplesOut, countOut);
     const auto* properties = state.properties<ViewProperties>();
     if (!canDraw(state, true))
         return;
@@ -273,11 +270,8 @@ void colorData16BitsForDepthCScan(
     quint32* countOut, const SliceInfo* info)
 {
     static const char* const stage = "colorData16BitsForDepthCScan";
-    if (!samples) {
-        *samplesOut = nullptr;
-        *countOut = 0;
-        return;
-    }
+    if (!samples)
+        return stopPass(samplesOut, countOut);
     const auto* properties = state.properties<ViewProperties>();
     if (!canDraw(state, false) || !properties || !info)
         return;
@@ -312,11 +306,8 @@ void colorAndDrawStripeListDepthEnd16Bits(
     const ViewScanData& layout, ViewRenderData& state, const void* samples, quint32 count, const void** samplesOut,
     quint32* countOut, const SliceInfo*)
 {
-    if (!samples) {
-        *samplesOut = nullptr;
-        *countOut = 0;
-        return;
-    }
+    if (!samples)
+        return stopPass(samplesOut, countOut);
     colorGeometryList(layout, state, samples, count, samplesOut, countOut, "colorAndDrawStripeListDepthEnd16Bits",
         ExitCoordinate::Horizontal);
 }
@@ -325,11 +316,8 @@ void colorAndDrawStripeListDepthTop16Bits(
     const ViewScanData& layout, ViewRenderData& state, const void* samples, quint32 count, const void** samplesOut,
     quint32* countOut, const SliceInfo*)
 {
-    if (!samples) {
-        *samplesOut = nullptr;
-        *countOut = 0;
-        return;
-    }
+    if (!samples)
+        return stopPass(samplesOut, countOut);
     colorGeometryList(layout, state, samples, count, samplesOut, countOut, "colorAndDrawStripeListDepthTop16Bits",
         ExitCoordinate::Depth);
 }
@@ -338,11 +326,8 @@ void colorData16BitsForDepthEnd(
     const ViewScanData& layout, ViewRenderData& state, const void* samples, quint32 count, const void** samplesOut,
     quint32* countOut, const SliceInfo* info)
 {
-    if (!samples) {
-        *samplesOut = nullptr;
-        *countOut = 0;
-        return;
-    }
+    if (!samples)
+        return stopPass(samplesOut, countOut);
     colorGeometrySingle(layout, state, samples, count, info, "colorData16BitsForDepthEnd", ExitCoordinate::Horizontal);
     *samplesOut = samples;
     *countOut = count;
@@ -352,11 +337,8 @@ void colorData16BitsForDepthTop(
     const ViewScanData& layout, ViewRenderData& state, const void* samples, quint32 count, const void** samplesOut,
     quint32* countOut, const SliceInfo* info)
 {
-    if (!samples) {
-        *samplesOut = nullptr;
-        *countOut = 0;
-        return;
-    }
+    if (!samples)
+        return stopPass(samplesOut, countOut);
     colorGeometrySingle(layout, state, samples, count, info, "colorData16BitsForDepthTop", ExitCoordinate::Depth);
     *samplesOut = samples;
     *countOut = count;

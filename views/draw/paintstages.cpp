@@ -98,12 +98,6 @@ private:
     int mStride;
 };
 
-void stop(const void** samplesOut, quint32* countOut)
-{
-    *samplesOut = nullptr;
-    *countOut = 0;
-}
-
 QRgb noDataColor(const ViewRenderData& state)
 {
     return hasColorTable(state) ? state.mColorTable.at(kNoDataColorIndex) : state.mFillColor;
@@ -127,7 +121,7 @@ void drawEncoded(const ViewScanData& layout, ViewRenderData& state, const void* 
         return;
     followIndexLine(layout, state, *properties);
     if (properties->mCurrentLine == -1)
-        return stop(samplesOut, countOut);
+        return stopPass(samplesOut, countOut);
     const int k = axisCellIndex(layout, axis);
     if (k < 0 || k >= state.mAxisPixelMap.size())
         return;
@@ -155,7 +149,7 @@ void drawMerged(const ViewScanData& layout, ViewRenderData& state, const void* s
     const bool counted = pixelmath::toInt((index.end - index.start) / index.step + 1, n);
     const int g = axisCellIndex(layout, 1);
     if (properties->mCurrentLine == -1)
-        return stop(samplesOut, countOut);
+        return stopPass(samplesOut, countOut);
     const int k = axisCellIndex(layout, 0);
     if (!counted || n <= 0 || k < 0 || k >= state.mAxisPixelMap.size())
         return;
@@ -192,7 +186,7 @@ void scrollEncoded(const ViewScanData& layout, ViewRenderData& state, const void
         return;
     followIndexLine(layout, state, *properties);
     if (properties->mCurrentLine == -1)
-        return stop(samplesOut, countOut);
+        return stopPass(samplesOut, countOut);
     const int positions = axisCellCount(layout, axis);
     const int p = axisCellIndex(layout, axis);
     const int visible = properties->mVisibleLines;
@@ -302,7 +296,7 @@ void scrollSmooth(ViewRenderData& state, const void* samples, quint32 count, con
     Q_UNUSED(layout);                                                                                       \
     Q_UNUSED(info);                                                                                         \
     if (!samples)                                                                                           \
-        return stop(samplesOut, countOut);
+        return stopPass(samplesOut, countOut);
 
 void drawEncodedColumn(STAGE_PARAMS, int axis)
 {

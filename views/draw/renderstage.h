@@ -19,3 +19,17 @@ using RenderStage = void (*)(const ViewScanData& layout, ViewRenderData& state, 
 #define RENDER_STAGE_ARGS                                                                                  \
     const ViewScanData &layout, ViewRenderData &state, const void *samples, quint32 count,              \
         const void **samplesOut, quint32 *countOut, const SliceInfo *info
+
+// Ends the pass: the next stage receives nothing.
+inline void stopPass(const void** samplesOut, quint32* countOut)
+{
+    *samplesOut = nullptr;
+    *countOut = 0;
+}
+
+// Gives the next stage these samples.
+inline void handOn(const void* samples, quint32 count, const void** samplesOut, quint32* countOut)
+{
+    *samplesOut = samples;
+    *countOut = count;
+}
