@@ -16,6 +16,7 @@
 #include "device/storagelist.h"
 #include "vorl/emu.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QSignalSpy>
 
@@ -65,10 +66,13 @@ TEST_F(Acquisition, PlayDeliversFramesInOrderAndAHeldFrameHoldsTheReaderBack)
     // paced by time, stops new triggers.
     session::Frame held = s->currentFrame();
     ASSERT_NE(held.id(), 0u);
+    // On a loaded machine the device may have completed a frame that the
+    // session has not fetched yet: count from the newer of the two.
+    const quint64 latestAtHold = std::max<quint64>(held.id(), emulator()->latestCompletedFrameId());
     pumpFor(300);
     EXPECT_LT(s->readerPosition(), held.id());
     // At most the frames already under way when the frame was taken.
-    EXPECT_LE(emulator()->latestCompletedFrameId(), held.id() + 2);
+    EXPECT_LE(emulator()->latestCompletedFrameId(), latestAtHold + 2);
     const quint64 before = view.ids().size();
     held = session::Frame();
     ASSERT_TRUE(waitUntil([&] { return view.ids().size() >= before + 5; }));
