@@ -18,14 +18,17 @@
 #include "session/views/registerviewclasses.h"
 #include "session/views/view2ddata.h"
 #include "session/views/viewoptions2ddata.h"
+#include "ylib/interpolation.h"
 #include "ylib/logger.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -38,6 +41,24 @@ namespace frametest {
 
 using namespace zel;
 using param::Transaction;
+
+// A straight scale over the fractions 0 to 1.
+inline interpolation::PiecewiseInterpolant linear(double from, double to)
+{
+    interpolation::PiecewiseInterpolant scale;
+    scale.addLinearSegment(interpolation::Domain{0.0, 1.0}, interpolation::Point{0.0, from},
+        interpolation::Point{1.0, to});
+    return scale;
+}
+
+inline bool contains(const QImage& image, const QColor& color)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).rgb() == color.rgb())
+                return true;
+    return false;
+}
 
 class FrameFixture : public ::testing::Test
 {
@@ -52,9 +73,14 @@ protected:
         session::registerViewClasses();
         Transaction guard;
         mFile = static_cast<config::File*>(files()->addNamedChild(QStringLiteral("weld")));
+        mRoot = std::make_unique<param::Param>(nullptr, QStringLiteral("root"));
     }
     void TearDown() override
     {
+        {
+            Transaction guard;
+            mRoot.reset();
+        }
         if (param::System::exists()) {
             config::deInit();
             param::System::deInit();
@@ -103,8 +129,16 @@ protected:
         return n;
     }
 
+    // A leaf of its own under the free root (no configuration above it).
+    template <class L, class... A> L* make(const char* name, A... args)
+    {
+        Transaction guard;
+        return new L(mRoot.get(), QString::fromLatin1(name), args...);
+    }
+
     QTemporaryDir mDir;
     config::File* mFile = nullptr;
+    std::unique_ptr<param::Param> mRoot;
 };
 
 } // namespace frametest

@@ -24,23 +24,12 @@ using interpolation::PiecewiseInterpolant;
 using interpolation::Point;
 using Status = enums::CalibrationStatus;
 
-PiecewiseInterpolant linear(double from, double to)
-{
-    PiecewiseInterpolant scale;
-    scale.addLinearSegment(Domain{0.0, 1.0}, Point{0.0, from}, Point{1.0, to});
-    return scale;
-}
-
 class FrameScreenshot : public FrameFixture
 {
 protected:
     void TearDown() override
     {
         mWindow.reset();
-        {
-            Transaction guard;
-            mRoot.reset();
-        }
         FrameFixture::TearDown();
     }
 
@@ -54,7 +43,6 @@ protected:
     }
 
     std::unique_ptr<QWidget> mWindow;
-    std::unique_ptr<param::Param> mRoot;
 };
 
 TEST_F(FrameScreenshot, TheWidgetsAroundAViewDrawTogether)
@@ -95,7 +83,6 @@ TEST_F(FrameScreenshot, TheWidgetsAroundAViewDrawTogether)
         auto* sectorial = static_cast<config::SScan*>(scan);
         sectorial->startAngle()->setValue(datatype::Angle(-60.0));
         sectorial->stopAngleUser()->setValue(datatype::Angle(-40.0));
-        mRoot = std::make_unique<param::Param>(nullptr, QStringLiteral("root"));
     }
     auto* bar = new YViewInfoBar(mWindow.get());
     bar->setGeometry(30, 30, 500, 300);
@@ -107,16 +94,11 @@ TEST_F(FrameScreenshot, TheWidgetsAroundAViewDrawTogether)
     } indicators[] = {{"Vel", Status::Partial}, {"WDly", Status::Accepted}, {"Sen", Status::None}};
     QList<YViewTag*> tags;
     for (const auto& indicator : indicators) {
-        Transaction guard;
-        auto* leaf = new param::LeafT<Status::Value>(mRoot.get(), QLatin1String(indicator.label), indicator.status);
+        auto* leaf = make<param::LeafT<Status::Value>>(indicator.label, Status::Value(indicator.status));
         tags << new YViewTag(nullptr, QLatin1String(indicator.label), leaf);
         bar->addIndicatorTag(tags.last());
     }
-    param::LeafT<datatype::Length>* length = nullptr;
-    {
-        Transaction guard;
-        length = new param::LeafT<datatype::Length>(mRoot.get(), QStringLiteral("length"), datatype::Length(12.5));
-    }
+    auto* length = make<param::LeafT<datatype::Length>>("length", datatype::Length(12.5));
     auto* value = new YViewTag(nullptr, QString(), length, nullptr);
     bar->addValueTag(value);
 

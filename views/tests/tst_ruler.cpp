@@ -4,6 +4,7 @@
 
 #include "views/class/frame/ruler.h"
 
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,13 +17,6 @@ namespace {
 using interpolation::Domain;
 using interpolation::PiecewiseInterpolant;
 using interpolation::Point;
-
-PiecewiseInterpolant linear(double from, double to)
-{
-    PiecewiseInterpolant scale;
-    scale.addLinearSegment(Domain{0.0, 1.0}, Point{0.0, from}, Point{1.0, to});
-    return scale;
-}
 
 // A ruler whose big-tick step after each tick is fixed, where a test needs a
 // step that no table gives.
@@ -52,15 +46,6 @@ void sendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, const
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
-}
-
-bool contains(const QImage& image, const QColor& color)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y).rgb() == color.rgb())
-                return true;
-    return false;
 }
 
 using RulerTest = FrameFixture;
@@ -113,6 +98,7 @@ TEST_F(RulerTest, LabelsReadZeroCarryTheUnitOnceAndAreDroppedWhenTheyDoNotFit)
 {
     FixedStepRuler ruler(nullptr, Ruler::Bottom, cursor::Axis(enums::Axis::X));
     ruler.setUnit(param::UnitMillimetre);
+    EXPECT_EQ(QFontInfo(ruler.font()).family(), QStringLiteral("Liberation Mono"));
     const QFontMetrics metrics = ruler.fontMetrics();
 
     // Sums of 0.1 land near, not on, zero.

@@ -9,7 +9,6 @@
 #include "paramsys/leaft.h"
 
 #include <functional>
-#include <memory>
 
 namespace frametest {
 namespace {
@@ -44,28 +43,10 @@ QVariant status(Status::E value)
 class YParamTest : public FrameFixture
 {
 protected:
-    void SetUp() override
-    {
-        FrameFixture::SetUp();
-        Transaction guard;
-        mRoot = std::make_unique<param::Param>(nullptr, QStringLiteral("root"));
-    }
-    void TearDown() override
-    {
-        {
-            Transaction guard;
-            mRoot.reset();
-        }
-        FrameFixture::TearDown();
-    }
-
     template <class T> param::LeafT<T>* leaf(const char* name, const T& value = T())
     {
-        Transaction guard;
-        return new param::LeafT<T>(mRoot.get(), QString::fromLatin1(name), value);
+        return make<param::LeafT<T>>(name, value);
     }
-
-    std::unique_ptr<param::Param> mRoot;
 };
 
 TEST_F(YParamTest, AnswersOfTheBaseTheAdaptersAndTheirFallbacks)
@@ -100,12 +81,7 @@ TEST_F(YParamTest, AnswersOfTheBaseTheAdaptersAndTheirFallbacks)
         recordingMin = limited.min();
         config()->userState()->setValue(enums::UserState::Value(enums::UserState::Stop));
     }
-    LimitedStatus* free = nullptr;
-    {
-        Transaction guard;
-        free = new LimitedStatus(mRoot.get(), QStringLiteral("free"));
-    }
-    YParamLeaf<StatusValue> unconfigured(free);
+    YParamLeaf<StatusValue> unconfigured(make<LimitedStatus>("free"));
 
     YParamLeaf<StatusValue> noStatus(nullptr);
     YParamLeaf<Flag> flag(leaf<Flag>("flag"));

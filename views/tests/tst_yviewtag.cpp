@@ -7,6 +7,7 @@
 
 #include "paramsys/leaft.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 
 #include <memory>
@@ -36,6 +37,20 @@ public:
     bool isValid(QString&) const override { return valid; }
 };
 
+// A length leaf that fails to read when told to.
+class FailingLength : public param::LeafT<datatype::Length>
+{
+public:
+    using LeafT::LeafT;
+    bool fail = false;
+    datatype::Length value() const override
+    {
+        if (fail)
+            throw Exception(QStringLiteral("unreadable"), Exception::SeverityError);
+        return LeafT::value();
+    }
+};
+
 // A status leaf that may hold any number, 7 included.
 class AnyStatus : public param::LeafT<StatusValue>
 {
@@ -45,39 +60,15 @@ public:
     StatusValue value() const override { return StatusValue(shown); }
 };
 
-bool contains(const QImage& image, const QColor& color)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y).rgb() == color.rgb())
-                return true;
-    return false;
-}
-
 class ViewTagTest : public FrameFixture
 {
 protected:
-    void SetUp() override
-    {
-        FrameFixture::SetUp();
-        Transaction guard;
-        mRoot = std::make_unique<param::Param>(nullptr, QStringLiteral("root"));
-    }
     void TearDown() override
     {
         mTags.clear();
-        {
-            Transaction guard;
-            mRoot.reset();
-        }
         FrameFixture::TearDown();
     }
 
-    template <class L, class... A> L* make(const char* name, A... args)
-    {
-        Transaction guard;
-        return new L(mRoot.get(), QString::fromLatin1(name), args...);
-    }
     template <class T> static void set(param::LeafT<T>* leaf, const T& value)
     {
         Transaction guard;
@@ -94,14 +85,15 @@ protected:
             QCoreApplication::processEvents();
     }
 
-    std::unique_ptr<param::Param> mRoot;
     std::vector<std::unique_ptr<YViewTag>> mTags;
 };
 
 TEST_F(ViewTagTest, ValueTagsShowLabelValueAndUnitInAWidthTakenFromTheirSample)
 {
     const QFontMetrics& metrics = YViewTag::valueMetrics();
-    EXPECT_EQ(YViewTag::valueFont().family(), QStringLiteral("DejaVu Sans"));
+    // The measured fonts are installed, not replaced.
+    EXPECT_EQ(QFontInfo(YViewTag::valueFont()).family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(QFontInfo(YViewTag::indicatorFont()).family(), QStringLiteral("DejaVu Sans"));
 
     auto* length = make<CheckedLength>("length", datatype::Length(12.5));
     YViewTag* min = tag(QStringLiteral(" Min"), length, static_cast<YViewTag::FlagLeaf*>(nullptr));
@@ -204,6 +196,20 @@ TEST_F(ViewTagTest, TagsWhoseLeafIsGoneFallBackToTheirLabel)
     EXPECT_EQ(maxTag->displayText(), QStringLiteral(" Max: "));
     EXPECT_EQ(vel->size(), size);
     vel->grab(); // paints without a leaf
+}
+
+TEST_F(ViewTagTest, AFailingReadIsLoggedAndTheTagGoesOn)
+{
+    auto* length = make<FailingLength>("length", datatype::Length(2.0));
+    YViewTag* tagged = tag(QStringLiteral(" Min"), length, static_cast<YViewTag::FlagLeaf*>(nullptr));
+    length->fail = true;
+    const std::string log = stderrOf([&] {
+        tagged->slotValueHasChanged();
+        tagged->grab();
+    });
+    EXPECT_EQ(occurrences(log, "Failed in YViewTag::slotValueHasChanged  : unreadable"), 1) << log;
+    length->fail = false;
+    EXPECT_EQ(tagged->displayText(), QStringLiteral(" Min: 2.00mm"));
 }
 
 TEST_F(ViewTagTest, TheTypedConstructorsShowAndFollowTheirLeaves)

@@ -1,7 +1,6 @@
 #include "views/class/frame/paletteruler.h"
 
-#include "dorvutils/exception.h"
-#include "ylib/logger.h"
+#include "ylib/logexceptions.h"
 
 #include <QContextMenuEvent>
 #include <QIcon>
@@ -14,23 +13,6 @@
 #include <QToolTip>
 
 #include <cmath>
-
-namespace {
-
-// No exception leaves an event handler or a slot: log it and go on.
-template <class F> void guarded(const char* where, F&& action)
-{
-    try {
-        action();
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in PaletteRuler::%1  : %2").arg(QLatin1String(where), e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("Failed in PaletteRuler::%1  : %2")
-                               .arg(QLatin1String(where), QString::fromLocal8Bit(e.what())));
-    }
-}
-
-} // namespace
 
 PaletteRuler::PaletteRuler(QWidget* parent, Side side, const zel::cursor::Axis& axis)
     : Ruler(parent, side, axis)
@@ -119,7 +101,7 @@ QString PaletteRuler::dragTooltip(IndicatorPart part, const ThresholdTexts& text
 
 void PaletteRuler::mouseMoveEvent(QMouseEvent* event)
 {
-    guarded("mouseMoveEvent", [&] {
+    zel::logger::logExceptions(QStringLiteral("PaletteRuler::mouseMoveEvent"), [&] {
         if (!isValidIndicator(mDragIndicator)) {
             showCursorFor(hitTest(event->pos().x(), event->pos().y()).second);
             return;
@@ -156,7 +138,7 @@ void PaletteRuler::mouseMoveEvent(QMouseEvent* event)
 
 void PaletteRuler::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    guarded("mouseDoubleClickEvent", [&] {
+    zel::logger::logExceptions(QStringLiteral("PaletteRuler::mouseDoubleClickEvent"), [&] {
         const QPair<Indicator, IndicatorPart> hit = hitTest(event->pos().x(), event->pos().y());
         if (hit.first != NoIndicator && hit.second == Body && mIndicators[hit.first].movable
             && mIndicators[hit.first].shape == Range)
@@ -220,7 +202,7 @@ QMenu* PaletteRuler::createContextMenu(QWidget* parent)
         const QByteArray signature = QByteArray(slot) + "()";
         action->setEnabled(window && window->metaObject()->indexOfSlot(signature.constData()) >= 0);
         connect(action, &QAction::triggered, this, [window, slot] {
-            guarded(slot, [&] {
+            zel::logger::logExceptions(QStringLiteral("PaletteRuler::") + QLatin1String(slot), [&] {
                 if (window)
                     QMetaObject::invokeMethod(window.data(), slot, Qt::DirectConnection);
             });
@@ -233,7 +215,7 @@ QMenu* PaletteRuler::createContextMenu(QWidget* parent)
 
 void PaletteRuler::contextMenuEvent(QContextMenuEvent* event)
 {
-    guarded("contextMenuEvent", [&] {
+    zel::logger::logExceptions(QStringLiteral("PaletteRuler::contextMenuEvent"), [&] {
         QMenu* menu = createContextMenu(this);
         menu->exec(event->globalPos());
         delete menu;

@@ -1,6 +1,6 @@
 #include "views/class/frame/ruler.h"
 
-#include "dorvutils/exception.h"
+#include "ylib/logexceptions.h"
 #include "ylib/logger.h"
 
 #include <QFontMetrics>
@@ -41,19 +41,6 @@ bool isImperial(zel::param::Unit unit)
 int nearest(double x)
 {
     return int(std::lround(x));
-}
-
-// No exception leaves an event handler: log it and go on.
-template <class F> void guarded(const char* where, F&& action)
-{
-    try {
-        action();
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in Ruler::%1  : %2").arg(QLatin1String(where), e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(
-            QStringLiteral("Failed in Ruler::%1  : %2").arg(QLatin1String(where), QString::fromLocal8Bit(e.what())));
-    }
 }
 
 } // namespace
@@ -685,7 +672,7 @@ void Ruler::showCursorFor(IndicatorPart part)
 
 void Ruler::mousePressEvent(QMouseEvent* event)
 {
-    guarded("mousePressEvent", [&] {
+    zel::logger::logExceptions(QStringLiteral("Ruler::mousePressEvent"), [&] {
         if (event->button() != Qt::LeftButton)
             return;
         const QPair<Indicator, IndicatorPart> hit = hitTest(event->pos().x(), event->pos().y());
@@ -701,7 +688,7 @@ void Ruler::mousePressEvent(QMouseEvent* event)
 
 void Ruler::mouseMoveEvent(QMouseEvent* event)
 {
-    guarded("mouseMoveEvent", [&] {
+    zel::logger::logExceptions(QStringLiteral("Ruler::mouseMoveEvent"), [&] {
         if (mDragIndicator == NoIndicator) {
             showCursorFor(hitTest(event->pos().x(), event->pos().y()).second);
             return;
@@ -794,7 +781,7 @@ void Ruler::drawIndicator(QPainter* painter, const IndicatorState& indicator) co
 
 void Ruler::paintEvent(QPaintEvent*)
 {
-    guarded("paintEvent", [this] {
+    zel::logger::logExceptions(QStringLiteral("Ruler::paintEvent"), [this] {
         if (mInterpolant.isEmpty())
             return;
         QPainter painter(this);

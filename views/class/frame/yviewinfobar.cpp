@@ -87,34 +87,30 @@ void YViewInfoBar::setViewInfo(int viewType, const QString& fileKey, const QStri
     mLookUpWarned = false;
 }
 
-void YViewInfoBar::addFrameWidget(QWidget* widget)
+void YViewInfoBar::adopt(QWidget* widget, QList<QWidget*>& list)
 {
     if (!widget)
         return;
     widget->setParent(this);
     widget->hide();
-    mFrameWidgets.append(widget);
+    list.append(widget);
+}
+
+void YViewInfoBar::addFrameWidget(QWidget* widget)
+{
+    adopt(widget, mFrameWidgets);
 }
 
 void YViewInfoBar::addGridWidget(QWidget* widget)
 {
-    if (!widget)
-        return;
-    widget->setParent(this);
-    widget->hide();
-    mGridWidgets.append(widget);
+    adopt(widget, mGridWidgets);
 }
 
 void YViewInfoBar::addGroup(const QList<QWidget*>& group)
 {
     QList<QWidget*> kept;
-    for (QWidget* widget : group) {
-        if (!widget)
-            continue;
-        widget->setParent(this);
-        widget->hide();
-        kept.append(widget);
-    }
+    for (QWidget* widget : group)
+        adopt(widget, kept);
     mGroups.append(kept);
 }
 

@@ -58,6 +58,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Makes the bar the widget's parent, hides it and appends it.
+    void adopt(QWidget* widget, QList<QWidget*>& list);
     int lookUpLayoutType(int width, int cellWidth);
     void placeGroups(int row, int column, int cellWidth, int cellHeight, int largestGroup);
     int nonEmptyGroups() const;

@@ -1,7 +1,7 @@
 #include "views/class/frame/yviewtag.h"
 
 #include "enums/enumregistry.h"
-#include "ylib/logger.h"
+#include "ylib/logexceptions.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -17,19 +17,6 @@ bool isFlag(int type)
 bool isIndicator(int type)
 {
     return isFlag(type) || zel::enums::isRegistered(type);
-}
-
-// No exception leaves a slot or an event handler: log it and go on.
-template <class F> void guarded(const char* where, F&& action)
-{
-    try {
-        action();
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YViewTag::%1  : %2").arg(QLatin1String(where), e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(
-            QStringLiteral("Failed in YViewTag::%1  : %2").arg(QLatin1String(where), QString::fromLocal8Bit(e.what())));
-    }
 }
 
 } // namespace
@@ -129,7 +116,7 @@ QSize YViewTag::sizeHint() const
 
 void YViewTag::slotValueHasChanged()
 {
-    guarded("slotValueHasChanged", [this] {
+    zel::logger::logExceptions(QStringLiteral("YViewTag::slotValueHasChanged"), [this] {
         mValue = mValueParam->value();
         update();
     });
@@ -142,7 +129,7 @@ void YViewTag::slotCurrentHasChanged()
 
 void YViewTag::paintEvent(QPaintEvent*)
 {
-    guarded("paintEvent", [this] { paintTag(); });
+    zel::logger::logExceptions(QStringLiteral("YViewTag::paintEvent"), [this] { paintTag(); });
 }
 
 YViewTag::Look YViewTag::look()
