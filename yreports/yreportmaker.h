@@ -189,7 +189,9 @@ private:
     zel::session::Cursor* cursorNamed(const QString& name) const;
     zel::session::View2dData* viewOf(const ReportViewEntry& entry) const;
     zel::session::CursorPos* positionOf(const CellSpec& spec, zel::session::Cursor* cursor) const;
-    QString deltaText(zel::session::Cursor* cursor) const;
+    // The vertical and horizontal distance between the cursor's points 0 and
+    // 1 in a pattern of the form "%1 %3, %2 %4".
+    QString deltaText(zel::session::Cursor* cursor, const char* pattern) const;
     bool paintReport(const QString& fileName);
     void drawTableRows(const ReportTable& table, const QList<int>& widths, int x, int y, int first, int count,
                        bool withHeader, bool centred, bool headerBrush);

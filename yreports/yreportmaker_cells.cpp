@@ -264,7 +264,7 @@ param::Leaf* YReportMaker::cursorValueLeaf(const CellSpec& spec, session::Cursor
     return reports::uiLeafOf(leaf);
 }
 
-QString YReportMaker::deltaText(session::Cursor* cursor) const
+QString YReportMaker::deltaText(session::Cursor* cursor, const char* pattern) const
 {
     if (cursor->points()->count() < 2)
         return reportText("N/A");
@@ -279,7 +279,7 @@ QString YReportMaker::deltaText(session::Cursor* cursor) const
         return reportText("N/A");
     const double dh = std::fabs(reports::numberOf(h0) - reports::numberOf(h1));
     const double dv = std::fabs(reports::numberOf(v0) - reports::numberOf(v1));
-    return reportText("%1 %3, %2 %4")
+    return reportText(pattern)
         .arg(QString::number(dv, 'f', v0->precision()), QString::number(dh, 'f', h0->precision()),
              reports::unitSymbol(v0), reports::unitSymbol(h0));
 }
@@ -288,7 +288,7 @@ QString YReportMaker::cursorValueText(const CellSpec& spec, session::Cursor* cur
 {
     param::Transaction guard(true);
     if (spec.quantity == 17)
-        return deltaText(cursor);
+        return deltaText(cursor, QT_TRANSLATE_NOOP("ReportMsg", "%1 %3, %2 %4"));
     if (!positionOf(spec, cursor))
         return reportText("N/A");
     if (spec.quantity == 1 && cursor->kind() == 4) {

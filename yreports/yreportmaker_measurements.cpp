@@ -175,28 +175,11 @@ YReportMaker::ReportTable YReportMaker::measurementsTable()
                 padTableColumns(table);
                 for (int i = 1; i < 5; ++i)
                     table[i].removeLast();
-                if (points >= 2) {
-                    session::CursorPos* p1 = (*cursor->points())[1];
-                    const cursor::AxisPair& axes = cursor->axes();
-                    param::Leaf* v0 = reports::uiLeafOf(axes.vertical.userLeafOf(*p));
-                    param::Leaf* h0 = reports::uiLeafOf(axes.horizontal.userLeafOf(*p));
-                    param::Leaf* v1 = reports::uiLeafOf(axes.vertical.userLeafOf(*p1));
-                    param::Leaf* h1 = reports::uiLeafOf(axes.horizontal.userLeafOf(*p1));
-                    QString dlt = reportText("N/A");
-                    if (v0 && h0 && v1 && h1) {
-                        const double dv = std::fabs(reports::numberOf(v0) - reports::numberOf(v1));
-                        const double dh = std::fabs(reports::numberOf(h0) - reports::numberOf(h1));
-                        dlt = reportText("DLT(%1 %3, %2 %4)")
-                                  .arg(QString::number(dv, 'f', v0->precision()),
-                                       QString::number(dh, 'f', h0->precision()), reports::unitSymbol(v0),
-                                       reports::unitSymbol(h0));
-                    }
-                    setCells({reportText("L: %1").arg(contents(cursor->abs3dLength())), labelled(v0), labelled(h0),
-                              dlt});
-                } else {
-                    setCells({reportText("L: %1").arg(contents(cursor->abs3dLength())), reportText("N/A"),
-                              reportText("N/A"), reportText("N/A")});
-                }
+                const cursor::AxisPair& axes = cursor->axes();
+                setCells({reportText("L: %1").arg(contents(cursor->abs3dLength())),
+                          labelled(p ? axes.vertical.userLeafOf(*p) : nullptr),
+                          labelled(p ? axes.horizontal.userLeafOf(*p) : nullptr),
+                          deltaText(cursor, QT_TRANSLATE_NOOP("ReportMsg", "DLT(%1 %3, %2 %4)"))});
                 padTableColumns(table);
             }
         }

@@ -186,6 +186,36 @@ TEST_F(ReportMakerTest, ShortReportShowsTheFirstPage)
     EXPECT_GT(paused - stopped, 20);
 }
 
+TEST_F(ReportMakerTest, ARecordedFileShowsItsDataVersionAndRecordingTime)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("3.1.4"));
+    const QString data = target(QStringLiteral("scan.utdata"));
+    {
+        Transaction guard;
+        Storage& recording = mFile->beginTempRecording();
+        for (int i = 0; i < 5; ++i)
+            recording.setFrame(quint64(i), QByteArray(32, char('a' + i)));
+        mFile->concludeTmpRecording();
+        recording.close(true);
+        mFile->saveAs(data, false);
+    }
+    {
+        Transaction guard;
+        auto* recorded = static_cast<config::File*>(files()->addNamedChild(QStringLiteral("recorded")));
+        recorded->load(data);
+        ASSERT_TRUE(recorded->isAnalysis());
+    }
+    QString error;
+    ASSERT_TRUE(report({}, 0, target(), &error, QStringLiteral("recorded"))) << error.toStdString();
+    const QString text = textOf(target());
+    EXPECT_TRUE(text.contains(QStringLiteral("Software: 3.1.4"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Data File Vers.")));
+    EXPECT_TRUE(text.contains(QStringLiteral("scan.utdata")));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d"))))
+        << "the recording time with seconds";
+    QCoreApplication::setApplicationVersion(QString());
+}
+
 TEST_F(ReportMakerTest, ALongMeasurementsTableRunsOverPages)
 {
     const QList<ReportViewEntry> views = cursorsIn(200);
