@@ -3,9 +3,13 @@
 #include "reportfixture.h"
 #include "recordingdevice.h"
 
+#include "config/prefs.h"
 #include "config/scans/scan_gain.h"
+#include "ylib/logofolder.h"
 
+#include <QDir>
 #include <QFontMetrics>
+#include <QImage>
 
 namespace reporttest {
 namespace {
@@ -39,6 +43,45 @@ protected:
     RecordingDevice mDevice;
     std::unique_ptr<YReportMaker> mMaker;
 };
+
+TEST_F(ReportPainterTest, TheHeaderShowsBothLogosAndTheTitle)
+{
+    mMaker->drawHeader();
+    ASSERT_EQ(mDevice.pixmaps.size(), 1u) << "no user logo yet: the top right stays empty";
+    EXPECT_EQ(mDevice.pixmaps.front().rect, QRectF(0, 0, 64, 64));
+
+    ASSERT_TRUE(QDir().mkpath(reportLogoFolder()));
+    QImage logo(640, 640, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(reportLogoFolder() + QStringLiteral("user.png")));
+    auto* prefs = static_cast<config::Prefs*>(param::System::instance()->prefs());
+    // A stored name that leaves the folder draws no user logo.
+    for (const char* name : {"../logofile/user.png", "user.png"}) {
+        {
+            Transaction guard;
+            prefs->logo.setValue(BaseType<QString>(QLatin1String(name)));
+        }
+        mDevice.pixmaps.clear();
+        mMaker->drawHeader();
+        ASSERT_EQ(mDevice.pixmaps.size(), name[0] == '.' ? 1u : 2u) << name;
+    }
+    EXPECT_EQ(mDevice.pixmaps.front().rect, QRectF(790 - 64, 0, 64, 64));
+    const PaintedText* title = mDevice.find(QStringLiteral("MIREL Inspection Report"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->origin, QPointF(94, 40));
+    EXPECT_EQ(mMaker->currentY(), 3 * 76);
+
+    mMaker->drawFooter(false);
+    mMaker->drawFooter(true);
+    EXPECT_TRUE(mDevice.find(QStringLiteral("Page 1")));
+    const PaintedText* last = mDevice.find(QStringLiteral("Page 1 (End)"));
+    ASSERT_TRUE(last);
+    // Right-aligned at the bottom, in the bold report font the header leaves.
+    QFont bold(QStringLiteral("Arial"), 7);
+    bold.setWeight(75);
+    const QFontMetrics metrics(bold, &mDevice);
+    EXPECT_EQ(last->origin, QPointF(790 - metrics.horizontalAdvance(last->text) - 1, 1030 - metrics.height() - 1));
+}
 
 TEST_F(ReportPainterTest, FitsColumnsToTheGivenWidthExactly)
 {
