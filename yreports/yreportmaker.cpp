@@ -29,6 +29,8 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
 using namespace zel;
 
 namespace {
@@ -48,9 +50,16 @@ QString temporaryBeside(const QString& target, const QString& suffix)
 }
 
 // Replaces target by source in one step, so that a reader sees the old or
-// the new file, never a part of one.
+// the new file, never a part of one. The new file gets the permissions an
+// ordinary new file would have (a temporary file is private to its owner).
 bool replaceFile(const QString& source, const QString& target)
 {
+    static const mode_t mask = [] {
+        const mode_t m = ::umask(0);
+        ::umask(m);
+        return m;
+    }();
+    ::chmod(QFile::encodeName(source).constData(), 0666 & ~mask);
     return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
 }
 

@@ -167,6 +167,10 @@ TEST_F(ReportMakerTest, ShortReportShowsTheFirstPage)
     }
     const QImage png(target() + QStringLiteral(".png"));
     EXPECT_EQ(png.size(), QSize(1200, 600));
+    QFile plain(target(QStringLiteral("plain.txt")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    EXPECT_EQ(QFileInfo(target()).permissions(), plain.permissions()) << "as any new file of the user";
+    EXPECT_EQ(QFileInfo(target() + QStringLiteral(".png")).permissions(), plain.permissions());
     run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
                                      QStringLiteral("-singlefile"), target(),
                                      QDir::temp().filePath(QStringLiteral("echoplan-report-page1"))});
