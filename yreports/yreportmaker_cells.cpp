@@ -141,15 +141,28 @@ QString YReportMaker::viewCaption(const ReportViewEntry& entry)
 
 QString YReportMaker::quantityLabel(const CellSpec& spec)
 {
-    static const char* const titles[] = {nullptr,       "BPL",         "Depth",     "SD",
-                                         "Amplitude",   "Angle",       "Beam",      "Scan Frame",
-                                         "Index Frame", "Scan Axis",   "Index Axis", "Cross (SD/Depth)",
-                                         "Cross (SD/ScanDist)", "Cross (Depth/ScanDist)", "ERS", "Ref Ampl",
-                                         "Ref dB",      "Delta"};
+    static const char* const titles[] = {nullptr,
+                                         QT_TRANSLATE_NOOP("ReportMsg", "BPL"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Depth"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "SD"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Amplitude"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Angle"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Beam"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Scan Frame"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Index Frame"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Scan Axis"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Index Axis"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Cross (SD/Depth)"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Cross (SD/ScanDist)"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Cross (Depth/ScanDist)"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "ERS"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Ref Ampl"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Ref dB"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Delta")};
     if (spec.quantity < 1 || spec.quantity > 17)
-        return reportText("---");
+        return QCoreApplication::translate("ReportMsg", "---");
     if (spec.quantity == 4 && (spec.selector == 5 || spec.selector == 6))
-        return reportText("Peak");
+        return QCoreApplication::translate("ReportMsg", "Peak");
     return reportText(titles[spec.quantity]);
 }
 
@@ -163,16 +176,16 @@ QString YReportMaker::cursorNameText(const CellSpec& spec, session::Cursor* curs
         return longForm ? longName + QStringLiteral(" (") + shortName + QStringLiteral(")") : shortName;
     case 1:
     case 3:
-        return shortName + reportText("[Top, Left]");
+        return shortName + QCoreApplication::translate("ReportMsg", "[Top, Left]");
     case 2:
     case 4:
-        return shortName + reportText("[Bot, Right]");
+        return shortName + QCoreApplication::translate("ReportMsg", "[Bot, Right]");
     case 5:
-        return longForm ? longName + QLatin1Char(' ') + reportText("(Peak)") : shortName + reportText("^");
+        return longForm ? longName + QLatin1Char(' ') + QCoreApplication::translate("ReportMsg", "(Peak)") : shortName + QCoreApplication::translate("ReportMsg", "^");
     case 6:
-        return longForm ? longName + QLatin1Char(' ') + reportText("(Flank)") : shortName + reportText("/");
+        return longForm ? longName + QLatin1Char(' ') + QCoreApplication::translate("ReportMsg", "(Flank)") : shortName + QCoreApplication::translate("ReportMsg", "/");
     default:
-        return reportText("---");
+        return QCoreApplication::translate("ReportMsg", "---");
     }
 }
 
@@ -267,7 +280,7 @@ param::Leaf* YReportMaker::cursorValueLeaf(const CellSpec& spec, session::Cursor
 QString YReportMaker::deltaText(session::Cursor* cursor, const char* pattern) const
 {
     if (cursor->points()->count() < 2)
-        return reportText("N/A");
+        return QCoreApplication::translate("ReportMsg", "N/A");
     session::CursorPos* p0 = (*cursor->points())[0];
     session::CursorPos* p1 = (*cursor->points())[1];
     const cursor::AxisPair& axes = cursor->axes();
@@ -276,7 +289,7 @@ QString YReportMaker::deltaText(session::Cursor* cursor, const char* pattern) co
     param::Leaf* v0 = reports::uiLeafOf(axes.vertical.userLeafOf(*p0));
     param::Leaf* v1 = reports::uiLeafOf(axes.vertical.userLeafOf(*p1));
     if (!h0 || !h1 || !v0 || !v1)
-        return reportText("N/A");
+        return QCoreApplication::translate("ReportMsg", "N/A");
     const double dh = std::fabs(reports::numberOf(h0) - reports::numberOf(h1));
     const double dv = std::fabs(reports::numberOf(v0) - reports::numberOf(v1));
     return reportText(pattern)
@@ -290,13 +303,13 @@ QString YReportMaker::cursorValueText(const CellSpec& spec, session::Cursor* cur
     if (spec.quantity == 17)
         return deltaText(cursor, QT_TRANSLATE_NOOP("ReportMsg", "%1 %3, %2 %4"));
     if (!positionOf(spec, cursor))
-        return reportText("N/A");
+        return QCoreApplication::translate("ReportMsg", "N/A");
     if (spec.quantity == 1 && cursor->kind() == 4) {
         param::Leaf* length = reports::uiLeafOf(cursor->abs3dLength());
-        return reportText("L: %1").arg(length ? length->contentsString() : QString());
+        return QCoreApplication::translate("ReportMsg", "L: %1").arg(length ? length->contentsString() : QString());
     }
     param::Leaf* leaf = cursorValueLeaf(spec, cursor);
-    return leaf ? leaf->contentsString() : reportText("N/A");
+    return leaf ? leaf->contentsString() : QCoreApplication::translate("ReportMsg", "N/A");
 }
 
 void YReportMaker::padTableColumns(ReportTable& table)

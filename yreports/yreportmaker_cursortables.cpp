@@ -15,8 +15,9 @@
 #include "session/cursors/cursor.h"
 #include "session/views/view2ddata.h"
 
+#include <QCoreApplication>
+
 using namespace zel;
-using reports::reportText;
 
 namespace {
 
@@ -212,7 +213,7 @@ void YReportMaker::addDeltaRow(ReportTable& table, const ViewLayout& layout, ses
     for (const CellSpec& spec : *cells) {
         if (spec.quantity == 0) {
             padTableColumns(table);
-            table[0].append(reportText("Delta (%1-%2)")
+            table[0].append(QCoreApplication::translate("ReportMsg", "Delta (%1-%2)")
                                 .arg(cursorNameText(spec, a, false), cursorNameText(spec, b, false)));
             continue;
         }
@@ -227,7 +228,7 @@ void YReportMaker::addDeltaRow(ReportTable& table, const ViewLayout& layout, ses
         const double vb = lb ? lb->valueString().toDouble(&okB) : 0.0;
         table[column].append(okA && okB ? QString::number(va - vb, 'f', la->precision()) + QLatin1Char(' ') +
                                               reports::unitSymbol(la)
-                                        : reportText("N/A"));
+                                        : QCoreApplication::translate("ReportMsg", "N/A"));
     }
     padTableColumns(table);
 }

@@ -12,12 +12,12 @@
 #include "paramsys/leaf.h"
 #include "paramsys/transaction.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QPainter>
 
 using namespace zel;
-using reports::reportText;
 
 bool YReportMaker::drawFileInfo()
 {
@@ -42,9 +42,9 @@ bool YReportMaker::drawFileInfo()
         } catch (const Storage::Exception&) {
             fileVersion = QStringLiteral("N/A");
         }
-        table.append({reportText("File Vers."), fileVersion});
+        table.append({QCoreApplication::translate("ReportMsg", "File Vers."), fileVersion});
         if (analysis)
-            table.append({reportText("Data File Vers."), dataVersion});
+            table.append({QCoreApplication::translate("ReportMsg", "Data File Vers."), dataVersion});
         labelled(reports::uiOrNull(cfg, QStringLiteral("inspection/operatorName")));
         labelled(reports::uiOrNull(cfg, QStringLiteral("inspection/procedureRef")));
         QString date;
@@ -55,7 +55,7 @@ bool YReportMaker::drawFileInfo()
         } else {
             date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd h:mm"));
         }
-        table.append({reportText("Inspection Date"), date});
+        table.append({QCoreApplication::translate("ReportMsg", "Inspection Date"), date});
     }
     int height = 0;
     int y = mY;
@@ -85,14 +85,14 @@ bool YReportMaker::drawLegend(const QPixmap& picture, int x, int y)
     QPixmap scaled;
     if (!picture.isNull() && picture.width() > 0)
         scaled = picture.scaled(66, 44, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    mPainter->drawText(x + 5, y + 10, reportText("Legend :"));
+    mPainter->drawText(x + 5, y + 10, QCoreApplication::translate("ReportMsg", "Legend :"));
     if (!scaled.isNull())
         mPainter->drawPixmap(QRect(x + 5, y + 15, scaled.width(), scaled.height()), scaled);
     const ReportTable table{
-        {reportText("Abbrev."), reportText("BPL"), reportText("D"), reportText("SD"), reportText("A"), reportText("L"),
-         reportText("DLT")},
-        {reportText("Description"), reportText("Path Length"), reportText("Depth"), reportText("Surface Dist."),
-         reportText("Amplitude"), reportText("Length"), reportText("Delta")}};
+        {QCoreApplication::translate("ReportMsg", "Abbrev."), QCoreApplication::translate("ReportMsg", "BPL"), QCoreApplication::translate("ReportMsg", "D"), QCoreApplication::translate("ReportMsg", "SD"), QCoreApplication::translate("ReportMsg", "A"), QCoreApplication::translate("ReportMsg", "L"),
+         QCoreApplication::translate("ReportMsg", "DLT")},
+        {QCoreApplication::translate("ReportMsg", "Description"), QCoreApplication::translate("ReportMsg", "Path Length"), QCoreApplication::translate("ReportMsg", "Depth"), QCoreApplication::translate("ReportMsg", "Surface Dist."),
+         QCoreApplication::translate("ReportMsg", "Amplitude"), QCoreApplication::translate("ReportMsg", "Length"), QCoreApplication::translate("ReportMsg", "Delta")}};
     int height = 0;
     int top = y + 15;
     if (!drawTable(table, 125, height, scaled.width() + 10, top, true, true))

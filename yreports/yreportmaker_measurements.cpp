@@ -11,10 +11,11 @@
 #include "session/cursors/cursorpos.h"
 #include "session/cursors/peak.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 using namespace zel;
-using reports::reportText;
 
 namespace {
 
@@ -22,13 +23,13 @@ namespace {
 QString labelled(param::Param* p)
 {
     param::Leaf* leaf = reports::uiLeafOf(p);
-    return leaf ? leaf->uiNameAbbrev() + QLatin1Char(' ') + leaf->contentsString() : reportText("N/A");
+    return leaf ? leaf->uiNameAbbrev() + QLatin1Char(' ') + leaf->contentsString() : QCoreApplication::translate("ReportMsg", "N/A");
 }
 
 QString contents(param::Param* p)
 {
     param::Leaf* leaf = reports::uiLeafOf(p);
-    return leaf ? leaf->contentsString() : reportText("N/A");
+    return leaf ? leaf->contentsString() : QCoreApplication::translate("ReportMsg", "N/A");
 }
 
 double number(param::Param* p)
@@ -41,7 +42,7 @@ QString difference(param::Param* p, double value, const QString& name)
 {
     param::Leaf* leaf = reports::uiLeafOf(p);
     if (!leaf)
-        return reportText("N/A");
+        return QCoreApplication::translate("ReportMsg", "N/A");
     return name + QLatin1Char(' ') + QString::number(value, 'f', leaf->precision()) + QLatin1Char(' ') +
            reports::unitSymbol(leaf);
 }
@@ -77,11 +78,11 @@ bool YReportMaker::hasCursorPair(const ReportViewEntry& entry)
 YReportMaker::ReportTable YReportMaker::measurementsTable()
 {
     param::Transaction guard(true);
-    ReportTable table{{reportText("Scan ") + QStringLiteral("/") + reportText(" Cursor")},
-                      {reportText("Value") + QLatin1Char('1')},
-                      {reportText("Value") + QLatin1Char('2')},
-                      {reportText("Value") + QLatin1Char('3')},
-                      {reportText("Value") + QLatin1Char('4')}};
+    ReportTable table{{QCoreApplication::translate("ReportMsg", "Scan ") + QStringLiteral("/") + QCoreApplication::translate("ReportMsg", " Cursor")},
+                      {QCoreApplication::translate("ReportMsg", "Value") + QLatin1Char('1')},
+                      {QCoreApplication::translate("ReportMsg", "Value") + QLatin1Char('2')},
+                      {QCoreApplication::translate("ReportMsg", "Value") + QLatin1Char('3')},
+                      {QCoreApplication::translate("ReportMsg", "Value") + QLatin1Char('4')}};
     auto setCells = [&table](const QStringList& cells) {
         for (int i = 0; i < 4; ++i) {
             if (!cells.value(i).isNull())
@@ -116,13 +117,13 @@ YReportMaker::ReportTable YReportMaker::measurementsTable()
             auto y = [&] { return labelled(at([](session::CursorPos* q) { return q->yUser(); })); };
             auto encoder = [&] { return labelled(at([](session::CursorPos* q) { return q->scanEncoderUser(); })); };
             auto angle = [&] { return contents(at([](session::CursorPos* q) { return q->angle(); })); };
-            const QString peakAmplitude = reportText("Peak ") + contents(peak->amplitude());
+            const QString peakAmplitude = QCoreApplication::translate("ReportMsg", "Peak ") + contents(peak->amplitude());
             if (view == 0 || view == 9) {
                 setCells({mp(), z(), x(), angle()});
             } else if (view == 1 || view == 30) {
                 const bool peaked = type == 5 || type == 13 || type == 14;
                 if (peaked && !found)
-                    setCells({reportText("N/A"), reportText("N/A"), reportText("N/A"), reportText("N/A")});
+                    setCells({QCoreApplication::translate("ReportMsg", "N/A"), QCoreApplication::translate("ReportMsg", "N/A"), QCoreApplication::translate("ReportMsg", "N/A"), QCoreApplication::translate("ReportMsg", "N/A")});
                 else if (type == 5)
                     setCells({labelled(peak->metalPath()), labelled(peak->zUser()), labelled(peak->xUser()),
                               peakAmplitude});
@@ -158,7 +159,7 @@ YReportMaker::ReportTable YReportMaker::measurementsTable()
                     const double d = std::sqrt(dx * dx + dz * dz);
                     padTableColumns(table);
                     table[0].append(caption + QStringLiteral("/") +
-                                    reportText("(%1-%2)").arg(reports::valueOf(first->shortName()).toString(),
+                                    QCoreApplication::translate("ReportMsg", "(%1-%2)").arg(reports::valueOf(first->shortName()).toString(),
                                                               reports::valueOf(cursor->shortName()).toString()));
                     param::Leaf* fmp = reports::uiLeafOf(f->metalPath());
                     const QString mpName = fmp ? fmp->uiNameAbbrev() : QString();
@@ -167,7 +168,7 @@ YReportMaker::ReportTable YReportMaker::measurementsTable()
                     const QString xName = reports::uiLeafOf(p->xUser()) ? reports::uiLeafOf(p->xUser())->uiNameAbbrev()
                                                                          : QString();
                     setCells({difference(f->metalPath(), dmp, mpName), difference(p->zUser(), dz, zName),
-                              difference(p->xUser(), dx, xName), difference(f->metalPath(), d, reportText("Cross"))});
+                              difference(p->xUser(), dx, xName), difference(f->metalPath(), d, QCoreApplication::translate("ReportMsg", "Cross"))});
                 }
             }
 
@@ -176,7 +177,7 @@ YReportMaker::ReportTable YReportMaker::measurementsTable()
                 for (int i = 1; i < 5; ++i)
                     table[i].removeLast();
                 const cursor::AxisPair& axes = cursor->axes();
-                setCells({reportText("L: %1").arg(contents(cursor->abs3dLength())),
+                setCells({QCoreApplication::translate("ReportMsg", "L: %1").arg(contents(cursor->abs3dLength())),
                           labelled(p ? axes.vertical.userLeafOf(*p) : nullptr),
                           labelled(p ? axes.horizontal.userLeafOf(*p) : nullptr),
                           deltaText(cursor, QT_TRANSLATE_NOOP("ReportMsg", "DLT(%1 %3, %2 %4)"))});

@@ -22,7 +22,6 @@
 #include <QPrinter>
 
 using namespace zel;
-using reports::reportText;
 
 namespace {
 
@@ -66,10 +65,10 @@ void YReportMaker::drawHeader()
     QString info;
     config::File* f = file();
     if (f->isAnalysis()) {
-        info = reportText("Software: %1").arg(QCoreApplication::applicationVersion());
+        info = QCoreApplication::translate("ReportMsg", "Software: %1").arg(QCoreApplication::applicationVersion());
         const QString serial = reports::valueOf(f->frameDataUnitSerial()).toString();
         if (!serial.isEmpty())
-            info += reportText(", Unit serial #: %1").arg(serial);
+            info += QCoreApplication::translate("ReportMsg", ", Unit serial #: %1").arg(serial);
     }
     const int pw = pageWidth();
     const QPixmap user = scaledLogo(logoPath);
@@ -84,7 +83,7 @@ void YReportMaker::drawHeader()
     font.setPointSize(18);
     font.setWeight(75);
     mPainter->setFont(font);
-    mPainter->drawText(94, 40, prefix + reportText("Inspection Report"));
+    mPainter->drawText(94, 40, prefix + QCoreApplication::translate("ReportMsg", "Inspection Report"));
     font.setPointSize(9);
     mPainter->setFont(font);
     mPainter->drawText(0, 74, info);
@@ -95,9 +94,9 @@ void YReportMaker::drawHeader()
 
 void YReportMaker::drawFooter(bool lastPage)
 {
-    QString text = reportText("Page %1").arg(mPage);
+    QString text = QCoreApplication::translate("ReportMsg", "Page %1").arg(mPage);
     if (lastPage)
-        text += QLatin1Char(' ') + reportText("(End)");
+        text += QLatin1Char(' ') + QCoreApplication::translate("ReportMsg", "(End)");
     const QFontMetrics metrics = mPainter->fontMetrics();
     const int baseline = pageHeight() - metrics.height() - 1;
     mPainter->drawText(pageWidth() - metrics.horizontalAdvance(text) - 1, baseline, text);
@@ -205,7 +204,7 @@ bool YReportMaker::rowText(const ReportRow& row, QString& value, QString& label)
     if (label.isEmpty() && !row.leaves.empty())
         label = row.leaves.front()->uiNameAbbrev();
     if (!label.isEmpty() && value.isEmpty())
-        value = reportText("N/A");
+        value = QCoreApplication::translate("ReportMsg", "N/A");
     return true;
 }
 

@@ -19,7 +19,6 @@
 #include <QCoreApplication>
 
 using namespace zel;
-using reports::reportText;
 using reports::uiOrNull;
 
 namespace {
@@ -127,10 +126,10 @@ QList<ReportRow> YReportMaker::scanRows(const QString& scanName, QString& title)
 {
     param::Transaction guard(true);
     param::Param* scan = (*config()->scans())[scanName];
-    title = reportText("Scan %1").arg(scan->uiNameShort());
+    title = QCoreApplication::translate("ReportMsg", "Scan %1").arg(scan->uiNameShort());
     auto ui = [scan](const char* path) { return uiOrNull(scan, QLatin1String(path)); };
     QList<ReportRow> rows;
-    addRow(rows, reportText("Signal Processing*"), ui("smoothing"), ui("subSamplingSelector"));
+    addRow(rows, QCoreApplication::translate("ReportMsg", "Signal Processing*"), ui("smoothing"), ui("subSamplingSelector"));
     try {
         for (param::Param* child : (*scan)[QStringLiteral("filtersSelections")]->children()) {
             if (dynamic_cast<param::Leaf*>(child))
@@ -139,16 +138,16 @@ QList<ReportRow> YReportMaker::scanRows(const QString& scanName, QString& title)
     } catch (const param::ChildNotFoundException&) {
     }
     addRow(rows, QCoreApplication::translate("Parameter::SoftwareGain", "Software Gain"), ui("softwareGain"));
-    addRow(rows, reportText("Gain , Ref"), ui("gain"), ui("gainRef"));
-    const QString startStop = reportText("Start/Stop Path");
+    addRow(rows, QCoreApplication::translate("ReportMsg", "Gain , Ref"), ui("gain"), ui("gainRef"));
+    const QString startStop = QCoreApplication::translate("ReportMsg", "Start/Stop Path");
     switch (reports::valueOf((*scan)[QStringLiteral("type")]).toInt()) {
     case 0:
-        addRow(rows, reportText("Focal [Type, Dist]"), ui("focalisation"), ui("focalDistance"));
+        addRow(rows, QCoreApplication::translate("ReportMsg", "Focal [Type, Dist]"), ui("focalisation"), ui("focalDistance"));
         addRow(rows, startStop, ui("startPath"), ui("stopPath"));
-        addRow(rows, reportText("Start/Stop Angle"), ui("startAngle"), ui("stopAngleUser"));
+        addRow(rows, QCoreApplication::translate("ReportMsg", "Start/Stop Angle"), ui("startAngle"), ui("stopAngleUser"));
         break;
     case 1:
-        addRow(rows, reportText("Focal Distance"), ui("focalDistance"));
+        addRow(rows, QCoreApplication::translate("ReportMsg", "Focal Distance"), ui("focalDistance"));
         addRow(rows, QCoreApplication::translate("Parameter::DoubleResolution", "Double Res"), ui("doubleResolution"));
         addRow(rows, startStop, ui("startPath"), ui("stopPath"));
         addRow(rows,
@@ -174,7 +173,7 @@ QList<ReportRow> YReportMaker::scanRows(const QString& scanName, QString& title)
 bool YReportMaker::drawInspectionSummary(int width, int& height, int x, int y)
 {
     const ReportTable table =
-        rowsTable(reportText("Inspection"), reportText("Info %1").arg(QStringLiteral(" ")), inspectionSummaryRows());
+        rowsTable(QCoreApplication::translate("ReportMsg", "Inspection"), QCoreApplication::translate("ReportMsg", "Info %1").arg(QStringLiteral(" ")), inspectionSummaryRows());
     return drawTable(table, width, height, x, y, true, true);
 }
 
@@ -183,13 +182,13 @@ bool YReportMaker::drawEncoderInfo(int width, int& height, int x, int y)
     const QList<ReportRow> rows = encoderInfoRows();
     if (rows.isEmpty())
         return false;
-    return drawTable(rowsTable(reportText("Encoder Info"), QString(), rows), width, height, x, y, true, true);
+    return drawTable(rowsTable(QCoreApplication::translate("ReportMsg", "Encoder Info"), QString(), rows), width, height, x, y, true, true);
 }
 
 bool YReportMaker::drawPartSummary(int width, int& height, int x, int y)
 {
     const ReportTable table =
-        rowsTable(reportText("Part"), reportText("Info %1").arg(QStringLiteral(" ")), partSummaryRows());
+        rowsTable(QCoreApplication::translate("ReportMsg", "Part"), QCoreApplication::translate("ReportMsg", "Info %1").arg(QStringLiteral(" ")), partSummaryRows());
     return drawTable(table, width, height, x, y, true, true);
 }
 
@@ -199,7 +198,7 @@ bool YReportMaker::drawScanTables(int width, int& height, int x, int y)
     for (const QString& name : mScanNames) {
         QString title;
         const QList<ReportRow> rows = scanRows(name, title);
-        drawTable(rowsTable(title, reportText("Value"), rows), width, height, x, y, true, true);
+        drawTable(rowsTable(title, QCoreApplication::translate("ReportMsg", "Value"), rows), width, height, x, y, true, true);
         y += height;
     }
     return true;
