@@ -1,0 +1,67 @@
+#include "yreports/reporttree.h"
+
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/leaf.h"
+#include "paramsys/param.h"
+#include "paramsys/unit.h"
+
+#include <QCoreApplication>
+
+namespace zel::reports {
+
+param::Param* childAt(param::Param* node, const QString& path)
+{
+    for (const QString& name : path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        node = (*node)[name];
+    return node;
+}
+
+param::Leaf* uiLeafOf(param::Param* param)
+{
+    auto* leaf = dynamic_cast<param::Leaf*>(param);
+    return leaf ? leaf->uiLeaf() : nullptr;
+}
+
+param::Leaf* uiAt(param::Param* node, const QString& path)
+{
+    return uiLeafOf(childAt(node, path));
+}
+
+param::Leaf* uiOrNull(param::Param* node, const QString& path)
+{
+    try {
+        return node ? uiAt(node, path) : nullptr;
+    } catch (const param::ChildNotFoundException&) {
+        return nullptr;
+    }
+}
+
+QVariant valueOf(const param::Param* param)
+{
+    return param ? param->variantValue() : QVariant();
+}
+
+QString unitSymbol(const param::Leaf* leaf)
+{
+    return leaf ? param::unitToString(leaf->unit(), false) : QString();
+}
+
+double numberOf(const param::Leaf* leaf, bool* ok)
+{
+    bool converted = false;
+    double number = 0.0;
+    if (leaf) {
+        const QVariant v = leaf->property("value");
+        number = v.toDouble(&converted);
+    }
+    if (ok)
+        *ok = converted;
+    return converted ? number : 0.0;
+}
+
+QString reportText(const char* text)
+{
+    return QCoreApplication::translate("ReportMsg", text);
+}
+
+} // namespace zel::reports

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace zel::param {
+class Leaf;
+class Param;
+} // namespace zel::param
+
+// The report's few ways of reading the parameter tree: children by a
+// "a/b" path, a leaf's interface companion, values and unit symbols, and the
+// report's translated texts. Callers hold the read-only transaction.
+namespace zel::reports {
+
+// The child at a "/"-separated path of object names; throws
+// param::ChildNotFoundException like each lookup it makes.
+param::Param* childAt(param::Param* node, const QString& path);
+// The leaf's interface companion (the leaf itself when it has none); null
+// when the parameter is not a leaf.
+param::Leaf* uiLeafOf(param::Param* param);
+param::Leaf* uiAt(param::Param* node, const QString& path);
+// As uiAt, but null when a parameter of the path is missing: a row of a leaf
+// that this kind of object lacks is simply left out.
+param::Leaf* uiOrNull(param::Param* node, const QString& path);
+QVariant valueOf(const param::Param* param);
+QString unitSymbol(const param::Leaf* leaf);
+// The value of a leaf's "value" property as a number; ok false when it is none.
+double numberOf(const param::Leaf* leaf, bool* ok = nullptr);
+QString reportText(const char* text);
+
+} // namespace zel::reports

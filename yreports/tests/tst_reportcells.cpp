@@ -1,0 +1,412 @@
+// View captions, cursor cells, the per-view cursor tables and the
+// measurements table, read from a session's views and cursors.
+#include "reportfixture.h"
+
+#include "config/geometry/probe.h"
+#include "config/geometry/probelist.h"
+#include "session/cursors/axis.h"
+#include "session/cursors/box.h"
+
+#include <cmath>
+
+namespace reporttest {
+namespace {
+
+using Spec = YReportMaker::CellSpec;
+
+const QString kFiller = QStringLiteral("    ---   ");
+
+class ReportCellsTest : public ReportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        mMaker = std::make_unique<YReportMaker>(fileId(), QString());
+    }
+    void TearDown() override
+    {
+        mMaker.reset();
+        ReportFixture::TearDown();
+    }
+
+    // A cursor whose points sit at samples s, s + 10, ... of beam `law`.
+    Cursor* placed(const QString& name, CT::E kind, const QString& view, int points, int sample, int law = 3,
+                   const cursor::AxisPair& axes = cursor::AxisPair())
+    {
+        Cursor* c = addCursor(name, kind, view, points, -1, axes);
+        setShortName(c, name, QStringLiteral("Cursor ") + name);
+        Transaction guard;
+        c->wasPositioned()->setValue(false);
+        for (int i = 0; i < points; ++i)
+            point(c, i)->calculateFromUTPos(sample + 10 * i, law);
+        return c;
+    }
+    QString view(const QString& name, VT::E type, config::Scan* shown = nullptr)
+    {
+        return addView(name, type, shown ? shown : sectorial())->objectName();
+    }
+    config::Scan* tofdScan()
+    {
+        {
+            Transaction guard;
+            config()->probes()->addNamedChild(QStringLiteral("mono"), QStringLiteral("config::ProbeMono"));
+        }
+        config::Scan* tofd = addScan(QStringLiteral("T"), "config::TOFD");
+        Transaction guard;
+        tofd->probeNameTx()->setValue(BaseType<QString>(QStringLiteral("mono")));
+        tofd->probeNameRx()->setValue(BaseType<QString>(QStringLiteral("mono")));
+        return tofd;
+    }
+    static QStringList titles(const YReportMaker::ReportTable& table)
+    {
+        QStringList out;
+        for (const QStringList& column : table)
+            out << column.value(0);
+        return out;
+    }
+    static QStringList row(const YReportMaker::ReportTable& table, int r)
+    {
+        QStringList out;
+        for (const QStringList& column : table)
+            out << column.value(r);
+        return out;
+    }
+
+    std::unique_ptr<YReportMaker> mMaker;
+};
+
+TEST_F(ReportCellsTest, CaptionsNameTheViewAndItsScan)
+{
+    config::Scan* tofd = tofdScan();
+    const struct Case {
+        const char* name;
+        VT::E type;
+        bool onTofd;
+        int number;
+        const char* caption;
+    } cases[] = {
+        {"sector", VT::E(0), false, 0, "S1 S-Scan"},
+        {"bscan", VT::E(2), false, 2, "2: S1 B-Scan"},
+        {"scrolling", VT::E(18), false, 0, "S1 D-Scan"},
+        {"cscan", VT::E(7), false, 0, "S1 C-Scan"},
+        {"tofd", VT::E(31), true, 3, "3: S2 TOFD"},
+        {"tofdsector", VT::E(0), true, 0, "S2 L-Scan"},
+        {"mergedend", VT::E(38), false, 0, ""},
+        {"mergedend1", VT::E(38), false, 1, "1: "},
+        {"scrollingtop", VT::E(21), false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = view(QLatin1String(c.name), c.type, c.onTofd ? tofd : nullptr);
+        EXPECT_EQ(mMaker->viewCaption(entry(name, c.type, {}, c.number)), QLatin1String(c.caption));
+    }
+    addView(QStringLiteral("noscan"), VT::E(0), nullptr);
+    EXPECT_TRUE(mMaker->viewCaption(entry(QStringLiteral("noscan"), 0, {}, 2)).isNull());
+    EXPECT_TRUE(mMaker->viewCaption(entry(QStringLiteral("missing"), 0, {}, 2)).isNull());
+}
+
+TEST_F(ReportCellsTest, CellTextsFollowTheSelectorAndTheQuantity)
+{
+    const QString sector = view(QStringLiteral("sector"), VT::E(0));
+    Cursor* c1 = placed(QStringLiteral("C1"), CT::Cartesian, sector, 1, 40);
+    auto* gate = addGate(QStringLiteral("G1"), CT::Gate, sector, 2);
+    setShortName(gate, QStringLiteral("G1"), QStringLiteral("Gate A"));
+    auto* box = addCursorOf<session::Box>(QStringLiteral("B1"), CT::Box, sector, 4);
+    setShortName(box, QStringLiteral("B1"), QStringLiteral("Box 1"));
+    auto* shortBox = addCursorOf<session::Box>(QStringLiteral("B2"), CT::Box, sector, 2);
+    Cursor* freehand = placed(QStringLiteral("F1"), CT::Freehand, sector, 2, 40);
+    session::CursorPos* p = point(c1, 0);
+    const QString na = QStringLiteral("N/A");
+    const struct Case {
+        const char* name;
+        Cursor* cursor;
+        Spec spec;
+        QString value;
+    } cases[] = {
+        {"title cell", c1, {0, 0}, na},
+        {"BPL", c1, {0, 1}, shown(p->metalPath())},
+        {"Depth", c1, {0, 2}, shown(p->zUser())},
+        {"SD", c1, {0, 3}, shown(p->xUser())},
+        {"Amplitude", c1, {0, 4}, shown(p->amplitude())},
+        {"Angle", c1, {0, 5}, shown(p->angle())},
+        {"Beam", c1, {0, 6}, shown(p->focalLaw())},
+        {"Scan Frame", c1, {0, 7}, shown(p->scanFrame())},
+        {"Scan Axis", c1, {0, 9}, shown(p->scanEncoderUser())},
+        {"Cross", c1, {0, 11}, na},
+        {"unknown quantity", c1, {0, 40}, na},
+        {"unknown selector", c1, {9, 1}, na},
+        {"point 2 of a one-point cursor", c1, {2, 1}, na},
+        {"peak not found", gate, {5, 1}, na},
+        {"flank not found", gate, {6, 4}, na},
+        {"box top left", box, {1, 2}, shown(point(box, 0)->zUser())},
+        {"box bottom right", box, {4, 3}, shown(point(box, 3)->xUser())},
+        {"box with two points", shortBox, {4, 3}, na},
+        {"freehand length", freehand, {0, 1}, QStringLiteral("L: ") + shown(freehand->abs3dLength())},
+        {"delta of one point", c1, {0, 17}, na},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(mMaker->cursorValueText(c.spec, c.cursor), c.value);
+    }
+    EXPECT_EQ(mMaker->cursorValueLeaf({0, 1}, freehand), point(freehand, 0)->metalPath()->uiLeaf());
+
+    setPeak(gate, true);
+    EXPECT_EQ(mMaker->cursorValueText({5, 1}, gate), shown(gate->peak()->metalPath()));
+    EXPECT_EQ(mMaker->cursorValueText({6, 4}, gate), shown(gate->flank()->amplitude()));
+    // No sizing curve or TCG is active on the scan: no reference values.
+    EXPECT_EQ(mMaker->cursorValueText({5, 14}, gate), na);
+    EXPECT_EQ(mMaker->cursorValueText({5, 16}, gate), na);
+    EXPECT_EQ(mMaker->cursorValueText({0, 16}, gate), na);
+
+    const struct Name {
+        Cursor* cursor;
+        Spec spec;
+        bool longForm;
+        const char* text;
+    } names[] = {
+        {c1, {0, 1}, false, "C1"},          {c1, {0, 1}, true, "Cursor C1 (C1)"},
+        {box, {1, 0}, true, "B1[Top, Left]"}, {box, {4, 0}, false, "B1[Bot, Right]"},
+        {gate, {5, 0}, false, "G1^"},       {gate, {5, 0}, true, "Gate A (Peak)"},
+        {gate, {6, 0}, true, "Gate A (Flank)"}, {gate, {6, 0}, false, "G1/"},
+        {c1, {7, 0}, true, "---"},
+    };
+    for (const Name& n : names)
+        EXPECT_EQ(YReportMaker::cursorNameText(n.spec, n.cursor, n.longForm), QLatin1String(n.text));
+    const struct Title {
+        Spec spec;
+        const char* title;
+    } labels[] = {{{0, 4}, "Amplitude"}, {{5, 4}, "Peak"}, {{6, 4}, "Peak"}, {{0, 16}, "Ref dB"},
+                  {{0, 17}, "Delta"},    {{0, 0}, "---"},  {{0, 18}, "---"}};
+    for (const Title& t : labels)
+        EXPECT_EQ(YReportMaker::quantityLabel(t.spec), QLatin1String(t.title));
+
+    YReportMaker::ReportTable table{{"a"}, {"a", "b", "c"}, {"a", "b"}};
+    YReportMaker::padTableColumns(table);
+    EXPECT_EQ(table.at(0), QStringList({"a", kFiller, kFiller}));
+    EXPECT_EQ(table.at(2), QStringList({"a", "b", kFiller}));
+}
+
+TEST_F(ReportCellsTest, APeakInAViewWithoutAScanReadsNotAvailable)
+{
+    addView(QStringLiteral("noscan"), VT::E(1), nullptr);
+    auto* gate = addGate(QStringLiteral("G1"), CT::Gate, QStringLiteral("noscan"), 2);
+    setPeak(gate, true);
+    EXPECT_EQ(mMaker->cursorValueText({5, 15}, gate), QStringLiteral("N/A"));
+    const YReportMaker::ReportTable table =
+        mMaker->viewCursorTable(entry(QStringLiteral("noscan"), 1, {QStringLiteral("G1")}));
+    ASSERT_FALSE(table.isEmpty());
+    EXPECT_EQ(table.first().first(), QString()) << "no caption, no column removed";
+    EXPECT_EQ(table.size(), 8);
+}
+
+TEST_F(ReportCellsTest, ViewTablesShowTheLayoutOfTheirViewType)
+{
+    const struct Case {
+        VT::E type;
+        QStringList titles; // time-based file, no sizing curve: axes, ERS and references dropped
+    } cases[] = {
+        {VT::E(0), {"S1 S-Scan", "BPL", "Depth", "SD", "Angle", "Beam", "Peak", "Delta"}},
+        {VT::E(1), {"S1 A-Scan", "BPL", "Depth", "SD", "Amplitude"}},
+        {VT::E(7), {"S1 C-Scan", "SD", "Scan Frame", "Amplitude"}},
+        {VT::E(16), {"S1 End View", "Depth", "Scan Frame", "Amplitude"}},
+        {VT::E(2), {"S1 B-Scan", "BPL", "Depth", "SD", "Scan Frame", "Angle", "Amplitude"}},
+        {VT::E(31), {"S1 TOFD", "BPL", "Depth", "SD", "Scan Frame", "Peak"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        const QString name = view(QStringLiteral("v%1").arg(n), c.type);
+        const QString c1 = QStringLiteral("C%1").arg(++n);
+        placed(c1, CT::Cartesian, name, 1, 40);
+        const YReportMaker::ReportTable table = mMaker->viewCursorTable(entry(name, c.type, {c1}));
+        EXPECT_EQ(titles(table), c.titles);
+        ASSERT_EQ(table.first().size(), 2);
+        EXPECT_EQ(table.first().at(1), QStringLiteral("Cursor %1 (%1)").arg(c1));
+    }
+    EXPECT_TRUE(mMaker->viewCursorTable(entry(view(QStringLiteral("other"), VT::E(3)), 3, {})).isEmpty());
+
+    setEncoderSetup(enums::Encoder::Setup::ScanAndIndexAxes);
+    const YReportMaker::ReportTable encoded = mMaker->viewCursorTable(entry(QStringLiteral("v4"), 2, {"C5"}));
+    EXPECT_EQ(titles(encoded),
+              QStringList({"S1 B-Scan", "BPL", "Depth", "SD", "Scan Axis", "Index Axis", "Angle", "Amplitude"}));
+}
+
+TEST_F(ReportCellsTest, SectorViewTablesAddDeltaRowsAndBoxRows)
+{
+    const QString sector = view(QStringLiteral("sector"), VT::E(0));
+    Cursor* c1 = placed(QStringLiteral("C1"), CT::Cartesian, sector, 1, 40);
+    Cursor* c2 = placed(QStringLiteral("C2"), CT::Cartesian, sector, 1, 90);
+    Cursor* x1 = placed(QStringLiteral("X1"), CT::CartesianExtractor, sector, 1, 60);
+    placed(QStringLiteral("B1"), CT::Box, sector, 4, 40);
+    setPeak(c1, true);
+    {
+        // X1 extracts the view "extracted".
+        auto* extracted = addView(QStringLiteral("extracted"), VT::E(1), sectorial());
+        Transaction guard;
+        ASSERT_TRUE(extracted->masterCursor()->setValue(BaseType<QString>(x1->objectName())));
+    }
+    {
+        Transaction guard(true);
+        ASSERT_TRUE(x1->isExtractor()->value().value());
+    }
+    const YReportMaker::ReportTable table = mMaker->viewCursorTable(entry(sector, 0, {"C1", "C2", "X1", "B1"}));
+    const QStringList names = table.first().mid(1);
+    EXPECT_EQ(names, QStringList({"Cursor C1 (C1)", "Cursor C2 (C2)", "Cursor X1 (X1)", "B1[Top, Left]",
+                                  "B1[Bot, Right]", "Delta (C1-C2)", "Delta (C1-X1)", "Delta (C2-X1)"}));
+    // C1's row: Angle, Beam and Delta are not a Cartesian cursor's cells.
+    EXPECT_EQ(row(table, 1),
+              QStringList({"Cursor C1 (C1)", shown(point(c1, 0)->metalPath()), shown(point(c1, 0)->zUser()),
+                           shown(point(c1, 0)->xUser()), kFiller, kFiller, shown(c1->peak()->amplitude()), kFiller}));
+    // The box shows Depth and SD of its points 0 and 3.
+    Cursor* box = nullptr;
+    {
+        Transaction guard(true);
+        box = static_cast<Cursor*>((*session()->cursors())[QStringLiteral("B1")]);
+    }
+    EXPECT_EQ(row(table, 5).mid(2, 2), QStringList({shown(point(box, 3)->zUser()), shown(point(box, 3)->xUser())}));
+    // C1 minus C2, C2 lying deeper along the beam.
+    const QString delta = row(table, 6).at(1);
+    double a = 0;
+    double b = 0;
+    {
+        Transaction guard(true);
+        a = point(c1, 0)->metalPath()->uiLeaf()->valueString().toDouble();
+        b = point(c2, 0)->metalPath()->uiLeaf()->valueString().toDouble();
+    }
+    ASSERT_LT(a, b);
+    EXPECT_TRUE(delta.startsWith(QLatin1Char('-'))) << delta.toStdString();
+    EXPECT_NEAR(delta.section(QLatin1Char(' '), 0, 0).toDouble(), a - b, 0.01);
+    EXPECT_EQ(row(table, 6).at(6), QStringLiteral("N/A")) << "the peak of C2 is not found";
+
+    // An extractor first gives no delta row of its own.
+    const YReportMaker::ReportTable extractorFirst = mMaker->viewCursorTable(entry(sector, 0, {"X1", "C1"}));
+    EXPECT_EQ(extractorFirst.first().mid(1), QStringList({"Cursor X1 (X1)", "Cursor C1 (C1)"}));
+    // A box in a B-scan view adds no row.
+    const QString bscan = view(QStringLiteral("bscan"), VT::E(2));
+    placed(QStringLiteral("B2"), CT::Box, bscan, 4, 40);
+    EXPECT_EQ(mMaker->viewCursorTable(entry(bscan, 2, {"B2"})).first().size(), 1);
+}
+
+TEST_F(ReportCellsTest, AScanGatesGiveTheirPointAndTheirPeak)
+{
+    const QString ascan = view(QStringLiteral("ascan"), VT::E(1));
+    auto* gate = addGate(QStringLiteral("G1"), CT::Gate, ascan, 2);
+    setShortName(gate, QStringLiteral("G1"), QStringLiteral("Gate A"));
+    const YReportMaker::ReportTable table = mMaker->viewCursorTable(entry(ascan, 1, {"G1"}));
+    EXPECT_EQ(table.first().mid(1), QStringList({"Gate A (G1)", "Gate A (Peak)"}));
+    EXPECT_EQ(row(table, 1), QStringList({"Gate A (G1)", kFiller, kFiller, kFiller, shown(point(gate, 0)->amplitude())}));
+    EXPECT_EQ(row(table, 2), QStringList({"Gate A (Peak)", "N/A", "N/A", "N/A", "N/A"}));
+}
+
+TEST_F(ReportCellsTest, MeasurementsTableCellsFollowTheViewType)
+{
+    const cursor::AxisPair xz(cursor::Axis(enums::Axis::X), cursor::Axis(enums::Axis::Z));
+    struct Case {
+        VT::E type;
+        std::function<QStringList(session::CursorPos*)> cells;
+    };
+    const std::vector<Case> cases{
+        {VT::E(0), [](session::CursorPos* p) {
+             return QStringList{labelled(p->metalPath()), labelled(p->zUser()), labelled(p->xUser()), shown(p->angle())};
+         }},
+        {VT::E(1), [](session::CursorPos* p) {
+             return QStringList{labelled(p->metalPath()), labelled(p->zUser()), shown(p->angle()),
+                                labelled(p->amplitude())};
+         }},
+        {VT::E(2), [](session::CursorPos* p) {
+             return QStringList{kFiller, labelled(p->zUser()), labelled(p->xUser()), kFiller};
+         }},
+        {VT::E(8), [](session::CursorPos* p) {
+             return QStringList{labelled(p->yUser()), labelled(p->zUser()), kFiller, kFiller};
+         }},
+        {VT::E(7), [](session::CursorPos* p) {
+             return QStringList{kFiller, kFiller, labelled(p->xUser()), labelled(p->scanEncoderUser())};
+         }},
+        {VT::E(16), [](session::CursorPos* p) {
+             return QStringList{kFiller, labelled(p->zUser()), kFiller, labelled(p->scanEncoderUser())};
+         }},
+        {VT::E(31), [](session::CursorPos* p) {
+             return QStringList{labelled(p->metalPath()), labelled(p->zUser()), labelled(p->xUser()), kFiller};
+         }},
+    };
+    QList<ReportViewEntry> views;
+    std::vector<QStringList> expected;
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString name = view(QStringLiteral("v%1").arg(n), c.type);
+        const QString cursor = QStringLiteral("C%1").arg(n++);
+        Cursor* placedCursor = placed(cursor, CT::Cartesian, name, 1, 40);
+        views << entry(name, c.type, {cursor});
+        expected.push_back(c.cells(point(placedCursor, 0)));
+    }
+    // A-scan gates and sizing cursors read their peak.
+    auto* gate = addGate(QStringLiteral("G1"), CT::Gate, QStringLiteral("v1"), 2);
+    auto* dac = addGate(QStringLiteral("D1"), CT::DACCursor, QStringLiteral("v1"), 0);
+    setShortName(gate, QStringLiteral("G1"), QStringLiteral("Gate A"));
+    setShortName(dac, QStringLiteral("D1"), QStringLiteral("DAC"));
+    setPeak(dac, true);
+    views[1].cursorNames << QStringLiteral("G1") << QStringLiteral("D1");
+    // A Freehand cursor in a B-scan view, whatever the view type.
+    Cursor* freehand = placed(QStringLiteral("F1"), CT::Freehand, QStringLiteral("v2"), 2, 40, 3, xz);
+    views[2].cursorNames << QStringLiteral("F1");
+    mMaker->setContents(views, nullptr, YReportMaker::CursorTables);
+
+    const YReportMaker::ReportTable table = mMaker->measurementsTable();
+    EXPECT_EQ(titles(table), QStringList({"Scan / Cursor", "Value1", "Value2", "Value3", "Value4"}));
+    EXPECT_EQ(table.first().mid(1),
+              QStringList({"S1 S-Scan/C0", "S1 A-Scan/C1", "S1 A-Scan/G1", "S1 A-Scan/D1", "S1 B-Scan/C2",
+                           "S1 B-Scan/F1", "S1 D-Scan/C3", "S1 C-Scan/C4", "S1 End View/C5", "S1 TOFD/C6"}));
+    const int rowOf[] = {1, 2, 5, 7, 8, 9, 10};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(int(cases[i].type));
+        EXPECT_EQ(row(table, rowOf[i]).mid(1), expected[i]);
+    }
+    EXPECT_EQ(row(table, 3).mid(1), QStringList({"N/A", "N/A", "N/A", "N/A"}));
+    session::Peak* peak = dac->peak();
+    EXPECT_EQ(row(table, 4).mid(1), QStringList({labelled(peak->metalPath()), kFiller, labelled(peak->refDb()),
+                                                 QStringLiteral("Peak ") + shown(peak->amplitude())}));
+    const QStringList freehandRow = row(table, 6).mid(1);
+    EXPECT_EQ(freehandRow.at(0), QStringLiteral("L: ") + shown(freehand->abs3dLength()));
+    EXPECT_EQ(freehandRow.at(1), labelled(point(freehand, 0)->zUser()));
+    EXPECT_EQ(freehandRow.at(2), labelled(point(freehand, 0)->xUser()));
+    EXPECT_TRUE(freehandRow.at(3).startsWith(QStringLiteral("DLT("))) << freehandRow.at(3).toStdString();
+}
+
+TEST_F(ReportCellsTest, ACursorPairOfOneFamilyAddsTheDistanceRow)
+{
+    const QString sector = view(QStringLiteral("sector"), VT::E(0));
+    Cursor* c1 = placed(QStringLiteral("C1"), CT::Cartesian, sector, 1, 40);
+    Cursor* h1 = placed(QStringLiteral("H1"), CT::Hyperbolic, sector, 1, 90);
+    placed(QStringLiteral("A1"), CT::Angular, sector, 1, 60);
+    placed(QStringLiteral("C2"), CT::Cartesian, sector, 1, 70);
+    const struct Case {
+        QStringList cursors;
+        bool pair;
+    } cases[] = {
+        {{"C1", "H1"}, true},
+        {{"C1", "A1"}, false},
+        {{"C1", "H1", "C2"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cursors.join(QLatin1Char(',')).toStdString());
+        const ReportViewEntry e = entry(sector, 0, c.cursors);
+        EXPECT_EQ(mMaker->hasCursorPair(e), c.pair);
+        mMaker->setContents({e}, nullptr, YReportMaker::CursorTables);
+        const YReportMaker::ReportTable table = mMaker->measurementsTable();
+        EXPECT_EQ(table.first().contains(QStringLiteral("S1 S-Scan/(C1-H1)")), c.pair);
+    }
+    mMaker->setContents({entry(sector, 0, {"C1", "H1"})}, nullptr, YReportMaker::CursorTables);
+    const YReportMaker::ReportTable table = mMaker->measurementsTable();
+    const QStringList distance = row(table, 3).mid(1);
+    Transaction guard(true);
+    param::Leaf* f = point(c1, 0)->metalPath()->uiLeaf();
+    param::Leaf* s = point(h1, 0)->metalPath()->uiLeaf();
+    const double dmp = std::fabs(f->property("value").toDouble() - s->property("value").toDouble());
+    EXPECT_EQ(distance.at(0), f->uiNameAbbrev() + QLatin1Char(' ') + QString::number(dmp, 'f', f->precision()) +
+                                  QLatin1Char(' ') + param::unitToString(f->unit(), false));
+    EXPECT_TRUE(distance.at(3).startsWith(QStringLiteral("Cross "))) << distance.at(3).toStdString();
+}
+
+} // namespace
+} // namespace reporttest

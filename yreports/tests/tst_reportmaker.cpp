@@ -1,0 +1,356 @@
+// Whole reports written as PDF files: page geometry, the first page, page
+// breaks of a long measurements table, and reports of damaged or unusual
+// set-ups, each of which completes or fails cleanly.
+#include "reportfixture.h"
+
+#include "config/geometry/probe.h"
+#include "config/geometry/probelist.h"
+#include "config/geometry/wedge.h"
+#include "config/inspection/inspectionidentity.h"
+#include "config/inspection/inspectionmeasurementbar.h"
+#include "config/prefs.h"
+#include "session/cursors/box.h"
+#include "ylib/logofolder.h"
+
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace reporttest {
+namespace {
+
+struct Word
+{
+    int page;
+    double yMin;
+    double yMax;
+    QString text;
+};
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString textOf(const QString& pdf)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+std::vector<Word> wordsOf(const QString& pdf)
+{
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")});
+    std::vector<Word> words;
+    int page = 0;
+    static const QRegularExpression tag(
+        QStringLiteral("<page |<word xMin=\"[^\"]+\" yMin=\"([^\"]+)\" xMax=\"[^\"]+\" yMax=\"([^\"]+)\">([^<]*)</word>"));
+    auto it = tag.globalMatch(html);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++page;
+            continue;
+        }
+        words.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+    }
+    return words;
+}
+
+int pagesOf(const QString& pdf)
+{
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class ReportMakerTest : public ReportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        mSector = addView(QStringLiteral("sector"), VT::E(0), sectorial())->objectName();
+        QImage sheet(1200, 600, QImage::Format_RGB32);
+        sheet.fill(QColor(20, 40, 90));
+        mSheet = QPixmap::fromImage(sheet);
+        QImage preview(132, 44, QImage::Format_RGB32);
+        preview.fill(QColor(200, 200, 200));
+        mPreview = QPixmap::fromImage(preview);
+    }
+
+    QString target(const QString& name = QStringLiteral("report.pdf")) const { return mDir.filePath(name); }
+
+    bool report(const QList<ReportViewEntry>& views, int sections, const QString& path, QString* error = nullptr,
+                const QString& id = QString())
+    {
+        YReportMaker maker(id.isEmpty() ? fileId() : id, QString());
+        maker.setPictures(mPreview, mSheet, QPixmap(), QPixmap());
+        maker.setContents(views, nullptr, sections);
+        const bool ok = maker.makeReport(path);
+        if (error)
+            *error = maker.errorMessage();
+        mHoldMs = maker.lastHoldTimeMs();
+        return ok;
+    }
+    QList<ReportViewEntry> cursorsIn(int count, CT::E kind = CT::Cartesian)
+    {
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("C%1").arg(i + 1);
+            setShortName(addCursor(name, kind, mSector, 1), name, QStringLiteral("Cursor ") + name);
+            names << name;
+        }
+        return {entry(mSector, 0, names, 1)};
+    }
+    void setUserState(enums::UserState::E state) { ASSERT_TRUE(SessionFixture::setUserState(mFile, state)); }
+    void setOperator(const QString& name)
+    {
+        Transaction guard;
+        ASSERT_TRUE(config()->inspection()->operatorName()->setVariantValue(name));
+    }
+    QStringList filesInDir() const { return QDir(mDir.path()).entryList(QDir::Files); }
+
+    QString mSector;
+    QPixmap mSheet;
+    QPixmap mPreview;
+    qint64 mHoldMs = 0;
+};
+
+TEST_F(ReportMakerTest, PagesAreLetterAt96Dpi)
+{
+    expectReportFont();
+    YReportMaker maker(fileId(), QString());
+    EXPECT_EQ(maker.printer()->width(), 790);
+    EXPECT_EQ(maker.printer()->height(), 1030);
+    EXPECT_EQ(maker.printer()->resolution(), 96);
+}
+
+TEST_F(ReportMakerTest, ShortReportShowsTheFirstPage)
+{
+    // A 640 x 640 user logo in the logo folder.
+    ASSERT_TRUE(QDir().mkpath(reportLogoFolder()));
+    QImage logo(640, 640, QImage::Format_RGB32);
+    logo.fill(QColor(200, 30, 30));
+    ASSERT_TRUE(logo.save(reportLogoFolder() + QStringLiteral("user.png")));
+    {
+        Transaction guard;
+        auto* prefs = static_cast<config::Prefs*>(param::System::instance()->prefs());
+        prefs->logo.setValue(BaseType<QString>(QStringLiteral("user.png")));
+    }
+    setOperator(QStringLiteral("<b>x</b>"));
+    setUserState(enums::UserState::Play);
+    setUserState(enums::UserState::Pause);
+    const QList<ReportViewEntry> views = cursorsIn(3);
+    QString error;
+    ASSERT_TRUE(report(views, YReportMaker::CursorTables, target(), &error)) << error.toStdString();
+    std::printf("[ report ] transaction held %lld ms\n", static_cast<long long>(mHoldMs));
+
+    const QString info = run(QStringLiteral("pdfinfo"), {target()});
+    EXPECT_TRUE(info.contains(QStringLiteral("(letter)"))) << info.toStdString();
+    EXPECT_EQ(pagesOf(target()), 1);
+    const QString text = textOf(target());
+    for (const char* expected :
+         {"MIREL Inspection Report", "File Vers.", "Inspection Date", "Legend :", "Abbrev.", "DLT", "Inspection",
+          "Encoder Info", "Part", "Scan / Cursor", "1: S1 S-Scan/C1", "Page 1 (End)", "report.pdf", "<b>x</b>"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
+    }
+    const QImage png(target() + QStringLiteral(".png"));
+    EXPECT_EQ(png.size(), QSize(1200, 600));
+    QFile plain(target(QStringLiteral("plain.txt")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    EXPECT_EQ(QFileInfo(target()).permissions(), plain.permissions()) << "as any new file of the user";
+    EXPECT_EQ(QFileInfo(target() + QStringLiteral(".png")).permissions(), plain.permissions());
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                                     QStringLiteral("-singlefile"), target(),
+                                     QDir::temp().filePath(QStringLiteral("echoplan-report-page1"))});
+
+    // In Stop there is no measurement bar: the legend moves up by its two rows.
+    const auto legendY = [](const QString& pdf) {
+        for (const Word& w : wordsOf(pdf))
+            if (w.text == QStringLiteral("Legend"))
+                return w.yMin;
+        return -1.0;
+    };
+    const double paused = legendY(target());
+    setUserState(enums::UserState::Stop);
+    ASSERT_TRUE(report(views, YReportMaker::CursorTables, target(QStringLiteral("stop.pdf"))));
+    const double stopped = legendY(target(QStringLiteral("stop.pdf")));
+    ASSERT_GT(stopped, 0);
+    EXPECT_GT(paused - stopped, 20);
+}
+
+TEST_F(ReportMakerTest, ARecordedFileShowsItsDataVersionAndRecordingTime)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("3.1.4"));
+    const QString data = target(QStringLiteral("scan.utdata"));
+    {
+        Transaction guard;
+        Storage& recording = mFile->beginTempRecording();
+        for (int i = 0; i < 5; ++i)
+            recording.setFrame(quint64(i), QByteArray(32, char('a' + i)));
+        mFile->concludeTmpRecording();
+        recording.close(true);
+        mFile->saveAs(data, false);
+    }
+    {
+        Transaction guard;
+        auto* recorded = static_cast<config::File*>(files()->addNamedChild(QStringLiteral("recorded")));
+        recorded->load(data);
+        ASSERT_TRUE(recorded->isAnalysis());
+    }
+    QString error;
+    ASSERT_TRUE(report({}, 0, target(), &error, QStringLiteral("recorded"))) << error.toStdString();
+    const QString text = textOf(target());
+    EXPECT_TRUE(text.contains(QStringLiteral("Software: 3.1.4"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Data File Vers.")));
+    EXPECT_TRUE(text.contains(QStringLiteral("scan.utdata")));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d"))))
+        << "the recording time with seconds";
+    QCoreApplication::setApplicationVersion(QString());
+}
+
+TEST_F(ReportMakerTest, ALongMeasurementsTableRunsOverPages)
+{
+    const QList<ReportViewEntry> views = cursorsIn(200);
+    ASSERT_TRUE(report(views, YReportMaker::CursorTables, target()));
+    const int pages = pagesOf(target());
+    ASSERT_GE(pages, 3);
+    const std::vector<Word> words = wordsOf(target());
+    for (int p = 1; p <= pages; ++p) {
+        SCOPED_TRACE(p);
+        double footerTop = 1e9;
+        int headers = 0;
+        int ends = 0;
+        for (const Word& w : words) {
+            if (w.page != p)
+                continue;
+            if (w.text == QStringLiteral("Page") || w.text == QStringLiteral("report.pdf"))
+                footerTop = std::min(footerTop, w.yMin);
+            headers += w.text == QStringLiteral("Cursor");
+            ends += w.text == QStringLiteral("(End)");
+        }
+        ASSERT_LT(footerTop, 1e9);
+        for (const Word& w : words) {
+            if (w.page == p && w.text != QStringLiteral("Page") && w.text != QStringLiteral("report.pdf") &&
+                w.text != QString::number(p) && w.text != QStringLiteral("(End)")) {
+                EXPECT_LT(w.yMax, footerTop) << w.text.toStdString();
+            }
+        }
+        EXPECT_EQ(headers, 1) << "the header row on every page of the table";
+        EXPECT_EQ(ends, p == pages ? 1 : 0);
+    }
+    for (int i = 1; i <= 200; ++i) {
+        bool found = false;
+        for (const Word& w : words)
+            found = found || w.text == QStringLiteral("S-Scan/C%1").arg(i);
+        EXPECT_TRUE(found) << i;
+    }
+    // The scan table stands at y 76 of the last page, beside the table's end.
+    double scanTitle = -1;
+    double tableTitle = -1;
+    for (const Word& w : words) {
+        if (w.page != pages)
+            continue;
+        if (w.text == QStringLiteral("Value") && scanTitle < 0)
+            scanTitle = w.yMin;
+        if (w.text == QStringLiteral("Cursor"))
+            tableTitle = w.yMin;
+    }
+    EXPECT_GT(scanTitle, 0);
+    EXPECT_NEAR(scanTitle, tableTitle, 0.5) << "both start below the header of the page";
+}
+
+TEST_F(ReportMakerTest, UnusualSetUpsStillGiveAReport)
+{
+    const QString noScanView = addView(QStringLiteral("noscan"), VT::E(1), nullptr)->objectName();
+    setShortName(addCursorOf<session::Box>(QStringLiteral("B1"), CT::Box, mSector, 2), QStringLiteral("B1"),
+                 QStringLiteral("Box"));
+    auto* gate = addGate(QStringLiteral("G1"), CT::Gate, noScanView, 2);
+    {
+        Transaction guard;
+        gate->peakFound()->setValue(true);
+    }
+    const QList<ReportViewEntry> views{entry(mSector, 0, {"B1"}, 1), entry(noScanView, 1, {"G1"}, 2)};
+    const int all = 0x1ffff;
+    const struct Case {
+        const char* name;
+        std::function<void()> change;
+        const char* shows;
+    } cases[] = {
+        {"short box and a view without scan", [] {}, "B1[Top, Left]"},
+        {"probe without a wedge",
+         [this] {
+             Transaction guard;
+             auto* probe = static_cast<config::Probe*>(config()->probes()->children().first());
+             probe->wedgeHolder()->removeChild(probe->wedgeHolder()->children().first());
+         },
+         "None"},
+        {"empty measurement bar in Play",
+         [this] {
+             {
+                 Transaction guard;
+                 param::ParamList* items = config()->inspection()->measurementBarItem();
+                 while (!items->children().isEmpty())
+                     items->removeChild(items->children().first());
+             }
+             setUserState(enums::UserState::Play);
+         },
+         "Legend"},
+        {"configuration without scans",
+         [this] {
+             Transaction guard;
+             param::ParamList* scans = config()->scans();
+             while (!scans->children().isEmpty())
+                 scans->removeChild(scans->children().first());
+         },
+         "Inspection Report"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        QString error;
+        EXPECT_TRUE(report(views, all, target(), &error)) << error.toStdString();
+        EXPECT_TRUE(textOf(target()).contains(QLatin1String(c.shows)));
+    }
+}
+
+TEST_F(ReportMakerTest, AFailedReportLeavesNoFileAndKeepsAnEarlierOne)
+{
+    const QList<ReportViewEntry> views = cursorsIn(2);
+    ASSERT_TRUE(report(views, YReportMaker::CursorTables, target()));
+    const QByteArray good = bytesOf(target());
+    const QByteArray goodPng = bytesOf(target() + QStringLiteral(".png"));
+    ASSERT_FALSE(good.isEmpty());
+    const QStringList before = filesInDir();
+
+    QString error;
+    // A cursor that is gone from the session fails the report while it draws.
+    EXPECT_FALSE(report({entry(mSector, 0, {"C1", "gone"})}, YReportMaker::CursorTables, target(), &error));
+    EXPECT_FALSE(error.isEmpty());
+    // A file that is not open fails it in the header.
+    EXPECT_FALSE(report(views, 0, target(), &error, QStringLiteral("closed")));
+    EXPECT_TRUE(error.contains(QStringLiteral("closed"))) << error.toStdString();
+    EXPECT_EQ(bytesOf(target()), good);
+    EXPECT_EQ(bytesOf(target() + QStringLiteral(".png")), goodPng);
+    EXPECT_EQ(filesInDir(), before) << "no partial file left behind";
+
+    const QString unwritable = mDir.filePath(QStringLiteral("missing/folder/report.pdf"));
+    EXPECT_FALSE(report(views, 0, unwritable, &error));
+    EXPECT_FALSE(QFileInfo::exists(unwritable));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(report(views, 0, QString()));
+}
+
+} // namespace
+} // namespace reporttest

@@ -1,0 +1,412 @@
+#include "yreports/yreportmaker.h"
+
+#include "yreports/reporttree.h"
+
+#include "config/config.h"
+#include "config/configuserstate.h"
+#include "config/file.h"
+#include "config/geometry/probelist.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderssetup.h"
+#include "config/scans/scan.h"
+#include "config/scans/scanlist.h"
+#include "dorvutils/exception.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorlist.h"
+#include "session/session.h"
+#include "session/views/view2ddata.h"
+#include "ylib/logger.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+#include <sys/stat.h>
+
+using namespace zel;
+
+namespace {
+
+// A fresh temporary file in the target's folder, closed, its name returned;
+// empty when the folder cannot take it.
+QString temporaryBeside(const QString& target, const QString& suffix)
+{
+    const QFileInfo info(target);
+    QTemporaryFile tmp(QDir(info.absolutePath()).filePath(info.fileName() + QStringLiteral(".XXXXXX") + suffix));
+    tmp.setAutoRemove(false);
+    if (!tmp.open())
+        return QString();
+    const QString name = tmp.fileName();
+    tmp.close();
+    return name;
+}
+
+// Replaces target by source in one step, so that a reader sees the old or
+// the new file, never a part of one. The new file gets the permissions an
+// ordinary new file would have (a temporary file is private to its owner).
+bool replaceFile(const QString& source, const QString& target)
+{
+    static const mode_t mask = [] {
+        const mode_t m = ::umask(0);
+        ::umask(m);
+        return m;
+    }();
+    ::chmod(QFile::encodeName(source).constData(), 0666 & ~mask);
+    return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
+}
+
+// Orders names by their item's index in a list, first occurrence kept.
+QStringList byIndex(QStringList names, param::Param* list)
+{
+    names.removeDuplicates();
+    QList<QPair<int, QString>> indexed;
+    for (const QString& name : names)
+        indexed.append({reports::valueOf(reports::childAt(list, name + QStringLiteral("/index"))).toInt(), name});
+    std::stable_sort(indexed.begin(), indexed.end(),
+                     [](const QPair<int, QString>& a, const QPair<int, QString>& b) { return a.first < b.first; });
+    QStringList ordered;
+    for (const auto& item : indexed)
+        ordered.append(item.second);
+    return ordered;
+}
+
+} // namespace
+
+YReportMaker::YReportMaker(const QString& fileId, const QString& scanFilter)
+    : mPainter(std::make_unique<QPainter>())
+    , mPrinter(std::make_unique<QPrinter>(QPrinter::ScreenResolution))
+    , mFont(QStringLiteral("Arial"), 7)
+    , mFileId(fileId)
+    , mScanFilter(scanFilter)
+{
+    // The screen's resolution differs between machines (100 dpi offscreen);
+    // the report's numbers are in 96-dpi units.
+    mPrinter->setResolution(96);
+    mPrinter->setOutputFormat(QPrinter::PdfFormat);
+    mPrinter->setPageSize(QPageSize(QPageSize::Letter));
+    mPrinter->setFullPage(false);
+    mPrinter->setColorMode(QPrinter::Color);
+    fillViewLayouts();
+}
+
+YReportMaker::~YReportMaker()
+{
+    if (mPainter->isActive())
+        mPainter->end();
+}
+
+void YReportMaker::setPictures(const QPixmap& layoutPreview, const QPixmap& sheetPicture, const QPixmap& planPicture,
+                               const QPixmap& overallPicture)
+{
+    mLayoutPreview = layoutPreview;
+    mSheetPicture = sheetPicture;
+    mPlanPicture = planPicture;
+    mOverallPicture = overallPicture;
+}
+
+void YReportMaker::setContents(const QList<ReportViewEntry>& views, const QStringList* annotations, int sections)
+{
+    mViews = views;
+    if (annotations)
+        mAnnotations = *annotations;
+    mSections = sections;
+}
+
+int YReportMaker::pageWidth() const
+{
+    return mDevice ? mDevice->width() : mPrinter->width();
+}
+
+int YReportMaker::pageHeight() const
+{
+    return mDevice ? mDevice->height() : mPrinter->height();
+}
+
+config::File* YReportMaker::file() const
+{
+    param::Param* files = param::System::instance() ? param::System::instance()->files() : nullptr;
+    if (!files)
+        throw Exception(QStringLiteral("There is no open file to report on"), 4);
+    auto* f = dynamic_cast<config::File*>((*files)[mFileId]);
+    if (!f)
+        throw Exception(QStringLiteral("%1 is not a file").arg(mFileId), 4);
+    return f;
+}
+
+config::Config* YReportMaker::config() const
+{
+    return file()->config();
+}
+
+session::Session* YReportMaker::session() const
+{
+    auto* s = dynamic_cast<session::Session*>(file()->session());
+    if (!s)
+        throw Exception(QStringLiteral("The file %1 has no session").arg(mFileId), 4);
+    return s;
+}
+
+session::Cursor* YReportMaker::cursorNamed(const QString& name) const
+{
+    return dynamic_cast<session::Cursor*>((*session()->cursors())[name]);
+}
+
+bool YReportMaker::collectScansAndProbes()
+{
+    param::Transaction guard(true);
+    config::Config* cfg = config();
+    QStringList scans;
+    QStringList probes;
+    auto addProbesOf = [&probes](param::Param* scan) {
+        probes << reports::valueOf((*scan)[QStringLiteral("probeNameTx")]).toString()
+               << reports::valueOf((*scan)[QStringLiteral("probeNameRx")]).toString();
+    };
+    if (mScanFilter.isEmpty()) {
+        for (param::Param* scan : cfg->scans()->children()) {
+            const int type = reports::valueOf((*scan)[QStringLiteral("type")]).toInt();
+            if (type == 0 || type == 1)
+                mHasPhasedArray = true;
+            else if (type == 2 || type == 3)
+                mHasConventional = true;
+            scans << scan->objectName();
+            addProbesOf(scan);
+        }
+    } else {
+        scans << mScanFilter;
+        addProbesOf((*cfg->scans())[mScanFilter]);
+    }
+    probes.removeAll(QString());
+    mProbeNames = byIndex(probes, cfg->probes());
+    mScanNames = byIndex(scans, cfg->scans());
+    mIsEncoded = cfg->encoders()->setup()->isEncoded();
+    mUserState = int(cfg->userState()->value().value());
+    return true;
+}
+
+bool YReportMaker::beginPainting(QPaintDevice* device, std::function<void()> onNewPage)
+{
+    if (mPainter->isActive())
+        mPainter->end();
+    mDevice = device == mPrinter.get() ? nullptr : device;
+    mOnNewPage = std::move(onNewPage);
+    if (!mPainter->begin(device))
+        return false;
+    mPage = 1;
+    mY = 0;
+    // Every position of the report is a position on the full page, mapped
+    // into the page's area inside a 10-unit margin.
+    mPainter->setViewport(QRect(QPoint(10, 10), QPoint(pageWidth() - 1, pageHeight() - 1)));
+    mPainter->setWindow(0, 0, pageWidth(), pageHeight());
+    mPainter->setFont(mFont);
+    return true;
+}
+
+void YReportMaker::endPainting()
+{
+    if (mPainter->isActive())
+        mPainter->end();
+}
+
+bool YReportMaker::makeReport(const QString& fileName)
+{
+    mError.clear();
+    QElapsedTimer hold;
+    hold.start();
+    bool ok = false;
+    try {
+        param::Transaction guard(true);
+        ok = paintReport(fileName);
+    } catch (const Exception& e) {
+        mError = e.message();
+    } catch (const std::exception& e) {
+        mError = QString::fromLocal8Bit(e.what());
+    }
+    mHoldTimeMs = hold.elapsed();
+    if (!ok && mError.isEmpty())
+        mError = QStringLiteral("Cannot write the report file %1").arg(fileName);
+    if (!ok)
+        logger::error(QStringLiteral("Report %1 failed: %2").arg(fileName, mError));
+    return ok;
+}
+
+bool YReportMaker::paintReport(const QString& fileName)
+{
+    mY = 0;
+    if (fileName.isNull())
+        return true;
+    // The printer truncates its file when painting begins: paint into a
+    // temporary file beside the target and put it in place only when the
+    // whole report is drawn, so that a failure leaves an earlier report intact.
+    const QString partial = temporaryBeside(fileName, QStringLiteral(".part"));
+    if (partial.isEmpty()) {
+        mError = QStringLiteral("Cannot write into the folder of %1").arg(fileName);
+        return false;
+    }
+    struct Cleanup
+    {
+        YReportMaker* maker;
+        QString path;
+        bool keep = false;
+        ~Cleanup()
+        {
+            maker->endPainting();
+            if (!keep)
+                QFile::remove(path);
+        }
+    } cleanup{this, partial};
+
+    mFileName = fileName;
+    mPrinter->setOutputFileName(partial);
+    if (!beginPainting(mPrinter.get()))
+        return false;
+    collectScansAndProbes();
+
+    drawHeader();
+    if (!drawFileInfo())
+        return false;
+    mY += 5;
+    if (mUserState == 1 || mUserState == 2) {
+        if (!drawMeasurementBar())
+            return false;
+    }
+    mY += 5;
+    drawSheetPicture(mSheetPicture);
+
+    const int pw = pageWidth();
+    mY += 5;
+    const int y0 = mY;
+    const int c = int(0.35 * pw);
+    const int r = int(0.6275 * pw + 5);
+    int eh = 0;
+    drawLegend(mLayoutPreview, 0, y0);
+    drawInspectionSummary(c, eh, 210, y0);
+    drawEncoderInfo(c, eh, r, y0);
+    int ph = 0;
+    drawPartSummary(c, ph, r, y0 + eh + 5);
+    mY += 35;
+    int y1 = mY;
+    if (mSections & CursorTables) {
+        const int pageBefore = mPage;
+        int h = 0;
+        drawMeasurementsTable(int(0.6275 * pw), h, 0, y1);
+        // The scan tables stand beside the table's last part.
+        if (mPage != pageBefore)
+            y1 = 76;
+    }
+    int sh = 0;
+    drawScanTables(c, sh, r, y1);
+
+    if (mSections & LongReport) {
+        newPage();
+        const bool plan = mSections & PlanPicture;
+        const bool overall = mSections & OverallPicture;
+        if (plan && overall)
+            draw3DPictures(mPlanPicture, mOverallPicture);
+        else if (plan)
+            draw3DPicture(mPlanPicture);
+        else if (overall)
+            draw3DPicture(mOverallPicture);
+        int h = 0;
+        if (mSections & InspectionSection)
+            drawInspectionSection(pw, h, 0, mY + 5);
+        if (mSections & PartSection)
+            drawPartSection(pw, h, 0, mY + 5);
+        if (mSections & ProbeSections)
+            drawProbeSections(pw, h, 0, mY + 5);
+        if (mSections & WedgeSections)
+            drawWedgeSections(pw, h, 0, mY + 5);
+        if (mSections & ScanSections)
+            drawScanSections(pw, h, 0, mY + 5);
+        drawGeometrySection(pw, h, 0, mY + 5);
+        if (mSections & EncoderSection)
+            drawEncoderSection(pw, h, 0, mY + 5);
+        if (mSections & DgsSections)
+            drawDgsSections(pw, h, 0, mY + 5);
+        if (mSections & CursorTables)
+            drawViewCursorTables();
+        if (mSections & AnnotationsTable)
+            drawAnnotations(mAnnotations);
+    }
+    if (mSections & Warnings) {
+        int h = 0;
+        drawWarnings(pw, h, 0, mY + 5);
+    }
+    drawFooter(true);
+    endPainting();
+    if (mPrinter->printerState() == QPrinter::Error || !replaceFile(partial, fileName)) {
+        mError = QStringLiteral("Cannot write the report file %1").arg(fileName);
+        return false;
+    }
+    cleanup.keep = true;
+
+    // The PNG copy of the sheet picture, put in place the same way; its
+    // failure is logged and does not fail the report.
+    const QString png = fileName + QStringLiteral(".png");
+    const QString partialPng = temporaryBeside(png, QStringLiteral(".part"));
+    if (partialPng.isEmpty() || !mSheetPicture.save(partialPng, "PNG", 100) || !replaceFile(partialPng, png)) {
+        logger::warn(QStringLiteral("Cannot write the sheet picture %1").arg(png));
+        if (!partialPng.isEmpty())
+            QFile::remove(partialPng);
+    }
+    return true;
+}
+
+// The sections below belong to the report's detail part, which a later work
+// fills; they draw nothing yet.
+bool YReportMaker::drawAnnotations(const QStringList&)
+{
+    return true;
+}
+bool YReportMaker::drawInspectionSection(int, int& height, int, int)
+{
+    height = 0;
+    return true;
+}
+bool YReportMaker::drawProbeSections(int, int& height, int, int)
+{
+    height = 0;
+    return true;
+}
+bool YReportMaker::drawWedgeSections(int, int& height, int, int)
+{
+    height = 0;
+    return true;
+}
+bool YReportMaker::drawEncoderSection(int, int& height, int, int)
+{
+    height = 0;
+    return true;
+}
+bool YReportMaker::drawDgsSections(int, int& height, int, int)
+{
+    height = 0;
+    return true;
+}
+bool YReportMaker::drawPartSection(int, int& height, int, int)
+{
+    height = 0;
+    return true;
+}
+bool YReportMaker::drawGeometrySection(int, int& height, int, int)
+{
+    height = 0;
+    return true;
+}
+bool YReportMaker::drawScanSections(int, int& height, int, int)
+{
+    height = 0;
+    return true;
+}
+bool YReportMaker::drawWarnings(int, int& height, int, int)
+{
+    height = 0;
+    return true;
+}

@@ -1,0 +1,324 @@
+// The vocabulary of the cursor tables: view captions, quantity titles,
+// cursor names, value texts and the filler that evens the columns.
+#include "yreports/yreportmaker.h"
+
+#include "yreports/reporttree.h"
+
+#include "config/scans/scan.h"
+#include "dorvutils/exception.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/leaf.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/axis.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
+#include "session/cursors/gate.h"
+#include "session/cursors/peak.h"
+#include "session/session.h"
+#include "session/views/view2ddata.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+using namespace zel;
+using reports::reportText;
+
+namespace {
+
+const QString& filler()
+{
+    static const QString text = QStringLiteral("    ---   ");
+    return text;
+}
+
+bool peakFound(session::Cursor* cursor)
+{
+    return reports::valueOf(cursor->peakFound()).toBool();
+}
+
+// The scan's settings that give a peak its reference values.
+bool scanFlag(config::Scan* scan, const char* path)
+{
+    try {
+        return scan && reports::valueOf(reports::childAt(scan, QLatin1String(path))).toBool();
+    } catch (const param::ChildNotFoundException&) {
+        return false;
+    }
+}
+
+config::Scan* scanOrNull(session::Cursor* cursor)
+{
+    try {
+        return cursor->scan();
+    } catch (const param::ChildNotFoundException&) {
+        throw;
+    } catch (const Exception&) {
+        // A cursor whose view shows no scan has no reference values.
+        return nullptr;
+    }
+}
+
+} // namespace
+
+session::View2dData* YReportMaker::viewOf(const ReportViewEntry& entry) const
+{
+    try {
+        return dynamic_cast<session::View2dData*>((*session()->views())[entry.viewName]);
+    } catch (const param::ChildNotFoundException&) {
+        return nullptr;
+    }
+}
+
+QString YReportMaker::viewCaption(const ReportViewEntry& entry)
+{
+    param::Transaction guard(true);
+    session::View2dData* view = viewOf(entry);
+    config::Scan* scan = view ? view->scan() : nullptr;
+    if (!scan)
+        return QString();
+    const int n = reports::valueOf((*scan)[QStringLiteral("index")]).toInt() + 1;
+    const int scanType = reports::valueOf((*scan)[QStringLiteral("type")]).toInt();
+    const char* pattern = nullptr;
+    switch (entry.viewType) {
+    case 0:
+        pattern = scanType != 0 ? "S%1 L-Scan" : "S%1 S-Scan";
+        break;
+    case 1:
+    case 30:
+        pattern = "S%1 A-Scan";
+        break;
+    case 2:
+    case 24:
+    case 26:
+        pattern = "S%1 B-Scan";
+        break;
+    case 4:
+    case 5:
+    case 6:
+        pattern = "S%1 Thickness B-Scan";
+        break;
+    case 7:
+    case 25:
+        pattern = "S%1 C-Scan";
+        break;
+    case 8:
+    case 18:
+        pattern = "S%1 D-Scan";
+        break;
+    case 9:
+        pattern = "S%1 L-Scan";
+        break;
+    case 14:
+    case 28:
+        pattern = "S%1 Top View";
+        break;
+    case 16:
+    case 20:
+    case 29:
+        pattern = "S%1 End View";
+        break;
+    case 23:
+    case 27:
+    case 31:
+        pattern = "S%1 TOFD";
+        break;
+    case 36:
+        pattern = "S%1 Merged C-Scan";
+        break;
+    case 37:
+    case 41:
+        pattern = "S%1 Merged Top View";
+        break;
+    default:
+        break;
+    }
+    QString caption = pattern ? QCoreApplication::translate("YReportMaker", pattern).arg(n) : QStringLiteral("");
+    if (entry.viewNumber >= 1)
+        caption = QString::number(entry.viewNumber) + QStringLiteral(": ") + caption;
+    return caption;
+}
+
+QString YReportMaker::quantityLabel(const CellSpec& spec)
+{
+    static const char* const titles[] = {nullptr,
+                                         QT_TRANSLATE_NOOP("ReportMsg", "BPL"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Depth"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "SD"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Amplitude"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Angle"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Beam"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Scan Frame"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Index Frame"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Scan Axis"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Index Axis"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Cross (SD/Depth)"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Cross (SD/ScanDist)"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Cross (Depth/ScanDist)"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "ERS"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Ref Ampl"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Ref dB"),
+                                         QT_TRANSLATE_NOOP("ReportMsg", "Delta")};
+    if (spec.quantity < 1 || spec.quantity > 17)
+        return QCoreApplication::translate("ReportMsg", "---");
+    if (spec.quantity == 4 && (spec.selector == 5 || spec.selector == 6))
+        return QCoreApplication::translate("ReportMsg", "Peak");
+    return reportText(titles[spec.quantity]);
+}
+
+QString YReportMaker::cursorNameText(const CellSpec& spec, session::Cursor* cursor, bool longForm)
+{
+    param::Transaction guard(true);
+    const QString shortName = reports::valueOf(cursor->shortName()).toString();
+    const QString longName = reports::valueOf(cursor->longName()).toString();
+    switch (spec.selector) {
+    case 0:
+        return longForm ? longName + QStringLiteral(" (") + shortName + QStringLiteral(")") : shortName;
+    case 1:
+    case 3:
+        return shortName + QCoreApplication::translate("ReportMsg", "[Top, Left]");
+    case 2:
+    case 4:
+        return shortName + QCoreApplication::translate("ReportMsg", "[Bot, Right]");
+    case 5:
+        return longForm ? longName + QLatin1Char(' ') + QCoreApplication::translate("ReportMsg", "(Peak)") : shortName + QCoreApplication::translate("ReportMsg", "^");
+    case 6:
+        return longForm ? longName + QLatin1Char(' ') + QCoreApplication::translate("ReportMsg", "(Flank)") : shortName + QCoreApplication::translate("ReportMsg", "/");
+    default:
+        return QCoreApplication::translate("ReportMsg", "---");
+    }
+}
+
+session::CursorPos* YReportMaker::positionOf(const CellSpec& spec, session::Cursor* cursor) const
+{
+    // A selector naming a point that the cursor does not have reads as none.
+    auto point = [cursor](int i) -> session::CursorPos* {
+        return i < cursor->points()->count() ? (*cursor->points())[i] : nullptr;
+    };
+    switch (spec.selector) {
+    case 0:
+    case 1:
+        return point(0);
+    case 2:
+        return point(2);
+    case 3:
+        return point(1);
+    case 4:
+        return point(3);
+    case 5:
+        return peakFound(cursor) ? cursor->peak() : nullptr;
+    case 6:
+        if (auto* gate = dynamic_cast<session::Gate*>(cursor))
+            return peakFound(cursor) ? gate->flank() : nullptr;
+        return nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+param::Leaf* YReportMaker::cursorValueLeaf(const CellSpec& spec, session::Cursor* cursor)
+{
+    param::Transaction guard(true);
+    session::CursorPos* p = positionOf(spec, cursor);
+    if (!p)
+        return nullptr;
+    param::Param* leaf = nullptr;
+    switch (spec.quantity) {
+    case 1:
+        leaf = p->metalPath();
+        break;
+    case 2:
+        leaf = p->zUser();
+        break;
+    case 3:
+        leaf = p->xUser();
+        break;
+    case 4:
+        leaf = p->amplitude();
+        break;
+    case 5:
+        leaf = p->angle();
+        break;
+    case 6:
+        leaf = p->focalLaw();
+        break;
+    case 7:
+        leaf = p->scanFrame();
+        break;
+    case 8:
+        leaf = p->indexFrame();
+        break;
+    case 9:
+        leaf = p->scanEncoderUser();
+        break;
+    case 10:
+        leaf = p->indexEncoderUser();
+        break;
+    case 14:
+    case 15:
+    case 16: {
+        if (spec.selector != 5)
+            return nullptr;
+        config::Scan* scan = scanOrNull(cursor);
+        const bool dgs = scanFlag(scan, "dgsActive");
+        const bool referenced = dgs || scanFlag(scan, "dacActive") || scanFlag(scan, "tcg/active");
+        auto* peak = static_cast<session::Peak*>(p);
+        if (spec.quantity == 14 && dgs)
+            leaf = peak->ers();
+        else if (spec.quantity == 15 && referenced)
+            leaf = peak->refAmplitude();
+        else if (spec.quantity == 16 && referenced)
+            leaf = peak->refDb();
+        break;
+    }
+    default:
+        break;
+    }
+    return reports::uiLeafOf(leaf);
+}
+
+QString YReportMaker::deltaText(session::Cursor* cursor, const char* pattern) const
+{
+    if (cursor->points()->count() < 2)
+        return QCoreApplication::translate("ReportMsg", "N/A");
+    session::CursorPos* p0 = (*cursor->points())[0];
+    session::CursorPos* p1 = (*cursor->points())[1];
+    const cursor::AxisPair& axes = cursor->axes();
+    param::Leaf* h0 = reports::uiLeafOf(axes.horizontal.userLeafOf(*p0));
+    param::Leaf* h1 = reports::uiLeafOf(axes.horizontal.userLeafOf(*p1));
+    param::Leaf* v0 = reports::uiLeafOf(axes.vertical.userLeafOf(*p0));
+    param::Leaf* v1 = reports::uiLeafOf(axes.vertical.userLeafOf(*p1));
+    if (!h0 || !h1 || !v0 || !v1)
+        return QCoreApplication::translate("ReportMsg", "N/A");
+    const double dh = std::fabs(reports::numberOf(h0) - reports::numberOf(h1));
+    const double dv = std::fabs(reports::numberOf(v0) - reports::numberOf(v1));
+    return reportText(pattern)
+        .arg(QString::number(dv, 'f', v0->precision()), QString::number(dh, 'f', h0->precision()),
+             reports::unitSymbol(v0), reports::unitSymbol(h0));
+}
+
+QString YReportMaker::cursorValueText(const CellSpec& spec, session::Cursor* cursor)
+{
+    param::Transaction guard(true);
+    if (spec.quantity == 17)
+        return deltaText(cursor, QT_TRANSLATE_NOOP("ReportMsg", "%1 %3, %2 %4"));
+    if (!positionOf(spec, cursor))
+        return QCoreApplication::translate("ReportMsg", "N/A");
+    if (spec.quantity == 1 && cursor->kind() == 4) {
+        param::Leaf* length = reports::uiLeafOf(cursor->abs3dLength());
+        return QCoreApplication::translate("ReportMsg", "L: %1").arg(length ? length->contentsString() : QString());
+    }
+    param::Leaf* leaf = cursorValueLeaf(spec, cursor);
+    return leaf ? leaf->contentsString() : QCoreApplication::translate("ReportMsg", "N/A");
+}
+
+void YReportMaker::padTableColumns(ReportTable& table)
+{
+    int longest = 0;
+    for (const QStringList& column : table)
+        longest = std::max(longest, int(column.size()));
+    for (QStringList& column : table) {
+        while (column.size() < longest)
+            column.append(filler());
+    }
+}

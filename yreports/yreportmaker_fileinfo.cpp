@@ -1,0 +1,117 @@
+// The blocks under the first header: file information, measurement bar and
+// the legend box.
+#include "yreports/yreportmaker.h"
+
+#include "yreports/reporttree.h"
+
+#include "config/config.h"
+#include "config/file.h"
+#include "config/inspection/dateofrecording.h"
+#include "config/scans/scanlist.h"
+#include "dorvutils/storage.h"
+#include "paramsys/leaf.h"
+#include "paramsys/transaction.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QPainter>
+
+using namespace zel;
+
+bool YReportMaker::drawFileInfo()
+{
+    ReportTable table;
+    {
+        param::Transaction guard(true);
+        config::File* f = file();
+        config::Config* cfg = f->config();
+        auto labelled = [&table](param::Leaf* leaf) {
+            if (leaf)
+                table.append({leaf->uiNameAbbrev(), leaf->contentsString()});
+        };
+        labelled(reports::uiOrNull(cfg, QStringLiteral("part/component")));
+        table.append({f->uiNameAbbrev(), QFileInfo(f->filePath()).fileName()});
+        const bool analysis = f->isAnalysis();
+        QString fileVersion;
+        QString dataVersion;
+        try {
+            fileVersion = QString::number(f->storage().value(QStringLiteral("configFileVersion"), 1).toUInt());
+            if (analysis)
+                dataVersion = QString::number(f->storage().value(QStringLiteral("frameVersion"), 1).toUInt());
+        } catch (const Storage::Exception&) {
+            fileVersion = QStringLiteral("N/A");
+        }
+        table.append({QCoreApplication::translate("ReportMsg", "File Vers."), fileVersion});
+        if (analysis)
+            table.append({QCoreApplication::translate("ReportMsg", "Data File Vers."), dataVersion});
+        labelled(reports::uiOrNull(cfg, QStringLiteral("inspection/operatorName")));
+        labelled(reports::uiOrNull(cfg, QStringLiteral("inspection/procedureRef")));
+        QString date;
+        if (analysis) {
+            const QDateTime recorded = reports::valueOf(f->dateOfRecording()).toDateTime();
+            if (recorded.isValid())
+                date = recorded.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        } else {
+            date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd h:mm"));
+        }
+        table.append({QCoreApplication::translate("ReportMsg", "Inspection Date"), date});
+    }
+    int height = 0;
+    int y = mY;
+    return drawTable(table, pageWidth(), height, 0, y, true, true);
+}
+
+bool YReportMaker::drawMeasurementBar()
+{
+    ReportTable table;
+    {
+        param::Transaction guard(true);
+        param::Param* items = reports::childAt(config(), QStringLiteral("inspection/measurementBarItem"));
+        for (param::Param* item : items->children()) {
+            auto* value = dynamic_cast<param::Leaf*>((*item)[QStringLiteral("value")]);
+            if (value)
+                table.append({value->uiNameShort(), value->valueString()});
+        }
+    }
+    int height = 0;
+    int y = mY;
+    return drawTable(table, pageWidth(), height, 0, y, true, true);
+}
+
+bool YReportMaker::drawLegend(const QPixmap& picture, int x, int y)
+{
+    mPainter->drawRect(QRect(QPoint(x, y), QPoint(x + 203, y + 159)));
+    QPixmap scaled;
+    if (!picture.isNull() && picture.width() > 0)
+        scaled = picture.scaled(66, 44, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    mPainter->drawText(x + 5, y + 10, QCoreApplication::translate("ReportMsg", "Legend :"));
+    if (!scaled.isNull())
+        mPainter->drawPixmap(QRect(x + 5, y + 15, scaled.width(), scaled.height()), scaled);
+    const ReportTable table{
+        {QCoreApplication::translate("ReportMsg", "Abbrev."), QCoreApplication::translate("ReportMsg", "BPL"), QCoreApplication::translate("ReportMsg", "D"), QCoreApplication::translate("ReportMsg", "SD"), QCoreApplication::translate("ReportMsg", "A"), QCoreApplication::translate("ReportMsg", "L"),
+         QCoreApplication::translate("ReportMsg", "DLT")},
+        {QCoreApplication::translate("ReportMsg", "Description"), QCoreApplication::translate("ReportMsg", "Path Length"), QCoreApplication::translate("ReportMsg", "Depth"), QCoreApplication::translate("ReportMsg", "Surface Dist."),
+         QCoreApplication::translate("ReportMsg", "Amplitude"), QCoreApplication::translate("ReportMsg", "Length"), QCoreApplication::translate("ReportMsg", "Delta")}};
+    int height = 0;
+    int top = y + 15;
+    if (!drawTable(table, 125, height, scaled.width() + 10, top, true, true))
+        return false;
+    // The footnote names the signal-processing leaves of the first scan; a
+    // report without scans has none to name.
+    if (!mScanNames.isEmpty()) {
+        QString a;
+        QString b;
+        {
+            param::Transaction guard(true);
+            param::Param* scan = (*config()->scans())[mScanNames.first()];
+            if (param::Leaf* smoothing = reports::uiOrNull(scan, QStringLiteral("smoothing")))
+                a = smoothing->uiNameAbbrev();
+            if (param::Leaf* subSampling = reports::uiOrNull(scan, QStringLiteral("subSampling")))
+                b = subSampling->uiNameAbbrev();
+        }
+        mPainter->drawText(x + 5, top + height + 15, QStringLiteral("*[") + a + QStringLiteral(", ") + b +
+                                                          QStringLiteral("]"));
+    }
+    return true;
+}
