@@ -87,7 +87,7 @@ TEST_F(Screenshots, SheetAndPreview)
         tree.rootSheet()->show();
         QCoreApplication::processEvents();
         tree.rootSheet()->setSizes({ 540, 356 });
-        tree.rootSheet()->secondChild()->content()->activate();
+        tree.rootSheet()->secondChild()->firstChild()->content()->activate();
         QCoreApplication::processEvents();
         EXPECT_TRUE(tree.rootSheet()->grab().save(folder + QStringLiteral("/sheet.png")));
         EXPECT_TRUE(tree.renderToPixmap().save(folder + QStringLiteral("/sheet-rendered.png")));

@@ -11,6 +11,7 @@
 #include "config/geometry/probeleaves.h"
 #include "config/geometry/wedgeleaves.h"
 #include "config/scans/scan_elements.h"
+#include "config/scans/filtersselections.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanlist.h"
@@ -286,6 +287,23 @@ TEST_F(Summary, ScanBlocks)
         .arg(contents(linear, "userType"), contents(linear, "focalDistance")))));
     EXPECT_TRUE(lblock.contains(QStringLiteral(", Double Resolution )")));
     EXPECT_TRUE(lblock.contains(QStringLiteral("<i>Element Used ( TX ")));
+
+    // TOFD: the title and the path, then the filter lines.
+    auto* probes = file->config()->probes();
+    probes->addNamedChild(QStringLiteral("tx"), zel::config::ProbeMono::staticClassName());
+    probes->addNamedChild(QStringLiteral("rx"), zel::config::ProbeMono::staticClassName());
+    auto* tofd = static_cast<zel::config::Scan*>(scans->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
+    tofd->probeNameTx()->setValue(QStringLiteral("tx"));
+    tofd->probeNameRx()->setValue(QStringLiteral("rx"));
+    const QString tblock = LayoutItemSummary::scanSection(tofd, 3);
+    const QString title = LayoutItemSummary::treeLine(true, QStringLiteral("Scan 3 ( %1 )").arg(contents(tofd, "userType")));
+    EXPECT_TRUE(tblock.startsWith(title + QStringLiteral("&nbsp;&nbsp;&nbsp;") + middle + QStringLiteral("&nbsp;<i>Path ( Start ")))
+        << tblock.toStdString();
+    // Without filter selections the path line ends the block and keeps its ├.
+    if (tofd->filtersSelections()->children().isEmpty())
+        EXPECT_EQ(tblock.count(QStringLiteral("<br>")), 2);
+    EXPECT_FALSE(tblock.contains(QStringLiteral("Angle (")));
+    EXPECT_FALSE(tblock.contains(QStringLiteral("Used (")));
 }
 
 } // namespace
