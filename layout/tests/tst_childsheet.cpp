@@ -21,7 +21,13 @@ namespace {
 class ChildSheets : public ::testing::Test
 {
 protected:
-    void SetUp() override { zel::gui::initUiPalettes(); }
+    void SetUp() override
+    {
+        zel::gui::initUiPalettes();
+        // QSignalSpy records only arguments of registered types.
+        qRegisterMetaType<LayoutItem*>();
+        qRegisterMetaType<ChildSheet*>();
+    }
     void TearDown() override
     {
         mRoot.reset();
@@ -241,6 +247,45 @@ TEST_F(ChildSheets, TrackerMarksOneCurrentItem)
     EXPECT_EQ(tracker.currentItem(), nullptr);
     pane->content()->activate();
     EXPECT_TRUE(pane->content()->isCurrent());
+}
+
+// Its mark cannot be set, and panes of its kind cannot make empty items.
+class Refusing : public LayoutItem
+{
+public:
+    void setCurrent(bool current) override
+    {
+        if (current)
+            throw zel::Exception(QStringLiteral("no mark"), zel::Exception::SeverityError);
+    }
+};
+
+class RefusingSheet : public ChildSheet
+{
+public:
+    using ChildSheet::ChildSheet;
+    LayoutItem* createEmptyItem() override
+    {
+        throw zel::Exception(QStringLiteral("no empty item"), zel::Exception::SeverityError);
+    }
+};
+
+TEST_F(ChildSheets, ExceptionsEndInTheSlots)
+{
+    ChildSheet* pane = root();
+    auto* item = new Refusing;
+    pane->setContent(item);
+    LayoutTreeQObj tracker;
+    tracker.watchChildSheet(pane);
+    EXPECT_EQ(errorLog([&] { item->activate(); }).count(QStringLiteral("Error marking the current item: no mark")), 1);
+
+    RefusingSheet refusing(nullptr, zel::nextLayoutId(), new LayoutItem);
+    QString log = errorLog([&] {
+        emit refusing.content()->signalCloseEvent(false);
+        QCoreApplication::processEvents();
+    });
+    EXPECT_EQ(log.count(QStringLiteral("Error closing a pane: no empty item")), 1);
+    EXPECT_NE(refusing.content(), nullptr);
 }
 
 } // namespace

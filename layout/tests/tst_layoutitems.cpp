@@ -91,6 +91,7 @@ protected:
     {
         filetest::FileFixture::SetUp();
         zel::gui::initUiPalettes();
+        qRegisterMetaType<LayoutItem*>();
     }
     static void setUiPalette(int value)
     {

@@ -37,7 +37,7 @@ void ChildSheet::setContent(LayoutItem* content)
         zel::logger::error(QStringLiteral("cannot set content of a child sheet that is a branch"));
         return;
     }
-    if (!content)
+    if (!content || content == mContent)
         return;
     if (mContent) {
         LayoutItem* old = takeContent();

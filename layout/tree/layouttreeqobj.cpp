@@ -3,6 +3,11 @@
 #include "layout/items/layoutitem.h"
 #include "layout/tree/childsheet.h"
 
+#include "dorvutils/exception.h"
+#include "ylib/logger.h"
+
+#include <exception>
+
 LayoutTreeQObj::LayoutTreeQObj(QObject* parent)
     : QObject(parent)
 {
@@ -22,10 +27,17 @@ LayoutItem* LayoutTreeQObj::currentItem() const
 
 void LayoutTreeQObj::slotContentGotFocus(LayoutItem* item, int)
 {
-    if (mCurrentItem)
-        mCurrentItem->setCurrent(false);
-    if (item != mCurrentItem.data())
-        mCurrentItem = item;
-    if (mCurrentItem)
-        mCurrentItem->setCurrent(true);
+    // A slot: what the items' marking throws ends here.
+    try {
+        if (mCurrentItem)
+            mCurrentItem->setCurrent(false);
+        if (item != mCurrentItem.data())
+            mCurrentItem = item;
+        if (mCurrentItem)
+            mCurrentItem->setCurrent(true);
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("Error marking the current item: %1").arg(e.message()));
+    } catch (const std::exception& e) {
+        zel::logger::error(QStringLiteral("Error marking the current item: %1").arg(QString::fromLocal8Bit(e.what())));
+    }
 }
