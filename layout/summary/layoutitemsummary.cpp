@@ -70,6 +70,8 @@ LayoutItemSummary::LayoutItemSummary(QWidget* parent)
 
 LayoutItemSummary::~LayoutItemSummary()
 {
+    // The text edit dies with the QWidget part, after this part.
+    mTextEdit->removeEventFilter(this);
     mFile.clear();
 }
 

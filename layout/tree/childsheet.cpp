@@ -24,7 +24,13 @@ ChildSheet::ChildSheet(QWidget* parent, int uuid, LayoutItem* content)
     setContent(content);
 }
 
-ChildSheet::~ChildSheet() = default;
+ChildSheet::~ChildSheet()
+{
+    // The contents and child panes die with the QWidget part, after this
+    // part: what they emit on the way (a focus-out) must not reach it.
+    for (int i = 0; i < count(); ++i)
+        QObject::disconnect(widget(i), nullptr, this, nullptr);
+}
 
 LayoutItem* ChildSheet::content() const
 {
