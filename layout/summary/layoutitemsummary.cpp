@@ -188,7 +188,8 @@ void LayoutItemSummary::appendSections(QString& page) const
     const int scanCount = scans->count();
 
     auto check = [&page](const QString& title, auto&& isValid) {
-        QString reason;
+        // Empty, not null: a null reason asks the check for no text.
+        QString reason(QLatin1String(""));
         if (!isValid(reason))
             page += errorLine(title + QStringLiteral(": ") + reason);
     };
@@ -238,7 +239,7 @@ void LayoutItemSummary::appendSections(QString& page) const
     zel::config::EncodersConfig* encoders = config->encoders();
     if (encoders->setup()->isEncoded()) {
         page += headingLine(tr("Encoder"));
-        QString reason;
+        QString reason(QLatin1String(""));
         if (encoders->isValid(reason)) {
             const QString setup = QString::number(encoders->setup()->value().toInt());
             if (config->analysis()->variantValue().toBool())

@@ -57,7 +57,7 @@ QString LayoutItemSummary::probeSection(zel::config::Probe* probe, int number, b
     if (!model.isEmpty())
         block += treeLine(true, tr("Model ( %1 )").arg(model));
     block += wedgeSection(probe->wedge(), number, false);
-    QString reason;
+    QString reason(QLatin1String(""));
     if (withError && !probe->isValid(reason))
         block += errorLine(tr("Error : %1").arg(reason));
     return block;
@@ -94,7 +94,7 @@ QString LayoutItemSummary::wedgeSection(zel::config::Wedge* wedge, int number, b
     } else if (type == 0) {
         block += subTreeLine(true, tr("No Wedge"));
     }
-    QString reason;
+    QString reason(QLatin1String(""));
     if (withError && !wedge->isValid(reason))
         block += errorLine(tr("Error : %1").arg(reason));
     return block;

@@ -188,6 +188,32 @@ TEST_F(Summary, RebuildsOnlyWhenPaintedAndOncePerTransaction)
     EXPECT_TRUE(converted.value(part + 1).contains(imperial)) << converted.value(part + 1).toStdString();
 }
 
+TEST_F(Summary, ErrorLinesComeFirst)
+{
+    zel::config::File* file = newFile(QStringLiteral("weld.utcfg"));
+    mItem->setFile(file);
+    lines();
+    // Painted inside the transaction that holds too many probes, before
+    // its end rolls them back: the list's red line with its reason first,
+    // the probe blocks still shown.
+    Transaction guard;
+    zel::config::ProbeList* probes = file->config()->probes();
+    for (int i = 0; i < 7; ++i)
+        probes->addNamedChild(QStringLiteral("extra%1").arg(i), zel::config::ProbeMono::staticClassName());
+    mItem->callUpdate();
+    mItem->grab();
+    const QString html = mItem->textEdit()->toHtml();
+    const QStringList page = mItem->textEdit()->toPlainText().split(QLatin1Char('\n'));
+    int probeLine = -1;
+    for (int i = 0; i < page.size() && probeLine < 0; ++i)
+        if (page[i].startsWith(QStringLiteral(" ! Probe: ")) && page[i].size() > 12)
+            probeLine = i;
+    EXPECT_GE(probeLine, 0) << page.join('\n').toStdString();
+    EXPECT_LT(probeLine, page.indexOf(QStringLiteral("File Name")));
+    EXPECT_TRUE(html.contains(QStringLiteral("#ff3333"), Qt::CaseInsensitive));
+    EXPECT_GT(page.indexOf(QStringLiteral("Probe / Wedge")), 0);
+}
+
 TEST_F(Summary, LineFormats)
 {
     struct Case
