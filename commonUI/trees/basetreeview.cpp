@@ -59,8 +59,11 @@ void BaseTreeView::setRootParam(zel::param::Param* root, bool withFileId)
 {
     Transaction guard(true);
     zel::param::Param* target = root ? root : Model::staticNullParam();
-    if (mModel->root() != target)
+    if (mModel->root() != target) {
         mModel->setRootParam(root);
+        // A list given before the root resolves against the new one.
+        mProxy->updateAllRecursive();
+    }
     if (!withFileId)
         return;
     // A null root means no file: nothing to look up.

@@ -9,6 +9,7 @@
 #include "paramsys/transaction.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QResizeEvent>
 #include <QScrollBar>
 
@@ -42,6 +43,9 @@ ParamTreeView::ParamTreeView(QWidget* parent, const QString& name)
         mModel->setParent(mProxy);
     }
     setModel(mProxy);
+    // The widths are set on resizing; a stretched last column would take
+    // the scroll bar's room.
+    header()->setStretchLastSection(false);
     // One click on an editable cell opens its editor.
     connect(this, &QAbstractItemView::clicked, this, qOverload<const QModelIndex&>(&QAbstractItemView::edit));
     setDragDropMode(QAbstractItemView::DragOnly);
