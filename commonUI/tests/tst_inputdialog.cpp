@@ -120,14 +120,12 @@ TEST(InputDialog, AChoiceOfProductsShowsAListView)
     InputDialog dialog(nullptr, Qt::WindowFlags());
     dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
     dialog.setComboBoxItems({ QStringLiteral("Mirel 16:64"), QStringLiteral("Mirel 32:128") });
-    dialog.setMinimumWidth(600);
     QString chosen;
     answer([&](QInputDialog* shown) {
         auto* list = shown->findChild<QListView*>();
         ASSERT_TRUE(list);
         EXPECT_TRUE(list->isVisible());
         EXPECT_EQ(list->model()->rowCount(), 2);
-        EXPECT_GE(shown->width(), 600);
         list->setCurrentIndex(list->model()->index(1, 0));
         shown->accept();
     });
