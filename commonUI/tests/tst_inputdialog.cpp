@@ -105,12 +105,14 @@ TEST(InputDialog, TheNumberAndItemHelpersGiveTheStartValueWhenCancelled)
         });
         const QVariant result = c.run();
         EXPECT_EQ(title, QStringLiteral("t"));
-        if (c.expected.type() == QVariant::Double)
+        if (c.expected.type() == QVariant::Double) {
             EXPECT_DOUBLE_EQ(result.toDouble(), c.expected.toDouble());
-        else
+        } else {
             EXPECT_EQ(result, c.expected);
-        if (c.expected.type() == QVariant::String && c.expected.toString().isNull())
+        }
+        if (c.expected.type() == QVariant::String && c.expected.toString().isNull()) {
             EXPECT_TRUE(result.toString().isNull());
+        }
     }
 }
 
