@@ -1,0 +1,202 @@
+// The cursor panel: which position rows a cursor lists depends on its type,
+// its axes and the scan of the view that owns it.
+#include "commonUI/menus/menubuilder.h"
+
+#include "commonUI/menus/menubuildersupport.h"
+
+#include "config/file.h"
+#include "config/scans/scan.h"
+#include "dorvutils/exception.h"
+#include "paramsys/param.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/axis.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorlist.h"
+#include "session/cursors/cursorpos.h"
+#include "session/cursors/gate.h"
+#include "session/session.h"
+#include "session/views/view2ddata.h"
+#include "ylib/logger.h"
+
+#include <typeinfo>
+
+using namespace menubuilder;
+using zel::enums::CursorType;
+namespace axis = zel::enums;
+
+namespace {
+
+const Category cursorCategories[] = {
+    { "Position", "cursor_position", true },
+    { "Measures", "cursor_measures", true },
+    { "Alarm", "cursor_alarm", true },
+};
+
+zel::config::Scan* ownerScan(const zel::session::Cursor* cursor)
+{
+    auto* view = dynamic_cast<zel::session::View2dData*>(cursor->ownerView()->item());
+    return view ? view->scan() : nullptr;
+}
+
+// Gathers the entries of one cursor; `sectorial` tells how a focal-law axis
+// shows (as the beam's angle on a sectorial scan).
+class CursorEntries
+{
+public:
+    CursorEntries(QStringList& list, zel::session::Cursor* cursor, bool sectorial)
+        : mList(list), mCursor(cursor), mSectorial(sectorial)
+    {
+    }
+
+    void child(const zel::param::Param* param) { mList << QLatin1Char('>') + companionPath(param); }
+    // The point's leaf of that name.
+    void point(int index, const char* name) { child((*pointAt(index))[QLatin1String(name)]); }
+    void focalLaw(int index) { point(index, mSectorial ? "angle" : "focalLaw"); }
+    // The point leaf that shows an axis; false for an axis without one.
+    bool axisLeaf(int index, int kind)
+    {
+        switch (kind) {
+        case axis::Axis::X: point(index, "xUser"); return true;
+        case axis::Axis::Y: point(index, "yUser"); return true;
+        case axis::Axis::Z: point(index, "zUser"); return true;
+        case axis::Axis::FocalLaw: focalLaw(index); return true;
+        case axis::Axis::MetalPath: point(index, "metalPath"); return true;
+        case axis::Axis::Amplitude: point(index, "amplitude"); return true;
+        // The frame axis shows the scan encoder position, as the panel always did.
+        case axis::Axis::ScanEncoder:
+        case axis::Axis::Frame: point(index, "scanEncoderUser"); return true;
+        case axis::Axis::IndexEncoder: point(index, "indexEncoderUser"); return true;
+        default: return false;
+        }
+    }
+    void userLeaf(int index, const zel::cursor::Axis& a)
+    {
+        if (zel::param::Leaf* leaf = a.userLeafOf(*pointAt(index)))
+            child(leaf);
+    }
+
+private:
+    zel::session::CursorPos* pointAt(int index) { return (*mCursor->points())[index]; }
+
+    QStringList& mList;
+    zel::session::Cursor* mCursor;
+    bool mSectorial;
+};
+
+} // namespace
+
+QStringList MenuBuilder::menuCursor(const QString& fileId, const QString& cursorName)
+{
+    zel::param::Transaction guard;
+    addCategories(fileId, std::begin(cursorCategories), std::end(cursorCategories));
+    const QString filePrefix = QStringLiteral("files/") + fileId;
+    QStringList list;
+    try {
+        auto* file = static_cast<zel::config::File*>(openFile(fileId));
+        auto* session = dynamic_cast<zel::session::Session*>(file->session());
+        if (!session)
+            throw std::bad_cast();
+        auto* cursor = dynamic_cast<zel::session::Cursor*>(session->findCursorOrAnnotation(cursorName));
+        if (!cursor)
+            throw std::bad_cast();
+        const int type = cursor->cursorType()->value().toInt();
+
+        list << companionPath(cursor->longName()) << companionPath(cursor->cursorType());
+        if (type != CursorType::CartesianExtractor && type != CursorType::TCGCursor
+            && type != CursorType::DACCursor && type != CursorType::DGSCursor)
+            list << companionPath(cursor->color());
+        list << filePrefix + QStringLiteral("/misc/cursor_position/@");
+
+        if (zel::config::Scan* scan = ownerScan(cursor)) {
+            const bool sectorial = scan->classEnum().toInt() == zel::enums::Scan::Type::Sectorial;
+            CursorEntries e(list, cursor, sectorial);
+            const zel::cursor::AxisPair& axes = cursor->axes();
+            const int first = axes.horizontal.kind();
+            const int second = axes.vertical.kind();
+            const QString measures = filePrefix + QStringLiteral("/misc/cursor_measures/@");
+            switch (type) {
+            case CursorType::Cartesian:
+            case CursorType::CartesianExtractor:
+                for (int kind : { first, second }) {
+                    if (!e.axisLeaf(0, kind))
+                        zel::logger::fatal(QStringLiteral("Unhandled axis in Cartesian menu"));
+                }
+                if (first != axis::Axis::MetalPath && second != axis::Axis::MetalPath)
+                    e.point(0, "metalPath");
+                break;
+            case CursorType::Angular:
+                e.focalLaw(0);
+                e.point(0, "metalPath");
+                break;
+            case CursorType::Freehand:
+                for (int i : { 0, 1 }) {
+                    e.userLeaf(i, axes.vertical);
+                    e.userLeaf(i, axes.horizontal);
+                }
+                e.child(cursor->abs3dLength());
+                break;
+            case CursorType::Gate: {
+                auto* gate = dynamic_cast<zel::session::Gate*>(cursor);
+                if (!gate)
+                    throw std::bad_cast();
+                e.point(0, "metalPath");
+                e.point(1, "metalPath");
+                e.child(gate->cursorWidth());
+                e.point(0, "amplitude");
+                list << measures;
+                e.child(gate->followPeak());
+                e.child(gate->triggeredBy());
+                e.child(gate->isAbsoluteTriggered());
+                list << filePrefix + QStringLiteral("/misc/cursor_alarm/@");
+                e.child(gate->gateAlarm());
+                break;
+            }
+            case CursorType::Box: {
+                const bool annotation = session->annotations()->findChild(cursorName, 0) != nullptr;
+                if (first != axis::Axis::Amplitude && second != axis::Axis::Amplitude && !annotation)
+                    e.point(0, "amplitude");
+                for (int i : { 0, 2 }) {
+                    if (!e.axisLeaf(i, first))
+                        zel::logger::fatal(QStringLiteral("Unhandled axis in SquareBox menu"));
+                }
+                for (int i : { 0, 1 }) {
+                    if (!e.axisLeaf(i, second))
+                        zel::logger::fatal(QStringLiteral("Unhandled axis in SquareBox menu"));
+                }
+                list << measures;
+                e.child(cursor->isAbsoluteTriggered());
+                break;
+            }
+            case CursorType::AngularBox:
+                e.point(0, "amplitude");
+                e.point(0, "sample");
+                e.point(1, "sample");
+                e.focalLaw(0);
+                e.focalLaw(2);
+                break;
+            case CursorType::Hyperbolic:
+                e.point(0, "zUser");
+                e.point(0, "scanEncoderUser");
+                break;
+            case CursorType::FrameExtractor:
+                e.point(0, "scanEncoderUser");
+                e.point(0, "scanFrame");
+                break;
+            case CursorType::IFTGate:
+                for (const char* name : { "iftGateStart", "iftGateRange", "iftGateThreshold" })
+                    e.child((*scan)[QLatin1String(name)]);
+                break;
+            default:
+                break;
+            }
+        }
+        list << filePrefix + QStringLiteral("/action/cursordelete/@");
+    } catch (const zel::param::Param::BadCastException&) {
+        zel::logger::error(QStringLiteral("Bad cast in CursorContent"));
+    } catch (const std::bad_cast&) {
+        zel::logger::error(QStringLiteral("Bad cast in CursorContent"));
+    } catch (const zel::Exception& e) {
+        zel::logger::warn(QStringLiteral("MenuBuilder::menuCursor: ") + e.message());
+    }
+    return list;
+}
