@@ -44,7 +44,7 @@ protected:
     {
         auto* peer = new QProcess;
         mPeers.emplace_back(peer);
-        peer->start(QStringLiteral(SINGLE_INSTANCE_PEER), args);
+        peer->start(QStringLiteral(SHELL_PEER), args);
         EXPECT_TRUE(peer->waitForStarted(5000));
         return peer;
     }
@@ -334,6 +334,27 @@ TEST(HelpResource, OnlyFilesConfinedToHelpAreRegisteredFromTheProgramsFolder)
 
     QTemporaryDir empty;
     EXPECT_EQ(zel::platform::registerHelpResource(empty.path()), QString());
+}
+
+} // namespace
+
+namespace {
+
+TEST(EchoplanApplication, ExceptionsFromATimerASlotAndAPaintEventAreReportedAndTheProgramGoesOn)
+{
+    QProcess peer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    peer.setProcessEnvironment(environment);
+    peer.start(QStringLiteral(SHELL_PEER), {QStringLiteral("throw")});
+    ASSERT_TRUE(peer.waitForFinished(20000));
+    const QByteArray err = peer.readAllStandardError();
+    EXPECT_EQ(peer.exitStatus(), QProcess::NormalExit) << err.constData();
+    EXPECT_EQ(peer.exitCode(), 0) << err.constData();
+    EXPECT_EQ(peer.readAllStandardOutput(), QByteArray("went on\n"));
+    EXPECT_TRUE(err.contains("(QTimer, Timer): timer failed")) << err.constData();
+    EXPECT_TRUE(err.contains("(EchoplanApplication, MetaCall): slot failed")) << err.constData();
+    EXPECT_TRUE(err.contains("(QWidget, Paint): paint failed")) << err.constData();
 }
 
 } // namespace

@@ -1,20 +1,65 @@
-// The other process of the single-instance tests.
+// The other process of the shell's tests.
+//   throw                     an application whose timer, slot and paint
+//                             event throw; it must go on and end with 0
 //   serve <folder>            hold the channel, print "listening", then one
 //                             "received:<text>" line per message
 //   send <folder> <text>      a second start handing <text> over
 //   sendas <socket> <uid> <text>  another user aiming at the socket directly;
 //                             prints "delivered" or "refused"
 #include "echoplanR7/platform/singleinstance.h"
+#include "echoplanR7/shell/echoplanapplication.h"
+
+#include "dorvutils/exception.h"
+#include "ylib/logger.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <stdexcept>
 
 #include <cstdio>
 #include <unistd.h>
 
 using zel::platform::SingleInstance;
 
+namespace {
+
+class ThrowingWidget : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent*) override { throw std::runtime_error("paint failed"); }
+};
+
+int runThrowing(int argc, char** argv)
+{
+    EchoplanApplication app(argc, argv);
+    zel::logger::init();
+    ThrowingWidget widget;
+    widget.resize(40, 40);
+    widget.show();
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [] {
+        throw zel::Exception(QStringLiteral("timer failed"), zel::Exception::SeverityError);
+    });
+    timer.start(10);
+    QMetaObject::invokeMethod(
+        &app, [] { throw std::logic_error("slot failed"); }, Qt::QueuedConnection);
+    QTimer::singleShot(300, [] {
+        std::printf("went on\n");
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    return app.exec();
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (argc == 2 && QByteArray(argv[1]) == "throw")
+        return runThrowing(argc, argv);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3)
