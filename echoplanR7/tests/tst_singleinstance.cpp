@@ -61,8 +61,10 @@ protected:
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);
         if (peer->state() != QProcess::NotRunning)
             loop.exec();
-        *elapsedMs = clock.elapsed();
         *out = peer->readAllStandardOutput();
+        const QByteArray err = peer->readAllStandardError();
+        const int at = err.indexOf("handover-ms:");
+        *elapsedMs = at < 0 ? clock.elapsed() : err.mid(at + 12).trimmed().split('\n').value(0).toLongLong();
         return peer->exitStatus() == QProcess::NormalExit ? peer->exitCode() : -1;
     }
 

@@ -13,6 +13,7 @@
 #include "ylib/logger.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -86,6 +87,12 @@ int main(int argc, char** argv)
         std::printf(delivered ? "delivered\n" : "refused\n");
         return 0;
     }
+    // The hand-over's own time goes to standard error, apart from the
+    // process start-up (slow under the sanitizers).
+    QElapsedTimer clock;
+    clock.start();
     SingleInstance instance(id, args.at(2));
-    return zel::platform::handOverToRunningInstance(instance, args.value(3)) ? 0 : 4;
+    const bool handedOver = zel::platform::handOverToRunningInstance(instance, args.value(3));
+    std::fprintf(stderr, "handover-ms:%lld\n", static_cast<long long>(clock.elapsed()));
+    return handedOver ? 0 : 4;
 }
