@@ -55,17 +55,36 @@ protected:
         QElapsedTimer clock;
         clock.start();
         QProcess* peer = startPeer({QStringLiteral("send"), mFolder, text});
+        waitForEnd(peer);
+        *out = peer->readAllStandardOutput();
+        const QByteArray err = peer->readAllStandardError();
+        const int at = err.indexOf("handover-ms:");
+        *elapsedMs = at < 0 ? clock.elapsed() : err.mid(at + 12).trimmed().split('\n').value(0).toLongLong();
+        return peer->exitStatus() == QProcess::NormalExit ? peer->exitCode() : -1;
+    }
+
+    // How many messages the running instance took from one second start
+    // (which must end with 0 whatever became of its message).
+    int messagesFromASecondStart(SingleInstance& running, const QString& text)
+    {
+        QSignalSpy received(&running, &SingleInstance::messageReceived);
+        QByteArray out;
+        qint64 elapsed = 0;
+        EXPECT_EQ(secondStart(text, &out, &elapsed), 0);
+        EXPECT_TRUE(out.startsWith("Another instance")) << out.constData();
+        QCoreApplication::processEvents();
+        return received.count();
+    }
+
+    // Serves this process's events until the peer has ended.
+    static void waitForEnd(QProcess* peer)
+    {
         QEventLoop loop;
         QObject::connect(peer, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop,
                          &QEventLoop::quit);
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);
         if (peer->state() != QProcess::NotRunning)
             loop.exec();
-        *out = peer->readAllStandardOutput();
-        const QByteArray err = peer->readAllStandardError();
-        const int at = err.indexOf("handover-ms:");
-        *elapsedMs = at < 0 ? clock.elapsed() : err.mid(at + 12).trimmed().split('\n').value(0).toLongLong();
-        return peer->exitStatus() == QProcess::NormalExit ? peer->exitCode() : -1;
     }
 
     QTemporaryDir mDir;
@@ -138,12 +157,7 @@ TEST_F(SingleInstanceTest, TheLockOfAKilledInstanceAndItsSocketAreTakenOver)
     SingleInstance next(testId, mFolder);
     EXPECT_FALSE(next.isRunning());
     EXPECT_TRUE(next.isListening()) << qPrintable(next.reason());
-    QSignalSpy received(&next, &SingleInstance::messageReceived);
-    QByteArray out;
-    qint64 elapsed = 0;
-    EXPECT_EQ(secondStart(QStringLiteral("/a.utcfg"), &out, &elapsed), 0);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(received.count(), 1);
+    EXPECT_EQ(messagesFromASecondStart(next, QStringLiteral("/a.utcfg")), 1);
 }
 
 TEST_F(SingleInstanceTest, ALiveInstancesLockNeverGrowsStale)
@@ -154,13 +168,7 @@ TEST_F(SingleInstanceTest, ALiveInstancesLockNeverGrowsStale)
     // application's) still means a running instance.
     struct utimbuf old {time(nullptr) - 3600, time(nullptr) - 3600};
     ASSERT_EQ(::utime(QFile::encodeName(first.lockPath()).constData(), &old), 0);
-    QSignalSpy received(&first, &SingleInstance::messageReceived);
-    QByteArray out;
-    qint64 elapsed = 0;
-    EXPECT_EQ(secondStart(QStringLiteral("/b.utcfg"), &out, &elapsed), 0);
-    EXPECT_TRUE(out.startsWith("Another instance"));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(received.count(), 1);
+    EXPECT_EQ(messagesFromASecondStart(first, QStringLiteral("/b.utcfg")), 1);
 }
 
 TEST_F(SingleInstanceTest, OversizedIncompleteAndTrailingMessagesDeliverNothing)
@@ -208,13 +216,8 @@ TEST_F(SingleInstanceTest, APeerOfAnotherUserIsDropped)
     SingleInstance first(testId, mFolder);
     ASSERT_FALSE(first.isRunning());
     first.setAllowedUid(::getuid() + 1);
-    QSignalSpy received(&first, &SingleInstance::messageReceived);
-    QByteArray out;
-    qint64 elapsed = 0;
     // The second start believes it handed over; the running one heard nothing.
-    EXPECT_EQ(secondStart(QStringLiteral("/c.utcfg"), &out, &elapsed), 0);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(received.count(), 0);
+    EXPECT_EQ(messagesFromASecondStart(first, QStringLiteral("/c.utcfg")), 0);
 }
 
 TEST_F(SingleInstanceTest, AsRootAClientSwitchedToAnotherUserIsRefused)
@@ -230,12 +233,7 @@ TEST_F(SingleInstanceTest, AsRootAClientSwitchedToAnotherUserIsRefused)
     QSignalSpy received(&first, &SingleInstance::messageReceived);
     QProcess* peer = startPeer(
         {QStringLiteral("sendas"), first.socketPath(), QStringLiteral("65534"), QStringLiteral("/d.utcfg")});
-    QEventLoop loop;
-    QObject::connect(peer, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop,
-                     &QEventLoop::quit);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    if (peer->state() != QProcess::NotRunning)
-        loop.exec();
+    waitForEnd(peer);
     EXPECT_EQ(peer->exitCode(), 0);
     EXPECT_EQ(peer->readAllStandardOutput(), QByteArray("refused\n"));
     QCoreApplication::processEvents();
