@@ -5,10 +5,10 @@
 
 #include "paramsys/childnotfoundexception.h"
 #include "ylib/logger.h"
+#include "ylib/myfilespath.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace zel::device {
@@ -137,10 +137,7 @@ QString Device::StorageList::userFolder()
     const QString configured = qApp ? qApp->property("MyFilesPath").toString() : QString();
     if (!configured.isEmpty())
         return QDir(configured).absolutePath();
-    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty())
-        documents = QDir::homePath();
-    return QDir(documents).filePath(QStringLiteral("My Echoplan Files"));
+    return QDir::fromNativeSeparators(zel::myFilesPath());
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Device::StorageList, param::ParamListT<Storage>)
