@@ -1,6 +1,7 @@
 // The CSV documents: the writer's cells, the common header, failures and
 // cancellation, the dialogs, and the configuration, view data, depth and
 // thickness exports, written to files and read back.
+#include "testsupport/capturedstderr.h"
 #include "filefixture.h"
 
 #include "config/csv/configcsvdoc.h"
@@ -224,20 +225,14 @@ protected:
         return lines.mid(5);
     }
 
-    // Runs the action with stderr captured; the captured text.
-    static std::string stderrOf(const std::function<void()>& action)
+    // The standard-error text that `action` writes, and counts in it.
+    template <class F> static std::string stderrOf(F&& action)
     {
-        testing::internal::CaptureStderr();
-        action();
-        return testing::internal::GetCapturedStderr();
+        return testsupport::stderrOf(std::forward<F>(action));
     }
-
     static int occurrences(const std::string& text, const std::string& part)
     {
-        int n = 0;
-        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-            ++n;
-        return n;
+        return testsupport::occurrences(text, part);
     }
 
     File* mFile = nullptr;

@@ -2,6 +2,7 @@
 // that shape its scans and view entries, and the captured log lines.
 #pragma once
 
+#include "testsupport/capturedstderr.h"
 #include "config/config.h"
 #include "config/file.h"
 #include "config/filelist.h"
@@ -114,19 +115,14 @@ protected:
         return view;
     }
 
-    // The standard-error text that `action` writes.
+    // The standard-error text that `action` writes, and counts in it.
     template <class F> static std::string stderrOf(F&& action)
     {
-        testing::internal::CaptureStderr();
-        action();
-        return testing::internal::GetCapturedStderr();
+        return testsupport::stderrOf(std::forward<F>(action));
     }
     static int occurrences(const std::string& text, const std::string& part)
     {
-        int n = 0;
-        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-            ++n;
-        return n;
+        return testsupport::occurrences(text, part);
     }
 
     // A leaf of its own under the free root (no configuration above it).
