@@ -14,8 +14,8 @@
 #include "dorvutils/storage.h"
 #include "paramsys/transaction.h"
 
-TestNcView::TestNcView(const QString& fileId, const QString& scanRefId, const QString& masterCursorName)
-    : YView(zel::enums::View2dType::NonCorrectedSScan, fileId, scanRefId, false, true,
+TestNcView::TestNcView(const QString& fileId, const QString& scanRefId, const QString& masterCursorName, int type)
+    : YView(type, fileId, scanRefId, false, true,
         zel::cursor::Axis(zel::enums::Axis::MetalPath), zel::cursor::Axis(zel::enums::Axis::FocalLaw),
         masterCursorName, steps())
 {

@@ -10,7 +10,9 @@ class Q_DECL_EXPORT TestNcView : public YView
     Q_OBJECT
 
 public:
-    TestNcView(const QString& fileId, const QString& scanRefId, const QString& masterCursorName = QString());
+    // Of the non-corrected sectorial kind unless another type is given.
+    TestNcView(const QString& fileId, const QString& scanRefId, const QString& masterCursorName = QString(),
+        int type = zel::enums::View2dType::NonCorrectedSScan);
     ~TestNcView() override;
 
     static QList<zel::datasource::StepCreator*> steps();

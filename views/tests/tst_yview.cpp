@@ -15,6 +15,9 @@
 #include <QPainter>
 #include <QSignalSpy>
 
+#include <QElapsedTimer>
+
+#include <algorithm>
 #include <map>
 
 namespace viewtest {
@@ -104,6 +107,8 @@ TEST_F(YViewCore, TheShownWidgetDrawsTheGrayscaleRampAndTheThreeCodesInEveryOrie
     ASSERT_TRUE(waitForRenders(view));
     QImage image = grabbed(view);
     ASSERT_EQ(image.size(), QSize(256, 128));
+    if (qEnvironmentVariableIsSet("ECHOPLAN_VIEW_SCREENSHOT"))
+        image.save(QString::fromLocal8Bit(qgetenv("ECHOPLAN_VIEW_SCREENSHOT")));
     // Beams down, samples across: a grey ramp that rises from dark to white.
     int previous = -1;
     for (int x = 0; x < 256; x += 8) {
@@ -228,9 +233,15 @@ public:
     void updateParamSysCritical() override { count("critical"); TestNcView::updateParamSysCritical(); }
     void updateParamSysMeasure() override { count("measure"); TestNcView::updateParamSysMeasure(); }
     void updateParamSysRuntime() override { count("runtime"); TestNcView::updateParamSysRuntime(); }
-    void updateViewThreadSettings() override { count("settings"); TestNcView::updateViewThreadSettings(); }
+    void updateViewThreadSettings() override
+    {
+        count("settings");
+        ++pushes;
+        TestNcView::updateViewThreadSettings();
+    }
     void updatePalette() override { count("palette"); TestNcView::updatePalette(); }
     std::map<std::string, int> calls;
+    int pushes = 0;
 
 private:
     void count(const char* slot)
@@ -291,6 +302,75 @@ TEST_F(YViewCore, AnEqualCursorValueKeepsTheMasterCursorBreakerWhole)
     }
     waitUntil([] { return false; }, 100);
     EXPECT_EQ(view->calls["settings"], 0);
+}
+
+TEST_F(YViewCore, StopToPausePushesTheSettingsAndStopToPlayNotifiesEight)
+{
+    config::File* file = openFile(QStringLiteral("states"), 4, 256);
+    CountingView* view = makeView<CountingView>(file);
+    std::vector<unsigned> codes;
+    view->mNotifyData = &codes;
+    view->mNotify = [](void* data, int, unsigned code) { static_cast<std::vector<unsigned>*>(data)->push_back(code); };
+    view->pushes = 0;
+    ASSERT_TRUE(setUserState(file, enums::UserState::Pause));
+    ASSERT_TRUE(waitUntil([&] { return view->userState() == 2; }));
+    EXPECT_GE(view->pushes, 1);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+    ASSERT_TRUE(waitUntil([&] { return view->userState() == 0; }));
+    codes.clear();
+    view->pushes = 0;
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(waitUntil([&] { return view->userState() == 1; }));
+    EXPECT_NE(std::find(codes.begin(), codes.end(), 8u), codes.end());
+    EXPECT_EQ(view->pushes, 0);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+}
+
+TEST_F(YViewCore, TheTimeBasedFramesOfARecordedFileGiveTheScanPositions)
+{
+    config::File* file = dataFile(QStringLiteral("runtime"), 200, 4, 64);
+    TestNcView* view = makeView(file, 64, 32);
+    ASSERT_TRUE(waitForRenders(view));
+    {
+        Transaction guard;
+        auto* start = static_cast<param::Leaf*>((*view->viewEntry()->options())[QStringLiteral("frameStart")]);
+        ASSERT_TRUE(start->setVariantValue(10));
+    }
+    int range = 0;
+    ASSERT_TRUE(waitUntil([&] { return view->mScan.mFirstFrame == 10; }));
+    {
+        Transaction guard(true);
+        range = (*view->viewEntry()->options())[QStringLiteral("frameRange")]->variantValue().toInt();
+    }
+    EXPECT_EQ(view->mScan.mScanAxis.start, 10.0);
+    EXPECT_EQ(view->mScan.mScanAxis.end, 10.0 + range);
+    EXPECT_EQ(view->mScan.mFrameCount, range);
+}
+
+TEST_F(YViewCore, AMergedKindExecutesOnceHalfASecondAfterABurstOfChanges)
+{
+    config::File* file = dataFile(QStringLiteral("merged"), 2);
+    auto view = std::make_unique<TestNcView>(file->objectName(), scanOf(file), QString(), VT::MergedCScan);
+    YViewWidget widget;
+    widget.setView(view.get());
+    view->initialize();
+    view->setWidget(&widget);
+    widget.resize(64, 32);
+    widget.show();
+    ASSERT_TRUE(waitUntil([&] { return view->viewThread()->passCount() >= 1; }));
+    settle(view.get());
+    const int passes = view->viewThread()->passCount();
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 10; ++i)
+        view->updateViewThreadSettings();
+    waitUntil([] { return false; }, 350);
+    EXPECT_EQ(view->viewThread()->passCount(), passes);
+    ASSERT_TRUE(waitUntil([&] { return view->viewThread()->passCount() > passes; }));
+    EXPECT_GE(timer.elapsed(), 450);
+    waitUntil([] { return false; }, 600);
+    EXPECT_EQ(view->viewThread()->passCount(), passes + 1);
+    widget.setView(nullptr);
 }
 
 TEST_F(YViewCore, InterfaceGateAndLateralWaveSettings)
