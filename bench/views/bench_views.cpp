@@ -21,6 +21,8 @@
 #include "config/inspection/inspectionmaxframerate.h"
 #include "config/geometry/part.h"
 #include "config/scans/scan.h"
+#include "config/configuserstate.h"
+#include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"

@@ -230,7 +230,8 @@ void YView::deleteBreakers()
 YView::~YView()
 {
     disconnectDataFeed();
-    // No lock: the thread has ended and no other thread reaches the buffers.
+    // No lock: the thread has ended and no other thread reaches the buffers
+    // (a drawer exists here only when a resize came after the disconnection).
     delete mData.mDrawer;
     mData.mDrawer = nullptr;
     delete mData.mGrid;
@@ -327,6 +328,10 @@ void YView::disconnectDataFeed()
                 break;
             }
         }
+        // Freed under the lock: a user that outlived the waits above still
+        // holds it.
+        delete mData.mDrawer;
+        mData.mDrawer = nullptr;
     }
     if (holding)
         Transaction::resume();

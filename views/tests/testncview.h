@@ -2,6 +2,8 @@
 
 #include "views/class/yview.h"
 
+#include "enums/viewenums.h"
+
 // A plain view kind for the tests and the benchmark: every beam of one scan
 // as a line of samples (beams down, samples across in orientation 0),
 // through a scan extractor, the software gain and a single cumulator.

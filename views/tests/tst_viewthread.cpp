@@ -132,6 +132,38 @@ TEST_F(ViewThreadTest, ABoundedPlayOnTheEmulatorRepaintsPerFrame)
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
 }
 
+TEST_F(ViewThreadTest, TheLiveFilterDrawsTheDevicesFramesAndDropsTheEmptyOne)
+{
+    config::File* file = openFile(QStringLiteral("filter"), 16, 256, 100.0);
+    TestNcView* view = makeView(file);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(waitForRenders(view, 2, 10000));
+    ViewThread* thread = view->viewThread();
+    session::Session* s = sessionOf(file);
+    QMetaObject::invokeMethod(
+        thread,
+        [s, thread] {
+            Transaction guard;
+            s->disconnectFrameReceiver(thread, SLOT(executePipelineLive(zel::session::Frame)));
+        },
+        Qt::BlockingQueuedConnection);
+    settle(view);
+    struct Case { const char* what; session::Frame frame; int rendered; };
+    const Case cases[] = {
+        {"the device's frame", s->currentFrame(), 1},
+        {"id 0", session::Frame(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = thread->renderCount();
+        const session::Frame frame = c.frame;
+        QMetaObject::invokeMethod(thread, [thread, frame] { thread->executePipelineLive(frame); },
+            Qt::BlockingQueuedConnection);
+        EXPECT_EQ(thread->renderCount(), before + c.rendered);
+    }
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+}
+
 // Throws from a render hook (view thread) and from a settings builder (a
 // slot of the GUI thread).
 class ThrowingView : public TestNcView
