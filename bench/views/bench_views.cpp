@@ -235,8 +235,9 @@ int main(int argc, char** argv)
     }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter("items_per_second");
-    benchmark::RegisterBenchmark("View", View)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Reference", Reference)->Unit(benchmark::kMillisecond);
+    // The work runs on the view thread: wall time.
+    benchmark::RegisterBenchmark("View", View)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("Reference", Reference)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     const double view = reporter.rates["View"];
