@@ -155,6 +155,8 @@ TEST_F(YViewCore, NothingRendersBeforeTheWidgetIsShownOrWhileItIsHidden)
 
     widgetOf(view)->show();
     ASSERT_TRUE(waitForRenders(view));
+    // The pass ends before the widget hides: a render under way may finish.
+    settle(view);
     widgetOf(view)->hide();
     EXPECT_TRUE(view->isFrozen());
     const int rendered = view->viewThread()->renderCount();
