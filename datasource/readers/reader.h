@@ -2,6 +2,8 @@
 
 #include "datasource/steps/abstractstep.h"
 
+#include <atomic>
+
 namespace zel {
 namespace datasource {
 
@@ -20,6 +22,15 @@ public:
     const char* outputSignature() const override { return FrameOutput; }
 
     virtual void run() = 0;
+
+    // A flag, owned by the caller and set from any thread, that ends a run
+    // before its next frame: a view that closes waits for one frame, not
+    // for the whole file.
+    void setCancelFlag(const std::atomic<bool>* flag) { mCancel = flag; }
+    bool isCancelRequested() const { return mCancel && mCancel->load(std::memory_order_relaxed); }
+
+private:
+    const std::atomic<bool>* mCancel = nullptr;
 };
 
 } // namespace datasource

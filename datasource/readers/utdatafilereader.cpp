@@ -60,6 +60,8 @@ void UtDataFileReader::run()
         return;
     const QList<quint32> ids = mSettings.frameIds;
     for (quint32 id : ids) {
+        if (isCancelRequested())
+            return;
         // The container's own bytes where it can lend them: the view keeps
         // them alive until the whole chain has returned, even when another
         // thread closes the file meanwhile.

@@ -78,6 +78,24 @@ protected:
 };
 } // namespace
 
+TEST_F(RecordedFile, ACancelRequestEndsTheRunBeforeTheNextFrame)
+{
+    dstest::Receiver receiver;
+    UtDataFileReader reader(nullptr, idsOf({ 0, 1, 0, 1 }));
+    std::atomic<bool> cancel { false };
+    reader.setCancelFlag(&cancel);
+    // The receiver raises the flag on the first frame, as a closing view does.
+    QObject::connect(&reader, SIGNAL(output(zel::vorl::FrameData)), &receiver, SLOT(renderFrame(zel::vorl::FrameData)),
+        Qt::DirectConnection);
+    QObject::connect(&reader, qOverload<const zel::vorl::FrameData&>(&UtDataFileReader::output), &receiver,
+        [&](const zel::vorl::FrameData&) { cancel = true; }, Qt::DirectConnection);
+    reader.run();
+    EXPECT_EQ(receiver.frames.size(), 1);
+    cancel = false;
+    reader.run();
+    EXPECT_EQ(receiver.frames.size(), 2);
+}
+
 TEST_F(RecordedFile, ReaderEmitsOneFramePerIdAndNullForMissingOnes)
 {
     dstest::Receiver receiver;

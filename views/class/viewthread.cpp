@@ -1,0 +1,412 @@
+#include "views/class/viewthread.h"
+
+#include "views/class/yview.h"
+#include "views/draw/sliceinfo.h"
+#include "views/draw/ydraw2d.h"
+
+#include "config/file.h"
+#include "datasource/cumulators/cumulator.h"
+#include "datasource/readers/reader.h"
+#include "datasource/readers/utdatafilereader.h"
+#include "datasource/steps/abstractstep.h"
+#include "datasource/steps/metatypes.h"
+#include "datasource/steps/stepcreator.h"
+#include "datasource/steps/steplist.h"
+#include "dorvutils/exception.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
+#include "session/encoderpos.h"
+#include "session/session.h"
+#include "session/views/view2ddata.h"
+#include "vorl/device.h"
+#include "ylib/logger.h"
+
+#include <QMetaObject>
+#include <QtEndian>
+#include <QStringList>
+
+#include <pthread.h>
+
+using zel::session::DatafeedMutexLocker;
+
+namespace {
+// Clears the view's rendering flag on every way out of a render.
+class RenderingScope
+{
+public:
+    explicit RenderingScope(std::atomic<bool>& flag)
+        : mFlag(flag)
+    {
+        mFlag.store(true);
+    }
+    ~RenderingScope() { mFlag.store(false); }
+    RenderingScope(const RenderingScope&) = delete;
+    RenderingScope& operator=(const RenderingScope&) = delete;
+
+private:
+    std::atomic<bool>& mFlag;
+};
+
+template <class Settings>
+void giveSettings(zel::datasource::AbstractStepQObject* step, const Settings& settings)
+{
+    if (auto* typed = dynamic_cast<zel::datasource::AbstractStep<Settings>*>(step))
+        typed->setSettings(settings);
+}
+} // namespace
+
+ViewThread::ViewThread(const QList<zel::datasource::StepCreator*>& creators, YView* view)
+    : mView(view)
+    , mStepCreators(creators)
+    , mAnalysis(view->isAnalysis())
+{
+    zel::datasource::registerMetaTypes();
+    moveToThread(this);
+}
+
+ViewThread::~ViewThread()
+{
+    if (isRunning())
+        stop();
+}
+
+bool ViewThread::connectDisplay(QObject* receiver, const char* slot)
+{
+    const bool ok = bool(connect(this, SIGNAL(displayFrame()), receiver, slot));
+    mDisplayConnected.store(ok);
+    return ok;
+}
+
+void ViewThread::disconnectDisplay()
+{
+    if (disconnect(this, nullptr, nullptr, nullptr))
+        mDisplayConnected.store(false);
+}
+
+void ViewThread::stop()
+{
+    mCancel.store(true);
+    disconnect(this, nullptr, nullptr, nullptr);
+    mDisplayConnected.store(false);
+    quit();
+    wait();
+}
+
+void ViewThread::guarded(const char* what, const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("%1: %2").arg(QLatin1String(what), e.message()));
+    } catch (const std::exception& e) {
+        zel::logger::error(QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(e.what())));
+    }
+}
+
+void ViewThread::run()
+{
+    // Linux cuts thread names at 15 bytes.
+    pthread_setname_np(pthread_self(), objectName().left(15).toLocal8Bit().constData());
+    guarded("ViewThread::run", [this] {
+        mStepList = new zel::datasource::StepList;
+        if (!mAnalysis) {
+            for (zel::datasource::StepCreator* creator : qAsConst(mStepCreators))
+                mStepList->append(creator->create(nullptr));
+            mStepList->setOutput(this, SLOT(renderSlice(zel::datasource::Slice)));
+        } else {
+            auto* reader = new zel::datasource::UtDataFileReader(nullptr);
+            reader->setCancelFlag(&mCancel);
+            mStepList->append(reader);
+            for (zel::datasource::StepCreator* creator : qAsConst(mStepCreators))
+                mStepList->append(creator->create(nullptr));
+            const int kind = mStepList->last()->outputType();
+            if (kind == zel::datasource::KIND_SLICE)
+                mStepList->setOutput(this, SLOT(renderSlice(zel::datasource::Slice)));
+            else if (kind == zel::datasource::KIND_SLICE_LIST)
+                mStepList->setOutput(this, SLOT(renderSliceList(zel::datasource::SliceList)));
+        }
+        mStepList->connectSteps();
+    });
+    exec();
+    delete mStepList;
+    mStepList = nullptr;
+}
+
+bool ViewThread::acceptsLiveFrame(const zel::session::Frame& frame) const
+{
+    if (frame.id() == 0)
+        return false;
+    if (mView->isEncoded()) {
+        if (frame.hasNewerFrame())
+            return false;
+    } else {
+        const zel::vorl::FrameData& data = frame.data();
+        if (data.size() <= 48 || data.data()[48] == 0)
+            return false;
+    }
+    const zel::vorl::Device* device = frame.device();
+    return device && device->status() == zel::vorl::Device::Triggering;
+}
+
+void ViewThread::executePipelineLive(zel::session::Frame frame)
+{
+    guarded("ViewThread::executePipelineLive", [&] {
+        if (!mStepList || mStepList->isEmpty() || !acceptsLiveFrame(frame))
+            return;
+        // The tree is read here and let go before the steps run: rendering
+        // takes the view's data-feed lock, which comes first.
+        try {
+            zel::param::Transaction guard;
+            zel::session::View2dData* entry = mView->viewEntry();
+            const zel::vorl::FrameData& data = frame.data();
+            const qint32 scan = qFromLittleEndian<qint32>(data.data() + 8);
+            const qint32 index = qFromLittleEndian<qint32>(data.data() + 12);
+            if (zel::session::EncoderPos* pos = entry->encoderPos()) {
+                pos->setActual(scan / 1000.0, index / 1000.0);
+                zel::session::Cursor* cursor = mView->masterCursor();
+                if (cursor && cursor->wasPositioned()->value().value() && !cursor->points()->children().isEmpty()) {
+                    auto* point = static_cast<zel::session::CursorPos*>(cursor->points()->children().first());
+                    point->setEncoderPosition(pos->indexAxisRounded()->value().value(),
+                        pos->scanAxisRounded()->value().value());
+                }
+            }
+        } catch (const zel::Exception& e) {
+            zel::logger::info(e.message() + QLatin1Char('\n') + zel::getBackTrace(10).join(QLatin1Char('\n')));
+        }
+        mStepList->first()->input(frame.data());
+    });
+}
+
+void ViewThread::requestPipelineAnalysisExec()
+{
+    mPendingAnalysisRequests.fetch_add(1);
+    if (!QMetaObject::invokeMethod(this, "executePipelineAnalysis", Qt::QueuedConnection)) {
+        mPendingAnalysisRequests.fetch_sub(1);
+        zel::logger::error(QStringLiteral("Can't call executePipelineAnalysis slot"));
+    }
+}
+
+void ViewThread::executePipelineAnalysis()
+{
+    // Only the last of a burst of requests runs.
+    if (mPendingAnalysisRequests.fetch_sub(1) != 1)
+        return;
+    guarded("ViewThread::executePipelineAnalysis", [this] {
+        if (!mStepList || mStepList->isEmpty() || mCancel.load())
+            return;
+        mStepList->runAnalysis();
+        mPassCount.fetch_add(1);
+    });
+}
+
+void ViewThread::requestCumulatedSlicesExec()
+{
+    mPendingCumulatedRequests.fetch_add(1);
+    if (!QMetaObject::invokeMethod(this, "executeCumulatorPipelineState", Qt::QueuedConnection)) {
+        mPendingCumulatedRequests.fetch_sub(1);
+        zel::logger::error(QStringLiteral("Can't call executeCumulatorPipelineState slot"));
+    }
+}
+
+void ViewThread::executeCumulatorPipelineState()
+{
+    if (mPendingCumulatedRequests.fetch_sub(1) != 1)
+        return;
+    guarded("ViewThread::executeCumulatorPipelineState", [this] {
+        if (!mStepList || mStepList->isEmpty())
+            return;
+        auto* cumulator = dynamic_cast<zel::datasource::Cumulator*>(mStepList->last());
+        if (!cumulator)
+            return;
+        if (cumulator->isEmpty())
+            requestPipelineAnalysisExec();
+        else
+            cumulator->emitState();
+    });
+}
+
+void ViewThread::setSettingsAnalysis(zel::datasource::ReaderSettings rSettings,
+    zel::datasource::ExtractorSettings eSettings, zel::datasource::TransformerSettings tSettings,
+    zel::datasource::CumulatorSettings cSettings)
+{
+    guarded("ViewThread::setSettingsAnalysis", [&] {
+        if (!mStepList || mStepList->size() < 3)
+            return;
+        const int n = mStepList->size();
+        giveSettings(mStepList->at(0), rSettings);
+        giveSettings(mStepList->at(1), eSettings);
+        for (int i = 2; i < n - 1; ++i)
+            giveSettings(mStepList->at(i), tSettings);
+        giveSettings(mStepList->at(n - 1), cSettings);
+    });
+}
+
+void ViewThread::setSettingsLive(zel::datasource::ExtractorSettings eSettings,
+    zel::datasource::TransformerSettings tSettings, zel::datasource::CumulatorSettings cSettings)
+{
+    guarded("ViewThread::setSettingsLive", [&] {
+        if (!mStepList || mStepList->size() < 2)
+            return;
+        const int n = mStepList->size();
+        giveSettings(mStepList->at(0), eSettings);
+        for (int i = 1; i < n - 1; ++i)
+            giveSettings(mStepList->at(i), tSettings);
+        giveSettings(mStepList->at(n - 1), cSettings);
+    });
+}
+
+bool ViewThread::mayRender()
+{
+    const YView* v = mView;
+    return !v->widgetIsDestroying() && !v->isStopped() && !v->widgetResizing() && !v->isFrozen();
+}
+
+void ViewThread::postRefreshSize()
+{
+    // Sizing the buffer is GUI work: the GUI thread does it, and the next
+    // pass draws at the new size.
+    YView* v = mView;
+    const bool due = v->resizePending() || v->pendingWidth() != v->mData.mWidth
+        || v->pendingHeight() != v->mData.mHeight;
+    if (!due || v->widgetIsDestroying())
+        return;
+    QMetaObject::invokeMethod(
+        v,
+        [v] {
+            try {
+                v->refreshSize();
+            } catch (const zel::Exception& e) {
+                zel::logger::error(QStringLiteral("YView::refreshSize: %1").arg(e.message()));
+            } catch (const std::exception& e) {
+                zel::logger::error(QStringLiteral("YView::refreshSize: %1").arg(QString::fromLocal8Bit(e.what())));
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void ViewThread::renderSlice(const zel::datasource::Slice& slice)
+{
+    guarded("ViewThread::renderSlice", [&] {
+        YView* v = mView;
+        DatafeedMutexLocker lock(v);
+        if (!v->dataFeedStarted())
+            return;
+        RenderingScope rendering(v->mRendering);
+        const zel::datasource::SliceList one {QList<zel::datasource::Slice> {slice}, 0, 0};
+        if (slice.isNull()) {
+            if (v->mData.mDrawer)
+                y2dClearBuffer(v->mData.mDrawer);
+            v->slicesRendered(one);
+            emit displayFrame();
+            postRefreshSize();
+            return;
+        }
+        if (v->userState() == 2 && v->skipSingleSlices())
+            return;
+        SliceInfo info;
+        info.assign(slice);
+        if (v->mScan.mEncoderAxisCount != 0 && !mAnalysis) {
+            // The encoder position notifies the frame: the GUI thread sets it.
+            const double index = slice.indexPosition() / 1000.0;
+            const double scan = slice.scanPosition() / 1000.0;
+            QMetaObject::invokeMethod(
+                v,
+                [v, index, scan] {
+                    try {
+                        v->setEncoderPositions(index, scan, v->mScan.mThirdPosition);
+                    } catch (const std::exception& e) {
+                        zel::logger::error(QString::fromLocal8Bit(e.what()));
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        if (!mayRender())
+            return;
+        if (v->resizePending()) {
+            postRefreshSize();
+            return;
+        }
+        if (!v->mData.mDrawer)
+            return;
+        if (v->sliceBytes() != slice.byteSize()) {
+            v->callDataSizeChanged();
+            y2dClearBuffer(v->mData.mDrawer);
+            if (v->sliceBytes() != slice.byteSize()) {
+                if (v->shouldLogSizeMismatch(v->sliceBytes(), slice.byteSize()))
+                    zel::logger::error(QStringLiteral("ViewThread::render Buffer size still different, view "
+                                                      "properties are not in SYNC with the data. "
+                                                      "ExpectedDataSize=%1, received length=%2")
+                                           .arg(v->sliceBytes())
+                                           .arg(slice.byteSize()));
+                return;
+            }
+        }
+        v->storeSliceList(one);
+        v->slicesRendered(one);
+        v->mData.mPaused = v->userState() == 2;
+        const void* samples = slice.samples();
+        quint32 count = slice.sampleQty();
+        for (RenderStage stage : v->renderContextStages()) {
+            const void* out = nullptr;
+            quint32 outCount = 0;
+            stage(v->mScan, v->mData, samples, count, &out, &outCount, &info);
+            samples = out;
+            count = outCount;
+        }
+        mRenderCount.fetch_add(1);
+        emit displayFrame();
+        postRefreshSize();
+    });
+}
+
+void ViewThread::renderSliceList(const zel::datasource::SliceList& list)
+{
+    guarded("ViewThread::renderSliceList", [&] {
+        YView* v = mView;
+        DatafeedMutexLocker lock(v);
+        if (!v->dataFeedStarted())
+            return;
+        RenderingScope rendering(v->mRendering);
+        if (list.slices.isEmpty()) {
+            if (v->mData.mDrawer)
+                y2dClearBuffer(v->mData.mDrawer);
+            v->slicesRendered(list);
+            emit displayFrame();
+            postRefreshSize();
+            return;
+        }
+        if (!mayRender())
+            return;
+        if (v->resizePending()) {
+            postRefreshSize();
+            return;
+        }
+        if (!v->mData.mDrawer)
+            return;
+        v->storeSliceList(list);
+        v->slicesRendered(list);
+        v->mData.mPaused = v->userState() == 2;
+        const void* scratch = nullptr;
+        quint32 scratchCount = 0;
+        for (RenderStage stage : v->renderContextStages())
+            stage(v->mScan, v->mData, &list, 0, &scratch, &scratchCount, nullptr);
+        mRenderCount.fetch_add(1);
+        emit displayFrame();
+        postRefreshSize();
+    });
+}
+
+void ViewThread::connectNewFrameLive()
+{
+    try {
+        zel::param::Transaction guard;
+        if (!mView->session()->connectFrameReceiver(this, SLOT(executePipelineLive(zel::session::Frame))))
+            zel::logger::error(QStringLiteral("void ViewThread::connectNewFrameLive()session connectNewFrame failed"));
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("void ViewThread::connectNewFrameLive() cought exception: ") + e.message());
+    } catch (const std::exception& e) {
+        zel::logger::error(QStringLiteral("void ViewThread::connectNewFrameLive() cought exception: ")
+            + QString::fromLocal8Bit(e.what()));
+    }
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "datasource/slice/slice.h"
+#include "datasource/slice/slicelist.h"
+#include "datasource/steps/cumulatorsettings.h"
+#include "datasource/steps/extractorsettings.h"
+#include "datasource/steps/readersettings.h"
+#include "datasource/steps/transformersettings.h"
+#include "session/frames/frame.h"
+
+#include <QList>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+
+class YView;
+
+namespace zel::datasource {
+class StepCreator;
+class StepList;
+}
+
+// The worker thread of one 2D view: it runs the view's data-source steps on
+// its own event loop (live frames, or passes over the recorded file) and
+// renders what the last step gives into the view's buffer under the view's
+// data-feed lock, then asks the widget to repaint. Moved to itself, so that
+// the slots other threads invoke queued run here.
+class Q_DECL_EXPORT ViewThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    ViewThread(const QList<zel::datasource::StepCreator*>& creators, YView* view);
+    ~ViewThread() override;
+
+    // Connects displayFrame() to the receiver's slot; remembers the result.
+    bool connectDisplay(QObject* receiver, const char* slot);
+    void disconnectDisplay();
+    bool isDisplayConnected() const { return mDisplayConnected.load(); }
+    // Ends a pass in progress before its next frame, removes the thread's
+    // connections, ends its loop and waits for it.
+    void stop();
+    // How many passes over the file ran (analysis), for the tests and the
+    // benchmark.
+    int passCount() const { return mPassCount.load(); }
+    int renderCount() const { return mRenderCount.load(); }
+
+signals:
+    void displayFrame();
+
+public slots:
+    void executePipelineAnalysis();
+    void executeCumulatorPipelineState();
+    void executePipelineLive(zel::session::Frame frame);
+    void requestCumulatedSlicesExec();
+    void requestPipelineAnalysisExec();
+    void setSettingsAnalysis(zel::datasource::ReaderSettings rSettings, zel::datasource::ExtractorSettings eSettings,
+        zel::datasource::TransformerSettings tSettings, zel::datasource::CumulatorSettings cSettings);
+    void setSettingsLive(zel::datasource::ExtractorSettings eSettings, zel::datasource::TransformerSettings tSettings,
+        zel::datasource::CumulatorSettings cSettings);
+    void renderSlice(const zel::datasource::Slice& slice);
+    void renderSliceList(const zel::datasource::SliceList& list);
+    void connectNewFrameLive();
+
+protected:
+    void run() override;
+
+private:
+    // Whether a live frame is one to draw (id, device status, successor or
+    // header byte 48).
+    bool acceptsLiveFrame(const zel::session::Frame& frame) const;
+    // The checks both render slots share; false: skip (nothing emitted).
+    bool mayRender();
+    // Posts the view's refreshSize to the GUI thread when a size waits.
+    void postRefreshSize();
+    // Runs body; logs what escapes it (no exception leaves a slot).
+    void guarded(const char* what, const std::function<void()>& body);
+
+    YView* mView;
+    std::atomic<bool> mDisplayConnected { false };
+    zel::datasource::StepList* mStepList = nullptr;
+    QList<zel::datasource::StepCreator*> mStepCreators;
+    bool mAnalysis;
+    std::atomic<int> mPendingAnalysisRequests { 0 };
+    std::atomic<int> mPendingCumulatedRequests { 0 };
+    std::atomic<bool> mCancel { false };
+    std::atomic<int> mPassCount { 0 };
+    std::atomic<int> mRenderCount { 0 };
+};

@@ -1,0 +1,388 @@
+#pragma once
+
+#include "views/draw/renderstage.h"
+#include "views/draw/viewrenderdata.h"
+#include "views/draw/viewscandata.h"
+#include "views/draw/yviewcursormanager.h"
+
+#include "datasource/slice/slicelist.h"
+#include "datasource/steps/cumulatorsettings.h"
+#include "datasource/steps/extractorsettings.h"
+#include "datasource/steps/readersettings.h"
+#include "datasource/steps/transformersettings.h"
+#include "session/cursors/axis.h"
+#include "session/datafeedmutexlocker.h"
+#include "session/views/viewhandle.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+#include <atomic>
+#include <functional>
+
+class QGesture;
+class QMouseEvent;
+class QPaintDevice;
+class QPainter;
+class QTimer;
+class QWheelEvent;
+class ViewThread;
+
+namespace zel {
+namespace param {
+class Breaker;
+class Transaction;
+class ValueChangedBreaker;
+}
+namespace config {
+class Config;
+class File;
+class Scan;
+}
+namespace datasource {
+class StepCreator;
+}
+namespace session {
+class Cursor;
+class CursorPos;
+class Session;
+class View2dData;
+}
+} // namespace zel
+
+// The notification callback of a view's frame: (frame, 0, code).
+using ViewNotifyCallback = void (*)(void* data, int zero, unsigned code);
+
+// What a view hands a frame for its position containers: one axis of the
+// master cursor's point.
+struct ViewPositionAxis
+{
+    bool flag = false;
+    int axisKind = 0;
+    QString fileId;
+    QString cursorName;
+    int first = 0;
+    int second = 0;
+};
+
+// A data point of a view kind, placed on the widget by dataPointToPixel.
+struct ViewDataPoint
+{
+    int beam = 0;
+    int sample = 0;
+    int frame = 0;
+    int x = -1;
+    int y = -1;
+};
+
+// What the view's render context keeps between passes: the stage list, the
+// step types, the last slice list, the calibration zone mode, the frozen
+// flag and the refresh timer.
+struct ViewRenderContext
+{
+    QList<RenderStage> stages;
+    int firstStepType = 0;
+    int lastStepType = 0;
+    zel::datasource::SliceList lastSlices;
+    int lastReceived = 0;
+    int lastExpected = 0;
+    int calibrationZoneMode = 0;
+    std::atomic<bool> frozen { true };
+    QTimer* refreshTimer = nullptr;
+};
+
+// The base of every two-dimensional view: it follows its entry and scan in
+// the parameter tree, drives its view thread with settings built from them,
+// keeps the drawing buffer that the thread renders into and paints it on its
+// widget. A view kind supplies its steps, its data-size handler, its limits
+// and its render stages. Everything but the thread's rendering runs on the
+// GUI thread.
+class Q_DECL_EXPORT YView : public QObject, public zel::session::DatafeedRecord, public zel::session::ViewHandle
+{
+    Q_OBJECT
+
+public:
+    using DataSizeHandler = void (YView::*)();
+
+    // Throws zel::Exception (severity 5) when the view cannot enter the
+    // session; what it made by then is removed.
+    YView(int type, const QString& fileId, const QString& scanRefId, bool encoded, bool cursorAxesFlag,
+        const zel::cursor::Axis& horizontal, const zel::cursor::Axis& vertical, const QString& masterCursorName,
+        const QList<zel::datasource::StepCreator*>& steps);
+    ~YView() override;
+
+    // Stops the data feed for good; the second call does nothing.
+    void disconnectDataFeed();
+    zel::session::Cursor* masterCursor() const;
+    QString masterCursorName() const;
+    int orientation() const { return mData.mOrientation; }
+    void mirrorPoint(int& x, int& y) const;
+    double frameRate();
+    bool widgetIsDestroying() const { return mDestroying.load(); }
+    bool zoomRectMode() const { return mData.mZoomRectMode; }
+    void toggleZoomRectMode() { setZoomRectMode(!zoomRectMode()); }
+    bool widgetHasFocus() const;
+    int scrollingMode() const { return mData.mScrollingMode; }
+    bool isEncodedScroll() const { return mData.mEncodedScrollingMode == 0; }
+    int firstStepType() const { return mRenderContext->firstStepType; }
+    int lastStepType() const { return mRenderContext->lastStepType; }
+    // A copy taken under the data-feed lock.
+    zel::datasource::SliceList lastSliceList();
+    void callEnvelopeStages();
+    void callReferenceStages();
+    void requestClear();
+    void setTicks(bool horizontal, const QList<int>& ticks);
+    void setEnvelopeDisplay(bool on);
+    void setReferenceDisplay(bool on);
+    void setCalibrationZoneMode(int mode);
+    void clearCalibrationZone() { setCalibrationZoneMode(0); }
+    void setEncoderPositions(double index, double scan, double third);
+    void setOrientation(int orientation, bool force);
+    void setDepthPath(int value);
+    void setScrollingMode(int value);
+    void setEncodedScrollingMode(int value);
+    void setDepthPathMode(int value);
+    zel::cursor::Axis horizontalPositionAxis() const;
+    zel::cursor::Axis verticalPositionAxis() const;
+    int axisUnit(const zel::cursor::Axis& axis) const;
+    void notify(unsigned code);
+    QString createMasterCursor(const QString& name);
+    QString title() const;
+    void rebuildRenderStages();
+    // The stage list, rebuilt first when it is empty (data-feed lock held).
+    const QList<RenderStage>& renderContextStages();
+    void storeSliceList(const zel::datasource::SliceList& list);
+    void slicesRendered(const zel::datasource::SliceList& list);
+    void refreshData();
+    bool isFrozen() const { return mRenderContext->frozen.load(); }
+    bool isHidden() const { return isFrozen(); }
+    // Called by the widget around its resize.
+    void setWidgetResizing(bool on) { mWidgetResizing.store(on); }
+    QWidget* widget() const { return mWidget; }
+    ViewThread* viewThread() const { return mViewThread; }
+    int viewType() const { return mViewType; }
+    const QString& viewName() const { return mViewName; }
+    const QString& fileId() const { return mFileId; }
+    const QString& scanRefId() const { return mScanRefId; }
+    bool isAnalysis() const { return mScan.mAnalysis; }
+    bool isEncoded() const { return mEncoded; }
+    int userState() const { return mUserState.load(); }
+    // Stopped live data shows nothing; a recorded file has no acquisition
+    // state of its own and always shows.
+    bool isStopped() const { return !mScan.mAnalysis && mUserState.load() == 0; }
+    bool dataFeedStarted() const { return mDataFeedStarted.load(); }
+    bool isRendering() const { return mRendering.load(); }
+    bool widgetResizing() const { return mWidgetResizing.load(); }
+    bool resizePending() const { return mResizePending.load(); }
+    int skipSingleSlices() const { return mSkipSingleSlices; }
+    int sliceBytes() const { return mSliceBytes.load(); }
+    bool ownsMasterCursor() const { return mOwnsMasterCursor; }
+    int pendingWidth() const { return mPendingWidth; }
+    int pendingHeight() const { return mPendingHeight; }
+    int paintCount() const { return mPaintCount; }
+    YViewCursorManager& cursorManager() { return mCursorManager; }
+    // The data-size handler of the view kind, run through its pointer.
+    void callDataSizeChanged();
+    // Through the initialising guard: nothing while the frame initialises.
+    void pushSettings();
+
+    // ViewHandle.
+    double columnValue(int column) const override { return valueAt(column); }
+
+    // The data-size handlers of the view kinds.
+    void DataSizeChangedCurve();
+    void DataSizeChangedFrameByBeam();
+    void DataSizeChangedLineBySample();
+    void DataSizeChangedFrameBySample();
+    void DataSizeChangedBeamBySample();
+    void DataSizeChangedSampleByBeam();
+    void DataSizeChangedStripes();
+    void DataSizeChangedScrollingStripes();
+    void DataSizeChangedStripeFrames();
+    void DataSizeChangedEncodedFrames();
+    // The bucket stripe quantity; 1 until the square-box extraction exists.
+    void calculateNbBucketStripes();
+
+    // Members the frame and the view kinds set.
+    std::atomic<bool> mInitialising { false };
+    bool mZoomRectAllowed = false;
+    void* mNotifyData = nullptr;
+    ViewNotifyCallback mNotify = nullptr;
+    DataSizeHandler DataSizeChanged = nullptr;
+    ViewRenderData mData;
+    ViewScanData mScan;
+
+    virtual QList<ViewPositionAxis> positionAxes() const { return {}; }
+    virtual void computeLimits() = 0;
+    virtual void horizontalRange(float& first, float& second) = 0;
+    virtual void verticalRange(float& first, float& second) = 0;
+    virtual void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) = 0;
+    virtual void dataPointToPixel(ViewDataPoint& point) = 0;
+    virtual void clearBuffers() = 0;
+    virtual double valueAt(int) const { return 0.0; }
+    virtual void refreshSize();
+    virtual QString addAngularBox(int) { return QString(); }
+    virtual QString addAngularCursor(int layoutId) { return mCursorManager.addAngularCursor(layoutId); }
+    virtual QString addCorrectedBox(int) { return QString(); }
+    virtual QString addFreeHandCursor(int layoutId) { return mCursorManager.addFreeHandCursor(layoutId); }
+    virtual QString addHyperbolicCursor(int) { return QString(); }
+    virtual void clearDisplay() {}
+    virtual void showCircularRuler() {}
+    virtual void subscribeToParamSys();
+    virtual void cancelZoomRectangle() { setZoomRectMode(false); }
+    virtual void freeze() { mRenderContext->frozen.store(true); }
+    virtual void paint(QPainter* painter);
+    virtual void resize(int width, int height, QPaintDevice* device);
+    virtual void unfreeze();
+    virtual void initialize();
+    virtual void setWidget(QWidget* widget);
+    virtual bool isMirroredHorizontally() const { return mData.mOrientation == 1; }
+    virtual bool isMirroredVertically() const { return mData.mOrientation == 3; }
+    virtual bool verticalShowsFrames() const;
+    virtual bool horizontalShowsFrames() const;
+    virtual int horizontalUnit() const { return axisUnit(horizontalAxis()); }
+    virtual int verticalUnit() const { return axisUnit(verticalAxis()); }
+    virtual zel::cursor::Axis horizontalAxis() const;
+    virtual zel::cursor::Axis verticalAxis() const;
+    virtual void drawPartOverlay(QPainter*) {}
+    virtual void drawZoomRectangle(QPainter*) {}
+    virtual void mousePress(QWidget* widget, QMouseEvent* event);
+    virtual void mouseMove(QWidget* widget, QMouseEvent* event);
+    virtual void mouseRelease(QWidget* widget, QMouseEvent* event);
+    virtual void mouseLeave(QWidget* widget);
+    virtual void mouseDoubleClick(QWidget* widget, QMouseEvent* event);
+    virtual void wheel(QWidget*, QWheelEvent*) {}
+    virtual void resetZoom() {}
+    virtual void cancelKey();
+    virtual void zoomKey(bool in);
+    virtual void stepKey(int steps, int direction);
+    virtual void pinchGesture(QGesture*) {}
+    virtual void panGesture(QGesture*) {}
+    virtual void zoomStepVertical(double) {}
+    virtual void zoomStepHorizontal(double) {}
+    virtual void setZoomRectMode(bool on);
+    virtual void allocateExtendedProperties() = 0;
+    virtual void restartDataFeed();
+    virtual void envelopeStages() {}
+    virtual void referenceStages() {}
+    virtual void stageBuilder1(QList<RenderStage>&) {}
+    virtual void stageBuilder2(QList<RenderStage>& stages);
+    virtual void stageBuilder3(QList<RenderStage>&) {}
+    virtual void stageBuilder4(QList<RenderStage>&) {}
+    virtual void stageBuilder5(QList<RenderStage>&) {}
+    virtual void stageBuilder6(QList<RenderStage>&) {}
+    virtual void stageBuilder7(QList<RenderStage>&) {}
+    virtual void stageBuilder8(QList<RenderStage>&) {}
+    virtual void stageBuilder9(QList<RenderStage>&) {}
+    virtual void orientationChanged(int) {}
+    virtual void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings);
+    virtual void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings);
+    virtual void transformerSettings(zel::param::Transaction& t, zel::datasource::TransformerSettings& settings);
+    virtual void cumulatorSettings(zel::param::Transaction&, zel::datasource::CumulatorSettings&) {}
+    virtual void beforeRenderSlices(const zel::datasource::SliceList&) {}
+
+    // The names later callers use.
+    void widgetHidden() { freeze(); }
+    void widgetShown() { unfreeze(); }
+    void setZoomMode(bool on) { setZoomRectMode(on); }
+    bool isZoomMode() const { return zoomRectMode(); }
+    void zoomStep(bool in) { zoomKey(in); }
+    void arrowStep(int steps, int direction) { stepKey(steps, direction); }
+    void enterPressed() { cancelKey(); }
+    void focusLost() { cancelZoomRectangle(); }
+
+signals:
+    void signalCloseEvent(bool force);
+
+public slots:
+    void slotClear();
+    void executeViewThread();
+    virtual void updateParamSysBasic();
+    virtual void updateParamSysCritical();
+    virtual void updateParamSysMeasure();
+    virtual void updateParamSysRuntime();
+    virtual void updateParamSysState();
+    virtual void updateViewThreadSettings();
+    virtual void refreshCalibrationZone();
+    virtual void refreshEncPos();
+    virtual void updatePalette();
+    virtual void askForWidgetUpdate();
+    void masterCursorChanged();
+    virtual void exportToCSV(QString = QString()) {}
+    virtual void saveRefAScanToCSV(QString = QString(), QVector<signed short>* = nullptr) {}
+    virtual void saveEnvelopeToRefAScan(QVector<signed short>&, bool = true) {}
+    virtual void getRefAScanData(QVector<signed short>* = nullptr) {}
+    virtual void loadRefAScan(QVector<signed short>) {}
+
+public:
+    // The palette of the view, under the data-feed lock.
+    void setPalette(const QString& name, double low, double high, double displayRange);
+    // How the size-mismatch line is logged: once per pair of sizes.
+    bool shouldLogSizeMismatch(int expected, int received);
+
+    // The tree objects of the view; they throw the child-not-found exception
+    // when one is gone. Call inside a transaction.
+    zel::config::File* file() const;
+    zel::config::Config* config() const;
+    zel::config::Scan* scan() const;
+    zel::session::Session* session() const;
+    zel::session::View2dData* viewEntry() const;
+
+protected:
+    void init();
+    // The view's background from the interface palette preference.
+    static QRgb viewBackground();
+
+    std::atomic<bool> mRendering { false };
+    std::atomic<bool> mResizePending { false };
+    std::atomic<bool> mDataFeedStarted { false };
+    std::atomic<int> mUserState { 0 };
+    std::atomic<bool> mDisconnected { false };
+    std::atomic<bool> mWidgetResizing { false };
+    std::atomic<bool> mDestroying { false };
+    std::atomic<int> mSliceBytes { 0 };
+    bool mOwnsMasterCursor = false;
+    int mViewType;
+    zel::param::ValueChangedBreaker* mMasterCursorBreaker = nullptr;
+    zel::param::Breaker* mBasicBreaker = nullptr;
+    zel::param::Breaker* mCriticalBreaker = nullptr;
+    zel::param::Breaker* mMeasureBreaker = nullptr;
+    zel::param::Breaker* mRuntimeBreaker = nullptr;
+    zel::param::Breaker* mZoneParamsBreaker = nullptr;
+    zel::param::Breaker* mPaletteBreaker = nullptr;
+    bool mCursorAxesFlag;
+    YViewCursorManager mCursorManager;
+    int mMouseState = 0;
+    QString mScanRefId;
+    QString mFileId;
+    QString mViewName;
+    bool mEncoded;
+    int mPendingWidth = 0;
+    int mPendingHeight = 0;
+    int mPressX = -1;
+    int mPressY = -1;
+    int mSkipSingleSlices = 0;
+    QPointer<QWidget> mWidget;
+    ViewThread* mViewThread = nullptr;
+    zel::param::Breaker* mClearBreaker = nullptr;
+    zel::cursor::Axis mHorizontalAxis;
+    zel::cursor::Axis mVerticalAxis;
+    QElapsedTimer mFrameRateTimer;
+    int mPaintCount = 0;
+    ViewRenderContext* mRenderContext = nullptr;
+
+private:
+    friend class ViewThread;
+    // Removes what the constructor added to the session; logs what fails.
+    void removeFromSession(const QString& cursorName);
+    void deleteBreakers();
+    void clearLockedBuffer();
+
+    QList<QPair<int, int>> mLoggedMismatches;
+    std::mutex mMismatchMutex;
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "session/cursors/axis.h"
+
+#include <QObject>
+#include <QString>
+
+class QMouseEvent;
+class QPainter;
+class QWidget;
+
+namespace zel::datasource {
+struct SliceList;
+}
+
+// The cursors, gates and boxes drawn on one 2D view: it creates them, keeps
+// the current one, hands them the view's input and redraws them. This is its
+// least form: it holds the view's axis pair and answers for a view without
+// view cursors; the cursor classes fill it in.
+class Q_DECL_EXPORT YViewCursorManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    YViewCursorManager(QObject* view, bool cursorAxesFlag, const zel::cursor::Axis& horizontal,
+        const zel::cursor::Axis& vertical);
+    ~YViewCursorManager() override;
+
+    const zel::cursor::AxisPair& axisPair() const { return mAxisPair; }
+    void setAxisPair(const zel::cursor::AxisPair& pair) { mAxisPair = pair; }
+    bool cursorAxesFlag() const { return mCursorAxesFlag; }
+
+    // The cursors' peaks from the slices just rendered (view thread, under
+    // the view's data lock).
+    void calculatePeaks(const zel::datasource::SliceList& list, const int& extractorType, const int& cumulatorType);
+    // Every visible cursor, the current one last.
+    void drawCursors(QPainter* painter);
+    // Re-places every cursor for a new size; the key step factor goes back to 1.
+    void refreshCursors();
+
+    QString currentCursorName() const;
+    int cursorCount() const { return mNbCursors; }
+    void nextCursor();
+    void previousCursor();
+    void deleteCurrentCursor();
+    void deleteAllCursors();
+    // Ends a key-step sequence: the step factor goes back to 1.
+    void endKeyStep();
+    void resetKeyStep() { endKeyStep(); }
+    double stepFactor() const { return mStepFactor; }
+    // One arrow step: the factor grows by 1.08 per step while it is below 12.
+    void stepKey(int steps, int direction);
+    void cancel();
+    void zoom(bool in);
+
+    QString addCartesianCursor(int layoutId);
+    QString addCorrectedCursor(int layoutId);
+    QString addAngularCursor(int layoutId);
+    QString addFreeHandCursor(int layoutId);
+    QString addGateCursor(int layoutId);
+    QString addBoxCursor(int layoutId, int option);
+    QString addFrameExtractorCursor(int layoutId);
+    QString addCartExtractorCursor(int layoutId);
+    QString addCrosshair();
+
+    // Input; a press answers whether a cursor took it.
+    bool mousePress(QWidget* widget, QMouseEvent* event);
+    void mouseMove(QWidget* widget, QMouseEvent* event);
+    void mouseRelease(QWidget* widget, QMouseEvent* event);
+    void mouseLeave(QWidget* widget);
+    void mouseDoubleClick(QWidget* widget, QMouseEvent* event);
+
+signals:
+    void currentCursorChanged(QString name);
+    void cursorsChanged();
+
+private:
+    QObject* mView;
+    bool mCursorAxesFlag;
+    zel::cursor::AxisPair mAxisPair;
+    int mNbCursors = 0;
+    double mStepFactor = 1.0;
+};

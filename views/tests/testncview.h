@@ -1,0 +1,36 @@
+#pragma once
+
+#include "views/class/yview.h"
+
+#include "enums/viewenums.h"
+
+// A plain view kind for the tests and the benchmark: every beam of one scan
+// as a line of samples (beams down, samples across in orientation 0),
+// through a scan extractor, the software gain and a single cumulator.
+class Q_DECL_EXPORT TestNcView : public YView
+{
+    Q_OBJECT
+
+public:
+    // Of the non-corrected sectorial kind unless another type is given.
+    TestNcView(const QString& fileId, const QString& scanRefId, const QString& masterCursorName = QString(),
+        int type = zel::enums::View2dType::NonCorrectedSScan);
+    ~TestNcView() override;
+
+    static QList<zel::datasource::StepCreator*> steps();
+    // The frames one pass reads; all of the file's when empty.
+    void setPassFrames(const QList<quint32>& ids) { mPassFrames = ids; }
+
+    void computeLimits() override;
+    void horizontalRange(float& first, float& second) override;
+    void verticalRange(float& first, float& second) override;
+    void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) override;
+    void dataPointToPixel(ViewDataPoint& point) override;
+    void clearBuffers() override;
+    void allocateExtendedProperties() override;
+    void stageBuilder4(QList<RenderStage>& stages) override;
+    void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
+
+private:
+    QList<quint32> mPassFrames;
+};

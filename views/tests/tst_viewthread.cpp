@@ -1,0 +1,205 @@
+// The view thread: coalesced passes, the cumulated redraw, the live filter,
+// the size check, and a view that goes while its thread works.
+#include "viewfixture.h"
+
+#include "datasource/slice/slice.h"
+#include "views/draw/ydraw2d.h"
+
+#include <QElapsedTimer>
+
+namespace viewtest {
+namespace {
+
+class ViewThreadTest : public ViewFixture
+{
+};
+
+TEST_F(ViewThreadTest, ABurstOfAnalysisRequestsGivesOneMorePass)
+{
+    config::File* file = dataFile(QStringLiteral("burst"), 400);
+    TestNcView* view = makeView(file);
+    ASSERT_TRUE(waitForRenders(view));
+    ASSERT_TRUE(waitUntil([&] { return view->viewThread()->passCount() >= 1; }));
+    settle(view);
+    const int before = view->viewThread()->passCount();
+    ViewThread* thread = view->viewThread();
+    for (int i = 0; i < 5; ++i)
+        QMetaObject::invokeMethod(thread, "requestPipelineAnalysisExec", Qt::QueuedConnection);
+    waitUntil([] { return false; }, 500);
+    EXPECT_EQ(thread->passCount(), before + 1);
+}
+
+TEST_F(ViewThreadTest, ACumulatedRedrawWithoutSlicesRunsAFullPass)
+{
+    config::File* file = dataFile(QStringLiteral("cumulated"), 3);
+    TestNcView* view = makeView(file);
+    ASSERT_TRUE(waitForRenders(view));
+    settle(view);
+    // With the slice kept, the redraw reads no file.
+    const int passes = view->viewThread()->passCount();
+    QMetaObject::invokeMethod(view->viewThread(), "requestCumulatedSlicesExec", Qt::QueuedConnection);
+    ASSERT_TRUE(waitForRenders(view));
+    EXPECT_EQ(view->viewThread()->passCount(), passes);
+}
+
+TEST_F(ViewThreadTest, ASliceOfAnotherSizeLogsBothSizesOnceAndDrawsNothing)
+{
+    config::File* file = dataFile(QStringLiteral("mismatch"), 1);
+    TestNcView* view = makeView(file);
+    ASSERT_TRUE(waitForRenders(view));
+    ViewThread* thread = view->viewThread();
+    const zel::datasource::Slice odd(10, 0, 0);
+    const int rendered = thread->renderCount();
+    std::string errors = capturedErrors([&] {
+        for (int i = 0; i < 3; ++i)
+            QMetaObject::invokeMethod(thread, [thread, odd] { thread->renderSlice(odd); }, Qt::BlockingQueuedConnection);
+    });
+    EXPECT_EQ(thread->renderCount(), rendered);
+    const std::string line = "ExpectedDataSize=" + std::to_string(16 * 256 * 2) + ", received length=20";
+    const size_t first = errors.find(line);
+    EXPECT_NE(first, std::string::npos) << errors;
+    EXPECT_EQ(errors.find(line, first + 1), std::string::npos) << errors;
+}
+
+TEST_F(ViewThreadTest, AnEmptySliceClearsTheBufferAndStillEmits)
+{
+    config::File* file = dataFile(QStringLiteral("empty"), 1);
+    TestNcView* view = makeView(file);
+    ASSERT_TRUE(waitForRenders(view));
+    ViewThread* thread = view->viewThread();
+    QSignalSpy shown(thread, &ViewThread::displayFrame);
+    QMetaObject::invokeMethod(thread, [thread] { thread->renderSlice(zel::datasource::Slice()); },
+        Qt::BlockingQueuedConnection);
+    EXPECT_EQ(shown.count(), 1);
+    session::DatafeedMutexLocker lock(view);
+    EXPECT_EQ(view->mData.mDrawer->image->pixel(5, 5), view->mData.mDrawer->backgroundColor | 0xFF000000u);
+    QMetaObject::invokeMethod(thread, [thread] { thread->renderSliceList(zel::datasource::SliceList()); },
+        Qt::QueuedConnection);
+    EXPECT_FALSE(view->isRendering());
+}
+
+TEST_F(ViewThreadTest, DestroyingAViewDuringAPassOverManyFramesReturnsAtOnce)
+{
+    config::File* file = dataFile(QStringLiteral("long"), 50, 16, 256);
+    TestNcView* view = makeView(file);
+    ASSERT_TRUE(waitForRenders(view));
+    // 20,000 frames: the ids repeat the file's.
+    QList<quint32> ids;
+    for (int i = 0; i < 20000; ++i)
+        ids.append(quint32(i % 50));
+    view->setPassFrames(ids);
+    view->updateViewThreadSettings();
+    ASSERT_TRUE(waitForRenders(view, 20));
+    QElapsedTimer timer;
+    std::string warnings = capturedErrors([&] {
+        timer.start();
+        destroy(view);
+    });
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(warnings.find("yielding thread"), std::string::npos) << warnings;
+}
+
+TEST_F(ViewThreadTest, DestroyingAViewInsideATransactionWhileItsThreadWaitsDoesNotHang)
+{
+    config::File* file = dataFile(QStringLiteral("transaction"), 1);
+    TestNcView* view = makeView(file);
+    ASSERT_TRUE(waitForRenders(view));
+    ViewThread* thread = view->viewThread();
+    QElapsedTimer timer;
+    timer.start();
+    std::string errors = capturedErrors([&] {
+        Transaction guard;
+        // The thread now waits for the transaction this thread holds.
+        QMetaObject::invokeMethod(thread, [] { Transaction wait(true); }, Qt::QueuedConnection);
+        QThread::msleep(50);
+        destroy(view);
+    });
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_NE(errors.find("called inside a transaction"), std::string::npos) << errors;
+}
+
+TEST_F(ViewThreadTest, ABoundedPlayOnTheEmulatorRepaintsPerFrame)
+{
+    config::File* file = openFile(QStringLiteral("live"), 16, 256, 100.0);
+    TestNcView* view = makeView(file);
+    // Stopped: the size waits, nothing runs.
+    waitUntil([] { return false; }, 100);
+    EXPECT_FALSE(view->viewThread()->isRunning());
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(waitUntil([&] { return view->viewThread()->renderCount() >= 10; }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return view->paintCount() >= 5; }));
+    EXPECT_EQ(view->mData.mWidth, 256);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+}
+
+TEST_F(ViewThreadTest, TheLiveFilterDrawsTheDevicesFramesAndDropsTheEmptyOne)
+{
+    config::File* file = openFile(QStringLiteral("filter"), 16, 256, 100.0);
+    TestNcView* view = makeView(file);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(waitForRenders(view, 2, 10000));
+    ViewThread* thread = view->viewThread();
+    session::Session* s = sessionOf(file);
+    QMetaObject::invokeMethod(
+        thread,
+        [s, thread] {
+            Transaction guard;
+            s->disconnectFrameReceiver(thread, SLOT(executePipelineLive(zel::session::Frame)));
+        },
+        Qt::BlockingQueuedConnection);
+    settle(view);
+    struct Case { const char* what; session::Frame frame; int rendered; };
+    const Case cases[] = {
+        {"the device's frame", s->currentFrame(), 1},
+        {"id 0", session::Frame(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = thread->renderCount();
+        const session::Frame frame = c.frame;
+        QMetaObject::invokeMethod(thread, [thread, frame] { thread->executePipelineLive(frame); },
+            Qt::BlockingQueuedConnection);
+        EXPECT_EQ(thread->renderCount(), before + c.rendered);
+    }
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+}
+
+// Throws from a render hook (view thread) and from a settings builder (a
+// slot of the GUI thread).
+class ThrowingView : public TestNcView
+{
+public:
+    using TestNcView::TestNcView;
+    void beforeRenderSlices(const zel::datasource::SliceList&) override
+    {
+        if (throwing)
+            throw std::runtime_error("render hook failed");
+    }
+    void cumulatorSettings(zel::param::Transaction&, zel::datasource::CumulatorSettings&) override
+    {
+        if (throwing)
+            throw zel::Exception(QStringLiteral("settings failed"), 3);
+    }
+    std::atomic<bool> throwing { false };
+};
+
+TEST_F(ViewThreadTest, NoExceptionLeavesASlotOrAQueuedCall)
+{
+    config::File* file = dataFile(QStringLiteral("throwing"), 1);
+    ThrowingView* view = makeView<ThrowingView>(file);
+    ASSERT_TRUE(waitForRenders(view));
+    view->throwing = true;
+    const std::string errors = capturedErrors([&] {
+        view->updateViewThreadSettings();
+        waitUntil([] { return false; }, 300);
+    });
+    EXPECT_NE(errors.find("Failed in YView::updateViewThreadSettings  : settings failed"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("render hook failed"), std::string::npos) << errors;
+    EXPECT_FALSE(view->isRendering());
+    view->throwing = false;
+    view->updateViewThreadSettings();
+    EXPECT_TRUE(waitForRenders(view));
+}
+
+} // namespace
+} // namespace viewtest

@@ -1,0 +1,507 @@
+// The view core on a recorded file: its session entry and master cursor, its
+// subscriptions and handlers, the settings it builds, its axes and palette,
+// and what its widget shows.
+#include "viewfixture.h"
+
+#include "config/geometry/part.h"
+#include "config/inspection/encoder.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderssetup.h"
+#include "datasource/steps/stepcreator.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorlist.h"
+#include "views/draw/colorstages.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <map>
+
+namespace viewtest {
+namespace {
+
+using VT = enums::View2dType;
+
+class YViewCore : public ViewFixture
+{
+protected:
+    static void setOption(YView* view, const char* name, const QVariant& value)
+    {
+        Transaction guard;
+        auto* leaf = static_cast<param::Leaf*>((*view->viewEntry()->options())[QLatin1String(name)]);
+        leaf->setVariantValue(value);
+    }
+};
+
+TEST_F(YViewCore, TheEntryAppearsTypeLockedAndTheOwnMasterCursorGoesWithTheView)
+{
+    config::File* file = dataFile(QStringLiteral("life"), 2);
+    session::Session* s = sessionOf(file);
+    {
+        // The session already holds the first two names of view1's cursors.
+        Transaction guard;
+        for (const char* name : {"view1cursor1", "view1cursor2"}) {
+            s->cursors()->beginChildrenChange();
+            new session::Cursor(s->cursors(), QLatin1String(name), -1, enums::CursorType::E(0), cursor::AxisPair(),
+                QStringLiteral("view1"));
+            s->cursors()->endChildrenChange();
+        }
+    }
+    auto view = std::make_unique<TestNcView>(file->objectName(), scanOf(file));
+    {
+        Transaction guard(true);
+        session::View2dData* entry = view->viewEntry();
+        EXPECT_EQ(entry->objectName(), QStringLiteral("view1"));
+        EXPECT_TRUE(entry->viewType2d()->isLocked());
+        EXPECT_EQ(entry->viewType2d()->value().toInt(), int(VT::NonCorrectedSScan));
+        EXPECT_EQ(view->masterCursorName(), QStringLiteral("view1cursor3"));
+        EXPECT_TRUE(view->ownsMasterCursor());
+    }
+    view.reset();
+    {
+        Transaction guard(true);
+        EXPECT_FALSE(s->views()->hasChild(QStringLiteral("view1")));
+        EXPECT_FALSE(s->cursors()->hasChild(QStringLiteral("view1cursor3")));
+        EXPECT_TRUE(s->cursors()->hasChild(QStringLiteral("view1cursor2")));
+    }
+    // A named cursor is the view's, not its to delete.
+    view = std::make_unique<TestNcView>(file->objectName(), scanOf(file), QStringLiteral("view1cursor1"));
+    EXPECT_FALSE(view->ownsMasterCursor());
+    view.reset();
+    Transaction guard(true);
+    EXPECT_TRUE(s->cursors()->hasChild(QStringLiteral("view1cursor1")));
+    EXPECT_EQ(s->views()->children().size(), 0);
+}
+
+TEST_F(YViewCore, AViewThatCannotEnterTheSessionThrowsAndLeavesNothing)
+{
+    config::File* file = dataFile(QStringLiteral("bad"), 1);
+    struct Case { const char* what; QString file; QString scan; QString cursor; };
+    const Case cases[] = {
+        {"no such file", QStringLiteral("nofile"), scanOf(file), QString()},
+        {"no such scan", file->objectName(), QStringLiteral("noscan"), QString()},
+        {"no such cursor", file->objectName(), scanOf(file), QStringLiteral("nocursor")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            TestNcView view(c.file, c.scan, c.cursor);
+            ADD_FAILURE() << "no exception";
+        } catch (const zel::Exception& e) {
+            EXPECT_EQ(int(e.severity()), 5);
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Can't add view in ParamSys: "))) << e.message().toStdString();
+        }
+        Transaction guard(true);
+        EXPECT_EQ(sessionOf(file)->views()->children().size(), 0);
+        EXPECT_EQ(sessionOf(file)->cursors()->children().size(), 0);
+    }
+}
+
+TEST_F(YViewCore, TheShownWidgetDrawsTheGrayscaleRampAndTheThreeCodesInEveryOrientation)
+{
+    config::File* file = dataFile(QStringLiteral("screen"), 3);
+    TestNcView* view = makeView(file);
+    ASSERT_TRUE(waitForRenders(view));
+    QImage image = grabbed(view);
+    ASSERT_EQ(image.size(), QSize(256, 128));
+    if (qEnvironmentVariableIsSet("ECHOPLAN_VIEW_SCREENSHOT"))
+        image.save(QString::fromLocal8Bit(qgetenv("ECHOPLAN_VIEW_SCREENSHOT")));
+    // Beams down, samples across: a grey ramp that rises from dark to white.
+    int previous = -1;
+    for (int x = 0; x < 256; x += 8) {
+        const QRgb p = image.pixel(x, 40);
+        EXPECT_EQ(qRed(p), qGreen(p));
+        EXPECT_EQ(qRed(p), qBlue(p));
+        EXPECT_GE(qRed(p), previous) << x;
+        previous = qRed(p);
+    }
+    EXPECT_LT(qRed(image.pixel(0, 40)), 0x30);
+    EXPECT_EQ(image.pixel(255, 40), 0xFFFFFFFFu);
+    // The last three beams, 8 rows each: no data, no interface, filtered.
+    EXPECT_EQ(image.pixel(100, 108), 0xFFFF0000u);
+    EXPECT_EQ(image.pixel(100, 116), 0xFFFFFF00u);
+    EXPECT_EQ(image.pixel(100, 124), 0xFF000000u);
+
+    setOption(view, "orientation", QVariant::fromValue(enums::viewoptions::Orientation::E(1)));
+    ASSERT_TRUE(waitForRenders(view));
+    const QImage mirrored = grabbed(view);
+    for (int x : {0, 77, 255})
+        EXPECT_EQ(mirrored.pixel(255 - x, 40), image.pixel(x, 40)) << x;
+    EXPECT_EQ(mirrored.pixel(3, 108), 0xFFFF0000u);
+
+    // Vertical Bottom: beams across, samples upwards from the bottom row.
+    setOption(view, "orientation", QVariant::fromValue(enums::viewoptions::Orientation::E(3)));
+    ASSERT_TRUE(waitForRenders(view));
+    const QImage upsideDown = grabbed(view);
+    EXPECT_LT(qRed(upsideDown.pixel(40, 127)), 0x30);
+    EXPECT_EQ(upsideDown.pixel(40, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(upsideDown.pixel(210, 60), 0xFFFF0000u);
+    EXPECT_EQ(upsideDown.pixel(226, 60), 0xFFFFFF00u);
+    EXPECT_EQ(upsideDown.pixel(250, 60), 0xFF000000u);
+    EXPECT_GT(qRed(upsideDown.pixel(40, 10)), qRed(upsideDown.pixel(40, 100)));
+}
+
+TEST_F(YViewCore, NothingRendersBeforeTheWidgetIsShownOrWhileItIsHidden)
+{
+    config::File* file = dataFile(QStringLiteral("hidden"), 2);
+    TestNcView* view = makeView(file, 256, 128, false);
+    waitUntil([] { return false; }, 200);
+    EXPECT_FALSE(view->viewThread()->isRunning());
+    EXPECT_TRUE(view->isFrozen());
+    EXPECT_EQ(view->viewThread()->renderCount(), 0);
+
+    widgetOf(view)->show();
+    ASSERT_TRUE(waitForRenders(view));
+    // The pass ends before the widget hides: a render under way may finish.
+    settle(view);
+    widgetOf(view)->hide();
+    EXPECT_TRUE(view->isFrozen());
+    const int rendered = view->viewThread()->renderCount();
+    view->refreshData();
+    QMetaObject::invokeMethod(view->viewThread(), "requestPipelineAnalysisExec", Qt::QueuedConnection);
+    waitUntil([] { return false; }, 300);
+    EXPECT_EQ(view->viewThread()->renderCount(), rendered);
+    // Shown again, it pushes its settings (a recorded file is not playing).
+    widgetOf(view)->show();
+    EXPECT_TRUE(waitForRenders(view));
+}
+
+TEST_F(YViewCore, ResizesOfOnePixelAreIgnoredAndTheThreadStartsAtTheFirstRealSize)
+{
+    config::File* file = dataFile(QStringLiteral("sizes"), 1);
+    TestNcView* view = makeView(file, 256, 128, false);
+    view->resize(1, 500, widgetOf(view));
+    EXPECT_EQ(view->mData.mWidth, 0);
+    EXPECT_EQ(view->pendingWidth(), 1);
+    view->refreshSize();
+    EXPECT_EQ(view->mData.mWidth, 0);
+    EXPECT_FALSE(view->viewThread()->isRunning());
+    EXPECT_FALSE(view->dataFeedStarted());
+    view->resize(64, 32, widgetOf(view));
+    EXPECT_EQ(view->mData.mWidth, 64);
+    EXPECT_TRUE(view->dataFeedStarted());
+    EXPECT_TRUE(waitUntil([&] { return view->viewThread()->isRunning(); }));
+}
+
+TEST_F(YViewCore, TheDataSizeHandlersGiveTheirTablesSizes)
+{
+    config::File* file = dataFile(QStringLiteral("handlers"), 1);
+    TestNcView view(file->objectName(), scanOf(file));
+    view.mScan.mBeamCount = 3;
+    view.mScan.mSamplesPerBeam = 5;
+    view.mScan.mLineCount = 7;
+    view.mScan.mFrameCount = 11;
+    view.mScan.mDataResolution = 1;
+    struct Case { const char* name; YView::DataSizeHandler handler; int bytes; int count; };
+    const Case cases[] = {
+        {"Curve", &YView::DataSizeChangedCurve, 3 * 2, -1},
+        {"FrameByBeam", &YView::DataSizeChangedFrameByBeam, 11 * 3 * 2, 11 * 3},
+        {"LineBySample", &YView::DataSizeChangedLineBySample, 7 * 5 * 2, 7 * 5},
+        {"FrameBySample", &YView::DataSizeChangedFrameBySample, 11 * 5 * 2, 11 * 5},
+        {"BeamBySample", &YView::DataSizeChangedBeamBySample, 3 * 5 * 2, 3 * 5},
+        {"SampleByBeam", &YView::DataSizeChangedSampleByBeam, 5 * 2, 5 * 3},
+        {"Stripes", &YView::DataSizeChangedStripes, 1 * 2, 11 * 1},
+        {"ScrollingStripes", &YView::DataSizeChangedScrollingStripes, 1 * 2, 3 * 1},
+        {"StripeFrames", &YView::DataSizeChangedStripeFrames, 1 * 11 * 2, 11 * 1},
+        {"EncodedFrames", &YView::DataSizeChangedEncodedFrames, 5 * 2, 11 * 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.mScan.mSamplesPerBeam = 5;
+        resizeColorBuffer(view.mData, -1 == c.count ? 99 : 0, 0);
+        (view.*c.handler)();
+        EXPECT_EQ(view.sliceBytes(), c.bytes);
+        EXPECT_EQ(view.mData.mColorBufferSize, c.count == -1 ? 99 : c.count);
+    }
+    // Beyond a vector's capacity: logged, and nothing is allocated.
+    view.mScan.mBeamCount = 1 << 20;
+    view.mScan.mSamplesPerBeam = 1 << 20;
+    resizeColorBuffer(view.mData, 4, 0);
+    const std::string errors = capturedErrors([&] { view.DataSizeChangedBeamBySample(); });
+    EXPECT_NE(errors.find("beyond a buffer's capacity"), std::string::npos) << errors;
+    EXPECT_EQ(view.mData.mColorBufferSize, 4);
+}
+
+// Counts the calls of the update slots that a connection made (the view
+// calls some of them directly as well).
+class CountingView : public TestNcView
+{
+public:
+    using TestNcView::TestNcView;
+    void updateParamSysBasic() override { count("basic"); TestNcView::updateParamSysBasic(); }
+    void updateParamSysCritical() override { count("critical"); TestNcView::updateParamSysCritical(); }
+    void updateParamSysMeasure() override { count("measure"); TestNcView::updateParamSysMeasure(); }
+    void updateParamSysRuntime() override { count("runtime"); TestNcView::updateParamSysRuntime(); }
+    void updateViewThreadSettings() override
+    {
+        count("settings");
+        ++pushes;
+        TestNcView::updateViewThreadSettings();
+    }
+    void updatePalette() override { count("palette"); TestNcView::updatePalette(); }
+    std::map<std::string, int> calls;
+    int pushes = 0;
+
+private:
+    void count(const char* slot)
+    {
+        if (sender())
+            ++calls[slot];
+    }
+};
+
+TEST_F(YViewCore, EveryWatchedLeafFiresItsHandlerOncePerTransaction)
+{
+    config::File* file = dataFile(QStringLiteral("subscriptions"), 4);
+    CountingView* view = makeView<CountingView>(file);
+    ASSERT_TRUE(waitForRenders(view));
+    enum Where { Scan, Part, Options };
+    struct Case { Where where; const char* leaf; QVariant first; QVariant second; const char* slot; };
+    const Case cases[] = {
+        {Part, "thickness", 31.0, 32.0, "basic"},
+        {Scan, "gain", 11.0, 12.0, "basic"},
+        {Scan, "startPath", 1.0, 2.0, "critical"},
+        {Options, "partOverlay", true, false, "critical"},
+        {Part, "longWaveVelocity", 5.8, 5.7, "measure"},
+        {Options, "frameStart", 2, 1, "runtime"},
+        {Scan, "softwareGain", 3.0, 4.0, "settings"},
+        {Options, "iftCulling", true, false, "settings"},
+        {Options, "lowThreshold", 10.0, 20.0, "palette"},
+        {Options, "highThreshold", 90.0, 80.0, "palette"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leaf);
+        waitUntil([] { return false; }, 50);
+        view->calls.clear();
+        {
+            Transaction guard;
+            param::Param* parent = c.where == Options ? static_cast<param::Param*>(view->viewEntry()->options())
+                : c.where == Part ? static_cast<param::Param*>(file->config()->part())
+                                  : static_cast<param::Param*>((*file->config()->scans())[scanOf(file)]);
+            auto* leaf = static_cast<param::Leaf*>((*parent)[QLatin1String(c.leaf)]);
+            leaf->setVariantValue(c.first);
+            leaf->setVariantValue(c.second);
+        }
+        waitUntil([] { return false; }, 100);
+        EXPECT_EQ(view->calls[c.slot], 1);
+    }
+}
+
+TEST_F(YViewCore, AnEqualCursorValueKeepsTheMasterCursorBreakerWhole)
+{
+    config::File* file = dataFile(QStringLiteral("breaker"), 1);
+    CountingView* view = makeView<CountingView>(file);
+    ASSERT_TRUE(waitForRenders(view));
+    waitUntil([] { return false; }, 50);
+    view->calls.clear();
+    {
+        Transaction guard;
+        auto* s = static_cast<param::Leaf*>((*(*file->config()->scans())[scanOf(file)])[QStringLiteral("softwareGain")]);
+        s->setVariantValue(s->variantValue());
+    }
+    waitUntil([] { return false; }, 100);
+    EXPECT_EQ(view->calls["settings"], 0);
+}
+
+TEST_F(YViewCore, StopToPausePushesTheSettingsAndStopToPlayNotifiesEight)
+{
+    config::File* file = openFile(QStringLiteral("states"), 4, 256);
+    CountingView* view = makeView<CountingView>(file);
+    std::vector<unsigned> codes;
+    view->mNotifyData = &codes;
+    view->mNotify = [](void* data, int, unsigned code) { static_cast<std::vector<unsigned>*>(data)->push_back(code); };
+    view->pushes = 0;
+    ASSERT_TRUE(setUserState(file, enums::UserState::Pause));
+    ASSERT_TRUE(waitUntil([&] { return view->userState() == 2; }));
+    EXPECT_GE(view->pushes, 1);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+    ASSERT_TRUE(waitUntil([&] { return view->userState() == 0; }));
+    codes.clear();
+    view->pushes = 0;
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(waitUntil([&] { return view->userState() == 1; }));
+    EXPECT_NE(std::find(codes.begin(), codes.end(), 8u), codes.end());
+    EXPECT_EQ(view->pushes, 0);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+}
+
+TEST_F(YViewCore, TheTimeBasedFramesOfARecordedFileGiveTheScanPositions)
+{
+    config::File* file = dataFile(QStringLiteral("runtime"), 200, 4, 64);
+    TestNcView* view = makeView(file, 64, 32);
+    ASSERT_TRUE(waitForRenders(view));
+    {
+        Transaction guard;
+        auto* start = static_cast<param::Leaf*>((*view->viewEntry()->options())[QStringLiteral("frameStart")]);
+        ASSERT_TRUE(start->setVariantValue(10));
+    }
+    int range = 0;
+    ASSERT_TRUE(waitUntil([&] { return view->mScan.mFirstFrame == 10; }));
+    {
+        Transaction guard(true);
+        range = (*view->viewEntry()->options())[QStringLiteral("frameRange")]->variantValue().toInt();
+    }
+    EXPECT_EQ(view->mScan.mScanAxis.start, 10.0);
+    EXPECT_EQ(view->mScan.mScanAxis.end, 10.0 + range);
+    EXPECT_EQ(view->mScan.mFrameCount, range);
+}
+
+TEST_F(YViewCore, AMergedKindExecutesOnceHalfASecondAfterABurstOfChanges)
+{
+    config::File* file = dataFile(QStringLiteral("merged"), 2);
+    auto view = std::make_unique<TestNcView>(file->objectName(), scanOf(file), QString(), VT::MergedCScan);
+    YViewWidget widget;
+    widget.setView(view.get());
+    view->initialize();
+    view->setWidget(&widget);
+    widget.resize(64, 32);
+    widget.show();
+    ASSERT_TRUE(waitUntil([&] { return view->viewThread()->passCount() >= 1; }));
+    settle(view.get());
+    const int passes = view->viewThread()->passCount();
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 10; ++i)
+        view->updateViewThreadSettings();
+    waitUntil([] { return false; }, 350);
+    EXPECT_EQ(view->viewThread()->passCount(), passes);
+    ASSERT_TRUE(waitUntil([&] { return view->viewThread()->passCount() > passes; }));
+    EXPECT_GE(timer.elapsed(), 450);
+    waitUntil([] { return false; }, 600);
+    EXPECT_EQ(view->viewThread()->passCount(), passes + 1);
+    widget.setView(nullptr);
+}
+
+TEST_F(YViewCore, InterfaceGateAndLateralWaveSettings)
+{
+    config::File* file = dataFile(QStringLiteral("settings"), 1);
+    TestNcView view(file->objectName(), scanOf(file));
+    Transaction guard;
+    auto* s = static_cast<config::Scan*>((*file->config()->scans())[scanOf(file)]);
+    auto set = [s](const char* name, const QVariant& v) {
+        return static_cast<param::Leaf*>((*s)[QLatin1String(name)])->setVariantValue(v);
+    };
+    set("iftActive", true);
+    set("iftGateStart", 10.0);
+    set("iftGateRange", 5.0);
+    zel::datasource::ExtractorSettings e;
+    view.extractorSettings(guard, e);
+    const double rate = (*s)[QStringLiteral("acquisitionFreq")]->variantValue().toDouble()
+        / (*s)[QStringLiteral("subSampling")]->variantValue().toDouble();
+    EXPECT_EQ(e.iftGate.first, quint32(10.0 / 1e6 * rate + 0.5));
+    EXPECT_EQ(e.iftGate.last, e.iftGate.first + quint32(5.0 / 1e6 * rate + 0.5));
+    EXPECT_EQ(e.iftGate.mode, 1u);
+    if (qFuzzyCompare(rate, 50e6)) {
+        EXPECT_EQ(e.iftGate.first, 500u);
+        EXPECT_EQ(e.iftGate.last, 750u);
+    }
+    // A sectorial scan passes no lateral-wave removal.
+    zel::datasource::TransformerSettings t;
+    t.lwRemovalActive = true;
+    view.transformerSettings(guard, t);
+    EXPECT_FALSE(t.lwRemovalActive);
+    EXPECT_FALSE(t.lWRemovalIndicators);
+    EXPECT_EQ(t.lwRemovalZoneRange, 0.0);
+    EXPECT_EQ(t.maxAmplitude, 32752);
+}
+
+TEST_F(YViewCore, AxesUnitsAndMirroringFollowTheOrientation)
+{
+    config::File* file = dataFile(QStringLiteral("axes"), 1);
+    TestNcView view(file->objectName(), scanOf(file));
+    struct Case { int orientation; int horizontal; int vertical; bool mirrorH; bool mirrorV; };
+    const Case cases[] = {
+        {0, enums::Axis::MetalPath, enums::Axis::FocalLaw, false, false},
+        {1, enums::Axis::MetalPath, enums::Axis::FocalLaw, true, false},
+        {2, enums::Axis::FocalLaw, enums::Axis::MetalPath, false, false},
+        {3, enums::Axis::FocalLaw, enums::Axis::MetalPath, false, true},
+    };
+    view.mData.mWidth = 100;
+    view.mData.mHeight = 50;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        view.mData.mOrientation = c.orientation;
+        EXPECT_EQ(view.horizontalAxis().kind(), c.horizontal);
+        EXPECT_EQ(view.verticalAxis().kind(), c.vertical);
+        EXPECT_EQ(view.isMirroredHorizontally(), c.mirrorH);
+        EXPECT_EQ(view.isMirroredVertically(), c.mirrorV);
+        int x = 0, y = 0;
+        view.mirrorPoint(x, y);
+        EXPECT_EQ(x, c.mirrorH ? 99 : 0);
+        EXPECT_EQ(y, c.mirrorV ? 49 : 0);
+    }
+    struct Unit { int kind; int travel; int system; int encoded; int unit; };
+    const Unit units[] = {
+        {enums::Axis::MetalPath, 3, 0, 0, 21},
+        {enums::Axis::MetalPath, 1, 1, 0, 8},
+        {enums::Axis::MetalPath, 1, 0, 0, 2},
+        {enums::Axis::ScanEncoder, 2, 0, 0, 44},
+        {enums::Axis::ScanEncoder, 2, 1, 1, 8},
+        {enums::Axis::X, 2, 1, 0, 8},
+    };
+    for (const Unit& u : units) {
+        SCOPED_TRACE(u.kind);
+        view.mScan.mTravelMode = u.travel;
+        view.mScan.mUnitSystem = u.system;
+        view.mScan.mEncoderAxisCount = u.encoded;
+        EXPECT_EQ(view.axisUnit(cursor::Axis(u.kind)), u.unit);
+    }
+    // An orientation change notifies 0, then 5; the same one again nothing.
+    std::vector<unsigned> codes;
+    view.mNotifyData = &codes;
+    view.mNotify = [](void* data, int, unsigned code) { static_cast<std::vector<unsigned>*>(data)->push_back(code); };
+    view.mData.mOrientation = 0;
+    view.setOrientation(2, false);
+    EXPECT_EQ(codes, (std::vector<unsigned> {0, 5}));
+    codes.clear();
+    view.setOrientation(2, false);
+    EXPECT_TRUE(codes.empty());
+}
+
+TEST_F(YViewCore, ThePaletteTableEndsWithTheSpecialColoursAndFallsBackToRainbow)
+{
+    config::File* file = dataFile(QStringLiteral("palette"), 1);
+    TestNcView view(file->objectName(), scanOf(file));
+    view.mScan.mRectification = 0;
+    view.setPalette(QStringLiteral("Grayscale"), 0.0, 100.0, 100.0);
+    ASSERT_EQ(view.mData.mColorTable.size(), kColorTableSize);
+    EXPECT_EQ(view.mData.mColorTable[8190], 0xFFFF0000u);
+    EXPECT_EQ(view.mData.mColorTable[8191], 0xFFFFFF00u);
+    EXPECT_EQ(view.mData.mColorTable[8192], 0xFF000000u);
+    // Unrectified at a range of 100: the palette spans 0.25 to 0.75.
+    const QGradientStops& stops = view.mData.mPaletteStops;
+    ASSERT_FALSE(stops.isEmpty());
+    EXPECT_NEAR(stops.first().first, 0.25, 1.0 / 8190);
+    EXPECT_NEAR(stops.last().first, 0.75, 1.0 / 8190);
+    // Rectified "Rainbow": its centre colour at the centre of the table.
+    view.mScan.mRectification = 1;
+    view.setPalette(QStringLiteral("Rainbow"), 0.0, 100.0, 100.0);
+    const QColor centre = zel::gui::colorPalettes.value(QStringLiteral("Rainbow")).stops.at(
+        zel::gui::colorPalettes.value(QStringLiteral("Rainbow")).stops.size() / 2).second;
+    const QRgb atCentre = view.mData.mColorTable[4095];
+    EXPECT_NEAR(qRed(atCentre), centre.red(), 1);
+    EXPECT_NEAR(qGreen(atCentre), centre.green(), 1);
+    EXPECT_NEAR(qBlue(atCentre), centre.blue(), 1);
+
+    const std::string errors = capturedErrors([&] { view.setPalette(QStringLiteral("Nope"), 0.0, 100.0, 100.0); });
+    EXPECT_NE(errors.find("palette \"Nope\" does not exist, reverting to Rainbow palette"), std::string::npos) << errors;
+    EXPECT_EQ(view.mData.mPaletteName, QStringLiteral("Rainbow"));
+}
+
+TEST_F(YViewCore, LastSliceListIsACopyAndColumnValueForwardsToValueAt)
+{
+    config::File* file = dataFile(QStringLiteral("copy"), 2);
+    TestNcView* view = makeView(file);
+    ASSERT_TRUE(waitForRenders(view));
+    const zel::datasource::SliceList copy = view->lastSliceList();
+    ASSERT_EQ(copy.slices.size(), 1);
+    EXPECT_EQ(copy.slices.first().sampleQty(), 16u * 256u);
+    const session::ViewHandle* handle = view;
+    EXPECT_EQ(handle->columnValue(3), 0.0);
+}
+
+} // namespace
+} // namespace viewtest

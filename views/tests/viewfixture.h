@@ -1,0 +1,220 @@
+// A root with the emulated devices, recorded data files made from frames
+// built here, and TestNcView widgets on them. The data-feed lock's order
+// violation fails the running test.
+#pragma once
+
+#include "session/tests/sessionfixture.h"
+
+#include "views/class/viewthread.h"
+#include "views/class/yview.h"
+#include "views/class/yviewwidget.h"
+#include "views/tests/testncview.h"
+
+#include "config/scans/scan.h"
+#include "session/datafeedmutexlocker.h"
+#include "session/views/registerviewclasses.h"
+#include "session/views/view2ddata.h"
+#include "session/views/options/options2d.h"
+#include "session/views/viewoptions2ddata.h"
+#include "vorl/framedata.h"
+#include "ylib/colorpalette.h"
+#include "ylib/logger.h"
+#include "ylib/yxmlcolorpalette.h"
+
+#include <QtEndian>
+#include <QImage>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace viewtest {
+
+using namespace sessiontest;
+
+// Sample k of beam b of a test frame.
+using SampleFill = std::function<qint16(quint32 beam, quint32 sample)>;
+
+// One frame of one scan block as the devices write it; byte 48 of the header
+// (the live filter reads it) is set.
+inline QByteArray frameOf(quint32 beams, quint32 samples, const SampleFill& fill)
+{
+    QByteArray bytes(int(vorl::ScanHeader::partSize(beams, samples, 0)), '\0');
+    vorl::ScanHeader h;
+    h.scanQty = 1;
+    h.beamQty = beams;
+    h.scanIndex = 0;
+    h.samplesPerBeam = samples;
+    h.headerMarker = 1;
+    h.write(bytes.data());
+    char* out = bytes.data() + vorl::ScanHeader::Size + vorl::ScanHeader::BeamHeaderSize * beams;
+    for (quint32 beam = 0; beam < beams; ++beam) {
+        for (quint32 k = 0; k < samples; ++k)
+            qToLittleEndian<qint16>(fill ? fill(beam, k) : 0, out + 2 * (beam * samples + k));
+    }
+    return bytes;
+}
+
+// The picture of the screen tests: a ramp over the samples, and the three
+// codes (no data, no interface, filtered) on the last three beams.
+inline qint16 rampWithCodes(quint32 beam, quint32 sample)
+{
+    if (beam >= 13)
+        return qint16(0x7FF1 + int(beam) - 13);
+    return qint16(sample * 128);
+}
+
+class ViewFixture : public SessionFixture
+{
+protected:
+    void SetUp() override
+    {
+        SessionFixture::SetUp();
+        session::registerViewClasses();
+        zel::logger::init();
+        static const bool palettes = [] {
+            YXmlColorPalette::loadPalettes(QStringLiteral(":/palettes"), true);
+            return true;
+        }();
+        (void)palettes;
+        mPrevious = session::DatafeedMutexLocker::setViolationHandler(
+            [] { ADD_FAILURE() << "data-feed lock taken inside a transaction"; });
+    }
+    void TearDown() override
+    {
+        while (!mViews.empty())
+            destroy(mViews.back().get());
+        session::DatafeedMutexLocker::setViolationHandler(mPrevious);
+        SessionFixture::TearDown();
+    }
+
+    // A recorded data file of `frames` frames of the given shape, opened
+    // for analysis.
+    config::File* dataFile(const QString& name, int frames, quint32 beams = 16, quint32 samples = 256,
+        const SampleFill& fill = rampWithCodes)
+    {
+        config::File* live = openFile(QStringLiteral("live_") + name, int(beams), samples);
+        const QString path = mDir.filePath(name + QStringLiteral(".utdata"));
+        const QByteArray bytes = frameOf(beams, samples, fill);
+        {
+            Transaction guard;
+            Storage& recording = live->beginTempRecording();
+            for (int i = 0; i < frames; ++i)
+                recording.setFrame(quint64(i), bytes);
+            live->concludeTmpRecording();
+            recording.close(true);
+        }
+        {
+            Transaction guard;
+            sessionOf(live)->stopAcquisition(true);
+            live->saveAs(path, false);
+            files()->removeChild(live);
+        }
+        Transaction guard;
+        auto* file = static_cast<config::File*>(files()->addNamedChild(name));
+        file->load(path);
+        return file;
+    }
+
+    static QString scanOf(config::File* file)
+    {
+        Transaction guard(true);
+        return file->config()->scans()->children().first()->objectName();
+    }
+
+    static session::View2dData* entryOf(YView* view)
+    {
+        Transaction guard(true);
+        return view->viewEntry();
+    }
+
+    // A view on the file as its frame makes it, shown in a widget of the
+    // given size (not shown when `show` is false).
+    template <class V = TestNcView>
+    V* makeView(config::File* file, int width = 256, int height = 128, bool show = true,
+        const QString& palette = QStringLiteral("Grayscale"))
+    {
+        auto view = std::make_unique<V>(file->objectName(), scanOf(file));
+        {
+            Transaction guard;
+            auto* options = view->viewEntry()->options();
+            options->palette()->setValue(BaseType<QString>(palette));
+        }
+        auto widget = std::make_unique<YViewWidget>();
+        widget->setView(view.get());
+        view->mInitialising = true;
+        view->initialize();
+        view->setWidget(widget.get());
+        view->mInitialising = false;
+        widget->resize(width, height);
+        if (show)
+            widget->show();
+        V* raw = view.get();
+        mViews.push_back(std::move(view));
+        mWidgets.push_back(std::move(widget));
+        return raw;
+    }
+
+    YViewWidget* widgetOf(YView* view) const
+    {
+        return static_cast<YViewWidget*>(view->widget());
+    }
+
+    // Runs the event loop until the view has rendered `count` more times.
+    bool waitForRenders(YView* view, int count = 1, int timeoutMs = 5000)
+    {
+        const int target = view->viewThread()->renderCount() + count;
+        return waitUntil([&] { return view->viewThread()->renderCount() >= target; }, timeoutMs);
+    }
+
+    // Runs the event loop until the view has not rendered for 150 ms.
+    void settle(YView* view)
+    {
+        QElapsedTimer quiet;
+        quiet.start();
+        int last = view->viewThread()->renderCount();
+        waitUntil([&] {
+            const int now = view->viewThread()->renderCount();
+            if (now != last) {
+                last = now;
+                quiet.restart();
+            }
+            return quiet.elapsed() > 150;
+        }, 3000);
+    }
+
+    // The widget's picture once the thread has drawn and the events have run.
+    QImage grabbed(YView* view)
+    {
+        settle(view);
+        return widgetOf(view)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Drops a view and its widget (the view first: it stops its thread).
+    void destroy(YView* view)
+    {
+        for (size_t i = 0; i < mViews.size(); ++i) {
+            if (mViews[i].get() == view) {
+                mWidgets[i]->setView(nullptr);
+                mViews.erase(mViews.begin() + long(i));
+                mWidgets.erase(mWidgets.begin() + long(i));
+                return;
+            }
+        }
+    }
+
+    // The error lines written while f runs.
+    template <class F>
+    static std::string capturedErrors(F f)
+    {
+        testing::internal::CaptureStderr();
+        f();
+        return testing::internal::GetCapturedStderr();
+    }
+
+    std::vector<std::unique_ptr<TestNcView>> mViews;
+    std::vector<std::unique_ptr<YViewWidget>> mWidgets;
+    session::DatafeedMutexLocker::ViolationHandler mPrevious;
+};
+
+} // namespace viewtest
