@@ -13,6 +13,8 @@
 #include "config/geometry/probemonocircular.h"
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
+#include "config/geometry/wedgeposition.h"
+#include "config/geometry/wedgepositionleaves.h"
 #include "i3d/measurementsvtk.h"
 #include "i3d/probe/elementsvtk.h"
 #include "i3d/probe/probegeometry.h"
@@ -93,9 +95,19 @@ protected:
     {
         Transaction guard(true);
         QString reason;
-        if (!probe->flcProbeWedge3D()->isValid(reason))
+        if (!probe->flcProbeWedge3D()->isValid(reason)) {
+            QStringList invalid;
+            std::function<void(const param::Param*)> walk = [&](const param::Param* q) {
+                for (const param::Param* c : q->children()) {
+                    QString r;
+                    if (!c->isValid(r))
+                        invalid << c->objectName() + QStringLiteral(":") + r, walk(c);
+                }
+            };
+            walk(probe);
             ADD_FAILURE() << "invalid probe geometry: " << reason.toStdString() << " "
-                          << probe->flcProbeWedge3D()->errorText().toStdString();
+                          << invalid.join(QLatin1Char(' ')).toStdString();
+        }
         return probe->flcProbeWedge3D()->value().elements.size();
     }
     // The colour tuple of box b (6 tuples per box).
@@ -112,7 +124,8 @@ protected:
 TEST_F(ProbeObjects, WedgeKindsChooseTheirObjects)
 {
     axialPipe();
-    const QString array = firstProbe()->objectName();
+    // Only single-element probes take curved contact surfaces.
+    config::Probe* mono = addProbe(config::ProbeMono::staticClassName());
     config::Probe* circular = addProbe(config::ProbeMonoCircular::staticClassName());
     struct Case
     {
@@ -126,12 +139,12 @@ TEST_F(ProbeObjects, WedgeKindsChooseTheirObjects)
     const Case cases[] = {
         {firstProbe(), enums::Wedge::Type::None, S::Planar, 0, false},
         {firstProbe(), enums::Wedge::Type::Angular, S::Planar, 1, false},
-        {firstProbe(), enums::Wedge::Type::Angular, S::AxialConvex, 2, false},
-        {firstProbe(), enums::Wedge::Type::Angular, S::CircumferenceConcave, 3, false},
+        {mono, enums::Wedge::Type::Angular, S::AxialConvex, 2, false},
+        {mono, enums::Wedge::Type::Angular, S::CircumferenceConcave, 3, false},
         {circular, enums::Wedge::Type::Flat, S::Planar, 4, true},
         {firstProbe(), enums::Wedge::Type::Flat, S::Planar, 7, false},
         {circular, enums::Wedge::Type::Flat, S::AxialConcave, 8, false},
-        {firstProbe(), enums::Wedge::Type::Flat, S::CircumferenceConvex, 9, false},
+        {mono, enums::Wedge::Type::Flat, S::CircumferenceConvex, 9, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -148,7 +161,6 @@ TEST_F(ProbeObjects, WedgeKindsChooseTheirObjects)
     }
     std::unique_ptr<zel::i3d::WedgeVTK> five(zel::i3d::WedgeFactory::create(WedgeKind(5)));
     EXPECT_TRUE(dynamic_cast<WedgeAngularVTK*>(five.get()));
-    Q_UNUSED(array);
 }
 
 TEST_F(ProbeObjects, WedgeGeometryFollowsTheTypeAndContactSurface)
@@ -181,12 +193,15 @@ TEST_F(ProbeObjects, WedgeGeometryFollowsTheTypeAndContactSurface)
     EXPECT_GT(pointOf(wedge.points(), 15).x(), pointOf(wedge.points(), 14).x());
 
     axialPipe();
+    probe = addProbe(config::ProbeMono::staticClassName());
     setWedge(probe, enums::Wedge::Type::Angular, enums::Wedge::ContactSurface::AxialConvex);
     {
         Transaction guard;
-        probe->wedge()->radius()->setValue(90.0);
+        probe->wedge()->radius()->setValue(70.0);
+        // A curved wedge sits along the pipe.
+        probe->wedgePos()->rotationZ()->setValue(datatype::Angle(0.0));
     }
-    ASSERT_EQ(elementCount(probe), elementCount(probe));
+    ASSERT_EQ(elementCount(probe), 1);
     wedge.createFrom(probe->objectName(), fileName());
     EXPECT_EQ(wedge.points()->GetNumberOfPoints(), 18 + 132);
     EXPECT_EQ(wedge.bodyCells()->GetNumberOfCells(), 1 + 2 + 21);
@@ -344,6 +359,11 @@ TEST_F(ProbeObjects, TheOutlineOfAMatrixComesFromItsCornerElements)
         EXPECT_EQ(corners.second, c.y);
     }
 
+    {
+        // Matrix probes need a full-aperture unit.
+        Transaction guard;
+        units()->at(0)->pa()->fullAperturePR()->setValue(true);
+    }
     config::Probe* matrix = addProbe(config::Probe2d::staticClassName());
     setElements(matrix, 8, 4);
     ASSERT_EQ(elementCount(matrix), 32);
@@ -354,24 +374,35 @@ TEST_F(ProbeObjects, TheOutlineOfAMatrixComesFromItsCornerElements)
         Transaction guard(true);
         record = matrix->flcProbeWedge3D()->value();
     }
-    // Outline points 16n.. hold A', D', C', B' from elements 0, 24, 31, 7
-    // (no offsets on this probe, or grown around those corners).
-    const int base = 16 * 32;
-    const QVector3D a = pointOf(e.points(), base);
-    const QVector3D c = pointOf(e.points(), base + 2);
-    const QVector3D a0 = zel::i3d::sceneAxes(record.elements.at(0).corners[0]);
-    const QVector3D c31 = zel::i3d::sceneAxes(record.elements.at(31).corners[2]);
     double o1, o2;
     {
         Transaction guard(true);
         o1 = matrix->elementOffsetDim1()->value().value();
         o2 = matrix->elementOffsetDim2()->value().value();
     }
-    EXPECT_LE(a.x(), a0.x() + 1e-3);
-    EXPECT_GE(c.x(), c31.x() - 1e-3);
-    EXPECT_NEAR(a.z(), a0.z() - o2, 1e-3);
-    EXPECT_NEAR(c.z(), c31.z() + o2, 1e-3);
-    Q_UNUSED(o1);
+    // The outline spans the corner elements' corners, grown by the offsets.
+    float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
+    for (const flc::Element3D& element : record.elements)
+        for (const auto& corner : element.corners) {
+            const QVector3D p = zel::i3d::sceneAxes(corner);
+            minX = std::min(minX, p.x());
+            maxX = std::max(maxX, p.x());
+            minZ = std::min(minZ, p.z());
+            maxZ = std::max(maxZ, p.z());
+        }
+    float outMinX = 1e9f, outMaxX = -1e9f, outMinZ = 1e9f, outMaxZ = -1e9f;
+    for (int i = 0; i < 4; ++i) {
+        const QVector3D p = pointOf(e.points(), 16 * 32 + i);
+        outMinX = std::min(outMinX, p.x());
+        outMaxX = std::max(outMaxX, p.x());
+        outMinZ = std::min(outMinZ, p.z());
+        outMaxZ = std::max(outMaxZ, p.z());
+    }
+    EXPECT_NEAR(outMinZ, minZ - o2, 1e-3);
+    EXPECT_NEAR(outMaxZ, maxZ + o2, 1e-3);
+    EXPECT_LE(outMinX, minX + 1e-3);
+    EXPECT_GE(outMaxX, maxX - 1e-3);
+    EXPECT_LE(outMaxX - outMinX, maxX - minX + 2 * o1 + 1e-3);
 }
 
 TEST_F(ProbeObjects, ACircularProbeShowsADisc)

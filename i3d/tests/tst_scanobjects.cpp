@@ -14,9 +14,6 @@
 #include "config/geometry/wedgeposition.h"
 #include "config/geometry/wedgepositionleaves.h"
 #include "config/prefs.h"
-#include "device/ut.h"
-#include "device/utlist.h"
-#include "device/utsubcircuit.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_paths.h"
@@ -78,13 +75,7 @@ protected:
     {
         SceneFixture::SetUp();
         mFile = sceneFile(QStringLiteral("scan.utcfg"));
-        {
-            // The test unit allows no duty cycle; the scans are to be valid.
-            Transaction guard;
-            device::UT* unit = units()->at(0);
-            unit->pa()->maxDutyCycle()->setValue(datatype::Percent(100.0));
-            unit->ut()->maxDutyCycle()->setValue(datatype::Percent(100.0));
-        }
+        allowFullDutyCycle();
         setAngles(35, 50, 1);
     }
     QString fileName() const { return mFile->objectName(); }

@@ -42,6 +42,7 @@ TEST_F(ScanRender, ASectorialScanFromTheSide)
 {
     SKIP_WITHOUT_DISPLAY();
     config::File* file = sceneFile(QStringLiteral("beams"));
+    allowFullDutyCycle();
     config::Config* cfg = file->config();
     {
         Transaction guard;
