@@ -200,6 +200,40 @@ TEST_F(ScanObjects, TheCachedFramesMapAsThePerPointForm)
     EXPECT_EQ(e.ray.at(0).point, object->fromReference(object->toReference(e.entryPoint, false), false));
 }
 
+TEST_F(ScanObjects, TheTransmitSideOfTwoProbesCarriesTheBeamsIntoItsFrame)
+{
+    config::Probe* second = addProbe(QStringLiteral("config::Probe1d"));
+    {
+        Transaction guard;
+        second->wedgePos()->indexOffset()->setValue(datatype::Position(30.0));
+    }
+    config::Scan* linear = addScan("config::LScan", probe(), second, true);
+    auto receive = scanObject(linear, second, false);
+    auto transmit = scanObject(linear, probe(), true);
+    ASSERT_GT(receive->beamCount(), 0);
+    ASSERT_EQ(transmit->beamCount(), receive->beamCount());
+    QList<ReboundRay> scanRays;
+    {
+        Transaction guard(true);
+        scanRays = linear->bouncePointList()->value();
+    }
+    for (int i = 0; i < receive->beamCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(receive->beam(i), scanRays.at(i)) << "the receive side draws the scan's rays as they are";
+        const ReboundRay carried = transmit->beam(i);
+        ASSERT_EQ(carried.size(), scanRays.at(i).size());
+        for (int k = 0; k < carried.size(); ++k) {
+            const QVector3D expected
+                = transmit->fromReference(receive->toReference(scanRays.at(i).at(k).point, false), true);
+            EXPECT_NEAR((carried.at(k).point - expected).length(), 0.0, 1e-3);
+        }
+    }
+    // One probe: the transmit side keeps the rays.
+    auto single = scanObject(scan(), probe(), true);
+    Transaction guard(true);
+    EXPECT_EQ(single->beam(0), scan()->bouncePointList()->value().at(0));
+}
+
 TEST_F(ScanObjects, ModesFollowTheScanTypeAndPitchCatch)
 {
     config::Probe* mono = addProbe(config::ProbeMono::staticClassName());
