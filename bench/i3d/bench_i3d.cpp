@@ -16,6 +16,7 @@
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectiondevice.h"
 #include "config/prefs.h"
+#include "config/registerclasses.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"
@@ -99,6 +100,8 @@ int main(int argc, char** argv)
         unit->hwId()->setValue(QStringLiteral("bench"));
         unit->pa()->activeChannelQty()->setValue(32u);
         unit->pa()->muxPosQty()->setValue(4u);
+        unit->pa()->maxDutyCycle()->setValue(datatype::Percent(100.0));
+        unit->ut()->maxDutyCycle()->setValue(datatype::Percent(100.0));
     }
     config::File* file;
     {
@@ -127,7 +130,12 @@ int main(int argc, char** argv)
                                                  scan->objectName(), file->objectName(), false);
     gObject = object.get();
     if (gObject->recordCount() != 128) {
-        std::fprintf(stderr, "expected 128 laws, got %d\n", gObject->recordCount());
+        QString reason;
+        {
+            Transaction read(true);
+            scan->isValid(reason);
+        }
+        std::fprintf(stderr, "expected 128 laws, got %d (%s)\n", gObject->recordCount(), qPrintable(reason));
         return 1;
     }
     // The reference: the same rays, converted once, on a bare caster copy.
