@@ -11,6 +11,9 @@ class Param;
 }
 namespace zel::config {
 class Part;
+class Prefs;
+class Probe;
+class Scan;
 }
 
 namespace zel::i3d {
@@ -19,6 +22,12 @@ namespace zel::i3d {
 param::Param* sceneFile(const QString& fileName);
 // That file's "config" / "part".
 config::Part* scenePart(const QString& fileName);
+// The probe named `probeName` of that file's configuration "probes".
+config::Probe* sceneProbe(const QString& fileName, const QString& probeName);
+// The scan named `scanName` of that file's configuration "scans".
+config::Scan* sceneScan(const QString& fileName, const QString& scanName);
+// The root's "prefs" branch as the configuration's preferences.
+const config::Prefs* scenePrefs();
 // The preference "unitSystem" of the root's "prefs" branch.
 param::Param* unitSystemPreference();
 

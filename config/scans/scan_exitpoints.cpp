@@ -20,6 +20,7 @@
 #include "i3d/raycast/y3draycaster.h"
 #include "paramsys/transform.h"
 #include "paramsys/childnotfoundexception.h"
+#include "paramsys/framemaps.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "paramsys/transformstack.h"
@@ -121,40 +122,7 @@ bool Scan::InterExitPointList::recalculate() const
 
 namespace {
 
-// The links of the wedge's frame, asked for their matrices once per
-// recalculation instead of once per point. Points go through the same
-// matrices in the same order as through the transform stack, so they map to
-// the same values.
-class FrameMaps
-{
-public:
-    explicit FrameMaps(const param::TransformStack& stack)
-    {
-        std::vector<const param::Transform*> links;
-        for (const param::Transform* link = stack.first(); link; link = link->parentTransform(stack.reference()))
-            links.push_back(link);
-        // The outermost link is asked first, as the stack does when it maps
-        // from the reference.
-        for (auto link = links.rbegin(); link != links.rend(); ++link)
-            mFrom.push_back(param::Transform::inverseOrIdentity((*link)->value()));
-        for (const param::Transform* link : links)
-            mTo.push_back(link->value());
-    }
-    datatype::Point3d toReference(const datatype::Point3d& p) const { return map(mTo, p); }
-    datatype::Point3d fromReference(const datatype::Point3d& p) const { return map(mFrom, p); }
-    bool operator==(const FrameMaps& other) const { return mTo == other.mTo && mFrom == other.mFrom; }
-
-private:
-    static datatype::Point3d map(const std::vector<Eigen::Matrix4d>& chain, const datatype::Point3d& p)
-    {
-        Eigen::Vector3d r(p.x(), p.y(), p.z());
-        for (const Eigen::Matrix4d& m : chain)
-            r = param::Transform::apply(m, r);
-        return datatype::Point3d(r.x(), r.y(), r.z());
-    }
-    std::vector<Eigen::Matrix4d> mTo;
-    std::vector<Eigen::Matrix4d> mFrom;
-};
+using param::FrameMaps;
 
 // Where a ray starts and what it aims at, in the caster's axes.
 struct RayKey

@@ -10,6 +10,9 @@
 #include "config/geometry/weldasymetricaldoubleu.h"
 #include "config/geometry/weldasymetricaldoublev.h"
 #include "paramsys/prefs.h"
+#include "device/ut.h"
+#include "device/utlist.h"
+#include "device/utsubcircuit.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +54,15 @@ protected:
         config::File* file = newFile(name);
         setPart(file, setup);
         return file;
+    }
+
+    // The test unit allows no duty cycle: lift it, so that scans are valid.
+    void allowFullDutyCycle()
+    {
+        Transaction guard;
+        device::UT* unit = units()->at(0);
+        unit->pa()->maxDutyCycle()->setValue(datatype::Percent(100.0));
+        unit->ut()->maxDutyCycle()->setValue(datatype::Percent(100.0));
     }
 
     static void setPart(config::File* file, const PartSetup& setup)
