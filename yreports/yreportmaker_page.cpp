@@ -329,7 +329,9 @@ bool YReportMaker::drawSection(int width, int& height, int x, int& y, int blocks
     const int lh = mPainter->fontMetrics().height();
     const int step = lh + 5;
     const int bw = width / blocks + 1 - gap;
-    if (spaceBelow(pageHeight(), y) < rowsPerBlock * step) {
+    // The header row and the blocks go together: a section never leaves its
+    // header at the foot of a page.
+    if (spaceBelow(pageHeight(), y) < (rowsPerBlock + 1) * step) {
         newPage();
         y = mY;
     }

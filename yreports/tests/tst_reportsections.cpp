@@ -354,10 +354,19 @@ TEST_F(ReportSectionsTest, BlocksFollowTheRowCountAndAnEmptySectionTakesNoSpace)
         EXPECT_EQ(height, c.perBlock * step);
     }
     (void)inspection;
+    // A section at the foot of a page moves to the next one with its header.
+    mDevice->rects.clear();
+    int height = 0;
+    int y = 1030 - 30 - 2 * step;
+    ASSERT_TRUE(mMaker->drawRowsSection(QStringLiteral("Foot"), rowsOf(6), 790, height, 0, y));
+    ASSERT_EQ(mMaker->page(), 2);
+    EXPECT_TRUE(mDevice->find(QStringLiteral("Foot")));
+    for (const PaintedRect& r : mDevice->rects)
+        EXPECT_EQ(r.page, 2);
     mDevice->rects.clear();
     mDevice->texts.clear();
-    int height = 7;
-    int y = 300;
+    height = 7;
+    y = 300;
     ASSERT_TRUE(mMaker->drawRowsSection(QStringLiteral("Hidden"), {}, 790, height, 0, y));
     EXPECT_EQ(height, 0);
     EXPECT_EQ(y, 300);
