@@ -7,6 +7,7 @@
 
 #include "config/prefs.h"
 #include "dorvutils/exception.h"
+#include "paramsys/childnotfoundexception.h"
 #include "paramsys/leaf.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
@@ -95,7 +96,13 @@ QString cellOf(const AnnotationItem& item, const session::AnnotationBox& box)
 {
     switch (item.special) {
     case AnnotationItem::View: {
-        auto* view = dynamic_cast<session::View*>(box.ownerView()->item());
+        // A box whose view is gone, or that never had one, shows the filler.
+        session::View* view = nullptr;
+        try {
+            view = dynamic_cast<session::View*>(box.ownerView()->item());
+        } catch (const param::ChildNotFoundException&) {
+            view = nullptr;
+        }
         return view ? view->title()->value().value() : QString::fromLatin1(YReportMaker::kMissingCell);
     }
     case AnnotationItem::Type:

@@ -460,6 +460,10 @@ TEST_F(AnnotationTableTest, ColumnsFollowThePreferencesInOrder)
     addAnnotation(QStringLiteral("A1"));
     setShortName(addCursorOf<session::Box>(QStringLiteral("plainBox"), CT::Box, QString(), 2, session()->annotations()),
                  QStringLiteral("plainBox"), QStringLiteral("plainBox"));
+    // An annotation box whose view is gone.
+    setShortName(addCursorOf<session::AnnotationBox>(QStringLiteral("orphan"), CT::Box, QStringLiteral("goneView"), 2,
+                                                     session()->annotations()),
+                 QStringLiteral("orphan"), QStringLiteral("orphan"));
     addCursor(QStringLiteral("notABox"), CT::Cartesian, mSector, 1, -1, {}, session()->annotations());
 
     setAll(false);
@@ -473,7 +477,7 @@ TEST_F(AnnotationTableTest, ColumnsFollowThePreferencesInOrder)
     setItem(meas.defectMaxPref, true);
     setItem(meas.defectBondingPref, true);
     setItem(*prefs().annotationPrefs.generalPrefs.comment(0), true);
-    columns = table({"a/b/A1", "plainBox"});
+    columns = table({"a/b/A1", "plainBox", "orphan"});
     ASSERT_EQ(columns.size(), 5);
     Transaction guard(true);
     EXPECT_EQ(columns.at(1).groupTitle, prefs().annotationPrefs.generalPrefs.uiNameLong());
@@ -481,7 +485,8 @@ TEST_F(AnnotationTableTest, ColumnsFollowThePreferencesInOrder)
     EXPECT_EQ(columns.at(2).groupTitle, meas.uiNameLong());
     EXPECT_EQ(columns.at(3).title, meas.defectBondingPref.uiNameLong());
     EXPECT_EQ(columns.at(4).groupTitle, prefs().annotationPrefs.generalPrefs.uiNameLong());
-    EXPECT_EQ(columns.at(0).cells, (QStringList{"A1", "plainBox"}));
+    EXPECT_EQ(columns.at(0).cells, (QStringList{"A1", "plainBox", "orphan"}));
+    EXPECT_EQ(columns.at(1).cells.at(2), QLatin1String(YReportMaker::kMissingCell)) << "no view to name";
     EXPECT_EQ(columns.at(1).cells.at(0), static_cast<session::View*>(session()->views()->children().first())->title()->value().value());
     // A box that is no annotation box, without owner view, shows the filler.
     for (int c = 1; c < 5; ++c)
