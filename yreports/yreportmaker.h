@@ -1,5 +1,6 @@
 #pragma once
 
+#include "yreports/reportcolumn.h"
 #include "yreports/reportrow.h"
 #include "yreports/reportviewentry.h"
 
@@ -25,6 +26,7 @@ class Param;
 } // namespace zel::param
 namespace zel::config {
 class Config;
+class RulesGroup;
 class File;
 class Scan;
 } // namespace zel::config
@@ -163,8 +165,17 @@ public:
     // The table as drawMeasurementsTable draws it (only the titles when no row).
     ReportTable measurementsTable();
 
-    // --- sections the next report work fills; they draw nothing yet ---
-    bool drawAnnotations(const QStringList& annotations);
+    // --- detail sections of the long report ---
+    // Each row builder gives the rows of one section; a section without a
+    // shown row draws nothing and takes no space.
+    QList<ReportRow> inspectionRows();
+    QList<ReportRow> probeRows(const QString& probeName, QString& title);
+    QList<ReportRow> wedgeRows(const QString& probeName, QString& title);
+    QList<ReportRow> encoderRows();
+    QList<ReportRow> dgsRows(const QString& scanName);
+    QList<ReportRow> partRows();
+    QList<ReportRow> geometryRows();
+    QList<ReportRow> scanSectionRows(const QString& scanName, QString& title);
     bool drawInspectionSection(int width, int& height, int x, int y);
     bool drawProbeSections(int width, int& height, int x, int y);
     bool drawWedgeSections(int width, int& height, int x, int y);
@@ -173,7 +184,36 @@ public:
     bool drawPartSection(int width, int& height, int x, int y);
     bool drawGeometrySection(int width, int& height, int x, int y);
     bool drawScanSections(int width, int& height, int x, int y);
+    // Two blocks up to 5 rows, three from 6 on (blocks 0); y moves to the
+    // section's top, height is its blocks' height.
+    bool drawRowsSection(const QString& title, const QList<ReportRow>& rows, int width, int& height, int x, int& y,
+                         int blocks = 0);
+
+    // --- warning messages ---
+    static QString warningTexts(const zel::config::RulesGroup* rules, bool general, const QString& probeName,
+                                const QString& scanName);
+    // The subject and text columns, each headed; only the headers when no
+    // rule is in warning.
+    ReportTable warningsTable();
     bool drawWarnings(int width, int& height, int x, int y);
+
+    // --- annotations table ---
+    static const char* const kMissingCell;
+    bool drawAnnotations(const QStringList& annotations);
+    void annotationColumns(QList<ReportColumn>& columns);
+    void annotationRows(QList<ReportColumn>& columns, const QStringList& annotations);
+    static void padColumns(QList<ReportColumn>& columns);
+    static void addAnnotationColumn(QList<ReportColumn>& columns, const zel::param::Param* item);
+    // The bands of a grouped table: each band's columns (the name column
+    // repeated at the head of every band after the first) and their widths.
+    struct TableBand
+    {
+        QList<int> columns;
+        QList<int> widths;
+    };
+    QList<TableBand> groupedTableBands(const QList<ReportColumn>& columns, int width) const;
+    bool drawGroupedTable(const QList<ReportColumn>& columns, int width, int& height, int x, int& y, bool centred,
+                          bool titleRow, bool groupRow);
 
     const QStringList& scanNames() const { return mScanNames; }
     const QStringList& probeNames() const { return mProbeNames; }

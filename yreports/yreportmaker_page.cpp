@@ -9,10 +9,12 @@
 #include "device/device.h"
 #include "device/features.h"
 #include "device/list.h"
+#include "dorvutils/exception.h"
 #include "paramsys/leaf.h"
 #include "paramsys/leafrtinput.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "ylib/logger.h"
 #include "ylib/logofolder.h"
 
 #include <QCoreApplication>
@@ -59,9 +61,14 @@ void YReportMaker::drawHeader()
     QString logoPath;
     if (auto* prefs = dynamic_cast<config::Prefs*>(param::System::instance()->prefs()))
         logoPath = prefs->logo.filePathIn(reportLogoFolder());
-    const QString prefix =
-        reports::valueOf(device::List::local()->features()->deviceShortName()).toString().toUpper() +
-        QLatin1Char(' ');
+    QString prefix;
+    try {
+        prefix = reports::valueOf(device::List::local()->features()->deviceShortName()).toString().toUpper() +
+                 QLatin1Char(' ');
+    } catch (const Exception& e) {
+        // Without a local device the title goes without the device's name.
+        logger::warn(e.message());
+    }
     QString info;
     config::File* f = file();
     if (f->isAnalysis()) {
@@ -322,7 +329,9 @@ bool YReportMaker::drawSection(int width, int& height, int x, int& y, int blocks
     const int lh = mPainter->fontMetrics().height();
     const int step = lh + 5;
     const int bw = width / blocks + 1 - gap;
-    if (spaceBelow(pageHeight(), y) < rowsPerBlock * step) {
+    // The header row and the blocks go together: a section never leaves its
+    // header at the foot of a page.
+    if (spaceBelow(pageHeight(), y) < (rowsPerBlock + 1) * step) {
         newPage();
         y = mY;
     }

@@ -9,9 +9,15 @@
 #include "config/inspection/inspectionidentity.h"
 #include "config/inspection/inspectionmeasurementbar.h"
 #include "config/prefs.h"
+#include "config/geometry/part.h"
+#include "config/geometry/weld.h"
+#include "config/scans/scanlist.h"
+#include "session/cursors/annotationbox.h"
+#include "session/cursors/cursorlist.h"
 #include "session/cursors/box.h"
 #include "ylib/logofolder.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
@@ -323,6 +329,67 @@ TEST_F(ReportMakerTest, UnusualSetUpsStillGiveAReport)
         EXPECT_TRUE(report(views, all, target(), &error)) << error.toStdString();
         EXPECT_TRUE(textOf(target()).contains(QLatin1String(c.shows)));
     }
+}
+
+TEST_F(ReportMakerTest, ALongReportHoldsTheDetailSections)
+{
+    // A conventional scan with DGS on its own probe, beside the sectorial
+    // scan; a single-V weld; annotations wider than the page.
+    {
+        Transaction guard;
+        auto* second = config()->probes()->addNamedChild(QStringLiteral("P2"), QStringLiteral("config::ProbeMono"));
+        ASSERT_TRUE(second);
+        auto* ut = static_cast<config::Scan*>(
+            config()->scans()->addNamedChild(QStringLiteral("UT"), QStringLiteral("config::Conventional")));
+        ASSERT_TRUE(static_cast<param::Leaf*>((*ut)[QStringLiteral("probeNameTx")])->setVariantValue(QStringLiteral("P2")));
+        static_cast<param::Leaf*>((*ut)[QStringLiteral("dgsActive")])->setVariantValue(true);
+        config()->part()->weld()->weldType()->setValue(enums::Weld::Type::Value(enums::Weld::Type::SingleV));
+    }
+    QStringList annotations;
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QStringLiteral("Ann%1").arg(i);
+        auto* box = addCursorOf<session::AnnotationBox>(name, CT::Box, mSector, 2, session()->annotations());
+        setShortName(box, name, name);
+        annotations << name;
+    }
+    {
+        Transaction guard;
+        auto* prefs = static_cast<config::Prefs*>(param::System::instance()->prefs());
+        std::function<void(param::Param*)> all = [&](param::Param* node) {
+            for (param::Param* child : node->children()) {
+                if (auto* item = dynamic_cast<config::Prefs::AnnotationPrefsItem*>(child))
+                    item->setValue(BaseType<bool>(true));
+                else
+                    all(child);
+            }
+        };
+        all(&prefs->annotationPrefs);
+    }
+    const QList<ReportViewEntry> views = cursorsIn(2);
+    YReportMaker maker(fileId(), QString());
+    maker.setPictures(mPreview, mSheet, QPixmap(), QPixmap());
+    maker.setContents(views, &annotations, 0x1ffff);
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(maker.makeReport(target())) << maker.errorMessage().toStdString();
+    EXPECT_LT(timer.elapsed(), 60000);
+    ASSERT_EQ(maker.probeNames().size(), 2);
+    const QString text = textOf(target());
+    for (const char* expected : {"Probe ", "Wedge ", "Part", "Weld Top Left Width", "Geometry",
+                                 "Encoder parameters", "Scan ", "Delta (C1-C2)", "Ann1"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
+    }
+    EXPECT_EQ(text.count(QStringLiteral("DGS Parameters")), 1);
+    EXPECT_EQ(text.count(QStringLiteral("(End)")), 1);
+    EXPECT_GE(text.count(QRegularExpression(QStringLiteral("\\bName\\b"))), 2) << "the annotations in two bands";
+    const int pages = pagesOf(target());
+    EXPECT_GE(pages, 2);
+    const int warnings = text.indexOf(QStringLiteral("Warning Messages"));
+    if (warnings >= 0) {
+        EXPECT_GT(warnings, text.lastIndexOf(QStringLiteral("Ann2"))) << "the warnings come last";
+    }
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), target(),
+                                     QDir::temp().filePath(QStringLiteral("echoplan-long-report"))});
 }
 
 TEST_F(ReportMakerTest, AFailedReportLeavesNoFileAndKeepsAnEarlierOne)

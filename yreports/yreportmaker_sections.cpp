@@ -1,0 +1,543 @@
+// The detail sections of the long report: inspection, part and weld, probes,
+// wedges, scans, geometry, encoders and DGS, each a titled table of label
+// and value cells in side-by-side blocks.
+#include "yreports/yreportmaker.h"
+
+#include "yreports/reporttree.h"
+
+#include "config/config.h"
+#include "config/file.h"
+#include "config/geometry/probe.h"
+#include "config/geometry/probelist.h"
+#include "config/geometry/productlimits.h"
+#include "config/geometry/wedge.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderssetup.h"
+#include "config/scans/scanlist.h"
+#include "dorvutils/exception.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/itemselection.h"
+#include "paramsys/leaf.h"
+#include "paramsys/transaction.h"
+#include "ylib/logger.h"
+
+#include <QCoreApplication>
+
+using namespace zel;
+using reports::uiOrNull;
+
+namespace {
+
+QString msg(const char* text)
+{
+    return QCoreApplication::translate("ReportMsg", text);
+}
+
+// One unlabelled row per named leaf of node, in order; a leaf this kind of
+// object lacks gives no row.
+void addLeaves(QList<ReportRow>& rows, param::Param* node, std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        YReportMaker::addRow(rows, QString(), uiOrNull(node, QLatin1String(name)));
+}
+
+int intValue(param::Param* node, const char* name)
+{
+    return reports::valueOf(uiOrNull(node, QLatin1String(name))).toInt();
+}
+
+bool boolValue(param::Param* node, const char* name)
+{
+    return reports::valueOf(uiOrNull(node, QLatin1String(name))).toBool();
+}
+
+} // namespace
+
+bool YReportMaker::drawRowsSection(const QString& title, const QList<ReportRow>& rows, int width, int& height, int x,
+                                   int& y, int blocks)
+{
+    height = 0;
+    if (rows.isEmpty())
+        return true;
+    if (blocks < 1)
+        blocks = rows.size() <= 5 ? 2 : 3;
+    const int perBlock = (rows.size() + blocks - 1) / blocks;
+    return drawSection(width, height, x, y, blocks, perBlock, 5, rows, {title}, {QString()});
+}
+
+// --- inspection ---
+
+QList<ReportRow> YReportMaker::inspectionRows()
+{
+    param::Transaction guard(true);
+    param::Param* inspection = (*config())[QStringLiteral("inspection")];
+    QList<ReportRow> rows;
+    addLeaves(rows, inspection, {"probeQty", "scanQty"});
+    if (mHasPhasedArray)
+        addLeaves(rows, inspection, {"voltagePA"});
+    if (mHasConventional)
+        addLeaves(rows, inspection, {"voltageMono"});
+    addLeaves(rows, inspection,
+              {"maxFrameRate", "gateAlarmState", "encodedAxisReference", "jobCustomerName", "site", "operatorName",
+               "operatorQualification", "procedureRef", "couplantName"});
+    try {
+        param::Param* features = (*inspection)[QStringLiteral("deviceFeaturesSelections")];
+        addRow(rows, QString(), reports::uiLeafOf((*features)[QStringLiteral("damping")]));
+    } catch (const param::ChildNotFoundException& e) {
+        logger::warn(e.message());
+    } catch (const Exception& e) {
+        // The selections read the local device; without one the row is left out.
+        logger::warn(e.message());
+    }
+    return rows;
+}
+
+bool YReportMaker::drawInspectionSection(int width, int& height, int x, int y)
+{
+    return drawRowsSection(msg("Inspection"), inspectionRows(), width, height, x, y);
+}
+
+// --- probes and wedges ---
+
+QList<ReportRow> YReportMaker::probeRows(const QString& probeName, QString& title)
+{
+    param::Transaction guard(true);
+    param::Param* probe = (*config()->probes())[probeName];
+    title = msg("Probe %1").arg(probe->uiNameShort());
+    QList<ReportRow> rows;
+    addLeaves(rows, probe, {"userType", "manufacturer", "model", "serial", "frequency", "pulseType", "pulseWidth"});
+    switch (intValue(probe, "userType")) {
+    case 0:
+        addLeaves(rows, probe,
+                  {"firstElement", "nbElementsDim1", "elementPitchDim1", "elementSizeDim1", "elementOffsetDim1",
+                   "elementSizeDim2", "elementOffsetDim2", "elementLayout"});
+        break;
+    case 1:
+        addLeaves(rows, probe,
+                  {"firstElement", "nbElementsDim1", "elementPitchDim1", "elementSizeDim1", "elementOffsetDim1",
+                   "nbElementsDim2", "elementPitchDim2", "elementSizeDim2", "elementOffsetDim2", "elementLayout"});
+        break;
+    case 2:
+        addLeaves(rows, probe, {"connector", "elementSizeDim1", "elementOffsetDim1", "elementOffsetDim2"});
+        break;
+    case 3:
+        addLeaves(rows, probe,
+                  {"connector", "elementSizeDim1", "elementSizeDim2", "elementOffsetDim1", "elementOffsetDim2"});
+        break;
+    case 4:
+        addLeaves(rows, probe, {"connector", "elementSizeDim1"});
+        break;
+    default:
+        break;
+    }
+    return rows;
+}
+
+bool YReportMaker::drawProbeSections(int width, int& height, int x, int y)
+{
+    height = 0;
+    for (const QString& name : mProbeNames) {
+        QString title;
+        const QList<ReportRow> rows = probeRows(name, title);
+        int h = 0;
+        drawRowsSection(title, rows, width, h, x, y);
+        if (h > 0) {
+            height = h;
+            y += h + 5;
+        }
+    }
+    return true;
+}
+
+QList<ReportRow> YReportMaker::wedgeRows(const QString& probeName, QString& title)
+{
+    param::Transaction guard(true);
+    auto* probe = dynamic_cast<config::Probe*>((*config()->probes())[probeName]);
+    if (!probe)
+        throw Exception(QStringLiteral("%1 is not a probe").arg(probeName), 4);
+    title = QCoreApplication::translate("YReportMaker", "Wedge %1").arg(probe->uiNameShort());
+    param::Param* wedge = nullptr;
+    try {
+        wedge = probe->wedge();
+    } catch (const param::ChildNotFoundException&) {
+        throw;
+    } catch (const Exception&) {
+        // A probe without a wedge reads as one whose wedge is "None".
+        ReportRow row;
+        row.label = msg("Type");
+        row.fixedValue = QCoreApplication::translate("List_Member", "None");
+        return {row};
+    }
+    QList<ReportRow> rows;
+    addLeaves(rows, wedge, {"type"});
+    switch (intValue(wedge, "type")) {
+    case 1:
+        addLeaves(rows, wedge,
+                  {"manufacturer", "model", "serial", "contactSurface", "radius", "backHeight", "height", "width",
+                   "length", "cutAngle", "waveMode", "refractedAngle", "roofAngle", "probeBackDistance",
+                   "probeSideDistance", "probeInset", "lwVelocity"});
+        break;
+    case 2:
+        addLeaves(rows, wedge,
+                  {"manufacturer", "model", "serial", "contactSurface", "radius", "height", "width", "length",
+                   "probeBackDistance", "probeSideDistance", "probeInset", "lwVelocity"});
+        break;
+    default:
+        break;
+    }
+    return rows;
+}
+
+bool YReportMaker::drawWedgeSections(int width, int& height, int x, int y)
+{
+    height = 0;
+    for (const QString& name : mProbeNames) {
+        QString title;
+        const QList<ReportRow> rows = wedgeRows(name, title);
+        int h = 0;
+        drawRowsSection(title, rows, width, h, x, y);
+        if (h > 0) {
+            height = h;
+            y += h + 5;
+        }
+    }
+    return true;
+}
+
+// --- encoders ---
+
+QList<ReportRow> YReportMaker::encoderRows()
+{
+    param::Transaction guard(true);
+    config::EncodersConfig* encoders = config()->encoders();
+    QList<ReportRow> rows;
+    addLeaves(rows, encoders, {"setup", "name"});
+    for (const char* axis : {"scanAxis", "indexAxis"}) {
+        param::Param* node = nullptr;
+        try {
+            node = (*encoders)[QLatin1String(axis)];
+        } catch (const param::ChildNotFoundException&) {
+            continue;
+        }
+        addLeaves(rows, node, {"axisName", "type", "resolution", "tickWidth", "start", "distance", "stop", "step", "invert"});
+    }
+    if (encoders->setup()->isEncoded()) {
+        param::Param* inspection = (*config())[QStringLiteral("inspection")];
+        addLeaves(rows, inspection, {"encodedFileSize", "encodingSpeedPhysicMax"});
+    }
+    return rows;
+}
+
+bool YReportMaker::drawEncoderSection(int width, int& height, int x, int y)
+{
+    return drawRowsSection(msg("Encoder parameters"), encoderRows(), width, height, x, y, 3);
+}
+
+// --- DGS ---
+
+QList<ReportRow> YReportMaker::dgsRows(const QString& scanName)
+{
+    param::Transaction guard(true);
+    param::Param* scan = (*config()->scans())[scanName];
+    QList<ReportRow> rows;
+    if (intValue(scan, "type") != 2 || !boolValue(scan, "dgsActive"))
+        return rows;
+    addLeaves(rows, scan,
+              {"dgsActive", "dgsCalStatus", "dgsNFL", "dgsPED", "dgsRefGain", "dgsTbVel", "dgsRefType", "dgsRefSize",
+               "dgsDVK", "dgsTbAtt"});
+    addLeaves(rows, (*config())[QStringLiteral("part")], {"dgsMatAtt"});
+    addLeaves(rows, scan, {"dgsRegLevel"});
+    return rows;
+}
+
+bool YReportMaker::drawDgsSections(int width, int& height, int x, int y)
+{
+    height = 0;
+    for (const QString& name : mScanNames) {
+        const QList<ReportRow> rows = dgsRows(name);
+        int h = 0;
+        drawRowsSection(msg("DGS Parameters"), rows, width, h, x, y);
+        if (h > 0) {
+            height = h;
+            y += h + 5;
+        }
+    }
+    return true;
+}
+
+// --- part, weld and geometry ---
+
+QList<ReportRow> YReportMaker::partRows()
+{
+    param::Transaction guard(true);
+    param::Param* part = (*config())[QStringLiteral("part")];
+    QList<ReportRow> rows;
+    addLeaves(rows, part,
+              {"material", "component", "partSerialNumber", "locationRef", "partGeometry", "streamDirection",
+               "radius", "thickness", "longWaveVelocity", "shearWaveVelocity", "calBlockSerial"});
+    param::Param* welds = nullptr;
+    try {
+        welds = (*part)[QStringLiteral("weld")];
+    } catch (const param::ChildNotFoundException&) {
+        return rows;
+    }
+    if (welds->children().isEmpty())
+        return rows;
+    param::Param* weld = welds->children().first();
+    addLeaves(rows, weld, {"weldtype"});
+
+    // The rows of each weld type: its own leaves, then the bevels and their
+    // dimensions. The class check stands for the type's class: a weld object
+    // that lacks one of these children is not of the class its type names.
+    struct Shape
+    {
+        std::vector<const char*> own;
+        std::vector<const char*> bevels;
+        std::vector<const char*> dimensions;
+    };
+    static const char* const angular[] = {"width", "angle", "height"};
+    static const char* const curved[] = {"width", "radius", "height", "offset", "offsetX"};
+    const std::vector<const char*> v(std::begin(angular), std::end(angular));
+    const std::vector<const char*> u(std::begin(curved), std::end(curved));
+    Shape shape;
+    switch (intValue(weld, "weldtype")) {
+    case 1:
+        shape = {{"rootGap", "topWidth", "faceLeft"}, {"topLeftBevel"}, v};
+        break;
+    case 2:
+        shape = {{"rootGap", "topWidth", "bottomWidth", "faceLeft"}, {"topLeftBevel", "bottomLeftBevel"}, v};
+        break;
+    case 3:
+        shape = {{"rootGap", "topWidth", "bottomWidth", "faceLeft", "faceRight"},
+                 {"topLeftBevel", "bottomLeftBevel", "topRightBevel", "bottomRightBevel"},
+                 v};
+        break;
+    case 4:
+        shape = {{"rootGap", "topWidth", "faceLeft"}, {"topLeftBevel"}, u};
+        break;
+    case 5:
+        shape = {{"rootGap", "topWidth", "bottomWidth", "faceLeft"}, {"topLeftBevel", "bottomLeftBevel"}, u};
+        break;
+    case 6:
+        shape = {{"rootGap", "topWidth", "bottomWidth", "faceLeft", "faceRight"},
+                 {"topLeftBevel", "bottomLeftBevel", "topRightBevel", "bottomRightBevel"},
+                 u};
+        break;
+    default:
+        return rows;
+    }
+    static const struct
+    {
+        const char* name;
+        const char* context;
+        const char* text;
+    } ownNames[] = {
+        {"rootGap", "Parameter::RootGap", "Root Gap"},
+        {"topWidth", "Parameter::TopBevelWidth", "Top Bevel Width"},
+        {"bottomWidth", "Parameter::BottomBevelWidth", "Bottom Bevel Width"},
+        {"faceLeft", "Parameter::RootFaceLeft", "Face Left"},
+        {"faceRight", "Parameter::RootFaceRight", "Face Right"},
+    };
+    QList<ReportRow> weldRows;
+    try {
+        for (const char* name : shape.own) {
+            param::Param* leaf = reports::uiAt(weld, QLatin1String(name));
+            for (const auto& n : ownNames) {
+                if (qstrcmp(n.name, name) == 0)
+                    addRow(weldRows, msg("Weld %1").arg(QCoreApplication::translate(n.context, n.text)), leaf);
+            }
+        }
+        for (const char* bevel : shape.bevels) {
+            param::Param* node = (*weld)[QLatin1String(bevel)];
+            for (const char* dimension : shape.dimensions) {
+                param::Param* leaf = (*node)[QLatin1String(dimension)];
+                addRow(weldRows, msg("Weld %1").arg(leaf->uiNameShort()), reports::uiLeafOf(leaf));
+            }
+        }
+    } catch (const param::ChildNotFoundException& e) {
+        logger::warn(QStringLiteral("The weld does not have the shape of its type: %1").arg(e.message()));
+        return rows;
+    }
+    return rows + weldRows;
+}
+
+bool YReportMaker::drawPartSection(int width, int& height, int x, int y)
+{
+    return drawRowsSection(msg("Part"), partRows(), width, height, x, y);
+}
+
+QList<ReportRow> YReportMaker::geometryRows()
+{
+    param::Transaction guard(true);
+    config::Config* cfg = config();
+    QList<ReportRow> rows;
+    for (const QString& name : mProbeNames) {
+        param::Param* position = (*(*cfg->probes())[name])[QStringLiteral("wedgePos")];
+        addLeaves(rows, position, {"indexOffset", "scanOffset", "rotationZ"});
+        bool hasMaster = false;
+        try {
+            auto* master = dynamic_cast<param::ParamList::ItemSelection*>((*position)[QStringLiteral("masterProbeName")]);
+            hasMaster = master && master->item();
+        } catch (const param::ChildNotFoundException&) {
+            hasMaster = false;
+        }
+        if (hasMaster)
+            addLeaves(rows, position, {"masterProbeName", "probeCenterSpacing"});
+    }
+    addLeaves(rows, cfg->encoders(),
+              {"encodingAreaCenterLinePosition", "encodingAreaCenterLineOffset", "encodingAreaRotation"});
+    return rows;
+}
+
+bool YReportMaker::drawGeometrySection(int width, int& height, int x, int y)
+{
+    return drawRowsSection(msg("Geometry"), geometryRows(), width, height, x, y);
+}
+
+// --- scans ---
+
+QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString& title)
+{
+    param::Transaction guard(true);
+    // Read once: a product that allows one probe has no receive probe.
+    int limit = 0;
+    try {
+        limit = config::probeQtyMax(mFileId);
+    } catch (const param::ChildNotFoundException&) {
+        throw;
+    } catch (const Exception& e) {
+        logger::warn(e.message());
+    }
+    const bool receive = limit != 1;
+    param::Param* scan = (*config()->scans())[scanName];
+    title = msg("Scan %1").arg(scan->uiNameShort());
+    auto ui = [scan](const char* path) { return uiOrNull(scan, QLatin1String(path)); };
+    QList<ReportRow> rows;
+    addLeaves(rows, scan, {"userType"});
+    addRow(rows, msg("Gain , Ref"), ui("gain"), ui("gainRef"));
+    addRow(rows, QCoreApplication::translate("Parameter::SoftwareGain", "Software Gain"), ui("softwareGain"));
+
+    auto filters = [&] {
+        try {
+            for (param::Param* child : (*scan)[QStringLiteral("filtersSelections")]->children()) {
+                if (dynamic_cast<param::Leaf*>(child))
+                    addRow(rows, child->uiNameAbbrev(), child);
+            }
+        } catch (const param::ChildNotFoundException&) {
+        }
+    };
+    auto interfaceGate = [&] {
+        addLeaves(rows, scan, {"iftActive"});
+        if (boolValue(scan, "iftActive"))
+            addLeaves(rows, scan, {"iftGateStart", "iftGateRange", "iftGateThreshold"});
+    };
+    auto dgsLevel = [&] {
+        if (boolValue(scan, "dgsActive"))
+            addLeaves(rows, scan, {"dgsRegLevel"});
+    };
+    auto probe = [&](const char* selection) {
+        auto* select = dynamic_cast<param::ParamList::ItemSelection*>((*scan)[QLatin1String(selection)]);
+        if (!select)
+            return;
+        // A selection naming a vanished probe throws the lookup's exception.
+        param::Param* selected = select->item();
+        if (selected)
+            addRow(rows, select->uiNameAbbrev(), uiOrNull(selected, QStringLiteral("name")));
+    };
+    auto elements = [&] {
+        addLeaves(rows, scan, {"firstActiveElementTx", "lastActiveElementTx"});
+        if (receive)
+            addLeaves(rows, scan, {"firstActiveElementRx", "lastActiveElementRx"});
+    };
+
+    const int type = intValue(scan, "type");
+    switch (type) {
+    case 0:
+    case 1:
+        if (type == 0)
+            addLeaves(rows, scan, {"angularResolution", "startAngle", "stopAngleUser", "startPath", "rangePath",
+                                   "stopPath", "delayOffset", "waveMode", "travelMode", "focalisation",
+                                   "focalDistance", "prf", "signalRectification"});
+        else
+            addLeaves(rows, scan, {"angle", "startPath", "rangePath", "stopPath", "delayOffset", "waveMode",
+                                   "travelMode", "activatedElements", "doubleResolution", "focalDistance", "prf",
+                                   "signalRectification"});
+        filters();
+        addLeaves(rows, scan,
+                  {"subSamplingSelector", "rejectMode", "rejectThreshold", "smoothing", "contouringEnabled",
+                   "contouringDecayRate"});
+        interfaceGate();
+        dgsLevel();
+        probe("probeNameTx");
+        if (receive)
+            probe("probeNameRx");
+        elements();
+        addLeaves(rows, scan, {"beamQty", "bucketsPerBeam", "samplesPerMm"});
+        break;
+    case 2:
+        addLeaves(rows, scan,
+                  {"startPath", "rangePath", "stopPath", "delayOffset", "waveMode", "travelMode", "prf",
+                   "subSamplingSelector", "rejectMode", "rejectThreshold", "smoothing", "contouringEnabled",
+                   "contouringDecayRate", "averaging"});
+        filters();
+        addLeaves(rows, scan, {"signalRectification"});
+        interfaceGate();
+        dgsLevel();
+        probe("probeNameTx");
+        if (boolValue(scan, "pitchCatch"))
+            probe("probeNameRx");
+        addLeaves(rows, scan, {"bucketsPerBeam", "samplesPerMm"});
+        break;
+    case 3:
+        addLeaves(rows, scan,
+                  {"startPath", "rangePath", "stopPath", "lateralWavePosition", "lateralWaveIFTTolerance",
+                   "lateralWaveIFTPeakPolarity", "lwRemovalThreshold", "lwRemovalZoneStart", "lwRemovalZoneRange",
+                   "theoreticalTimeLateralWave", "theoreticalTimeBackwall", "delayOffset", "waveMode", "prf",
+                   "subSamplingSelector", "rejectMode", "rejectThreshold", "averaging"});
+        filters();
+        interfaceGate();
+        dgsLevel();
+        probe("probeNameTx");
+        probe("probeNameRx");
+        addLeaves(rows, scan, {"probeCenterSpacing", "beamIntersectionDepth", "beamIntersectionDepthPct",
+                               "bucketsPerBeam", "samplesPerMm"});
+        break;
+    default:
+        throw Exception(QStringLiteral("%1 has an unknown scan type %2").arg(scanName).arg(type), 5);
+    }
+    addLeaves(rows, scan, {"acquisitionFreqSelect"});
+    addRow(rows, QString(), uiOrNull(scan, QStringLiteral("velocityWizard/velocityCalibrationStatus")));
+    if (type == 0 || type == 1)
+        addLeaves(rows, scan, {"wedgeDelayCalStatus", "sensitivityCalStatus", "sensitivityAmplitudeTolerance"});
+    switch (intValue(scan, "dacOrTcgSelection")) {
+    case 0:
+        addRow(rows, QString(), uiOrNull(scan, QStringLiteral("tcg/calStatus")));
+        addRow(rows, QString(), uiOrNull(scan, QStringLiteral("tcg/refTolerance")));
+        break;
+    case 1:
+        addLeaves(rows, scan, {"dacCalStatus"});
+        break;
+    case 2:
+        addLeaves(rows, scan, {"dgsCalStatus"});
+        break;
+    default:
+        break;
+    }
+    return rows;
+}
+
+bool YReportMaker::drawScanSections(int width, int& height, int x, int y)
+{
+    height = 0;
+    for (const QString& name : mScanNames) {
+        QString title;
+        const QList<ReportRow> rows = scanSectionRows(name, title);
+        int h = 0;
+        drawRowsSection(title, rows, width, h, x, y);
+        if (h > 0) {
+            height = h;
+            y += h + 5;
+        }
+    }
+    return true;
+}
