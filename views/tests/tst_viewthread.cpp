@@ -25,7 +25,10 @@ TEST_F(ViewThreadTest, ABurstOfAnalysisRequestsGivesOneMorePass)
     ViewThread* thread = view->viewThread();
     for (int i = 0; i < 5; ++i)
         QMetaObject::invokeMethod(thread, "requestPipelineAnalysisExec", Qt::QueuedConnection);
-    waitUntil([] { return false; }, 500);
+    // The one pass may take long on a loaded machine; then nothing more comes.
+    waitUntil([&] { return thread->passCount() > before; }, 10000);
+    settle(view);
+    waitUntil([] { return false; }, 300);
     EXPECT_EQ(thread->passCount(), before + 1);
 }
 
