@@ -69,7 +69,7 @@ public:
 
     // One cell of a cursor table: which position of the cursor it reads and
     // which quantity it shows.
-    struct CellSpec
+    struct CellChoice
     {
         int selector = 0;
         int quantity = 0;
@@ -77,8 +77,8 @@ public:
     // The columns a view type shows and the cells each cursor type fills.
     struct ViewLayout
     {
-        QList<CellSpec> columns;
-        QHash<int, QList<CellSpec>> cells;
+        QList<CellChoice> columns;
+        QHash<int, QList<CellChoice>> cells;
     };
 
     YReportMaker(const QString& fileId, const QString& scanFilter);
@@ -141,10 +141,10 @@ public:
 
     // --- view captions and cursor cells ---
     QString viewCaption(const ReportViewEntry& entry);
-    static QString quantityLabel(const CellSpec& spec);
-    static QString cursorNameText(const CellSpec& spec, zel::session::Cursor* cursor, bool longForm);
-    QString cursorValueText(const CellSpec& spec, zel::session::Cursor* cursor);
-    zel::param::Leaf* cursorValueLeaf(const CellSpec& spec, zel::session::Cursor* cursor);
+    static QString quantityLabel(const CellChoice& choice);
+    static QString cursorNameText(const CellChoice& choice, zel::session::Cursor* cursor, bool longForm);
+    QString cursorValueText(const CellChoice& choice, zel::session::Cursor* cursor);
+    zel::param::Leaf* cursorValueLeaf(const CellChoice& choice, zel::session::Cursor* cursor);
     static void padTableColumns(ReportTable& table);
 
     // --- cursor tables ---
@@ -228,7 +228,7 @@ private:
     zel::session::Session* session() const;
     zel::session::Cursor* cursorNamed(const QString& name) const;
     zel::session::View2dData* viewOf(const ReportViewEntry& entry) const;
-    zel::session::CursorPos* positionOf(const CellSpec& spec, zel::session::Cursor* cursor) const;
+    zel::session::CursorPos* positionOf(const CellChoice& choice, zel::session::Cursor* cursor) const;
     // The vertical and horizontal distance between the cursor's points 0 and
     // 1 in a pattern of the form "%1 %3, %2 %4".
     QString deltaText(zel::session::Cursor* cursor, const char* pattern) const;

@@ -139,7 +139,7 @@ QString YReportMaker::viewCaption(const ReportViewEntry& entry)
     return caption;
 }
 
-QString YReportMaker::quantityLabel(const CellSpec& spec)
+QString YReportMaker::quantityLabel(const CellChoice& choice)
 {
     static const char* const titles[] = {nullptr,
                                          QT_TRANSLATE_NOOP("ReportMsg", "BPL"),
@@ -159,19 +159,19 @@ QString YReportMaker::quantityLabel(const CellSpec& spec)
                                          QT_TRANSLATE_NOOP("ReportMsg", "Ref Ampl"),
                                          QT_TRANSLATE_NOOP("ReportMsg", "Ref dB"),
                                          QT_TRANSLATE_NOOP("ReportMsg", "Delta")};
-    if (spec.quantity < 1 || spec.quantity > 17)
+    if (choice.quantity < 1 || choice.quantity > 17)
         return QCoreApplication::translate("ReportMsg", "---");
-    if (spec.quantity == 4 && (spec.selector == 5 || spec.selector == 6))
+    if (choice.quantity == 4 && (choice.selector == 5 || choice.selector == 6))
         return QCoreApplication::translate("ReportMsg", "Peak");
-    return reportText(titles[spec.quantity]);
+    return reportText(titles[choice.quantity]);
 }
 
-QString YReportMaker::cursorNameText(const CellSpec& spec, session::Cursor* cursor, bool longForm)
+QString YReportMaker::cursorNameText(const CellChoice& choice, session::Cursor* cursor, bool longForm)
 {
     param::Transaction guard(true);
     const QString shortName = reports::valueOf(cursor->shortName()).toString();
     const QString longName = reports::valueOf(cursor->longName()).toString();
-    switch (spec.selector) {
+    switch (choice.selector) {
     case 0:
         return longForm ? longName + QStringLiteral(" (") + shortName + QStringLiteral(")") : shortName;
     case 1:
@@ -189,13 +189,13 @@ QString YReportMaker::cursorNameText(const CellSpec& spec, session::Cursor* curs
     }
 }
 
-session::CursorPos* YReportMaker::positionOf(const CellSpec& spec, session::Cursor* cursor) const
+session::CursorPos* YReportMaker::positionOf(const CellChoice& choice, session::Cursor* cursor) const
 {
     // A selector naming a point that the cursor does not have reads as none.
     auto point = [cursor](int i) -> session::CursorPos* {
         return i < cursor->points()->count() ? (*cursor->points())[i] : nullptr;
     };
-    switch (spec.selector) {
+    switch (choice.selector) {
     case 0:
     case 1:
         return point(0);
@@ -216,14 +216,14 @@ session::CursorPos* YReportMaker::positionOf(const CellSpec& spec, session::Curs
     }
 }
 
-param::Leaf* YReportMaker::cursorValueLeaf(const CellSpec& spec, session::Cursor* cursor)
+param::Leaf* YReportMaker::cursorValueLeaf(const CellChoice& choice, session::Cursor* cursor)
 {
     param::Transaction guard(true);
-    session::CursorPos* p = positionOf(spec, cursor);
+    session::CursorPos* p = positionOf(choice, cursor);
     if (!p)
         return nullptr;
     param::Param* leaf = nullptr;
-    switch (spec.quantity) {
+    switch (choice.quantity) {
     case 1:
         leaf = p->metalPath();
         break;
@@ -257,17 +257,17 @@ param::Leaf* YReportMaker::cursorValueLeaf(const CellSpec& spec, session::Cursor
     case 14:
     case 15:
     case 16: {
-        if (spec.selector != 5)
+        if (choice.selector != 5)
             return nullptr;
         config::Scan* scan = scanOrNull(cursor);
         const bool dgs = scanFlag(scan, "dgsActive");
         const bool referenced = dgs || scanFlag(scan, "dacActive") || scanFlag(scan, "tcg/active");
         auto* peak = static_cast<session::Peak*>(p);
-        if (spec.quantity == 14 && dgs)
+        if (choice.quantity == 14 && dgs)
             leaf = peak->ers();
-        else if (spec.quantity == 15 && referenced)
+        else if (choice.quantity == 15 && referenced)
             leaf = peak->refAmplitude();
-        else if (spec.quantity == 16 && referenced)
+        else if (choice.quantity == 16 && referenced)
             leaf = peak->refDb();
         break;
     }
@@ -297,18 +297,18 @@ QString YReportMaker::deltaText(session::Cursor* cursor, const char* pattern) co
              reports::unitSymbol(v0), reports::unitSymbol(h0));
 }
 
-QString YReportMaker::cursorValueText(const CellSpec& spec, session::Cursor* cursor)
+QString YReportMaker::cursorValueText(const CellChoice& choice, session::Cursor* cursor)
 {
     param::Transaction guard(true);
-    if (spec.quantity == 17)
+    if (choice.quantity == 17)
         return deltaText(cursor, QT_TRANSLATE_NOOP("ReportMsg", "%1 %3, %2 %4"));
-    if (!positionOf(spec, cursor))
+    if (!positionOf(choice, cursor))
         return QCoreApplication::translate("ReportMsg", "N/A");
-    if (spec.quantity == 1 && cursor->kind() == 4) {
+    if (choice.quantity == 1 && cursor->kind() == 4) {
         param::Leaf* length = reports::uiLeafOf(cursor->abs3dLength());
         return QCoreApplication::translate("ReportMsg", "L: %1").arg(length ? length->contentsString() : QString());
     }
-    param::Leaf* leaf = cursorValueLeaf(spec, cursor);
+    param::Leaf* leaf = cursorValueLeaf(choice, cursor);
     return leaf ? leaf->contentsString() : QCoreApplication::translate("ReportMsg", "N/A");
 }
 

@@ -21,7 +21,7 @@ using namespace zel;
 
 namespace {
 
-using Spec = YReportMaker::CellSpec;
+using Choice = YReportMaker::CellChoice;
 
 int pointQty(session::Cursor* cursor)
 {
@@ -33,7 +33,7 @@ bool isExtractor(session::Cursor* cursor)
     return reports::valueOf(cursor->isExtractor()).toBool();
 }
 
-// The first column whose spec shows the quantity; -1 when none.
+// The first column whose choice shows the quantity; -1 when none.
 int columnOf(const YReportMaker::ViewLayout& layout, int quantity)
 {
     for (int i = 0; i < layout.columns.size(); ++i) {
@@ -67,7 +67,7 @@ void YReportMaker::fillViewLayouts()
     };
     ViewLayout sector;
     sector.columns = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 5}, {0, 6}, {5, 4}, {5, 17}};
-    const QList<Spec> sectorCartesian{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {5, 4}};
+    const QList<Choice> sectorCartesian{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {5, 4}};
     sector.cells.insert(1, sectorCartesian);
     sector.cells.insert(11, sectorCartesian);
     sector.cells.insert(3, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 5}, {0, 6}, {5, 4}});
@@ -77,8 +77,8 @@ void YReportMaker::fillViewLayouts()
 
     ViewLayout ascan;
     ascan.columns = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 15}, {0, 16}, {0, 14}};
-    const QList<Spec> ascanCartesian{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}};
-    const QList<Spec> ascanGate{{0, 0}, {0, 4}, {5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 15}, {5, 16}, {5, 14}};
+    const QList<Choice> ascanCartesian{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}};
+    const QList<Choice> ascanGate{{0, 0}, {0, 4}, {5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 15}, {5, 16}, {5, 14}};
     ascan.cells.insert(1, ascanCartesian);
     ascan.cells.insert(11, ascanCartesian);
     for (int gate : {5, 13, 14, 15})
@@ -87,28 +87,28 @@ void YReportMaker::fillViewLayouts()
 
     ViewLayout top;
     top.columns = {{0, 0}, {0, 3}, {0, 9}, {0, 7}, {0, 10}, {0, 4}};
-    const QList<Spec> topCartesian{{0, 0}, {0, 9}, {0, 7}, {0, 10}, {0, 3}, {5, 4}};
+    const QList<Choice> topCartesian{{0, 0}, {0, 9}, {0, 7}, {0, 10}, {0, 3}, {5, 4}};
     top.cells.insert(1, topCartesian);
     top.cells.insert(11, topCartesian);
     add({7, 14, 21, 25, 28, 36, 37, 40, 41}, top);
 
     ViewLayout end;
     end.columns = {{0, 0}, {0, 2}, {0, 9}, {0, 7}, {0, 10}, {0, 4}};
-    const QList<Spec> endCartesian{{0, 0}, {0, 2}, {0, 9}, {0, 7}, {0, 10}, {5, 4}};
+    const QList<Choice> endCartesian{{0, 0}, {0, 2}, {0, 9}, {0, 7}, {0, 10}, {5, 4}};
     end.cells.insert(1, endCartesian);
     end.cells.insert(11, endCartesian);
     add({16, 20, 29}, end);
 
     ViewLayout bscan;
     bscan.columns = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 9}, {0, 7}, {0, 10}, {0, 5}, {0, 4}};
-    const QList<Spec> bscanCartesian{{0, 0}, {0, 5}, {0, 1}, {0, 2}, {0, 3}, {0, 9}, {0, 7}, {0, 10}, {5, 4}};
+    const QList<Choice> bscanCartesian{{0, 0}, {0, 5}, {0, 1}, {0, 2}, {0, 3}, {0, 9}, {0, 7}, {0, 10}, {5, 4}};
     bscan.cells.insert(1, bscanCartesian);
     bscan.cells.insert(11, bscanCartesian);
     add({2, 4, 5, 6, 8, 18, 22, 24, 26}, bscan);
 
     ViewLayout tofd;
     tofd.columns = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 9}, {0, 7}, {0, 10}, {5, 4}};
-    const QList<Spec> tofdCartesian{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 9}, {0, 7}, {0, 10}, {5, 4}};
+    const QList<Choice> tofdCartesian{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 9}, {0, 7}, {0, 10}, {5, 4}};
     for (int type : {1, 9, 11})
         tofd.cells.insert(type, tofdCartesian);
     add({23, 27, 31}, tofd);
@@ -149,8 +149,8 @@ bool YReportMaker::drawViewCursorTable(const ReportViewEntry& entry, int width, 
 void YReportMaker::addViewTableTitles(ReportTable& table, const ReportViewEntry& entry, const ViewLayout& layout)
 {
     const QString caption = viewCaption(entry);
-    for (const CellSpec& spec : layout.columns)
-        table.append({spec.quantity == 0 ? caption : quantityLabel(spec)});
+    for (const CellChoice& choice : layout.columns)
+        table.append({choice.quantity == 0 ? caption : quantityLabel(choice)});
     padTableColumns(table);
 }
 
@@ -163,15 +163,15 @@ void YReportMaker::addViewTableRows(ReportTable& table, const ReportViewEntry& e
         const auto cells = layout.cells.constFind(cursor->kind());
         if (cells == layout.cells.constEnd())
             continue;
-        for (const CellSpec& spec : *cells) {
-            if (spec.quantity == 0) {
+        for (const CellChoice& choice : *cells) {
+            if (choice.quantity == 0) {
                 padTableColumns(table);
-                table[0].append(cursorNameText(spec, cursor, true));
+                table[0].append(cursorNameText(choice, cursor, true));
                 continue;
             }
-            const int column = columnOf(layout, spec.quantity);
+            const int column = columnOf(layout, choice.quantity);
             if (column >= 0)
-                table[column].append(cursorValueText(spec, cursor));
+                table[column].append(cursorValueText(choice, cursor));
         }
         padTableColumns(table);
     }
@@ -210,18 +210,18 @@ void YReportMaker::addDeltaRow(ReportTable& table, const ViewLayout& layout, ses
     const auto cells = layout.cells.constFind(a->kind());
     if (cells == layout.cells.constEnd())
         return;
-    for (const CellSpec& spec : *cells) {
-        if (spec.quantity == 0) {
+    for (const CellChoice& choice : *cells) {
+        if (choice.quantity == 0) {
             padTableColumns(table);
             table[0].append(QCoreApplication::translate("ReportMsg", "Delta (%1-%2)")
-                                .arg(cursorNameText(spec, a, false), cursorNameText(spec, b, false)));
+                                .arg(cursorNameText(choice, a, false), cursorNameText(choice, b, false)));
             continue;
         }
-        const int column = columnOf(layout, spec.quantity);
+        const int column = columnOf(layout, choice.quantity);
         if (column < 0)
             continue;
-        param::Leaf* la = cursorValueLeaf(spec, a);
-        param::Leaf* lb = cursorValueLeaf(spec, b);
+        param::Leaf* la = cursorValueLeaf(choice, a);
+        param::Leaf* lb = cursorValueLeaf(choice, b);
         bool okA = false;
         bool okB = false;
         const double va = la ? la->valueString().toDouble(&okA) : 0.0;

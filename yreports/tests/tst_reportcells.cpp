@@ -12,7 +12,7 @@
 namespace reporttest {
 namespace {
 
-using Spec = YReportMaker::CellSpec;
+using Choice = YReportMaker::CellChoice;
 
 const QString kFiller = QStringLiteral("    ---   ");
 
@@ -121,7 +121,7 @@ TEST_F(ReportCellsTest, CellTextsFollowTheSelectorAndTheQuantity)
     const struct Case {
         const char* name;
         Cursor* cursor;
-        Spec spec;
+        Choice choice;
         QString value;
     } cases[] = {
         {"title cell", c1, {0, 0}, na},
@@ -147,7 +147,7 @@ TEST_F(ReportCellsTest, CellTextsFollowTheSelectorAndTheQuantity)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(mMaker->cursorValueText(c.spec, c.cursor), c.value);
+        EXPECT_EQ(mMaker->cursorValueText(c.choice, c.cursor), c.value);
     }
     EXPECT_EQ(mMaker->cursorValueLeaf({0, 1}, freehand), point(freehand, 0)->metalPath()->uiLeaf());
 
@@ -161,7 +161,7 @@ TEST_F(ReportCellsTest, CellTextsFollowTheSelectorAndTheQuantity)
 
     const struct Name {
         Cursor* cursor;
-        Spec spec;
+        Choice choice;
         bool longForm;
         const char* text;
     } names[] = {
@@ -172,14 +172,14 @@ TEST_F(ReportCellsTest, CellTextsFollowTheSelectorAndTheQuantity)
         {c1, {7, 0}, true, "---"},
     };
     for (const Name& n : names)
-        EXPECT_EQ(YReportMaker::cursorNameText(n.spec, n.cursor, n.longForm), QLatin1String(n.text));
+        EXPECT_EQ(YReportMaker::cursorNameText(n.choice, n.cursor, n.longForm), QLatin1String(n.text));
     const struct Title {
-        Spec spec;
+        Choice choice;
         const char* title;
     } labels[] = {{{0, 4}, "Amplitude"}, {{5, 4}, "Peak"}, {{6, 4}, "Peak"}, {{0, 16}, "Ref dB"},
                   {{0, 17}, "Delta"},    {{0, 0}, "---"},  {{0, 18}, "---"}};
     for (const Title& t : labels)
-        EXPECT_EQ(YReportMaker::quantityLabel(t.spec), QLatin1String(t.title));
+        EXPECT_EQ(YReportMaker::quantityLabel(t.choice), QLatin1String(t.title));
 
     YReportMaker::ReportTable table{{"a"}, {"a", "b", "c"}, {"a", "b"}};
     YReportMaker::padTableColumns(table);
