@@ -34,6 +34,10 @@ protected:
         auto* leaf = static_cast<param::Leaf*>((*view->viewEntry()->options())[QLatin1String(name)]);
         leaf->setVariantValue(value);
     }
+    static param::Leaf* leafOf(param::Param* parent, const char* name)
+    {
+        return static_cast<param::Leaf*>((*parent)[QLatin1String(name)]);
+    }
 };
 
 TEST_F(YViewCore, TheEntryAppearsTypeLockedAndTheOwnMasterCursorGoesWithTheView)
@@ -459,6 +463,68 @@ TEST_F(YViewCore, AxesUnitsAndMirroringFollowTheOrientation)
     codes.clear();
     view.setOrientation(2, false);
     EXPECT_TRUE(codes.empty());
+}
+
+// A view kind placed on the index axis alone (or on both encoder axes), which
+// counts its display clears.
+class IndexLineView : public TestNcView
+{
+public:
+    using TestNcView::TestNcView;
+    QList<ViewPositionAxis> positionAxes() const override
+    {
+        QList<ViewPositionAxis> axes;
+        ViewPositionAxis index;
+        index.axisKind = enums::Axis::IndexEncoder;
+        axes << index;
+        if (withScanAxis) {
+            ViewPositionAxis scan;
+            scan.axisKind = enums::Axis::ScanEncoder;
+            axes << scan;
+        }
+        return axes;
+    }
+    void clearDisplay() override { ++clears; }
+    bool withScanAxis = false;
+    int clears = 0;
+};
+
+TEST_F(YViewCore, ALiveIndexLineChangeClearsTheView)
+{
+    config::File* file = openFile(QStringLiteral("indexline"));
+    double first = 0.0, step = 0.0;
+    {
+        Transaction guard;
+        auto* axis = file->config()->encoders()->indexAxis();
+        ASSERT_TRUE(leafOf(axis, "step")->setVariantValue(1.0));
+        first = leafOf(axis, "firstFramePos")->variantValue().toDouble();
+        step = axis->usableStep();
+    }
+    ASSERT_GT(step, 0.0);
+    IndexLineView view(file->objectName(), scanOf(file));
+    // Positions in steps from the first frame: each frame's line reaches
+    // half a step to either side.
+    struct Case { const char* what; double from; double to; bool scanAxis; bool analysed; bool cleared; };
+    const Case cases[] = {
+        {"the same line", 0.1, 0.4, false, false, false},
+        {"the next line", 0.1, 1.1, false, false, true},
+        {"across half a step", 0.4, 0.6, false, false, true},
+        {"around the next frame", 0.6, 1.4, false, false, false},
+        {"a view on the scan axis too", 0.1, 1.1, true, false, false},
+        {"an analysed file", 0.1, 1.1, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view.withScanAxis = c.scanAxis;
+        view.mScan.mAnalysis = c.analysed;
+        view.mScan.mIndexAxis.position = first + c.from * step;
+        resizeColorBuffer(view.mData, 10, 0xFF0000FF);
+        view.clears = 0;
+        view.setEncoderPositions(first + c.to * step, 0.0, 0.0);
+        EXPECT_EQ(view.clears, c.cleared ? 1 : 0);
+        EXPECT_EQ(view.mData.mColorBufferSize, c.cleared ? 0 : 10);
+        EXPECT_EQ(view.mScan.mIndexAxis.position, first + c.to * step);
+    }
 }
 
 TEST_F(YViewCore, ThePaletteTableEndsWithTheSpecialColoursAndFallsBackToRainbow)
