@@ -12,6 +12,7 @@
 #include "config/file.h"
 #include "config/filelist.h"
 #include "config/geometry/probe.h"
+#include "config/inspection/encoder.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/geometry/part.h"
 #include "config/inspection/inspection.h"
@@ -1620,10 +1621,10 @@ void YView::setEncoderPositions(double index, double scan, double third)
         bool otherLine = false;
         {
             Transaction guard(true);
-            Param* indexAxis = (*config()->encoders())[QStringLiteral("indexAxis")];
-            const double step = numberOf(indexAxis, "step");
-            auto bin = [step](double v) { return std::abs(step) < 1e-12 ? 0 : qint64(std::floor(v / step)); };
-            otherLine = bin(mScan.mIndexAxis.position) != bin(index);
+            // The encoder's own grid: a frame's line reaches half a step to
+            // either side of it.
+            const zel::config::EncodersConfig::Encoder* indexAxis = config()->encoders()->indexAxis();
+            otherLine = indexAxis->frameIndexAt(mScan.mIndexAxis.position) != indexAxis->frameIndexAt(index);
         }
         if (otherLine)
             clearLockedBuffer();

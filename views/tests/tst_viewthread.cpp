@@ -4,6 +4,7 @@
 
 #include "datasource/slice/slice.h"
 #include "views/draw/ydraw2d.h"
+#include "vorl/emu.h"
 
 #include <QElapsedTimer>
 
@@ -135,10 +136,27 @@ TEST_F(ViewThreadTest, ABoundedPlayOnTheEmulatorRepaintsPerFrame)
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
 }
 
-TEST_F(ViewThreadTest, TheLiveFilterDrawsTheDevicesFramesAndDropsTheEmptyOne)
+// A view whose encoded flag the live-filter test sets.
+class FilterView : public TestNcView
+{
+public:
+    using TestNcView::TestNcView;
+    void setEncoded(bool encoded) { mEncoded = encoded; }
+};
+
+// Hands out the device a test chooses for the frames it makes.
+class FilterFrameOwner : public session::FrameOwner
+{
+public:
+    void frameReleased(quint64) override {}
+    vorl::Device* frameDevice() const override { return device; }
+    vorl::Device* device = nullptr;
+};
+
+TEST_F(ViewThreadTest, TheLiveFilterDrawsOnlyTheLatestValidFrameOfATriggeringDevice)
 {
     config::File* file = openFile(QStringLiteral("filter"), 16, 256, 100.0);
-    TestNcView* view = makeView(file);
+    FilterView* view = makeView<FilterView>(file);
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
     ASSERT_TRUE(waitForRenders(view, 2, 10000));
     ViewThread* thread = view->viewThread();
@@ -151,20 +169,59 @@ TEST_F(ViewThreadTest, TheLiveFilterDrawsTheDevicesFramesAndDropsTheEmptyOne)
         },
         Qt::BlockingQueuedConnection);
     settle(view);
-    struct Case { const char* what; session::Frame frame; int rendered; };
+    const session::Frame current = s->currentFrame();
+    vorl::Device* triggering = current.device();
+    ASSERT_NE(triggering, nullptr);
+    ASSERT_EQ(triggering->status(), vorl::Device::Triggering);
+    vorl::Emu idle(QStringLiteral("emu-filter-idle"), triggering->hwName());
+    vorl::Emu stopping(QStringLiteral("emu-filter-stopping"), triggering->hwName());
+    stopping.setStatus(vorl::Device::Stopping);
+
+    // Copies of the device's frame, the second with header byte 48 cleared.
+    const QByteArray valid(current.data().data(), int(current.data().size()));
+    ASSERT_GT(valid.size(), 48);
+    ASSERT_NE(valid[48], '\0');
+    QByteArray unmarked = valid;
+    unmarked[48] = '\0';
+    FilterFrameOwner owner;
+    auto link = std::make_shared<session::FrameLink>();
+    link->owner = &owner;
+    quint64 nextId = current.id() + 1000;
+    auto frameOf = [&](const QByteArray& bytes) {
+        return session::Frame(new session::FrameData(
+            nextId++, vorl::FrameData(bytes.constData(), quint32(bytes.size())), link));
+    };
+
+    struct Case { const char* what; bool encoded; bool empty; vorl::Device* device; bool marked; bool superseded; int rendered; };
     const Case cases[] = {
-        {"the device's frame", s->currentFrame(), 1},
-        {"id 0", session::Frame(), 0},
+        {"a valid frame", false, false, triggering, true, false, 1},
+        {"id 0", false, true, triggering, true, false, 0},
+        {"an idle device", false, false, &idle, true, false, 0},
+        {"a stopping device", false, false, &stopping, true, false, 0},
+        {"no device", false, false, nullptr, true, false, 0},
+        {"header byte 48 = 0", false, false, triggering, false, false, 0},
+        {"superseded, not encoded", false, false, triggering, true, true, 1},
+        {"superseded, encoded", true, false, triggering, true, true, 0},
+        {"latest, encoded", true, false, triggering, true, false, 1},
+        {"id 0, encoded", true, true, triggering, true, false, 0},
+        {"an idle device, encoded", true, false, &idle, true, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        owner.device = c.device;
+        session::Frame frame = c.empty ? session::Frame() : frameOf(c.marked ? valid : unmarked);
+        if (c.superseded)
+            frame.setNext(frameOf(valid));
+        view->setEncoded(c.encoded);
         const int before = thread->renderCount();
-        const session::Frame frame = c.frame;
         QMetaObject::invokeMethod(thread, [thread, frame] { thread->executePipelineLive(frame); },
             Qt::BlockingQueuedConnection);
         EXPECT_EQ(thread->renderCount(), before + c.rendered);
     }
+    view->setEncoded(false);
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+    // The steps may keep the last frame's bytes: the view goes before them.
+    destroy(view);
 }
 
 // Throws from a render hook (view thread) and from a settings builder (a

@@ -4,9 +4,12 @@
 #include "viewfixture.h"
 
 #include "config/geometry/part.h"
+#include "config/geometry/probelist.h"
+#include "config/geometry/probemono.h"
 #include "config/inspection/encoder.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
+#include "config/scans/tofd.h"
 #include "datasource/steps/stepcreator.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
@@ -33,6 +36,10 @@ protected:
         Transaction guard;
         auto* leaf = static_cast<param::Leaf*>((*view->viewEntry()->options())[QLatin1String(name)]);
         leaf->setVariantValue(value);
+    }
+    static param::Leaf* leafOf(param::Param* parent, const char* name)
+    {
+        return static_cast<param::Leaf*>((*parent)[QLatin1String(name)]);
     }
 };
 
@@ -328,25 +335,56 @@ TEST_F(YViewCore, StopToPausePushesTheSettingsAndStopToPlayNotifiesEight)
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
 }
 
-TEST_F(YViewCore, TheTimeBasedFramesOfARecordedFileGiveTheScanPositions)
+TEST_F(YViewCore, TheFramesOfARecordedFileGiveTheScanPositions)
 {
     config::File* file = dataFile(QStringLiteral("runtime"), 200, 4, 64);
     TestNcView* view = makeView(file, 64, 32);
     ASSERT_TRUE(waitForRenders(view));
-    {
-        Transaction guard;
-        auto* start = static_cast<param::Leaf*>((*view->viewEntry()->options())[QStringLiteral("frameStart")]);
-        ASSERT_TRUE(start->setVariantValue(10));
+    // Time based: frames from the first shown one. Encoded: the grid's first
+    // frame, then one step per frame.
+    struct Case { const char* what; int setup; double start; double step; double first; double last; };
+    const Case cases[] = {
+        {"time based", 0, 0.0, 1.0, 10.0, 110.0},
+        {"encoded", 1, 5.0, 2.0, 25.0, 223.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->mScan.mFirstFrame = -1;
+        {
+            Transaction guard;
+            param::Param* encoders = file->config()->encoders();
+            param::Param* axis = (*encoders)[QStringLiteral("scanAxis")];
+            param::Param* options = view->viewEntry()->options();
+            // A value already held is not set again: the read-backs tell.
+            leafOf(axis, "step")->setVariantValue(c.step);
+            leafOf(axis, "distance")->setVariantValue(400.0);
+            leafOf(axis, "start")->setVariantValue(c.start);
+            // With frames covering cells the first one lies half a step on.
+            const double shift = leafOf(axis, "firstFramePos")->variantValue().toDouble() - c.start;
+            if (shift != 0.0)
+                leafOf(axis, "start")->setVariantValue(c.start - shift);
+            leafOf(encoders, "setup")->setVariantValue(uint(c.setup));
+            ASSERT_EQ(leafOf(axis, "step")->variantValue().toDouble(), c.step);
+            // The range is the frame count over the zoom: a zoom of the
+            // count shows 100 frames.
+            leafOf(options, "zoom")->setVariantValue(100.0);
+            const double frames = leafOf(options, "frameRange")->variantValue().toDouble();
+            ASSERT_GE(frames, 110.0);
+            leafOf(options, "zoom")->setVariantValue(frames);
+            ASSERT_EQ(leafOf(options, "frameRange")->variantValue().toInt(), 100);
+            leafOf(options, "frameStart")->setVariantValue(10);
+            ASSERT_EQ(leafOf(options, "frameStart")->variantValue().toInt(), 10);
+        }
+        if (c.setup != 0) {
+            Transaction guard(true);
+            ASSERT_EQ(leafOf(file->config()->encoders()->scanAxis(), "firstFramePos")->variantValue().toDouble(), c.start);
+        }
+        // The changed leaves reach the handler through the subscriptions.
+        ASSERT_TRUE(waitUntil([&] { return view->mScan.mFirstFrame == 10; }));
+        EXPECT_EQ(view->mScan.mScanAxis.start, c.first);
+        EXPECT_EQ(view->mScan.mScanAxis.end, c.last);
+        EXPECT_EQ(view->mScan.mFrameCount, 100);
     }
-    int range = 0;
-    ASSERT_TRUE(waitUntil([&] { return view->mScan.mFirstFrame == 10; }));
-    {
-        Transaction guard(true);
-        range = (*view->viewEntry()->options())[QStringLiteral("frameRange")]->variantValue().toInt();
-    }
-    EXPECT_EQ(view->mScan.mScanAxis.start, 10.0);
-    EXPECT_EQ(view->mScan.mScanAxis.end, 10.0 + range);
-    EXPECT_EQ(view->mScan.mFrameCount, range);
 }
 
 TEST_F(YViewCore, AMergedKindExecutesOnceHalfASecondAfterABurstOfChanges)
@@ -459,6 +497,103 @@ TEST_F(YViewCore, AxesUnitsAndMirroringFollowTheOrientation)
     codes.clear();
     view.setOrientation(2, false);
     EXPECT_TRUE(codes.empty());
+}
+
+// A view kind placed on the index axis alone (or on both encoder axes), which
+// counts its display clears.
+class IndexLineView : public TestNcView
+{
+public:
+    using TestNcView::TestNcView;
+    QList<ViewPositionAxis> positionAxes() const override
+    {
+        QList<ViewPositionAxis> axes;
+        ViewPositionAxis index;
+        index.axisKind = enums::Axis::IndexEncoder;
+        axes << index;
+        if (withScanAxis) {
+            ViewPositionAxis scan;
+            scan.axisKind = enums::Axis::ScanEncoder;
+            axes << scan;
+        }
+        return axes;
+    }
+    void clearDisplay() override { ++clears; }
+    bool withScanAxis = false;
+    int clears = 0;
+};
+
+TEST_F(YViewCore, ALiveIndexLineChangeClearsTheView)
+{
+    config::File* file = openFile(QStringLiteral("indexline"));
+    double first = 0.0, step = 0.0;
+    {
+        Transaction guard;
+        auto* axis = file->config()->encoders()->indexAxis();
+        ASSERT_TRUE(leafOf(axis, "step")->setVariantValue(1.0));
+        first = leafOf(axis, "firstFramePos")->variantValue().toDouble();
+        step = axis->usableStep();
+    }
+    ASSERT_GT(step, 0.0);
+    IndexLineView view(file->objectName(), scanOf(file));
+    // Positions in steps from the first frame: each frame's line reaches
+    // half a step to either side.
+    struct Case { const char* what; double from; double to; bool scanAxis; bool analysed; bool cleared; };
+    const Case cases[] = {
+        {"the same line", 0.1, 0.4, false, false, false},
+        {"the next line", 0.1, 1.1, false, false, true},
+        {"across half a step", 0.4, 0.6, false, false, true},
+        {"around the next frame", 0.6, 1.4, false, false, false},
+        {"a view on the scan axis too", 0.1, 1.1, true, false, false},
+        {"an analysed file", 0.1, 1.1, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view.withScanAxis = c.scanAxis;
+        view.mScan.mAnalysis = c.analysed;
+        view.mScan.mIndexAxis.position = first + c.from * step;
+        resizeColorBuffer(view.mData, 10, 0xFF0000FF);
+        view.clears = 0;
+        view.setEncoderPositions(first + c.to * step, 0.0, 0.0);
+        EXPECT_EQ(view.clears, c.cleared ? 1 : 0);
+        EXPECT_EQ(view.mData.mColorBufferSize, c.cleared ? 0 : 10);
+        EXPECT_EQ(view.mScan.mIndexAxis.position, first + c.to * step);
+    }
+}
+
+TEST_F(YViewCore, ATofdScanPassesItsLateralWaveRemoval)
+{
+    config::File* file = openFile(QStringLiteral("tofd"));
+    config::TOFD* tofd = nullptr;
+    {
+        Transaction guard;
+        auto* probes = file->config()->probes();
+        probes->addNamedChild(QStringLiteral("tx"), config::ProbeMono::staticClassName());
+        probes->addNamedChild(QStringLiteral("rx"), config::ProbeMono::staticClassName());
+        tofd = static_cast<config::TOFD*>(
+            file->config()->scans()->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
+        tofd->probeNameTx()->setValue(QStringLiteral("tx"));
+        tofd->probeNameRx()->setValue(QStringLiteral("rx"));
+        ASSERT_TRUE(tofd->lwRemovalActive()->setVariantValue(true));
+        // The indicators follow the removal; set again, they stay.
+        tofd->lwRemovalIndicators()->setVariantValue(true);
+        ASSERT_TRUE(tofd->lwRemovalIndicators()->variantValue().toBool());
+        ASSERT_TRUE(tofd->lwRemovalThreshold()->setVariantValue(40.0));
+        const double start = tofd->lwRemovalZoneStart()->variantValue().toDouble();
+        ASSERT_TRUE(tofd->lwRemovalZoneStart()->setVariantValue(start + 0.5));
+        ASSERT_TRUE(tofd->lwRemovalZoneRange()->setVariantValue(1.0));
+    }
+    TestNcView view(file->objectName(), QStringLiteral("tofd"));
+    Transaction guard;
+    ASSERT_EQ(tofd->classType(), 3);
+    zel::datasource::TransformerSettings t;
+    view.transformerSettings(guard, t);
+    EXPECT_TRUE(t.lwRemovalActive);
+    EXPECT_TRUE(t.lWRemovalIndicators);
+    EXPECT_EQ(t.lwRemovalThreshold, 40.0);
+    EXPECT_EQ(t.lwRemovalZoneStart, tofd->lwRemovalZoneStart()->variantValue().toDouble());
+    EXPECT_EQ(t.lwRemovalZoneRange, 1.0);
+    EXPECT_NE(t.lwRemovalZoneStart, 0.0);
 }
 
 TEST_F(YViewCore, ThePaletteTableEndsWithTheSpecialColoursAndFallsBackToRainbow)
