@@ -41,8 +41,9 @@ TEST_F(ViewThreadTest, ACumulatedRedrawWithoutSlicesRunsAFullPass)
     settle(view);
     // With the slice kept, the redraw reads no file.
     const int passes = view->viewThread()->passCount();
-    QMetaObject::invokeMethod(view->viewThread(), "requestCumulatedSlicesExec", Qt::QueuedConnection);
-    ASSERT_TRUE(waitForRenders(view));
+    ASSERT_TRUE(rendersAfter(view, [&] {
+        QMetaObject::invokeMethod(view->viewThread(), "requestCumulatedSlicesExec", Qt::QueuedConnection);
+    }));
     EXPECT_EQ(view->viewThread()->passCount(), passes);
 }
 
@@ -257,8 +258,7 @@ TEST_F(ViewThreadTest, NoExceptionLeavesASlotOrAQueuedCall)
     EXPECT_NE(errors.find("render hook failed"), std::string::npos) << errors;
     EXPECT_FALSE(view->isRendering());
     view->throwing = false;
-    view->updateViewThreadSettings();
-    EXPECT_TRUE(waitForRenders(view));
+    EXPECT_TRUE(rendersAfter(view, [&] { view->updateViewThreadSettings(); }));
 }
 
 } // namespace

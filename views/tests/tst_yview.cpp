@@ -172,8 +172,7 @@ TEST_F(YViewCore, NothingRendersBeforeTheWidgetIsShownOrWhileItIsHidden)
     waitUntil([] { return false; }, 300);
     EXPECT_EQ(view->viewThread()->renderCount(), rendered);
     // Shown again, it pushes its settings (a recorded file is not playing).
-    widgetOf(view)->show();
-    EXPECT_TRUE(waitForRenders(view));
+    EXPECT_TRUE(rendersAfter(view, [&] { widgetOf(view)->show(); }));
 }
 
 TEST_F(YViewCore, ResizesOfOnePixelAreIgnoredAndTheThreadStartsAtTheFirstRealSize)

@@ -167,6 +167,15 @@ protected:
         return waitUntil([&] { return view->viewThread()->renderCount() >= target; }, timeoutMs);
     }
 
+    // Runs `action`, then waits for a render that came after it began: the
+    // view thread may finish one before the call returns.
+    template <class F> bool rendersAfter(YView* view, F&& action, int timeoutMs = 5000)
+    {
+        const int target = view->viewThread()->renderCount() + 1;
+        action();
+        return waitUntil([&] { return view->viewThread()->renderCount() >= target; }, timeoutMs);
+    }
+
     // Runs the event loop until the view has not rendered for 150 ms.
     void settle(YView* view)
     {
