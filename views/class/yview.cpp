@@ -849,92 +849,86 @@ void sizeBuffer(ViewRenderData& data, qint64 count, QRgb fill, const char* what)
 }
 } // namespace
 
+void YView::expectSliceValues(qint64 values, const char* handler)
+{
+    // Only 16-bit slices are checked against the expected byte count.
+    if (mScan.mDataResolution == 1)
+        mSliceBytes.store(checkedSize(values * 2, handler));
+}
+
+void YView::resizeAndClear(qint64 values, QRgb fill, const char* handler)
+{
+    sizeBuffer(mData, values, fill, handler);
+    clearDisplay();
+}
+
 void YView::DataSizeChangedCurve()
 {
-    if (mScan.mDataResolution == 1)
-        mSliceBytes.store(checkedSize(qint64(mScan.mBeamCount) * 2, "DataSizeChangedCurve"));
+    expectSliceValues(qint64(mScan.mBeamCount), "DataSizeChangedCurve");
 }
 
 void YView::DataSizeChangedFrameByBeam()
 {
     const qint64 n = qint64(mScan.mFrameCount) * mScan.mBeamCount;
-    if (mScan.mDataResolution == 1)
-        mSliceBytes.store(checkedSize(n * 2, "DataSizeChangedFrameByBeam"));
+    expectSliceValues(n, "DataSizeChangedFrameByBeam");
     sizeBuffer(mData, n, 0, "DataSizeChangedFrameByBeam");
 }
 
 void YView::DataSizeChangedLineBySample()
 {
     const qint64 n = qint64(mScan.mLineCount) * mScan.mSamplesPerBeam;
-    if (mScan.mDataResolution == 1)
-        mSliceBytes.store(checkedSize(n * 2, "DataSizeChangedLineBySample"));
-    sizeBuffer(mData, n, 0, "DataSizeChangedLineBySample");
-    clearDisplay();
+    expectSliceValues(n, "DataSizeChangedLineBySample");
+    resizeAndClear(n, 0, "DataSizeChangedLineBySample");
 }
 
 void YView::DataSizeChangedFrameBySample()
 {
     const qint64 n = qint64(mScan.mFrameCount) * mScan.mSamplesPerBeam;
-    if (mScan.mDataResolution == 1)
-        mSliceBytes.store(checkedSize(n * 2, "DataSizeChangedFrameBySample"));
-    sizeBuffer(mData, n, 0, "DataSizeChangedFrameBySample");
-    clearDisplay();
+    expectSliceValues(n, "DataSizeChangedFrameBySample");
+    resizeAndClear(n, 0, "DataSizeChangedFrameBySample");
 }
 
 void YView::DataSizeChangedBeamBySample()
 {
     const qint64 n = qint64(mScan.mBeamCount) * mScan.mSamplesPerBeam;
-    if (mScan.mDataResolution == 1)
-        mSliceBytes.store(checkedSize(n * 2, "DataSizeChangedBeamBySample"));
-    sizeBuffer(mData, n, 0, "DataSizeChangedBeamBySample");
-    clearDisplay();
+    expectSliceValues(n, "DataSizeChangedBeamBySample");
+    resizeAndClear(n, 0, "DataSizeChangedBeamBySample");
 }
 
 void YView::DataSizeChangedSampleByBeam()
 {
-    if (mScan.mDataResolution == 1)
-        mSliceBytes.store(checkedSize(qint64(mScan.mSamplesPerBeam) * 2, "DataSizeChangedSampleByBeam"));
-    sizeBuffer(mData, qint64(mScan.mSamplesPerBeam) * mScan.mBeamCount, 0, "DataSizeChangedSampleByBeam");
-    clearDisplay();
+    expectSliceValues(qint64(mScan.mSamplesPerBeam), "DataSizeChangedSampleByBeam");
+    resizeAndClear(qint64(mScan.mSamplesPerBeam) * mScan.mBeamCount, 0, "DataSizeChangedSampleByBeam");
 }
 
 void YView::DataSizeChangedStripes()
 {
-    if (mScan.mDataResolution == 1)
-        mSliceBytes.store(checkedSize(qint64(mData.mStripeCount) * 2, "DataSizeChangedStripes"));
+    expectSliceValues(qint64(mData.mStripeCount), "DataSizeChangedStripes");
     calculateNbBucketStripes();
     mScan.mSamplesPerBeam = mData.mStripeCount;
-    sizeBuffer(mData, qint64(mScan.mFrameCount) * mData.mStripeCount, 0, "DataSizeChangedStripes");
-    clearDisplay();
+    resizeAndClear(qint64(mScan.mFrameCount) * mData.mStripeCount, 0, "DataSizeChangedStripes");
 }
 
 void YView::DataSizeChangedScrollingStripes()
 {
-    if (mScan.mDataResolution == 1)
-        mSliceBytes.store(checkedSize(qint64(mData.mStripeCount) * 2, "DataSizeChangedScrollingStripes"));
+    expectSliceValues(qint64(mData.mStripeCount), "DataSizeChangedScrollingStripes");
     calculateNbBucketStripes();
-    sizeBuffer(mData, qint64(mScan.mBeamCount) * mData.mStripeCount, 0, "DataSizeChangedScrollingStripes");
-    clearDisplay();
+    resizeAndClear(qint64(mScan.mBeamCount) * mData.mStripeCount, 0, "DataSizeChangedScrollingStripes");
 }
 
 void YView::DataSizeChangedStripeFrames()
 {
-    if (mScan.mDataResolution == 1)
-        mSliceBytes.store(
-            checkedSize(qint64(mData.mStripeCount) * mScan.mFrameCount * 2, "DataSizeChangedStripeFrames"));
+    expectSliceValues(qint64(mData.mStripeCount) * mScan.mFrameCount, "DataSizeChangedStripeFrames");
     calculateNbBucketStripes();
     mScan.mSamplesPerBeam = mData.mStripeCount;
-    sizeBuffer(mData, qint64(mScan.mFrameCount) * mData.mStripeCount, 0, "DataSizeChangedStripeFrames");
-    clearDisplay();
+    resizeAndClear(qint64(mScan.mFrameCount) * mData.mStripeCount, 0, "DataSizeChangedStripeFrames");
 }
 
 void YView::DataSizeChangedEncodedFrames()
 {
-    if (mScan.mDataResolution == 1)
-        mSliceBytes.store(checkedSize(qint64(mScan.mSamplesPerBeam) * 2, "DataSizeChangedEncodedFrames"));
-    sizeBuffer(mData, qint64(mScan.mFrameCount) * mScan.mSamplesPerBeam, viewBackground(),
-        "DataSizeChangedEncodedFrames");
-    clearDisplay();
+    expectSliceValues(qint64(mScan.mSamplesPerBeam), "DataSizeChangedEncodedFrames");
+    resizeAndClear(qint64(mScan.mFrameCount) * mScan.mSamplesPerBeam, viewBackground(),
+                   "DataSizeChangedEncodedFrames");
 }
 
 void YView::calculateNbBucketStripes()

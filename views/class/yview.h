@@ -194,6 +194,10 @@ public:
     // ViewHandle.
     double columnValue(int column) const override { return valueAt(column); }
 
+    // Their shared steps: the slice size the live check expects, and the
+    // colour buffer sized and cleared.
+    void expectSliceValues(qint64 values, const char* handler);
+    void resizeAndClear(qint64 values, QRgb fill, const char* handler);
     // The data-size handlers of the view kinds.
     void DataSizeChangedCurve();
     void DataSizeChangedFrameByBeam();
