@@ -178,13 +178,19 @@ void ViewThread::executePipelineLive(zel::session::Frame frame)
     });
 }
 
+void ViewThread::postCoalesced(std::atomic<int>& pending, const char* slot)
+{
+    // Counted before it is queued: only the last of a burst does the work.
+    pending.fetch_add(1);
+    if (!QMetaObject::invokeMethod(this, slot, Qt::QueuedConnection)) {
+        pending.fetch_sub(1);
+        zel::logger::error(QStringLiteral("Can't call %1 slot").arg(QLatin1String(slot)));
+    }
+}
+
 void ViewThread::requestPipelineAnalysisExec()
 {
-    mPendingAnalysisRequests.fetch_add(1);
-    if (!QMetaObject::invokeMethod(this, "executePipelineAnalysis", Qt::QueuedConnection)) {
-        mPendingAnalysisRequests.fetch_sub(1);
-        zel::logger::error(QStringLiteral("Can't call executePipelineAnalysis slot"));
-    }
+    postCoalesced(mPendingAnalysisRequests, "executePipelineAnalysis");
 }
 
 void ViewThread::executePipelineAnalysis()
@@ -202,11 +208,7 @@ void ViewThread::executePipelineAnalysis()
 
 void ViewThread::requestCumulatedSlicesExec()
 {
-    mPendingCumulatedRequests.fetch_add(1);
-    if (!QMetaObject::invokeMethod(this, "executeCumulatorPipelineState", Qt::QueuedConnection)) {
-        mPendingCumulatedRequests.fetch_sub(1);
-        zel::logger::error(QStringLiteral("Can't call executeCumulatorPipelineState slot"));
-    }
+    postCoalesced(mPendingCumulatedRequests, "executeCumulatorPipelineState");
 }
 
 void ViewThread::executeCumulatorPipelineState()

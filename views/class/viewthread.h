@@ -76,6 +76,7 @@ private:
     void postRefreshSize();
     // Runs body; logs what escapes it (no exception leaves a slot).
     void guarded(const char* what, const std::function<void()>& body);
+    void postCoalesced(std::atomic<int>& pending, const char* slot);
 
     YView* mView;
     std::atomic<bool> mDisplayConnected { false };
