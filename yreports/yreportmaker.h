@@ -184,6 +184,8 @@ public:
     bool drawPartSection(int width, int& height, int x, int y);
     bool drawGeometrySection(int width, int& height, int x, int y);
     bool drawScanSections(int width, int& height, int x, int y);
+    using RowsOf = QList<ReportRow> (YReportMaker::*)(const QString& name, QString& title);
+    bool drawNamedSections(const QStringList& names, RowsOf rowsOf, int width, int& height, int x, int y);
     // Two blocks up to 5 rows, three from 6 on (blocks 0); y moves to the
     // section's top, height is its blocks' height.
     bool drawRowsSection(const QString& title, const QList<ReportRow>& rows, int width, int& height, int x, int& y,

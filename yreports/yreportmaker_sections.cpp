@@ -133,12 +133,14 @@ QList<ReportRow> YReportMaker::probeRows(const QString& probeName, QString& titl
     return rows;
 }
 
-bool YReportMaker::drawProbeSections(int width, int& height, int x, int y)
+bool YReportMaker::drawNamedSections(const QStringList& names, RowsOf rowsOf, int width, int& height, int x,
+                                     int y)
 {
+    // One section per name, 5 below each other; height is the last one's.
     height = 0;
-    for (const QString& name : mProbeNames) {
+    for (const QString& name : names) {
         QString title;
-        const QList<ReportRow> rows = probeRows(name, title);
+        const QList<ReportRow> rows = (this->*rowsOf)(name, title);
         int h = 0;
         drawRowsSection(title, rows, width, h, x, y);
         if (h > 0) {
@@ -147,6 +149,11 @@ bool YReportMaker::drawProbeSections(int width, int& height, int x, int y)
         }
     }
     return true;
+}
+
+bool YReportMaker::drawProbeSections(int width, int& height, int x, int y)
+{
+    return drawNamedSections(mProbeNames, &YReportMaker::probeRows, width, height, x, y);
 }
 
 QList<ReportRow> YReportMaker::wedgeRows(const QString& probeName, QString& title)
@@ -190,18 +197,7 @@ QList<ReportRow> YReportMaker::wedgeRows(const QString& probeName, QString& titl
 
 bool YReportMaker::drawWedgeSections(int width, int& height, int x, int y)
 {
-    height = 0;
-    for (const QString& name : mProbeNames) {
-        QString title;
-        const QList<ReportRow> rows = wedgeRows(name, title);
-        int h = 0;
-        drawRowsSection(title, rows, width, h, x, y);
-        if (h > 0) {
-            height = h;
-            y += h + 5;
-        }
-    }
-    return true;
+    return drawNamedSections(mProbeNames, &YReportMaker::wedgeRows, width, height, x, y);
 }
 
 // --- encoders ---
@@ -528,16 +524,5 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
 
 bool YReportMaker::drawScanSections(int width, int& height, int x, int y)
 {
-    height = 0;
-    for (const QString& name : mScanNames) {
-        QString title;
-        const QList<ReportRow> rows = scanSectionRows(name, title);
-        int h = 0;
-        drawRowsSection(title, rows, width, h, x, y);
-        if (h > 0) {
-            height = h;
-            y += h + 5;
-        }
-    }
-    return true;
+    return drawNamedSections(mScanNames, &YReportMaker::scanSectionRows, width, height, x, y);
 }
