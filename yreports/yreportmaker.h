@@ -266,4 +266,7 @@ private:
     std::function<void()> mOnNewPage;
     QString mError;
     qint64 mHoldTimeMs = 0;
+    // The header's logos, loaded and scaled once a report: one picture in the
+    // PDF however many pages show it.
+    QHash<QString, QPixmap> mLogos;
 };

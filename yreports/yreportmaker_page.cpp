@@ -78,10 +78,16 @@ void YReportMaker::drawHeader()
             info += QCoreApplication::translate("ReportMsg", ", Unit serial #: %1").arg(serial);
     }
     const int pw = pageWidth();
-    const QPixmap user = scaledLogo(logoPath);
+    auto logo = [this](const QString& path) {
+        auto it = mLogos.find(path);
+        if (it == mLogos.end())
+            it = mLogos.insert(path, scaledLogo(path));
+        return *it;
+    };
+    const QPixmap user = logo(logoPath);
     if (!user.isNull())
         mPainter->drawPixmap(pw - user.width(), 0, user);
-    const QPixmap own = scaledLogo(QStringLiteral(":/images/logo.png"));
+    const QPixmap own = logo(QStringLiteral(":/images/logo.png"));
     if (!own.isNull())
         mPainter->drawPixmap(0, 0, own);
 
