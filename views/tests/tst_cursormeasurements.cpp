@@ -54,8 +54,9 @@ TEST_F(CursorMeasurementTest, NamesAndDisplayTextsOfThePool)
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name.toStdString());
         EXPECT_EQ(names.contains(k.name), !k.display.isEmpty());
-        if (!k.display.isEmpty())
+        if (!k.display.isEmpty()) {
             EXPECT_EQ(poolDisplay(k.name), k.display);
+        }
     }
     QStringList sorted = names;
     std::sort(sorted.begin(), sorted.end());

@@ -210,5 +210,4 @@ private:
         const zel::datasource::Slice& slice);
     bool searchGated(zel::session::Cursor* cursor, zel::session::CursorPos* p, const zel::datasource::Slice& slice);
     void storeNotFound();
-    void setValueAxisLabel();
 };
