@@ -326,6 +326,23 @@ TEST_F(ViewCursorTest, DragsMoveThePointsTheGrabModeNames)
     // Maximize needs exactly one point.
     freehand->Maximize(10, 10);
     EXPECT_NEAR(value(view, freehand, true, 1), h0 + 280 * perPixel, tolerance);
+
+    // A gate moved by hand stops following the peak.
+    auto* gate = add(view, new TestCursor(view, CT::Gate, 2, QStringLiteral("Gate")));
+    ASSERT_TRUE(gate);
+    place(view, gate, h0 + 100 * perPixel, 10.0, 0);
+    {
+        Transaction guard;
+        auto* g = static_cast<session::Gate*>(gate->sessionCursor());
+        g->followPeak()->setValue(BaseType<bool>(true));
+        g->adaptFollowPeak()->setValue(BaseType<bool>(true));
+        Transaction::finish();
+    }
+    gate->mouseMoveTo(2, 200, 100, 0);
+    Transaction guard(true);
+    auto* g = static_cast<session::Gate*>(gate->sessionCursor());
+    EXPECT_FALSE(g->followPeak()->value().value());
+    EXPECT_FALSE(g->adaptFollowPeak()->value().value());
 }
 
 TEST_F(ViewCursorTest, MergedViewsPlaceTheUnshiftedPosition)
