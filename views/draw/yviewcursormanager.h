@@ -8,6 +8,7 @@
 class QMouseEvent;
 class QPainter;
 class QWidget;
+class YViewCursor;
 
 namespace zel::datasource {
 struct SliceList;
@@ -15,8 +16,10 @@ struct SliceList;
 
 // The cursors, gates and boxes drawn on one 2D view: it creates them, keeps
 // the current one, hands them the view's input and redraws them. This is its
-// least form: it holds the view's axis pair and answers for a view without
-// view cursors; the cursor classes fill it in.
+// least form: it holds the view's axis pair and its array of cursors, adds,
+// draws, refreshes and deletes them and fans the peak search out to them;
+// creation by kind, the hit test and the input come with the manager's own
+// work.
 class Q_DECL_EXPORT YViewCursorManager : public QObject
 {
     Q_OBJECT
@@ -26,8 +29,21 @@ public:
         const zel::cursor::Axis& vertical);
     ~YViewCursorManager() override;
 
+    static constexpr int MaxCursors = 21;
+
+    // Takes a constructed cursor: it is linked, coloured, given its
+    // measurements and labels, appended and, when selectable, made current.
+    // The manager owns it from here, also when it refuses it (a null cursor
+    // or a full array): the name, or an empty text.
+    QString initCursor(YViewCursor* cursor);
+    YViewCursor* cursorAt(int index) const;
+    int indexOfCursor(const QString& name) const;
+    YViewCursor* currentCursor() const { return mCurrent; }
+    void setCurrentCursor(int index);
+
     const zel::cursor::AxisPair& axisPair() const { return mAxisPair; }
-    void setAxisPair(const zel::cursor::AxisPair& pair) { mAxisPair = pair; }
+    // The view's axes changed: every cursor takes them and is re-placed.
+    void setAxisPair(const zel::cursor::AxisPair& pair);
     bool cursorAxesFlag() const { return mCursorAxesFlag; }
 
     // The cursors' peaks from the slices just rendered (view thread, under
@@ -73,11 +89,19 @@ public:
 signals:
     void currentCursorChanged(QString name);
     void cursorsChanged();
+    void cursorListChanged(YViewCursor* cursor);
 
 private:
+    // Changes of the array hold the view's data lock: the view thread walks
+    // it in calculatePeaks.
+    void selectFirstSelectable();
+    void askForRepaint();
+
     QObject* mView;
     bool mCursorAxesFlag;
     zel::cursor::AxisPair mAxisPair;
+    YViewCursor* mCursors[MaxCursors] = {};
     int mNbCursors = 0;
+    YViewCursor* mCurrent = nullptr;
     double mStepFactor = 1.0;
 };

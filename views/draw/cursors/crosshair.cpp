@@ -1,0 +1,80 @@
+#include "views/draw/cursors/crosshair.h"
+
+#include "views/class/yview.h"
+#include "views/draw/cursors/ysinglepositiondisplay.h"
+
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
+#include "ylib/appsetupvalues.h"
+#include "ylib/logger.h"
+
+#include <QPainter>
+
+using zel::param::Transaction;
+
+Crosshair::Crosshair(YView* view, const zel::cursor::AxisPair& axes, const int& cursorType)
+    : YViewCursor(-1, view, axes, zel::enums::CursorType::E(cursorType), 1, false, QStringLiteral("Cursor"), false)
+{
+    setVisible(false);
+}
+
+Crosshair::~Crosshair() = default;
+
+void Crosshair::Minimize() {}
+
+void Crosshair::rebuildMeasurementList() {}
+
+void Crosshair::draw(QPainter* painter)
+{
+    painter->save();
+    try {
+        updateColor();
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("Failed in Crosshair::draw  : ") + e.message());
+    }
+    painter->setPen(QPen(QColor(mColor), int(AppSetupValues::instance().cursorSetup.lineWidth), Qt::DashLine));
+    painter->setBrush(Qt::NoBrush);
+    const int x = mPixelPos[0];
+    const int y = mPixelPos[1];
+    painter->drawLine(x, 0, x, bufferHeight());
+    painter->drawLine(0, y, bufferWidth(), y);
+    for (int slot = 0; slot < 3; ++slot) {
+        if (YSinglePositionDisplay* label = mPosDisplays[slot]) {
+            if (slot == 2)
+                label->setShowName(false);
+            label->Draw(painter);
+        }
+    }
+    painter->restore();
+}
+
+void Crosshair::updateGeometry()
+{
+    try {
+        Transaction guard;
+        zel::session::Cursor* cursor = sessionCursor();
+        if (cursor->wasPositioned()->value().value() || cursor->points()->count() < 1)
+            return;
+        zel::session::CursorPos* p0 = (*cursor->points())[0];
+        const zel::cursor::AxisPair& axes = cursor->axes();
+        axes.horizontal.setValue(*p0, horizontalValueAt(0.5));
+        axes.vertical.setValue(*p0, verticalValueAt(0.5));
+    } catch (const zel::param::ChildNotFoundException&) {
+    }
+}
+
+void Crosshair::setPosFromData()
+{
+    try {
+        Transaction guard;
+        QMutexLocker lock(&cursorMutex);
+        zel::session::Cursor* cursor = sessionCursor();
+        if (!cursor->wasPositioned()->value().value() || cursor->points()->count() < 1)
+            return;
+        pixelPosition((*cursor->points())[0], mPixelPos[0], mPixelPos[1]);
+        mView->askForWidgetUpdate();
+    } catch (const zel::param::ChildNotFoundException&) {
+    }
+}

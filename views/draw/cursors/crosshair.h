@@ -1,0 +1,26 @@
+#pragma once
+
+#include "views/draw/cursors/yviewcursor.h"
+
+// The cursor that follows the mouse pointer over a view of recorded data: two
+// dashed lines through the pointer across the drawing, with the position
+// labels. It can be neither selected nor grabbed and publishes no
+// measurements; the cursor manager shows, hides and moves it.
+class Q_DECL_EXPORT Crosshair : public YViewCursor
+{
+    Q_OBJECT
+
+public:
+    // Hidden, not selectable, with a new session cursor of class "Cursor".
+    Crosshair(YView* view, const zel::cursor::AxisPair& axes, const int& cursorType);
+    ~Crosshair() override;
+
+    void draw(QPainter* painter) override;
+    // A session cursor never placed goes to the middle of the view's ranges.
+    void updateGeometry() override;
+    void setPosFromData() override;
+    void Minimize() override;
+
+public slots:
+    void rebuildMeasurementList() override;
+};

@@ -1,0 +1,105 @@
+#include "views/draw/cursors/yfhcpositiondisplay.h"
+
+#include "views/class/yview.h"
+#include "views/draw/cursors/yviewcursor.h"
+
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/leaf.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/cursorpos.h"
+#include "session/cursors/gate.h"
+#include "session/cursors/peak.h"
+#include "ylib/logger.h"
+
+using zel::param::Transaction;
+
+namespace {
+QString shownAmplitude(zel::session::CursorPos* pos)
+{
+    zel::param::Leaf* leaf = pos->amplitude();
+    zel::param::Leaf* ui = leaf->uiLeaf();
+    return (ui ? ui : leaf)->contentsString();
+}
+} // namespace
+
+YFHCPositionDisplay::YFHCPositionDisplay(
+    YViewCursor* cursor, const QString& cursorName, zel::session::CursorPos* firstPoint, int labelSlot)
+    : YSinglePositionDisplay(cursor, cursorName, firstPoint, labelSlot, 5, true)
+{
+}
+
+YFHCPositionDisplay::~YFHCPositionDisplay() = default;
+
+void YFHCPositionDisplay::placeBySegment()
+{
+    const QLine line = mCursor->pixelLine();
+    const int x1 = line.x1();
+    const int y1 = line.y1();
+    const int x2 = line.x2();
+    const int y2 = line.y2();
+    const int wv = mCursor->view()->mData.mWidth;
+    const int hv = mCursor->view()->mData.mHeight;
+    if (x1 == x2 && y1 != y2) {
+        int x = x1;
+        int y = qMax(y1, y2) + 3;
+        if (qMax(y1, y2) + 21 >= hv)
+            y = qMax(y1, y2) - 20;
+        if (x + 125 >= wv)
+            x = wv - 125;
+        mLabelX = qMax(0, x);
+        mLabelY = y;
+    } else if (y1 == y2) {
+        int x = 0;
+        int y = 0;
+        if (qMax(x1, x2) + 125 < wv) {
+            x = qMax(x1, x2);
+            y = y1 - 7 < 0 ? y1 + 2 : y1 - 7;
+        } else {
+            x = qMin(x1, x2) + 53 >= wv ? wv - 125 : qMin(x1, x2) - 72;
+            y = y1 - 25;
+            if (y < 0)
+                y = y1 + 11;
+            if (y < 0)
+                y = y1 + 2;
+        }
+        mLabelX = qMax(0, x);
+        mLabelY = y;
+    }
+    // A slanted segment keeps the remembered place.
+}
+
+void YFHCPositionDisplay::Draw(QPainter* painter)
+{
+    QString text;
+    try {
+        Transaction guard(true);
+        auto* gate = dynamic_cast<zel::session::Gate*>(mCursor->sessionCursor());
+        if (!gate)
+            throw zel::param::ChildNotFoundException(mCursorName);
+        zel::session::CursorPos* first = mPosition.data();
+        if (!first) {
+            zel::logger::error(QStringLiteral("NULL in YFHCPositionDisplay::Draw"));
+            return;
+        }
+        text = shownAmplitude(first);
+        if (gate->peakFound()->value().value()) {
+            if (gate->triggeredBy()->value().toInt() == 0) {
+                text = QStringLiteral("%1 ^ %2").arg(text, shownAmplitude(gate->peak()));
+            } else {
+                const zel::cursor::AxisPair& axes = mCursor->view()->cursorManager().axisPair();
+                const zel::cursor::Axis& axis
+                    = axes.horizontal.kind() == zel::enums::Axis::Amplitude ? axes.vertical : axes.horizontal;
+                zel::param::Leaf* leaf = axis.userLeafOf(*gate->flank());
+                text = QStringLiteral("%1 / %2").arg(text, leaf ? leaf->contentsString() : QString());
+            }
+        }
+        if (mShowName)
+            text = gate->shortName()->value().value() + QStringLiteral(": ") + text;
+    } catch (const zel::param::ChildNotFoundException&) {
+        text.clear();
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("Exception caught in YFHCPositionDisplay: ") + e.message());
+    }
+    placeBySegment();
+    drawLabel(painter, mLabelX + 7, mLabelY + 12, text);
+}

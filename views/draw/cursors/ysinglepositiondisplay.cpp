@@ -1,0 +1,169 @@
+#include "views/draw/cursors/ysinglepositiondisplay.h"
+
+#include "views/class/yview.h"
+#include "views/draw/cursors/yviewcursor.h"
+
+#include "config/scans/scan.h"
+#include "config/scans/scan_paths.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/leaf.h"
+#include "paramsys/transaction.h"
+#include "paramsys/unit.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
+#include "session/views/view2ddata.h"
+#include "session/views/viewhandle.h"
+#include "ylib/logger.h"
+
+#include <QPainter>
+
+using zel::param::Transaction;
+
+namespace {
+// The position's leaf that each axis shows (3 depends on the scan type).
+const char* const kAxisLeaves[] = {"xUser", "yUser", "zUser", "focalLaw", "metalPath", "amplitude",
+    "scanEncoderUser", "indexEncoderUser", "scanFrame"};
+
+QString contentsOf(zel::param::Param* parent, const char* name)
+{
+    auto* leaf = dynamic_cast<zel::param::Leaf*>((*parent)[QLatin1String(name)]);
+    return leaf ? leaf->contentsString() : QString();
+}
+} // namespace
+
+YSinglePositionDisplay::YSinglePositionDisplay(YViewCursor* cursor, const QString& cursorName,
+    zel::session::CursorPos* position, int labelSlot, int axis, bool showName)
+    : mCursor(cursor)
+    , mCursorName(cursorName)
+    , mPosition(position)
+    , mLabelSlot(labelSlot)
+    , mAxis(axis)
+    , mShowName(showName)
+{
+}
+
+YSinglePositionDisplay::~YSinglePositionDisplay() = default;
+
+void YSinglePositionDisplay::setMode(int labelSlot)
+{
+    mLabelSlot = labelSlot;
+}
+
+QString YSinglePositionDisplay::depthText(zel::session::CursorPos* position)
+{
+    const QString plain = contentsOf(position, "zUser");
+    try {
+        zel::session::Cursor* owner = position->myCursor();
+        auto* entry = dynamic_cast<zel::session::View2dData*>(owner->ownerView()->item());
+        // No drawn view before it is shown and while it closes.
+        zel::session::ViewHandle* view = entry ? entry->view() : nullptr;
+        if (!view)
+            return plain;
+        const double d = view->columnValue(position->scanFrame()->value().value());
+        if (d == 0.0)
+            return plain;
+        zel::param::Leaf* zUser = position->zUser();
+        zel::config::Scan* scan = position->scan();
+        const double startPath = scan->startPath()->value().value();
+        const double rangePath = scan->rangePath()->value().value();
+        const double value = position->zUser()->value().value() - (startPath + d * rangePath);
+        return QString::number(value, 'f', zUser->precision()) + zel::param::unitToString(zUser->unit(), true);
+    } catch (const zel::Exception&) {
+        return plain;
+    }
+}
+
+QString YSinglePositionDisplay::composeText()
+{
+    QString text;
+    Transaction guard(true);
+    zel::session::Cursor* cursor = nullptr;
+    try {
+        cursor = mCursor->sessionCursor();
+    } catch (const zel::param::ChildNotFoundException&) {
+        return text;
+    }
+    zel::session::CursorPos* position = mPosition.data();
+    if (!position)
+        return text;
+    int scanType = 2;
+    try {
+        scanType = cursor->scan()->classType();
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("Exception caught in YSinglePositionDisplay: ") + e.message());
+    }
+    QString reason;
+    if (position->isValid(reason)) {
+        if (mAxis == 2)
+            text = depthText(position);
+        else if (mAxis == 3)
+            text = contentsOf(position, scanType == 0 ? "angle" : "focalLaw");
+        else if (mAxis >= 0 && mAxis <= 8)
+            text = contentsOf(position, kAxisLeaves[mAxis]);
+        else if (mAxis == 9 && mCursor->cursorType() == zel::enums::CursorType::Freehand)
+            text = cursor->abs3dLength()->contentsString();
+    }
+    if (mShowName) {
+        const QString shortName = cursor->shortName()->value().value();
+        text = text.isEmpty() ? shortName : shortName + QStringLiteral(": ") + text;
+    }
+    return text;
+}
+
+void YSinglePositionDisplay::placeAnchor(int scanType)
+{
+    const QPoint p = mCursor->pixelPos();
+    const QLine line = mCursor->pixelLine();
+    const int width = mCursor->view()->mData.mWidth;
+    const int height = mCursor->view()->mData.mHeight;
+    switch (mLabelSlot) {
+    case 0:
+        if (mCursor->cursorType() == zel::enums::CursorType::Angular) {
+            int x = line.x2();
+            if (scanType == 0 && (line.x2() < width / 2 || line.x2() + 60 >= width))
+                x = qMax(0, line.x2() - 60);
+            mLabelX = x;
+            mLabelY = line.y2() + 18;
+        } else {
+            mLabelX = p.x() - 60 < 0 ? p.x() + 5 : p.x() - 60;
+            mLabelY = height - 1;
+        }
+        break;
+    case 1:
+        mLabelX = 1;
+        mLabelY = p.y() + 28 > height ? p.y() - 18 : p.y() + 28;
+        break;
+    default:
+        mLabelX = p.x() + 64 >= width ? p.x() - 65 : p.x() + 5;
+        mLabelY = p.y() - 5 < 5 ? p.y() + 28 : p.y() - 5;
+        break;
+    }
+}
+
+void YSinglePositionDisplay::Draw(QPainter* painter)
+{
+    QString text;
+    bool place = false;
+    int scanType = 2;
+    try {
+        Transaction guard(true);
+        zel::session::Cursor* cursor = mCursor->sessionCursor();
+        if (!mPosition) {
+            zel::logger::error(QStringLiteral("NULL in YSinglePositionDisplay::Draw"));
+            return;
+        }
+        try {
+            scanType = cursor->scan()->classType();
+        } catch (const zel::Exception&) {
+        }
+        text = composeText();
+        place = true;
+    } catch (const zel::param::ChildNotFoundException&) {
+        // Drawn with what was built, at the previous anchor.
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("Exception caught in YSinglePositionDisplay: ") + e.message());
+    }
+    if (place)
+        placeAnchor(scanType);
+    drawLabel(painter, mLabelX + 7, mLabelY - 5, text);
+}

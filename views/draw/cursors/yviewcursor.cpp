@@ -1,0 +1,699 @@
+#include "views/draw/cursors/yviewcursor.h"
+
+#include "views/class/yview.h"
+#include "views/draw/cursors/sessioncursorfactory.h"
+#include "views/draw/cursors/ysinglepositiondisplay.h"
+#include "views/draw/ydraw2d.h"
+
+#include "config/file.h"
+#include "config/filelist.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_elements.h"
+#include "paramsys/breaker.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorlist.h"
+#include "session/cursors/cursorpos.h"
+#include "session/cursors/gate.h"
+#include "session/cursors/peak.h"
+#include "session/session.h"
+#include "session/views/options/options2d.h"
+#include "session/views/view2ddata.h"
+#include "session/views/viewoptions2ddata.h"
+#include "ylib/appsetupvalues.h"
+#include "ylib/logexceptions.h"
+#include "ylib/logger.h"
+
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <cmath>
+
+using zel::param::Transaction;
+using zel::session::Cursor;
+using zel::session::CursorPos;
+
+namespace {
+
+const QString kSlot = QStringLiteral("YViewCursor::");
+
+const char* const kPrefixes[] = {"M", "C", "c", "A", "FH", "G", "BX", "AB", "CB", "H", "F", "E", "TCG", "DAC", "DGS",
+    "I", "CH"};
+
+// Unless locked, and when it differs: written (the setter stamps it and
+// marks it affected).
+template <class L, class V> void writeLeaf(L* leaf, const V& value)
+{
+    if (!leaf->isLocked() && !(leaf->value() == value))
+        leaf->setValue(value);
+}
+
+bool isMergedViewType(int type)
+{
+    return type == 36 || type == 37 || type == 39 || type == 40 || type == 41;
+}
+
+} // namespace
+
+YViewCursor::YViewCursor(int layoutId, YView* view, const zel::cursor::AxisPair& axes,
+    const zel::enums::CursorType::E& cursorType, int nbPoints, bool isAnnotation, const QString& className,
+    bool selectable)
+    : QObject(view)
+    , mCursorType(cursorType)
+    , mView(view)
+    , mIsAnnotation(isAnnotation)
+    , mNbPoints(nbPoints)
+    , mSelectable(selectable)
+{
+    if (!view)
+        throw zel::Exception(QStringLiteral("YViewCursor: no view"), 5);
+    if (!SessionCursorFactory::isSessionClass(className))
+        throw zel::Exception(QStringLiteral("YViewCursor: unknown session class \"%1\"").arg(className), 5);
+    mTargetHalfSize = int(AppSetupValues::instance().cursorSetup.targetPixelSize);
+    {
+        Transaction guard;
+        mPointsPosBreaker = new zel::param::Breaker(nullptr, QStringLiteral("mPointsPosBreaker"), false);
+    }
+    mPeakFlankTimer.setParent(this);
+    bool created = false;
+    try {
+        Transaction guard;
+        // The 2D entry is required before anything enters the tree.
+        zel::session::View2dData* entry = mView->viewEntry();
+        zel::param::ParamList* list = targetList();
+        const QString word = mIsAnnotation ? QStringLiteral("annotation") : QStringLiteral("cursor");
+        for (int n = 1;; ++n) {
+            const QString candidate = QStringLiteral("%1%2%3").arg(mView->viewName(), word).arg(n);
+            if (!list->hasChild(candidate)) {
+                mName = candidate;
+                break;
+            }
+        }
+        mBlinkTimer = new QTimer(this);
+        createSessionCursor(list, className, layoutId, axes);
+        created = true;
+        setNames(mCursorType, 0);
+        Cursor* cursor = sessionCursor();
+        cursor->pointQty()->setValue(zel::BaseType<unsigned int>(unsigned(qMax(0, mNbPoints))));
+        cursor->pointQty()->connectAffectedTo(this, SLOT(nbPointsChanged()));
+        Transaction::finish();
+        const auto isEncoderKind = [](int kind) {
+            return kind == zel::enums::Axis::Frame || kind == zel::enums::Axis::ScanEncoder
+                || kind == zel::enums::Axis::IndexEncoder;
+        };
+        const bool onEncoder = !isEncoderKind(axes.horizontal.kind()) && !isEncoderKind(axes.vertical.kind());
+        writeLeaf(cursor->lockOnEncoder(), zel::BaseType<bool>(onEncoder));
+        cursor->color()->connectAffectedTo(mView, SLOT(askForWidgetUpdate()));
+        nbPointsChanged();
+        mPointsPosBreaker->connectAffectedTo(this, SLOT(updateFromParamSys()));
+        if (mNbPoints != 0)
+            YViewCursor::setMoveProperties(axes);
+        connect(mBlinkTimer, &QTimer::timeout, this, &YViewCursor::blinkTime);
+        connect(&mPeakFlankTimer, &QTimer::timeout, this, &YViewCursor::updatePeakFlankPos);
+        mPeakFlankTimer.setSingleShot(false);
+        mPeakFlankTimer.setInterval(250);
+        mPeakFlankTimer.start();
+        entry->options()->depthPathMode()->connectAffectedTo(this, SLOT(rebuildPosWidgets()));
+    } catch (...) {
+        // Nothing of a refused cursor stays in the tree.
+        try {
+            Transaction guard;
+            if (created) {
+                zel::param::ParamList* list = targetList();
+                if (list->hasChild(mName))
+                    list->removeChild((*list)[mName]);
+            }
+            delete mPointsPosBreaker;
+            mPointsPosBreaker = nullptr;
+            Transaction::finish();
+        } catch (const zel::Exception& e) {
+            zel::logger::warn(QStringLiteral("~YViewCursor: Can't delete zel::session::Cursor: ") + e.message());
+        }
+        throw;
+    }
+}
+
+YViewCursor::~YViewCursor()
+{
+    for (YSinglePositionDisplay*& label : mPosDisplays) {
+        delete label;
+        label = nullptr;
+    }
+    try {
+        clearMeasurements();
+    } catch (const zel::Exception& e) {
+        zel::logger::warn(QStringLiteral("~YViewCursor: Can't delete measurements: ") + e.message());
+    } catch (...) {
+        zel::logger::warn(QStringLiteral("~YViewCursor: Can't delete measurements, UNKNOWN EXCEPTION"));
+    }
+    // Its own transaction: the session cursor goes whatever the rest of the
+    // change set holds.
+    try {
+        Transaction guard;
+        delete mPointsPosBreaker;
+        mPointsPosBreaker = nullptr;
+        zel::param::ParamList* list = targetList();
+        if (list->hasChild(mName))
+            list->removeChild((*list)[mName]);
+        Transaction::finish();
+    } catch (const zel::Exception& e) {
+        zel::logger::warn(QStringLiteral("~YViewCursor: Can't delete zel::session::Cursor: ") + e.message());
+    } catch (...) {
+        zel::logger::warn(QStringLiteral("~YViewCursor: Can't delete zel::session::Cursor, UNKNOWN EXCEPTION"));
+    }
+    delete mBlinkTimer;
+    mBlinkTimer = nullptr;
+}
+
+// --- the tree ---
+
+zel::config::File* YViewCursor::file() const
+{
+    return mView->file();
+}
+
+Cursor* YViewCursor::sessionCursor() const
+{
+    zel::param::Param* found = mView->session()->findCursorOrAnnotation(mName);
+    auto* cursor = dynamic_cast<Cursor*>(found);
+    if (!cursor)
+        throw zel::param::ChildNotFoundException(mName);
+    return cursor;
+}
+
+zel::param::ParamList* YViewCursor::targetList() const
+{
+    zel::session::Session* session = mView->session();
+    return mIsAnnotation ? static_cast<zel::param::ParamList*>(session->annotations())
+                         : static_cast<zel::param::ParamList*>(session->cursors());
+}
+
+void YViewCursor::createSessionCursor(
+    zel::param::ParamList* list, const QString& className, int layoutId, const zel::cursor::AxisPair& axes)
+{
+    list->beginChildrenChange();
+    Cursor* cursor = nullptr;
+    try {
+        cursor = SessionCursorFactory::create(className, list, mName, layoutId, mCursorType, axes, mView->viewName());
+    } catch (...) {
+        list->endChildrenChange();
+        throw;
+    }
+    list->endChildrenChange();
+    if (!cursor)
+        throw zel::Exception(QStringLiteral("YViewCursor: unknown session class \"%1\"").arg(className), 5);
+}
+
+QString YViewCursor::shortNamePrefix(int cursorType)
+{
+    if (cursorType < 0 || cursorType >= int(sizeof(kPrefixes) / sizeof(kPrefixes[0])))
+        return QString();
+    return QLatin1String(kPrefixes[cursorType]);
+}
+
+void YViewCursor::setNames(const zel::enums::CursorType::E& type, int number)
+{
+    Transaction guard;
+    zel::param::ParamList* list = targetList();
+    if (number == 0) {
+        static const QRegularExpression trailing(QStringLiteral("([0-9]+)$"));
+        int largest = 0;
+        const QList<zel::param::Param*>& children = list->children();
+        for (int i = children.size() - 1; i >= 0; --i) {
+            auto* other = dynamic_cast<Cursor*>(children.at(i));
+            if (!other || other->cursorType()->value().toInt() != int(type))
+                continue;
+            const QRegularExpressionMatch match = trailing.match(other->shortName()->value().value());
+            if (match.hasMatch())
+                largest = qMax(largest, match.captured(1).toInt());
+        }
+        number = largest + 1;
+    }
+    Cursor* cursor = sessionCursor();
+    QString shortName;
+    QString longName;
+    if (mIsAnnotation) {
+        shortName = QStringLiteral("AN%1").arg(number);
+        longName = QStringLiteral("Annotation %1").arg(number);
+    } else {
+        shortName = QStringLiteral("%1%2").arg(shortNamePrefix(type)).arg(number);
+        longName = QStringLiteral("%1 %2").arg(zel::enums::CursorType::Value(type).toString()).arg(number);
+    }
+    writeLeaf(cursor->shortName(), zel::BaseType<QString>(shortName));
+    writeLeaf(cursor->longName(), zel::BaseType<QString>(longName));
+}
+
+void YViewCursor::createDefaultLinks()
+{
+    Transaction guard;
+    const QList<ViewPositionAxis> entries = mView->positionAxes();
+    Cursor* cursor = sessionCursor();
+    auto* files = static_cast<zel::config::FileList*>(zel::param::System::instance()->files());
+    for (const ViewPositionAxis& entry : entries) {
+        if (entry.flag)
+            continue;
+        auto* targetFile = static_cast<zel::config::File*>((*files)[entry.fileId]);
+        auto* session = static_cast<zel::session::Session*>(targetFile->session());
+        auto* target = dynamic_cast<Cursor*>(session->findCursorOrAnnotation(entry.cursorName));
+        if (!target)
+            continue;
+        CursorPos* targetPoint = (*target->points())[entry.first];
+        const zel::cursor::Axis axis(entry.axisKind);
+        for (int i = 0; i < cursor->points()->count(); ++i)
+            axis.link(*targetPoint, *(*cursor->points())[i]);
+    }
+}
+
+// --- keeping in step with the tree ---
+
+void YViewCursor::nbPointsChanged()
+{
+    zel::logger::logExceptions(kSlot + QStringLiteral("nbPointsChanged"), [this] {
+        {
+            Transaction guard;
+            Cursor* cursor = sessionCursor();
+            mPointsPosBreaker->removeAllDependencies();
+            for (int i = 0; i < cursor->points()->count(); ++i) {
+                CursorPos* p = (*cursor->points())[i];
+                zel::param::Param* leaves[] = {p->xScan(), p->yScan(), p->zScan(), p->metalPath(), p->focalLaw(),
+                    p->amplitude(), p->angle(), p->indexEncoder(), p->scanEncoder()};
+                for (zel::param::Param* leaf : leaves)
+                    mPointsPosBreaker->addDependency(leaf);
+            }
+            mPointsPosBreaker->addDependency(cursor->isExtractor());
+        }
+        updateFromParamSys();
+    });
+}
+
+void YViewCursor::updateFromParamSys()
+{
+    zel::logger::logExceptions(kSlot + QStringLiteral("updateFromParamSys"), [this] {
+        Transaction guard;
+        mPointsPosBreaker->setValue(zel::BaseType<bool>(false));
+        setPosFromData();
+        mView->refreshData();
+    });
+}
+
+void YViewCursor::updateGeometry() {}
+
+void YViewCursor::setPosFromData() {}
+
+void YViewCursor::setLastPointActive(bool active)
+{
+    mLastPointActive = active && mNbPoints > 1;
+}
+
+zel::cursor::AxisPair YViewCursor::moveProperties() const
+{
+    try {
+        Transaction guard(true);
+        return sessionCursor()->axes();
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("unhandled error in void YViewCursor::moveProperties: ") + e.message());
+    }
+    return zel::cursor::AxisPair();
+}
+
+void YViewCursor::setMoveProperties(const zel::cursor::AxisPair& axes)
+{
+    try {
+        {
+            Transaction guard;
+            sessionCursor()->setAxes(axes);
+        }
+        YViewCursor::rebuildPosWidgets();
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("unhandled error in void YViewCursor::setMoveProperties: ") + e.message());
+    }
+}
+
+void YViewCursor::setVisible(bool visible)
+{
+    if (visible == mVisible)
+        return;
+    mVisible = visible;
+    mView->askForWidgetUpdate();
+}
+
+QList<YViewCursor::HotZone> YViewCursor::hotZones() const
+{
+    QMutexLocker lock(&cursorMutex);
+    return mHotZones;
+}
+
+bool YViewCursor::isBlinkTimerActive() const
+{
+    return mBlinkTimer && mBlinkTimer->isActive();
+}
+
+// --- drawing ---
+
+QRgb YViewCursor::colorOf(int value)
+{
+    return zel::enums::Color::rgb(value) & 0xFFFFFF;
+}
+
+void YViewCursor::updateColor()
+{
+    Transaction guard(true);
+    Cursor* cursor = sessionCursor();
+    if (mIsCurrent && cursor->isBlinking()->value().value()) {
+        if (!mBlinkTimer->isActive())
+            mBlinkTimer->start(700);
+    } else if (mBlinkTimer->isActive()) {
+        mBlinkTimer->stop();
+        mBlinkOn = false;
+    }
+    if (!mBlinkOn)
+        mColor = cursor->isCurrent()->value().value() ? colorOf(15) : colorOf(cursor->color()->value().toInt());
+    else if (mView->widgetHasFocus())
+        mColor = colorOf(15);
+}
+
+void YViewCursor::blinkTime()
+{
+    mBlinkOn = !mBlinkOn;
+}
+
+void YViewCursor::draw(QPainter* painter)
+{
+    painter->save();
+    const AppSetupValues::CursorSetup& setup = AppSetupValues::instance().cursorSetup;
+    mTargetHalfSize = int(setup.targetPixelSize);
+    try {
+        updateColor();
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("Failed in YViewCursor::draw  : ") + e.message());
+    }
+    const int width = int(setup.lineWidth) * (mIsCurrent ? 2 : 1);
+    painter->setPen(QPen(QColor(mColor), width, Qt::SolidLine));
+    painter->setBrush(Qt::NoBrush);
+    const int x = mPixelPos[0];
+    const int y = mPixelPos[1];
+    const bool lying = mView->orientation() == 0 || mView->orientation() == 1;
+    if (!(mOneLine && !lying))
+        painter->drawLine(x, 0, x, bufferHeight());
+    if (!(mOneLine && lying))
+        painter->drawLine(0, y, bufferWidth(), y);
+    const int d = mTargetHalfSize;
+    // Corners (x - d, y - d) and (x + d - 1, y + d - 1), both inclusive.
+    painter->drawRect(QRect(QPoint(x - d, y - d), QPoint(x + d - 1, y + d - 1)).adjusted(0, 0, -1, -1));
+    if (mIsCurrent && setup.autoShowCurPos)
+        drawPositionLabels(painter);
+    painter->restore();
+}
+
+void YViewCursor::drawPositionLabels(QPainter* painter)
+{
+    for (YSinglePositionDisplay* label : mPosDisplays) {
+        if (label)
+            label->Draw(painter);
+    }
+}
+
+void YViewCursor::rebuildPosWidgets()
+{
+    if (mNbPoints != 1)
+        return;
+    zel::logger::logExceptions(kSlot + QStringLiteral("rebuildPosWidgets"), [this] {
+        for (int slot : {2, 0, 1}) {
+            delete mPosDisplays[slot];
+            mPosDisplays[slot] = nullptr;
+        }
+        Transaction guard;
+        Cursor* cursor = sessionCursor();
+        zel::session::View2dData* entry = mView->viewEntry();
+        const int extractor = mView->firstStepType();
+        const int cumulator = mView->lastStepType();
+        const int type = mView->viewType();
+        const bool depthMode = entry->options()->depthPathMode()->value().toInt() == 1;
+        static const int otherTypes[] = {5, 6, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 40, 41, 42};
+        int valueAxis = zel::enums::Axis::Amplitude;
+        if (cumulator < 1 || cumulator > 4 || extractor > 4
+            || std::find(std::begin(otherTypes), std::end(otherTypes), type) != std::end(otherTypes))
+            valueAxis = zel::enums::Axis::Other;
+        else if (depthMode && (type == 7 || type == 14 || type == 36 || type == 37))
+            valueAxis = zel::enums::Axis::Z;
+        else if (depthMode && (type == 16 || type == 38))
+            valueAxis = zel::enums::Axis::X;
+        mPosDisplays[2] = new YSinglePositionDisplay(this, mName, cursor->peak(), 2, valueAxis, true);
+        CursorPos* p0 = (*cursor->points())[0];
+        const zel::cursor::AxisPair& axes = cursor->axes();
+        int horizontal = mView->horizontalAxis().kind();
+        if (axes.horizontal.kind() == zel::enums::Axis::ScanEncoder && mView->mScan.mEncoderAxisCount == 0)
+            horizontal = zel::enums::Axis::Frame;
+        int vertical = mView->verticalAxis().kind();
+        if (axes.vertical.kind() == zel::enums::Axis::ScanEncoder && mView->mScan.mEncoderAxisCount == 0)
+            vertical = zel::enums::Axis::Frame;
+        mPosDisplays[0] = new YSinglePositionDisplay(this, mName, p0, 0, horizontal, false);
+        mPosDisplays[1] = new YSinglePositionDisplay(this, mName, p0, 1, vertical, false);
+    });
+}
+
+void YViewCursor::Maximize(int x, int y)
+{
+    bool single = false;
+    {
+        Transaction guard(true);
+        single = sessionCursor()->points()->count() == 1;
+    }
+    if (single)
+        mouseMoveTo(11, x, y, 0);
+}
+
+// --- geometry through the view ---
+
+void YViewCursor::horizontalLimits(float& first, float& last)
+{
+    mView->horizontalRange(first, last);
+}
+
+void YViewCursor::verticalLimits(float& first, float& last)
+{
+    mView->verticalRange(first, last);
+}
+
+void YViewCursor::pixelPosition(const CursorPos* pos, int& x, int& y)
+{
+    mView->cursorPosToPixel(const_cast<CursorPos*>(pos), x, y);
+}
+
+int YViewCursor::bufferWidth() const
+{
+    const Y2dDrawer* drawer = mView->mData.mDrawer;
+    return drawer && drawer->image ? drawer->image->width() : 0;
+}
+
+int YViewCursor::bufferHeight() const
+{
+    const Y2dDrawer* drawer = mView->mData.mDrawer;
+    return drawer && drawer->image ? drawer->image->height() : 0;
+}
+
+bool YViewCursor::hasDrawingSize(const char* operation) const
+{
+    if (bufferWidth() > 0 && bufferHeight() > 0)
+        return true;
+    zel::logger::info(QStringLiteral("YViewCursor::%1 cancelled because of view's null size").arg(QLatin1String(operation)));
+    return false;
+}
+
+double YViewCursor::horizontalValueAt(double fraction)
+{
+    float first = 0.0f;
+    float last = 0.0f;
+    mView->horizontalRange(first, last);
+    return first + (double(last) - first) * fraction;
+}
+
+double YViewCursor::verticalValueAt(double fraction)
+{
+    float first = 0.0f;
+    float last = 0.0f;
+    mView->verticalRange(first, last);
+    return first + (double(last) - first) * fraction;
+}
+
+void YViewCursor::mapMouse(int x, int y, double& nh, double& nv)
+{
+    mView->mirrorPoint(x, y);
+    nh = horizontalValueAt(double(x) / bufferWidth());
+    nv = verticalValueAt(double(y) / bufferHeight());
+    // Merged views show X shifted by the index encoder; the tree keeps it
+    // unshifted.
+    if (!isMergedViewType(mView->viewType()))
+        return;
+    Cursor* cursor = sessionCursor();
+    const double shift = (*cursor->points())[0]->indexEncoder()->value().value();
+    const zel::cursor::AxisPair& axes = mView->cursorManager().axisPair();
+    if (axes.horizontal.kind() == zel::enums::Axis::X)
+        nh -= shift;
+    else if (axes.vertical.kind() == zel::enums::Axis::X)
+        nv -= shift;
+}
+
+// --- moves ---
+
+void YViewCursor::stopFollowingPeak(Cursor* cursor)
+{
+    auto* gate = dynamic_cast<zel::session::Gate*>(cursor);
+    if (!gate)
+        return;
+    if (!gate->adaptFollowPeak()->isLocked() && gate->adaptFollowPeak()->value().value())
+        gate->adaptFollowPeak()->setValue(zel::BaseType<bool>(false));
+    if (!gate->followPeak()->isLocked() && gate->followPeak()->value().value())
+        gate->followPeak()->setValue(zel::BaseType<bool>(false));
+}
+
+void YViewCursor::moveByStep(int direction, int axis)
+{
+    if (!hasDrawingSize("moveByStep"))
+        return;
+    try {
+        Transaction guard;
+        Cursor* cursor = sessionCursor();
+        stopFollowingPeak(cursor);
+        const int kind = cursor->cursorType()->value().toInt();
+        float first = 0.0f;
+        float last = 0.0f;
+        if (axis == 1 && (kind == zel::enums::CursorType::Angular || kind == zel::enums::CursorType::AngularBox)
+            && mView->mScan.mBeamCount != 0) {
+            horizontalLimits(first, last);
+            if (last < first)
+                direction = -direction;
+        }
+        const zel::cursor::AxisPair& managerAxes = mView->cursorManager().axisPair();
+        const zel::cursor::AxisPair& own = cursor->axes();
+        double step = direction;
+        if (axis == 1) {
+            if (managerAxes.horizontal.kind() == own.horizontal.kind()) {
+                horizontalLimits(first, last);
+                step = direction * (double(last) - first) / bufferWidth();
+                if (managerAxes.moveOption1)
+                    step = -step;
+            }
+        } else if (managerAxes.vertical.kind() == own.vertical.kind()) {
+            verticalLimits(first, last);
+            step = direction * (double(last) - first) / bufferHeight();
+            if (managerAxes.moveOption2)
+                step = -step;
+        }
+        CursorPos* p0 = (*cursor->points())[0];
+        const double minimum = (axis == 1 ? own.horizontal : own.vertical).step(*p0);
+        if (minimum > 0.0) {
+            if (step > 0.0 && step < minimum)
+                step = minimum;
+            else if (step < 0.0 && step > -minimum)
+                step = -minimum;
+        }
+        CursorPos* active = mLastPointActive ? cursor->points()->last() : p0;
+        if (axis == 1)
+            YViewCursor::moveHorizontally(cursor, active, step);
+        else
+            own.vertical.moveBy(*active, step);
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("unhandled error in void YViewCursor::moveByStep: ") + e.message());
+    }
+}
+
+void YViewCursor::stepForward(bool forward)
+{
+    const int axis = moveProperties().horizontal.kind() == zel::enums::Axis::Amplitude ? 1 : 2;
+    moveByStep(forward ? 1 : -1, axis);
+}
+
+void YViewCursor::moveHorizontally(Cursor* cursor, CursorPos* pos, double delta)
+{
+    const int kind = cursor->cursorType()->value().toInt();
+    if ((kind == zel::enums::CursorType::Angular || kind == zel::enums::CursorType::AngularBox)
+        && mView->mScan.mBeamCount != 0) {
+        zel::config::Scan* scan = mView->scan();
+        const QVector<zel::config::Scan::InterExitPoint>& exits = scan->interExitPointList()->value();
+        // An empty list gives no reversal.
+        if (!exits.isEmpty() && exits.first().zoneStart.x() > exits.last().zoneStart.x())
+            delta = -delta;
+    }
+    cursor->axes().horizontal.moveBy(*pos, delta);
+}
+
+void YViewCursor::moveVertically(Cursor* cursor, CursorPos* pos, double delta)
+{
+    cursor->axes().vertical.moveBy(*pos, delta);
+}
+
+void YViewCursor::startMouseMove(int x, int y, int)
+{
+    if (!hasDrawingSize("startMouseMove"))
+        return;
+    try {
+        Transaction guard;
+        int px = 0;
+        int py = 0;
+        pixelPosition((*sessionCursor()->points())[0], px, py);
+        mGrabOffset[0] = x - px;
+        mGrabOffset[1] = y - py;
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("unhandled error in void YViewCursor::startMouseMove: ") + e.message());
+    }
+}
+
+void YViewCursor::mouseMoveTo(const int& grabMode, int x, int y, int pointIndex)
+{
+    if (!hasDrawingSize("mouseMoveTo"))
+        return;
+    try {
+        Transaction guard;
+        Cursor* cursor = sessionCursor();
+        stopFollowingPeak(cursor);
+        const int bw = bufferWidth();
+        const int bh = bufferHeight();
+        x = qBound(0, x, bw);
+        y = qBound(0, y, bh);
+        const zel::cursor::AxisPair& axes = mView->cursorManager().axisPair();
+        CursorPos* first = (*cursor->points())[0];
+        CursorPos* lastPoint = cursor->points()->last();
+        const double fh = axes.horizontal.value(*first);
+        const double fv = axes.vertical.value(*first);
+        const double lh = axes.horizontal.value(*lastPoint);
+        const double lv = axes.vertical.value(*lastPoint);
+        const bool several = cursor->points()->count() > 1;
+        double nh = 0.0;
+        double nv = 0.0;
+        if (grabMode == 2) {
+            mapMouse(x - qRound(mGrabOffset[0]), y - qRound(mGrabOffset[1]), nh, nv);
+            moveHorizontally(cursor, first, nh - fh);
+            moveVertically(cursor, first, nv - fv);
+            if (mCursorType == zel::enums::CursorType::Freehand) {
+                moveHorizontally(cursor, lastPoint, nh - fh);
+                moveVertically(cursor, lastPoint, nv - fv);
+            }
+        } else if (grabMode == 11) {
+            mapMouse(x, y, nh, nv);
+            CursorPos* placed = (*cursor->points())[pointIndex];
+            axes.horizontal.setValue(*placed, nh);
+            axes.vertical.setValue(*placed, nv);
+        } else if (grabMode >= 3 && grabMode <= 10) {
+            mapMouse(x, y, nh, nv);
+            if (grabMode == 3 || grabMode == 7 || grabMode == 10)
+                moveVertically(cursor, lastPoint, nv - lv);
+            if (grabMode == 6 || grabMode == 9 || grabMode == 10)
+                moveHorizontally(cursor, lastPoint, nh - lh);
+            if (grabMode == 5 || grabMode == 8 || grabMode == 9) {
+                moveVertically(cursor, first, nv - fv);
+                if (several)
+                    axes.vertical.setValue(*lastPoint, lv);
+            }
+            if (grabMode == 4 || grabMode == 7 || grabMode == 8) {
+                moveHorizontally(cursor, first, nh - fh);
+                if (several)
+                    axes.horizontal.setValue(*lastPoint, lh);
+            }
+        }
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("unhandled error in void YViewCursor::mouseMoveTo: ") + e.message());
+    }
+}

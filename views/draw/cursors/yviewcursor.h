@@ -1,0 +1,213 @@
+#pragma once
+
+#include "views/draw/cursors/peakresult.h"
+
+#include "enums/catalogue.h"
+#include "session/cursors/axis.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QPolygon>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QTimer>
+
+#include <atomic>
+
+class QPainter;
+class YSinglePositionDisplay;
+class YView;
+
+namespace zel {
+namespace param {
+class Breaker;
+class Leaf;
+class ParamList;
+} // namespace param
+namespace config {
+class File;
+}
+namespace datasource {
+struct SliceList;
+class Slice;
+} // namespace datasource
+namespace session {
+class Cursor;
+class CursorPos;
+class Session;
+} // namespace session
+} // namespace zel
+
+// The base of every cursor, gate and box drawn on a 2D view: the visible,
+// interactive side of one session cursor of the parameter tree. It creates
+// that session cursor and removes it again, draws it, moves it for the mouse
+// and the keyboard, feeds it the peak under its point and publishes its
+// measurements into the file's "measurementsPool". The tree stays the master:
+// every operation finds the session cursor afresh by name, and every change
+// of its positions reaches the drawing through one breaker. The view's
+// cursor manager owns and drives the cursors.
+class Q_DECL_EXPORT YViewCursor : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A handle the manager's hit test finds under the pointer.
+    struct HotZone
+    {
+        int grabMode = 0;
+        QPolygon polygon;
+        // The point that grab mode 11 places.
+        int pointIndex = 0;
+    };
+
+    // Throws zel::Exception when the view's file, session or 2D entry is
+    // missing or the class name is none of "Cursor", "Gate", "Box" and
+    // "AnnotationBox"; nothing is left in the tree then.
+    YViewCursor(int layoutId, YView* view, const zel::cursor::AxisPair& axes,
+        const zel::enums::CursorType::E& cursorType, int nbPoints, bool isAnnotation, const QString& className,
+        bool selectable);
+    // Removes the measurements and the session cursor; never throws.
+    ~YViewCursor() override;
+
+    virtual void createDefaultLinks();
+    virtual void draw(QPainter* painter);
+    virtual void updateGeometry();
+    virtual void setPosFromData();
+    // View thread, under the view's data lock.
+    virtual void calculatePeaks(
+        const zel::datasource::SliceList& slices, const int& extractorType, const int& cumulatorType);
+    virtual void setLastPointActive(bool active);
+    virtual void setMoveProperties(const zel::cursor::AxisPair& axes);
+    virtual void moveByStep(int direction, int axis);
+    virtual void stepForward(bool forward);
+    virtual void startMouseMove(int x, int y, int pointIndex);
+    virtual void mouseMoveTo(const int& grabMode, int x, int y, int pointIndex);
+    virtual void updateColor();
+    virtual void Maximize(int x, int y);
+    virtual void Minimize() = 0;
+    virtual void horizontalLimits(float& first, float& last);
+    virtual void verticalLimits(float& first, float& last);
+    virtual void pixelPosition(const zel::session::CursorPos* pos, int& x, int& y);
+    virtual void moveHorizontally(zel::session::Cursor* cursor, zel::session::CursorPos* pos, double delta);
+    virtual void moveVertically(zel::session::Cursor* cursor, zel::session::CursorPos* pos, double delta);
+
+    QString name() const { return mName; }
+    zel::enums::CursorType::E cursorType() const { return mCursorType; }
+    YView* view() const { return mView; }
+    int nbPoints() const { return mNbPoints; }
+    bool isAnnotation() const { return mIsAnnotation; }
+    bool isSelectable() const { return mSelectable; }
+    bool isVisible() const { return mVisible; }
+    void setVisible(bool visible);
+    bool isCurrent() const { return mIsCurrent; }
+    void setCurrent(bool current) { mIsCurrent = current; }
+    bool isLastPointActive() const { return mLastPointActive; }
+    bool isOneLine() const { return mOneLine; }
+    void setOneLine(bool oneLine) { mOneLine = oneLine; }
+    QRgb color() const { return mColor; }
+    bool blinkOn() const { return mBlinkOn; }
+    bool isBlinkTimerActive() const;
+    int targetHalfSize() const { return mTargetHalfSize; }
+    QPoint pixelPos() const { return QPoint(mPixelPos[0], mPixelPos[1]); }
+    QLine pixelLine() const { return QLine(mPixelLine[0], mPixelLine[1], mPixelLine[2], mPixelLine[3]); }
+    YSinglePositionDisplay* positionDisplay(int slot) const { return slot >= 0 && slot < 3 ? mPosDisplays[slot] : nullptr; }
+    // A copy taken under the cursor's mutex.
+    QList<HotZone> hotZones() const;
+    QRecursiveMutex* mutex() const { return &cursorMutex; }
+    int measurementCount() const { return mMeasurements.size(); }
+
+    // A copy of the session cursor's axis pair.
+    zel::cursor::AxisPair moveProperties() const;
+    // The held peak while one is pending, else the session cursor's.
+    bool peakFound() const;
+    bool peakPending() const { return mPeakPending.load(); }
+    bool flankPending() const { return mFlankPending.load(); }
+    void setNames(const zel::enums::CursorType::E& type, int number);
+    void clearMeasurements();
+    void setPeakResult(const bool& isFlank, zel::session::CursorPos* target, const PeakResult& result);
+    void setPeakIndexed(const bool& isFlank, const bool& found, zel::session::CursorPos* target, const int& sample,
+        const int& focalLaw, const int& indexFrame, const int& scanFrame, const double& amplitude,
+        const double& refAmplitude);
+    void setPeakPositional(const bool& isFlank, const bool& found, zel::session::CursorPos* target, const double& x,
+        const double& y, const double& z, const int& indexFrame, const int& scanFrame, const double& amplitude,
+        const double& refAmplitude);
+    void writeRawPeak(const bool& isFlank, const bool& found, zel::session::CursorPos* target,
+        const int& indexFrame, const int& scanFrame, const double& amplitude, const double& refAmplitude);
+    void adjustIndexEncoderPos(zel::session::CursorPos* pos);
+    void addPairMeasurements();
+    void addMeasurementDiff(int axis, zel::session::CursorPos* mine, zel::session::CursorPos* other);
+
+    // The session cursor and its file; call inside a transaction. They throw
+    // the tree's child-not-found exception when one is gone.
+    zel::session::Cursor* sessionCursor() const;
+    zel::config::File* file() const;
+
+    // The colour of a "color" value: the table of fixed colours, the two
+    // palette-dependent ones, the highlight (15) and black for the rest.
+    static QRgb colorOf(int value);
+    static QString shortNamePrefix(int cursorType);
+
+public slots:
+    virtual void updateFromParamSys();
+    void nbPointsChanged();
+    void blinkTime();
+    void updatePeakFlankPos();
+    virtual void rebuildPosWidgets();
+    virtual void rebuildMeasurementList();
+
+protected:
+    // False (after the info line) when the view has no drawing buffer of a size.
+    bool hasDrawingSize(const char* operation) const;
+    int bufferWidth() const;
+    int bufferHeight() const;
+    // The value at a fraction of the drawing's width or height.
+    double horizontalValueAt(double fraction);
+    double verticalValueAt(double fraction);
+    // The mouse position mapped to the manager's axes, merged shift removed.
+    void mapMouse(int x, int y, double& nh, double& nv);
+    void stopFollowingPeak(zel::session::Cursor* cursor);
+    zel::param::ParamList* targetList() const;
+    void drawPositionLabels(QPainter* painter);
+
+    zel::enums::CursorType::E mCursorType;
+    bool mIsCurrent = false;
+    bool mOneLine = false;
+    bool mLastPointActive = false;
+    YView* mView;
+    QRgb mColor = 0;
+    int mTargetHalfSize = 0;
+    int mPixelPos[2] = {0, 0};
+    int mPixelLine[4] = {0, 0, 0, 0};
+    YSinglePositionDisplay* mPosDisplays[3] = {nullptr, nullptr, nullptr};
+    bool mIsAnnotation;
+    int mNbPoints;
+    QString mName;
+    QList<QPointer<zel::param::Leaf>> mMeasurements;
+    QList<HotZone> mHotZones;
+    zel::param::Breaker* mPointsPosBreaker = nullptr;
+    QTimer* mBlinkTimer = nullptr;
+    bool mBlinkOn = false;
+    // Written by the view thread and read by the GUI thread.
+    std::atomic<bool> mPeakPending { false };
+    std::atomic<bool> mFlankPending { false };
+    PeakResult mPeakResult;
+    PeakResult mFlankResult;
+    mutable QRecursiveMutex cursorMutex;
+    QTimer mPeakFlankTimer;
+    double mGrabOffset[2] = {0.0, 0.0};
+    bool mVisible = true;
+    bool mSelectable;
+
+private:
+    void createSessionCursor(zel::param::ParamList* list, const QString& className, int layoutId,
+        const zel::cursor::AxisPair& axes);
+    void storeResult(const bool& isFlank, const PeakResult& result);
+    // The search of calculatePeaks; a not-found result is stored by the caller
+    // when it answers false.
+    bool searchPeak(const zel::datasource::SliceList& slices, int extractorType, int cumulatorType, bool& stored);
+    bool searchProjection(zel::session::Cursor* cursor, zel::session::CursorPos* p,
+        const zel::datasource::Slice& slice);
+    bool searchGated(zel::session::Cursor* cursor, zel::session::CursorPos* p, const zel::datasource::Slice& slice);
+    void storeNotFound();
+};

@@ -1,0 +1,327 @@
+// The measurement leaves a cursor publishes into its file's
+// "measurementsPool": its peak measurements and the distances to the other
+// cursors of its kind on the same view. The names are stored data: layouts
+// save them and find the leaves again by them.
+#include "views/draw/cursors/yviewcursor.h"
+
+#include "views/class/yview.h"
+
+#include "config/file.h"
+#include "config/inspection/filemeasurementspool.h"
+#include "config/inspection/leafmeasurementdiff.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/leafref.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorlist.h"
+#include "session/cursors/cursorpos.h"
+#include "session/cursors/gate.h"
+#include "session/cursors/peak.h"
+#include "session/session.h"
+#include "ylib/logger.h"
+
+using zel::param::Leaf;
+using zel::param::Transaction;
+using zel::session::Cursor;
+using zel::session::CursorPos;
+
+namespace {
+
+const QString kDepth = QString(QChar(0x21D3));
+const QString kTrueDepth = QString(QChar(0x21D3)) + QLatin1Char(' ') + QChar(0x22BB);
+const QString kPath = QString(QChar(0x21D8));
+const QString kSurface = QString(QChar(0x21D2));
+
+// The leaf the interface shows for a leaf: its companion, else itself.
+template <class T> zel::param::LeafT<T>* shownLeaf(Leaf* leaf)
+{
+    if (!leaf)
+        throw zel::param::ChildNotFoundException(QStringLiteral("measurement input"));
+    Leaf* ui = leaf->uiLeaf();
+    if (auto* typed = dynamic_cast<zel::param::LeafT<T>*>(ui ? ui : leaf))
+        return typed;
+    if (auto* typed = dynamic_cast<zel::param::LeafT<T>*>(leaf))
+        return typed;
+    throw zel::Exception(QStringLiteral("measurement input %1 has another value type").arg(leaf->objectName()), 3);
+}
+
+Leaf* leafOf(zel::param::Param* position, const char* name)
+{
+    return dynamic_cast<Leaf*>((*position)[QLatin1String(name)]);
+}
+
+template <class T>
+Leaf* addReference(zel::param::ParamList* pool, const QString& name, const QString& display, Leaf* target)
+{
+    return new zel::param::LeafRef<T>(pool, name, shownLeaf<T>(target), false, display, true, true);
+}
+
+template <class T>
+Leaf* addDifference(zel::param::ParamList* pool, const QString& name, const QString& display, Leaf* a, Leaf* b)
+{
+    return new zel::config::LeafMeasurementDiffAbsolute<T>(pool, name, shownLeaf<T>(a), shownLeaf<T>(b), display);
+}
+
+bool isScrollingViewType(int type)
+{
+    return type == 6 || (type >= 18 && type <= 23);
+}
+
+bool isPairedCartesianType(int type)
+{
+    return type == zel::enums::CursorType::Cartesian || type == zel::enums::CursorType::CartesianExtractor
+        || type == zel::enums::CursorType::Hyperbolic;
+}
+
+} // namespace
+
+void YViewCursor::clearMeasurements()
+{
+    Transaction guard;
+    zel::param::ParamList* pool = file()->measurementsPool();
+    pool->beginChildrenChange();
+    try {
+        for (const QPointer<Leaf>& leaf : qAsConst(mMeasurements)) {
+            if (leaf && !leaf->isOnDeathRow() && leaf->parentParam() == pool)
+                pool->removeChild(leaf.data());
+        }
+    } catch (...) {
+        mMeasurements.clear();
+        pool->endChildrenChange();
+        throw;
+    }
+    mMeasurements.clear();
+    pool->endChildrenChange();
+}
+
+void YViewCursor::rebuildMeasurementList()
+{
+    try {
+        clearMeasurements();
+        zel::param::ParamList* pool = nullptr;
+        {
+            Transaction guard;
+            Cursor* cursor = sessionCursor();
+            pool = file()->measurementsPool();
+            const int kind = cursor->cursorType()->value().toInt();
+            const QString mark
+                = cursor->points()->count() == 1 && !isPairedCartesianType(kind) ? QString() : QStringLiteral(" ^");
+            const QString s = cursor->shortName()->value().value();
+            zel::session::Peak* peak = cursor->peak();
+            const bool scrolling = isScrollingViewType(mView->viewType());
+            const bool referenced = mCursorType == zel::enums::CursorType::Gate
+                || mCursorType == zel::enums::CursorType::DACCursor || mCursorType == zel::enums::CursorType::DGSCursor;
+            pool->beginChildrenChange();
+            try {
+                if (!scrolling) {
+                    mMeasurements.append(addReference<zel::datatype::Amplitude>(
+                        pool, s + QStringLiteral("peakAmp"), s + mark + QStringLiteral(" %FSH"), peak->amplitude()));
+                    if (referenced) {
+                        mMeasurements.append(addReference<zel::datatype::Percent>(pool, s + QStringLiteral("peakAmpRef"),
+                            s + mark + QStringLiteral(" %REF"), peak->refAmplitude()));
+                        mMeasurements.append(addReference<zel::datatype::Gain>(pool, s + QStringLiteral("peakAmpRefDb"),
+                            s + mark + QStringLiteral(" dB REF"), peak->refDb()));
+                    }
+                }
+                mMeasurements.append(addReference<zel::datatype::Position>(pool,
+                    s + QStringLiteral("peakDepthNonCorr"), s + mark + QLatin1Char(' ') + kDepth, peak->zUser()));
+                mMeasurements.append(addReference<zel::BaseType<QString>>(pool, s + QStringLiteral("peakDepthCorr"),
+                    s + mark + QLatin1Char(' ') + kTrueDepth, peak->trueDepthString()));
+                mMeasurements.append(addReference<zel::datatype::TravelLength>(
+                    pool, s + QStringLiteral("peakMP"), s + mark + QLatin1Char(' ') + kPath, peak->metalPath()));
+                mMeasurements.append(addReference<zel::datatype::Position>(
+                    pool, s + QStringLiteral("peakSurface"), s + mark + QLatin1Char(' ') + kSurface, peak->xUser()));
+            } catch (...) {
+                pool->endChildrenChange();
+                throw;
+            }
+            pool->endChildrenChange();
+        }
+        addPairMeasurements();
+        Transaction guard;
+        pool->sortChildrenByName();
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("Can't create measures for cursor: ") + e.message());
+    }
+}
+
+void YViewCursor::addPairMeasurements()
+{
+    try {
+        Transaction guard;
+        Cursor* cursor = sessionCursor();
+        const QString view = cursor->ownerView()->value().value();
+        QList<Cursor*> others;
+        for (zel::param::Param* child : mView->session()->cursors()->children()) {
+            if (auto* other = dynamic_cast<Cursor*>(child))
+                others.append(other);
+        }
+        if (mCursorType == zel::enums::CursorType::Gate) {
+            auto* gate = dynamic_cast<zel::session::Gate*>(cursor);
+            if (!gate)
+                return;
+            zel::param::ParamList* pool = file()->measurementsPool();
+            const QString s = cursor->shortName()->value().value();
+            struct Row
+            {
+                const char* stem;
+                QString text;
+                int kind; // 0 Amplitude, 1 Position, 2 TravelLength
+                bool flank;
+                const char* leaf;
+            };
+            const Row rows[] = {
+                {"peakAmp", QStringLiteral(" ^ %"), 0, false, "amplitude"},
+                {"peakDepthNonCorr", QStringLiteral(" ^ ") + kDepth, 1, false, "zUser"},
+                {"peakDepthCorr", QStringLiteral(" ^ ") + kTrueDepth, 1, false, "trueDepthValue"},
+                {"peakMP", QStringLiteral(" ^ ") + kPath, 2, false, "metalPath"},
+                {"peakSurface", QStringLiteral(" ^ ") + kSurface, 1, false, "xUser"},
+                {"flankDepthNonCorr", QStringLiteral(" / ") + kDepth, 1, true, "zUser"},
+                {"flankDepthCorr", QStringLiteral(" / ") + kTrueDepth, 1, true, "trueDepthValue"},
+                {"flankMP", QStringLiteral(" / ") + kPath, 2, true, "metalPath"},
+                {"flankSurface", QStringLiteral(" / ") + kSurface, 1, true, "xUser"},
+            };
+            pool->beginChildrenChange();
+            try {
+                for (Cursor* other : others) {
+                    auto* otherGate = dynamic_cast<zel::session::Gate*>(other);
+                    if (!otherGate || other->cursorType()->value().toInt() != zel::enums::CursorType::Gate
+                        || other->ownerView()->value().value() != view || other->objectName() == mName)
+                        continue;
+                    const QString os = other->shortName()->value().value();
+                    const QString prefix = QString::compare(s, os) < 0 ? s + QLatin1Char('-') + os
+                                                                       : os + QLatin1Char('-') + s;
+                    for (const Row& row : rows) {
+                        Leaf* a = leafOf(row.flank ? otherGate->flank() : static_cast<CursorPos*>(otherGate->peak()),
+                            row.leaf);
+                        Leaf* b = leafOf(row.flank ? gate->flank() : static_cast<CursorPos*>(gate->peak()), row.leaf);
+                        const QString name = prefix + QLatin1String(row.stem);
+                        const QString display = prefix + row.text;
+                        if (row.kind == 0)
+                            mMeasurements.append(addDifference<zel::datatype::Amplitude>(pool, name, display, a, b));
+                        else if (row.kind == 1)
+                            mMeasurements.append(addDifference<zel::datatype::Position>(pool, name, display, a, b));
+                        else
+                            mMeasurements.append(addDifference<zel::datatype::TravelLength>(pool, name, display, a, b));
+                    }
+                }
+            } catch (...) {
+                pool->endChildrenChange();
+                throw;
+            }
+            pool->endChildrenChange();
+        } else if (isPairedCartesianType(mCursorType)) {
+            const zel::cursor::AxisPair axes = cursor->axes();
+            CursorPos* mine = (*cursor->points())[0];
+            for (Cursor* other : others) {
+                if (!isPairedCartesianType(other->cursorType()->value().toInt())
+                    || other->ownerView()->value().value() != view || other->objectName() == mName
+                    || other->points()->count() < 1)
+                    continue;
+                CursorPos* theirs = (*other->points())[0];
+                addMeasurementDiff(axes.horizontal.kind(), mine, theirs);
+                addMeasurementDiff(axes.vertical.kind(), mine, theirs);
+            }
+        }
+    } catch (const zel::param::ChildNotFoundException&) {
+    }
+}
+
+void YViewCursor::addMeasurementDiff(int axis, CursorPos* mine, CursorPos* other)
+{
+    try {
+        Transaction guard;
+        zel::param::ParamList* pool = file()->measurementsPool();
+        const QString mineName = mine->myCursor()->shortName()->value().value();
+        const QString otherName = other->myCursor()->shortName()->value().value();
+        const bool mineFirst = QString::compare(mineName, otherName) < 0;
+        CursorPos* first = mineFirst ? mine : other;
+        CursorPos* second = mineFirst ? other : mine;
+        QString l1 = mineFirst ? mineName : otherName;
+        QString l2 = mineFirst ? otherName : mineName;
+        QString n = l1;
+        // A peak or a flank is no point of its cursor; its mark tells which.
+        const auto mark = [](CursorPos* pos, QString& name, QString& label) {
+            if (pos->index() != -1)
+                return;
+            const bool peak = pos->className().contains(QLatin1String("Peak"));
+            name += peak ? QStringLiteral("peak") : QStringLiteral("flank");
+            label += peak ? QStringLiteral("^") : QStringLiteral("/");
+        };
+        mark(first, n, l1);
+        n += QLatin1Char('-') + l2;
+        mark(second, n, l2);
+
+        enum Kind { Pos, Path, Amp, Index };
+        struct Row
+        {
+            const char* stem;
+            QString text;
+            Kind kind;
+            const char* leaf;
+        };
+        QList<Row> rows;
+        switch (axis) {
+        case zel::enums::Axis::X:
+            rows = {{"distSurface", QStringLiteral(" Dist ") + kSurface, Pos, "xUser"}};
+            break;
+        case zel::enums::Axis::Y:
+            rows = {{"distY", QStringLiteral(" Dist Y"), Pos, "yUser"}};
+            break;
+        case zel::enums::Axis::Z:
+            rows = {{"distDepthNonCorr", QStringLiteral(" Dist ") + kDepth, Pos, "zUser"},
+                {"distDepthCorr", QStringLiteral(" Dist ") + kTrueDepth, Pos, "trueDepthValue"}};
+            break;
+        case zel::enums::Axis::FocalLaw:
+            rows = {{"distFL", QStringLiteral(" Dist FL"), Index, "focalLaw"}};
+            break;
+        case zel::enums::Axis::MetalPath:
+            rows = {{"distMP", QStringLiteral(" Dist ") + kPath, Path, "metalPath"}};
+            break;
+        case zel::enums::Axis::Amplitude:
+            rows = {{"distAmp", QStringLiteral(" Dist %"), Amp, "amplitude"}};
+            break;
+        case zel::enums::Axis::ScanEncoder:
+        case zel::enums::Axis::Frame:
+            rows = {{"distScan", QStringLiteral(" Dist Scan"), Pos, "scanEncoderUser"}};
+            break;
+        case zel::enums::Axis::IndexEncoder:
+            rows = {{"distIndex", QStringLiteral(" Dist Index"), Pos, "indexEncoderUser"}};
+            break;
+        default:
+            zel::logger::fatal(QStringLiteral("addMeasurementDiff: no distance measurement along axis %1").arg(axis));
+            return;
+        }
+        pool->beginChildrenChange();
+        try {
+            for (const Row& row : qAsConst(rows)) {
+                const QString name = n + QLatin1String(row.stem);
+                if (pool->hasChild(name))
+                    continue;
+                const QString display = l1 + QLatin1Char('-') + l2 + row.text;
+                Leaf* a = leafOf(first, row.leaf);
+                Leaf* b = leafOf(second, row.leaf);
+                switch (row.kind) {
+                case Pos:
+                    mMeasurements.append(addDifference<zel::datatype::Position>(pool, name, display, a, b));
+                    break;
+                case Path:
+                    mMeasurements.append(addDifference<zel::datatype::TravelLength>(pool, name, display, a, b));
+                    break;
+                case Amp:
+                    mMeasurements.append(addDifference<zel::datatype::Amplitude>(pool, name, display, a, b));
+                    break;
+                case Index:
+                    mMeasurements.append(addDifference<zel::datatype::IntegerIndex>(pool, name, display, a, b));
+                    break;
+                }
+            }
+        } catch (...) {
+            pool->endChildrenChange();
+            throw;
+        }
+        pool->endChildrenChange();
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("addMeasurementDiff: ") + e.message());
+    }
+}

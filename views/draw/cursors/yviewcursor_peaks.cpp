@@ -1,0 +1,567 @@
+// The peak search of a one-point cursor and the store and publication of
+// peak and flank results.
+#include "views/draw/cursors/yviewcursor.h"
+
+#include "views/class/yview.h"
+#include "views/draw/ascanviewproperties.h"
+
+#include "config/config.h"
+#include "config/configanalysis.h"
+#include "config/configuserstate.h"
+#include "config/inspection/encoder.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderstart.h"
+#include "config/inspection/encoderstep.h"
+#include "config/scans/lscan.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "datasource/slice/slicelist.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
+#include "session/cursors/gate.h"
+#include "session/cursors/peak.h"
+#include "session/views/options/options2d.h"
+#include "session/views/view2ddata.h"
+#include "session/views/viewoptions2ddata.h"
+#include "ylib/logger.h"
+
+#include <cmath>
+#include <limits>
+
+using zel::datasource::Slice;
+using zel::param::Transaction;
+using zel::session::Cursor;
+using zel::session::CursorPos;
+
+namespace {
+
+constexpr int kLargestSample = 32752;
+
+// The processor's conversion, halves to even; false for a value no int holds.
+bool nearest(double v, int& out)
+{
+    if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<int>::max()) - 1.0)
+        return false;
+    out = int(std::nearbyint(v));
+    return true;
+}
+
+bool fuzzyEqual(double a, double b)
+{
+    const double smaller = qMin(std::fabs(a), std::fabs(b));
+    return std::fabs(a - b) <= (smaller == 0.0 ? 1e-12 : 1e-12 * smaller);
+}
+
+double amplitudeOf(qint16 s)
+{
+    return 200.0 * s / kLargestSample;
+}
+
+bool isValidSample(qint16 s)
+{
+    return std::abs(int(s)) <= kLargestSample;
+}
+
+int bucketsOf(const zel::config::Scan* scan)
+{
+    return int(scan->bucketsPerBeam()->value().value());
+}
+
+// What a search branch gives: nothing at all, a not-found result, or a peak.
+enum class Outcome { Nothing, NotFound, Found };
+
+} // namespace
+
+// --- the search ---
+
+void YViewCursor::calculatePeaks(
+    const zel::datasource::SliceList& slices, const int& extractorType, const int& cumulatorType)
+{
+    if (mNbPoints != 1 || slices.slices.isEmpty())
+        return;
+    try {
+        bool stored = false;
+        if (!searchPeak(slices, extractorType, cumulatorType, stored) && !stored)
+            storeNotFound();
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("exception in calculatePeaks: ") + e.message());
+    } catch (const std::exception& e) {
+        zel::logger::error(QStringLiteral("exception in calculatePeaks: ") + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+    }
+}
+
+void YViewCursor::storeNotFound()
+{
+    setPeakIndexed(false, false, nullptr, 0, 0, 0, 0, 0.0, 0.0);
+}
+
+// True when the search ended with nothing to do or stored its own result;
+// false asks the caller for a not-found result.
+bool YViewCursor::searchPeak(
+    const zel::datasource::SliceList& slices, int extractorType, int cumulatorType, bool& stored)
+{
+    Transaction guard;
+    Cursor* cursor = sessionCursor();
+    if (!cursor->wasPositioned()->value().value() || cursor->points()->count() < 1)
+        return true;
+    CursorPos* p = (*cursor->points())[0];
+    Slice slice;
+    if (cumulatorType == 2) {
+        slice = slices.slices.first();
+    } else if (cumulatorType == 1 || cumulatorType == 3 || cumulatorType == 4) {
+        const int index = p->scanFrame()->value().value() - mView->mScan.mFirstFrame;
+        if (index < 0 || index >= slices.slices.size())
+            return false;
+        slice = slices.slices.at(index);
+    } else {
+        return true;
+    }
+
+    if (extractorType == 3)
+        return searchProjection(cursor, p, slice);
+    if (extractorType == 4)
+        return searchGated(cursor, p, slice);
+    if (extractorType < 0 || extractorType > 2)
+        return true;
+
+    if (!p->isInScanArea()->value().value())
+        return false;
+    int k = extractorType == 0 ? p->scanSampleIndex()->value().value() : p->sample()->value().value();
+    if (!mView->viewEntry()->options()->iftCulling()->value().value()) {
+        if (const auto* properties = dynamic_cast<const AScanViewProperties*>(mView->mData.mProperties))
+            k += properties->sampleOffset;
+    }
+    if (k < 0 || quint32(k) >= slice.sampleQty())
+        return false;
+    const qint16 s = slice.at(quint32(k));
+    if (!isValidSample(s))
+        return false;
+    double z = p->zScan()->value().value();
+    const int type = mView->viewType();
+    if (extractorType == 2 && type >= 4 && type <= 6) {
+        const zel::datasource::DepthStats stats = slice.depthStats();
+        // A window of no samples gives no depth.
+        if (stats.beamSamples == 0)
+            return false;
+        z = cursor->scan()->rangePath()->value().value() * (double(stats.windowLength) / stats.beamSamples);
+    }
+    setPeakPositional(false, true, nullptr, p->xScan()->value().value(), p->yScan()->value().value(), z,
+        p->indexFrame()->value().value(), p->scanFrame()->value().value(), amplitudeOf(s), 0.0);
+    stored = true;
+    return true;
+}
+
+bool YViewCursor::searchProjection(Cursor* cursor, CursorPos* p, const Slice& slice)
+{
+    const int type = mView->viewType();
+    const int width = mView->mScan.mSamplesPerBeam;
+    const int count = int(slice.sampleQty());
+    int column = 0;
+    const double px = p->xScan()->value().value();
+    if (type == zel::enums::View2dType::Top || type == zel::enums::View2dType::End) {
+        Cursor* master = mView->masterCursor();
+        const bool top = type == zel::enums::View2dType::Top;
+        const int far = top ? 2 : 1;
+        if (!master || master->points()->count() <= far)
+            return false;
+        CursorPos* m0 = (*master->points())[0];
+        CursorPos* mFar = (*master->points())[far];
+        const double lo = top ? m0->xScan()->value().value() : m0->zScan()->value().value();
+        const double hi = top ? mFar->xScan()->value().value() : mFar->zScan()->value().value();
+        const double range = hi - lo;
+        if (range == 0.0)
+            return false;
+        const double own = top ? px : p->zScan()->value().value();
+        double x = own;
+        if (top) {
+            zel::config::Scan* scan = cursor->scan();
+            const int law = p->focalLaw()->value().value();
+            if (scan->classType() == 1 && law != -1
+                && fuzzyEqual(static_cast<zel::config::LScan*>(scan)->angle()->value().value(), 0.0)) {
+                const QVector<zel::config::Scan::InterExitPoint>& exits = scan->interExitPointList()->value();
+                if (law < 0 || law >= exits.size())
+                    return false;
+                x = exits.at(law).startPathPoint.x();
+            }
+        }
+        if (!nearest(width * (x - lo) / range, column))
+            return false;
+        if (!(lo <= own && own < hi) || fuzzyEqual(own, hi) || column < 0 || column >= count)
+            return false;
+    } else if (type == zel::enums::View2dType::MergedTop || type == zel::enums::View2dType::MergedTopEncoded) {
+        adjustIndexEncoderPos(p);
+        float a = 0.0f;
+        float b = 0.0f;
+        const zel::cursor::AxisPair axes = cursor->axes();
+        if (axes.vertical.kind() == zel::enums::Axis::X)
+            verticalLimits(a, b);
+        else if (axes.horizontal.kind() == zel::enums::Axis::X)
+            horizontalLimits(a, b);
+        else
+            return false;
+        const double range = double(b) - a;
+        if (range == 0.0)
+            return false;
+        const double xi = p->xScan()->value().value() + p->indexEncoder()->value().value();
+        if (!(a <= xi && xi < b) || !nearest(width * (xi - a) / range, column) || column < 0 || column >= count)
+            return false;
+        if (slice.peakIndices().isEmpty()) {
+            zel::logger::error(QStringLiteral("Slice does not contain thirdAxisPosXZ data in YViewCursor::calculatePeaks..."));
+            return false;
+        }
+        if (slice.auxIndices().isEmpty())
+            return false;
+    } else {
+        return true;
+    }
+    const QVector<qint32> third = slice.peakIndices();
+    if (third.isEmpty()) {
+        zel::logger::error(QStringLiteral("Slice does not contain thirdAxisPosXZ data in YViewCursor::calculatePeaks..."));
+        return false;
+    }
+    const qint16 s = slice.at(quint32(column));
+    const int buckets = bucketsOf(cursor->scan());
+    if (!isValidSample(s) || column >= third.size() || buckets <= 0)
+        return false;
+    const qint32 t = third.at(column);
+    setPeakIndexed(false, true, nullptr, t % buckets, t / buckets, p->indexFrame()->value().value(),
+        p->scanFrame()->value().value(), amplitudeOf(s), 0.0);
+    return true;
+}
+
+bool YViewCursor::searchGated(Cursor* cursor, CursorPos* p, const Slice& slice)
+{
+    const int type = mView->viewType();
+    const int count = int(slice.sampleQty());
+    const QVector<qint32> firstGate = slice.firstGateIndices();
+    const QVector<qint32> secondGate = slice.secondGateIndices();
+    zel::config::Scan* scan = cursor->scan();
+    const int buckets = bucketsOf(scan);
+    const int law = p->focalLaw()->value().value();
+    const bool referenced = !mView->viewEntry()->referenceCursor()->value().value().isEmpty();
+    const QString missing
+        = QStringLiteral("Slice does not contain reference or data gate positions in YViewCursor::calculatePeaks...");
+    int column = 0;
+    if (type == zel::enums::View2dType::MergedCScan) {
+        adjustIndexEncoderPos(p);
+        if (firstGate.isEmpty() || secondGate.isEmpty() || slice.peakIndices().isEmpty()) {
+            zel::logger::error(missing);
+            return false;
+        }
+        if (slice.auxIndices().isEmpty())
+            return false;
+        float a = 0.0f;
+        float b = 0.0f;
+        const zel::cursor::AxisPair axes = cursor->axes();
+        if (axes.vertical.kind() == zel::enums::Axis::X)
+            verticalLimits(a, b);
+        else if (axes.horizontal.kind() == zel::enums::Axis::X)
+            horizontalLimits(a, b);
+        else
+            return false;
+        const double range = double(b) - a;
+        if (range == 0.0)
+            return false;
+        const double xi = p->xScan()->value().value() + p->indexEncoder()->value().value();
+        if (!(a <= xi && xi < b) || !nearest(mView->mScan.mSamplesPerBeam * ((xi - a) / range), column))
+            return false;
+    } else {
+        if (law == -1)
+            return false;
+        const QVector<zel::config::Scan::InterExitPoint>& exits = mView->scan()->interExitPointList()->value();
+        if (exits.isEmpty())
+            return false;
+        column = exits.last().startPathPoint.x() < exits.first().startPathPoint.x() ? exits.size() - 1 - law : law;
+        if (firstGate.isEmpty() || secondGate.isEmpty()) {
+            zel::logger::error(missing);
+            return false;
+        }
+    }
+    if (column < 0 || column >= count || column >= firstGate.size() || column >= secondGate.size() || law < 0)
+        return false;
+    const qint16 s = slice.at(quint32(column));
+    if (!isValidSample(s))
+        return false;
+    const qint32 d = secondGate.at(column) - firstGate.at(column);
+    if (!referenced) {
+        setPeakIndexed(false, true, nullptr, d, law, p->indexFrame()->value().value(),
+            p->scanFrame()->value().value(), amplitudeOf(s), 0.0);
+        return true;
+    }
+    const QVector<zel::config::Scan::InterExitPoint>& exits = scan->interExitPointList()->value();
+    if (buckets <= 0 || law >= exits.size())
+        return false;
+    const zel::config::Scan::InterExitPoint& beam = exits.at(law);
+    const double along = std::abs(double(d)) / buckets;
+    double x = beam.startPathPoint.x() + (beam.stopPathPoint.x() - beam.startPathPoint.x()) * along;
+    double y = beam.startPathPoint.y() + (beam.stopPathPoint.y() - beam.startPathPoint.y()) * along;
+    const double z = beam.startPathPoint.z() + (beam.stopPathPoint.z() - beam.startPathPoint.z()) * along;
+    if (type == zel::enums::View2dType::MergedCScan) {
+        const QVector<zel::flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
+        if (law >= laws.size())
+            return false;
+        x = laws.at(law).rx.exitPoint.x();
+        y = laws.at(law).rx.exitPoint.y();
+    }
+    setPeakPositional(false, true, nullptr, x, y, z, p->indexFrame()->value().value(),
+        p->scanFrame()->value().value(), amplitudeOf(s), 0.0);
+    return true;
+}
+
+// --- the store ---
+
+void YViewCursor::setPeakResult(const bool& isFlank, CursorPos* target, const PeakResult& r)
+{
+    if (r.positional)
+        setPeakPositional(isFlank, r.found, target, r.x, r.y, r.z, r.indexFrame, r.scanFrame, r.amplitude,
+            r.refAmplitude);
+    else
+        setPeakIndexed(isFlank, r.found, target, r.sample, r.focalLaw, r.indexFrame, r.scanFrame, r.amplitude,
+            r.refAmplitude);
+}
+
+namespace {
+CursorPos* rawTarget(Cursor* cursor, bool isFlank)
+{
+    if (!isFlank)
+        return cursor->rawPeak();
+    auto* gate = dynamic_cast<zel::session::Gate*>(cursor);
+    if (!gate)
+        throw zel::Exception(QStringLiteral("the cursor has no flank"), 3);
+    return gate->rawFlank();
+}
+} // namespace
+
+void YViewCursor::setPeakIndexed(const bool& isFlank, const bool& found, CursorPos* target, const int& sample,
+    const int& focalLaw, const int& indexFrame, const int& scanFrame, const double& amplitude,
+    const double& refAmplitude)
+{
+    try {
+        Transaction guard;
+        CursorPos* placed = target ? target : rawTarget(sessionCursor(), isFlank);
+        if (found)
+            placed->calculateFromUTPos(sample, focalLaw);
+        else
+            placed->calculateFromPhysPos(0.0, 0.0, 0.0);
+        if (!target) {
+            PeakResult r;
+            r.found = found;
+            r.sample = sample;
+            r.focalLaw = focalLaw;
+            r.indexFrame = indexFrame;
+            r.scanFrame = scanFrame;
+            r.amplitude = amplitude;
+            r.refAmplitude = refAmplitude;
+            storeResult(isFlank, r);
+        }
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("Can't update raw Peak in paramsys: ") + e.message());
+        return;
+    }
+    writeRawPeak(isFlank, found, target, indexFrame, scanFrame, amplitude, refAmplitude);
+}
+
+void YViewCursor::setPeakPositional(const bool& isFlank, const bool& found, CursorPos* target, const double& x,
+    const double& y, const double& z, const int& indexFrame, const int& scanFrame, const double& amplitude,
+    const double& refAmplitude)
+{
+    try {
+        Transaction guard;
+        CursorPos* placed = target ? target : rawTarget(sessionCursor(), isFlank);
+        if (found)
+            placed->calculateFromPhysPos(x, y, z);
+        else
+            placed->calculateFromPhysPos(0.0, 0.0, 0.0);
+        if (!target) {
+            PeakResult r;
+            r.found = found;
+            r.positional = true;
+            r.x = x;
+            r.y = y;
+            r.z = z;
+            r.indexFrame = indexFrame;
+            r.scanFrame = scanFrame;
+            r.amplitude = amplitude;
+            r.refAmplitude = refAmplitude;
+            storeResult(isFlank, r);
+        }
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("Can't update raw Peak in paramsys: ") + e.message());
+        return;
+    }
+    writeRawPeak(isFlank, found, target, indexFrame, scanFrame, amplitude, refAmplitude);
+}
+
+// Inside the caller's transaction, which both threads take around the held
+// records.
+void YViewCursor::storeResult(const bool& isFlank, const PeakResult& r)
+{
+    PeakResult& held = isFlank ? mFlankResult : mPeakResult;
+    const bool pending = isFlank ? mFlankPending.load() : mPeakPending.load();
+    bool replace = true;
+    if (pending)
+        replace = isFlank ? r.found : r.found && std::fabs(r.amplitude) >= std::fabs(held.amplitude);
+    if (!replace)
+        return;
+    const double previousReference = held.refAmplitude;
+    held = r;
+    if (r.refAmplitude == 0.0)
+        held.refAmplitude = previousReference;
+}
+
+namespace {
+void placeEncoders(zel::config::Config* config, CursorPos* pos, int indexFrame, int scanFrame)
+{
+    zel::config::EncodersConfig* encoders = config->encoders();
+    const double index = indexFrame * encoders->indexAxis()->step()->value().value()
+        + encoders->indexAxis()->start()->value().value();
+    const double scan = scanFrame * encoders->scanAxis()->step()->value().value()
+        + encoders->scanAxis()->start()->value().value();
+    pos->setEncoderPosition(index, scan);
+}
+
+template <class L, class V> void writeIfChanged(L* leaf, const V& value)
+{
+    if (!leaf->isLocked() && !(leaf->value() == value))
+        leaf->setValue(value);
+}
+} // namespace
+
+void YViewCursor::writeRawPeak(const bool& isFlank, const bool& found, CursorPos* target, const int& indexFrame,
+    const int& scanFrame, const double& amplitude, const double& refAmplitude)
+{
+    bool publishNow = false;
+    try {
+        Transaction guard;
+        zel::config::Config* config = mView->config();
+        Cursor* cursor = sessionCursor();
+        CursorPos* placed = target ? target : rawTarget(cursor, isFlank);
+        if (!isFlank)
+            writeIfChanged(cursor->rawPeakFound(), zel::BaseType<bool>(found));
+        placeEncoders(config, placed, indexFrame, scanFrame);
+        if (found) {
+            placed->amplitude()->setValue(zel::datatype::Amplitude(amplitude));
+            if (!isFlank)
+                cursor->rawPeak()->refAmplitude()->setValue(zel::datatype::Percent(refAmplitude));
+        } else {
+            placed->amplitude()->setValue(zel::datatype::Amplitude(0.0));
+            placed->invalidate();
+            if (!isFlank)
+                cursor->rawPeak()->refAmplitude()->setValue(zel::datatype::Percent(0.0));
+        }
+        (isFlank ? mFlankPending : mPeakPending).store(true);
+        publishNow = config->userState()->value().toInt() == 2 || config->analysis()->value().value();
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("Can't update raw Peak in paramsys: ") + e.message());
+        return;
+    }
+    if (publishNow)
+        updatePeakFlankPos();
+}
+
+// --- the publication ---
+
+void YViewCursor::updatePeakFlankPos()
+{
+    if (mPeakPending.exchange(false)) {
+        try {
+            Transaction guard;
+            zel::config::Config* config = mView->config();
+            Cursor* cursor = sessionCursor();
+            const PeakResult r = mPeakResult;
+            writeIfChanged(cursor->peakFound(), zel::BaseType<bool>(r.found || mFlankResult.found));
+            zel::session::Peak* peak = cursor->peak();
+            placeEncoders(config, peak, r.indexFrame, r.scanFrame);
+            if (!r.found) {
+                peak->calculateFromPhysPos(0.0, 0.0, 0.0);
+                peak->amplitude()->setValue(zel::datatype::Amplitude(0.0));
+                peak->refAmplitude()->setValue(zel::datatype::Percent(0.0));
+                peak->invalidate();
+            } else {
+                if (r.positional)
+                    peak->calculateFromPhysPos(r.x, r.y, r.z);
+                else
+                    peak->calculateFromUTPos(r.sample, r.focalLaw);
+                peak->amplitude()->setValue(zel::datatype::Amplitude(r.amplitude));
+                peak->refAmplitude()->setValue(zel::datatype::Percent(r.refAmplitude));
+            }
+        } catch (const zel::Exception& e) {
+            zel::logger::error(QStringLiteral("Can't update Peak in paramsys: ") + e.message());
+        } catch (...) {
+            zel::logger::error(QStringLiteral("Can't update Peak in paramsys, unknown exception"));
+        }
+    }
+    if (mFlankPending.exchange(false)) {
+        try {
+            Transaction guard;
+            zel::config::Config* config = mView->config();
+            auto* gate = dynamic_cast<zel::session::Gate*>(sessionCursor());
+            if (!gate)
+                throw zel::Exception(QStringLiteral("the cursor is no gate"), 3);
+            const PeakResult r = mFlankResult;
+            CursorPos* flank = gate->flank();
+            placeEncoders(config, flank, r.indexFrame, r.scanFrame);
+            if (!r.found) {
+                flank->calculateFromPhysPos(0.0, 0.0, 0.0);
+                flank->amplitude()->setValue(zel::datatype::Amplitude(0.0));
+                flank->invalidate();
+            } else {
+                if (r.positional)
+                    flank->calculateFromPhysPos(r.x, r.y, r.z);
+                else
+                    flank->calculateFromUTPos(r.sample, r.focalLaw);
+                flank->amplitude()->setValue(zel::datatype::Amplitude(r.amplitude));
+            }
+        } catch (const zel::Exception& e) {
+            zel::logger::error(QStringLiteral("Can't update Flank in paramsys: ") + e.message());
+        } catch (...) {
+            zel::logger::error(QStringLiteral("Can't update Flank in paramsys, unknown exception"));
+        }
+    }
+}
+
+bool YViewCursor::peakFound() const
+{
+    Transaction guard(true);
+    if (mPeakPending.load())
+        return mPeakResult.found;
+    return sessionCursor()->peakFound()->value().value();
+}
+
+void YViewCursor::adjustIndexEncoderPos(CursorPos* p)
+{
+    try {
+        Transaction guard;
+        if (!p->cursorWasPositioned())
+            return;
+        const QVector<zel::config::Scan::InterExitPoint>& exits = mView->scan()->interExitPointList()->value();
+        if (exits.isEmpty())
+            return;
+        const double xs[] = {exits.first().startPathPoint.x(), exits.first().stopPathPoint.x(),
+            exits.last().startPathPoint.x(), exits.last().stopPathPoint.x()};
+        const double lo = *std::min_element(std::begin(xs), std::end(xs));
+        const double hi = *std::max_element(std::begin(xs), std::end(xs));
+        const double s = mView->config()->encoders()->indexAxis()->step()->value().value();
+        // No index step: nothing to correct.
+        if (s == 0.0)
+            return;
+        const int frame = p->indexFrame()->value().value();
+        const double absolute = p->xScan()->value().value() + s * frame;
+        int a = 0;
+        int b = 0;
+        int m = 0;
+        if (!nearest((absolute - lo) / s, a) || !nearest((absolute - hi) / s + 1.0, b)
+            || !nearest((absolute - (lo + (hi - lo) * 0.5)) / s + 0.5, m))
+            return;
+        if ((a == b && b == m) || frame < b || frame > a) {
+            p->xScan()->setValue(zel::datatype::Position(p->xScan()->value().value() - s * (m - frame)));
+            p->indexFrame()->setValue(zel::datatype::IntegerIndex(m));
+        }
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("exception in adjustIndexEncoderPos: ") + e.message());
+    }
+}

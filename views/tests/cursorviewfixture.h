@@ -1,0 +1,348 @@
+// The tree and the view the cursor tests draw on: one open file whose
+// configuration holds a sectorial scan of 61 laws, a conventional and a TOFD
+// scan, and FakeView, a 2D view with linear mappings, a 400 x 300 image
+// drawer and a scripted slice feed on its own thread. The data-feed lock's
+// order violation fails the running test; log lines are read from the
+// captured error stream.
+#pragma once
+
+#include "session/tests/sessionfixture.h"
+
+#include "views/class/yview.h"
+#include "views/draw/ascanviewproperties.h"
+#include "views/draw/cursors/yviewcursor.h"
+#include "views/draw/ydraw2d.h"
+#include "views/tests/testncview.h"
+
+#include "config/configanalysis.h"
+#include "config/inspection/filemeasurementspool.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scanlist.h"
+#include "paramsys/leaf.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorlist.h"
+#include "session/cursors/cursorpos.h"
+#include "session/cursors/gate.h"
+#include "session/cursors/peak.h"
+#include "session/datafeedmutexlocker.h"
+#include "session/views/registerviewclasses.h"
+#include "session/views/options/options2d.h"
+#include "session/views/view2ddata.h"
+#include "session/views/viewoptions2ddata.h"
+#include "ylib/appsetupvalues.h"
+#include "ylib/logger.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace cursortest {
+
+using namespace zel;
+using param::Transaction;
+using sessiontest::waitUntil;
+using CT = enums::CursorType;
+using VT = enums::View2dType;
+using AK = enums::Axis;
+
+// A 2D view for cursor tests: the value of a position on either axis maps
+// linearly onto the 400 x 300 drawing, mirrored as the orientation says.
+class FakeView : public YView
+{
+public:
+    static constexpr int Width = 400;
+    static constexpr int Height = 300;
+
+    FakeView(const QString& fileId, const QString& scanName, int type = VT::NonCorrectedSScan,
+        int horizontal = AK::MetalPath, int vertical = AK::FocalLaw)
+        : YView(type, fileId, scanName, false, true, cursor::Axis(horizontal), cursor::Axis(vertical), QString(),
+            TestNcView::steps())
+        , mGc(new QWidget)
+    {
+        allocateExtendedProperties();
+        session::DatafeedMutexLocker lock(this);
+        mData.mWidth = Width;
+        mData.mHeight = Height;
+        mData.mDrawer = new Y2dDrawer(mGc.get(), Width, Height);
+        mData.mDrawer->image->fill(Qt::white);
+        mScan.mBeamCount = 61;
+        mScan.mSamplesPerBeam = 100;
+    }
+    ~FakeView() override { disconnectDataFeed(); }
+
+    void setRanges(float h0, float h1, float v0, float v1)
+    {
+        mH0 = h0;
+        mH1 = h1;
+        mV0 = v0;
+        mV1 = v1;
+    }
+    void setOrientationValue(int orientation) { mData.mOrientation = orientation; }
+    // The size the labels see; the drawer keeps its own.
+    void setLabelSize(int width, int height)
+    {
+        mData.mWidth = width;
+        mData.mHeight = height;
+    }
+    void setSampleOffset(int offset) { properties()->sampleOffset = offset; }
+    void setColumnFraction(double d) { mColumnValue = d; }
+    void setStepTypes(int extractor, int cumulator)
+    {
+        mRenderContext->firstStepType = extractor;
+        mRenderContext->lastStepType = cumulator;
+    }
+    void setViewType(int type) { mViewType = type; }
+    void dropDrawer()
+    {
+        session::DatafeedMutexLocker lock(this);
+        delete mData.mDrawer;
+        mData.mDrawer = nullptr;
+    }
+    AScanViewProperties* properties() const { return static_cast<AScanViewProperties*>(mData.mProperties); }
+
+    // What the view thread does after a render: the manager's peak search on
+    // the feed's own thread, under the data lock.
+    void feed(const datasource::SliceList& list)
+    {
+        std::thread worker([this, list] {
+            session::DatafeedMutexLocker lock(this);
+            mCursorManager.calculatePeaks(list, firstStepType(), lastStepType());
+        });
+        worker.join();
+    }
+
+    // The cursors drawn into a white image of the drawing's size.
+    QImage drawnCursors(Qt::GlobalColor background = Qt::white)
+    {
+        QImage image(Width, Height, QImage::Format_RGB32);
+        image.fill(background);
+        QPainter painter(&image);
+        session::DatafeedMutexLocker lock(this);
+        mCursorManager.drawCursors(&painter);
+        return image;
+    }
+
+    void computeLimits() override {}
+    void horizontalRange(float& first, float& second) override
+    {
+        first = mH0;
+        second = mH1;
+    }
+    void verticalRange(float& first, float& second) override
+    {
+        first = mV0;
+        second = mV1;
+    }
+    void cursorPosToPixel(session::CursorPos* pos, int& x, int& y) override
+    {
+        const cursor::AxisPair& axes = mCursorManager.axisPair();
+        x = int(std::lround((axes.horizontal.value(*pos) - mH0) / (double(mH1) - mH0) * Width));
+        y = int(std::lround((axes.vertical.value(*pos) - mV0) / (double(mV1) - mV0) * Height));
+        mirrorPoint(x, y);
+    }
+    void dataPointToPixel(ViewDataPoint& point) override
+    {
+        point.x = point.sample * Width / qMax(1, mScan.mSamplesPerBeam);
+        point.y = point.beam * Height / qMax(1, mScan.mBeamCount);
+        mirrorPoint(point.x, point.y);
+    }
+    void clearBuffers() override {}
+    double valueAt(int) const override { return mColumnValue; }
+    void allocateExtendedProperties() override
+    {
+        delete mData.mProperties;
+        mData.mProperties = new AScanViewProperties;
+    }
+
+private:
+    std::unique_ptr<QWidget> mGc;
+    float mH0 = 0.0f;
+    float mH1 = 100.0f;
+    float mV0 = 0.0f;
+    float mV1 = 60.0f;
+    double mColumnValue = 0.0;
+};
+
+// A cursor of any kind and point count, placed at the pixel of its point 0.
+class TestCursor : public YViewCursor
+{
+public:
+    TestCursor(YView* view, CT::E type = CT::Cartesian, int points = 1, const QString& className = QStringLiteral("Cursor"),
+        bool annotation = false)
+        : YViewCursor(-1, view, view->cursorManager().axisPair(), type, points, annotation, className, true)
+    {
+    }
+    void setPosFromData() override
+    {
+        ++mRefreshes;
+        Transaction guard(true);
+        session::Cursor* c = sessionCursor();
+        if (c->points()->count() > 0)
+            pixelPosition((*c->points())[0], mPixelPos[0], mPixelPos[1]);
+    }
+    void Minimize() override {}
+    void setPixel(int x, int y)
+    {
+        mPixelPos[0] = x;
+        mPixelPos[1] = y;
+    }
+    void setLine(int x1, int y1, int x2, int y2)
+    {
+        mPixelLine[0] = x1;
+        mPixelLine[1] = y1;
+        mPixelLine[2] = x2;
+        mPixelLine[3] = y2;
+    }
+    int mRefreshes = 0;
+};
+
+class CursorViewFixture : public sessiontest::SessionFixture
+{
+protected:
+    void SetUp() override
+    {
+        SessionFixture::SetUp();
+        logger::init();
+        session::registerViewClasses();
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+        AppSetupValues::CursorSetup& setup = AppSetupValues::instance().cursorSetup;
+        setup.targetPixelSize = 5;
+        setup.lineWidth = 1;
+        setup.autoShowCurPos = 1;
+        mPrevious = session::DatafeedMutexLocker::setViolationHandler(
+            [] { ADD_FAILURE() << "data-feed lock taken inside a transaction"; });
+        mFile = openFile(QStringLiteral("weld"), 31, 256);
+        {
+            Transaction guard;
+            // 40 to 70 degrees by half a degree: 61 laws.
+            auto* sectorial = static_cast<config::SScan*>(mFile->config()->scans()->at(0));
+            sectorial->angularResolution()->setValue(datatype::Angle(0.5));
+            sectorial->startAngle()->setValue(datatype::Angle(40.0));
+            sectorial->stopAngleUser()->setValue(datatype::Angle(70.0));
+            sectorial->startPath()->setValue(datatype::TravelLength(10.0));
+            sectorial->rangePath()->setValue(datatype::TravelLength(40.0));
+            config::ScanList* scans = mFile->config()->scans();
+            scans->addNamedChild(QStringLiteral("conventional"), QStringLiteral("config::Conventional"));
+            scans->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD"));
+            Transaction::finish();
+        }
+    }
+    void TearDown() override
+    {
+        mViews.clear();
+        session::DatafeedMutexLocker::setViolationHandler(mPrevious);
+        SessionFixture::TearDown();
+    }
+
+    QString scanName(int i = 0) const
+    {
+        Transaction guard(true);
+        return mFile->config()->scans()->children().at(i)->objectName();
+    }
+
+    FakeView* makeView(int type = VT::NonCorrectedSScan, int horizontal = AK::MetalPath, int vertical = AK::FocalLaw,
+        int scan = 0)
+    {
+        mViews.push_back(std::make_unique<FakeView>(mFile->objectName(), scanName(scan), type, horizontal, vertical));
+        FakeView* view = mViews.back().get();
+        Transaction guard(true);
+        config::Scan* s = mFile->config()->scans()->at(unsigned(scan));
+        const double start = s->startPath()->value().value();
+        view->setRanges(float(start), float(start + s->rangePath()->value().value()), 0.0f, 60.0f);
+        return view;
+    }
+
+    template <class C> C* add(FakeView* view, C* cursor)
+    {
+        return view->cursorManager().initCursor(cursor).isEmpty() ? nullptr : cursor;
+    }
+
+    session::Session* session() const { return sessionOf(mFile); }
+    static session::Cursor* sessionCursorOf(YViewCursor* c)
+    {
+        Transaction guard(true);
+        return c->sessionCursor();
+    }
+    static session::CursorPos* pointOf(YViewCursor* c, int i = 0)
+    {
+        Transaction guard(true);
+        return (*c->sessionCursor()->points())[i];
+    }
+    // Places a point through the view's axes and marks the cursor positioned.
+    static void place(FakeView* view, YViewCursor* c, double h, double v, int i = 0)
+    {
+        Transaction guard;
+        session::CursorPos* p = (*c->sessionCursor()->points())[i];
+        const cursor::AxisPair& axes = view->cursorManager().axisPair();
+        axes.horizontal.setValue(*p, h);
+        axes.vertical.setValue(*p, v);
+        c->sessionCursor()->wasPositioned()->setValue(BaseType<bool>(true));
+        QString reason;
+        if (!Transaction::Validate(reason))
+            ADD_FAILURE() << "refused: " << reason.toStdString();
+        Transaction::finish();
+    }
+    static double value(FakeView* view, YViewCursor* c, bool horizontal, int i = 0)
+    {
+        Transaction guard(true);
+        session::CursorPos* p = (*c->sessionCursor()->points())[i];
+        const cursor::AxisPair& axes = view->cursorManager().axisPair();
+        return horizontal ? axes.horizontal.value(*p) : axes.vertical.value(*p);
+    }
+    // The pool's names in order.
+    QStringList poolNames() const
+    {
+        Transaction guard(true);
+        QStringList names;
+        for (const param::Param* child : mFile->measurementsPool()->children()) {
+            if (!child->isOnDeathRow())
+                names << child->objectName();
+        }
+        return names;
+    }
+    QString poolDisplay(const QString& name) const
+    {
+        Transaction guard(true);
+        auto* leaf = dynamic_cast<param::Leaf*>(mFile->measurementsPool()->findChild(name, 0));
+        return leaf ? leaf->uiNameShort() : QString();
+    }
+    bool setConfigState(int userState, bool analysis)
+    {
+        Transaction guard;
+        mFile->config()->userState()->setValue(enums::UserState::Value(enums::UserState::E(userState)));
+        mFile->config()->analysis()->setValue(BaseType<bool>(analysis));
+        return Transaction::finish();
+    }
+
+    // A slice of `count` zero samples with `value` at `index` (when inside).
+    static datasource::SliceList sliceWith(int count, int index, qint16 value)
+    {
+        datasource::Slice slice(quint32(count), 0, 0);
+        if (index >= 0 && index < count)
+            slice.setSample(quint32(index), value);
+        datasource::SliceList list;
+        list.slices.append(slice);
+        return list;
+    }
+    static qint16 percent(double p) { return qint16(qRound(p * 32752 * 0.005)); }
+
+    template <class F> static std::string logOf(F f)
+    {
+        testing::internal::CaptureStderr();
+        f();
+        return testing::internal::GetCapturedStderr();
+    }
+
+    config::File* mFile = nullptr;
+    std::vector<std::unique_ptr<FakeView>> mViews;
+    session::DatafeedMutexLocker::ViolationHandler mPrevious;
+};
+
+} // namespace cursortest

@@ -1,0 +1,318 @@
+// The peak search of a one-point cursor on slices fed from the feed's own
+// thread, and the publication of its results.
+#include "views/tests/cursorviewfixture.h"
+
+#include "config/configuserstate.h"
+
+#include <functional>
+
+using namespace cursortest;
+
+namespace {
+
+struct Raw
+{
+    bool pending;
+    bool found;
+    double amplitude;
+};
+
+} // namespace
+
+class CursorPeakTest : public CursorViewFixture
+{
+protected:
+    // A cursor on the A-scan pipeline (beam extractor, single cumulator) at
+    // sample 50 of law 10.
+    TestCursor* ascanCursor(FakeView* view)
+    {
+        view->setStepTypes(1, 2);
+        auto* c = add(view, new TestCursor(view));
+        placeUltrasonic(c, 50, 10);
+        return c;
+    }
+    static void placeUltrasonic(YViewCursor* c, int sample, int law)
+    {
+        Transaction guard;
+        (*c->sessionCursor()->points())[0]->calculateFromUTPos(sample, law);
+        c->sessionCursor()->wasPositioned()->setValue(BaseType<bool>(true));
+        Transaction::finish();
+    }
+    static Raw raw(YViewCursor* c)
+    {
+        Transaction guard(true);
+        session::Cursor* s = c->sessionCursor();
+        return {c->peakPending(), s->rawPeakFound()->value().value(), s->rawPeak()->amplitude()->value().value()};
+    }
+    static double published(YViewCursor* c, bool* found = nullptr)
+    {
+        Transaction guard(true);
+        session::Cursor* s = c->sessionCursor();
+        if (found)
+            *found = s->peakFound()->value().value();
+        return s->peak()->amplitude()->value().value();
+    }
+    static void setX(session::CursorPos* p, double x)
+    {
+        Transaction guard;
+        p->xScan()->setValue(datatype::Position(x));
+        Transaction::finish();
+    }
+    static double xOf(session::CursorPos* p)
+    {
+        Transaction guard(true);
+        return p->xScan()->value().value();
+    }
+};
+
+TEST_F(CursorPeakTest, TheSampleUnderThePointMakesThePeak)
+{
+    FakeView* view = makeView();
+    TestCursor* c = ascanCursor(view);
+    ASSERT_TRUE(c);
+    const struct
+    {
+        qint16 sample;
+        bool found;
+        double amplitude;
+    } cases[] = {{16376, true, 100.0}, {32752, true, 200.0}, {-16376, true, -100.0}, {32753, false, 0.0},
+        {-32768, false, 0.0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.sample);
+        c->updatePeakFlankPos();
+        view->feed(sliceWith(100, 50, k.sample));
+        const Raw r = raw(c);
+        EXPECT_TRUE(r.pending);
+        EXPECT_EQ(r.found, k.found);
+        EXPECT_NEAR(r.amplitude, k.amplitude, 1e-9);
+    }
+
+    // The interface shift moves the sample read, unless the view culls it.
+    view->setSampleOffset(5);
+    view->feed(sliceWith(100, 55, percent(30)));
+    EXPECT_NEAR(raw(c).amplitude, 30.0, 0.01);
+    {
+        Transaction guard;
+        view->viewEntry()->options()->iftCulling()->setValue(BaseType<bool>(true));
+        Transaction::finish();
+    }
+    view->feed(sliceWith(100, 50, percent(20)));
+    EXPECT_NEAR(raw(c).amplitude, 20.0, 0.01);
+}
+
+TEST_F(CursorPeakTest, OnlyPositionedOnePointCursorsStoreAPeak)
+{
+    FakeView* view = makeView();
+    view->setStepTypes(1, 2);
+    auto* unplaced = add(view, new TestCursor(view));
+    auto* twoPoints = add(view, new TestCursor(view, CT::Freehand, 2));
+    ASSERT_TRUE(unplaced && twoPoints);
+    {
+        Transaction guard;
+        twoPoints->sessionCursor()->wasPositioned()->setValue(BaseType<bool>(true));
+    }
+    view->feed(sliceWith(100, 50, percent(50)));
+    EXPECT_FALSE(unplaced->peakPending());
+    EXPECT_FALSE(twoPoints->peakPending());
+
+    // A position-based slice list without the point's frame: not found.
+    TestCursor* c = ascanCursor(view);
+    view->setStepTypes(1, 1);
+    view->mScan.mFirstFrame = 5;
+    view->feed(sliceWith(100, 50, percent(50)));
+    const Raw r = raw(c);
+    EXPECT_TRUE(r.pending);
+    EXPECT_FALSE(r.found);
+}
+
+TEST_F(CursorPeakTest, TopViewsReadTheColumnBetweenTheMasterPoints)
+{
+    FakeView* view = makeView(VT::Top, AK::X, AK::ScanEncoder);
+    view->setStepTypes(3, 2);
+    session::Cursor* master = view->masterCursor();
+    {
+        Transaction guard;
+        master->points()->addChild();
+        master->points()->addChild();
+        Transaction::finish();
+    }
+    session::CursorPos* m0 = nullptr;
+    session::CursorPos* m2 = nullptr;
+    {
+        Transaction guard(true);
+        m0 = (*master->points())[0];
+        m2 = (*master->points())[2];
+    }
+    setX(m0, 5.0);
+    setX(m2, 25.0);
+    const double x0 = xOf(m0);
+    const double x2 = xOf(m2);
+    ASSERT_LT(x0, x2);
+    auto* c = add(view, new TestCursor(view));
+    ASSERT_TRUE(c);
+    {
+        Transaction guard;
+        c->sessionCursor()->wasPositioned()->setValue(BaseType<bool>(true));
+    }
+    const int buckets = [&] {
+        Transaction guard(true);
+        return int(view->scan()->bucketsPerBeam()->value().value());
+    }();
+    ASSERT_GT(buckets, 7);
+    datasource::Slice slice(100, 0, 0);
+    for (quint32 i = 0; i < 100; ++i) {
+        slice.setSample(i, percent(60));
+        slice.setPeakIndex(i, 3 * buckets + 7);
+    }
+    datasource::SliceList list;
+    list.slices.append(slice);
+
+    const struct
+    {
+        const char* what;
+        double x;
+        bool found;
+    } cases[] = {{"at x0", x0, true}, {"between", (x0 + x2) / 2, true}, {"at x2", x2, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        setX(pointOf(c), k.x);
+        view->feed(list);
+        EXPECT_EQ(raw(c).found, k.found);
+        if (k.found) {
+            Transaction guard(true);
+            EXPECT_NEAR(raw(c).amplitude, 60.0, 0.01);
+            EXPECT_EQ(c->sessionCursor()->rawPeak()->focalLaw()->value().value(), 3);
+        }
+    }
+
+    // A master range of 0 gives no peak.
+    setX(m2, 16.0);
+    setX(m0, xOf(m2));
+    ASSERT_EQ(xOf(m2), xOf(m0));
+    setX(pointOf(c), xOf(m0));
+    view->feed(list);
+    EXPECT_FALSE(raw(c).found);
+}
+
+TEST_F(CursorPeakTest, TheStrongestPeakOfAPeriodIsPublished)
+{
+    FakeView* view = makeView();
+    TestCursor* c = ascanCursor(view);
+    ASSERT_TRUE(c);
+    c->updatePeakFlankPos();
+    for (double p : {40.0, 80.0, 60.0})
+        view->feed(sliceWith(100, 50, percent(p)));
+    EXPECT_NEAR(raw(c).amplitude, 60.0, 0.01) << "the raw peak follows every render";
+    c->updatePeakFlankPos();
+    EXPECT_NEAR(published(c), 80.0, 0.01);
+    EXPECT_FALSE(c->peakPending());
+
+    // After publication the next result replaces it whatever its size; the
+    // 250 ms timer publishes it.
+    view->feed(sliceWith(100, 50, percent(30)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::fabs(published(c) - 30.0) < 0.01; }, 3000));
+
+    // A not-found result does not replace a pending found one.
+    c->updatePeakFlankPos();
+    view->feed(sliceWith(100, 50, percent(50)));
+    view->feed(sliceWith(100, 50, qint16(32753)));
+    EXPECT_TRUE(c->peakFound());
+    c->updatePeakFlankPos();
+    bool found = false;
+    EXPECT_NEAR(published(c, &found), 50.0, 0.01);
+    EXPECT_TRUE(found);
+}
+
+TEST_F(CursorPeakTest, PauseAndAnalysisPublishAtOnce)
+{
+    FakeView* view = makeView();
+    TestCursor* c = ascanCursor(view);
+    ASSERT_TRUE(c);
+    const struct
+    {
+        const char* what;
+        int userState;
+        bool analysis;
+        double percent;
+    } cases[] = {{"analysis", 0, true, 70.0}, {"pause", 2, false, 35.0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        if (k.analysis) {
+            ASSERT_TRUE(setConfigState(0, true));
+        } else {
+            ASSERT_TRUE(setConfigState(0, false));
+            {
+                // The mono-element scans need probes of their own to acquire.
+                Transaction guard;
+                config::ScanList* scans = mFile->config()->scans();
+                scans->removeChild((*scans)[QStringLiteral("conventional")]);
+                scans->removeChild((*scans)[QStringLiteral("tofd")]);
+                Transaction::finish();
+            }
+            ASSERT_TRUE(setUserState(mFile, enums::UserState::Play));
+            ASSERT_TRUE(setUserState(mFile, enums::UserState::E(k.userState)));
+        }
+        view->feed(sliceWith(100, 50, percent(k.percent)));
+        EXPECT_FALSE(c->peakPending());
+        EXPECT_NEAR(published(c), k.percent, 0.01);
+        EXPECT_NEAR(published(c), raw(c).amplitude, 1e-9);
+    }
+}
+
+TEST_F(CursorPeakTest, DamagedSlicesGiveNoPeak)
+{
+    struct Case
+    {
+        const char* what;
+        int viewType;
+        int extractor;
+        std::function<void(datasource::Slice&)> damage;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"slice shorter than the sample", VT::NonCorrectedSScan, 1, [](datasource::Slice& s) { s.truncate(10); }, ""},
+        {"thickness window of no samples", VT::ThicknessBScan, 2,
+            [](datasource::Slice& s) {
+                datasource::DepthStats stats;
+                stats.windowLength = 12;
+                stats.beamSamples = 0;
+                s.setDepthStats(stats);
+            },
+            ""},
+        {"gate positions missing", VT::CScan, 4, [](datasource::Slice&) {},
+            "Slice does not contain reference or data gate positions"},
+        {"gate positions shorter than the column", VT::CScan, 4,
+            [](datasource::Slice& s) {
+                s.setFirstGateIndices({1});
+                s.setSecondGateIndices({2});
+            },
+            ""},
+        {"merged C-scan without gate positions", VT::MergedCScan, 4, [](datasource::Slice&) {},
+            "Slice does not contain reference or data gate positions"},
+        {"top view without third-axis positions", VT::Top, 3, [](datasource::Slice&) {}, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        FakeView* view = makeView(k.viewType);
+        if (k.viewType == VT::Top) {
+            session::Cursor* master = view->masterCursor();
+            Transaction guard;
+            master->points()->addChild();
+            master->points()->addChild();
+            (*master->points())[2]->xScan()->setValue(datatype::Position(1000.0));
+            Transaction::finish();
+        }
+        view->setStepTypes(k.extractor, 2);
+        auto* c = add(view, new TestCursor(view));
+        ASSERT_TRUE(c);
+        placeUltrasonic(c, 50, 40);
+        datasource::SliceList list = sliceWith(100, 50, percent(50));
+        k.damage(list.slices[0]);
+        const std::string log = logOf([&] { view->feed(list); });
+        const Raw r = raw(c);
+        EXPECT_TRUE(r.pending);
+        EXPECT_FALSE(r.found);
+        EXPECT_NE(log.find(k.logged), std::string::npos) << log;
+        mViews.clear();
+    }
+}

@@ -1,0 +1,457 @@
+// The view cursor base on a FakeView: names, drawing, moves and the entry
+// points that no exception may leave.
+#include "views/tests/cursorviewfixture.h"
+
+#include "views/draw/cursors/crosshair.h"
+#include "views/draw/cursors/yccursor.h"
+
+#include "config/prefs.h"
+#include "config/scans/scan_paths.h"
+#include "paramsys/system.h"
+
+#include <QMetaObject>
+
+using namespace cursortest;
+
+namespace {
+
+QRgb at(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFF;
+}
+
+int countInRow(const QImage& image, int y, int x0, int x1, QRgb color)
+{
+    int n = 0;
+    for (int x = x0; x <= x1; ++x)
+        n += at(image, x, y) == color ? 1 : 0;
+    return n;
+}
+
+void setColor(YViewCursor* c, int color)
+{
+    Transaction guard;
+    c->sessionCursor()->color()->setValue(enums::Color::Value(enums::Color::E(color)));
+}
+
+void setPalette(int palette)
+{
+    Transaction guard;
+    auto* prefs = static_cast<config::Prefs*>(param::System::instance()->prefs());
+    prefs->uiPalette().setValue(enums::Prefs::UIPalette::E(palette));
+}
+
+} // namespace
+
+class ViewCursorTest : public CursorViewFixture
+{
+};
+
+TEST_F(ViewCursorTest, NamesFollowTheListAndTheKind)
+{
+    struct Case
+    {
+        CT::E type;
+        const char* className;
+        QStringList existing; // short names of cursors of the same kind already there
+        const char* shortName;
+        const char* longName;
+    };
+    const Case cases[] = {
+        {CT::Gate, "Gate", {}, "G1", "Gate 1"},
+        {CT::Gate, "Gate", {"G4", "G10", "Gx"}, "G11", "Gate 11"},
+        {CT::Freehand, "Cursor", {"FH1"}, "FH2", "Freehand 2"},
+        {CT::TCGCursor, "Gate", {}, "TCG1", "TCG Cursor 1"},
+        {CT::CrossHair, "Cursor", {"CH2"}, "CH3", "Cross hair 3"},
+    };
+    FakeView* view = makeView();
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shortName);
+        {
+            Transaction guard;
+            session::CursorList* list = session()->cursors();
+            for (const QString& name : c.existing) {
+                list->beginChildrenChange();
+                auto* other = new session::Cursor(list, QStringLiteral("other%1").arg(++n), -1, c.type,
+                    cursor::AxisPair(), view->viewName());
+                list->endChildrenChange();
+                other->shortName()->setValue(BaseType<QString>(name));
+            }
+        }
+        auto cursor = std::make_unique<TestCursor>(view, c.type, 1, QLatin1String(c.className));
+        session::Cursor* s = sessionCursorOf(cursor.get());
+        Transaction guard(true);
+        EXPECT_EQ(s->shortName()->value().value(), QLatin1String(c.shortName));
+        EXPECT_EQ(s->longName()->value().value(), QLatin1String(c.longName));
+        EXPECT_EQ(s->ownerView()->value().value(), view->viewName());
+    }
+
+    // The view's master cursor is "<view>cursor1": the next ones count on.
+    auto first = std::make_unique<TestCursor>(view);
+    auto second = std::make_unique<TestCursor>(view);
+    EXPECT_EQ(first->name(), view->viewName() + QStringLiteral("cursor2"));
+    EXPECT_EQ(second->name(), view->viewName() + QStringLiteral("cursor3"));
+
+    auto note = std::make_unique<TestCursor>(view, CT::Box, 4, QStringLiteral("AnnotationBox"), true);
+    EXPECT_EQ(note->name(), view->viewName() + QStringLiteral("annotation1"));
+    {
+        Transaction guard(true);
+        EXPECT_TRUE(session()->annotations()->hasChild(note->name()));
+        EXPECT_EQ(note->sessionCursor()->shortName()->value().value(), QStringLiteral("AN1"));
+        EXPECT_EQ(note->sessionCursor()->longName()->value().value(), QStringLiteral("Annotation 1"));
+    }
+
+    // A locked leaf keeps its text.
+    {
+        Transaction guard;
+        first->sessionCursor()->shortName()->setLockState(param::Param::LOCKED);
+    }
+    first->setNames(CT::Cartesian, 7);
+    Transaction guard(true);
+    EXPECT_EQ(first->sessionCursor()->shortName()->value().value(), QStringLiteral("C1"));
+    EXPECT_EQ(first->sessionCursor()->longName()->value().value(), QStringLiteral("Cartesian 7"));
+}
+
+TEST_F(ViewCursorTest, RefusesAnUnknownSessionClassAndLeavesNothing)
+{
+    FakeView* view = makeView();
+    const int before = [&] {
+        Transaction guard(true);
+        return session()->cursors()->count();
+    }();
+    EXPECT_THROW(TestCursor(view, CT::Cartesian, 1, QStringLiteral("Ruler")), zel::Exception);
+    Transaction guard(true);
+    EXPECT_EQ(session()->cursors()->count(), before);
+}
+
+TEST_F(ViewCursorTest, DrawsColoursLinesAndTheTargetSquare)
+{
+    FakeView* view = makeView();
+    auto* c = add(view, new TestCursor(view));
+    ASSERT_TRUE(c);
+    c->setCurrent(false);
+
+    struct ColorCase
+    {
+        int color;
+        int palette;
+        QRgb expected;
+    };
+    const ColorCase colors[] = {
+        {6, enums::Prefs::UIPalette::Normal, 0x0007D0},
+        {14, enums::Prefs::UIPalette::Normal, 0x000000},
+        {12, enums::Prefs::UIPalette::Normal, 0xFFFFFF},
+        {13, enums::Prefs::UIPalette::Normal, 0x000000},
+        {12, enums::Prefs::UIPalette::HighContrast, 0x000000},
+        {13, enums::Prefs::UIPalette::HighContrast, 0xFFFFFF},
+    };
+    for (const ColorCase& k : colors) {
+        SCOPED_TRACE(k.color);
+        setPalette(k.palette);
+        setColor(c, k.color);
+        c->setPixel(100, 50);
+        // A white pen shows on black, the others on white.
+        const QImage image = view->drawnCursors(k.expected == 0xFFFFFF ? Qt::black : Qt::white);
+        EXPECT_EQ(at(image, 100, 200), k.expected);
+    }
+    setPalette(enums::Prefs::UIPalette::Normal);
+
+    // Red square of d = 5 around (100, 50): x 95 to 104, y 45 to 54.
+    setColor(c, enums::Color::Red);
+    c->setPixel(100, 50);
+    const QImage image = view->drawnCursors();
+    const QRgb red = 0xFF3333;
+    EXPECT_EQ(at(image, 95, 47), red);
+    EXPECT_EQ(at(image, 104, 47), red);
+    EXPECT_EQ(at(image, 94, 47), 0xFFFFFFu);
+    EXPECT_EQ(at(image, 105, 47), 0xFFFFFFu);
+    EXPECT_EQ(at(image, 97, 45), red);
+    EXPECT_EQ(at(image, 97, 54), red);
+    EXPECT_EQ(at(image, 97, 44), 0xFFFFFFu);
+    EXPECT_EQ(at(image, 97, 55), 0xFFFFFFu);
+    // Both lines, one pixel wide.
+    EXPECT_EQ(countInRow(image, 200, 90, 110, red), 1);
+    EXPECT_EQ(countInRow(image, 50, 300, 399, red), 100);
+
+    // One line: orientation decides which.
+    struct LineCase
+    {
+        int orientation;
+        bool vertical;
+        bool horizontal;
+    };
+    const LineCase lines[] = {{0, true, false}, {1, true, false}, {2, false, true}, {3, false, true}};
+    c->setOneLine(true);
+    for (const LineCase& l : lines) {
+        SCOPED_TRACE(l.orientation);
+        view->setOrientationValue(l.orientation);
+        const QImage one = view->drawnCursors();
+        EXPECT_EQ(at(one, 100, 200) == red, l.vertical);
+        EXPECT_EQ(at(one, 300, 50) == red, l.horizontal);
+    }
+    c->setOneLine(false);
+    view->setOrientationValue(0);
+
+    // The current cursor at twice the width.
+    c->setCurrent(true);
+    EXPECT_EQ(countInRow(view->drawnCursors(), 200, 90, 110, red), 2);
+}
+
+TEST_F(ViewCursorTest, BlinksOnlyWhileCurrentAndShowsTheHighlightWithFocus)
+{
+    FakeView* view = makeView();
+    auto* c = add(view, new TestCursor(view));
+    ASSERT_TRUE(c);
+    setColor(c, enums::Color::Green);
+    {
+        Transaction guard;
+        c->sessionCursor()->isBlinking()->setValue(BaseType<bool>(true));
+    }
+    c->setCurrent(false);
+    c->updateColor();
+    EXPECT_FALSE(c->isBlinkTimerActive());
+    c->setCurrent(true);
+    c->updateColor();
+    EXPECT_TRUE(c->isBlinkTimerActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c->blinkOn(); }, 3000));
+    c->updateColor();
+    EXPECT_EQ(c->color(), 0x00FF00u) << "without focus the colour stays";
+
+    QWidget widget;
+    widget.setFocusPolicy(Qt::StrongFocus);
+    view->setWidget(&widget);
+    widget.show();
+    QApplication::setActiveWindow(&widget);
+    widget.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget.hasFocus(); }, 3000));
+    c->updateColor();
+    if (c->blinkOn()) {
+        EXPECT_EQ(c->color(), 0x00B6DEu);
+    }
+    c->setCurrent(false);
+    c->updateColor();
+    EXPECT_FALSE(c->isBlinkTimerActive());
+    EXPECT_FALSE(c->blinkOn());
+    view->setWidget(nullptr);
+}
+
+TEST_F(ViewCursorTest, StepsByAtLeastTheMinimumStepAndReversesAngularCursors)
+{
+    FakeView* view = makeView();
+    auto* c = add(view, new TestCursor(view));
+    ASSERT_TRUE(c);
+    float h0 = 0.0f;
+    float h1 = 0.0f;
+    view->horizontalRange(h0, h1);
+    place(view, c, (double(h0) + h1) / 2, 20.0);
+    // 0.2 laws per pixel: the step is the law, exactly.
+    c->moveByStep(+1, 2);
+    EXPECT_DOUBLE_EQ(value(view, c, false), 21.0);
+    c->moveByStep(-1, 2);
+    c->moveByStep(-1, 2);
+    EXPECT_DOUBLE_EQ(value(view, c, false), 19.0);
+
+    // On a view whose horizontal extent decreases an angular cursor steps
+    // the other way than a cartesian one.
+    view->setRanges(h1, h0, 0.0f, 60.0f);
+    auto* angular = add(view, new TestCursor(view, CT::Angular));
+    ASSERT_TRUE(angular);
+    const double middle = (double(h0) + h1) / 2;
+    place(view, c, middle, 20.0);
+    place(view, angular, middle, 20.0);
+    c->moveByStep(+1, 1);
+    angular->moveByStep(+1, 1);
+    const double cartesianMove = value(view, c, true) - middle;
+    const double angularMove = value(view, angular, true) - middle;
+    EXPECT_NE(cartesianMove, 0.0);
+    EXPECT_LT(cartesianMove * angularMove, 0.0);
+
+    // No drawing size: the info line and no move.
+    view->dropDrawer();
+    const double before = value(view, c, false);
+    testing::internal::CaptureStdout();
+    c->moveByStep(+1, 2);
+    c->mouseMoveTo(11, 10, 10, 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("YViewCursor::moveByStep cancelled because of view's null size"), std::string::npos);
+    EXPECT_NE(out.find("YViewCursor::mouseMoveTo cancelled because of view's null size"), std::string::npos);
+    EXPECT_DOUBLE_EQ(value(view, c, false), before);
+}
+
+TEST_F(ViewCursorTest, DragsMoveThePointsTheGrabModeNames)
+{
+    FakeView* view = makeView();
+    float h0 = 0.0f;
+    float h1 = 0.0f;
+    view->horizontalRange(h0, h1);
+    const double perPixel = (double(h1) - h0) / FakeView::Width;
+    const double tolerance = 2 * perPixel + 0.05;
+
+    // Mode 2 on a free-hand cursor moves both points by the same deltas.
+    auto* freehand = add(view, new TestCursor(view, CT::Freehand, 2));
+    ASSERT_TRUE(freehand);
+    place(view, freehand, h0 + 100 * perPixel, 10.0, 0);
+    place(view, freehand, h0 + 200 * perPixel, 30.0, 1);
+    int px = 0;
+    int py = 0;
+    freehand->pixelPosition(pointOf(freehand, 0), px, py);
+    freehand->startMouseMove(px, py, 0);
+    freehand->mouseMoveTo(2, px + 80, py + 50, 0);
+    EXPECT_NEAR(value(view, freehand, true, 0), h0 + 180 * perPixel, tolerance);
+    EXPECT_NEAR(value(view, freehand, false, 0), 20.0, 0.5);
+    EXPECT_NEAR(value(view, freehand, true, 1), h0 + 280 * perPixel, tolerance);
+    EXPECT_NEAR(value(view, freehand, false, 1), 40.0, 0.5);
+
+    // Mode 8 on a four-point box moves only point 0.
+    auto* box = add(view, new TestCursor(view, CT::Box, 4, QStringLiteral("Box")));
+    ASSERT_TRUE(box);
+    place(view, box, h0 + 100 * perPixel, 10.0, 0);
+    place(view, box, h0 + 300 * perPixel, 40.0, 3);
+    const double lastH = value(view, box, true, 3);
+    const double lastV = value(view, box, false, 3);
+    box->mouseMoveTo(8, 150, 100, 0);
+    EXPECT_NEAR(value(view, box, true, 0), h0 + 150 * perPixel, tolerance);
+    EXPECT_NEAR(value(view, box, false, 0), 20.0, 0.5);
+    EXPECT_NEAR(value(view, box, true, 3), lastH, tolerance);
+    EXPECT_NEAR(value(view, box, false, 3), lastV, 0.5);
+
+    // A pointer outside the buffer is clamped to its edges.
+    auto* one = add(view, new TestCursor(view));
+    ASSERT_TRUE(one);
+    one->mouseMoveTo(11, -50, 1000, 0);
+    EXPECT_NEAR(value(view, one, true), h0, tolerance);
+    EXPECT_NEAR(value(view, one, false), 60.0, 0.5);
+
+    // Maximize needs exactly one point.
+    freehand->Maximize(10, 10);
+    EXPECT_NEAR(value(view, freehand, true, 1), h0 + 280 * perPixel, tolerance);
+
+    // A gate moved by hand stops following the peak.
+    auto* gate = add(view, new TestCursor(view, CT::Gate, 2, QStringLiteral("Gate")));
+    ASSERT_TRUE(gate);
+    place(view, gate, h0 + 100 * perPixel, 10.0, 0);
+    {
+        Transaction guard;
+        auto* g = static_cast<session::Gate*>(gate->sessionCursor());
+        g->followPeak()->setValue(BaseType<bool>(true));
+        g->adaptFollowPeak()->setValue(BaseType<bool>(true));
+        Transaction::finish();
+    }
+    gate->mouseMoveTo(2, 200, 100, 0);
+    Transaction guard(true);
+    auto* g = static_cast<session::Gate*>(gate->sessionCursor());
+    EXPECT_FALSE(g->followPeak()->value().value());
+    EXPECT_FALSE(g->adaptFollowPeak()->value().value());
+}
+
+TEST_F(ViewCursorTest, MergedViewsPlaceTheUnshiftedPosition)
+{
+    FakeView* plain = makeView(VT::CScan, AK::X, AK::FocalLaw);
+    FakeView* merged = makeView(VT::MergedCScan, AK::X, AK::FocalLaw);
+    auto* a = add(plain, new TestCursor(plain));
+    auto* b = add(merged, new TestCursor(merged));
+    ASSERT_TRUE(a && b);
+    for (YViewCursor* c : {static_cast<YViewCursor*>(a), static_cast<YViewCursor*>(b)}) {
+        Transaction guard;
+        (*c->sessionCursor()->points())[0]->setEncoderPosition(5.0, 0.0);
+    }
+    const double shift = [&] {
+        Transaction guard(true);
+        return pointOf(b)->indexEncoder()->value().value();
+    }();
+    a->mouseMoveTo(11, 200, 150, 0);
+    b->mouseMoveTo(11, 200, 150, 0);
+    EXPECT_NEAR(value(plain, a, true) - value(merged, b, true), shift, 1e-6);
+}
+
+TEST_F(ViewCursorTest, FollowsTheTreeThroughOneRefresh)
+{
+    FakeView* view = makeView();
+    auto* c = add(view, new TestCursor(view));
+    ASSERT_TRUE(c);
+    QCoreApplication::processEvents();
+    const int before = c->mRefreshes;
+    {
+        Transaction guard;
+        session::CursorPos* p = (*c->sessionCursor()->points())[0];
+        p->focalLaw()->setValue(datatype::IntegerIndex(12));
+        p->amplitude()->setValue(datatype::Amplitude(30.0));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->mRefreshes > before; }, 3000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c->mRefreshes, before + 1) << "one queued refresh for the whole change set";
+    EXPECT_EQ(c->pixelPos().y(), 12 * FakeView::Height / 60);
+}
+
+TEST_F(ViewCursorTest, EntryPointsLogWhatTheyCatch)
+{
+    FakeView* view = makeView();
+    auto* c = add(view, new TestCursor(view));
+    ASSERT_TRUE(c);
+    // The session cursor goes behind the cursor's back.
+    {
+        Transaction guard;
+        session()->cursors()->removeChild((*session()->cursors())[c->name()]);
+        Transaction::finish();
+    }
+    const std::string log = logOf([&] {
+        EXPECT_NO_THROW(c->updateFromParamSys());
+        EXPECT_NO_THROW(c->nbPointsChanged());
+        EXPECT_NO_THROW(c->rebuildPosWidgets());
+        EXPECT_NO_THROW(c->rebuildMeasurementList());
+        EXPECT_NO_THROW(c->moveByStep(1, 2));
+        EXPECT_NO_THROW(c->mouseMoveTo(2, 10, 10, 0));
+        EXPECT_NO_THROW(view->drawnCursors());
+        datasource::SliceList list;
+        list.slices.append(datasource::Slice(100, 0, 0));
+        EXPECT_NO_THROW(view->feed(list));
+    });
+    EXPECT_NE(log.find("Failed in YViewCursor::updateFromParamSys"), std::string::npos);
+    EXPECT_NE(log.find("unhandled error in void YViewCursor::moveByStep"), std::string::npos);
+    EXPECT_NE(log.find("unhandled error in void YViewCursor::mouseMoveTo"), std::string::npos);
+    EXPECT_NE(log.find("Can't create measures for cursor: "), std::string::npos);
+    EXPECT_NE(log.find("exception in calculatePeaks: "), std::string::npos);
+}
+
+TEST_F(ViewCursorTest, DestructionRemovesTheSessionCursor)
+{
+    FakeView* view = makeView();
+    auto c = std::make_unique<TestCursor>(view);
+    const QString name = c->name();
+    {
+        Transaction guard(true);
+        EXPECT_TRUE(session()->cursors()->hasChild(name));
+    }
+    c.reset();
+    Transaction guard(true);
+    EXPECT_FALSE(session()->cursors()->hasChild(name));
+}
+
+TEST_F(ViewCursorTest, MetaObjectNamesAreFixed)
+{
+    FakeView* view = makeView();
+    Crosshair crosshair(view, view->cursorManager().axisPair(), CT::CrossHair);
+    YCCursor corrected(-1, view, view->cursorManager().axisPair());
+    const struct
+    {
+        const QMetaObject* meta;
+        const char* name;
+    } cases[] = {
+        {&YViewCursor::staticMetaObject, "YViewCursor"},
+        {crosshair.metaObject(), "Crosshair"},
+        {corrected.metaObject(), "YCCursor"},
+        {&YViewCursorManager::staticMetaObject, "YViewCursorManager"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.meta->className(), c.name);
+    const QStringList slotNames = [] {
+        QStringList names;
+        const QMetaObject& m = YViewCursor::staticMetaObject;
+        for (int i = m.methodOffset(); i < m.methodCount(); ++i)
+            names << QString::fromLatin1(m.method(i).name());
+        return names;
+    }();
+    EXPECT_EQ(slotNames, (QStringList {"updateFromParamSys", "nbPointsChanged", "blinkTime", "updatePeakFlankPos",
+                          "rebuildPosWidgets", "rebuildMeasurementList"}));
+}
