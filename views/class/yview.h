@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/draw/renderstage.h"
+#include "views/draw/viewdatapoint.h"
 #include "views/draw/viewrenderdata.h"
 #include "views/draw/viewscandata.h"
 #include "views/draw/yviewcursormanager.h"
@@ -68,16 +69,6 @@ struct ViewPositionAxis
     QString cursorName;
     int first = 0;
     int second = 0;
-};
-
-// A data point of a view kind, placed on the widget by dataPointToPixel.
-struct ViewDataPoint
-{
-    int beam = 0;
-    int sample = 0;
-    int frame = 0;
-    int x = -1;
-    int y = -1;
 };
 
 // What the view's render context keeps between passes: the stage list, the
@@ -209,8 +200,17 @@ public:
     void DataSizeChangedScrollingStripes();
     void DataSizeChangedStripeFrames();
     void DataSizeChangedEncodedFrames();
-    // The bucket stripe quantity; 1 until the square-box extraction exists.
+    // The bucket stripe quantity and the sizes that follow it; never throws.
     void calculateNbBucketStripes();
+    // The master cursor box's stripes, gate level and trigger mode for the
+    // zone extractors; never throws (errors are logged, the stripes emptied).
+    void extractSquareBox(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings);
+    void boxExtractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)
+    {
+        extractSquareBox(t, settings);
+    }
+    // The current buffer height in orientations 0 and 1, else its width.
+    int orientationLimit() const;
 
     // Members the frame and the view kinds set.
     std::atomic<bool> mInitialising { false };
