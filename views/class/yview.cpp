@@ -5,6 +5,8 @@
 #include "views/draw/gridflags.h"
 #include "views/draw/viewkindproperties.h"
 #include "views/draw/ydraw2d.h"
+#include "views/process/squareboxprocess.h"
+#include "views/process/viewlookups.h"
 
 #include "config/config.h"
 #include "config/configanalysis.h"
@@ -22,6 +24,7 @@
 #include "datasource/steps/stepcreator.h"
 #include "dorvutils/exception.h"
 #include "paramsys/breaker.h"
+#include "paramsys/childnotfoundexception.h"
 #include "paramsys/prefs.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
@@ -45,6 +48,10 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 using zel::param::Param;
@@ -931,9 +938,157 @@ void YView::DataSizeChangedEncodedFrames()
                    "DataSizeChangedEncodedFrames");
 }
 
+namespace {
+bool isTopKind(int t) { return t == 14 || t == 21 || t == 28; }
+bool isEndKind(int t) { return t == 16 || t == 20 || t == 29; }
+bool isMergedTopKind(int t) { return t == 37 || t == 41; }
+bool isCScanKind(int t) { return t == 7 || t == 19 || t == 25 || t == 40; }
+bool isCurveKind(int t) { return t >= 43 && t <= 45; }
+
+StripeAxis stripeAxisOf(int type)
+{
+    if (isTopKind(type))
+        return StripeAxis::Top;
+    if (isEndKind(type))
+        return StripeAxis::End;
+    if (isMergedTopKind(type))
+        return StripeAxis::MergedTop;
+    return StripeAxis::None;
+}
+
+// The master cursor's box; a cursor with fewer than four points throws the
+// point list's exception.
+SquareBox boxOf(zel::session::Cursor* cursor)
+{
+    SquareBox box;
+    box.x0 = pointValue(cursorPoint(cursor, 0), "xScan");
+    box.x2 = pointValue(cursorPoint(cursor, 2), "xScan");
+    box.z0 = pointValue(cursorPoint(cursor, 0), "zScan");
+    box.z1 = pointValue(cursorPoint(cursor, 1), "zScan");
+    return box;
+}
+
+double indexLengthOf(zel::config::Config* config)
+{
+    zel::config::EncodersConfig::Encoder* axis = config->encoders()->indexAxis();
+    return numberOf(axis, "stop") - numberOf(axis, "start");
+}
+
+// The largest minus the smallest footprint boundary of the first and the
+// last beam; 0 without exit records.
+double exitPointSpan(const QVector<zel::config::Scan::InterExitPoint>& points)
+{
+    if (points.isEmpty())
+        return 0.0;
+    const auto& a = points.first();
+    const auto& b = points.last();
+    const double xs[] = {a.zoneStart.x(), a.zoneStop.x(), b.zoneStart.x(), b.zoneStop.x()};
+    return *std::max_element(std::begin(xs), std::end(xs)) - *std::min_element(std::begin(xs), std::end(xs));
+}
+} // namespace
+
+int YView::orientationLimit() const
+{
+    return mData.mOrientation == 0 || mData.mOrientation == 1 ? mData.mHeight : mData.mWidth;
+}
+
 void YView::calculateNbBucketStripes()
 {
-    mData.mStripeCount = 1;
+    const int step = firstStepType();
+    if (step != 3 && step != 4) {
+        mData.mStripeCount = 1;
+        return;
+    }
+    const int type = mViewType;
+    const int limit = orientationLimit();
+    try {
+        Transaction guard(true);
+        int n = mData.mStripeCount;
+        bool common = false;
+        if (isCurveKind(type)) {
+            n = intOf(scan(), "beamQty");
+        } else if (isTopKind(type) || isEndKind(type)) {
+            zel::session::Cursor* cursor = masterCursor();
+            if (!cursor)
+                throw zel::param::ChildNotFoundException(QStringLiteral("no master cursor"));
+            const SquareBox box = boxOf(cursor);
+            n = boxStripeCount(isTopKind(type) ? box.width() : box.height(), limit);
+            common = true;
+        } else if (isMergedTopKind(type)) {
+            n = std::max(1, limit);
+            common = true;
+        } else if (isCScanKind(type) || type == 36) {
+            zel::config::Scan* s = scan();
+            const bool mono = s->isMono();
+            const double span = exitPointSpan(s->interExitPointList()->value());
+            const int samples = mono ? 1 : int(indexLengthOf(config()) + span);
+            if (type == 36) {
+                n = mono ? intOf(config()->encoders()->indexAxis(), "frameQty") : std::max(1, limit);
+                n = std::max(1, n);
+                mData.mFirstSample = 0;
+                mData.mLastSample = n - 1;
+            } else {
+                n = intOf(s, "beamQty");
+                if (samples > 0)
+                    mData.mLineSize = double(unsigned(span / samples)) * limit;
+            }
+            mScan.mSamplesPerBeam = samples;
+        }
+        mData.mStripeCount = std::max(1, n);
+        if (common) {
+            mData.mFirstSample = 0;
+            mData.mLastSample = mData.mStripeCount - 1;
+            mScan.mSamplesPerBeam = mData.mStripeCount;
+        }
+    } catch (const zel::Exception& e) {
+        // A box that is gone or has too few points counts as none.
+        zel::logger::error(QStringLiteral("error in calculateNbBucketStripes: ") + e.message());
+        mData.mStripeCount = 1;
+    }
+}
+
+void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& settings)
+{
+    try {
+        Transaction guard(true);
+        zel::session::Cursor* cursor = masterCursor();
+        if (!cursor)
+            throw zel::param::ChildNotFoundException(QStringLiteral("no master cursor"));
+        const double amplitude = pointValue(cursorPoint(cursor, 0), "amplitude");
+        settings.amplitudeThreshold = qint16(std::floor(amplitude * 32752 * 0.005 + 0.5));
+        settings.absoluteTrigger = cursor->isAbsoluteTriggered()->value().value();
+        zel::config::Scan* s = scan();
+        const int beams = intOf(s, "beamQty");
+        const int buckets = intOf(s, "bucketsPerBeam");
+        const SquareBox box = boxOf(cursor);
+        if (box.width() <= 0.0 || box.height() <= 0.0)
+            return;
+        callDataSizeChanged();
+        const QVector<zel::config::Scan::InterExitPoint> points = s->interExitPointList()->value();
+        if (points.isEmpty()) {
+            zel::logger::error(QCoreApplication::translate("YView", "No exit points found, can't extract box."));
+            settings.stripes.clear();
+            return;
+        }
+        if (points.size() != beams) {
+            zel::logger::error(
+                QCoreApplication::translate("YView", "Exit points not in sync with beamQty, can't extract box."));
+            settings.stripes.clear();
+            return;
+        }
+        const StripeAxis axis = stripeAxisOf(mViewType);
+        const double indexLength = axis == StripeAxis::MergedTop ? indexLengthOf(config()) : 0.0;
+        double depthStart = mData.mColorAxisStart, depthExtent = mData.mColorAxisSpan;
+        settings.stripes =
+            boxBucketStripes(axis, box, mData.mStripeCount, points, buckets, indexLength, depthStart, depthExtent);
+        mData.mColorAxisStart = depthStart;
+        mData.mColorAxisSpan = depthExtent;
+    } catch (const zel::Exception& e) {
+        // The settings builders run from a slot: no exception leaves here. A
+        // box with too few points counts as none.
+        zel::logger::error(QStringLiteral("YView::extractSquareBox: ") + e.message());
+        settings.stripes.clear();
+    }
 }
 
 QRgb YView::viewBackground()
