@@ -26,6 +26,7 @@
 #include <atomic>
 #include <functional>
 
+class QDomNode;
 class QGesture;
 class QMouseEvent;
 class QPaintDevice;
@@ -230,6 +231,24 @@ public:
     virtual void clearBuffers() = 0;
     virtual double valueAt(int) const { return 0.0; }
     virtual void refreshSize();
+    // Cursors: from a layout entry (restored from `saved` unless it is null;
+    // empty when nothing was made), the manager's creators, links.
+    QString addCursorFromLayout(int cursorType, const QDomNode& saved, int layoutId);
+    QString addCartesianCursor(int layoutId) { return mCursorManager.addCartesianCursor(layoutId); }
+    QString addCorrectedCursor(int layoutId) { return mCursorManager.addCorrectedCursor(layoutId); }
+    QString addGateCursor(int layoutId) { return mCursorManager.addGateCursor(layoutId); }
+    QString addBoxCursor(int layoutId, int option) { return mCursorManager.addBoxCursor(layoutId, option); }
+    QString addFrameExtractorCursor(int layoutId) { return mCursorManager.addFrameExtractorCursor(layoutId); }
+    QString addCartExtractorCursor(int layoutId) { return mCursorManager.addCartExtractorCursor(layoutId); }
+    QString addCrosshair() { return mCursorManager.addCrosshair(); }
+    // Links cursor b to cursor a (this view's file); failures are logged.
+    void linkCursors(YView* other, const QString& a, const QString& b);
+    // Empty on success, else the reason.
+    QString unlinkCursor(const QString& name);
+    // The widget's wheel input: small deltas (high-resolution wheels,
+    // touchpads) add up until whole notches of 120 reach wheel().
+    void wheelInput(QWidget* widget, QWheelEvent* event);
+
     virtual QString addAngularBox(int) { return QString(); }
     virtual QString addAngularCursor(int layoutId) { return mCursorManager.addAngularCursor(layoutId); }
     virtual QString addCorrectedBox(int) { return QString(); }
@@ -362,6 +381,7 @@ protected:
     bool mCursorAxesFlag;
     YViewCursorManager mCursorManager;
     int mMouseState = 0;
+    int mWheelRemainder = 0;
     QString mScanRefId;
     QString mFileId;
     QString mViewName;
