@@ -111,8 +111,18 @@ QList<BucketStripe> boxBucketStripes(StripeAxis axis, const SquareBox& box, int 
     if (span == 0.0 || !std::isfinite(span))
         return stripes;
 
+    // Two passes: the stripe of every taken sample first, then each list
+    // filled at its final size (no growth of the lists on the way).
     std::vector<StripeRange> ranges(static_cast<size_t>(n));
-    std::vector<QVector<qint32>> lists(static_cast<size_t>(n));
+    std::vector<qint64> counts(static_cast<size_t>(n), 0);
+    std::vector<quint32> stripeOfSample;
+    struct BeamRun
+    {
+        qint64 first;
+        qint64 end;
+    };
+    std::vector<BeamRun> runs;
+    runs.reserve(size_t(beams.size()));
     const bool alongZ = axis == StripeAxis::End;
     const double scale = n / span;
     const unsigned last = unsigned(n - 1);
@@ -144,13 +154,15 @@ QList<BucketStripe> boxBucketStripes(StripeAxis axis, const SquareBox& box, int 
             continue;
         const int j0 = int(first);
         const int j1 = int(end);
+        runs.push_back({offset + j0, offset + j1});
         const double step = alongZ ? dz : dx;
         double pos = (alongZ ? p0z : p0x) + first * step;
         for (int j = j0; j < j1; ++j, pos += step) {
             // Truncated toward zero; below 0 or past the end: the last stripe.
             const double t = std::trunc((pos - s0) * scale);
             const unsigned s = t >= 0.0 && t < double(n) ? unsigned(t) : last;
-            lists[s].append(qint32(offset + j));
+            stripeOfSample.push_back(s);
+            ++counts[s];
             StripeRange& range = ranges[s];
             if (!range.filled) {
                 range = {true, pos, pos};
@@ -160,8 +172,16 @@ QList<BucketStripe> boxBucketStripes(StripeAxis axis, const SquareBox& box, int 
             }
         }
     }
-    for (int i = 0; i < n; ++i)
-        stripes[i].indices = std::move(lists[size_t(i)]);
+    std::vector<qint32*> cursors(static_cast<size_t>(n), nullptr);
+    for (int i = 0; i < n; ++i) {
+        stripes[i].indices.resize(int(counts[size_t(i)]));
+        cursors[size_t(i)] = stripes[i].indices.data();
+    }
+    size_t k = 0;
+    for (const BeamRun& run : runs) {
+        for (qint64 index = run.first; index < run.end; ++index)
+            *cursors[stripeOfSample[k++]]++ = qint32(index);
+    }
 
     const double base = alongZ ? box.z0 : box.x0;
     const double step = (alongZ ? box.height() : box.width()) / n;
