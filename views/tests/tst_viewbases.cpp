@@ -6,6 +6,7 @@
 
 #include "views/class/bases/yncview.h"
 #include "views/process/squareboxprocess.h"
+#include "views/tests/teststripeviewenc.h"
 
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
@@ -321,6 +322,24 @@ TEST_F(ViewBases, ConversionsHitTheDrawnSampleInEveryOrientation)
         EXPECT_EQ(x, point.x);
         EXPECT_EQ(y, point.y);
     }
+}
+
+TEST_F(ViewBases, TheEncodedStripeKindRefusesZoomRectanglesAndFollowsTheGateLevel)
+{
+    config::File* file = dataFile(QStringLiteral("stripes"), 3);
+    auto* view = makeView<TestStripeViewEnc>(file, 200, 100);
+    view->setZoomRectMode(true);
+    EXPECT_FALSE(view->zoomRectMode());
+    {
+        Transaction guard;
+        (*masterPoint(view))[QStringLiteral("amplitude")]->setVariantValue(50.0);
+    }
+    view->updateParamSysMeasure();
+    EXPECT_EQ(view->mData.mThreshold, 8188);
+    EXPECT_TRUE(view->resizePending());
+    // The table holds one row per scan-axis cell.
+    view->clearDisplay();
+    EXPECT_EQ(view->encodedTable().size(), view->mScan.mScanAxis.count * view->mScan.mSamplesPerBeam);
 }
 
 } // namespace
