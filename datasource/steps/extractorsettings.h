@@ -34,6 +34,10 @@ public:
     quint32 sampleCount = 0;
     bool depthAsAmplitude = false;
     QList<BucketStripe> stripes;
+    // The square box's gate level in sample units (100 % = 16376) and its
+    // trigger mode, for the zone extractors.
+    qint16 amplitudeThreshold = 0;
+    bool absoluteTrigger = false;
 };
 
 } // namespace datasource

@@ -5,6 +5,8 @@
 #include "views/draw/gridflags.h"
 #include "views/draw/viewkindproperties.h"
 #include "views/draw/ydraw2d.h"
+#include "views/process/squareboxprocess.h"
+#include "views/process/viewlookups.h"
 
 #include "config/config.h"
 #include "config/configanalysis.h"
@@ -22,6 +24,8 @@
 #include "datasource/steps/stepcreator.h"
 #include "dorvutils/exception.h"
 #include "paramsys/breaker.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/paramdoc.h"
 #include "paramsys/prefs.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
@@ -45,6 +49,11 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <QCoreApplication>
+#include <QDomDocument>
+
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 using zel::param::Param;
@@ -931,9 +940,157 @@ void YView::DataSizeChangedEncodedFrames()
                    "DataSizeChangedEncodedFrames");
 }
 
+namespace {
+bool isTopKind(int t) { return t == 14 || t == 21 || t == 28; }
+bool isEndKind(int t) { return t == 16 || t == 20 || t == 29; }
+bool isMergedTopKind(int t) { return t == 37 || t == 41; }
+bool isCScanKind(int t) { return t == 7 || t == 19 || t == 25 || t == 40; }
+bool isCurveKind(int t) { return t >= 43 && t <= 45; }
+
+StripeAxis stripeAxisOf(int type)
+{
+    if (isTopKind(type))
+        return StripeAxis::Top;
+    if (isEndKind(type))
+        return StripeAxis::End;
+    if (isMergedTopKind(type))
+        return StripeAxis::MergedTop;
+    return StripeAxis::None;
+}
+
+// The master cursor's box; a cursor with fewer than four points throws the
+// point list's exception.
+SquareBox boxOf(zel::session::Cursor* cursor)
+{
+    SquareBox box;
+    box.x0 = pointValue(cursorPoint(cursor, 0), "xScan");
+    box.x2 = pointValue(cursorPoint(cursor, 2), "xScan");
+    box.z0 = pointValue(cursorPoint(cursor, 0), "zScan");
+    box.z1 = pointValue(cursorPoint(cursor, 1), "zScan");
+    return box;
+}
+
+double indexLengthOf(zel::config::Config* config)
+{
+    zel::config::EncodersConfig::Encoder* axis = config->encoders()->indexAxis();
+    return numberOf(axis, "stop") - numberOf(axis, "start");
+}
+
+// The largest minus the smallest footprint boundary of the first and the
+// last beam; 0 without exit records.
+double exitPointSpan(const QVector<zel::config::Scan::InterExitPoint>& points)
+{
+    if (points.isEmpty())
+        return 0.0;
+    const auto& a = points.first();
+    const auto& b = points.last();
+    const double xs[] = {a.zoneStart.x(), a.zoneStop.x(), b.zoneStart.x(), b.zoneStop.x()};
+    return *std::max_element(std::begin(xs), std::end(xs)) - *std::min_element(std::begin(xs), std::end(xs));
+}
+} // namespace
+
+int YView::orientationLimit() const
+{
+    return mData.mOrientation == 0 || mData.mOrientation == 1 ? mData.mHeight : mData.mWidth;
+}
+
 void YView::calculateNbBucketStripes()
 {
-    mData.mStripeCount = 1;
+    const int step = firstStepType();
+    if (step != 3 && step != 4) {
+        mData.mStripeCount = 1;
+        return;
+    }
+    const int type = mViewType;
+    const int limit = orientationLimit();
+    try {
+        Transaction guard(true);
+        int n = mData.mStripeCount;
+        bool common = false;
+        if (isCurveKind(type)) {
+            n = intOf(scan(), "beamQty");
+        } else if (isTopKind(type) || isEndKind(type)) {
+            zel::session::Cursor* cursor = masterCursor();
+            if (!cursor)
+                throw zel::param::ChildNotFoundException(QStringLiteral("no master cursor"));
+            const SquareBox box = boxOf(cursor);
+            n = boxStripeCount(isTopKind(type) ? box.width() : box.height(), limit);
+            common = true;
+        } else if (isMergedTopKind(type)) {
+            n = std::max(1, limit);
+            common = true;
+        } else if (isCScanKind(type) || type == 36) {
+            zel::config::Scan* s = scan();
+            const bool mono = s->isMono();
+            const double span = exitPointSpan(s->interExitPointList()->value());
+            const int samples = mono ? 1 : int(indexLengthOf(config()) + span);
+            if (type == 36) {
+                n = mono ? intOf(config()->encoders()->indexAxis(), "frameQty") : std::max(1, limit);
+                n = std::max(1, n);
+                mData.mFirstSample = 0;
+                mData.mLastSample = n - 1;
+            } else {
+                n = intOf(s, "beamQty");
+                if (samples > 0)
+                    mData.mLineSize = double(unsigned(span / samples)) * limit;
+            }
+            mScan.mSamplesPerBeam = samples;
+        }
+        mData.mStripeCount = std::max(1, n);
+        if (common) {
+            mData.mFirstSample = 0;
+            mData.mLastSample = mData.mStripeCount - 1;
+            mScan.mSamplesPerBeam = mData.mStripeCount;
+        }
+    } catch (const zel::Exception& e) {
+        // A box that is gone or has too few points counts as none.
+        zel::logger::error(QStringLiteral("error in calculateNbBucketStripes: ") + e.message());
+        mData.mStripeCount = 1;
+    }
+}
+
+void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& settings)
+{
+    try {
+        Transaction guard(true);
+        zel::session::Cursor* cursor = masterCursor();
+        if (!cursor)
+            throw zel::param::ChildNotFoundException(QStringLiteral("no master cursor"));
+        const double amplitude = pointValue(cursorPoint(cursor, 0), "amplitude");
+        settings.amplitudeThreshold = qint16(std::floor(amplitude * 32752 * 0.005 + 0.5));
+        settings.absoluteTrigger = cursor->isAbsoluteTriggered()->value().value();
+        zel::config::Scan* s = scan();
+        const int beams = intOf(s, "beamQty");
+        const int buckets = intOf(s, "bucketsPerBeam");
+        const SquareBox box = boxOf(cursor);
+        if (box.width() <= 0.0 || box.height() <= 0.0)
+            return;
+        callDataSizeChanged();
+        const QVector<zel::config::Scan::InterExitPoint> points = s->interExitPointList()->value();
+        if (points.isEmpty()) {
+            zel::logger::error(QCoreApplication::translate("YView", "No exit points found, can't extract box."));
+            settings.stripes.clear();
+            return;
+        }
+        if (points.size() != beams) {
+            zel::logger::error(
+                QCoreApplication::translate("YView", "Exit points not in sync with beamQty, can't extract box."));
+            settings.stripes.clear();
+            return;
+        }
+        const StripeAxis axis = stripeAxisOf(mViewType);
+        const double indexLength = axis == StripeAxis::MergedTop ? indexLengthOf(config()) : 0.0;
+        double depthStart = mData.mColorAxisStart, depthExtent = mData.mColorAxisSpan;
+        settings.stripes =
+            boxBucketStripes(axis, box, mData.mStripeCount, points, buckets, indexLength, depthStart, depthExtent);
+        mData.mColorAxisStart = depthStart;
+        mData.mColorAxisSpan = depthExtent;
+    } catch (const zel::Exception& e) {
+        // The settings builders run from a slot: no exception leaves here. A
+        // box with too few points counts as none.
+        zel::logger::error(QStringLiteral("YView::extractSquareBox: ") + e.message());
+        settings.stripes.clear();
+    }
 }
 
 QRgb YView::viewBackground()
@@ -1339,7 +1496,9 @@ void YView::mousePress(QWidget* widget, QMouseEvent* event)
 
 void YView::mouseMove(QWidget* widget, QMouseEvent* event)
 {
-    if (mUserState.load() != 0 && mMouseState != 1)
+    // A recorded file has no acquisition state of its own: only stopped
+    // live data ignores moves.
+    if (!isStopped() && mMouseState != 1)
         mCursorManager.mouseMove(widget, event);
 }
 
@@ -1359,6 +1518,157 @@ void YView::mouseLeave(QWidget* widget)
 void YView::mouseDoubleClick(QWidget* widget, QMouseEvent* event)
 {
     mCursorManager.mouseDoubleClick(widget, event);
+}
+
+void YView::wheelInput(QWidget* widget, QWheelEvent* event)
+{
+    mWheelRemainder += event->angleDelta().y();
+    const int notches = mWheelRemainder / 120;
+    if (notches == 0)
+        return;
+    mWheelRemainder -= notches * 120;
+    QWheelEvent whole(event->position(), event->globalPosition(), QPoint(), QPoint(0, notches * 120),
+        event->buttons(), event->modifiers(), event->phase(), event->inverted());
+    wheel(widget, &whole);
+}
+
+QString YView::addCursorFromLayout(int cursorType, const QDomNode& saved, int layoutId)
+{
+    using zel::enums::CursorType;
+    QString name;
+    switch (cursorType) {
+    case CursorType::Master:
+        try {
+            Transaction guard;
+            zel::session::Cursor* cursor = masterCursor();
+            if (!cursor)
+                return QString();
+            if (!cursor->layoutId()->isLocked())
+                cursor->layoutId()->setVariantValue(layoutId);
+            name = cursor->objectName();
+        } catch (const zel::param::ChildNotFoundException&) {
+            return QString();
+        }
+        break;
+    case CursorType::Cartesian: name = addCartesianCursor(layoutId); break;
+    case CursorType::Corrected: name = addCorrectedCursor(layoutId); break;
+    case CursorType::Angular: name = addAngularCursor(layoutId); break;
+    case CursorType::Freehand: name = addFreeHandCursor(layoutId); break;
+    case CursorType::Gate: name = addGateCursor(layoutId); break;
+    case CursorType::Box: name = addBoxCursor(layoutId, 0); break;
+    case CursorType::AngularBox: name = addAngularBox(layoutId); break;
+    case CursorType::CorrectedBox: name = addCorrectedBox(layoutId); break;
+    case CursorType::Hyperbolic: name = addHyperbolicCursor(layoutId); break;
+    case CursorType::CartesianExtractor: name = addCartExtractorCursor(layoutId); break;
+    default:
+        // Frame extractors, the curve cursors, gates of the interface and
+        // anything unknown are not made from a layout.
+        return QString();
+    }
+    if (!saved.isNull() && !name.isEmpty()) {
+        try {
+            Transaction guard;
+            Param* cursor = session()->findCursorOrAnnotation(name);
+            QDomDocument document;
+            document.appendChild(document.importNode(saved, true));
+            zel::param::ParamDoc(document, 0).restore(cursor);
+        } catch (const zel::Exception& e) {
+            zel::logger::error(QStringLiteral("YView::addCursorFromLayout: %1").arg(e.message()));
+        }
+    }
+    return name;
+}
+
+namespace {
+int cursorTypeOf(zel::session::Cursor* cursor)
+{
+    return cursor->cursorType()->variantValue().toInt();
+}
+int pointQtyOf(zel::session::Cursor* cursor)
+{
+    return cursor->pointQty()->variantValue().toInt();
+}
+bool isExtractor(int type)
+{
+    return type == zel::enums::CursorType::FrameExtractor || type == zel::enums::CursorType::CartesianExtractor;
+}
+bool isPhysicalDepthAxis(int kind)
+{
+    return kind == zel::enums::Axis::X || kind == zel::enums::Axis::Z || kind == zel::enums::Axis::MetalPath;
+}
+zel::session::CursorPos* pointOf(zel::session::Cursor* cursor, int index)
+{
+    return static_cast<zel::session::CursorPos*>((*cursor->points())[index]);
+}
+} // namespace
+
+void YView::linkCursors(YView* other, const QString& a, const QString& b)
+{
+    using zel::enums::CursorType;
+    try {
+        Transaction guard;
+        zel::session::CursorList* list = session()->cursors();
+        auto* from = static_cast<zel::session::Cursor*>((*list)[a]);
+        auto* to = static_cast<zel::session::Cursor*>((*list)[b]);
+        const int typeA = cursorTypeOf(from);
+        const int typeB = cursorTypeOf(to);
+        if (pointQtyOf(from) == 1 && pointQtyOf(to) == 1) {
+            const bool sameOwner = from->ownerView()->variantValue() == to->ownerView()->variantValue();
+            if (sameOwner && !isExtractor(typeA) && !isExtractor(typeB))
+                return;
+            const zel::session::CursorPos& p = *pointOf(from, 0);
+            zel::session::CursorPos& q = *pointOf(to, 0);
+            if (typeA == CursorType::Angular || typeB == CursorType::Angular) {
+                zel::cursor::Axis(zel::enums::Axis::FocalLaw).link(p, q);
+            } else if (other) {
+                const int otherH = other->mHorizontalAxis.kind();
+                const int otherV = other->mVerticalAxis.kind();
+                for (const zel::cursor::Axis* axis : {&mHorizontalAxis, &mVerticalAxis}) {
+                    const int kind = axis->kind();
+                    if (kind == otherH || kind == otherV
+                        || (isPhysicalDepthAxis(kind) && (isPhysicalDepthAxis(otherH) || isPhysicalDepthAxis(otherV))))
+                        axis->link(p, q);
+                }
+            }
+            zel::cursor::Axis(zel::enums::Axis::IndexEncoder).link(p, q);
+            return;
+        }
+        const bool boxGate = (typeA == CursorType::Box && typeB == CursorType::Gate)
+            || (typeA == CursorType::Gate && typeB == CursorType::Box);
+        if (!boxGate)
+            return;
+        zel::session::Cursor* box = typeA == CursorType::Box ? from : to;
+        zel::session::Cursor* gate = typeA == CursorType::Gate ? from : to;
+        if (pointQtyOf(gate) != 2 || pointQtyOf(box) != 4) {
+            zel::logger::error(QStringLiteral("YView::linkCursors: a gate needs 2 points and a box 4 (%1: %2, %3: %4)")
+                                   .arg(gate->objectName())
+                                   .arg(pointQtyOf(gate))
+                                   .arg(box->objectName())
+                                   .arg(pointQtyOf(box)));
+            return;
+        }
+        const zel::cursor::Axis depth(zel::enums::Axis::Z);
+        depth.link(*pointOf(box, 0), *pointOf(gate, 0));
+        depth.link(*pointOf(box, 3), *pointOf(gate, 1));
+        zel::cursor::Axis(zel::enums::Axis::Amplitude).link(*pointOf(box, 0), *pointOf(gate, 0));
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("Error linking cursors (probably not in the same file): %1").arg(e.message()));
+    }
+}
+
+QString YView::unlinkCursor(const QString& name)
+{
+    try {
+        Transaction guard;
+        auto* cursor = static_cast<zel::session::Cursor*>((*session()->cursors())[name]);
+        if (isExtractor(cursorTypeOf(cursor)))
+            return QCoreApplication::translate("YView", "Cannot unlink extractors.");
+        for (Param* point : cursor->points()->children())
+            static_cast<zel::session::CursorPos*>(point)->unlinkAll();
+    } catch (const zel::Exception& e) {
+        return QStringLiteral("Cannot unlink cursor, cursor not found?: %1").arg(e.message());
+    }
+    return QString();
 }
 
 void YView::cancelKey()

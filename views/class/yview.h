@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/draw/renderstage.h"
+#include "views/draw/viewdatapoint.h"
 #include "views/draw/viewrenderdata.h"
 #include "views/draw/viewscandata.h"
 #include "views/draw/yviewcursormanager.h"
@@ -25,6 +26,7 @@
 #include <atomic>
 #include <functional>
 
+class QDomNode;
 class QGesture;
 class QMouseEvent;
 class QPaintDevice;
@@ -68,16 +70,6 @@ struct ViewPositionAxis
     QString cursorName;
     int first = 0;
     int second = 0;
-};
-
-// A data point of a view kind, placed on the widget by dataPointToPixel.
-struct ViewDataPoint
-{
-    int beam = 0;
-    int sample = 0;
-    int frame = 0;
-    int x = -1;
-    int y = -1;
 };
 
 // What the view's render context keeps between passes: the stage list, the
@@ -209,8 +201,17 @@ public:
     void DataSizeChangedScrollingStripes();
     void DataSizeChangedStripeFrames();
     void DataSizeChangedEncodedFrames();
-    // The bucket stripe quantity; 1 until the square-box extraction exists.
+    // The bucket stripe quantity and the sizes that follow it; never throws.
     void calculateNbBucketStripes();
+    // The master cursor box's stripes, gate level and trigger mode for the
+    // zone extractors; never throws (errors are logged, the stripes emptied).
+    void extractSquareBox(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings);
+    void boxExtractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)
+    {
+        extractSquareBox(t, settings);
+    }
+    // The current buffer height in orientations 0 and 1, else its width.
+    int orientationLimit() const;
 
     // Members the frame and the view kinds set.
     std::atomic<bool> mInitialising { false };
@@ -230,6 +231,24 @@ public:
     virtual void clearBuffers() = 0;
     virtual double valueAt(int) const { return 0.0; }
     virtual void refreshSize();
+    // Cursors: from a layout entry (restored from `saved` unless it is null;
+    // empty when nothing was made), the manager's creators, links.
+    QString addCursorFromLayout(int cursorType, const QDomNode& saved, int layoutId);
+    QString addCartesianCursor(int layoutId) { return mCursorManager.addCartesianCursor(layoutId); }
+    QString addCorrectedCursor(int layoutId) { return mCursorManager.addCorrectedCursor(layoutId); }
+    QString addGateCursor(int layoutId) { return mCursorManager.addGateCursor(layoutId); }
+    QString addBoxCursor(int layoutId, int option) { return mCursorManager.addBoxCursor(layoutId, option); }
+    QString addFrameExtractorCursor(int layoutId) { return mCursorManager.addFrameExtractorCursor(layoutId); }
+    QString addCartExtractorCursor(int layoutId) { return mCursorManager.addCartExtractorCursor(layoutId); }
+    QString addCrosshair() { return mCursorManager.addCrosshair(); }
+    // Links cursor b to cursor a (this view's file); failures are logged.
+    void linkCursors(YView* other, const QString& a, const QString& b);
+    // Empty on success, else the reason.
+    QString unlinkCursor(const QString& name);
+    // The widget's wheel input: small deltas (high-resolution wheels,
+    // touchpads) add up until whole notches of 120 reach wheel().
+    void wheelInput(QWidget* widget, QWheelEvent* event);
+
     virtual QString addAngularBox(int) { return QString(); }
     virtual QString addAngularCursor(int layoutId) { return mCursorManager.addAngularCursor(layoutId); }
     virtual QString addCorrectedBox(int) { return QString(); }
@@ -362,6 +381,7 @@ protected:
     bool mCursorAxesFlag;
     YViewCursorManager mCursorManager;
     int mMouseState = 0;
+    int mWheelRemainder = 0;
     QString mScanRefId;
     QString mFileId;
     QString mViewName;

@@ -150,7 +150,7 @@ void YViewWidget::wheelEvent(QWheelEvent* event)
     if (mView)
         guardedEvent("YViewWidget::wheelEvent", [&] {
             mView->setZoomRectMode(false);
-            mView->wheel(this, event);
+            mView->wheelInput(this, event);
         });
     event->accept();
 }

@@ -6,11 +6,18 @@
 #include "views/draw/viewrenderdata.h"
 #include "views/draw/viewscandata.h"
 #include "views/draw/wedgedelaycurveproperties.h"
+#include "views/process/viewlookups.h"
 
 #include "config/prefs.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
+#include "ylib/interpolation.h"
+#include "ylib/logger.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -191,4 +198,234 @@ double aScanPercentFsh()
     zel::param::System* system = zel::param::System::instance();
     const auto* prefs = system ? dynamic_cast<const zel::config::Prefs*>(system->prefs()) : nullptr;
     return prefs ? prefs->aScanDisplayRange.percentFsh() : 100.0;
+}
+
+// Display limits.
+
+namespace {
+
+bool validOrientation(const ViewRenderData& state) { return quint32(state.mOrientation) <= 3; }
+
+// A degenerate divisor is logged the first time only: the rulers ask for
+// limits at every repaint.
+void logOnce(std::atomic<bool>& logged, const char* process, const char* what)
+{
+    if (!logged.exchange(true))
+        zel::logger::error(QStringLiteral("%1: %2, limits unchanged").arg(QLatin1String(process), QLatin1String(what)));
+}
+
+void soundPathLimits(const ViewScanData& layout, double first, double last, float& start, float& end,
+    const char* process)
+{
+    static std::atomic<bool> logged {false};
+    if (layout.mSamplesPerBeam <= 0) {
+        logOnce(logged, process, "no samples per beam");
+        return;
+    }
+    const double range = double(layout.mStopPath) - layout.mStartPath;
+    const double n = layout.mSamplesPerBeam;
+    start = float(layout.mStartPath + range * (first / n));
+    end = float(layout.mStartPath + range * (last / n));
+}
+
+int sampleOrigin(const ViewRenderData& state)
+{
+    const auto* p = dynamic_cast<const ViewProperties*>(state.mProperties);
+    return p ? p->mSampleOrigin : 0;
+}
+
+void amplitudeLimits(const ViewScanData& layout, const ViewRenderData& state, double percent, float& start,
+    float& end)
+{
+    const double count = layout.mAmplitudeLevels;
+    if (count == 0.0)
+        return;
+    start = float(state.mAmplitudeMin / count * percent);
+    end = float((state.mAmplitudeMax + 1) / count * percent);
+}
+
+// Start and stop (point 0 and the given second point) of a master-cursor
+// coordinate, inside the process's own transaction.
+void masterCursorLimits(const ViewScanData& layout, const char* leaf, int second, float& start, float& end,
+    const char* logText)
+{
+    zel::param::Transaction read(true);
+    zel::session::Cursor* cursor = nullptr;
+    try {
+        cursor = viewMasterCursor(layout);
+    } catch (const zel::Exception&) {
+        if (logText)
+            zel::logger::error(QLatin1String(logText));
+        return;
+    }
+    // The point list's own exception (too few points) reaches the caller.
+    const double a = pointValue(cursorPoint(cursor, 0), leaf);
+    const double b = pointValue(cursorPoint(cursor, second), leaf);
+    start = float(a);
+    end = float(b);
+}
+
+} // namespace
+
+void FindLimitsForScanAxis(const ViewScanData& layout, ViewRenderData&, float& start, float& end)
+{
+    start = float(layout.mScanAxis.start - 0.5 * layout.mScanAxis.step);
+    end = float(layout.mScanAxis.end + 0.5 * layout.mScanAxis.step);
+}
+
+void FindLimitsForScrollingView(const ViewScanData&, ViewRenderData& state, float& start, float& end)
+{
+    if (!validOrientation(state))
+        return;
+    start = 0.0f;
+    end = float(lineSize(state));
+}
+
+void FindLimitsForEncodedScrolling(
+    const ViewScanData& layout, ViewRenderData& state, float& start, float& end, bool writeState)
+{
+    static std::atomic<bool> logged {false};
+    if (!validOrientation(state))
+        return;
+    auto* p = state.properties<ViewProperties>();
+    const double s = layout.mScanAxis.start;
+    const double e = layout.mScanAxis.end;
+    const double step = layout.mScanAxis.step;
+    const double c = layout.mScanAxis.position;
+    const double n = unsigned(layout.mScanAxis.count);
+    const double k = p ? p->mPixelsPerLine : 1.0;
+    if (n == 0.0 || step == 0.0 || k == 0.0) {
+        logOnce(logged, "FindLimitsForEncodedScrolling", "no positions, no step or no pixels per line");
+        return;
+    }
+    const double length = (e - s + step) / n * (lineSize(state) / k);
+    double w;
+    if (!(c - s > 0.75 * length))
+        w = s;
+    else if (c + 0.25 * length < e - 1)
+        w = c - 0.75 * length;
+    else
+        w = e - length > 0.0 ? e - length : 0.0;
+    w = double(float(w));
+    if (writeState && p)
+        p->mFirstLine = int((w - s) / step);
+    start = float(w - step / 2);
+    end = float(w + length - step / 2);
+}
+
+void FindLimitsForSoundPath(const ViewScanData& layout, ViewRenderData&, float& start, float& end)
+{
+    soundPathLimits(layout, 0.0, double(unsigned(qMax(0, layout.mSamplesPerBeam))), start, end,
+        "FindLimitsForSoundPath");
+}
+
+void FindLimitsForSoundPathWindow(const ViewScanData& layout, ViewRenderData& state, float& start, float& end)
+{
+    const int origin = sampleOrigin(state);
+    soundPathLimits(layout, state.mFirstSample - origin, state.mLastSample - origin, start, end,
+        "FindLimitsForSoundPathWindow");
+}
+
+void ConvertPixelRangeForAScan(
+    const ViewScanData& layout, ViewRenderData& state, float& start, float& end, bool withoutShift)
+{
+    const auto* p = state.properties<AScanViewProperties>();
+    const int offset = p ? p->sampleOffset + (withoutShift ? 0 : p->interfaceSample) : 0;
+    soundPathLimits(layout, state.mFirstSample - offset, state.mLastSample - offset, start, end,
+        "ConvertPixelRangeForAScan");
+}
+
+void FindVLimitsForAScan(const ViewScanData& layout, ViewRenderData& state, float& start, float& end)
+{
+    amplitudeLimits(layout, state, aScanPercentFsh(), start, end);
+}
+
+void FindVLimitsForCalibCurve(const ViewScanData& layout, ViewRenderData& state, float& start, float& end)
+{
+    amplitudeLimits(layout, state, 100.0, start, end);
+}
+
+void FindHLimitsForCalibCurve(const ViewScanData& layout, ViewRenderData&, float& start, float& end)
+{
+    if (layout.mScanType == 0) {
+        start = layout.mStartAngle;
+        end = layout.mStopAngle;
+    } else {
+        start = 1.0f;
+        end = float(layout.mBeamCount);
+    }
+}
+
+void FindVLimitsForWedgeDelayCurve(const ViewScanData&, ViewRenderData& state, float& start, float& end)
+{
+    const auto* p = state.properties<WedgeDelayCurveProperties>();
+    if (!p)
+        return;
+    start = float(p->mRangeUnit == 1 ? p->mRangeStart1 : p->mRangeStart2);
+    end = float(p->mRangeUnit == 1 ? p->mRangeEnd1 : p->mRangeEnd2);
+}
+
+void FindVLimitsForTOFD(const ViewScanData& layout, ViewRenderData&, float& start, float& end)
+{
+    zel::interpolation::PiecewiseInterpolant depth;
+    depth.addTofdSegment(zel::interpolation::Domain {0.0, 1.0}, layout.mFileName, layout.mScanName, false);
+    start = float(depth.value(0.0));
+    end = float(depth.value(1.0));
+}
+
+void FindVLimitsForEndView(const ViewScanData& layout, ViewRenderData&, float& start, float& end)
+{
+    masterCursorLimits(layout, "zScan", 1, start, end, "Error accessing masterCursor.item in FindVLimitsForEndView()");
+}
+
+void FindVLimitsForTopView(const ViewScanData& layout, ViewRenderData&, float& start, float& end)
+{
+    masterCursorLimits(layout, "xScan", 2, start, end, nullptr);
+}
+
+bool cScanIndexLimits(const QVector<zel::config::Scan::InterExitPoint>& points, const ViewScanData& layout,
+    ViewRenderData& state, float& start, float& end, bool writeState)
+{
+    if (points.isEmpty() || points.size() != layout.mBeamCount) {
+        zel::logger::error(QStringLiteral("No exit point found in FindVLimitsForCScan()"));
+        return false;
+    }
+    if (writeState) {
+        if (state.mFirstBeam < 0)
+            state.mFirstBeam = 0;
+        if (state.mLastBeam >= points.size())
+            state.mLastBeam = points.size() - 1;
+    }
+    const zel::config::Scan::InterExitPoint& a = points.first();
+    const zel::config::Scan::InterExitPoint& b = points.last();
+    const double xs[] = {a.zoneStart.x(), a.zoneStop.x(), b.zoneStart.x(), b.zoneStop.x()};
+    const double lo = *std::min_element(std::begin(xs), std::end(xs));
+    const double hi = *std::max_element(std::begin(xs), std::end(xs));
+    start = float(lo) + std::sin(layout.mStartAngleRad) * layout.mStartPath;
+    end = float(hi) + std::sin(layout.mStopAngleRad) * layout.mStartPath;
+    return true;
+}
+
+void FindVLimitsForCScan(const ViewScanData& layout, ViewRenderData& state, float& start, float& end, bool writeState)
+{
+    QVector<zel::config::Scan::InterExitPoint> points;
+    try {
+        zel::param::Transaction read(true);
+        points = viewExitPoints(layout);
+    } catch (const zel::Exception&) {
+        zel::logger::error(QStringLiteral("Error accessing exit points in FindVLimitsForCScan()"));
+        return;
+    }
+    cScanIndexLimits(points, layout, state, start, end, writeState);
+}
+
+void initBeamPathSegment(BeamPathSegment& segment, double angle, const CurveBeamRecord::Point& start,
+    const CurveBeamRecord::Point& stop, unsigned samples)
+{
+    segment.angle = angle;
+    const double n = samples;
+    const double dx = samples ? (stop.x - start.x) / n : 0.0;
+    const double dz = samples ? (stop.z - start.z) / n : 0.0;
+    segment.first = {start.x + dx / 2, start.y, start.z + dz / 2};
+    segment.last = {stop.x - dx / 2, stop.y, stop.z - dz / 2};
 }

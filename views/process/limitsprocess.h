@@ -1,5 +1,10 @@
 #pragma once
 
+#include "views/draw/curvebeamrecord.h"
+
+#include "config/scans/scan_elements.h"
+
+#include <QVector>
 #include <QtGlobal>
 
 struct ViewScanData;
@@ -32,3 +37,45 @@ Q_DECL_EXPORT void CalculateRatioStripeSingleSample(const ViewScanData& layout, 
 // The A-scan's amplitude range in percent of full screen height (the
 // preference: 100, 150 or 200); 100 without preferences.
 Q_DECL_EXPORT double aScanPercentFsh();
+
+// The display limits: the values at the two ends of a view's axis, in the
+// axis's unit, for the rulers, tags and cursors. A process writes nothing
+// when its orientation is outside 0-3 or a divisor is 0 (logged once).
+//
+// Two processes also move the view's render state (the C-scan clamps the
+// beam window, the encoded scrolling window sets its first line). They do
+// so only with `writeState` true, which the view passes from under its
+// data-feed lock; the other callers read the same limits without writing.
+
+
+using BeamPathSegment = CurveBeamRecord;
+
+Q_DECL_EXPORT void FindLimitsForScanAxis(const ViewScanData& layout, ViewRenderData& state, float& start, float& end);
+Q_DECL_EXPORT void FindLimitsForScrollingView(const ViewScanData& layout, ViewRenderData& state, float& start, float& end);
+Q_DECL_EXPORT void FindLimitsForEncodedScrolling(
+    const ViewScanData& layout, ViewRenderData& state, float& start, float& end, bool writeState = false);
+Q_DECL_EXPORT void FindLimitsForSoundPath(const ViewScanData& layout, ViewRenderData& state, float& start, float& end);
+Q_DECL_EXPORT void FindLimitsForSoundPathWindow(
+    const ViewScanData& layout, ViewRenderData& state, float& start, float& end);
+Q_DECL_EXPORT void ConvertPixelRangeForAScan(
+    const ViewScanData& layout, ViewRenderData& state, float& start, float& end, bool withoutShift);
+Q_DECL_EXPORT void FindVLimitsForAScan(const ViewScanData& layout, ViewRenderData& state, float& start, float& end);
+Q_DECL_EXPORT void FindVLimitsForCalibCurve(const ViewScanData& layout, ViewRenderData& state, float& start, float& end);
+Q_DECL_EXPORT void FindHLimitsForCalibCurve(const ViewScanData& layout, ViewRenderData& state, float& start, float& end);
+Q_DECL_EXPORT void FindVLimitsForWedgeDelayCurve(
+    const ViewScanData& layout, ViewRenderData& state, float& start, float& end);
+Q_DECL_EXPORT void FindVLimitsForTOFD(const ViewScanData& layout, ViewRenderData& state, float& start, float& end);
+// These read the master cursor; a cursor with too few points throws the
+// point list's exception to the caller.
+Q_DECL_EXPORT void FindVLimitsForEndView(const ViewScanData& layout, ViewRenderData& state, float& start, float& end);
+Q_DECL_EXPORT void FindVLimitsForTopView(const ViewScanData& layout, ViewRenderData& state, float& start, float& end);
+Q_DECL_EXPORT void FindVLimitsForCScan(
+    const ViewScanData& layout, ViewRenderData& state, float& start, float& end, bool writeState = false);
+
+// The index extent of the beams from their exit records; false (nothing
+// written) for an empty list or one that does not match the beam count.
+Q_DECL_EXPORT bool cScanIndexLimits(const QVector<zel::config::Scan::InterExitPoint>& points,
+    const ViewScanData& layout, ViewRenderData& state, float& start, float& end, bool writeState);
+
+Q_DECL_EXPORT void initBeamPathSegment(BeamPathSegment& segment, double angle, const CurveBeamRecord::Point& start,
+    const CurveBeamRecord::Point& stop, unsigned samples);

@@ -4,6 +4,7 @@
 #include "views/draw/viewproperties.h"
 #include "views/draw/ydraw2d.h"
 #include "views/process/limitsprocess.h"
+#include "views/process/cursorposprocess.h"
 #include "views/process/pixelmaps.h"
 
 #include "config/config.h"
@@ -15,12 +16,11 @@
 #include "paramsys/transaction.h"
 
 TestNcView::TestNcView(const QString& fileId, const QString& scanRefId, const QString& masterCursorName, int type)
-    : YView(type, fileId, scanRefId, false, true,
+    : YNCView(type, fileId, scanRefId, false, true,
         zel::cursor::Axis(zel::enums::Axis::MetalPath), zel::cursor::Axis(zel::enums::Axis::FocalLaw),
         masterCursorName, steps())
 {
     DataSizeChanged = &YView::DataSizeChangedBeamBySample;
-    allocateExtendedProperties();
 }
 
 TestNcView::~TestNcView()
@@ -37,12 +37,6 @@ QList<zel::datasource::StepCreator*> TestNcView::steps()
         const_cast<CumulatorStepCreator*>(SingleCumulator::creator())};
 }
 
-void TestNcView::allocateExtendedProperties()
-{
-    delete mData.mProperties;
-    mData.mProperties = new ViewProperties;
-}
-
 void TestNcView::computeLimits()
 {
     CalculateRatioNCSScan(mScan, mData);
@@ -50,42 +44,48 @@ void TestNcView::computeLimits()
     BuildPixelMapForNCSScan(mScan, mData);
 }
 
+// The sound path runs across, the beams down (orientation 0).
 void TestNcView::horizontalRange(float& first, float& second)
 {
-    first = mScan.mStartPath;
-    second = mScan.mStopPath;
+    guardedRange(first, second, [&] {
+        if (isHorizontalOrientation())
+            FindLimitsForSoundPath(mScan, mData, first, second);
+        else if (isVerticalOrientation())
+            FindHLimitsForCalibCurve(mScan, mData, first, second);
+    });
 }
 
 void TestNcView::verticalRange(float& first, float& second)
 {
-    first = 0.0f;
-    second = float(mScan.mBeamCount - 1);
+    guardedRange(first, second, [&] {
+        if (isHorizontalOrientation())
+            FindHLimitsForCalibCurve(mScan, mData, first, second);
+        else if (isVerticalOrientation())
+            FindLimitsForSoundPath(mScan, mData, first, second);
+    });
 }
 
-void TestNcView::cursorPosToPixel(zel::session::CursorPos*, int& x, int& y)
+void TestNcView::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
 {
-    x = y = 0;
+    if (!pos)
+        return;
+    FindXYForNCSScan(cursorPosValues(*pos), mScan, mData, x, y);
     mirrorPoint(x, y);
 }
 
 void TestNcView::dataPointToPixel(ViewDataPoint& point)
 {
-    const int columns = qMax(1, mScan.mSamplesPerBeam);
-    const int rows = qMax(1, mScan.mBeamCount);
-    point.x = int(double(point.sample) / columns * mData.mWidth);
-    point.y = int(double(point.beam) / rows * mData.mHeight);
+    FindXYFromDataPoint(mScan, mData, point);
     mirrorPoint(point.x, point.y);
 }
 
 void TestNcView::clearBuffers()
 {
+    zel::session::DatafeedMutexLocker lock(this);
+    YNCView::clearBuffers();
+    BuildPixelMapForNCSScan(mScan, mData);
     if (mData.mDrawer)
         y2dClearBuffer(mData.mDrawer);
-}
-
-void TestNcView::stageBuilder4(QList<RenderStage>& stages)
-{
-    stages.append(&colorAndDrawData16Bits);
 }
 
 void TestNcView::readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings)

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "views/class/yview.h"
+#include "views/class/bases/yncview.h"
 
 #include "enums/viewenums.h"
 
 // A plain view kind for the tests and the benchmark: every beam of one scan
 // as a line of samples (beams down, samples across in orientation 0),
-// through a scan extractor, the software gain and a single cumulator.
-class Q_DECL_EXPORT TestNcView : public YView
+// through a scan extractor, the software gain and a single cumulator, on
+// the non-encoded base.
+class Q_DECL_EXPORT TestNcView : public YNCView
 {
     Q_OBJECT
 
@@ -27,8 +28,6 @@ public:
     void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) override;
     void dataPointToPixel(ViewDataPoint& point) override;
     void clearBuffers() override;
-    void allocateExtendedProperties() override;
-    void stageBuilder4(QList<RenderStage>& stages) override;
     void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
 
 private:

@@ -215,3 +215,154 @@ TEST(PixelMaps, CurveViews)
     EXPECT_EQ(f.state.mAxisPixelMap[99], 0);
     EXPECT_EQ(f.state.mPixelSampleMap[2], 9);
 }
+
+TEST(DisplayLimits, AxesByProcess)
+{
+    using Process = void (*)(const ViewScanData&, ViewRenderData&, float&, float&);
+    struct Case
+    {
+        const char* name;
+        Process process;
+        float start;
+        float end;
+    };
+    StageFixture f(500, 300);
+    f.layout.mScanAxis = {0.0, 100.0, 1.0, 0.0, 101};
+    f.layout.mStartPath = 10.0f;
+    f.layout.mStopPath = 60.0f;
+    f.layout.mSamplesPerBeam = 100;
+    f.state.mFirstSample = 20;
+    f.state.mLastSample = 60;
+    f.properties.mSampleOrigin = 10;
+    f.state.mAmplitudeMin = 0;
+    f.state.mAmplitudeMax = 16376;
+    f.layout.mScanType = 1;
+    f.layout.mBeamCount = 64;
+    const Case cases[] = {
+        {"scan axis", &FindLimitsForScanAxis, -0.5f, 100.5f},
+        {"scrolling", &FindLimitsForScrollingView, 0.0f, 500.0f},
+        {"sound path", &FindLimitsForSoundPath, 10.0f, 60.0f},
+        {"sound path window", &FindLimitsForSoundPathWindow, 15.0f, 35.0f},
+        {"calibration curve amplitude", &FindVLimitsForCalibCurve, 0.0f, 100.0f},
+        {"calibration curve beams", &FindHLimitsForCalibCurve, 1.0f, 64.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        float start = -7.0f, end = -7.0f;
+        c.process(f.layout, f.state, start, end);
+        EXPECT_FLOAT_EQ(start, c.start);
+        EXPECT_FLOAT_EQ(end, c.end);
+        // The mirrored orientations give the limits of their unmirrored ones.
+        for (int orientation : {0, 2}) {
+            float s0 = 0, e0 = 0, s1 = 1, e1 = 1;
+            f.state.mOrientation = orientation;
+            c.process(f.layout, f.state, s0, e0);
+            f.state.mOrientation = orientation + 1;
+            c.process(f.layout, f.state, s1, e1);
+            EXPECT_EQ(s0, s1);
+            EXPECT_EQ(e0, e1);
+        }
+        f.state.mOrientation = 0;
+    }
+    f.state.mOrientation = 7;
+    float start = -7.0f, end = -7.0f;
+    FindLimitsForScrollingView(f.layout, f.state, start, end);
+    FindLimitsForEncodedScrolling(f.layout, f.state, start, end, true);
+    EXPECT_EQ(start, -7.0f);
+    EXPECT_EQ(end, -7.0f);
+}
+
+TEST(DisplayLimits, EncodedScrollingWindow)
+{
+    struct Case
+    {
+        double position;
+        float start;
+        int firstLine;
+    };
+    // 1000 positions on 500 pixels, one pixel each: the window is 500.5 long.
+    const Case cases[] = {{100.0, -0.5f, 0}, {700.0, float(700.0 - 375.375) - 0.5f, 324}, {900.0, 499.0f, 499}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        StageFixture f(500, 200);
+        f.layout.mScanAxis = {0.0, 1000.0, 1.0, c.position, 1000};
+        f.properties.mPixelsPerLine = 1.0f;
+        float start = 0, end = 0;
+        FindLimitsForEncodedScrolling(f.layout, f.state, start, end);
+        EXPECT_FLOAT_EQ(start, c.start);
+        EXPECT_FLOAT_EQ(end, c.start + 500.5f);
+        EXPECT_EQ(f.properties.mFirstLine, 0) << "written only under the view's lock";
+        FindLimitsForEncodedScrolling(f.layout, f.state, start, end, true);
+        EXPECT_EQ(f.properties.mFirstLine, c.firstLine);
+    }
+}
+
+TEST(DisplayLimits, ZeroDivisorsChangeNothing)
+{
+    StageFixture f(500, 200);
+    f.layout.mSamplesPerBeam = 0;
+    float start = 3.0f, end = 4.0f;
+    FindLimitsForSoundPath(f.layout, f.state, start, end);
+    FindLimitsForSoundPathWindow(f.layout, f.state, start, end);
+    f.layout.mScanAxis = {0.0, 10.0, 0.0, 5.0, 10};
+    FindLimitsForEncodedScrolling(f.layout, f.state, start, end, true);
+    f.layout.mScanAxis = {0.0, 10.0, 1.0, 5.0, 0};
+    FindLimitsForEncodedScrolling(f.layout, f.state, start, end, true);
+    EXPECT_EQ(start, 3.0f);
+    EXPECT_EQ(end, 4.0f);
+}
+
+TEST(DisplayLimits, CScanIndexExtent)
+{
+    struct Case
+    {
+        float startAngle;
+        float stopAngle;
+        float start;
+        float end;
+    };
+    const Case cases[] = {{0.0f, 0.0f, 10.0f, 42.0f},
+        {float(M_PI / 6), float(M_PI / 3), 12.5f, 42.0f + float(std::sin(M_PI / 3)) * 5.0f}};
+    QVector<zel::config::Scan::InterExitPoint> points(64);
+    points.first().zoneStart.setX(10.0);
+    points.first().zoneStop.setX(12.0);
+    points.last().zoneStart.setX(40.0);
+    points.last().zoneStop.setX(42.0);
+    for (const Case& c : cases) {
+        StageFixture f(500, 200);
+        f.layout.mBeamCount = 64;
+        f.layout.mStartPath = 5.0f;
+        f.layout.mStartAngleRad = c.startAngle;
+        f.layout.mStopAngleRad = c.stopAngle;
+        f.state.mFirstBeam = -3;
+        f.state.mLastBeam = 200;
+        float start = 0, end = 0;
+        ASSERT_TRUE(cScanIndexLimits(points, f.layout, f.state, start, end, false));
+        EXPECT_NEAR(start, c.start, 1e-4);
+        EXPECT_NEAR(end, c.end, 1e-4);
+        EXPECT_EQ(f.state.mLastBeam, 200) << "no write outside the view's lock";
+        cScanIndexLimits(points, f.layout, f.state, start, end, true);
+        EXPECT_EQ(f.state.mFirstBeam, 0);
+        EXPECT_EQ(f.state.mLastBeam, 63);
+    }
+    StageFixture f(500, 200);
+    f.layout.mBeamCount = 65;
+    float start = 1.0f, end = 2.0f;
+    EXPECT_FALSE(cScanIndexLimits(points, f.layout, f.state, start, end, true));
+    EXPECT_FALSE(cScanIndexLimits({}, f.layout, f.state, start, end, true));
+    EXPECT_EQ(start, 1.0f);
+    EXPECT_EQ(end, 2.0f);
+}
+
+TEST(DisplayLimits, BeamPathSegmentCentres)
+{
+    BeamPathSegment segment;
+    initBeamPathSegment(segment, 45.0, {0.0, 2.0, 10.0}, {10.0, 3.0, 20.0}, 10);
+    EXPECT_DOUBLE_EQ(segment.angle, 45.0);
+    EXPECT_DOUBLE_EQ(segment.first.x, 0.5);
+    EXPECT_DOUBLE_EQ(segment.first.y, 2.0);
+    EXPECT_DOUBLE_EQ(segment.first.z, 10.5);
+    EXPECT_DOUBLE_EQ(segment.last.x, 9.5);
+    EXPECT_DOUBLE_EQ(segment.last.y, 3.0);
+    EXPECT_DOUBLE_EQ(segment.last.z, 19.5);
+}

@@ -1,6 +1,10 @@
 #include "stagefixture.h"
 
+#include "views/draw/encodedstages.h"
 #include "views/draw/paintstages.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -181,4 +185,75 @@ TEST(PaintStages, SmoothShowsTheImageBeforeTheSlice)
     v.run(scrollSmoothVertical, samples, 1);
     EXPECT_EQ(v.drawer->frameLayer->pixel(0, 0), 0xFF000003u);
     EXPECT_EQ(v.drawer->frameLayer->pixel(0, 1), 0xFF000001u);
+}
+
+TEST(EncodedPlacement, SlicesLandInTheCellOfTheirScanPosition)
+{
+    struct Case
+    {
+        const char* name;
+        double position;
+        double step;
+        int cell; // -1: dropped
+    };
+    // Positions 0 to 9 in steps of 1: cells 0 to 9, from -0.5 to 9.5.
+    const Case cases[] = {
+        {"start - step/2 is cell 0", -0.5, 1.0, 0},
+        {"inside the last cell", 9.49, 1.0, 9},
+        {"end + step/2 is outside", 9.5, 1.0, -1},
+        {"before the area", -0.6, 1.0, -1},
+        {"a step of 0", 3.0, 0.0, -1},
+        {"a negative step", 3.0, -1.0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StageFixture f(10, 4);
+        std::vector<qint16> table(10 * 4, 7);
+        f.properties.mEncodedBuffer = table.data();
+        f.properties.mEncodedBufferSize = int(table.size());
+        f.layout.mScanAxis = {0.0, 9.0, c.step, c.position, 10};
+        f.layout.mSamplesPerBeam = 4;
+        const qint16 slice[] = {1, 2, 3, 4, 5, 6};
+        const void* out = nullptr;
+        quint32 outCount = 99;
+        // Longer slices copy only one row.
+        placeSamplesAtScanPosition(f.layout, f.state, slice, 6, &out, &outCount, nullptr);
+        if (c.cell < 0) {
+            EXPECT_EQ(outCount, 0u);
+            EXPECT_EQ(f.properties.mCurrentLine, -1);
+            EXPECT_EQ(f.properties.mCurrentOffset, -1);
+            EXPECT_EQ(std::count(table.begin(), table.end(), qint16(7)), 40);
+            continue;
+        }
+        EXPECT_EQ(out, table.data());
+        EXPECT_EQ(outCount, 40u);
+        EXPECT_EQ(f.properties.mCurrentLine, c.cell);
+        EXPECT_EQ(f.properties.mDirtyLastSample, 3);
+        EXPECT_EQ(table[size_t(c.cell * 4)], 1);
+        EXPECT_EQ(table[size_t(c.cell * 4 + 3)], 4);
+        EXPECT_EQ(std::count(table.begin(), table.end(), qint16(7)), 36);
+    }
+}
+
+TEST(EncodedPlacement, ATableSmallerThanTheAxisAndAnIndexMoveAreSafe)
+{
+    StageFixture f(10, 4);
+    // The axis says 10 cells, the table holds 2 rows of 3 stripes.
+    std::vector<qint16> table(6, 5);
+    f.properties.mEncodedBuffer = table.data();
+    f.properties.mEncodedBufferSize = int(table.size());
+    f.state.mStripeCount = 3;
+    f.layout.mScanAxis = {0.0, 9.0, 1.0, 8.0, 10};
+    const qint16 slice[] = {1, 2, 3};
+    const void* out = nullptr;
+    quint32 outCount = 0;
+    placeStripesAtScanPosition(f.layout, f.state, slice, 3, &out, &outCount, nullptr);
+    EXPECT_EQ(outCount, 0u);
+    // A new index cell clears the table before the slice is stored.
+    f.layout.mScanAxis.position = 1.0;
+    f.layout.mIndexAxis = {0.0, 5.0, 1.0, 2.0, 6};
+    f.properties.mIndexAxisLine = 0;
+    placeStripesAtScanPosition(f.layout, f.state, slice, 3, &out, &outCount, nullptr);
+    EXPECT_EQ(outCount, 6u);
+    EXPECT_EQ(table, (std::vector<qint16> {0, 0, 0, 1, 2, 3}));
 }

@@ -221,7 +221,7 @@ protected:
         return testing::internal::GetCapturedStderr();
     }
 
-    std::vector<std::unique_ptr<TestNcView>> mViews;
+    std::vector<std::unique_ptr<YView>> mViews;
     std::vector<std::unique_ptr<YViewWidget>> mWidgets;
     session::DatafeedMutexLocker::ViolationHandler mPrevious;
 };

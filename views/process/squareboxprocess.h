@@ -1,0 +1,41 @@
+#pragma once
+
+#include "datasource/slice/bucketstripe.h"
+#include "config/scans/scan_elements.h"
+
+#include <QList>
+#include <QVector>
+
+// The cut of a master cursor's box into bucket stripes: which samples of a
+// frame fall into each slice of the box along the view's stripe axis. The
+// top, end and merged top views extract one value per stripe and frame.
+
+// The axis the stripes run along: x for the top kinds, z for the end kinds,
+// the scan's whole x coverage for the merged top kinds.
+enum class StripeAxis { None, Top, End, MergedTop };
+
+// The box of the master cursor: x of points 0 and 2, z of points 0 and 1.
+struct SquareBox
+{
+    double x0 = 0.0;
+    double x2 = 0.0;
+    double z0 = 0.0;
+    double z1 = 0.0;
+
+    double width() const { return x2 - x0; }
+    double height() const { return z1 - z0; }
+};
+
+// The stripe quantity of a top or end view for a box side: ceil(4 x side),
+// at least 1 (a reversed box counts by its size) and at most `limit`.
+Q_DECL_EXPORT int boxStripeCount(double side, int limit);
+
+// The stripes for `stripeCount` stripes (the view's own; the merged top
+// kinds scale it by the box's share of the scan). `indexLength` is the
+// index encoder's stop minus start (merged top kinds only). The depth colour
+// scale of the view (start, extent) is written for the three kinds.
+// Never throws; a degenerate box or axis gives what the text says: no
+// stripes for a None axis, one stripe for a zero stripe span.
+Q_DECL_EXPORT QList<zel::datasource::BucketStripe> boxBucketStripes(StripeAxis axis, const SquareBox& box,
+    int stripeCount, const QVector<zel::config::Scan::InterExitPoint>& beams, int bucketsPerBeam, double indexLength,
+    double& depthStart, double& depthExtent);

@@ -1,0 +1,58 @@
+#include "views/process/viewlookups.h"
+
+#include "views/draw/viewscandata.h"
+
+#include "config/config.h"
+#include "config/file.h"
+#include "config/filelist.h"
+#include "config/inspection/encoder.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/scans/scan.h"
+#include "config/scans/scanlist.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/system.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
+#include "session/session.h"
+#include "session/views/view2ddata.h"
+
+namespace {
+zel::config::File* fileOf(const ViewScanData& layout)
+{
+    auto* files = static_cast<zel::config::FileList*>(zel::param::System::instance()->files());
+    return static_cast<zel::config::File*>((*files)[layout.mFileName]);
+}
+} // namespace
+
+zel::session::Cursor* viewMasterCursor(const ViewScanData& layout)
+{
+    auto* session = static_cast<zel::session::Session*>(fileOf(layout)->session());
+    auto* entry = dynamic_cast<zel::session::View2dData*>((*session->views())[layout.mViewName]);
+    if (!entry)
+        throw zel::param::ChildNotFoundException(layout.mViewName + QStringLiteral(" is not a 2D view"));
+    return entry->masterCursor()->item();
+}
+
+zel::session::CursorPos* cursorPoint(zel::session::Cursor* cursor, int index)
+{
+    return static_cast<zel::session::CursorPos*>((*cursor->points())[index]);
+}
+
+double pointValue(const zel::session::CursorPos* point, const char* leaf)
+{
+    return (*const_cast<zel::session::CursorPos*>(point))[QLatin1String(leaf)]->variantValue().toDouble();
+}
+
+QVector<zel::config::Scan::InterExitPoint> viewExitPoints(const ViewScanData& layout)
+{
+    zel::config::Config* config = fileOf(layout)->config();
+    auto* scan = static_cast<zel::config::Scan*>((*config->scans())[layout.mScanName]);
+    return scan->interExitPointList()->value();
+}
+
+void indexEncoderRange(const ViewScanData& layout, double& start, double& stop)
+{
+    zel::config::EncodersConfig::Encoder* axis = fileOf(layout)->config()->encoders()->indexAxis();
+    start = (*axis)[QStringLiteral("start")]->variantValue().toDouble();
+    stop = (*axis)[QStringLiteral("stop")]->variantValue().toDouble();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "config/scans/scan_elements.h"
+
+#include <QVector>
+
+struct ViewScanData;
+
+namespace zel {
+namespace session {
+class Cursor;
+class CursorPos;
+} // namespace session
+} // namespace zel
+
+// The tree objects a process reaches through the names in a view's scan
+// record. Each throws the tree's zel::Exception when a name is gone; call
+// them inside a transaction.
+
+// The view's master cursor (file, its session, the view entry's selection).
+Q_DECL_EXPORT zel::session::Cursor* viewMasterCursor(const ViewScanData& layout);
+// Point `index` of the cursor; out of range throws the point list's exception.
+Q_DECL_EXPORT zel::session::CursorPos* cursorPoint(zel::session::Cursor* cursor, int index);
+// A coordinate leaf of a cursor point, recalculated when out of date.
+Q_DECL_EXPORT double pointValue(const zel::session::CursorPos* point, const char* leaf);
+// The scan's exit records, one per beam, recalculated when out of date.
+Q_DECL_EXPORT QVector<zel::config::Scan::InterExitPoint> viewExitPoints(const ViewScanData& layout);
+// The "start" and "stop" of the configuration's index encoder.
+Q_DECL_EXPORT void indexEncoderRange(const ViewScanData& layout, double& start, double& stop);
