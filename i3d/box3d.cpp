@@ -48,6 +48,9 @@ struct Box3d::Private
     bool partRequested = false;
     bool legendRequested = false;
     bool pinching = false;
+    // Set while a paint runs: the paint in progress shows every change, so
+    // update() from inside it schedules nothing.
+    bool painting = false;
     LegendBox* legend = new LegendBox(nullptr);
     QImage legendImage;
     vtkSmartPointer<vtkActor2D> legendActor = vtkSmartPointer<vtkActor2D>::New();
@@ -352,7 +355,9 @@ QImage Box3d::grabScene()
     QImage image(size(), QImage::Format_RGB32);
     image.fill(Qt::black);
     try {
+        d->painting = true;
         paint();
+        d->painting = false;
         vtkRenderWindow* window = renderWindow();
         window->Render();
         vtkNew<vtkWindowToImageFilter> reader;
@@ -377,12 +382,14 @@ QImage Box3d::grabScene()
     } catch (const std::exception& e) {
         logFailure("grabScene", e);
     }
+    d->painting = false;
     return image;
 }
 
 void Box3d::applyTransformation()
 {
-    update();
+    if (!d->painting)
+        update();
 }
 
 void Box3d::paint() {}
@@ -456,6 +463,7 @@ bool Box3d::event(QEvent* event)
 
 void Box3d::paintGL()
 {
+    d->painting = true;
     try {
         paint();
     } catch (const std::exception& e) {
@@ -467,6 +475,11 @@ void Box3d::paintGL()
         d->legendRequested = false;
     }
     QVTKOpenGLNativeWidget::paintGL();
+    d->painting = false;
+    // A request made during the paint (an object that found itself corrupt)
+    // gets exactly one further paint.
+    if (d->partRequested || d->probesRequested || d->legendRequested)
+        update();
 }
 
 void Box3d::changeEvent(QEvent* event)
