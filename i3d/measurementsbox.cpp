@@ -102,6 +102,8 @@ struct MeasurementsBox::Private
     vtkSmartPointer<vtkCamera> planCamera = vtkSmartPointer<vtkCamera>::New();
     // The background of every view, also of one made current later.
     double background[3] = {0, 0, 0.1};
+    // A zoom asked for before a pending refit, applied after it.
+    double pendingZoom = 1;
     int partRebuilds = 0;
 
     vtkRenderer* renderer(int code) const
@@ -567,6 +569,11 @@ void MeasurementsBox::refit()
     default:
         break;
     }
+    if (d->pendingZoom != 1 && d->current) {
+        d->current->GetActiveCamera()->Zoom(d->pendingZoom);
+        fitLabels(true);
+    }
+    d->pendingZoom = 1;
 }
 
 bool MeasurementsBox::fitCamera(vtkCamera* camera, vtkRenderer* renderer)
@@ -650,8 +657,14 @@ void MeasurementsBox::zoom(double factor)
     if (!isVisible() || !d->current)
         return;
     guarded("zoom", [&] {
-        d->current->GetActiveCamera()->Zoom(factor);
-        fitLabels(true);
+        // The report picture zooms before its first paint: a refit then
+        // would undo the zoom, so it follows the refit instead.
+        if (d->refitRequested || isProbesRefreshRequested() || isPartRefreshRequested()) {
+            d->pendingZoom *= factor;
+        } else {
+            d->current->GetActiveCamera()->Zoom(factor);
+            fitLabels(true);
+        }
         update();
     });
 }
