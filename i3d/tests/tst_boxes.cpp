@@ -303,6 +303,10 @@ TEST_F(Boxes, MeasurementsViews)
     EXPECT_EQ(unconnected.renderWindow()->GetRenderers()->GetNumberOfItems(), 1);
     // No view yet: the colour is kept for the first one.
     unconnected.setBackgroundColor(QColor(255, 255, 255));
+    unconnected.setViewType(3);
+    double shown[3];
+    unconnected.currentRenderer()->GetBackground(shown);
+    EXPECT_EQ(shown[0] + shown[1] + shown[2], 3.0) << "a view made current later shows the colour";
 
     addProbe();
     addProbe();

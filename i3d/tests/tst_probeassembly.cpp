@@ -294,6 +294,8 @@ TEST_F(ProbeAssembly, LogsTheProbesItCannotRead)
         EXPECT_EQ(o.wedge(), nullptr);
         EXPECT_EQ(o.scanCount(), 0);
         EXPECT_EQ(labelOf(&o), QStringLiteral("?"));
+        const double* c = o.actor(0)->GetCenter();
+        EXPECT_EQ(QVector3D(float(c[0]), float(c[1]), float(c[2])), QVector3D()) << "the marker at the origin";
     });
     const int wedgeLine = vanished.indexOf(QStringLiteral("ProbeVTK::createWedge failed... "));
     const int constructorLine = vanished.indexOf(QStringLiteral("ProbeVTK::ProbeVTK failed... "));
