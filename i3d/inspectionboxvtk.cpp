@@ -576,7 +576,10 @@ void InspectionBoxVTK::setProbe(const QString& probeName)
 {
     guarded("setProbe", [&] {
         bool matched = false;
-        if (!probeName.isEmpty()) {
+        for (ProbeVTK* probe : qAsConst(d->probes))
+            matched = matched || (!probeName.isEmpty() && probe->probeName() == probeName);
+        // An unknown name acts as an empty one: nothing is hidden for it.
+        if (matched) {
             for (int i = 0; i < d->probes.size(); ++i) {
                 ProbeVTK* probe = d->probes.at(i);
                 if (probe->probeName() == probeName) {
@@ -589,7 +592,7 @@ void InspectionBoxVTK::setProbe(const QString& probeName)
                     probe->setStandalone(false);
                 }
             }
-            if (matched && d->part)
+            if (d->part)
                 d->part->setVisible(false);
         }
         if (!matched && d->focusedProbe != -1) {

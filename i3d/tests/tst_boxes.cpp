@@ -260,6 +260,9 @@ TEST_F(Boxes, InspectionOptionPassChoosesModesAndScans)
 
     box->setScan(QString(), 0);
     box->paint();
+    box->setProbe(QStringLiteral("nobody"));
+    for (ProbeVTK* p : box->probes())
+        EXPECT_TRUE(anyVisible(p)) << "an unknown name hides nothing";
     box->setProbe(probe(0)->objectName());
     EXPECT_EQ(box->focusedProbe(), 0);
     EXPECT_FALSE(box->part()->isVisible());
