@@ -25,7 +25,6 @@
 #include <vtkImageData.h>
 #include <vtkImageMapper.h>
 #include <vtkNew.h>
-#include <vtkQImageToImageSource.h>
 #include <vtkRenderWindow.h>
 #include <vtkRendererCollection.h>
 #include <vtkSmartPointer.h>
@@ -55,7 +54,9 @@ struct Box3d::Private
     QImage legendImage;
     vtkSmartPointer<vtkActor2D> legendActor = vtkSmartPointer<vtkActor2D>::New();
     vtkSmartPointer<vtkImageMapper> legendMapper = vtkSmartPointer<vtkImageMapper>::New();
-    vtkSmartPointer<vtkQImageToImageSource> legendSource = vtkSmartPointer<vtkQImageToImageSource>::New();
+    // The legend image as VTK pixels. VTK's own QImage source frees its
+    // previous buffer with the wrong deallocator when the image changes.
+    vtkSmartPointer<vtkImageData> legendData;
 
     ~Private() { delete legend; }
 };
@@ -65,7 +66,6 @@ Box3d::Box3d(QWidget* parent) : QVTKOpenGLNativeWidget(parent), d(new Private)
     setRenderWindow(vtkSmartPointer<vtkGenericOpenGLRenderWindow>::New());
     d->legendMapper->SetColorWindow(255);
     d->legendMapper->SetColorLevel(127.5);
-    d->legendMapper->SetInputConnection(d->legendSource->GetOutputPort(0));
     d->legendActor->SetMapper(d->legendMapper);
     // Nothing to draw until the first legend image exists.
     d->legendActor->SetVisibility(false);
@@ -75,7 +75,6 @@ Box3d::Box3d(QWidget* parent) : QVTKOpenGLNativeWidget(parent), d(new Private)
 Box3d::~Box3d()
 {
     disconnect();
-    d->legendSource->SetQImage(nullptr);
 }
 
 void Box3d::zoom(double) {}
@@ -337,8 +336,25 @@ void Box3d::renderLegendImage()
                           QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
     d->legendImage = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    d->legendSource->SetQImage(&d->legendImage);
-    d->legendSource->Modified();
+    const int w = d->legendImage.width();
+    const int h = d->legendImage.height();
+    auto data = vtkSmartPointer<vtkImageData>::New();
+    data->SetDimensions(qMax(w, 1), qMax(h, 1), 1);
+    data->AllocateScalars(VTK_UNSIGNED_CHAR, 4);
+    auto* out = static_cast<unsigned char*>(data->GetScalarPointer());
+    std::memset(out, 0, size_t(qMax(w, 1)) * size_t(qMax(h, 1)) * 4);
+    // VTK's rows run bottom-up.
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(d->legendImage.constScanLine(h - 1 - y));
+        for (int x = 0; x < w; ++x, out += 4) {
+            out[0] = uchar(qRed(line[x]));
+            out[1] = uchar(qGreen(line[x]));
+            out[2] = uchar(qBlue(line[x]));
+            out[3] = uchar(qAlpha(line[x]));
+        }
+    }
+    d->legendData = data;
+    d->legendMapper->SetInputData(data);
     d->legendActor->SetVisibility(!d->legendImage.isNull());
     d->legendRequested = false;
 }
