@@ -25,7 +25,6 @@
 #include <vtkImageData.h>
 #include <vtkImageMapper.h>
 #include <vtkNew.h>
-#include <vtkQImageToImageSource.h>
 #include <vtkRenderWindow.h>
 #include <vtkRendererCollection.h>
 #include <vtkSmartPointer.h>
@@ -48,11 +47,16 @@ struct Box3d::Private
     bool partRequested = false;
     bool legendRequested = false;
     bool pinching = false;
+    // Set while a paint runs: the paint in progress shows every change, so
+    // update() from inside it schedules nothing.
+    bool painting = false;
     LegendBox* legend = new LegendBox(nullptr);
     QImage legendImage;
     vtkSmartPointer<vtkActor2D> legendActor = vtkSmartPointer<vtkActor2D>::New();
     vtkSmartPointer<vtkImageMapper> legendMapper = vtkSmartPointer<vtkImageMapper>::New();
-    vtkSmartPointer<vtkQImageToImageSource> legendSource = vtkSmartPointer<vtkQImageToImageSource>::New();
+    // The legend image as VTK pixels. VTK's own QImage source frees its
+    // previous buffer with the wrong deallocator when the image changes.
+    vtkSmartPointer<vtkImageData> legendData;
 
     ~Private() { delete legend; }
 };
@@ -62,7 +66,6 @@ Box3d::Box3d(QWidget* parent) : QVTKOpenGLNativeWidget(parent), d(new Private)
     setRenderWindow(vtkSmartPointer<vtkGenericOpenGLRenderWindow>::New());
     d->legendMapper->SetColorWindow(255);
     d->legendMapper->SetColorLevel(127.5);
-    d->legendMapper->SetInputConnection(d->legendSource->GetOutputPort(0));
     d->legendActor->SetMapper(d->legendMapper);
     // Nothing to draw until the first legend image exists.
     d->legendActor->SetVisibility(false);
@@ -72,7 +75,6 @@ Box3d::Box3d(QWidget* parent) : QVTKOpenGLNativeWidget(parent), d(new Private)
 Box3d::~Box3d()
 {
     disconnect();
-    d->legendSource->SetQImage(nullptr);
 }
 
 void Box3d::zoom(double) {}
@@ -334,8 +336,25 @@ void Box3d::renderLegendImage()
                           QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
     d->legendImage = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    d->legendSource->SetQImage(&d->legendImage);
-    d->legendSource->Modified();
+    const int w = d->legendImage.width();
+    const int h = d->legendImage.height();
+    auto data = vtkSmartPointer<vtkImageData>::New();
+    data->SetDimensions(qMax(w, 1), qMax(h, 1), 1);
+    data->AllocateScalars(VTK_UNSIGNED_CHAR, 4);
+    auto* out = static_cast<unsigned char*>(data->GetScalarPointer());
+    std::memset(out, 0, size_t(qMax(w, 1)) * size_t(qMax(h, 1)) * 4);
+    // VTK's rows run bottom-up.
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(d->legendImage.constScanLine(h - 1 - y));
+        for (int x = 0; x < w; ++x, out += 4) {
+            out[0] = uchar(qRed(line[x]));
+            out[1] = uchar(qGreen(line[x]));
+            out[2] = uchar(qBlue(line[x]));
+            out[3] = uchar(qAlpha(line[x]));
+        }
+    }
+    d->legendData = data;
+    d->legendMapper->SetInputData(data);
     d->legendActor->SetVisibility(!d->legendImage.isNull());
     d->legendRequested = false;
 }
@@ -352,7 +371,9 @@ QImage Box3d::grabScene()
     QImage image(size(), QImage::Format_RGB32);
     image.fill(Qt::black);
     try {
+        d->painting = true;
         paint();
+        d->painting = false;
         vtkRenderWindow* window = renderWindow();
         window->Render();
         vtkNew<vtkWindowToImageFilter> reader;
@@ -377,12 +398,14 @@ QImage Box3d::grabScene()
     } catch (const std::exception& e) {
         logFailure("grabScene", e);
     }
+    d->painting = false;
     return image;
 }
 
 void Box3d::applyTransformation()
 {
-    update();
+    if (!d->painting)
+        update();
 }
 
 void Box3d::paint() {}
@@ -456,6 +479,7 @@ bool Box3d::event(QEvent* event)
 
 void Box3d::paintGL()
 {
+    d->painting = true;
     try {
         paint();
     } catch (const std::exception& e) {
@@ -467,6 +491,11 @@ void Box3d::paintGL()
         d->legendRequested = false;
     }
     QVTKOpenGLNativeWidget::paintGL();
+    d->painting = false;
+    // A request made during the paint (an object that found itself corrupt)
+    // gets exactly one further paint.
+    if (d->partRequested || d->probesRequested || d->legendRequested)
+        update();
 }
 
 void Box3d::changeEvent(QEvent* event)

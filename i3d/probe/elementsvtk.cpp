@@ -152,13 +152,16 @@ void ElementsVTK::createFrom(const QString& probeName, const QString& fileName)
         param::Transaction guard(true);
         config::Probe* probe = sceneProbe(fileName, probeName);
         // Used valid or not: a stale record still shows where the elements were.
-        record = probe->flcProbeWedge3D()->value();
+        // Without a wedge the probe has no 3D geometry: no elements then.
+        if (probe->wedgeHolder()->count() > 0)
+            record = probe->flcProbeWedge3D()->value();
         probe->flcProbeWedge3D()->connectAffectedTo(this, SLOT(slotRefresh()));
         read.shape = probe->shape()->value().toInt();
         read.elementsDim2 = int(probe->nbElementsDim2()->value().value());
         read.offsetDim2 = probe->elementOffsetDim2()->value().value();
         read.offsetDim1 = probe->elementOffsetDim1()->value().value();
-        read.cutAngle = probe->wedge()->cutAngle()->value().value();
+        // A probe without a wedge stands on its face: cut angle 0.
+        read.cutAngle = probe->wedgeHolder()->count() == 0 ? 0.0 : probe->wedge()->cutAngle()->value().value();
     } catch (const param::ChildNotFoundException& e) {
         logger::error(QStringLiteral("ElementsVTK::createFrom ... ") + e.message());
         return;

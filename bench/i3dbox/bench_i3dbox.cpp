@@ -1,0 +1,213 @@
+// The inspection box of a 25 mm plate with a 64-element probe on a 36
+// degree wedge and a 128-law sectorial scan on elements 0 to 31, 800 x 600,
+// shown on screen (run under xvfb-run). Measured until the repaint has
+// rendered: (a) the wedge's cut angle 36 <-> 37 in one transaction, (b) one
+// 1 mm encoder tick; the reference is a render with no change (the camera
+// turned by 1 degree). (c) is the time from connetToConfig to the first
+// paint. Ratios are the changes' times over the reference's.
+#include "bench/ratioreporter.h"
+
+#include "config/config.h"
+#include "config/file.h"
+#include "config/filelist.h"
+#include "config/geometry/part.h"
+#include "config/geometry/probe.h"
+#include "config/geometry/probeleaves.h"
+#include "config/geometry/probelist.h"
+#include "config/geometry/wedge.h"
+#include "config/geometry/wedgeleaves.h"
+#include "config/inspection/inspection.h"
+#include "config/inspection/encoder.h"
+#include "config/inspection/encoderdistance.h"
+#include "config/inspection/encoderstart.h"
+#include "config/inspection/encoderstep.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/inspectiondevice.h"
+#include "config/registerclasses.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scanlist.h"
+#include "config/scans/sscan.h"
+#include "device/list.h"
+#include "device/ut.h"
+#include "device/utlist.h"
+#include "device/utsubcircuit.h"
+#include "i3d/inspectionboxvtk.h"
+#include "i3d/probe/probevtk.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "session/encoderpos.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QSurfaceFormat>
+#include <QTemporaryDir>
+#include <QVTKOpenGLNativeWidget.h>
+
+#include <vtkCamera.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+using namespace zel;
+using param::Transaction;
+
+namespace {
+
+class CountingBox : public i3d::InspectionBoxVTK
+{
+public:
+    void paint() override
+    {
+        InspectionBoxVTK::paint();
+        ++paints;
+    }
+    int paints = 0;
+};
+
+CountingBox* gBox = nullptr;
+config::File* gFile = nullptr;
+
+// Runs the event loop until a paint after `before` has rendered and left
+// nothing pending.
+bool waitRendered(int before)
+{
+    QElapsedTimer limit;
+    limit.start();
+    while (gBox->paints == before || gBox->isProbesRefreshRequested()
+           || (!gBox->probes().isEmpty() && gBox->probes().first()->isRefreshRequested())) {
+        if (limit.elapsed() > 5000) {
+            std::fprintf(stderr, "no repaint within 5 s (paints %d from %d, probes %d, probe request %d)\n", gBox->paints,
+                         before, int(gBox->isProbesRefreshRequested()),
+                         int(!gBox->probes().isEmpty() && gBox->probes().first()->isRefreshRequested()));
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    return true;
+}
+
+template <class F>
+void timed(benchmark::State& state, F change)
+{
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const int before = gBox->paints;
+        change();
+        if (!waitRendered(before)) {
+            state.SkipWithError("no repaint");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["rate"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void reference(benchmark::State& state)
+{
+    timed(state, [] {
+        gBox->camera()->Azimuth(1);
+        gBox->update();
+    });
+}
+
+void wedgeChange(benchmark::State& state)
+{
+    bool up = true;
+    timed(state, [&] {
+        Transaction guard;
+        gFile->config()->probes()->at(0)->wedge()->cutAngle()->setValue(datatype::Angle(up ? 37.0 : 36.0));
+        up = !up;
+    });
+}
+
+void encoderTick(benchmark::State& state)
+{
+    double position = 0;
+    timed(state, [&] {
+        position = position >= 100 ? 0 : position + 1;
+        Transaction guard;
+        auto* pos = dynamic_cast<session::EncoderPos*>((*gFile->session())[QStringLiteral("encoderPos")]);
+        pos->setActual(position, 0);
+    });
+}
+
+} // namespace
+
+BENCHMARK(reference)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(wedgeChange)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(encoderTick)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+    QApplication app(argc, argv);
+    qApp->setProperty("MyFilesPath", home.filePath(QStringLiteral("myfiles")));
+    QSettings().clear();
+    param::System::init();
+    device::UT* unit;
+    {
+        Transaction guard;
+        unit = static_cast<device::UT*>(device::List::local()->ut()->addNamedChild(QStringLiteral("ut0")));
+        unit->hwId()->setValue(QStringLiteral("bench"));
+        unit->pa()->activeChannelQty()->setValue(32u);
+        unit->pa()->muxPosQty()->setValue(4u);
+        unit->pa()->maxDutyCycle()->setValue(datatype::Percent(100.0));
+        unit->ut()->maxDutyCycle()->setValue(datatype::Percent(100.0));
+    }
+    {
+        Transaction guard;
+        auto* files = static_cast<config::FileList*>(param::System::instance()->files());
+        gFile = static_cast<config::File*>(files->addNamedChild(QStringLiteral("bench.utcfg")));
+        gFile->startAsNewFile(home.filePath(QStringLiteral("bench.utcfg")));
+        config::Config* config = gFile->config();
+        config->inspection()->device()->setValue(unit->objectName());
+        config->part()->thickness()->setValue(25.0);
+        config->probes()->at(0)->nbElementsDim1()->setValue(64u);
+        config->probes()->at(0)->wedge()->cutAngle()->setValue(datatype::Angle(36.0));
+        auto* scan = static_cast<config::SScan*>(config->scans()->at(0));
+        scan->firstActiveElementTx()->setValue(datatype::Index(0u));
+        scan->lastActiveElementTx()->setValue(datatype::Index(31u));
+        scan->startAngle()->setValue(35.0);
+        scan->stopAngleUser()->setValue(66.75);
+        scan->angularResolution()->setValue(0.25);
+        // A 1 mm frame grid along 1 m of scan axis.
+        auto* axis = config->encoders()->scanAxis();
+        axis->start()->setValue(0.0);
+        axis->distance()->setValue(1000.0);
+        axis->step()->setValue(1.0);
+    }
+
+    auto box = std::make_unique<CountingBox>();
+    gBox = box.get();
+    box->setFixedSize(800, 600);
+    box->show();
+    while (box->paints == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QElapsedTimer connect;
+    connect.start();
+    const int before = box->paints;
+    box->connetToConfig(gFile->objectName());
+    waitRendered(before);
+    const double firstPaint = connect.nsecsElapsed() / 1e6;
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter("rate");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double ref = reporter.rates["reference"];
+    const double wedge = reporter.rates["wedgeChange"];
+    const double tick = reporter.rates["encoderTick"];
+    if (ref > 0 && wedge > 0 && tick > 0)
+        std::printf("reference %.2f ms; (a) wedge change %.2f ms, ratio %.2f; (b) encoder tick %.2f ms, ratio %.2f\n",
+                    1e3 / ref, 1e3 / wedge, ref / wedge, 1e3 / tick, ref / tick);
+    std::printf("(c) connetToConfig to first paint: %.2f ms\n", firstPaint);
+    box.reset();
+    gBox = nullptr;
+    config::deInit();
+    param::System::deInit();
+    return 0;
+}

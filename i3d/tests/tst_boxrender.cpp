@@ -1,0 +1,230 @@
+// The two 3D boxes on screen (under xvfb-run): a 25 mm plate with a
+// 64-element probe on a 36 degree wedge and a 128-law sectorial scan. The
+// part's grey, the focal laws' ends, the probe following the encoder, the
+// wireframe switch, dark labels on white, the paints a change costs, and
+// the report picture of the measurements box.
+#include "scenefixture.h"
+#include "scenetestbox.h"
+
+#include "config/geometry/probe.h"
+#include "config/geometry/probelist.h"
+#include "config/geometry/wedge.h"
+#include "config/geometry/wedgeleaves.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scanlist.h"
+#include "config/scans/sscan.h"
+#include "i3d/inspectionboxvtk.h"
+#include "i3d/measurementsbox.h"
+#include "i3d/probe/probevtk.h"
+#include "i3d/probe/wedgevtk.h"
+#include "i3d/scan/scanvtk.h"
+#include "session/encoderpos.h"
+#include "session/session.h"
+
+#include <QTest>
+
+#include <vtkCamera.h>
+#include <vtkProperty.h>
+#include <vtkRenderer.h>
+
+using namespace scenetest;
+using namespace zel::i3d;
+
+namespace {
+
+bool yellowish(QRgb p)
+{
+    return qRed(p) > qBlue(p) + 30 && qGreen(p) > qBlue(p) + 30;
+}
+
+QPoint pixelOf(vtkRenderer* renderer, int height, const QVector3D& p)
+{
+    renderer->SetWorldPoint(p.x(), p.y(), p.z(), 1);
+    renderer->WorldToDisplay();
+    double d[3];
+    renderer->GetDisplayPoint(d);
+    return QPoint(int(d[0] + 0.5), height - 1 - int(d[1] + 0.5));
+}
+
+// Counts its paints.
+class CountingInspection : public InspectionBoxVTK
+{
+public:
+    void paint() override
+    {
+        ++paints;
+        InspectionBoxVTK::paint();
+    }
+    int paints = 0;
+};
+
+class BoxRender : public SceneFixture
+{
+protected:
+    void SetUp() override
+    {
+        SceneFixture::SetUp();
+        mFile = sceneFile(QStringLiteral("render.utcfg"));
+        allowFullDutyCycle();
+        Transaction guard;
+        config::Config* cfg = mFile->config();
+        config::Probe* probe = cfg->probes()->at(0);
+        probe->nbElementsDim1()->setValue(64u);
+        probe->wedge()->cutAngle()->setValue(datatype::Angle(36.0));
+        auto* s = static_cast<config::SScan*>(cfg->scans()->at(0));
+        s->startAngle()->setValue(datatype::Angle(35.0));
+        s->stopAngleUser()->setValue(datatype::Angle(66.75));
+        s->angularResolution()->setValue(datatype::Angle(0.25));
+        s->firstActiveElementTx()->setValue(datatype::Index(0));
+    }
+    static void keep(const QImage& image, const char* name)
+    {
+        const QString dir = qEnvironmentVariable("ECHOPLAN_SHOT_DIR");
+        if (!dir.isEmpty())
+            image.save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+    }
+    template <class Box>
+    void showAndPaint(Box& box, int w, int h)
+    {
+        box.setFixedSize(w, h);
+        box.connetToConfig(mFile->objectName());
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    }
+    // Top view of the inspection box, the probe in the middle.
+    static void lookDown(InspectionBoxVTK& box, double scale)
+    {
+        vtkCamera* c = box.camera();
+        c->SetFocalPoint(0, 0, 0);
+        c->SetPosition(0, 1000, 0);
+        c->SetViewUp(0, 0, -1);
+        c->SetParallelScale(scale);
+        c->SetClippingRange(1, 2000);
+    }
+    void moveScanAxis(double mm)
+    {
+        Transaction guard;
+        auto* session = dynamic_cast<zel::session::Session*>(mFile->session());
+        auto* position = dynamic_cast<zel::session::EncoderPos*>((*session)[QStringLiteral("encoderPos")]);
+        position->setActual(mm, 0);
+    }
+    config::File* mFile = nullptr;
+};
+
+} // namespace
+
+TEST_F(BoxRender, TheInspectionBoxShowsTheSetUp)
+{
+    SKIP_WITHOUT_DISPLAY();
+    InspectionBoxVTK box;
+    showAndPaint(box, 800, 600);
+    box.paint();
+    ASSERT_EQ(box.probes().size(), 1);
+    ProbeVTK* probe = box.probes().at(0);
+    ASSERT_EQ(probe->scanCount(), 1);
+    ScanVTK* scan = probe->scan(0);
+    ASSERT_EQ(scan->recordCount(), 128);
+    lookDown(box, 120);
+    const QImage image = box.grabScene();
+    keep(image, "inspection-top");
+    vtkRenderer* r = box.sceneRenderer();
+
+    // The plate's grey, half transparent over the background, well away
+    // from probe, weld and grid lines.
+    const QRgb background = qRgb(0, 0, 153);
+    const QRgb plate = image.pixel(pixelOf(r, image.height(), QVector3D(-90, 0, 73)));
+    EXPECT_NEAR(qRed(plate), qGreen(plate), 12);
+    EXPECT_GT(qRed(plate), 30);
+    EXPECT_NE(plate & 0xffffff, background & 0xffffff);
+
+    // The laws' rays reach their yellowish ends.
+    int yellow = 0;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            yellow += yellowish(image.pixel(x, y)) ? 1 : 0;
+    EXPECT_GT(yellow, 200);
+
+    // A 10 mm scan-axis move carries the wedge along.
+    ASSERT_NE(probe->wedge(), nullptr);
+    double bounds[6];
+    const auto wedgeCentre = [&] {
+        vtkProp3D* prop = probe->wedge()->actors().first();
+        prop->GetBounds(bounds);
+        return QVector3D(float(bounds[0] + bounds[1]) / 2, float(bounds[2] + bounds[3]) / 2,
+                         float(bounds[4] + bounds[5]) / 2);
+    };
+    const QVector3D before = wedgeCentre();
+    moveScanAxis(10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (wedgeCentre() - before).length() > 5; }, 5000));
+    const QImage moved = box.grabScene();
+    keep(moved, "inspection-moved");
+    const QVector3D after = wedgeCentre();
+    EXPECT_NEAR((after - before).length(), 10, 0.01);
+    const QPoint from = pixelOf(r, image.height(), before);
+    const QPoint to = pixelOf(r, image.height(), after);
+    EXPECT_NEAR((to - from).manhattanLength(), 25, 1) << "10 mm at 2.5 pixels per mm";
+
+    // Wireframe: the probe face lets the part through.
+    box.setWireframe(true);
+    const QImage wire = box.grabScene();
+    keep(wire, "inspection-wire");
+    EXPECT_NE(wire.pixel(to), moved.pixel(to));
+    box.setWireframe(false);
+
+    // On white the probe's number is drawn black.
+    box.setBackgroundColor(QColor(255, 255, 255), QColor(0, 0, 0));
+    box.refreshProbes();
+    const QImage white = box.grabScene();
+    keep(white, "inspection-white");
+    probe = box.probes().at(0);
+    vtkProp3D* label = probe->actor(1);
+    label->GetBounds(bounds);
+    int darkest = 255 * 3;
+    const QRect rect = QRect(pixelOf(r, image.height(), QVector3D(float(bounds[0]), 0, float(bounds[4]))),
+                             pixelOf(r, image.height(), QVector3D(float(bounds[1]), 0, float(bounds[5]))))
+                           .normalized()
+                           .adjusted(-2, -2, 2, 2);
+    for (int x = rect.left(); x <= rect.right(); ++x)
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            if (white.rect().contains(x, y))
+                darkest = std::min(darkest, qRed(white.pixel(x, y)) + qGreen(white.pixel(x, y)) + qBlue(white.pixel(x, y)));
+    EXPECT_EQ(darkest, 0);
+}
+
+TEST_F(BoxRender, OneChangeCostsAtMostOneFurtherPaint)
+{
+    SKIP_WITHOUT_DISPLAY();
+    CountingInspection box;
+    showAndPaint(box, 400, 300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.paints > 0 && !box.isProbesRefreshRequested(); }, 5000));
+    const auto settle = [] {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+    };
+    settle();
+    const int before = box.paints;
+    moveScanAxis(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.paints > before; }, 5000));
+    settle();
+    EXPECT_LE(box.paints - before, 2);
+    EXPECT_FALSE(box.probes().at(0)->isRefreshRequested());
+}
+
+TEST_F(BoxRender, TheReportPictureOfThePlan)
+{
+    SKIP_WITHOUT_DISPLAY();
+    MeasurementsBox box;
+    showAndPaint(box, 395, 395);
+    box.setViewType(4);
+    box.setBackgroundColor(QColor(255, 255, 255), QColor(0, 0, 0));
+    box.zoom(0.25);
+    const QImage plan = box.grabScene();
+    keep(plan, "measurements-plan");
+    for (const QPoint& corner : {QPoint(0, 394), QPoint(394, 394), QPoint(0, 0)})
+        EXPECT_EQ(plan.pixel(corner) & 0xffffff, 0xffffffu) << corner.x() << "," << corner.y();
+    for (int code : {0, 1, 3}) {
+        box.setViewType(code);
+        box.setProbe(mFile->config()->probes()->at(0)->objectName());
+        keep(box.grabScene(), code == 0 ? "measurements-wedge" : code == 1 ? "measurements-probe" : "measurements-part");
+    }
+}
