@@ -96,6 +96,7 @@ void EchoplanMainWindowContainer::deliverWhenFree(const QString& path, int attem
                                qPrintable(target->objectName()), qPrintable(path));
             target->handleMessageReceived(path);
             target->raise();
+            emit messageDelivered(target, path);
         }
     });
 }

@@ -25,6 +25,10 @@ public:
     // The window a hand-over goes to: the active one, else the newest.
     EchoplanMainWindow* handOverTarget() const;
 
+signals:
+    // A handed-over file has reached its window.
+    void messageDelivered(EchoplanMainWindow* window, const QString& path);
+
 public slots:
     void closeMainWindow(EchoplanMainWindow* mainWindow, bool bDelete);
     void closeMainWindow(EchoplanMainWindow* mainWindow);

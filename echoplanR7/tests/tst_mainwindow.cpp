@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDockWidget>
 #include <QIcon>
 #include <QMenu>
@@ -480,6 +481,26 @@ TEST_F(MainWindowTest, ContainerClosesQuitsAndHandsOverOnce)
 
     container->quit();
     EXPECT_TRUE(container->mainWindows().isEmpty());
+}
+
+TEST_F(MainWindowTest, AHandOverWaitsForAModalDialogAndReachesOneWindow)
+{
+    auto* container = EchoplanMainWindowContainer::instance();
+    newWindow();
+    newWindow();
+    QSignalSpy delivered(container, &EchoplanMainWindowContainer::messageDelivered);
+    QDialog question;
+    question.setWindowModality(Qt::ApplicationModal);
+    question.show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+    container->handleMessageReceived(QStringLiteral("/nowhere/plate.utcfg"));
+    QTest::qWait(50);
+    EXPECT_EQ(delivered.count(), 0);
+    question.close();
+    ASSERT_TRUE(QTest::qWaitFor([&delivered] { return delivered.count() > 0; }));
+    QTest::qWait(50);
+    ASSERT_EQ(delivered.count(), 1);
+    EXPECT_EQ(delivered.first().at(1).toString(), QStringLiteral("/nowhere/plate.utcfg"));
 }
 
 } // namespace
