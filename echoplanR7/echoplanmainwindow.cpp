@@ -250,10 +250,13 @@ void EchoplanMainWindow::createInstrumentToolbar(const QString& fileId)
     mActions.setEnabledByFlags(1, true);
     if (zel::param::System::exists()) {
         Transaction guard;
-        if (zel::param::Param* file = zel::param::System::instance()->files()->findChild(fileId, 0))
+        if (zel::config::File* file = SaveFilesDialog::fileById(fileId)) {
             file->connectAffectedTo(this, SLOT(slotRefreshWindowTitle()));
+            file->config()->userState()->connectAffectedTo(this, SLOT(slotRefreshAcquisitionActions()));
+        }
     }
     slotRefreshWindowTitle();
+    slotRefreshAcquisitionActions();
 }
 
 void EchoplanMainWindow::createDefectZoneDock(const QString& fileId)
@@ -322,6 +325,27 @@ void EchoplanMainWindow::slotUserStateAction()
             file->config()->userState()->checkValue(reason);
             zel::gui::MessageBox::postMessage(QMessageBox::Warning, reason, tr("Acquisition"));
         }
+    });
+}
+
+void EchoplanMainWindow::slotRefreshAcquisitionActions()
+{
+    zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::slotRefreshAcquisitionActions"), [this] {
+        if (!zel::param::System::exists())
+            return;
+        Transaction guard(true);
+        zel::config::File* file = SaveFilesDialog::fileById(currentFileId());
+        if (!file)
+            return;
+        const int state = int(file->config()->userState()->committedState());
+        static const char* const names[] = {"acquisition_stop", "acquisition_play", "acquisition_pause",
+                                            "acquisition_record"};
+        for (int i = 0; i < 4; ++i) {
+            if (QAction* a = action(names[i]))
+                a->setChecked(i == state);
+        }
+        if (QAction* record = action("acquisition_record"))
+            zel::gui::Actions::setActionEnabled(record, !file->isAnalysis());
     });
 }
 

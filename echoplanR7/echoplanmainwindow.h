@@ -142,6 +142,9 @@ public slots:
 private slots:
     // The acquisition actions set the user state of the window's file.
     void slotUserStateAction();
+    // The checked acquisition action follows the file's user state; Record
+    // is off for a file opened for analysis.
+    void slotRefreshAcquisitionActions();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

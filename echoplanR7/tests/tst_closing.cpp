@@ -68,6 +68,7 @@ TEST_F(ClosingTest, TheOnlyWindowStaysEmptyWithOneSheet)
     EXPECT_NE(window->instrumentDock(), nullptr);
     EXPECT_TRUE(window->actions()->action(QStringLiteral("file_saveFile"))->isEnabled());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("config_File100.utcfg[*] - Echoplan Viewer 3.9.6"));
+    EXPECT_TRUE(window->actions()->action(QStringLiteral("acquisition_stop"))->isChecked());
 
     window->slotCloseCurrentFile();
     EXPECT_TRUE(window->currentFileId().isEmpty());
