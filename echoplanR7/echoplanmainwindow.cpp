@@ -1,11 +1,146 @@
 #include "echoplanR7/echoplanmainwindow.h"
 
+#include "echoplanR7/shell/echoplanmainwindowcontainer.h"
+#include "echoplanR7/shell/helpdisplaydock.h"
+#include "echoplanR7/shell/propertiesdock.h"
+#include "echoplanR7/shell/savefilesdialog.h"
+#include "echoplanR7/shell/sheettabsplaceholder.h"
+#include "config/configuserstate.h"
+#include "config/file.h"
+#include "paramsys/prefs.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "ylib/logexceptions.h"
+#include "ylib/logger.h"
+#include "ylib/messagebox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QSettings>
+#include <QTabWidget>
+
+using zel::param::Transaction;
+
+namespace {
+
+EchoplanMainWindow::TabWidgetFactory sTabWidgetFactory = nullptr;
+
+QTabWidget* placeholderTabs(EchoplanMainWindow* window)
+{
+    return new SheetTabsPlaceholder(window);
+}
+
+// The window settings, shared by every window: the last one stored wins.
+QSettings windowSettings()
+{
+    return QSettings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"));
+}
+
+void logInfo(const char* message)
+{
+    zel::logger::infof("thread:\"%s\" - %s", zel::logger::threadName(), message);
+}
+
+} // namespace
+
 EchoplanMainWindow::EchoplanMainWindow(QWidget* parent)
     : QMainWindow(parent)
 {
 }
 
-EchoplanMainWindow::~EchoplanMainWindow() = default;
+EchoplanMainWindow::EchoplanMainWindow(QWidget* parent, const QString& name, const QString& path)
+    : QMainWindow(parent)
+{
+    setObjectName(name);
+    setCurrentFileId(QString());
+    createActions();
+
+    // The annotation table comes with the annotations; its dock is here.
+    mAnnotationsDock = new QDockWidget(tr("Annotations"), this);
+    mAnnotationsDock->setObjectName(QStringLiteral("AnnotationWidget"));
+    mAnnotationsDock->setWidget(new QLabel(mAnnotationsDock));
+    mAnnotationsDock->toggleViewAction()->setIcon(
+        QIcon(QStringLiteral(":/icons/22x22/Measurement/annotations-column.png")));
+    mAnnotationsDock->toggleViewAction()->setShortcut(QKeySequence(QStringLiteral("F5")));
+    addDockWidget(Qt::BottomDockWidgetArea, mAnnotationsDock);
+    mAnnotationsDock->close();
+
+    mHelpDock = new HelpDisplayDock(this, QStringLiteral("HelpDisplayDock"));
+    addDockWidget(Qt::RightDockWidgetArea, mHelpDock);
+    mHelpDock->close();
+
+    mptrTabWidget = (sTabWidgetFactory ? sTabWidgetFactory : placeholderTabs)(this);
+    mptrTabWidget->setObjectName(QStringLiteral("mptrTabWidget"));
+    setCentralWidget(mptrTabWidget);
+
+    mPropertiesDock = new PropertiesDock(this, QStringLiteral("PropertiesDock"));
+
+    // The sheet tabs report the focused view and cursor; the placeholder
+    // tabs have no such signals, so each connection is made only when the
+    // tab widget declares it.
+    auto hasSignal = [this](const char* signature) {
+        return mptrTabWidget->metaObject()->indexOfSignal(signature) >= 0;
+    };
+    if (hasSignal("signalCursorChanged(QString,QString)")) {
+        connect(mptrTabWidget, SIGNAL(signalCursorChanged(QString, QString)), this,
+                SLOT(slotCursorChanged(QString, QString)));
+        connect(mptrTabWidget, SIGNAL(signalCursorChanged(QString, QString)), mPropertiesDock,
+                SLOT(slotCursorChanged(QString, QString)), Qt::QueuedConnection);
+    }
+    connect(mPropertiesDock, &PropertiesDock::signalHelpWanted, mHelpDock, &HelpDisplayDock::setHtml,
+            Qt::QueuedConnection);
+    if (hasSignal("signalViewChanged(QString,QString)")) {
+        connect(mptrTabWidget, SIGNAL(signalViewChanged(QString, QString)), mPropertiesDock,
+                SLOT(slotViewChanged(QString, QString)), Qt::QueuedConnection);
+        connect(mptrTabWidget, SIGNAL(signalViewChanged(QString, QString)), this,
+                SLOT(slotViewChanged(QString, QString)), Qt::QueuedConnection);
+    }
+    if (hasSignal("layoutFilesChanged()"))
+        connect(mptrTabWidget, SIGNAL(layoutFilesChanged()), this, SIGNAL(refreshAllLayoutLists()));
+
+    addDockWidget(Qt::RightDockWidgetArea, mPropertiesDock);
+
+    createToolBars();
+    createStatusBar();
+    createMenus();
+
+    callSheets("slotAddTab");
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::VerticalTabs);
+    restoreWindowSettings();
+    if (!path.isEmpty())
+        handleMessageReceived(path);
+
+    const QString myFiles = qApp->property("MyFilesPath").toString();
+    if (!myFiles.isEmpty() && !QDir(myFiles).exists())
+        QDir().mkpath(myFiles);
+    slotRefreshWindowTitle();
+}
+
+EchoplanMainWindow::~EchoplanMainWindow()
+{
+    // A bare window holds only its registry.
+    if (!mptrTabWidget)
+        return;
+    logInfo("Saving preferences file");
+    zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::~EchoplanMainWindow"), [] {
+        if (!zel::param::System::exists())
+            return;
+        Transaction guard;
+        if (auto* prefs = dynamic_cast<zel::param::Prefs*>(zel::param::System::instance()->prefs()))
+            prefs->savePrefs();
+    });
+    closeFile();
+    zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::~EchoplanMainWindow"), [this] {
+        // The close event runs once more here and stores the settings again.
+        EchoplanMainWindowContainer::instance()->closeMainWindow(this, false);
+    });
+    delete mInstrumentDock.data();
+}
 
 EchoplanMainWindow* EchoplanMainWindow::mainWindowOf(QWidget* widget)
 {
@@ -20,4 +155,243 @@ zel::gui::Actions* EchoplanMainWindow::actionsOf(QWidget* widget)
 {
     EchoplanMainWindow* window = mainWindowOf(widget);
     return window ? window->actions() : nullptr;
+}
+
+void EchoplanMainWindow::setTabWidgetFactory(TabWidgetFactory factory)
+{
+    sTabWidgetFactory = factory;
+}
+
+QString EchoplanMainWindow::currentFileId() const
+{
+    return property("fileId").toString();
+}
+
+void EchoplanMainWindow::setCurrentFileId(const QString& fileId)
+{
+    setProperty("fileId", fileId);
+}
+
+QAction* EchoplanMainWindow::action(const char* name) const
+{
+    return mActions.action(QString::fromLatin1(name));
+}
+
+void EchoplanMainWindow::callSheets(const char* method)
+{
+    if (mptrTabWidget && mptrTabWidget->metaObject()->indexOfMethod(
+                             QMetaObject::normalizedSignature((QByteArray(method) + "()").constData())) >= 0)
+        QMetaObject::invokeMethod(mptrTabWidget, method, Qt::DirectConnection);
+}
+
+void EchoplanMainWindow::createActions()
+{
+    mActionTable.create(mActions, this, EchoplanMainWindowContainer::instance());
+}
+
+void EchoplanMainWindow::restoreWindowSettings()
+{
+    QSettings settings = windowSettings();
+    const QByteArray geometry = settings.value(QStringLiteral("geometry")).toByteArray();
+    restoreState(settings.value(QStringLiteral("state")).toByteArray(), 0);
+    if (!geometry.isEmpty()) {
+        restoreGeometry(geometry);
+    } else {
+        resize(1024, 768);
+        move(0, 0);
+        showMaximized();
+    }
+}
+
+void EchoplanMainWindow::saveWindowSettings()
+{
+    QSettings settings = windowSettings();
+    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("state"), saveState(0));
+}
+
+void EchoplanMainWindow::slotRefreshWindowTitle()
+{
+    zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::slotRefreshWindowTitle"), [this] {
+        QString title = QApplication::applicationName() + QLatin1Char(' ') + QApplication::applicationVersion();
+        const QString fileId = currentFileId();
+        if (!fileId.isEmpty() && zel::param::System::exists()) {
+            Transaction guard(true);
+            if (zel::config::File* typed = SaveFilesDialog::fileById(fileId)) {
+                QString name = QFileInfo(typed->filePath()).fileName();
+                if (name.isEmpty())
+                    name = tr("New File");
+                title = QStringLiteral("%1[*] - ").arg(name) + title;
+            }
+        }
+        setWindowTitle(title);
+    });
+}
+
+void EchoplanMainWindow::attachFile(const QString& fileId)
+{
+    if (currentFileId() != fileId)
+        setCurrentFileId(fileId);
+    createInstrumentToolbar(fileId);
+    createDefectZoneDock(fileId);
+}
+
+void EchoplanMainWindow::createInstrumentToolbar(const QString& fileId)
+{
+    // The file's instrument panel comes with the panels; its dock is here.
+    auto* dock = new QDockWidget(tr("Instrument"), this);
+    dock->setObjectName(QStringLiteral("YInstrumentToolbar"));
+    dock->setWidget(new QLabel(fileId, dock));
+    mInstrumentDock = dock;
+    addDockWidget(Qt::LeftDockWidgetArea, dock);
+    dock->show();
+    dock->raise();
+    dock->setFocus(Qt::OtherFocusReason);
+    mActions.setEnabledByFlags(1, true);
+    if (zel::param::System::exists()) {
+        Transaction guard;
+        if (zel::config::File* file = SaveFilesDialog::fileById(fileId)) {
+            file->connectAffectedTo(this, SLOT(slotRefreshWindowTitle()));
+            file->config()->userState()->connectAffectedTo(this, SLOT(slotRefreshAcquisitionActions()));
+        }
+    }
+    slotRefreshWindowTitle();
+    slotRefreshAcquisitionActions();
+}
+
+void EchoplanMainWindow::createDefectZoneDock(const QString& fileId)
+{
+    auto* dock = new QDockWidget(tr("Defect zone"), this);
+    dock->setObjectName(QStringLiteral("DefectZoneDock"));
+    dock->setWidget(new QLabel(fileId, dock));
+    mDefectZoneDock = dock;
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    dock->hide();
+}
+
+void EchoplanMainWindow::deleteFileDocks()
+{
+    delete mInstrumentDock.data();
+    if (mDefectZoneDock) {
+        delete mDefectZoneDock->widget();
+        delete mDefectZoneDock.data();
+    }
+}
+
+void EchoplanMainWindow::handleMessageReceived(QString path)
+{
+    zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::handleMessageReceived"), [&] {
+        if (!path.isEmpty() && QFileInfo::exists(path)) {
+            if (path.endsWith(QLatin1String(".utsession")))
+                loadSession(path);
+            else
+                openFile(path);
+        }
+    });
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+}
+
+void EchoplanMainWindow::slotCursorChanged(QString fileId, QString cursorId)
+{
+    Q_UNUSED(fileId)
+    Q_UNUSED(cursorId)
+}
+
+void EchoplanMainWindow::slotViewChanged(QString fileId, QString viewId)
+{
+    Q_UNUSED(fileId)
+    mCurrentViewId = viewId;
+}
+
+void EchoplanMainWindow::slotUserStateAction()
+{
+    zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::slotUserStateAction"), [this] {
+        auto* trigger = qobject_cast<QAction*>(sender());
+        const QString fileId = currentFileId();
+        if (!trigger || fileId.isEmpty() || !zel::param::System::exists())
+            return;
+        static const QStringList names = {QStringLiteral("acquisition_stop"), QStringLiteral("acquisition_play"),
+                                          QStringLiteral("acquisition_pause"), QStringLiteral("acquisition_record")};
+        const int state = names.indexOf(trigger->objectName());
+        if (state < 0)
+            return;
+        Transaction guard;
+        zel::config::File* file = SaveFilesDialog::fileById(fileId);
+        if (!file)
+            return;
+        file->config()->userState()->setValue(zel::enums::UserState::E(state));
+        if (!Transaction::finish()) {
+            QString reason;
+            file->config()->userState()->checkValue(reason);
+            zel::gui::MessageBox::postMessage(QMessageBox::Warning, reason, tr("Acquisition"));
+        }
+    });
+}
+
+void EchoplanMainWindow::slotRefreshAcquisitionActions()
+{
+    zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::slotRefreshAcquisitionActions"), [this] {
+        if (!zel::param::System::exists())
+            return;
+        Transaction guard(true);
+        zel::config::File* file = SaveFilesDialog::fileById(currentFileId());
+        if (!file)
+            return;
+        const int state = int(file->config()->userState()->committedState());
+        static const char* const names[] = {"acquisition_stop", "acquisition_play", "acquisition_pause",
+                                            "acquisition_record"};
+        for (int i = 0; i < 4; ++i) {
+            if (QAction* a = action(names[i]))
+                a->setChecked(i == state);
+        }
+        if (QAction* record = action("acquisition_record"))
+            zel::gui::Actions::setActionEnabled(record, !file->isAnalysis());
+    });
+}
+
+// The commands of opening, new files, sessions, recent files, the view and
+// palette commands and the dialogs come with the file work; until then they
+// do nothing.
+void EchoplanMainWindow::slotNewFile() {}
+void EchoplanMainWindow::slotOpenFile() {}
+void EchoplanMainWindow::slotSaveSession() {}
+void EchoplanMainWindow::slotLoadSession() {}
+void EchoplanMainWindow::slotOpenRefAScanFile() {}
+void EchoplanMainWindow::slotOpenRecentFile() {}
+void EchoplanMainWindow::slotClearHistoryRecentFile() {}
+void EchoplanMainWindow::slotOpenRecentSession() {}
+void EchoplanMainWindow::slotClearHistoryRecentSession() {}
+void EchoplanMainWindow::slotShowPreferenceDialog() {}
+void EchoplanMainWindow::slotShowAnnotationPreferenceDialog() {}
+void EchoplanMainWindow::slotShowAnnotationPropertieDialog() {}
+void EchoplanMainWindow::slotShowPalettesDialog() {}
+void EchoplanMainWindow::slotShowAboutDialog() {}
+void EchoplanMainWindow::slotSelectTargetProduct() {}
+void EchoplanMainWindow::slotToggleUnits() {}
+void EchoplanMainWindow::slotToggleBackground() {}
+void EchoplanMainWindow::slotPalettesChanged(QString paletteName)
+{
+    Q_UNUSED(paletteName)
+}
+void EchoplanMainWindow::openFile(const QString& path)
+{
+    Q_UNUSED(path)
+}
+void EchoplanMainWindow::loadSession(const QString& path)
+{
+    Q_UNUSED(path)
+}
+
+void EchoplanMainWindow::slotViewDisplayProperties()
+{
+    mPropertiesDock->show();
+    mPropertiesDock->raise();
+    mPropertiesDock->showViewProperties();
+}
+
+void EchoplanMainWindow::slotCursorDisplayProperties()
+{
+    mPropertiesDock->show();
+    mPropertiesDock->raise();
+    mPropertiesDock->showCursorProperties();
 }

@@ -1,10 +1,23 @@
 #pragma once
 
 #include "echoplanR7/actions.h"
+#include "echoplanR7/shell/actiontable.h"
 
+#include <QDockWidget>
 #include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
 
 class QAction;
+class QCloseEvent;
+class QDialog;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+class HelpDisplayDock;
+class PropertiesDock;
 
 // A main window: one per open file, with the window's registry of named
 // commands. Widgets of other subsystems find their window, and through it the
@@ -13,7 +26,13 @@ class EchoplanMainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
+    // A bare window holding only the registry (for the widgets of other
+    // subsystems that need a window to find their actions in).
     explicit EchoplanMainWindow(QWidget* parent = nullptr);
+    // The program's window: the action table, the docks, the sheet tabs,
+    // toolbars, menus and status line; then it opens `path` when it names an
+    // existing file or session. The container passes no parent.
+    EchoplanMainWindow(QWidget* parent, const QString& name, const QString& path);
     ~EchoplanMainWindow() override;
 
     zel::gui::Actions* actions() { return &mActions; }
@@ -34,6 +53,133 @@ public:
         zel::gui::Actions::setEnabledOf(name, widget, enabled);
     }
 
+    // The sheet tab widget (the central widget); null in a bare window.
+    QTabWidget* tabWidget() const { return mptrTabWidget; }
+    // Builds the central sheet tabs of a new window. The shell's own is a
+    // placeholder tab widget with the sheet commands "slotAddTab" and
+    // "clearSheets"; the sheets library installs its tab widget here.
+    using TabWidgetFactory = QTabWidget* (*)(EchoplanMainWindow* window);
+    static void setTabWidgetFactory(TabWidgetFactory factory);
+
+    HelpDisplayDock* helpDock() const { return mHelpDock; }
+    PropertiesDock* propertiesDock() const { return mPropertiesDock; }
+    QDockWidget* annotationsDock() const { return mAnnotationsDock; }
+    QToolBar* fileToolBar() const { return mFileToolBar; }
+    QToolBar* displayToolBar() const { return mDisplayToolBar; }
+    const ActionTable& actionTable() const { return mActionTable; }
+
+    // The window takes a file just added to the file list (its id is set
+    // first): its docks, the file actions, the title.
+    void attachFile(const QString& fileId);
+    void createInstrumentToolbar(const QString& fileId);
+    void createDefectZoneDock(const QString& fileId);
+    void deleteFileDocks();
+    QDockWidget* instrumentDock() const { return mInstrumentDock; }
+    QDockWidget* defectZoneDock() const { return mDefectZoneDock; }
+
+    // Takes the file out of the window and out of the file list; painting
+    // stays off for the caller to turn on. Never throws: each step's failure
+    // is logged and the next step runs.
+    void closeFile();
+    // Closes the file, if any; true when the window is without file after.
+    bool closeCurrentFile();
+
+    void saveWindowSettings();
+    void restoreWindowSettings();
+
+    // Asks whether to save the files with unsaved work among `fileIds`
+    // (one question for all) and saves the chosen ones. False when the user
+    // cancelled or a save failed: the caller then stops closing.
+    static bool askToSaveFiles(const QStringList& fileIds, QWidget* parent);
+    // Saves one file: to its own path, or through the save-as question when
+    // it has none or holds a live recording. False when nothing was saved.
+    static bool saveFileInteractively(const QString& fileId, QWidget* parent);
+    // Tests answer the save questions here instead of the user: the dialog
+    // hook gets each save-changes dialog in place of its exec(), the path
+    // hook answers the save-as question (an empty text cancels).
+    static void setSaveDialogHook(std::function<void(QDialog&)> hook);
+    static void setSavePathHook(std::function<QString(const QString& filter)> hook);
+    // Set by the container's quit once it asked for every window, so the
+    // window's own close event does not ask again.
+    void setSaveQuestionAsked(bool asked) { mSaveQuestionAsked = asked; }
+
+    // The window's file id: the object name of its file in the file list.
+    // Stored as the Qt property "fileId", which widgets below the window read.
+    QString currentFileId() const;
+
+signals:
+    void refreshAllLayoutLists();
+
+public slots:
+    void slotNewFile();
+    void slotOpenFile();
+    void slotSaveCurrentFile();
+    void slotSaveAsCurrentFile();
+    void slotCloseCurrentFile();
+    void slotSaveSession();
+    void slotLoadSession();
+    void slotOpenRefAScanFile();
+    void slotOpenRecentFile();
+    void slotClearHistoryRecentFile();
+    void slotOpenRecentSession();
+    void slotClearHistoryRecentSession();
+    void slotShowPreferenceDialog();
+    void slotShowAnnotationPreferenceDialog();
+    void slotShowAnnotationPropertieDialog();
+    void slotShowPalettesDialog();
+    void slotShowAboutDialog();
+    void slotSelectTargetProduct();
+    void slotCursorDisplayProperties();
+    void slotViewDisplayProperties();
+    void handleMessageReceived(QString path);
+    void slotCursorChanged(QString fileId, QString cursorId);
+    void slotRefreshWindowTitle();
+    void slotToggleUnits();
+    void slotToggleBackground();
+    void slotPalettesChanged(QString paletteName);
+    void slotViewChanged(QString fileId, QString viewId);
+
+private slots:
+    // The acquisition actions set the user state of the window's file.
+    void slotUserStateAction();
+    // The checked acquisition action follows the file's user state; Record
+    // is off for a file opened for analysis.
+    void slotRefreshAcquisitionActions();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void createActions();
+    void createToolBars();
+    void createStatusBar();
+    void createMenus();
+    void addMenuAction(QToolBar* toolBar, QAction* action);
+    QAction* action(const char* name) const;
+    void setCurrentFileId(const QString& fileId);
+    void openFile(const QString& path);
+    void loadSession(const QString& path);
+    // Calls a sheet-tab command by name, when the tab widget has it.
+    void callSheets(const char* method);
+    void closeFileSteps();
+
     zel::gui::Actions mActions;
+    ActionTable mActionTable;
+    QTabWidget* mptrTabWidget = nullptr;
+    HelpDisplayDock* mHelpDock = nullptr;
+    PropertiesDock* mPropertiesDock = nullptr;
+    QDockWidget* mAnnotationsDock = nullptr;
+    QPointer<QDockWidget> mInstrumentDock;
+    QPointer<QDockWidget> mDefectZoneDock;
+    QToolBar* mFileToolBar = nullptr;
+    QToolBar* mDisplayToolBar = nullptr;
+    QMenu* mFileMenu = nullptr;
+    QMenu* mEditMenu = nullptr;
+    QMenu* mLayoutMenu = nullptr;
+    QMenu* mViewMenu = nullptr;
+    QMenu* mReportMenu = nullptr;
+    QMenu* mHelpMenu = nullptr;
+    QString mCurrentViewId;
+    QString mSessionFile;
+    bool mSaveQuestionAsked = false;
 };

@@ -1,0 +1,293 @@
+// Saving the window's file, closing it, and the close event, with the
+// question about unsaved work before anything is lost.
+#include "echoplanR7/echoplanmainwindow.h"
+
+#include "echoplanR7/shell/echoplanmainwindowcontainer.h"
+#include "echoplanR7/shell/savefilesdialog.h"
+#include "config/configuserstate.h"
+#include "config/file.h"
+#include "paramsys/paramlist.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "session/session.h"
+#include "ylib/logexceptions.h"
+#include "ylib/logger.h"
+#include "ylib/messagebox.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <exception>
+
+using zel::param::Transaction;
+
+namespace {
+
+std::function<void(QDialog&)> sSaveDialogHook;
+std::function<QString(const QString&)> sSavePathHook;
+
+zel::config::File* fileNamed(const QString& fileId)
+{
+    return SaveFilesDialog::fileById(fileId);
+}
+
+// Runs one step of the closing; a failure is logged and the closing goes on,
+// so that the window always ends without its file.
+template <class F> void closingStep(const QString& fileId, F&& step)
+{
+    auto log = [&fileId](const QString& message) {
+        zel::logger::error(QStringLiteral("exception while trying to closeFile ") + fileId
+                           + QStringLiteral(" exception: ") + message);
+    };
+    try {
+        step();
+    } catch (const zel::Exception& e) {
+        log(e.message());
+    } catch (const std::exception& e) {
+        log(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        log(QStringLiteral("unknown exception"));
+    }
+}
+
+// Turns painting back on when the closing ends, whatever happened.
+class PaintingRestorer
+{
+public:
+    explicit PaintingRestorer(QWidget* widget)
+        : mWidget(widget)
+    {
+    }
+    ~PaintingRestorer() { mWidget->setUpdatesEnabled(true); }
+    PaintingRestorer(const PaintingRestorer&) = delete;
+    PaintingRestorer& operator=(const PaintingRestorer&) = delete;
+
+private:
+    QWidget* mWidget;
+};
+
+void reportFailure(const QString& text, QWidget* parent)
+{
+    zel::gui::MessageBox::postMessage(QMessageBox::Critical, text,
+                                      QCoreApplication::translate("EchoplanMainWindow", "Error"), QString(), parent);
+}
+
+} // namespace
+
+void EchoplanMainWindow::setSaveDialogHook(std::function<void(QDialog&)> hook)
+{
+    sSaveDialogHook = std::move(hook);
+}
+
+void EchoplanMainWindow::setSavePathHook(std::function<QString(const QString&)> hook)
+{
+    sSavePathHook = std::move(hook);
+}
+
+void EchoplanMainWindow::closeFile()
+{
+    setUpdatesEnabled(false);
+    const QString fileId = currentFileId();
+    closingStep(fileId, [this] { callSheets("clearSheets"); });
+    if (!fileId.isEmpty()) {
+        closingStep(fileId, [&fileId] {
+            Transaction guard;
+            if (zel::config::File* file = fileNamed(fileId))
+                file->config()->userState()->setLockState(zel::param::Param::UNLOCKED);
+        });
+        closingStep(fileId, [&fileId] {
+            Transaction guard;
+            zel::config::File* file = fileNamed(fileId);
+            if (auto* session = file ? dynamic_cast<zel::session::Session*>(file->session()) : nullptr)
+                session->stopAcquisition(true);
+        });
+        // The sheets drop the file's views while the file is still listed.
+        closingStep(fileId, [this, &fileId] {
+            QMetaObject::invokeMethod(this, "signalFileAboutToBeClosed", Qt::DirectConnection,
+                                      Q_ARG(QString, fileId));
+        });
+        closingStep(fileId, [&fileId] {
+            Transaction guard;
+            if (zel::config::File* file = fileNamed(fileId))
+                static_cast<zel::param::ParamList*>(zel::param::System::instance()->files())->removeChild(file);
+        });
+        closingStep(fileId, [this] { deleteFileDocks(); });
+    }
+    mActions.setEnabledByFlags(1, false);
+    mActions.setEnabledByFlags(2, false);
+    mActions.setEnabledByFlags(4, false);
+    setCurrentFileId(QString());
+    closingStep(fileId, [this] {
+        if (zel::param::System::exists()) {
+            Transaction guard(true);
+            if (zel::param::System::instance()->files()->children().isEmpty())
+                mSessionFile.clear();
+        }
+    });
+    slotRefreshWindowTitle();
+}
+
+bool EchoplanMainWindow::closeCurrentFile()
+{
+    if (currentFileId().isEmpty())
+        return true;
+    setUpdatesEnabled(false);
+    PaintingRestorer painting(this);
+    closeFile();
+    return true;
+}
+
+void EchoplanMainWindow::slotCloseCurrentFile()
+{
+    zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::slotCloseCurrentFile"), [this] {
+        if (!askToSaveFiles({currentFileId()}, this))
+            return;
+        if (!closeCurrentFile())
+            return;
+        EchoplanMainWindowContainer* container = EchoplanMainWindowContainer::instance();
+        if (!container->isOnlyWindow() && container->mainWindows().contains(this)) {
+            mSaveQuestionAsked = true;
+            container->closeMainWindow(this, true);
+        }
+    });
+}
+
+void EchoplanMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!mptrTabWidget) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    bool accepted = false;
+    zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::closeEvent"), [&] {
+        if (!mSaveQuestionAsked && !askToSaveFiles({currentFileId()}, this))
+            return;
+        if (!closeCurrentFile())
+            return;
+        saveWindowSettings();
+        accepted = true;
+    });
+    if (!accepted) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    EchoplanMainWindowContainer::instance()->closeMainWindow(this, true);
+}
+
+bool EchoplanMainWindow::askToSaveFiles(const QStringList& fileIds, QWidget* parent)
+{
+    QStringList pending;
+    {
+        Transaction guard(true);
+        for (const QString& id : fileIds) {
+            if (SaveFilesDialog::hasUnsavedWork(id))
+                pending << id;
+        }
+    }
+    if (pending.isEmpty())
+        return true;
+    QStringList chosen;
+    int answer = QMessageBox::Cancel;
+    {
+        SaveFilesDialog dialog(parent, pending);
+        if (sSaveDialogHook)
+            sSaveDialogHook(dialog);
+        else
+            dialog.exec();
+        answer = dialog.result();
+        chosen = dialog.filesToSave();
+    }
+    if (answer == QMessageBox::Ignore)
+        return true;
+    if (answer != QMessageBox::Save)
+        return false;
+    for (const QString& id : qAsConst(chosen)) {
+        if (!saveFileInteractively(id, parent))
+            return false;
+    }
+    return true;
+}
+
+bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* parent)
+{
+    bool needsPath = false;
+    bool recording = false;
+    QString currentPath;
+    {
+        Transaction guard(true);
+        zel::config::File* file = fileNamed(fileId);
+        if (!file)
+            return false;
+        currentPath = file->filePath();
+        recording = SaveFilesDialog::hasUnsavedRecording(fileId);
+        needsPath = currentPath.isEmpty() || recording;
+    }
+    QString target = currentPath;
+    if (needsPath) {
+        // A live file's recording is saved as a data file; a configuration
+        // without a path as a configuration file.
+        const QString filter = recording ? QCoreApplication::translate("EchoplanMainWindow", "Data files (*.utdata)")
+                                         : QCoreApplication::translate("EchoplanMainWindow", "Configuration files (*.utcfg)");
+        target = sSavePathHook ? sSavePathHook(filter)
+                               : QFileDialog::getSaveFileName(parent, QCoreApplication::translate("EchoplanMainWindow", "Save As"),
+                                                              qApp->property("MyFilesPath").toString(), filter);
+        if (target.isEmpty())
+            return false;
+        const QString suffix = recording ? QStringLiteral("utdata") : QStringLiteral("utcfg");
+        if (QFileInfo(target).suffix().isEmpty())
+            target += QLatin1Char('.') + suffix;
+    }
+    try {
+        Transaction guard;
+        zel::config::File* file = fileNamed(fileId);
+        if (!file)
+            return false;
+        if (needsPath)
+            file->saveAs(target, true);
+        else
+            file->save();
+        return true;
+    } catch (const zel::Exception& e) {
+        reportFailure(e.message(), parent);
+    } catch (const std::exception& e) {
+        reportFailure(QString::fromLocal8Bit(e.what()), parent);
+    }
+    return false;
+}
+
+void EchoplanMainWindow::slotSaveCurrentFile()
+{
+    zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::slotSaveCurrentFile"), [this] {
+        const QString fileId = currentFileId();
+        if (!fileId.isEmpty())
+            saveFileInteractively(fileId, this);
+        slotRefreshWindowTitle();
+    });
+}
+
+void EchoplanMainWindow::slotSaveAsCurrentFile()
+{
+    zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::slotSaveAsCurrentFile"), [this] {
+        const QString fileId = currentFileId();
+        if (fileId.isEmpty())
+            return;
+        const QString filter = QCoreApplication::translate(
+            "EchoplanMainWindow", "Configuration files (*.utcfg);;Data files (*.utdata)");
+        const QString target = sSavePathHook ? sSavePathHook(filter)
+                                             : QFileDialog::getSaveFileName(this, tr("Save As"),
+                                                                            qApp->property("MyFilesPath").toString(), filter);
+        if (target.isEmpty())
+            return;
+        try {
+            Transaction guard;
+            if (zel::config::File* file = fileNamed(fileId))
+                file->saveAs(target, true);
+        } catch (const zel::Exception& e) {
+            reportFailure(e.message(), this);
+        }
+        slotRefreshWindowTitle();
+    });
+}

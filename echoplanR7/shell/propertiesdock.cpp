@@ -1,0 +1,94 @@
+#include "echoplanR7/shell/propertiesdock.h"
+
+#include "commonUI/menus/menubuilder.h"
+#include "commonUI/trees/paramtreeview.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "ylib/logexceptions.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QTabWidget>
+
+using zel::param::Transaction;
+
+PropertiesDock::PropertiesDock(QWidget* parent, const QString& name)
+    : QDockWidget(parent)
+    , mTabs(new QTabWidget(nullptr))
+    , mViewTree(new ParamTreeView(nullptr, QStringLiteral("TabViewProperties")))
+    , mCursorTree(new ParamTreeView(nullptr, QStringLiteral("TabCursorProperties")))
+{
+    setObjectName(name);
+    connect(mViewTree, &ParamTreeView::signalHelpWanted, this, &PropertiesDock::signalHelpWanted);
+    connect(mCursorTree, &ParamTreeView::signalHelpWanted, this, &PropertiesDock::signalHelpWanted);
+    mTabs->addTab(mViewTree, QIcon(), tr("View Properties"));
+    mTabs->addTab(mCursorTree, QIcon(), tr("Cursor Properties"));
+    setWindowTitle(tr("Properties"));
+    setWidget(mTabs);
+    toggleViewAction()->setIcon(QIcon(QStringLiteral(":/icons/crystalsvg/22x22/edit.png")));
+    toggleViewAction()->setShortcut(QKeySequence(QStringLiteral("F4")));
+    if (zel::param::System::exists()) {
+        Transaction guard;
+        mViewTree->setRootParam(zel::param::System::instance(), false);
+        mCursorTree->setRootParam(zel::param::System::instance(), false);
+    }
+}
+
+PropertiesDock::~PropertiesDock()
+{
+    delete mViewTree;
+    delete mCursorTree;
+}
+
+void PropertiesDock::showViewProperties()
+{
+    mTabs->setCurrentIndex(0);
+    mViewTree->setFocus(Qt::OtherFocusReason);
+}
+
+void PropertiesDock::showCursorProperties()
+{
+    mTabs->setCurrentIndex(1);
+    mCursorTree->setFocus(Qt::OtherFocusReason);
+}
+
+void PropertiesDock::slotViewChanged(QString fileId, QString viewId)
+{
+    zel::logger::logExceptions(QStringLiteral("PropertiesDock::slotViewChanged"), [&] {
+        if (viewId.isEmpty() || fileId.isEmpty() || !zel::param::System::exists()) {
+            mViewTree->setParams(QStringList());
+            return;
+        }
+        Transaction guard;
+        mViewTree->setFileId(fileId);
+        mViewTree->setParams(MenuBuilder::menuView(fileId, viewId));
+    });
+}
+
+void PropertiesDock::slotCursorChanged(QString fileId, QString cursorId)
+{
+    bool shown = false;
+    zel::logger::logExceptions(QStringLiteral("PropertiesDock::slotCursorChanged"), [&] {
+        if (cursorId.isEmpty() || fileId.isEmpty() || !zel::param::System::exists())
+            return;
+        Transaction guard;
+        // A signal queued for a file closed since finds no file: the tab is
+        // emptied instead of failing.
+        zel::param::Param* files = zel::param::System::instance()->files();
+        zel::param::Param* file = files ? files->findChild(fileId, 0) : nullptr;
+        zel::param::Param* session = file ? file->findChild(QStringLiteral("session"), 0) : nullptr;
+        if (!session)
+            return;
+        zel::param::Param* cursors = session->findChild(QStringLiteral("cursors"), 0);
+        zel::param::Param* annotations = session->findChild(QStringLiteral("annotations"), 0);
+        const bool known = (cursors && cursors->findChild(cursorId, 0))
+            || (annotations && annotations->findChild(cursorId, 0));
+        if (!known)
+            return;
+        mCursorTree->setFileId(fileId);
+        mCursorTree->setParams(MenuBuilder::menuCursor(fileId, cursorId));
+        shown = true;
+    });
+    if (!shown)
+        mCursorTree->setParams(QStringList());
+}

@@ -1,0 +1,198 @@
+#include "echoplanR7/shell/startup.h"
+
+#include "echoplanR7/echoplanmainwindow.h"
+#include "echoplanR7/platform/commandline.h"
+#include "echoplanR7/platform/helpresource.h"
+#include "echoplanR7/platform/singleinstance.h"
+#include "echoplanR7/shell/echoplanapplication.h"
+#include "echoplanR7/shell/echoplanmainwindowcontainer.h"
+#include "config/registerclasses.h"
+#include "layout/items/layoutcontainerfactory.h"
+#include "layout/items/layoutitemfactory.h"
+#include "paramsys/prefs.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "session/views/palettemonitor.h"
+#include "session/views/registerviewclasses.h"
+#include "vorl/vorl.h"
+#include "ylib/appsetupvalues.h"
+#include "ylib/logger.h"
+#include "ylib/messagebox.h"
+#include "ylib/myfilespath.h"
+#include "ylib/translators.h"
+#include "ylib/uipalettes.h"
+#include "ylib/yxmlappsetup.h"
+#include "ylib/yxmlcolorpalette.h"
+
+#include <QVTKOpenGLNativeWidget.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QIcon>
+#include <QPointer>
+#include <QSurfaceFormat>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace zel {
+namespace shell {
+
+namespace {
+
+void logInfo(const char* message)
+{
+    logger::infof("thread:\"%s\" - %s", logger::threadName(), message);
+}
+
+// Watches the first window for its first paint, prints the time since the
+// start and asks the windows to close, the ordinary way out.
+class FirstPaintWatch : public QObject
+{
+public:
+    explicit FirstPaintWatch(const QElapsedTimer& started)
+        : mStarted(started)
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !mSeen) {
+            mSeen = true;
+            watched->removeEventFilter(this);
+            std::printf("first paint after %lld ms\n", static_cast<long long>(mStarted.elapsed()));
+            std::fflush(stdout);
+            QTimer::singleShot(0, EchoplanMainWindowContainer::instance(), &EchoplanMainWindowContainer::quit);
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer& mStarted;
+    bool mSeen = false;
+};
+
+void createPaletteFolder(const QString& userFolder)
+{
+    const QString folder = userFolder + QStringLiteral("/db/palettes/");
+    if (!QDir().mkpath(folder)) {
+        gui::MessageBox::postMessage(QMessageBox::Critical,
+                                     QStringLiteral("Error while creating palette directory:\n")
+                                         + QStringLiteral("Could not create directory %1.").arg(folder),
+                                     QStringLiteral("Error"));
+    }
+}
+
+} // namespace
+
+int runEchoplan(int argc, char** argv)
+{
+    QElapsedTimer started;
+    started.start();
+    const QString startFolder = QDir::currentPath();
+
+    // 3D panes move between sheets and windows: one shared context family.
+    QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    EchoplanApplication app(argc, argv);
+
+    QCoreApplication::setOrganizationName(QStringLiteral("dorv"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("echoplan.dorv.example"));
+    auto icon = std::make_unique<QIcon>();
+    QCoreApplication::setApplicationName(QStringLiteral("Echoplan Viewer"));
+    for (const char* size : {"16x16", "24x24", "32x32", "48x48", "256x256"})
+        icon->addFile(QStringLiteral(":/icons/echoplanlogo-square-viewer-%1.png").arg(QLatin1String(size)));
+    QApplication::setWindowIcon(*icon);
+    QCoreApplication::setApplicationVersion(QStringLiteral("3.9.6"));
+
+    if (platform::registerHelpResource(QCoreApplication::applicationDirPath()).isEmpty())
+        gui::MessageBox::postMessage(QMessageBox::Critical,
+                                     QStringLiteral("Could not find help.rcc in application directory."));
+
+    // The file argument is made absolute before the working folder changes.
+    const platform::CommandLine commandLine = platform::parseCommandLine(QCoreApplication::arguments(), startFolder);
+    const QString userFolder = myFilesPath();
+    QDir::setCurrent(userFolder);
+    app.setProperty("MyFilesPath", userFolder);
+
+    platform::SingleInstance instance(QStringLiteral("echoplan_orvane"));
+    if (!commandLine.force && platform::handOverToRunningInstance(instance, commandLine.file))
+        return 0;
+
+    logger::init();
+    logInfo("\n\n\nSTARTING INIT...");
+    if (!commandLine.force && !instance.reason().isEmpty())
+        logger::warn(QStringLiteral("Running without the single-instance channel: ") + instance.reason());
+
+    gui::initUiPalettes();
+    YXmlColorPalette::loadPalettes(QStringLiteral(":/palettes"), true);
+    YXmlColorPalette::loadPalettes(userFolder + QDir::separator() + QStringLiteral("db/palettes"), false);
+    createPaletteFolder(userFolder);
+    QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
+    QCoreApplication::installTranslator(&gui::qtTranslator);
+    QCoreApplication::installTranslator(&gui::appTranslator);
+    QCoreApplication::installTranslator(&gui::embeddedTranslator);
+
+    logInfo("VORL INIT...");
+    vorl::init();
+    logInfo("STEP 2 ParamSys init");
+    param::System::init();
+
+    session::registerViewClasses();
+    config::registerClasses();
+    LayoutItemFactory::Init();
+    LayoutContainerFactory::Init();
+
+    QApplication::setStartDragDistance(10);
+
+    logInfo("EchoplanR7: Loading preferences ...");
+    {
+        param::Transaction guard;
+        if (auto* prefs = dynamic_cast<param::Prefs*>(param::System::instance()->prefs()))
+            prefs->loadPrefs();
+    }
+
+    auto setup = std::make_unique<YXmlAppSetup>();
+    try {
+        setup->load(AppSetupValues::instance(), QStringLiteral(":appsetup.xml"));
+    } catch (const Exception& e) {
+        gui::MessageBox::postMessage(QMessageBox::Critical, QStringLiteral("Error loading app setup file. : %1")
+                                                                .arg(QString::fromLocal8Bit(e.what())));
+    }
+
+    EchoplanMainWindowContainer* container = EchoplanMainWindowContainer::instance();
+    QObject::connect(&instance, &platform::SingleInstance::messageReceived, container,
+                     &EchoplanMainWindowContainer::handleMessageReceived);
+    EchoplanMainWindow* first = container->createMainWindow(commandLine.file);
+
+    FirstPaintWatch watch(started);
+    if (qgetenv("ECHOPLAN_EXIT_AFTER_FIRST_PAINT") == "1")
+        first->installEventFilter(&watch);
+
+    logInfo("STARTING EXEC...");
+    const int result = app.exec();
+
+    // The windows that closed during the loop go now, each saving the
+    // preferences and closing its file while the services are complete.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (EchoplanMainWindow* window : container->mainWindows())
+        delete window;
+
+    logInfo("DeInit() paramsys");
+    session::PaletteMonitor::destroy();
+    config::deInit();
+    vorl::deInit();
+    param::System::deInit();
+    LayoutItemFactory::DeInit();
+    LayoutContainerFactory::DeInit();
+    logInfo("Finished.");
+    logger::shutdown();
+
+    setup.reset();
+    icon.reset();
+    return result;
+}
+
+} // namespace shell
+} // namespace zel

@@ -1,0 +1,119 @@
+// The save layout dialog and the help and properties docks.
+#include "echoplanR7/shell/helpdisplaydock.h"
+#include "echoplanR7/shell/helppagecatalogue.h"
+#include "echoplanR7/shell/propertiesdock.h"
+#include "echoplanR7/shell/savelayoutdialog.h"
+
+#include "commonUI/trees/paramtreeview.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+struct NameCase
+{
+    const char* name;
+    const char* description;
+    bool ok;
+    const char* trimmedName;
+    const char* trimmedDescription;
+};
+
+TEST(SaveLayoutDialogTest, TrimsBothFieldsAndEnablesOkOnANameOnly)
+{
+    const NameCase cases[] = {
+        {"", "", false, "", ""},
+        {"   ", "text", false, "", "text"},
+        {"  two  words ", "   ", true, "two  words", ""},
+        {"Layout", " a description ", true, "Layout", "a description"},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveLayoutDialog dialog(nullptr, QStringLiteral("Save Layout"), QString::fromLatin1(c.name),
+                                QString::fromLatin1(c.description));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Save Layout"));
+        auto* ok = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok);
+        EXPECT_EQ(ok->isEnabled(), c.ok);
+        EXPECT_EQ(dialog.layoutName(), QString::fromLatin1(c.trimmedName));
+        EXPECT_EQ(dialog.layoutDescription(), QString::fromLatin1(c.trimmedDescription));
+    }
+}
+
+TEST(SaveLayoutDialogTest, TypingDecidesOkAndReturnAccepts)
+{
+    SaveLayoutDialog dialog(nullptr, QStringLiteral("Rename Layout"), QStringLiteral("Weld"), QString());
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("nameLineEdit"));
+    auto* ok = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok);
+    EXPECT_TRUE(ok->isEnabled());
+    name->clear();
+    EXPECT_FALSE(ok->isEnabled());
+    name->setText(QStringLiteral(" Corrosion "));
+    EXPECT_TRUE(ok->isEnabled());
+    dialog.show();
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(accepted.count(), 1);
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+    EXPECT_EQ(dialog.layoutName(), QStringLiteral("Corrosion"));
+}
+
+TEST(HelpDisplayDockTest, ShowsHtmlOrAResourcePage)
+{
+    HelpDisplayDock dock(nullptr, QStringLiteral("HelpDisplayDock"));
+    EXPECT_EQ(dock.windowTitle(), QStringLiteral("Help"));
+    EXPECT_EQ(dock.browser()->objectName(), QStringLiteral("HelpDisplayDock_browser"));
+    EXPECT_EQ(dock.toggleViewAction()->shortcut(), QKeySequence(QKeySequence::HelpContents));
+
+    dock.setHtml(QStringLiteral("<html><body>Gain</body></html>"));
+    EXPECT_EQ(dock.browser()->toPlainText(), QStringLiteral("Gain"));
+    struct Case { const char* text; const char* source; };
+    const Case cases[] = {{"help/en/gain.html", "qrc:/help/en/gain.html"},
+                          {"<HTML>x", "qrc:/<HTML>x"},
+                          {"", "qrc:/"}};
+    for (const Case& c : cases) {
+        dock.setHtml(QString::fromLatin1(c.text));
+        EXPECT_EQ(dock.browser()->source(), QUrl(QString::fromLatin1(c.source))) << c.text;
+    }
+}
+
+TEST(HelpPageCatalogueTest, PagesEscapeTheirTextsAndStayInsideHelp)
+{
+    const QString html = HelpPageCatalogue::pageHtml({{QStringLiteral("Gain <dB>"), QStringLiteral("a & b\nc")}});
+    EXPECT_TRUE(html.contains(QLatin1String("<h2>Gain &lt;dB&gt;</h2>")));
+    EXPECT_TRUE(html.contains(QLatin1String("a &amp; b<br/>c")));
+    for (const char* page : {"help/en/gain.html", "help/en/sub/x.html"})
+        EXPECT_TRUE(HelpPageCatalogue::isHelpPath(QString::fromLatin1(page))) << page;
+    for (const char* page : {"", "gain.html", "help/../x.html", "/help/en/x.html", "help/en/"})
+        EXPECT_FALSE(HelpPageCatalogue::isHelpPath(QString::fromLatin1(page))) << page;
+}
+
+TEST(PropertiesDockTest, EmptyIdsEmptyOnlyTheirTab)
+{
+    PropertiesDock dock(nullptr, QStringLiteral("PropertiesDock"));
+    EXPECT_EQ(dock.windowTitle(), QStringLiteral("Properties"));
+    EXPECT_EQ(dock.tabs()->tabText(0), QStringLiteral("View Properties"));
+    EXPECT_EQ(dock.tabs()->tabText(1), QStringLiteral("Cursor Properties"));
+    EXPECT_EQ(dock.viewTree()->objectName(), QStringLiteral("TabViewProperties"));
+    EXPECT_EQ(dock.cursorTree()->objectName(), QStringLiteral("TabCursorProperties"));
+    EXPECT_EQ(dock.toggleViewAction()->shortcut(), QKeySequence(QStringLiteral("F4")));
+    // No parameter tree here: unknown files empty the tabs without failing.
+    dock.slotViewChanged(QString(), QStringLiteral("view"));
+    dock.slotCursorChanged(QStringLiteral("config_File999"), QStringLiteral("cursor"));
+    EXPECT_FALSE(dock.viewTree()->hasItems());
+    EXPECT_FALSE(dock.cursorTree()->hasItems());
+    QSignalSpy help(&dock, &PropertiesDock::signalHelpWanted);
+    emit dock.cursorTree()->signalHelpWanted(QStringLiteral("help/en/gain.html"));
+    ASSERT_EQ(help.count(), 1);
+    EXPECT_EQ(help.first().first().toString(), QStringLiteral("help/en/gain.html"));
+}
+
+} // namespace
