@@ -12,6 +12,8 @@
 #include "session/session.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -219,6 +221,13 @@ TEST_F(SheetTest, AnnotationsOfTheShownViewsAndAnEmptyListAtTheEnd)
 
 TEST_F(SheetTest, TabsStopAtSixteenAndEmptySheetsGoUnasked)
 {
+    auto closeButton = [this](int tab) { return mTabs->tabBar()->tabButton(tab, QTabBar::RightSide); };
+    EXPECT_EQ(mTabs->tabText(0), QStringLiteral("Sheet 1"));
+    ASSERT_NE(closeButton(0), nullptr);
+    EXPECT_FALSE(closeButton(0)->isEnabled());
+    mTabs->slotAddTab();
+    EXPECT_TRUE(closeButton(0)->isEnabled());
+    EXPECT_TRUE(closeButton(1)->isEnabled());
     for (int i = 0; i < 20; ++i)
         mTabs->slotAddTab();
     EXPECT_EQ(mTabs->count(), 16);
@@ -241,6 +250,47 @@ TEST_F(SheetTest, TabsStopAtSixteenAndEmptySheetsGoUnasked)
     mAnswer = QMessageBox::Yes;
     mTabs->slotDeleteSheet();
     EXPECT_EQ(mTabs->count(), 14);
+}
+
+TEST_F(SheetTest, RenamingTakesOnlyAnAcceptedNonEmptyName)
+{
+    const struct
+    {
+        bool ok;
+        const char* typed;
+        const char* shown;
+    } cases[] = { { true, "Weld", "Weld" }, { false, "Root", "Weld" }, { true, "", "Weld" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        mDialogs.mOk = c.ok;
+        mDialogs.mText = QString::fromLatin1(c.typed);
+        mTabs->slotRenameSheet();
+        EXPECT_EQ(mTabs->tabText(0), QString::fromLatin1(c.shown));
+    }
+    EXPECT_EQ(sheet()->objectName(), QStringLiteral("Sheet 1"));
+}
+
+TEST_F(SheetTest, MaximisingShowsOneContentAloneAndADragEnterRestores)
+{
+    sheet()->slotHorizontalSplitter();
+    EpChildSheet* pane = static_cast<EpChildSheet*>(sheet()->tree().rootSheet()->secondChild());
+    LayoutItem* content = pane->content();
+    sheet()->executeMinMax(pane);
+    EXPECT_TRUE(sheet()->isMaximized());
+    EXPECT_TRUE(sheet()->tree().rootSheet()->isHidden());
+    EXPECT_EQ(content->parentWidget(), sheet());
+    sheet()->executeMinMax(pane);
+    EXPECT_FALSE(sheet()->isMaximized());
+    EXPECT_EQ(content->parentWidget(), pane);
+    EXPECT_FALSE(sheet()->tree().rootSheet()->isHidden());
+
+    sheet()->slotContentGotFocus(content, 0);
+    sheet()->executeMinMax(pane);
+    QMimeData data;
+    QDragEnterEvent enter(QPoint(3, 3), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(sheet(), &enter);
+    EXPECT_FALSE(sheet()->isMaximized());
+    EXPECT_EQ(content->parentWidget(), pane);
 }
 
 TEST_F(SheetTest, ACopyHasTheSameTreeAndViews)
