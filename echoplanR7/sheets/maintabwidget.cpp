@@ -69,7 +69,16 @@ MainTabWidget::MainTabWidget(QWidget* parent)
     setMovable(true);
 }
 
-MainTabWidget::~MainTabWidget() = default;
+MainTabWidget::~MainTabWidget()
+{
+    // The tab widget's parts emit while they go, when this part is gone.
+    disconnect(this, &QTabWidget::currentChanged, this, &MainTabWidget::slotTabChanged);
+    disconnect(this, &QTabWidget::tabCloseRequested, this, &MainTabWidget::slotRequestDeleteSheet);
+    // The sheets go first, while their last (empty) annotation list can
+    // still be relayed.
+    while (count() > 0)
+        delete widget(0);
+}
 
 Sheet* MainTabWidget::sheet(int index) const
 {

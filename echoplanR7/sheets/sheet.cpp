@@ -88,6 +88,9 @@ Sheet::Sheet(QWidget* parent, const QString& name)
 Sheet::~Sheet()
 {
     emit signalAnnotationListChanged(QStringList());
+    // The panes go with the tree, after the members its slots read.
+    if (ChildSheet* root = mTree.rootSheet())
+        disconnect(root, nullptr, this, nullptr);
 }
 
 LayoutItem* Sheet::itemOf(ChildSheet* pane)
