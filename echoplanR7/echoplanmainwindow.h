@@ -9,11 +9,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QCloseEvent;
 class QDialog;
 class QMenu;
+class QMimeData;
+class QTemporaryDir;
 class QTabWidget;
 class QToolBar;
 class HelpDisplayDock;
@@ -25,6 +28,8 @@ class PropertiesDock;
 class EchoplanMainWindow : public QMainWindow
 {
     Q_OBJECT
+    // Widgets of lower folders find their file through this property.
+    Q_PROPERTY(QString fileId READ fileId)
 public:
     // A bare window holding only the registry (for the widgets of other
     // subsystems that need a window to find their actions in).
@@ -103,12 +108,24 @@ public:
     // window's own close event does not ask again.
     void setSaveQuestionAsked(bool asked) { mSaveQuestionAsked = asked; }
 
-    // The window's file id: the object name of its file in the file list.
-    // Stored as the Qt property "fileId", which widgets below the window read.
-    QString currentFileId() const;
+    // The id (object name under "files") of the file the window shows;
+    // empty for a window without file.
+    QString fileId() const { return mFileId; }
+    void setFileId(const QString& fileId) { mFileId = fileId; }
+    QString currentFileId() const { return fileId(); }
+
+    // A new drag payload of a picture of the window's panes: the picture as
+    // a PNG file (in a folder of the window, removed with it), its URL, an
+    // HTML fragment and "application/x-itemlayout" with the window's file
+    // id. Without the file the data carries none of them. The caller owns it.
+    QMimeData* createDraggableImage(const QPixmap& pixmap);
+    // The picture files written so far, in order.
+    const QStringList& draggableImageFiles() const { return mDragImages; }
 
 signals:
     void refreshAllLayoutLists();
+    // While the window closes its file, after its sheets were removed.
+    void signalFileAboutToBeClosed(QString fileId);
 
 public slots:
     void slotNewFile();
@@ -182,4 +199,7 @@ private:
     QString mCurrentViewId;
     QString mSessionFile;
     bool mSaveQuestionAsked = false;
+    QString mFileId;
+    std::unique_ptr<QTemporaryDir> mDragFolder;
+    QStringList mDragImages;
 };

@@ -4,6 +4,8 @@
 #include "echoplanR7/platform/commandline.h"
 #include "echoplanR7/platform/helpresource.h"
 #include "echoplanR7/platform/singleinstance.h"
+#include "echoplanR7/sheets/maintabwidget.h"
+#include "echoplanR7/sheets/sheetclasses.h"
 #include "echoplanR7/shell/echoplanapplication.h"
 #include "echoplanR7/shell/echoplanmainwindowcontainer.h"
 #include "config/registerclasses.h"
@@ -143,6 +145,9 @@ int runEchoplan(int argc, char** argv)
     config::registerClasses();
     LayoutItemFactory::Init();
     LayoutContainerFactory::Init();
+    registerSheetClasses();
+    EchoplanMainWindow::setTabWidgetFactory(
+        [](EchoplanMainWindow* window) -> QTabWidget* { return new MainTabWidget(window); });
 
     QApplication::setStartDragDistance(10);
 

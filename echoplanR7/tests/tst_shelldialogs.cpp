@@ -2,7 +2,7 @@
 #include "echoplanR7/shell/helpdisplaydock.h"
 #include "echoplanR7/shell/helppagecatalogue.h"
 #include "echoplanR7/shell/propertiesdock.h"
-#include "echoplanR7/shell/savelayoutdialog.h"
+#include "echoplanR7/dialogs/savelayoutdialog.h"
 
 #include "commonUI/trees/paramtreeview.h"
 

@@ -219,3 +219,31 @@ TEST(MessageBox, KeyIsTextDetailAndIcon)
     EXPECT_NE(k, MessageBox::messageKey(QMessageBox::Critical, QStringLiteral("a"), QStringLiteral("b")));
     EXPECT_NE(k, MessageBox::messageKey(QMessageBox::Warning, QStringLiteral("a"), QStringLiteral("c")));
 }
+
+TEST(MessageBox, TestStandInsAnswerAndRecordWithoutBoxes)
+{
+    BoxAnswerer answerer;
+    QList<MessageBox::Recorded> recorded;
+    QStringList asked;
+    MessageBox::setMessageRecorder([&recorded](const MessageBox::Recorded& m) { recorded.append(m); });
+    MessageBox::setQuestionHook([&asked](const QString& text, const QString& title, QMessageBox::StandardButtons,
+                                    QMessageBox::StandardButton defaultButton) {
+        asked << text + QLatin1Char('|') + title + QLatin1Char('|') + QString::number(int(defaultButton));
+        return QMessageBox::Yes;
+    });
+    MessageBox::postMessage(QMessageBox::Critical, QStringLiteral("posted"), QStringLiteral("T"));
+    MessageBox::postMessage(QMessageBox::Critical, QStringLiteral("posted"), QStringLiteral("T"));
+    EXPECT_EQ(MessageBox::error(QStringLiteral("shown")), QMessageBox::Ok);
+    EXPECT_EQ(MessageBox::question(QStringLiteral("sure?"), QString(), QMessageBox::No), QMessageBox::Yes);
+    QCoreApplication::processEvents();
+    MessageBox::setMessageRecorder({});
+    MessageBox::setQuestionHook({});
+    // Each post is recorded at once, the duplicate too: nothing is pending.
+    ASSERT_EQ(recorded.size(), 3);
+    EXPECT_EQ(recorded[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(recorded[0].title, QStringLiteral("T"));
+    EXPECT_EQ(recorded[2].text, QStringLiteral("shown"));
+    EXPECT_EQ(recorded[2].title, QStringLiteral("Error"));
+    EXPECT_THAT(asked, ElementsAre(QStringLiteral("sure?|Question|%1").arg(int(QMessageBox::No))));
+    EXPECT_TRUE(answerer.texts.isEmpty());
+}
