@@ -18,12 +18,4 @@ FrameMaps::FrameMaps(const TransformStack& stack)
         mTo.push_back(link->value());
 }
 
-datatype::Point3d FrameMaps::map(const std::vector<Eigen::Matrix4d>& chain, const datatype::Point3d& p)
-{
-    Eigen::Vector3d r(p.x(), p.y(), p.z());
-    for (const Eigen::Matrix4d& m : chain)
-        r = Transform::apply(m, r);
-    return datatype::Point3d(r.x(), r.y(), r.z());
-}
-
 } // namespace zel::param

@@ -20,6 +20,7 @@
 #include "paramsys/transformstack.h"
 
 #include <cmath>
+#include <vector>
 
 namespace zel::i3d {
 
@@ -29,6 +30,14 @@ datatype::Point3d configAxes(const QVector3D& p)
     return datatype::Point3d(p.x(), -p.z(), -p.y());
 }
 QVector3D sceneAxes(const datatype::Point3d& p)
+{
+    return QVector3D(float(p.x()), float(-p.z()), float(-p.y()));
+}
+Eigen::Vector3d configVector(const QVector3D& p)
+{
+    return Eigen::Vector3d(p.x(), -p.z(), -p.y());
+}
+QVector3D sceneAxes(const Eigen::Vector3d& p)
 {
     return QVector3D(float(p.x()), float(-p.z()), float(-p.y()));
 }
@@ -121,25 +130,45 @@ std::unique_ptr<Y3DRayCaster> ScanVTK::partCaster(unsigned* maxPoints, bool half
     return geometry ? std::make_unique<Y3DRayCaster>(*geometry) : std::make_unique<Y3DRayCaster>();
 }
 
+namespace {
+// The cast from `from` towards `to` into `out`, `first` in front, the
+// points left in the part's frame. `out`'s storage is reused: a rebuild that
+// casts into the rays of the last one allocates nothing once they are large
+// enough.
+void castRaw(Y3DRayCaster& caster, const QVector3D& from, const QVector3D& to, double length, unsigned maxPoints,
+             const QVector3D* first, ReboundRay& out)
+{
+    QVector<ReboundPoint>& points = out.points();
+    points.clear();
+    if (first)
+        points.append(ReboundPoint {*first, 0, 0});
+    // Nothing that is not finite reaches the caster.
+    if (!finite(from) || !finite(to) || !(length > 0) || !std::isfinite(length) || from == to)
+        return;
+    caster.setRay(from, to, float(length));
+    int count = int(maxPoints);
+    // The caster fills the whole bound: one buffer serves every cast.
+    thread_local ReboundRay cast;
+    caster.cast(count, cast);
+    const int n = std::min(count, cast.size());
+    points.reserve(points.size() + n);
+    for (int i = 0; i < n; ++i)
+        points.append(cast.at(i));
+}
+} // namespace
+
 ReboundRay ScanVTK::castBack(Y3DRayCaster& caster, const Frames& f, const QVector3D& from,
                              const QVector3D& to, double length, unsigned maxPoints, const QVector3D* first) const
 {
     ReboundRay out;
-    if (first)
-        out.append(ReboundPoint {*first, 0, 0});
-    // Nothing that is not finite reaches the caster.
-    if (!finite(from) || !finite(to) || !(length > 0) || !std::isfinite(length) || from == to)
-        return out;
-    caster.setRay(from, to, float(length));
-    int count = int(maxPoints);
-    ReboundRay ray;
-    caster.cast(count, ray);
-    for (int i = 0; i < std::min(count, ray.size()); ++i) {
-        ReboundPoint p = ray.at(i);
-        p.point = f.fromReference(p.point);
-        if (!finite(p.point))
+    castRaw(caster, from, to, length, maxPoints, first, out);
+    for (int i = first ? 1 : 0; i < out.size(); ++i) {
+        const QVector3D p = f.fromReference(out.at(i).point);
+        if (!finite(p)) {
+            out.resize(i);
             break;
-        out.append(p);
+        }
+        out[i].point = p;
     }
     return out;
 }
@@ -177,14 +206,17 @@ void ScanVTK::recalculateBeams()
 
 void ScanVTK::recalculateVB()
 {
-    mRecords.clear();
+    // Refilled in place: the element lists and ray buffers of the last
+    // rebuild serve this one instead of being freed and allocated again.
     mRecordsDirty = true;
     try {
         param::Transaction guard(true);
         config::Scan* scan = sceneScan(mSnapshotFileName, mScanName);
         QString reason;
-        if (!scan->isValid(reason))
+        if (!scan->isValid(reason)) {
+            mRecords.clear();
             return;
+        }
         const QVector<flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
         const int n = laws.size();
         const auto element = [scan](const char* name) { return (*scan)[QLatin1String(name)]->variantValue().toUInt(); };
@@ -208,6 +240,8 @@ void ScanVTK::recalculateVB()
             r.focalPoint = sceneAxes(half.focusPoint);
             r.apertureCentre = sceneAxes(half.origin);
             r.nearFieldLength = half.nearField;
+            r.rayEnd = QVector3D();
+            r.firstActive = r.lastActive = -1;
             r.elements.resize(half.elements.size());
             for (int j = 0; j < half.elements.size(); ++j) {
                 const flc::FocalLawElement& source = half.elements.at(j);
@@ -226,7 +260,7 @@ void ScanVTK::recalculateVB()
                         r.firstActive = j;
                     r.lastActive = j;
                 }
-                e.ray = ReboundRay();
+                e.ray.points().clear();
             }
             r.middleElement = r.elements.isEmpty() ? -1 : (r.lastActive - r.firstActive) / 2 + r.firstActive;
         }
@@ -262,15 +296,47 @@ void ScanVTK::traceElementRays()
         logFailure(QStringLiteral("ScanVTK::recalculateVB"), e);
         return;
     }
-    // Both sides' frames once, not once per point.
+    // Both sides' frames once, not once per point; a law's points go
+    // through them together.
     const Frames f = frames();
+    std::vector<Eigen::Vector3d> batch;
     for (FocalLawRecord& r : mRecords) {
-        const QVector3D target = f.toReference(r.focalPoint);
+        batch.clear();
+        batch.push_back(configVector(r.focalPoint));
+        for (const ElementRecord& e : qAsConst(r.elements)) {
+            if (e.active)
+                batch.push_back(configVector(e.entryPoint));
+        }
+        f.own.toReference(batch.data(), batch.size());
+        const QVector3D target = sceneAxes(batch.front());
+        std::size_t next = 1;
         for (ElementRecord& e : r.elements) {
             if (!e.active)
                 continue;
-            const QVector3D origin = f.toReference(e.entryPoint);
-            e.ray = castBack(*caster, f, origin, target, double((target - origin).length()), maxPoints, nullptr);
+            const QVector3D origin = sceneAxes(batch[next++]);
+            castRaw(*caster, origin, target, double((target - origin).length()), maxPoints, nullptr, e.ray);
+        }
+        // Back into the wedge frame; a ray ends before its first point that
+        // is not finite there.
+        batch.clear();
+        for (const ElementRecord& e : qAsConst(r.elements)) {
+            for (const ReboundPoint& p : e.ray.points())
+                batch.push_back(configVector(p.point));
+        }
+        f.own.fromReference(batch.data(), batch.size());
+        next = 0;
+        for (ElementRecord& e : r.elements) {
+            const int n = e.ray.size();
+            int kept = n;
+            for (int i = 0; i < n; ++i, ++next) {
+                const QVector3D p = sceneAxes(batch[next]);
+                if (kept == n && !finite(p))
+                    kept = i;
+                if (kept == n)
+                    e.ray[i].point = p;
+            }
+            if (kept < n)
+                e.ray.resize(kept);
         }
         if (r.firstActive >= 0 && !r.elements.at(r.firstActive).ray.isEmpty()) {
             const ReboundRay& ray = r.elements.at(r.firstActive).ray;

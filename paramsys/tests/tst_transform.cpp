@@ -2,12 +2,17 @@
 // reference, recalculation order, singular and projective links.
 #include "testparams.h"
 
+#include "paramsys/framemaps.h"
 #include "paramsys/transform.h"
 #include "paramsys/transformstack.h"
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <random>
+#include <vector>
 
 using namespace zel::param;
 using zel::datatype::Point3d;
@@ -173,4 +178,55 @@ TEST_F(TransformTest, DependentsAndConnectionsReachEveryLink)
     EXPECT_EQ(links.size(), 3);
     for (Param* link : {static_cast<Param*>(inner), static_cast<Param*>(middle), static_cast<Param*>(outer)})
         EXPECT_TRUE(links.contains(link)) << link->objectName().toStdString();
+}
+
+namespace {
+// Equal bit for bit, or both not a number.
+bool same(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
+}
+bool same(const Eigen::Vector3d& a, const Eigen::Vector3d& b)
+{
+    return same(a.x(), b.x()) && same(a.y(), b.y()) && same(a.z(), b.z());
+}
+} // namespace
+
+TEST_F(TransformTest, FrameMapsMapAsTheStackBitForBit)
+{
+    Transaction guard;
+    Eigen::Matrix4d projective = Transform::rotation(5.0, Eigen::Vector3d(1, 0, 1));
+    projective.row(3) << 1e-3, -2e-3, 0.5e-3, 1.25;
+    Link perspective(nullptr, QStringLiteral("perspective"), projective, inner);
+    Link flat(nullptr, QStringLiteral("flat"), Transform::scaling(1.0, 0.0, 3.0), &perspective);
+    std::mt19937_64 random(42);
+    std::uniform_real_distribution<double> coordinate(-1e4, 1e4);
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<Eigen::Vector3d> points {{inf, 0, 1}, {1, -inf, 2}, {nan, 1, 1}, {0, 0, 0}, {-0.0, 0, -0.0}};
+    for (int i = 0; i < 500; ++i)
+        points.emplace_back(coordinate(random), coordinate(random), coordinate(random));
+    // Affine links only, then a projective one, then a singular one too.
+    for (const Transform* first : {static_cast<const Transform*>(inner), static_cast<const Transform*>(&perspective),
+                                   static_cast<const Transform*>(&flat)}) {
+        SCOPED_TRACE(first->objectName().toStdString());
+        const TransformStack stack(first, nullptr);
+        const FrameMaps maps(stack);
+        std::vector<Eigen::Vector3d> there = points;
+        std::vector<Eigen::Vector3d> back = points;
+        maps.toReference(there.data(), there.size());
+        maps.fromReference(back.data(), back.size());
+        for (size_t i = 0; i < points.size(); ++i) {
+            const Eigen::Vector3d& p = points[i];
+            ASSERT_TRUE(same(maps.toReference(p), stack.mapToReference(p))) << i;
+            ASSERT_TRUE(same(maps.fromReference(p), stack.mapFromReference(p))) << i;
+            ASSERT_TRUE(same(there[i], stack.mapToReference(p))) << i;
+            ASSERT_TRUE(same(back[i], stack.mapFromReference(p))) << i;
+            const Point3d q(p.x(), p.y(), p.z());
+            const Point3d r = maps.toReference(q);
+            ASSERT_TRUE(same(Eigen::Vector3d(r.x(), r.y(), r.z()), stack.mapToReference(p))) << i;
+        }
+    }
+    EXPECT_TRUE(FrameMaps(TransformStack(inner, nullptr)) == FrameMaps(TransformStack(inner, nullptr)));
+    EXPECT_TRUE(FrameMaps(TransformStack(inner, nullptr)) != FrameMaps(TransformStack(&flat, nullptr)));
 }

@@ -34,6 +34,21 @@ void colorInto(ViewRenderData& state, const qint16* samples, quint32 count, qint
     }
 }
 
+// Per sample (as its 16 bits) its colour in the current table. Compared with
+// the table on every call, since the table may be replaced or written in
+// place; a copy that still shares the table's data compares at once.
+const QRgb* sampleColors(ViewRenderData& state)
+{
+    if (state.mSampleColors.size() != 0x10000 || state.mSampleColorsTable != state.mColorTable) {
+        state.mSampleColorsTable = state.mColorTable;
+        state.mSampleColors.resize(0x10000);
+        const QRgb* table = state.mColorTable.constData();
+        for (int v = 0; v < 0x10000; ++v)
+            state.mSampleColors[size_t(v)] = table[sampleToColorIndex(qint16(quint16(v)))];
+    }
+    return state.mSampleColors.data();
+}
+
 } // namespace
 
 int amplitudeFractionToColorIndex(double fraction)
@@ -163,13 +178,13 @@ void colorAndDrawData16Bits(
     const QImage* image = y2dImage(state.mDrawer);
     const int n = qMin(image->width() * image->height(), state.mPixelSampleMap.size());
     const int* map = state.mPixelSampleMap.constData();
-    const QRgb* table = state.mColorTable.constData();
+    const QRgb* colors = sampleColors(state);
     for (int i = 0; i < n; ++i) {
         // Unsigned: the "no sample" mark and damaged negative entries fail
         // the bounds test alike.
         const quint32 m = quint32(map[i]);
         if (m < count)
-            pixels[i] = table[sampleToColorIndex(values[m])];
+            pixels[i] = colors[quint16(values[m])];
     }
     handOn(pixels, count, samplesOut, countOut);
     y2dUnlock(state.mDrawer);

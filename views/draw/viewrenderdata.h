@@ -111,6 +111,10 @@ struct Q_DECL_EXPORT ViewRenderData
     std::vector<SliceSpan> mSliceSpans;
     std::vector<quint8> mLineGaps;
     std::vector<double> mExitCoordinates;
+    // The colour of every 16-bit sample, looked up once per table instead of
+    // once per pixel, and the table it was made from.
+    std::vector<QRgb> mSampleColors;
+    QVector<QRgb> mSampleColorsTable;
 
     // The view kind's record when it is of type T, else null.
     template <class T>
