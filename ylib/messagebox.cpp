@@ -48,6 +48,26 @@ QByteArray gOnScreenKey;
 
 std::atomic<MessageBox::TransactionCheck> gTransactionCheck{nullptr};
 
+// The stand-ins of tests; the recorder under its own lock, since posting
+// works from any thread.
+MessageBox::QuestionHook gQuestionHook;
+std::mutex gRecorderMutex;
+MessageBox::MessageRecorder gRecorder;
+
+// True when the recorder took the message.
+bool record(QMessageBox::Icon icon, const QString& text, const QString& title, const QString& detail)
+{
+    MessageBox::MessageRecorder recorder;
+    {
+        std::lock_guard<std::mutex> lock(gRecorderMutex);
+        recorder = gRecorder;
+    }
+    if (!recorder)
+        return false;
+    recorder(MessageBox::Recorded{icon, text, title, detail});
+    return true;
+}
+
 void registerIconType()
 {
     static const int id = qRegisterMetaType<QMessageBox::Icon>("QMessageBox::Icon");
@@ -139,6 +159,8 @@ void MessageBox::postMessage(Icon icon, const QString& text, const QString& titl
                              QWidget* parent)
 {
     registerIconType();
+    if (record(icon, text, title, detail))
+        return;
     Queue& q = queue();
     std::lock_guard<std::mutex> lock(q.mutex);
     const QByteArray key = messageKey(icon, text, detail);
@@ -154,6 +176,8 @@ void MessageBox::postMessage(Icon icon, const QString& text, const QString& titl
 QMessageBox::StandardButton MessageBox::showMessage(Icon icon, const QString& text, const QString& title,
                                                     const QString& detail, QWidget*)
 {
+    if (record(icon, text, title, detail))
+        return Ok;
     const QByteArray key = messageKey(icon, text, detail);
     if (key == gOnScreenKey)
         return Cancel;
@@ -206,6 +230,8 @@ QMessageBox::StandardButton MessageBox::questionButtons(const QString& text, con
                                                         StandardButtons buttons, StandardButton defaultButton,
                                                         const QString& detail, QWidget*)
 {
+    if (gQuestionHook)
+        return gQuestionHook(text, title, buttons, defaultButton);
     if (!canShowBoxes(text, detail))
         return No;
     MessageBox box(Question, title, text, buttons);
@@ -218,6 +244,17 @@ QMessageBox::StandardButton MessageBox::questionButtons(const QString& text, con
     if (run == -1 || !clicked)
         return No;
     return box.standardButton(clicked);
+}
+
+void MessageBox::setQuestionHook(QuestionHook hook)
+{
+    gQuestionHook = std::move(hook);
+}
+
+void MessageBox::setMessageRecorder(MessageRecorder recorder)
+{
+    std::lock_guard<std::mutex> lock(gRecorderMutex);
+    gRecorder = std::move(recorder);
 }
 
 void MessageBox::setTransactionCheck(TransactionCheck check)

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QEvent;
 class QHideEvent;
 class QShowEvent;
@@ -78,6 +80,24 @@ public:
     using TransactionCheck = bool (*)();
     static void setTransactionCheck(TransactionCheck check);
     static bool isInTransaction();
+
+    // Tests stand in for the user: with a hook installed, question() and
+    // questionButtons() return its answer and show nothing.
+    using QuestionHook = std::function<StandardButton(const QString& text, const QString& title,
+                                                      StandardButtons buttons, StandardButton defaultButton)>;
+    static void setQuestionHook(QuestionHook hook);
+    // With a recorder installed, every posted message and every message box
+    // of showMessage() goes to it at once instead of to the screen (a
+    // shown box answers Ok). An empty function removes it. Any thread.
+    struct Recorded
+    {
+        Icon icon;
+        QString text;
+        QString title;
+        QString detail;
+    };
+    using MessageRecorder = std::function<void(const Recorded&)>;
+    static void setMessageRecorder(MessageRecorder recorder);
 
     // The key under which a message is queued: SHA-1 of text, detail and icon.
     static QByteArray messageKey(Icon icon, const QString& text, const QString& detail);

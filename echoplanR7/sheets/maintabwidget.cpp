@@ -1,0 +1,410 @@
+#include "echoplanR7/sheets/maintabwidget.h"
+
+#include "echoplanR7/dialogs/savelayoutdialog.h"
+#include "echoplanR7/echoplanmainwindow.h"
+#include "echoplanR7/sheets/sheet.h"
+
+#include "config/config.h"
+#include "config/file.h"
+#include "config/scans/scanlist.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "ylib/dialogprovider.h"
+#include "ylib/logexceptions.h"
+#include "ylib/messagebox.h"
+#include "ylib/myfilespath.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QToolBar>
+
+namespace {
+
+using zel::gui::MessageBox;
+using zel::param::Param;
+
+void postCritical(const QString& text, const QString& title)
+{
+    MessageBox::postMessage(QMessageBox::Critical, text, title);
+}
+
+} // namespace
+
+MainTabWidget::MainTabWidget(QWidget* parent)
+    : QTabWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QTabWidget::currentChanged, this, &MainTabWidget::slotTabChanged);
+    if (zel::gui::Actions* actions = EchoplanMainWindow::actionsOf(this)) {
+        const struct
+        {
+            const char* name;
+            void (MainTabWidget::*slot)();
+        } bindings[] = {
+            { "layout_addTabSheet", &MainTabWidget::slotAddTab },
+            { "layout_copyTabSheet", &MainTabWidget::slotCopyTab },
+            { "layout_clearTabSheet", &MainTabWidget::slotClearSheet },
+            { "layout_removeTabSheet", &MainTabWidget::slotDeleteSheet },
+            { "layout_renameTabSheet", &MainTabWidget::slotRenameSheet },
+            { "layout_saveSheet", &MainTabWidget::slotSaveSheet },
+        };
+        for (const auto& binding : bindings)
+            if (QAction* action = actions->action(QString::fromLatin1(binding.name)))
+                connect(action, &QAction::triggered, this, binding.slot, Qt::QueuedConnection);
+        auto* corner = new QToolBar(this);
+        if (QAction* add = actions->action(QStringLiteral("layout_addTabSheet")))
+            corner->addAction(add);
+        setCornerWidget(corner, Qt::TopRightCorner);
+    }
+    mCurrentIndex = -1;
+    setTabsClosable(true);
+    connect(this, &QTabWidget::tabCloseRequested, this, &MainTabWidget::slotRequestDeleteSheet);
+    setMovable(true);
+}
+
+MainTabWidget::~MainTabWidget() = default;
+
+Sheet* MainTabWidget::sheet(int index) const
+{
+    return qobject_cast<Sheet*>(widget(index));
+}
+
+Sheet* MainTabWidget::currentSheet() const
+{
+    return sheet(currentIndex());
+}
+
+void MainTabWidget::updateActions()
+{
+    zel::gui::Actions* actions = EchoplanMainWindow::actionsOf(this);
+    if (!actions)
+        return;
+    const int n = count();
+    for (const char* name : { "layout_addTabSheet", "layout_copyTabSheet", "layout_clearTabSheet" })
+        if (actions->action(QString::fromLatin1(name)))
+            actions->setEnabled(QString::fromLatin1(name), n < maxSheets);
+    if (actions->action(QStringLiteral("layout_removeTabSheet")))
+        actions->setEnabled(QStringLiteral("layout_removeTabSheet"), n > 1);
+}
+
+void MainTabWidget::updateCloseButtons()
+{
+    for (int i = 0; i < count(); ++i)
+        if (QWidget* button = tabBar()->tabButton(i, QTabBar::RightSide))
+            button->setEnabled(count() > 1);
+}
+
+void MainTabWidget::slotAddTab()
+{
+    if (count() >= maxSheets)
+        return;
+    const QString name = tr("Sheet %1").arg(count() + 1);
+    auto* sheet = new Sheet(this, name);
+    const int index = addTab(sheet, name);
+    connect(sheet, &Sheet::signalCursorChanged, this, &MainTabWidget::signalCursorChanged);
+    connect(sheet, &Sheet::signalViewChanged, this, &MainTabWidget::signalViewChanged);
+    connect(sheet, &Sheet::signalAnnotationListChanged, this, &MainTabWidget::signalAnnotationListChanged);
+    setCurrentIndex(index);
+    updateActions();
+    updateCloseButtons();
+}
+
+void MainTabWidget::slotTabChanged()
+{
+    zel::logger::logExceptions(QStringLiteral("MainTabWidget::slotTabChanged"), [this] {
+        if (Sheet* previous = sheet(mCurrentIndex))
+            previous->setActive(false);
+        emit signalCursorChanged(QString(), QString());
+        emit signalViewChanged(QString(), QString());
+        mCurrentIndex = currentIndex();
+        if (Sheet* current = sheet(mCurrentIndex)) {
+            current->updateActions();
+            current->setActive(true);
+            current->slotUpdateAnnotation();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+    });
+}
+
+void MainTabWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    const int tab = tabBar()->tabAt(tabBar()->mapFrom(this, event->pos()));
+    if (tab >= 0)
+        setCurrentIndex(tab);
+    zel::gui::Actions* actions = EchoplanMainWindow::actionsOf(this);
+    if (!actions)
+        return;
+    QMenu menu(this);
+    for (const char* name : { "layout_addTabSheet", "layout_copyTabSheet", "layout_renameTabSheet",
+             "layout_clearTabSheet", "layout_removeTabSheet", "", "layout_saveSheet" }) {
+        if (!*name)
+            menu.addSeparator();
+        else if (QAction* action = actions->action(QString::fromLatin1(name)))
+            menu.addAction(action);
+    }
+    menu.exec(event->globalPos());
+}
+
+void MainTabWidget::slotRenameSheet()
+{
+    const int index = currentIndex();
+    if (index < 0)
+        return;
+    bool ok = false;
+    const QString text = zel::gui::DialogProvider::instance()->getText(
+        this, tr("Rename sheet"), tr("Enter the new name:"), QLineEdit::Normal, tabText(index), &ok);
+    if (ok && !text.isEmpty())
+        setTabText(index, text);
+}
+
+void MainTabWidget::slotClearSheet()
+{
+    slotRequestClearSheet(currentIndex());
+}
+
+void MainTabWidget::slotRequestClearSheet(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    if (MessageBox::question(tr("Do you really want to clear sheet \"%1\" ?").arg(tabText(index)), QString(),
+            QMessageBox::No)
+        == QMessageBox::Yes)
+        slotClearTab(index);
+}
+
+void MainTabWidget::slotClearTab(int index)
+{
+    if (Sheet* s = sheet(index))
+        s->clear();
+}
+
+void MainTabWidget::slotDeleteSheet()
+{
+    slotRequestDeleteSheet(currentIndex());
+}
+
+void MainTabWidget::slotRequestDeleteSheet(int index)
+{
+    Sheet* s = sheet(index);
+    if (!s)
+        return;
+    if (s->isEmpty()
+        || MessageBox::question(tr("Do you really want to delete sheet \"%1\" ?").arg(tabText(index)), QString(),
+               QMessageBox::No)
+            == QMessageBox::Yes)
+        slotRemoveTab(index);
+}
+
+void MainTabWidget::slotRemoveTab(int index)
+{
+    Sheet* s = sheet(index);
+    if (!s || count() < 2)
+        return;
+    s->setActive(false);
+    removeTab(index);
+    delete s;
+    updateActions();
+    updateCloseButtons();
+    // The current tab may be the same; the activation runs anyway.
+    emit currentChanged(currentIndex());
+}
+
+void MainTabWidget::slotRemoveTab()
+{
+    if (count() >= 2)
+        slotRemoveTab(currentIndex());
+}
+
+void MainTabWidget::removeAllSheets()
+{
+    while (count() > 1)
+        slotRemoveTab(count() - 1);
+    if (Sheet* s = sheet(0))
+        s->clear();
+    updateCloseButtons();
+}
+
+void MainTabWidget::slotCopyTab()
+{
+    Sheet* source = currentSheet();
+    if (!source || count() >= maxSheets)
+        return;
+    slotAddTab();
+    if (source->isEmpty())
+        return;
+    try {
+        YLayoutDoc copy;
+        copy.loadFromByteArray(source->layoutDocument().toByteArray());
+        setUpdatesEnabled(false);
+        if (Sheet* target = currentSheet())
+            target->loadSheetLayout(copy, 0);
+        setUpdatesEnabled(true);
+    } catch (const zel::Exception& e) {
+        setUpdatesEnabled(true);
+        postCritical(tr("Error copying sheet: %1").arg(e.message()), tr("Error copying sheet"));
+    }
+}
+
+void MainTabWidget::loadSheets(const YLayoutDoc& doc)
+{
+    if (doc.mWindows.isEmpty())
+        return;
+    removeAllSheets();
+    const QVector<StSheetInfo>& records = doc.mWindows.first();
+    const int loaded = qMin(records.size(), maxSheets);
+    if (records.size() > maxSheets)
+        zel::logger::warn(QStringLiteral("MainTabWidget::loadSheets: %1 sheet records beyond the 16th were left out")
+                              .arg(records.size() - maxSheets));
+    for (int i = 0; i < loaded; ++i) {
+        if (i > 0)
+            slotAddTab();
+        setTabText(i, records[i].name);
+        if (Sheet* s = sheet(i))
+            s->loadSheetLayout(doc, i);
+    }
+    setCurrentIndex(0);
+}
+
+YLayoutDoc MainTabWidget::workspaceDocument()
+{
+    zel::param::Transaction guard;
+    YLayoutDoc doc;
+    doc.mKind = WorkspaceLayout;
+    if (zel::param::System::exists()) {
+        for (Param* p : zel::param::System::instance()->files()->children()) {
+            auto* file = dynamic_cast<zel::config::File*>(p);
+            if (!file)
+                continue;
+            StConfigFile entry;
+            entry.fileName = file->objectName();
+            entry.file = file->filePath();
+            const QList<Param*> scans = file->config()->scans()->children();
+            entry.scanCount = scans.size();
+            for (int i = 0; i < scans.size(); ++i)
+                entry.scanTypes.insert(i, (*scans[i])[QStringLiteral("type")]->variantValue().toInt());
+            doc.mConfigs.append(entry);
+        }
+    }
+    doc.mWindows.append(QVector<StSheetInfo>());
+    for (int i = 0; i < count(); ++i) {
+        if (Sheet* s = sheet(i)) {
+            StSheetInfo record = s->layoutRecord();
+            record.name = tabText(i);
+            doc.mWindows[0].append(std::move(record));
+        }
+    }
+    doc.endSave();
+    return doc;
+}
+
+QString MainTabWidget::proposedLayoutName(const QString& tabText) const
+{
+    // The translated default name with its number as digits, whole.
+    const QStringList parts = tr("Sheet %1").split(QStringLiteral("%1"));
+    QStringList escaped;
+    for (const QString& part : parts)
+        escaped << QRegularExpression::escape(part);
+    const QRegularExpression defaultName(QRegularExpression::anchoredPattern(escaped.join(QStringLiteral("\\d+"))));
+    return defaultName.match(tabText).hasMatch() ? QString() : tabText;
+}
+
+void MainTabWidget::slotSaveSheet()
+{
+    zel::logger::logExceptions(QStringLiteral("MainTabWidget::slotSaveSheet"), [this] { saveSheet(); });
+}
+
+void MainTabWidget::saveSheet()
+{
+    Sheet* current = currentSheet();
+    if (!current)
+        return;
+    const QString refused = tr("Operation not permitted");
+    {
+        const StSheetInfo record = current->layoutRecord();
+        if (record.views.isEmpty()) {
+            postCritical(tr("Cannot save empty layout."), refused);
+            return;
+        }
+        QString firstFile;
+        bool allDefault = true;
+        bool hasData = false;
+        for (const StViewInfo* view : record.views) {
+            if (!view->fileName.isEmpty()) {
+                if (firstFile.isEmpty())
+                    firstFile = view->fileName;
+                else if (view->fileName != firstFile) {
+                    postCritical(tr("This layout could not be saved because it contains views extracted from "
+                                    "multiple files.  To save your current session, use \"File->Save Session\" "
+                                    "instead."),
+                        refused);
+                    return;
+                }
+                if (view->className != QLatin1String("LayoutItemMeasurement")
+                    && view->className != QLatin1String("LayoutItemSummary")
+                    && view->className != QLatin1String("LayoutItemModel3D"))
+                    hasData = true;
+            }
+            if (view->className != QLatin1String("LayoutItemDefault"))
+                allDefault = false;
+        }
+        if (allDefault) {
+            postCritical(tr("Cannot save empty layout."), refused);
+            return;
+        }
+        if (!hasData) {
+            postCritical(tr("Cannot save config layout."), tr("Operation not supported"));
+            return;
+        }
+    }
+    SaveLayoutDialog dialog(this, tr("Save Layout"), proposedLayoutName(tabText(currentIndex())), QString());
+    if (zel::gui::DialogProvider::instance()->exec(dialog) == QDialog::Rejected)
+        return;
+    const QString errorText = tr("Error while saving layout:\n");
+    YLayoutDoc doc;
+    try {
+        doc = current->layoutDocument();
+    } catch (const zel::Exception& e) {
+        // A document that fails its checks could not be read back.
+        postCritical(errorText + e.message(), QString());
+        emit layoutFilesChanged();
+        return;
+    }
+    if (!doc.mWindows.isEmpty() && !doc.mWindows.first().isEmpty())
+        for (StViewInfo* view : doc.mWindows.first().first().views)
+            while (!view->annotations.isEmpty())
+                delete view->annotations.takeLast();
+    doc.mName = dialog.layoutName();
+    doc.mDesc = dialog.layoutDescription();
+    QString userFolder = qApp->property("MyFilesPath").toString();
+    // Never a folder at the file system's root when the property is unset.
+    if (userFolder.isEmpty())
+        userFolder = zel::myFilesPath();
+    const QString folder = userFolder + QStringLiteral("/db/layouts/");
+    if (!QDir().mkpath(folder)) {
+        postCritical(errorText + tr("Could not create directory %1.").arg(folder), tr("Error"));
+        return;
+    }
+    static const QRegularExpression unsafe(QStringLiteral("[^\\s\\-A-Za-z0-9\\._\\(\\)]"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    QString base = doc.mName;
+    base.remove(unsafe);
+    if (base.isEmpty())
+        base = QStringLiteral("layout");
+    QString fileName = folder + base + QStringLiteral(".xml");
+    for (int n = 1; QFileInfo::exists(fileName); ++n)
+        fileName = folder + base + QString::number(n) + QStringLiteral(".xml");
+    try {
+        doc.save(fileName);
+        zel::logger::info(QStringLiteral("Saved layout file ") + fileName);
+    } catch (const zel::Exception& e) {
+        postCritical(errorText + e.message(), QString());
+    }
+    emit layoutFilesChanged();
+}

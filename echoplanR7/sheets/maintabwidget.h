@@ -1,0 +1,72 @@
+#pragma once
+
+#include "layout/ylayoutdoc.h"
+
+#include <QTabWidget>
+
+class Sheet;
+
+// The central widget of a main window: 1 to 16 sheets as tabs. It adds,
+// copies, renames, clears and deletes sheets (asking first), saves the
+// current sheet as a user layout, loads the sheets of a session and builds
+// the session's document, keeps the current sheet the active one and relays
+// the sheets' focus signals to the window.
+class MainTabWidget : public QTabWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int maxSheets = 16;
+
+    explicit MainTabWidget(QWidget* parent);
+    ~MainTabWidget() override;
+
+    Sheet* sheet(int index) const;
+    Sheet* currentSheet() const;
+
+    void updateActions();
+    void updateCloseButtons();
+    void removeAllSheets();
+    // The first 16 sheet records of the first window, in order.
+    void loadSheets(const YLayoutDoc& doc);
+    // Throws when the document fails its checks.
+    YLayoutDoc workspaceDocument();
+
+    // The names the shell calls.
+    void clearSheets() { removeAllSheets(); }
+    void loadLayoutDoc(const YLayoutDoc& doc, bool replace)
+    {
+        Q_UNUSED(replace)
+        loadSheets(doc);
+    }
+    YLayoutDoc workspaceLayoutDoc() { return workspaceDocument(); }
+
+signals:
+    void signalCursorChanged(QString fileId, QString cursorId);
+    void signalViewChanged(QString fileId, QString viewId);
+    void layoutFilesChanged();
+    void signalAnnotationListChanged(QStringList list);
+
+public slots:
+    void slotTabChanged();
+    void slotAddTab();
+    void slotCopyTab();
+    void slotClearTab(int index);
+    void slotRemoveTab(int index);
+    void slotRemoveTab();
+    void slotDeleteSheet();
+    void slotClearSheet();
+    void slotRenameSheet();
+    void slotRequestDeleteSheet(int index);
+    void slotRequestClearSheet(int index);
+    void slotSaveSheet();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void saveSheet();
+    // The proposed layout name: empty for a default sheet name.
+    QString proposedLayoutName(const QString& tabText) const;
+
+    int mCurrentIndex = -1;
+};

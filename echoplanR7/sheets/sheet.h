@@ -1,0 +1,95 @@
+#pragma once
+
+#include "echoplanR7/sheets/epchildsheet.h"
+
+#include "layout/tree/layouttree_template.h"
+
+#include <QPoint>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class QBoxLayout;
+
+// One page of a main window's sheet tabs: a tree of up to 24 panes, each
+// showing one framed item. It splits and closes panes, shows one pane's
+// content alone, follows which item, view and cursor have the focus (and the
+// session's "isCurrent" flags), loads layouts into a pane or the whole
+// sheet, and answers the window's split, delete, report and export actions
+// while it is the current tab.
+class Sheet : public QWidget
+{
+    Q_OBJECT
+public:
+    // The most panes a sheet holds.
+    static constexpr int maxPanes = 24;
+
+    Sheet(QWidget* parent, const QString& name);
+    ~Sheet() override;
+
+    int paneCount() const;
+    void updateActions();
+    void setActive(bool active);
+    void setMaximized(ChildSheet* pane, bool maximize);
+    bool isMaximized() const { return mMaximized; }
+    QPixmap snapshot();
+    bool isEmpty() const;
+    void clear();
+    StSheetInfo layoutRecord() const;
+    // Throws when the document fails its checks.
+    YLayoutDoc layoutDocument() const;
+    void loadSheetLayout(const YLayoutDoc& doc, int sheetIndex);
+    QStringList annotationList(bool fullPath) const;
+    void focusView(const QString& viewId);
+
+    LayoutTree<EpChildSheet>& tree() { return mTree; }
+    const QString& rememberedFileId() const { return mFileId; }
+    const QString& rememberedCursorId() const { return mCursorId; }
+
+signals:
+    void signalCursorChanged(QString fileId, QString cursorId);
+    void signalViewChanged(QString fileId, QString viewId);
+    void signalAnnotationListChanged(QStringList list);
+
+public slots:
+    // Built by the report and the CSV export of the sheet.
+    void slotCreateReport();
+    void slotCreateCSV();
+    virtual void slotHorizontalSplitter();
+    virtual void slotVerticalSplitter();
+    virtual void slotDeleteSplitter(bool force);
+    void slotDeleteSplitter();
+    void slotContentGotFocus(LayoutItem* item, int uuid);
+    void slotCursorGotFocus(QString str);
+    void slotContentFocusOut(LayoutItem* item, int uuid);
+    void slotUpdateAnnotation();
+    void slotLoadLayout(ChildSheet* inBaseChild, QString inLayoutFile, StLayoutContext context, int sheetIndexInLayout);
+    void slotLoadLayout(ChildSheet* inBaseChild, QString inLayoutFile, StLayoutContext context);
+    void executeMinMax(ChildSheet* pane);
+    void slotUnmaximize(ChildSheet* pane);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+
+private:
+    void split(Qt::Orientation orientation);
+    void loadLayout(ChildSheet* pane, const QString& layoutFile, const StLayoutContext& context, int sheetIndex);
+    // The pane's content, or the item it frames.
+    static LayoutItem* itemOf(ChildSheet* pane);
+    QString windowFileId() const;
+    // The sheet record at the index of the first window, or null with the
+    // refusal posted.
+    static StSheetInfo* sheetRecordOf(YLayoutDoc& doc, int sheetIndex);
+
+    QBoxLayout* mLayout = nullptr;
+    LayoutTree<EpChildSheet> mTree;
+    QPointer<ChildSheet> mFocusedPane;
+    QString mCursorId;
+    QString mFileId;
+    bool mMaximized = false;
+    bool mDragging = false;
+    QPoint mPressPos;
+};

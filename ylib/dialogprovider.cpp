@@ -1,0 +1,71 @@
+#include "ylib/dialogprovider.h"
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+
+namespace zel {
+namespace gui {
+
+namespace {
+
+DialogProvider* gProvider = nullptr;
+
+} // namespace
+
+DialogProvider::~DialogProvider() = default;
+
+DialogProvider* DialogProvider::instance()
+{
+    static DialogProvider standard;
+    return gProvider ? gProvider : &standard;
+}
+
+void DialogProvider::setInstance(DialogProvider* provider)
+{
+    gProvider = provider;
+}
+
+QString DialogProvider::getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                        const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
+QString DialogProvider::getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                        const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QString DialogProvider::getText(QWidget* parent, const QString& title, const QString& label,
+                                QLineEdit::EchoMode mode, const QString& text, bool* ok)
+{
+    return QInputDialog::getText(parent, title, label, mode, text, ok);
+}
+
+double DialogProvider::getDouble(QWidget* parent, const QString& title, const QString& label, double value,
+                                 double min, double max, int decimals, bool* ok)
+{
+    return QInputDialog::getDouble(parent, title, label, value, min, max, decimals, ok);
+}
+
+int DialogProvider::getInt(QWidget* parent, const QString& title, const QString& label, int value, int min,
+                           int max, int step, bool* ok)
+{
+    return QInputDialog::getInt(parent, title, label, value, min, max, step, ok);
+}
+
+QColor DialogProvider::getColor(const QColor& initial, QWidget* parent, const QString& title)
+{
+    return QColorDialog::getColor(initial, parent, title);
+}
+
+int DialogProvider::exec(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
+} // namespace gui
+} // namespace zel
