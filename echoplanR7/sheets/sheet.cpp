@@ -207,9 +207,6 @@ void Sheet::setActive(bool active)
     }
 }
 
-void Sheet::slotCreateReport()
-{
-}
 
 void Sheet::slotCreateCSV()
 {
