@@ -210,9 +210,6 @@ void Sheet::setActive(bool active)
     }
 }
 
-void Sheet::slotCreateReport()
-{
-}
 
 void Sheet::slotCreateCSV()
 {

@@ -3,11 +3,14 @@
 #include "echoplanR7/sheets/epchildsheet.h"
 
 #include "layout/tree/layouttree_template.h"
+#include "yreports/reportviewentry.h"
 
 #include <QPoint>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 class QBoxLayout;
 
@@ -43,6 +46,19 @@ public:
     void focusView(const QString& viewId);
 
     LayoutTree<EpChildSheet>& tree() { return mTree; }
+
+    // The report's section flags, from the report preferences.
+    static int reportSections();
+    // Where the report's 3D pictures come from: (file id, display mode) to
+    // picture. The 3D model item installs it; without one a report has no
+    // 3D pictures.
+    using ReportPictureSource = std::function<QPixmap(const QString& fileId, int mode)>;
+    static void setReportPictureSource(ReportPictureSource source);
+    // What a report shows of the sheet: one entry per item of the file
+    // (every file for an empty id) with the session's cursors that the
+    // item's view owns, in the session's order; the sheet's annotations.
+    void collectReportViews(QList<ReportViewEntry>& views, const QString& fileId);
+    void collectReportAnnotations(QStringList& names);
     const QString& rememberedFileId() const { return mFileId; }
     const QString& rememberedCursorId() const { return mCursorId; }
 
