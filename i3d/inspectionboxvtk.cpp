@@ -5,6 +5,7 @@
 #include "i3d/interactorstyleterrain.h"
 #include "i3d/legendbox.h"
 #include "i3d/partkind.h"
+#include "i3d/objectvtk.h"
 #include "i3d/partvtk.h"
 #include "i3d/probe/probevtk.h"
 #include "i3d/scanplanvtk.h"
@@ -49,25 +50,7 @@ constexpr double fadeTag = 5.8;
 template <class F>
 void guarded(const char* operation, F&& f)
 {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        const auto* z = dynamic_cast<const Exception*>(&e);
-        logger::error(QStringLiteral("InspectionBoxVTK::") + QLatin1String(operation) + QStringLiteral(" failed... ")
-                      + (z ? z->message() : QString::fromLocal8Bit(e.what())));
-    }
-}
-
-double number(Param* p, const char* name)
-{
-    return (*p)[QLatin1String(name)]->variantValue().toDouble();
-}
-
-bool hasFile(const QString& fileName)
-{
-    auto* files = param::System::instance() ? dynamic_cast<param::ParamList*>(param::System::instance()->files())
-                                            : nullptr;
-    return files && !fileName.isEmpty() && files->hasChild(fileName);
+    ObjectVTK::guarded(QStringLiteral("InspectionBoxVTK::") + QLatin1String(operation), std::forward<F>(f));
 }
 
 // Every prop of the renderer's actors, reached through their assembly paths.
@@ -309,15 +292,15 @@ void InspectionBoxVTK::doRefreshPart()
     double extent = 0;
     {
         Transaction guard(true);
-        if (!hasFile(fileName()))
+        if (!sceneHasFile(fileName()))
             return;
         try {
             Param* config = (*sceneFile(fileName()))[QStringLiteral("config")];
             Param* encoders = (*config)[QStringLiteral("encoders")];
             Param* scanAxis = (*encoders)[QStringLiteral("scanAxis")];
             Param* indexAxis = (*encoders)[QStringLiteral("indexAxis")];
-            const double scanEnd = number(scanAxis, "start") + number(scanAxis, "distance");
-            const double indexEnd = number(indexAxis, "start") + number(indexAxis, "distance");
+            const double scanEnd = sceneNumber(scanAxis, "start") + sceneNumber(scanAxis, "distance");
+            const double indexEnd = sceneNumber(indexAxis, "start") + sceneNumber(indexAxis, "distance");
             extent = qMax(indexEnd, scanEnd);
             config::Part* part = scenePart(fileName());
             kind = PartKind(part);

@@ -8,6 +8,7 @@
 #include "i3d/interactorstylemeasurement.h"
 #include "i3d/legendbox.h"
 #include "i3d/partkind.h"
+#include "i3d/objectvtk.h"
 #include "i3d/partvtk.h"
 #include "i3d/probe/elementsvtk.h"
 #include "i3d/probe/probevtk.h"
@@ -47,28 +48,12 @@ namespace {
 constexpr double textTag = 5.5;
 constexpr double guideTag = 5.7;
 
+// Runs one entry of the event loop: a failure is logged and the scene
+// stays as it was.
 template <class F>
 void guarded(const char* operation, F&& f)
 {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        const auto* z = dynamic_cast<const Exception*>(&e);
-        logger::error(QStringLiteral("MeasurementsBox::") + QLatin1String(operation) + QStringLiteral(" failed... ")
-                      + (z ? z->message() : QString::fromLocal8Bit(e.what())));
-    }
-}
-
-double number(Param* p, const char* name)
-{
-    return (*p)[QLatin1String(name)]->variantValue().toDouble();
-}
-
-bool hasFile(const QString& fileName)
-{
-    auto* files = param::System::instance() ? dynamic_cast<param::ParamList*>(param::System::instance()->files())
-                                            : nullptr;
-    return files && !fileName.isEmpty() && files->hasChild(fileName);
+    ObjectVTK::guarded(QStringLiteral("MeasurementsBox::") + QLatin1String(operation), std::forward<F>(f));
 }
 
 } // namespace
@@ -259,7 +244,7 @@ void MeasurementsBox::setProbe(const QString& name)
         QString selected;
         {
             Transaction guard(true);
-            if (!hasFile(fileName()))
+            if (!sceneHasFile(fileName()))
                 return;
             Param* config = (*sceneFile(fileName()))[QStringLiteral("config")];
             for (const Param* child : (*config)[QStringLiteral("probes")]->children())
@@ -353,8 +338,8 @@ void MeasurementsBox::doRefreshPart()
         Param* encoders = (*config)[QStringLiteral("encoders")];
         Param* scanAxis = (*encoders)[QStringLiteral("scanAxis")];
         Param* indexAxis = (*encoders)[QStringLiteral("indexAxis")];
-        extent = qMax(number(scanAxis, "start") + number(scanAxis, "distance"),
-                      number(indexAxis, "start") + number(indexAxis, "distance"));
+        extent = qMax(sceneNumber(scanAxis, "start") + sceneNumber(scanAxis, "distance"),
+                      sceneNumber(indexAxis, "start") + sceneNumber(indexAxis, "distance"));
         config::Part* part = scenePart(fileName());
         kind = PartKind(part);
         (*part)[QStringLiteral("streamDirection")]->connectAffectedTo(this, SLOT(refreshPart()));

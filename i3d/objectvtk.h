@@ -54,6 +54,16 @@ public:
     QString className() const;
     // The failure line of the scene: "<where> failed... " and the message.
     static void logFailure(const QString& where, const std::exception& e);
+    // Runs an entry of the event loop: a failure is logged as by logFailure.
+    template <class F>
+    static void guarded(const QString& where, F&& f)
+    {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            logFailure(where, e);
+        }
+    }
 
 signals:
     void transformationApplied();

@@ -6,6 +6,7 @@
 #include "config/scans/scan.h"
 #include "dorvutils/exception.h"
 #include "paramsys/param.h"
+#include "paramsys/paramlist.h"
 #include "paramsys/system.h"
 
 namespace zel::i3d {
@@ -63,6 +64,18 @@ const config::Prefs* scenePrefs()
 param::Param* unitSystemPreference()
 {
     return (*root()->prefs())[QStringLiteral("unitSystem")];
+}
+
+bool sceneHasFile(const QString& fileName)
+{
+    auto* files = param::System::instance() ? dynamic_cast<param::ParamList*>(param::System::instance()->files())
+                                            : nullptr;
+    return files && !fileName.isEmpty() && files->hasChild(fileName);
+}
+
+double sceneNumber(param::Param* p, const char* name)
+{
+    return (*p)[QLatin1String(name)]->variantValue().toDouble();
 }
 
 } // namespace zel::i3d

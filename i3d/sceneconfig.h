@@ -30,5 +30,10 @@ config::Scan* sceneScan(const QString& fileName, const QString& scanName);
 const config::Prefs* scenePrefs();
 // The preference "unitSystem" of the root's "prefs" branch.
 param::Param* unitSystemPreference();
+// Whether the root's "files" list holds a file of that name (false for an
+// empty name or without a parameter tree).
+bool sceneHasFile(const QString& fileName);
+// The value of the child leaf `name` of `p` as a number.
+double sceneNumber(param::Param* p, const char* name);
 
 } // namespace zel::i3d

@@ -65,15 +65,9 @@ public:
             setShortName(box, name, name);
             mAnnotations << name;
         }
-        QImage sheet(1200, 600, QImage::Format_RGB32);
-        sheet.fill(QColor(20, 40, 90));
-        mSheet = QPixmap::fromImage(sheet);
-        QImage preview(132, 44, QImage::Format_RGB32);
-        preview.fill(QColor(200, 200, 200));
-        mPreview = QPixmap::fromImage(preview);
-        QImage picture3d(800, 600, QImage::Format_RGB32);
-        picture3d.fill(QColor(90, 90, 120));
-        m3d = QPixmap::fromImage(picture3d);
+        mSheet = plainPicture(1200, 600, QColor(20, 40, 90));
+        mPreview = plainPicture(132, 44, QColor(200, 200, 200));
+        m3d = plainPicture(800, 600, QColor(90, 90, 120));
     }
     void tearDown() { TearDown(); }
 

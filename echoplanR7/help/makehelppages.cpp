@@ -50,18 +50,7 @@ int main(int argc, char** argv)
     app.setProperty("MyFilesPath", scratch.path());
 
     HelpPageCatalogue catalogue;
-    zel::vorl::init();
-    zel::param::System::init();
-    {
-        zel::param::Transaction guard;
-        auto* files = static_cast<zel::param::ParamList*>(zel::param::System::instance()->files());
-        auto* file = static_cast<zel::config::File*>(files->addNamedChild(QStringLiteral("config_File000")));
-        file->startAsNewFile(scratch.filePath(QStringLiteral("help.utcfg")));
-        catalogue.collect(zel::param::System::instance());
-        files->removeChild(file);
-    }
-    zel::param::System::deInit();
-    zel::vorl::deInit();
+    catalogue.collectFromNewConfiguration(scratch.path());
 
     QStringList entries;
     QDirIterator it(written, QDir::Files, QDirIterator::Subdirectories);

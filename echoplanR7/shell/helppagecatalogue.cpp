@@ -1,6 +1,13 @@
 #include "echoplanR7/shell/helppagecatalogue.h"
 
+#include "config/file.h"
 #include "paramsys/param.h"
+#include "paramsys/paramlist.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "vorl/vorl.h"
+
+#include <QDir>
 
 #include <QStringList>
 
@@ -38,4 +45,20 @@ QString HelpPageCatalogue::pageHtml(const QList<Topic>& topics)
     return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"/><title>%1</title></head>\n<body>\n%2\n"
                           "<p><a href=\"index.html\">Contents</a></p>\n</body></html>\n")
         .arg(title, body.join(QLatin1Char('\n')));
+}
+
+void HelpPageCatalogue::collectFromNewConfiguration(const QString& scratchFolder)
+{
+    zel::vorl::init();
+    zel::param::System::init();
+    {
+        zel::param::Transaction guard;
+        auto* files = static_cast<zel::param::ParamList*>(zel::param::System::instance()->files());
+        auto* file = static_cast<zel::config::File*>(files->addNamedChild(QStringLiteral("config_File000")));
+        file->startAsNewFile(QDir(scratchFolder).filePath(QStringLiteral("help.utcfg")));
+        collect(zel::param::System::instance());
+        files->removeChild(file);
+    }
+    zel::param::System::deInit();
+    zel::vorl::deInit();
 }

@@ -26,6 +26,9 @@ public:
     // Walks the tree below `root` (the caller holds a transaction) and adds
     // every help page named there with its topics, each distinct topic once.
     void collect(const zel::param::Param* root);
+    // Collects from the whole tree of a parameter system started for it,
+    // with one new configuration file in `scratchFolder`, and stops it again.
+    void collectFromNewConfiguration(const QString& scratchFolder);
     const QMap<QString, QList<Topic>>& pages() const { return mPages; }
 
     // The HTML of one page: its topics with their texts escaped.

@@ -151,18 +151,7 @@ TEST(HelpResourceTest, EveryPageThatAParameterNamesIsInTheHelpFile)
     ASSERT_TRUE(QResource::registerResource(rcc));
     QTemporaryDir scratch;
     HelpPageCatalogue catalogue;
-    zel::vorl::init();
-    zel::param::System::init();
-    {
-        zel::param::Transaction guard;
-        auto* files = static_cast<zel::param::ParamList*>(zel::param::System::instance()->files());
-        auto* file = static_cast<zel::config::File*>(files->addNamedChild(QStringLiteral("config_File000")));
-        file->startAsNewFile(scratch.filePath(QStringLiteral("help.utcfg")));
-        catalogue.collect(zel::param::System::instance());
-        files->removeChild(file);
-    }
-    zel::param::System::deInit();
-    zel::vorl::deInit();
+    catalogue.collectFromNewConfiguration(scratch.path());
     EXPECT_GT(catalogue.pages().size(), 20);
     for (auto page = catalogue.pages().cbegin(); page != catalogue.pages().cend(); ++page) {
         QFile resource(QStringLiteral(":/") + page.key());

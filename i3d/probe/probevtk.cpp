@@ -53,11 +53,6 @@ struct PendingEntry
     bool transmitter;
 };
 
-double number(Param* p, const char* name)
-{
-    return (*p)[QLatin1String(name)]->variantValue().toDouble();
-}
-
 // The mounted wedge, or null when the probe has none.
 config::Wedge* wedgeOf(const config::Probe* probe)
 {
@@ -359,9 +354,9 @@ bool ProbeVTK::refresh()
             scanAxis->connectAffectedTo(this, SLOT(slotRefresh()));
             indexAxis->connectAffectedTo(this, SLOT(slotRefresh()));
             Param* encoders = (*(*file)[QStringLiteral("config")])[QStringLiteral("encoders")];
-            const double rotation = number(encoders, "encodingAreaRotation");
-            const double offset = number(encoders, "encodingAreaCenterLineOffset");
-            const double linePosition = number(encoders, "encodingAreaCenterLinePosition");
+            const double rotation = sceneNumber(encoders, "encodingAreaRotation");
+            const double offset = sceneNumber(encoders, "encodingAreaCenterLineOffset");
+            const double linePosition = sceneNumber(encoders, "encodingAreaCenterLinePosition");
             yaw = -rotation;
             t = QVector3D(float(offset + index), 0, float(-linePosition - scanPos));
             r = QVector3D(0, float(yaw), 0);
@@ -439,12 +434,12 @@ void ProbeVTK::createFrom(const QString& probeName)
                 o = sceneOf(p);
                 d->markerSource->SetCenter(o.x(), o.y(), o.z());
                 Param* position = (*probe)[QStringLiteral("wedgePos")];
-                const double rotationZ = number(position, "rotationZ");
-                const double rotationY = number(position, "rotationY");
+                const double rotationZ = sceneNumber(position, "rotationZ");
+                const double rotationY = sceneNumber(position, "rotationY");
                 const float second = float(90.0 - rotationZ);
-                t = QVector3D(float(number(position, "translateX")), float(-number(position, "translateZ")),
-                              float(-number(position, "translateY")));
-                r = QVector3D(float(-number(position, "rotationX")), second,
+                t = QVector3D(float(sceneNumber(position, "translateX")), float(-sceneNumber(position, "translateZ")),
+                              float(-sceneNumber(position, "translateY")));
+                r = QVector3D(float(-sceneNumber(position, "rotationX")), second,
                               float(second <= 180 ? rotationY : -rotationY));
                 for (const char* leaf : {"translateX", "translateY", "translateZ"})
                     (*position)[QLatin1String(leaf)]->connectAffectedTo(this, SLOT(slotRefresh()));

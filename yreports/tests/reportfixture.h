@@ -13,6 +13,8 @@
 #include "paramsys/leafrtinput.h"
 
 #include <QFontInfo>
+#include <QImage>
+#include <QPixmap>
 #include <QPainter>
 
 // Readable failure messages.
@@ -48,6 +50,15 @@ protected:
     }
 
     QString fileId() const { return mFile->objectName(); }
+
+    // A picture of one colour: the stand-in of a sheet picture, a layout
+    // preview or a 3D picture.
+    static QPixmap plainPicture(int width, int height, const QColor& colour)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(colour);
+        return QPixmap::fromImage(image);
+    }
 
     static ReportViewEntry entry(const QString& view, int type, const QStringList& cursors, int number = 0)
     {

@@ -87,12 +87,8 @@ protected:
     {
         ReportFixture::SetUp();
         mSector = addView(QStringLiteral("sector"), VT::E(0), sectorial())->objectName();
-        QImage sheet(1200, 600, QImage::Format_RGB32);
-        sheet.fill(QColor(20, 40, 90));
-        mSheet = QPixmap::fromImage(sheet);
-        QImage preview(132, 44, QImage::Format_RGB32);
-        preview.fill(QColor(200, 200, 200));
-        mPreview = QPixmap::fromImage(preview);
+        mSheet = plainPicture(1200, 600, QColor(20, 40, 90));
+        mPreview = plainPicture(132, 44, QColor(200, 200, 200));
     }
 
     QString target(const QString& name = QStringLiteral("report.pdf")) const { return mDir.filePath(name); }

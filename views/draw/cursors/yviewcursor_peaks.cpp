@@ -314,16 +314,6 @@ bool YViewCursor::searchGated(Cursor* cursor, CursorPos* p, const Slice& slice)
 
 // --- the store ---
 
-void YViewCursor::setPeakResult(const bool& isFlank, CursorPos* target, const PeakResult& r)
-{
-    if (r.positional)
-        setPeakPositional(isFlank, r.found, target, r.x, r.y, r.z, r.indexFrame, r.scanFrame, r.amplitude,
-            r.refAmplitude);
-    else
-        setPeakIndexed(isFlank, r.found, target, r.sample, r.focalLaw, r.indexFrame, r.scanFrame, r.amplitude,
-            r.refAmplitude);
-}
-
 namespace {
 CursorPos* rawTarget(Cursor* cursor, bool isFlank)
 {
@@ -336,64 +326,56 @@ CursorPos* rawTarget(Cursor* cursor, bool isFlank)
 }
 } // namespace
 
-void YViewCursor::setPeakIndexed(const bool& isFlank, const bool& found, CursorPos* target, const int& sample,
-    const int& focalLaw, const int& indexFrame, const int& scanFrame, const double& amplitude,
-    const double& refAmplitude)
+void YViewCursor::setPeakResult(const bool& isFlank, CursorPos* target, const PeakResult& r)
 {
     try {
         Transaction guard;
         CursorPos* placed = target ? target : rawTarget(sessionCursor(), isFlank);
-        if (found)
-            placed->calculateFromUTPos(sample, focalLaw);
-        else
+        if (!r.found)
             placed->calculateFromPhysPos(0.0, 0.0, 0.0);
-        if (!target) {
-            PeakResult r;
-            r.found = found;
-            r.sample = sample;
-            r.focalLaw = focalLaw;
-            r.indexFrame = indexFrame;
-            r.scanFrame = scanFrame;
-            r.amplitude = amplitude;
-            r.refAmplitude = refAmplitude;
+        else if (r.positional)
+            placed->calculateFromPhysPos(r.x, r.y, r.z);
+        else
+            placed->calculateFromUTPos(r.sample, r.focalLaw);
+        if (!target)
             storeResult(isFlank, r);
-        }
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("Can't update raw Peak in paramsys: ") + e.message());
         return;
     }
-    writeRawPeak(isFlank, found, target, indexFrame, scanFrame, amplitude, refAmplitude);
+    writeRawPeak(isFlank, r.found, target, r.indexFrame, r.scanFrame, r.amplitude, r.refAmplitude);
+}
+
+void YViewCursor::setPeakIndexed(const bool& isFlank, const bool& found, CursorPos* target, const int& sample,
+    const int& focalLaw, const int& indexFrame, const int& scanFrame, const double& amplitude,
+    const double& refAmplitude)
+{
+    PeakResult r;
+    r.found = found;
+    r.sample = sample;
+    r.focalLaw = focalLaw;
+    r.indexFrame = indexFrame;
+    r.scanFrame = scanFrame;
+    r.amplitude = amplitude;
+    r.refAmplitude = refAmplitude;
+    setPeakResult(isFlank, target, r);
 }
 
 void YViewCursor::setPeakPositional(const bool& isFlank, const bool& found, CursorPos* target, const double& x,
     const double& y, const double& z, const int& indexFrame, const int& scanFrame, const double& amplitude,
     const double& refAmplitude)
 {
-    try {
-        Transaction guard;
-        CursorPos* placed = target ? target : rawTarget(sessionCursor(), isFlank);
-        if (found)
-            placed->calculateFromPhysPos(x, y, z);
-        else
-            placed->calculateFromPhysPos(0.0, 0.0, 0.0);
-        if (!target) {
-            PeakResult r;
-            r.found = found;
-            r.positional = true;
-            r.x = x;
-            r.y = y;
-            r.z = z;
-            r.indexFrame = indexFrame;
-            r.scanFrame = scanFrame;
-            r.amplitude = amplitude;
-            r.refAmplitude = refAmplitude;
-            storeResult(isFlank, r);
-        }
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Can't update raw Peak in paramsys: ") + e.message());
-        return;
-    }
-    writeRawPeak(isFlank, found, target, indexFrame, scanFrame, amplitude, refAmplitude);
+    PeakResult r;
+    r.found = found;
+    r.positional = true;
+    r.x = x;
+    r.y = y;
+    r.z = z;
+    r.indexFrame = indexFrame;
+    r.scanFrame = scanFrame;
+    r.amplitude = amplitude;
+    r.refAmplitude = refAmplitude;
+    setPeakResult(isFlank, target, r);
 }
 
 // Inside the caller's transaction, which both threads take around the held
