@@ -209,5 +209,6 @@ private:
     bool searchProjection(zel::session::Cursor* cursor, zel::session::CursorPos* p,
         const zel::datasource::Slice& slice);
     bool searchGated(zel::session::Cursor* cursor, zel::session::CursorPos* p, const zel::datasource::Slice& slice);
+    bool indexAxisOffset(zel::session::Cursor* cursor, zel::session::CursorPos* p, double& offset, double& range);
     void storeNotFound();
 };

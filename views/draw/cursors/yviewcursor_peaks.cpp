@@ -155,6 +155,31 @@ bool YViewCursor::searchPeak(
     return true;
 }
 
+// The point's index position (its scan position plus the index encoder)
+// from the start of the view's index axis, and that axis's length; false
+// when the cursor has no index axis, the axis is empty or the position lies
+// outside it.
+bool YViewCursor::indexAxisOffset(Cursor* cursor, CursorPos* p, double& offset, double& range)
+{
+    float a = 0.0f;
+    float b = 0.0f;
+    const zel::cursor::AxisPair axes = cursor->axes();
+    if (axes.vertical.kind() == zel::enums::Axis::X)
+        verticalLimits(a, b);
+    else if (axes.horizontal.kind() == zel::enums::Axis::X)
+        horizontalLimits(a, b);
+    else
+        return false;
+    range = double(b) - a;
+    if (range == 0.0)
+        return false;
+    const double xi = p->xScan()->value().value() + p->indexEncoder()->value().value();
+    if (!(a <= xi && xi < b))
+        return false;
+    offset = xi - a;
+    return true;
+}
+
 bool YViewCursor::searchProjection(Cursor* cursor, CursorPos* p, const Slice& slice)
 {
     const int type = mView->viewType();
@@ -194,20 +219,10 @@ bool YViewCursor::searchProjection(Cursor* cursor, CursorPos* p, const Slice& sl
             return false;
     } else if (type == zel::enums::View2dType::MergedTop || type == zel::enums::View2dType::MergedTopEncoded) {
         adjustIndexEncoderPos(p);
-        float a = 0.0f;
-        float b = 0.0f;
-        const zel::cursor::AxisPair axes = cursor->axes();
-        if (axes.vertical.kind() == zel::enums::Axis::X)
-            verticalLimits(a, b);
-        else if (axes.horizontal.kind() == zel::enums::Axis::X)
-            horizontalLimits(a, b);
-        else
-            return false;
-        const double range = double(b) - a;
-        if (range == 0.0)
-            return false;
-        const double xi = p->xScan()->value().value() + p->indexEncoder()->value().value();
-        if (!(a <= xi && xi < b) || !nearest(width * (xi - a) / range, column) || column < 0 || column >= count)
+        double offset = 0.0;
+        double range = 0.0;
+        if (!indexAxisOffset(cursor, p, offset, range) || !nearest(width * offset / range, column) || column < 0 ||
+            column >= count)
             return false;
         if (slice.peakIndices().isEmpty()) {
             zel::logger::error(QStringLiteral("Slice does not contain thirdAxisPosXZ data in YViewCursor::calculatePeaks..."));
@@ -254,20 +269,10 @@ bool YViewCursor::searchGated(Cursor* cursor, CursorPos* p, const Slice& slice)
         }
         if (slice.auxIndices().isEmpty())
             return false;
-        float a = 0.0f;
-        float b = 0.0f;
-        const zel::cursor::AxisPair axes = cursor->axes();
-        if (axes.vertical.kind() == zel::enums::Axis::X)
-            verticalLimits(a, b);
-        else if (axes.horizontal.kind() == zel::enums::Axis::X)
-            horizontalLimits(a, b);
-        else
-            return false;
-        const double range = double(b) - a;
-        if (range == 0.0)
-            return false;
-        const double xi = p->xScan()->value().value() + p->indexEncoder()->value().value();
-        if (!(a <= xi && xi < b) || !nearest(mView->mScan.mSamplesPerBeam * ((xi - a) / range), column))
+        double offset = 0.0;
+        double range = 0.0;
+        if (!indexAxisOffset(cursor, p, offset, range) ||
+            !nearest(mView->mScan.mSamplesPerBeam * (offset / range), column))
             return false;
     } else {
         if (law == -1)
