@@ -1056,8 +1056,7 @@ void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& s
         zel::session::Cursor* cursor = masterCursor();
         if (!cursor)
             throw zel::param::ChildNotFoundException(QStringLiteral("no master cursor"));
-        const double amplitude = pointValue(cursorPoint(cursor, 0), "amplitude");
-        settings.amplitudeThreshold = qint16(std::floor(amplitude * 32752 * 0.005 + 0.5));
+        settings.amplitudeThreshold = pointAmplitudeLevel(cursorPoint(cursor, 0));
         settings.absoluteTrigger = cursor->isAbsoluteTriggered()->value().value();
         zel::config::Scan* s = scan();
         const int beams = intOf(s, "beamQty");

@@ -11,9 +11,11 @@
 #include "datasource/steps/extractorsettings.h"
 #include "datasource/steps/readersettings.h"
 #include "datasource/steps/transformersettings.h"
+#include "dorvutils/exception.h"
 #include "session/cursors/axis.h"
 #include "session/datafeedmutexlocker.h"
 #include "session/views/viewhandle.h"
+#include "ylib/logger.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -357,6 +359,12 @@ public:
     zel::session::View2dData* viewEntry() const;
 
 protected:
+    bool isHorizontalOrientation() const { return mData.mOrientation == 0 || mData.mOrientation == 1; }
+    bool isVerticalOrientation() const { return mData.mOrientation == 2 || mData.mOrientation == 3; }
+    // Range operations for the kinds: the process's exception is logged
+    // once and the range becomes 0..1.
+    template <class F> void guardedRange(float& first, float& second, F process);
+
     void init();
     // The view's background from the interface palette preference.
     static QRgb viewBackground();
@@ -399,6 +407,7 @@ protected:
     QElapsedTimer mFrameRateTimer;
     int mPaintCount = 0;
     ViewRenderContext* mRenderContext = nullptr;
+    bool mRangeErrorLogged = false;
 
 private:
     friend class ViewThread;
@@ -410,3 +419,18 @@ private:
     QList<QPair<int, int>> mLoggedMismatches;
     std::mutex mMismatchMutex;
 };
+
+template <class F> void YView::guardedRange(float& first, float& second, F process)
+{
+    try {
+        process();
+    } catch (const zel::Exception& e) {
+        if (!mRangeErrorLogged) {
+            mRangeErrorLogged = true;
+            zel::logger::error(QStringLiteral("%1: no display limits: %2").arg(mViewName, e.message()));
+        }
+        first = 0.0f;
+        second = 1.0f;
+    }
+}
+

@@ -16,6 +16,8 @@
 #include "session/session.h"
 #include "session/views/view2ddata.h"
 
+#include <cmath>
+
 namespace {
 zel::config::File* fileOf(const ViewScanData& layout)
 {
@@ -41,6 +43,19 @@ zel::session::CursorPos* cursorPoint(zel::session::Cursor* cursor, int index)
 double pointValue(const zel::session::CursorPos* point, const char* leaf)
 {
     return (*const_cast<zel::session::CursorPos*>(point))[QLatin1String(leaf)]->variantValue().toDouble();
+}
+
+qint16 amplitudeLevel(double percent)
+{
+    const double raw = std::floor(percent * 32752 * 0.005 + 0.5);
+    if (!std::isfinite(raw))
+        return 0;
+    return qint16(qBound(-32768.0, raw, 32767.0));
+}
+
+qint16 pointAmplitudeLevel(const zel::session::CursorPos* point)
+{
+    return amplitudeLevel(pointValue(point, "amplitude"));
 }
 
 QVector<zel::config::Scan::InterExitPoint> viewExitPoints(const ViewScanData& layout)

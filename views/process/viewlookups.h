@@ -23,6 +23,10 @@ Q_DECL_EXPORT zel::session::Cursor* viewMasterCursor(const ViewScanData& layout)
 Q_DECL_EXPORT zel::session::CursorPos* cursorPoint(zel::session::Cursor* cursor, int index);
 // A coordinate leaf of a cursor point, recalculated when out of date.
 Q_DECL_EXPORT double pointValue(const zel::session::CursorPos* point, const char* leaf);
+// A gate level in sample units (200 % = 32752), rounded half up: the
+// "amplitude" of the cursor's point.
+Q_DECL_EXPORT qint16 amplitudeLevel(double percent);
+Q_DECL_EXPORT qint16 pointAmplitudeLevel(const zel::session::CursorPos* point);
 // The scan's exit records, one per beam, recalculated when out of date.
 Q_DECL_EXPORT QVector<zel::config::Scan::InterExitPoint> viewExitPoints(const ViewScanData& layout);
 // The "start" and "stop" of the configuration's index encoder.

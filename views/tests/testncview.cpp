@@ -95,8 +95,15 @@ void TestNcView::readerSettings(zel::param::Transaction& t, zel::datasource::Rea
         settings.frameIds = mPassFrames;
         return;
     }
+    settings.frameIds = allFrameIds(this);
+}
+
+QList<quint32> TestNcView::allFrameIds(const YView* view)
+{
     zel::param::Transaction guard(true);
-    const quint64 frames = file()->storage().frameQty();
+    const quint64 frames = view->file()->storage().frameQty();
+    QList<quint32> ids;
     for (quint64 id = 0; id < frames; ++id)
-        settings.frameIds.append(quint32(id));
+        ids.append(quint32(id));
+    return ids;
 }

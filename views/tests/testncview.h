@@ -19,6 +19,8 @@ public:
     ~TestNcView() override;
 
     static QList<zel::datasource::StepCreator*> steps();
+    // Every frame of the view's file, for a pass over the whole recording.
+    static QList<quint32> allFrameIds(const YView* view);
     // The frames one pass reads; all of the file's when empty.
     void setPassFrames(const QList<quint32>& ids) { mPassFrames = ids; }
 

@@ -2,9 +2,6 @@
 
 #include "views/class/yview.h"
 
-#include "dorvutils/exception.h"
-#include "ylib/logger.h"
-
 class QPinchGesture;
 class QPanGesture;
 struct ViewProperties;
@@ -58,30 +55,9 @@ public slots:
     void subscribeToParamSys() override;
 
 protected:
-    bool isHorizontalOrientation() const { return mData.mOrientation == 0 || mData.mOrientation == 1; }
-    bool isVerticalOrientation() const { return mData.mOrientation == 2 || mData.mOrientation == 3; }
-    // Range operations for the kinds: the process's exception is logged
-    // once and the range becomes 0..1.
-    template <class F> void guardedRange(float& first, float& second, F process);
-
     ViewProperties* mViewProperties = nullptr;
     bool mPanning = false;
 
 private:
     bool isAnalysedFile() const;
-    bool mRangeErrorLogged = false;
 };
-
-template <class F> void YNCView::guardedRange(float& first, float& second, F process)
-{
-    try {
-        process();
-    } catch (const zel::Exception& e) {
-        if (!mRangeErrorLogged) {
-            mRangeErrorLogged = true;
-            zel::logger::error(QStringLiteral("%1: no display limits: %2").arg(mViewName, e.message()));
-        }
-        first = 0.0f;
-        second = 1.0f;
-    }
-}

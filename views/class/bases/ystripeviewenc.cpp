@@ -13,7 +13,6 @@
 #include "session/datafeedmutexlocker.h"
 #include "ylib/logexceptions.h"
 
-#include <cmath>
 
 using zel::param::Transaction;
 using zel::session::DatafeedMutexLocker;
@@ -93,8 +92,7 @@ void YStripeViewEnc::updateParamSysMeasure()
             Transaction guard(true);
             zel::session::Cursor* cursor = masterCursor();
             if (cursor) {
-                const double amplitude = pointValue(cursorPoint(cursor, 0), "amplitude");
-                mData.mThreshold = qint16(std::floor(amplitude * 32752 * 0.005 + 0.5));
+                mData.mThreshold = pointAmplitudeLevel(cursorPoint(cursor, 0));
             }
         } catch (const zel::param::ChildNotFoundException&) {
             // Without a point the previous gate level stays.

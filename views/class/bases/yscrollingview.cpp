@@ -1,0 +1,88 @@
+#include "views/class/bases/yscrollingview.h"
+
+#include "views/draw/colorstages.h"
+#include "views/draw/gridstages.h"
+#include "views/draw/paintstages.h"
+#include "views/draw/viewproperties.h"
+#include "views/process/cursorposprocess.h"
+#include "views/process/limitsprocess.h"
+
+#include "session/datafeedmutexlocker.h"
+
+using zel::session::DatafeedMutexLocker;
+
+YScrollingView::YScrollingView(int type, const QString& fileId, const QString& scanRefId, bool cursorAxesFlag,
+    const zel::cursor::Axis& horizontal, const zel::cursor::Axis& vertical, const QString& masterCursorName,
+    const QList<zel::datasource::StepCreator*>& steps)
+    : YView(type, fileId, scanRefId, false, cursorAxesFlag, horizontal, vertical, masterCursorName, steps)
+{
+    YScrollingView::allocateExtendedProperties();
+}
+
+YScrollingView::~YScrollingView()
+{
+    // The thread goes before the record it renders with.
+    disconnectDataFeed();
+    mData.mProperties = nullptr;
+    delete mViewProperties;
+    mViewProperties = nullptr;
+}
+
+void YScrollingView::allocateExtendedProperties()
+{
+    // The write position, scroll block and line widths come from the
+    // ratios (computeLimits).
+    auto* properties = new ViewProperties;
+    mData.mProperties = properties;
+    delete mViewProperties;
+    mViewProperties = properties;
+}
+
+void YScrollingView::computeLimits()
+{
+    if (isHorizontalOrientation() || isVerticalOrientation())
+        CalculateRatioScrolling(mScan, mData);
+}
+
+void YScrollingView::dataPointToPixel(ViewDataPoint& point)
+{
+    if (isHorizontalOrientation() || isVerticalOrientation())
+        FindXYFromDataPointForScrolling(mScan, mData, point);
+    mirrorPoint(point.x, point.y);
+}
+
+void YScrollingView::clearBuffers()
+{
+    // The view thread reads the map while it renders.
+    DatafeedMutexLocker lock(this);
+    callDataSizeChanged();
+    const int across = isVerticalOrientation() ? mData.mWidth : mData.mHeight;
+    mData.mPixelSampleMap.fill(0, qMax(0, across));
+}
+
+void YScrollingView::stageBuilder4(QList<RenderStage>& stages)
+{
+    if (mScan.mDataResolution == 1)
+        stages.append(&colorData16Bits);
+}
+
+void YScrollingView::stageBuilder6(QList<RenderStage>& stages)
+{
+    const int mode = scrollingMode();
+    if (isHorizontalOrientation()) {
+        if (mode == 0)
+            stages.append(&scrollStackingHorizontal);
+        else if (mode == 1)
+            stages.append(&scrollSmoothHorizontal);
+    } else if (isVerticalOrientation()) {
+        if (mode == 0)
+            stages.append(&scrollStackingVertical);
+        else if (mode == 1)
+            stages.append(&scrollSmoothVertical);
+    }
+}
+
+void YScrollingView::stageBuilder9(QList<RenderStage>& stages)
+{
+    stages.append(&drawViewGrid);
+}
