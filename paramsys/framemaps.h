@@ -1,9 +1,9 @@
 // The links of a transform stack, asked for their matrices once.
 //
 // A frame that maps many points (the rays of a scan, 10^5 or more per
-// rebuild) takes the matrices once instead of once per point. Points go
+// rebuild) takes the matrices once instead of once per point. One point goes
 // through the same matrices in the same order as through the stack, with the
-// same operations in the same order as Transform::apply, so they map to the
+// same operations in the same order as Transform::apply, so it maps to the
 // same values bit for bit; the products are inline, so that a loop over many
 // points costs the arithmetic alone. Build it under the transaction guard;
 // it is a plain value afterwards and needs no lock.
@@ -31,10 +31,12 @@ public:
     Eigen::Vector3d fromReference(const Eigen::Vector3d& p) const { return map(mFrom, p); }
     datatype::Point3d toReference(const datatype::Point3d& p) const { return toPoint(map(mTo, toEigen(p))); }
     datatype::Point3d fromReference(const datatype::Point3d& p) const { return toPoint(map(mFrom, toEigen(p))); }
-    // Many points in place, link by link over all of them: the values of
-    // one point at a time, without each product waiting on the last.
-    void toReference(Eigen::Vector3d* points, std::size_t count) const { mapAll(mTo, points, count); }
-    void fromReference(Eigen::Vector3d* points, std::size_t count) const { mapAll(mFrom, points, count); }
+    // Many points in place. A stack of affine links maps them through the
+    // one matrix of its product, a point for the cost of one link (the
+    // values agree with the one-point forms to rounding); with a projective
+    // link, link by link as the one-point forms do.
+    void toReference(Eigen::Vector3d* points, std::size_t count) const { mapAll(mToBatch, points, count); }
+    void fromReference(Eigen::Vector3d* points, std::size_t count) const { mapAll(mFromBatch, points, count); }
     bool operator==(const FrameMaps& other) const { return mTo == other.mTo && mFrom == other.mFrom; }
     bool operator!=(const FrameMaps& other) const { return !(*this == other); }
 
@@ -66,8 +68,13 @@ private:
         return r.head<3>() / r.w();
     }
 
+    // The chain, or its product when every link is affine.
+    static std::vector<Eigen::Matrix4d> batchChain(const std::vector<Eigen::Matrix4d>& chain);
+
     std::vector<Eigen::Matrix4d> mTo;
     std::vector<Eigen::Matrix4d> mFrom;
+    std::vector<Eigen::Matrix4d> mToBatch;
+    std::vector<Eigen::Matrix4d> mFromBatch;
 };
 
 } // namespace zel::param

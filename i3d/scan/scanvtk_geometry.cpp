@@ -147,6 +147,14 @@ void castRaw(Y3DRayCaster& caster, const QVector3D& from, const QVector3D& to, d
         return;
     caster.setRay(from, to, float(length));
     int count = int(maxPoints);
+    if (!first) {
+        // Straight into the ray: the caster fills the whole bound, which
+        // the ray keeps as its capacity for the next rebuild.
+        caster.cast(count, out);
+        if (count < out.size())
+            points.resize(std::max(count, 0));
+        return;
+    }
     // The caster fills the whole bound: one buffer serves every cast.
     thread_local ReboundRay cast;
     caster.cast(count, cast);

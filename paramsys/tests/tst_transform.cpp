@@ -190,9 +190,18 @@ bool same(const Eigen::Vector3d& a, const Eigen::Vector3d& b)
 {
     return same(a.x(), b.x()) && same(a.y(), b.y()) && same(a.z(), b.z());
 }
+// Equal to rounding, or both not finite.
+bool close(const Eigen::Vector3d& a, const Eigen::Vector3d& b)
+{
+    if (!b.allFinite())
+        return !a.allFinite();
+    return a.allFinite() && (a - b).norm() <= 1e-12 * std::max(1.0, b.norm());
+}
 } // namespace
 
-TEST_F(TransformTest, FrameMapsMapAsTheStackBitForBit)
+// One point maps bit for bit as through the stack; many points too, unless
+// every link is affine, when they go through the links' product.
+TEST_F(TransformTest, FrameMapsMapAsTheStack)
 {
     Transaction guard;
     Eigen::Matrix4d projective = Transform::rotation(5.0, Eigen::Vector3d(1, 0, 1));
@@ -216,12 +225,18 @@ TEST_F(TransformTest, FrameMapsMapAsTheStackBitForBit)
         std::vector<Eigen::Vector3d> back = points;
         maps.toReference(there.data(), there.size());
         maps.fromReference(back.data(), back.size());
+        const bool affine = first == inner;
         for (size_t i = 0; i < points.size(); ++i) {
             const Eigen::Vector3d& p = points[i];
             ASSERT_TRUE(same(maps.toReference(p), stack.mapToReference(p))) << i;
             ASSERT_TRUE(same(maps.fromReference(p), stack.mapFromReference(p))) << i;
-            ASSERT_TRUE(same(there[i], stack.mapToReference(p))) << i;
-            ASSERT_TRUE(same(back[i], stack.mapFromReference(p))) << i;
+            if (affine) {
+                ASSERT_TRUE(close(there[i], stack.mapToReference(p))) << i;
+                ASSERT_TRUE(close(back[i], stack.mapFromReference(p))) << i;
+            } else {
+                ASSERT_TRUE(same(there[i], stack.mapToReference(p))) << i;
+                ASSERT_TRUE(same(back[i], stack.mapFromReference(p))) << i;
+            }
             const Point3d q(p.x(), p.y(), p.z());
             const Point3d r = maps.toReference(q);
             ASSERT_TRUE(same(Eigen::Vector3d(r.x(), r.y(), r.z()), stack.mapToReference(p))) << i;
