@@ -5,6 +5,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scan_ift.h"
 #include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
@@ -12,6 +13,8 @@
 #include "session/cursors/cursorposleaves.h"
 #include "ylib/logger.h"
 #include "ylib/ymath.h"
+
+#include <cmath>
 
 using zel::param::Transaction;
 using zel::session::Cursor;
@@ -107,13 +110,16 @@ void YIFTGateCursor::updateGeometry()
 
 void YIFTGateCursor::setPosFromData()
 {
-    if (!mUserMoved)
+    const bool moved = mUserMoved;
+    if (!moved)
         iftParamChanged();
     mUserMoved = false;
-    guarded("YIFTGateCursor::setPosFromData", [this] {
+    guarded("YIFTGateCursor::setPosFromData", [this, moved] {
         Transaction guard;
         YGateCursor::setPosFromData();
-        if (mPositionedFromScan)
+        // Positions read from the settings lie on samples: writing them back
+        // without a user action would shift the settings by that rounding.
+        if (mPositionedFromScan && moved)
             writeBack();
     });
 }
@@ -128,12 +134,23 @@ void YIFTGateCursor::writeBack()
     const double startPath = scan->startPath()->value().value();
     const double mp0 = (*cursor->points())[0]->metalPath()->value().value();
     const double mp1 = (*cursor->points())[1]->metalPath()->value().value();
-    double range = 2.0 * (mp1 / v - mp0 / v);
-    if (range <= 0.01)
-        range = 0.01;
-    writeSetting<zel::config::Scan::IftGateStart, zel::datatype::Lapse>(
-        scan->iftGateStart(), 2.0 * (mp0 / v - startPath / v));
-    writeSetting<zel::config::Scan::IftGateRange, zel::datatype::Lapse>(scan->iftGateRange(), range);
+    // An end the user did not move lies on the sample its setting gives:
+    // its setting stays as entered rather than rounded to that sample.
+    const double buckets = double(scan->bucketsPerBeam()->value().value());
+    const double tolerance = buckets > 0.0 ? 0.5 * scan->rangePath()->value().value() / buckets : 0.0;
+    const double t0 = scan->iftGateStart()->value().value();
+    const double r = scan->iftGateRange()->value().value();
+    const bool startKept = std::fabs(mp0 - (t0 * 0.5 + startPath / v) * v) <= tolerance;
+    const bool endKept = std::fabs(mp1 - (t0 * 0.5 + startPath / v + r * 0.5) * v) <= tolerance;
+    if (!startKept)
+        writeSetting<zel::config::Scan::IftGateStart, zel::datatype::Lapse>(
+            scan->iftGateStart(), 2.0 * (mp0 / v - startPath / v));
+    if (!startKept || !endKept) {
+        double range = 2.0 * (mp1 / v - mp0 / v);
+        if (range <= 0.01)
+            range = 0.01;
+        writeSetting<zel::config::Scan::IftGateRange, zel::datatype::Lapse>(scan->iftGateRange(), range);
+    }
     writeSetting<zel::config::Scan::IftGateThreshold, zel::datatype::Amplitude>(
         scan->iftGateThreshold(), (*cursor->points())[0]->amplitude()->value().value());
 }

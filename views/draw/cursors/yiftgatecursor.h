@@ -48,5 +48,6 @@ private:
     void writeBack();
 
     bool mPositionedFromScan = false;
-    bool mUserMoved = true;
+    // Set by the user's moves; a new gate only reads the settings.
+    bool mUserMoved = false;
 };
