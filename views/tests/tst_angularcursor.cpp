@@ -4,56 +4,9 @@
 #include "views/draw/cursors/hyperboliccursor.h"
 #include "views/draw/cursors/yangularcursor.h"
 
-#include "ylib/interpolation.h"
 
 using namespace cursortest;
 
-namespace {
-
-// The numbers of a TOFD pair for any scan: the lateral wave at the start of
-// the window, 20 mm apart, 10 us of window.
-interpolation::TofdParameters testTofd(const QString&, const QString&)
-{
-    interpolation::TofdParameters p;
-    p.timeScale = 10.0;
-    p.timeOffset = 5.0;
-    p.lateralWaveTime = 5.0;
-    p.theoreticalLateralWaveTime = 5.0;
-    p.halfProbeSpacing = 10.0;
-    p.velocity = 5.9;
-    return p;
-}
-
-// A TOFD view: a position along the scan across (here the focal law, which
-// the sectorial scan converts), depth down through the TOFD
-// conversion of its scan, optionally mirrored along the time axis.
-class FakeTofdView : public FakeView
-{
-public:
-    FakeTofdView(const QString& fileId, const QString& scanName)
-        : FakeView(fileId, scanName, 27, AK::FocalLaw, AK::Z)
-    {
-        mTofd.addTofdSegment(interpolation::Domain {0.0, 1.0}, fileId, scanName, false);
-    }
-    bool isMirroredVertically() const override { return mMirrored; }
-    void cursorPosToPixel(session::CursorPos* pos, int& x, int& y) override
-    {
-        float first = 0.0f;
-        float last = 0.0f;
-        horizontalRange(first, last);
-        const cursor::AxisPair& axes = mCursorManager.axisPair();
-        x = int(std::lround((axes.horizontal.value(*pos) - first) / (double(last) - first) * Width));
-        y = int(mTofd.inverse(axes.vertical.value(*pos)) * Height);
-        mirrorPoint(x, y);
-    }
-    const interpolation::PiecewiseInterpolant& tofd() const { return mTofd; }
-    bool mMirrored = false;
-
-private:
-    interpolation::PiecewiseInterpolant mTofd;
-};
-
-} // namespace
 
 class AngularCursorTest : public CursorKindsFixture
 {
