@@ -37,6 +37,7 @@
 #include "session/views/options/options2d.h"
 #include "session/views/viewoptions2ddata.h"
 #include "ylib/colorpalette.h"
+#include "ylib/interpolation.h"
 #include "ylib/gradientstops.h"
 #include "ylib/logger.h"
 
@@ -869,6 +870,25 @@ void YView::resizeAndClear(qint64 values, QRgb fill, const char* handler)
 {
     sizeBuffer(mData, values, fill, handler);
     clearDisplay();
+}
+
+void YView::axisRangeInterpolant(zel::interpolation::PiecewiseInterpolant& out, int axis)
+{
+    out.clear();
+    const zel::cursor::Axis shown = axis == 1 ? horizontalAxis() : verticalAxis();
+    const bool tofdKind = mViewType == 23 || mViewType == 27 || mViewType == 31;
+    if (tofdKind && shown.kind() == zel::enums::Axis::Z) {
+        out.addTofdSegment(zel::interpolation::Domain {0.0, 1.0}, mFileId, mScanRefId, false);
+        return;
+    }
+    float first = 0.0f;
+    float last = 0.0f;
+    if (axis == 1)
+        horizontalRange(first, last);
+    else
+        verticalRange(first, last);
+    out.addLinearSegment(zel::interpolation::Domain {0.0, 1.0}, zel::interpolation::Point {0.0, first},
+        zel::interpolation::Point {1.0, last});
 }
 
 void YView::DataSizeChangedCurve()

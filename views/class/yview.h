@@ -38,6 +38,9 @@ class QWheelEvent;
 class ViewThread;
 
 namespace zel {
+namespace interpolation {
+class PiecewiseInterpolant;
+}
 namespace param {
 class Breaker;
 class Transaction;
@@ -232,6 +235,10 @@ public:
     virtual void dataPointToPixel(ViewDataPoint& point) = 0;
     virtual void clearBuffers() = 0;
     virtual double valueAt(int) const { return 0.0; }
+    // The mapping from the fraction 0 to 1 of the drawing's width (axis 1) or
+    // height (axis 2) to data: the view's range, or the TOFD depth of the
+    // view's scan on a Z axis of the TOFD kinds 23, 27 and 31.
+    virtual void axisRangeInterpolant(zel::interpolation::PiecewiseInterpolant& out, int axis);
     virtual void refreshSize();
     // Cursors: from a layout entry (restored from `saved` unless it is null;
     // empty when nothing was made), the manager's creators, links.
@@ -255,7 +262,7 @@ public:
     virtual QString addAngularCursor(int layoutId) { return mCursorManager.addAngularCursor(layoutId); }
     virtual QString addCorrectedBox(int) { return QString(); }
     virtual QString addFreeHandCursor(int layoutId) { return mCursorManager.addFreeHandCursor(layoutId); }
-    virtual QString addHyperbolicCursor(int) { return QString(); }
+    virtual QString addHyperbolicCursor(int layoutId) { return mCursorManager.addHyperbolicCursor(layoutId); }
     virtual void clearDisplay() {}
     virtual void showCircularRuler() {}
     virtual void subscribeToParamSys();

@@ -1,7 +1,20 @@
 #include "views/draw/yviewcursormanager.h"
 
 #include "views/class/yview.h"
+#include "views/draw/cursors/hyperboliccursor.h"
+#include "views/draw/cursors/yangularcursor.h"
+#include "views/draw/cursors/ycartesiancursor.h"
+#include "views/draw/cursors/ycartextractorcursor.h"
+#include "views/draw/cursors/yframeextractor.h"
+#include "views/draw/cursors/yfreehandcursor.h"
+#include "views/draw/cursors/ygatecursor.h"
+#include "views/draw/cursors/yiftgatecursor.h"
 #include "views/draw/cursors/yviewcursor.h"
+
+#include "config/file.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_ift.h"
+#include "paramsys/transaction.h"
 
 #include "datasource/slice/slicelist.h"
 #include "session/datafeedmutexlocker.h"
@@ -210,14 +223,105 @@ void YViewCursorManager::cancel()
 
 void YViewCursorManager::zoom(bool) {}
 
-QString YViewCursorManager::addCartesianCursor(int) { return QString(); }
+// A cursor the view's tree refuses (its file, session or entry gone) is
+// logged and not added.
+template <class F> QString YViewCursorManager::createCursor(const char* operation, F make)
+{
+    YViewCursor* cursor = nullptr;
+    try {
+        cursor = make(viewOf(mView));
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("YViewCursorManager::%1: %2").arg(QLatin1String(operation), e.message()));
+        return QString();
+    }
+    return initCursor(cursor);
+}
+
+bool YViewCursorManager::hasCursorOfType(int type) const
+{
+    for (int i = 0; i < mNbCursors; ++i) {
+        if (int(mCursors[i]->cursorType()) == type)
+            return true;
+    }
+    return false;
+}
+
+QString YViewCursorManager::addCartesianCursor(int layoutId)
+{
+    return createCursor("addCartesianCursor",
+        [&](YView* view) { return new YCartesianCursor(layoutId, view, mAxisPair, zel::enums::CursorType::Cartesian); });
+}
+
 QString YViewCursorManager::addCorrectedCursor(int) { return QString(); }
-QString YViewCursorManager::addAngularCursor(int) { return QString(); }
-QString YViewCursorManager::addFreeHandCursor(int) { return QString(); }
-QString YViewCursorManager::addGateCursor(int) { return QString(); }
+
+QString YViewCursorManager::addAngularCursor(int layoutId)
+{
+    return createCursor("addAngularCursor", [&](YView* view) { return new YAngularCursor(layoutId, view); });
+}
+
+QString YViewCursorManager::addFreeHandCursor(int layoutId)
+{
+    return createCursor("addFreeHandCursor", [&](YView* view) {
+        return new YFreeHandCursor(layoutId, view, mAxisPair, zel::enums::CursorType::Freehand);
+    });
+}
+
+QString YViewCursorManager::addGateCursor(int layoutId)
+{
+    return createCursor("addGateCursor",
+        [&](YView* view) { return new YGateCursor(layoutId, view, mAxisPair, zel::enums::CursorType::Gate); });
+}
+
+QString YViewCursorManager::addHyperbolicCursor(int layoutId)
+{
+    return createCursor(
+        "addHyperbolicCursor", [&](YView* view) { return new HyperbolicCursor(layoutId, view, mAxisPair); });
+}
+
+QString YViewCursorManager::addIFTGateCursor()
+{
+    YView* view = viewOf(mView);
+    if (!view || hasCursorOfType(zel::enums::CursorType::IFTGate))
+        return QString();
+    bool active = false;
+    try {
+        zel::param::Transaction guard(true);
+        active = view->scan()->iftActive()->value().value();
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("YViewCursorManager::addIFTGateCursor: ") + e.message());
+        return QString();
+    }
+    if (!active) {
+        zel::logger::info(QStringLiteral("Adding YIFTGateCursor cancelled, IFT not active."));
+        return QString();
+    }
+    return createCursor("addIFTGateCursor", [&](YView* v) { return new YIFTGateCursor(-1, v, mAxisPair); });
+}
+
 QString YViewCursorManager::addBoxCursor(int, int) { return QString(); }
-QString YViewCursorManager::addFrameExtractorCursor(int) { return QString(); }
-QString YViewCursorManager::addCartExtractorCursor(int) { return QString(); }
+
+QString YViewCursorManager::addFrameExtractorCursor(int layoutId)
+{
+    return createCursor(
+        "addFrameExtractorCursor", [&](YView* view) { return new YFrameExtractor(layoutId, view, mAxisPair); });
+}
+
+QString YViewCursorManager::addCartExtractorCursor(int layoutId)
+{
+    YView* view = viewOf(mView);
+    if (!view || hasCursorOfType(zel::enums::CursorType::CartesianExtractor))
+        return QString();
+    try {
+        zel::param::Transaction guard(true);
+        if (!view->file()->isAnalysis())
+            return QString();
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("YViewCursorManager::addCartExtractorCursor: ") + e.message());
+        return QString();
+    }
+    return createCursor("addCartExtractorCursor",
+        [&](YView* v) { return new YCartExtractorCursor(layoutId, v, mAxisPair); });
+}
 QString YViewCursorManager::addCrosshair() { return QString(); }
 
 bool YViewCursorManager::mousePress(QWidget*, QMouseEvent*)

@@ -77,6 +77,9 @@ public:
     QString addBoxCursor(int layoutId, int option);
     QString addFrameExtractorCursor(int layoutId);
     QString addCartExtractorCursor(int layoutId);
+    QString addHyperbolicCursor(int layoutId);
+    // At most one, and only while the scan's "iftActive" is set.
+    QString addIFTGateCursor();
     QString addCrosshair();
 
     // Input; a press answers whether a cursor took it.
@@ -95,6 +98,8 @@ private:
     // Changes of the array hold the view's data lock: the view thread walks
     // it in calculatePeaks.
     void selectFirstSelectable();
+    bool hasCursorOfType(int type) const;
+    template <class F> QString createCursor(const char* operation, F make);
     void askForRepaint();
 
     QObject* mView;

@@ -490,6 +490,8 @@ void YViewCursor::updatePeakFlankPos()
             if (!gate)
                 throw zel::Exception(QStringLiteral("the cursor is no gate"), 3);
             const PeakResult r = mFlankResult;
+            // The peak published before this flank counted the previous one.
+            writeIfChanged(gate->peakFound(), zel::BaseType<bool>(r.found || mPeakResult.found));
             CursorPos* flank = gate->flank();
             placeEncoders(config, flank, r.indexFrame, r.scanFrame);
             if (!r.found) {

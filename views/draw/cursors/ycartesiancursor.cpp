@@ -1,0 +1,214 @@
+#include "views/draw/cursors/ycartesiancursor.h"
+
+#include "views/class/yview.h"
+#include "views/draw/cursors/cursorzones.h"
+#include "views/draw/cursors/ysinglepositiondisplay.h"
+
+#include "config/file.h"
+#include "config/inspection/filemeasurementspool.h"
+#include "config/inspection/materiallossvalue.h"
+#include "config/inspection/measvalue.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_paths.h"
+#include "datasource/slice/slicelist.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
+#include "ylib/appsetupvalues.h"
+#include "ylib/logger.h"
+
+#include <QPainter>
+
+using zel::param::Transaction;
+using zel::session::Cursor;
+using zel::session::CursorPos;
+
+namespace {
+const char* const kStems[] = {"Min", "Max", "Avg", "Cur"};
+}
+
+YCartesianCursor::YCartesianCursor(
+    int layoutId, YView* view, const zel::cursor::AxisPair& axes, zel::enums::CursorType::E cursorType)
+    : YViewCursor(layoutId, view, axes, cursorType, 1, false, QStringLiteral("Cursor"), true)
+{
+}
+
+YCartesianCursor::~YCartesianCursor() = default;
+
+void YCartesianCursor::Minimize() {}
+
+void YCartesianCursor::draw(QPainter* painter)
+{
+    painter->save();
+    const AppSetupValues::CursorSetup& setup = AppSetupValues::instance().cursorSetup;
+    mTargetHalfSize = int(setup.targetPixelSize);
+    try {
+        updateColor();
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("Failed in YCartesianCursor::draw  : ") + e.message());
+    } catch (const std::exception& e) {
+        zel::logger::error(QStringLiteral("Failed in YCartesianCursor::draw  : ") + QString::fromLocal8Bit(e.what()));
+    }
+    painter->setPen(QPen(QColor(mColor), int(setup.lineWidth) * (mIsCurrent ? 2 : 1), Qt::SolidLine));
+    painter->setBrush(Qt::NoBrush);
+    const int x = mPixelPos[0];
+    const int y = mPixelPos[1];
+    const int d = mTargetHalfSize;
+    painter->drawLine(x, 0, x, bufferHeight());
+    painter->drawLine(0, y, bufferWidth(), y);
+    painter->drawRect(QRect(QPoint(x - d, y - d), QPoint(x + d - 1, y + d - 1)).adjusted(0, 0, -1, -1));
+    if (mIsCurrent && setup.autoShowCurPos) {
+        for (int slot : {0, 1}) {
+            if (mPosDisplays[slot])
+                mPosDisplays[slot]->Draw(painter);
+        }
+    }
+    if (mPosDisplays[2])
+        mPosDisplays[2]->Draw(painter);
+    painter->restore();
+}
+
+void YCartesianCursor::updateGeometry()
+{
+    try {
+        Transaction guard;
+        Cursor* cursor = sessionCursor();
+        if (cursor->wasPositioned()->value().value())
+            return;
+        CursorPos* p = (*cursor->points())[0];
+        cursor->axes().horizontal.setValue(*p, horizontalValueAt(0.5));
+        cursor->axes().vertical.setValue(*p, verticalValueAt(0.5));
+    } catch (const zel::param::ChildNotFoundException&) {
+    }
+}
+
+void YCartesianCursor::setPosFromData()
+{
+    try {
+        Transaction guard;
+        QMutexLocker lock(&cursorMutex);
+        Cursor* cursor = sessionCursor();
+        if (!cursor->wasPositioned()->value().value())
+            return;
+        pixelPosition((*cursor->points())[0], mPixelPos[0], mPixelPos[1]);
+        const int x = mPixelPos[0];
+        const int y = mPixelPos[1];
+        const int d = mTargetHalfSize;
+        mHotZones.clear();
+        mHotZones.append(HotZone {11, cursorzones::rect(x - d, y - d, x + d, y + d), 0});
+        mHotZones.append(HotZone {6, cursorzones::rect(x - 3, 0, x + 3, bufferHeight() - 1), 0});
+        mHotZones.append(HotZone {5, cursorzones::rect(0, y - 3, bufferWidth() - 1, y + 3), 0});
+        mView->askForWidgetUpdate();
+    } catch (const zel::param::ChildNotFoundException&) {
+    }
+}
+
+void YCartesianCursor::rebuildMeasurementList()
+{
+    YViewCursor::rebuildMeasurementList();
+    if (!hasThicknessValues(mView->viewType()))
+        return;
+    zel::param::ParamList* pool = nullptr;
+    bool open = false;
+    try {
+        {
+            Transaction guard;
+            const QString s = sessionCursor()->shortName()->value().value();
+            pool = file()->measurementsPool();
+            pool->beginChildrenChange();
+            open = true;
+            const QString depth = QString(QChar(0x21D3));
+            for (const char* stem : kStems) {
+                auto* leaf = new zel::config::MeasValue(pool, s + QLatin1String(stem));
+                leaf->setUiNameShortKey(s + QLatin1Char(' ') + QLatin1String(stem) + QLatin1Char(' ') + depth);
+                mMeasurements.append(leaf);
+            }
+            auto* loss = new zel::config::MaterialLossValue(pool, s + QStringLiteral("ML"));
+            loss->setUiNameShortKey(s + QStringLiteral(" Mat Loss"));
+            mMeasurements.append(loss);
+            open = false;
+            pool->endChildrenChange();
+        }
+        Transaction guard;
+        pool->sortChildrenByName();
+    } catch (const zel::param::ChildNotFoundException&) {
+        if (open)
+            pool->endChildrenChange();
+    } catch (const zel::Exception& e) {
+        if (open)
+            pool->endChildrenChange();
+        zel::logger::error(QStringLiteral("Can't create thickness measures for cursor: ") + e.message());
+    }
+}
+
+void YCartesianCursor::calculatePeaks(
+    const zel::datasource::SliceList& slices, const int& extractorType, const int& cumulatorType)
+{
+    YViewCursor::calculatePeaks(slices, extractorType, cumulatorType);
+    if (slices.slices.isEmpty() || !hasThicknessValues(mView->viewType()))
+        return;
+    try {
+        writeThickness(slices, cumulatorType);
+    } catch (const zel::param::ChildNotFoundException&) {
+    }
+}
+
+void YCartesianCursor::writeThickness(const zel::datasource::SliceList& slices, int cumulatorType)
+{
+    Transaction guard;
+    Cursor* cursor = sessionCursor();
+    if (!cursor->wasPositioned()->value().value())
+        return;
+    int index = 0;
+    if (cumulatorType == 1 || cumulatorType == 3)
+        index = (*cursor->points())[0]->scanFrame()->value().value() - mView->mScan.mFirstFrame;
+    else if (cumulatorType != 2)
+        return;
+    if (index < 0 || index >= slices.slices.size())
+        return;
+    const QString s = cursor->shortName()->value().value();
+    zel::param::ParamList* pool = file()->measurementsPool();
+    zel::config::MeasValue* values[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        values[i] = dynamic_cast<zel::config::MeasValue*>(pool->findChild(s + QLatin1String(kStems[i]), 0));
+        if (!values[i])
+            return;
+    }
+    auto* loss = dynamic_cast<zel::config::MaterialLossValue*>(pool->findChild(s + QStringLiteral("ML"), 0));
+    if (!loss)
+        return;
+
+    const double range = cursor->scan()->rangePath()->value().value();
+    const bool gateReferenced = mView->mScan.mThicknessReferenced;
+    const double origin = gateReferenced ? 0.0 : cursor->scan()->startPath()->value().value();
+    const zel::datasource::DepthStats t = slices.slices.at(index).depthStats();
+    // A window of no samples or a negative word gives no thickness; the
+    // value shown before stays.
+    const auto write = [&](zel::config::MeasValue* leaf, qint32 word, bool noData) {
+        if (t.beamSamples <= 0 || word < 0) {
+            leaf->setNoData(true);
+            return false;
+        }
+        leaf->setNoData(noData);
+        leaf->setValue(zel::datatype::Length(double(word) / t.beamSamples * range + origin));
+        return true;
+    };
+    write(values[0], t.minDepth, t.minDepth == 0 && t.missing);
+    write(values[1], t.maxDepth, t.maxDepth == 0 && t.missing);
+    write(values[2], t.meanDepth, t.meanDepth == 0 && t.missing);
+    values[3]->setNoData(t.missing);
+    loss->setNoData(t.missing);
+    if (t.missing)
+        return;
+    if (!write(values[3], t.windowLength, false)) {
+        loss->setNoData(true);
+        return;
+    }
+    const double current = range * (double(t.windowLength) / t.beamSamples) + origin;
+    const double part = mView->mScan.mPartThickness;
+    if (gateReferenced || part <= 0.0)
+        loss->setNoData(true);
+    else
+        loss->setValue(zel::datatype::Percent((part - current) / part * 100.0));
+}

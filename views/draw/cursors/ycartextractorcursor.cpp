@@ -1,0 +1,152 @@
+#include "views/draw/cursors/ycartextractorcursor.h"
+
+#include "views/class/yview.h"
+#include "views/draw/cursors/ysinglepositiondisplay.h"
+
+#include "config/scans/lscan.h"
+#include "config/scans/scan.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorlist.h"
+#include "session/cursors/cursorpos.h"
+#include "session/session.h"
+#include "ylib/appsetupvalues.h"
+#include "ylib/logger.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+using zel::param::Transaction;
+using zel::session::Cursor;
+using zel::session::CursorPos;
+
+YCartExtractorCursor::YCartExtractorCursor(int layoutId, YView* view, const zel::cursor::AxisPair& axes)
+    : YCartesianCursor(layoutId, view, axes, zel::enums::CursorType::CartesianExtractor)
+{
+    mOneLine = true;
+}
+
+YCartExtractorCursor::~YCartExtractorCursor() = default;
+
+void YCartExtractorCursor::createDefaultLinks()
+{
+    YViewCursor::createDefaultLinks();
+    try {
+        linkExtractors();
+    } catch (const zel::Exception& e) {
+        zel::logger::warnf("thread:\"%s\" - YCartExtractorCursor::createDefaultLinks(): Can't access "
+                           "zel::session::Cursor: %s",
+            zel::logger::threadName(), e.message().toLocal8Bit().constData());
+    }
+}
+
+void YCartExtractorCursor::linkExtractors()
+{
+    Transaction guard;
+    Cursor* self = sessionCursor();
+    Cursor* master = mView->masterCursor();
+    if (!master)
+        throw zel::param::ChildNotFoundException(QStringLiteral("master cursor"));
+    const QString owner = self->ownerView()->value().value();
+    const QString masterOwner = master->ownerView()->value().value();
+    const QList<zel::param::Param*> cursors = mView->session()->cursors()->children();
+    CursorPos* mine = (*self->points())[0];
+    const zel::cursor::AxisPair& axes = self->axes();
+    if (owner != masterOwner) {
+        const zel::cursor::Axis along[] = {zel::cursor::Axis(zel::enums::Axis::ScanEncoder),
+            zel::cursor::Axis(zel::enums::Axis::IndexEncoder), zel::cursor::Axis(zel::enums::Axis::Z),
+            axes.horizontal, axes.vertical};
+        for (zel::param::Param* child : cursors) {
+            auto* other = dynamic_cast<Cursor*>(child);
+            if (!other || other->cursorType()->value().toInt() != zel::enums::CursorType::CartesianExtractor
+                || other->ownerView()->value().value() != masterOwner || other->objectName() == mName
+                || other->points()->count() < 1)
+                continue;
+            CursorPos* theirs = (*other->points())[0];
+            for (const zel::cursor::Axis& axis : along)
+                axis.link(*mine, *theirs);
+        }
+    }
+    const int type = mView->viewType();
+    zel::config::Scan* scan = self->scan();
+    if ((type == 0 || type == 9) && scan->classType() == 1
+        && std::fabs(static_cast<zel::config::LScan*>(scan)->angle()->value().value()) <= 1e-12) {
+        for (zel::param::Param* child : cursors) {
+            auto* other = dynamic_cast<Cursor*>(child);
+            if (!other || other->cursorType()->value().toInt() != zel::enums::CursorType::Angular
+                || other->ownerView()->value().value() != owner || other->points()->count() < 1)
+                continue;
+            zel::cursor::Axis(zel::enums::Axis::X).link(*mine, *(*other->points())[0]);
+            break;
+        }
+    }
+}
+
+void YCartExtractorCursor::draw(QPainter* painter)
+{
+    painter->save();
+    const AppSetupValues::CursorSetup& setup = AppSetupValues::instance().cursorSetup;
+    mTargetHalfSize = int(setup.targetPixelSize);
+    bool current = false;
+    try {
+        updateColor();
+        Transaction guard(true);
+        current = sessionCursor()->isCurrent()->value().value();
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("Failed in YCartExtractorCursor::draw  : ") + e.message());
+    } catch (const std::exception& e) {
+        zel::logger::error(
+            QStringLiteral("Failed in YCartExtractorCursor::draw  : ") + QString::fromLocal8Bit(e.what()));
+    }
+    const int width = int(setup.lineWidth);
+    const int x = mPixelPos[0];
+    const int y = mPixelPos[1];
+    const int bw = bufferWidth();
+    const int bh = bufferHeight();
+    painter->setBrush(Qt::NoBrush);
+    if (current) {
+        painter->setPen(QPen(QColor(mColor), width, Qt::SolidLine));
+    } else {
+        painter->setPen(QPen(QColor(0xAA, 0xAA, 0xAA), width, Qt::SolidLine));
+        painter->setCompositionMode(QPainter::CompositionMode_Difference);
+    }
+    const QLine sides[] = {QLine(x - 1, 0, x - 1, bh), QLine(x + 1, 0, x + 1, bh), QLine(0, y + 1, bw, y + 1),
+        QLine(0, y - 1, bw, y - 1)};
+    painter->drawLines(sides, 4);
+    painter->setPen(QPen(QColor(0x22, 0x22, 0x22), width, Qt::SolidLine));
+    painter->setCompositionMode(QPainter::CompositionMode_Difference);
+    const QLine centre[] = {QLine(x, 0, x, bh), QLine(0, y, bw, y)};
+    painter->drawLines(centre, 2);
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (mIsCurrent && setup.autoShowCurPos) {
+        for (int slot : {0, 1}) {
+            if (mPosDisplays[slot])
+                mPosDisplays[slot]->Draw(painter);
+        }
+    }
+    if (mPosDisplays[2])
+        mPosDisplays[2]->Draw(painter);
+    painter->restore();
+}
+
+void YCartExtractorCursor::updateGeometry()
+{
+    try {
+        Transaction guard;
+        Cursor* cursor = sessionCursor();
+        if (cursor->wasPositioned()->value().value())
+            return;
+        CursorPos* p = (*cursor->points())[0];
+        const auto isEncoder = [](const zel::cursor::Axis& axis) {
+            return axis.kind() == zel::enums::Axis::ScanEncoder || axis.kind() == zel::enums::Axis::IndexEncoder;
+        };
+        const zel::cursor::AxisPair& axes = cursor->axes();
+        if (!isEncoder(axes.vertical))
+            axes.vertical.setValue(*p, verticalValueAt(0.5));
+        if (!isEncoder(axes.horizontal))
+            axes.horizontal.setValue(*p, horizontalValueAt(0.5));
+    } catch (const zel::param::ChildNotFoundException&) {
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "views/draw/cursors/yfreehandcursor.h"
+
+struct ViewDataPoint;
+
+// The gate of an A-scan: a bar between a start and an end along the sound
+// path at a threshold level. It finds the peak and the first flank of the
+// samples inside it, optionally follows the peak and adapts its level, and
+// publishes its measurements; the interface-trigger gate derives from it.
+class Q_DECL_EXPORT YGateCursor : public YFreeHandCursor
+{
+    Q_OBJECT
+
+public:
+    // The manager passes Gate (5); the interface gate passes IFT Gate (15).
+    YGateCursor(int layoutId, YView* view, const zel::cursor::AxisPair& axes,
+        zel::enums::CursorType::E cursorType = zel::enums::CursorType::Gate);
+    ~YGateCursor() override;
+
+    // The end keeps the start's threshold level.
+    void createDefaultLinks() override;
+    void draw(QPainter* painter) override;
+    // The first placement: by the number of gates of the view before it.
+    void updateGeometry() override;
+    void setPosFromData() override;
+    // Extractor type 1 only (the A-scan's beam).
+    void calculatePeaks(
+        const zel::datasource::SliceList& slices, const int& extractorType, const int& cumulatorType) override;
+    void stepForward(bool forward) override;
+    void Maximize(int x, int y) override;
+    void Minimize() override;
+    void rebuildPosWidgets() override;
+
+    QLine mirrorLine() const { return QLine(mMirrorLine[0].x, mMirrorLine[0].y, mMirrorLine[1].x, mMirrorLine[1].y); }
+
+public slots:
+    void rebuildMeasurementList() override;
+
+protected:
+    struct SamplePoint
+    {
+        int sample = 0;
+        int amplitude = 0;
+        int x = 0;
+        int y = 0;
+    };
+    // The pixel of a sample point; without the interface shift for the
+    // interface gate.
+    void samplePointToPixel(SamplePoint& point);
+
+    // Start and end of the threshold mirrored below zero.
+    SamplePoint mMirrorLine[2];
+
+private:
+    void addOwnMeasurements();
+};

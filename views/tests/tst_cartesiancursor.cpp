@@ -1,0 +1,275 @@
+// The cartesian cursor and its thickness leaves, the cartesian extraction
+// cursor and the frame extractor, on FakeView.
+#include "views/tests/cursorkindsfixture.h"
+
+#include "views/draw/cursors/ycartesiancursor.h"
+#include "views/draw/cursors/ycartextractorcursor.h"
+#include "views/draw/cursors/yframeextractor.h"
+
+#include "config/inspection/encoder.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderstart.h"
+#include "config/inspection/encoderstop.h"
+#include "config/inspection/materiallossvalue.h"
+#include "config/inspection/measvalue.h"
+#include "datasource/slice/slice.h"
+
+#include <cmath>
+
+using namespace cursortest;
+
+namespace {
+const YViewCursor::HotZone* zoneAt(const QList<YViewCursor::HotZone>& zones, QPoint p)
+{
+    const YViewCursor::HotZone* best = nullptr;
+    for (const YViewCursor::HotZone& z : zones) {
+        if (z.polygon.containsPoint(p, Qt::OddEvenFill) && (!best || z.grabMode > best->grabMode))
+            best = &z;
+    }
+    return best;
+}
+
+datasource::SliceList thicknessSlice(qint32 minimum, qint32 maximum, qint32 mean, qint32 current, qint32 count,
+    bool missing)
+{
+    datasource::Slice slice(4, 0, 0);
+    datasource::DepthStats stats;
+    stats.minDepth = minimum;
+    stats.maxDepth = maximum;
+    stats.meanDepth = mean;
+    stats.windowLength = current;
+    stats.beamSamples = count;
+    stats.missing = missing;
+    slice.setDepthStats(stats);
+    datasource::SliceList list;
+    list.slices.append(slice);
+    return list;
+}
+} // namespace
+
+class CartesianCursorTest : public CursorKindsFixture
+{
+protected:
+    template <class C> C* cursorNamed(FakeView* view, const QString& name)
+    {
+        return dynamic_cast<C*>(view->cursorManager().cursorAt(view->cursorManager().indexOfCursor(name)));
+    }
+    double leafValue(const QString& name) const
+    {
+        Transaction guard(true);
+        auto* leaf = dynamic_cast<param::Leaf*>(mFile->measurementsPool()->findChild(name, 0));
+        return leaf ? leaf->variantValue().toDouble() : std::nan("");
+    }
+    bool noData(const QString& name) const
+    {
+        Transaction guard(true);
+        param::Param* p = mFile->measurementsPool()->findChild(name, 0);
+        if (auto* m = dynamic_cast<config::MeasValue*>(p))
+            return m->noData();
+        if (auto* m = dynamic_cast<config::MaterialLossValue*>(p))
+            return m->noData();
+        ADD_FAILURE() << "no leaf " << name.toStdString();
+        return false;
+    }
+};
+
+TEST_F(CartesianCursorTest, ThicknessLeavesOnlyOnThicknessBScans)
+{
+    struct Case
+    {
+        int type;
+        bool leaves;
+    };
+    const Case cases[] = {{4, true}, {5, true}, {6, false}, {2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        FakeView* view = makeView(c.type);
+        const QString name = view->cursorManager().addCartesianCursor(-1);
+        ASSERT_FALSE(name.isEmpty());
+        const QString s = [&] {
+            Transaction guard(true);
+            return view->cursorManager().cursorAt(0)->sessionCursor()->shortName()->value().value();
+        }();
+        const QStringList names = namesStartingWith(s);
+        for (const char* stem : {"Min", "Max", "Avg", "Cur", "ML"})
+            EXPECT_EQ(names.contains(s + QLatin1String(stem)), c.leaves) << stem;
+        if (c.leaves) {
+            EXPECT_EQ(poolDisplay(s + QStringLiteral("Min")), s + QStringLiteral(" Min ") + QChar(0x21D3));
+            EXPECT_EQ(poolDisplay(s + QStringLiteral("ML")), s + QStringLiteral(" Mat Loss"));
+        }
+        view->cursorManager().deleteAllCursors();
+        EXPECT_TRUE(namesStartingWith(s).isEmpty());
+    }
+}
+
+TEST_F(CartesianCursorTest, ThicknessValuesAndTheirFaults)
+{
+    FakeView* view = makeView(4);
+    view->setStepTypes(2, 2);
+    const QString name = view->cursorManager().addCartesianCursor(-1);
+    YViewCursor* c = view->cursorManager().cursorAt(view->cursorManager().indexOfCursor(name));
+    ASSERT_TRUE(c);
+    place(view, c, 20.0, 30.0);
+    const QString s = [&] {
+        Transaction guard(true);
+        return c->sessionCursor()->shortName()->value().value();
+    }();
+    // Sound path 10 + 40 x word / count; a part 30 mm thick.
+    view->mScan.mPartThickness = 30.0;
+    struct Case
+    {
+        const char* what;
+        qint32 words[5]; // min, max, mean, current, count
+        bool missing;
+        double min, cur, loss; // NaN: kept from the case before
+        bool minNoData, curNoData, lossNoData;
+    };
+    const double kept = std::nan("");
+    const Case cases[] = {
+        {"plain", {25, 50, 40, 25, 100}, false, 20.0, 20.0, 100.0 / 3.0, false, false, false},
+        {"C = P", {25, 50, 40, 50, 100}, false, 20.0, 30.0, 0.0, false, false, false},
+        {"C > P", {25, 50, 40, 75, 100}, false, 20.0, 40.0, -100.0 / 3.0, false, false, false},
+        {"no samples", {25, 50, 40, 75, 0}, false, kept, kept, kept, true, true, true},
+        {"negative words", {-1, 50, 40, -5, 100}, false, kept, kept, kept, true, true, true},
+        {"no data", {0, 0, 0, 0, 0}, true, kept, kept, kept, true, true, true},
+        {"minimum with no data", {10, 0, 0, 0, 100}, true, 14.0, kept, kept, false, true, true},
+    };
+    double lastMin = 0.0;
+    double lastCur = 0.0;
+    double lastLoss = 0.0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        view->feed(thicknessSlice(k.words[0], k.words[1], k.words[2], k.words[3], k.words[4], k.missing));
+        const double expectMin = std::isnan(k.min) ? lastMin : k.min;
+        const double expectCur = std::isnan(k.cur) ? lastCur : k.cur;
+        const double expectLoss = std::isnan(k.loss) ? lastLoss : k.loss;
+        EXPECT_NEAR(leafValue(s + QStringLiteral("Min")), expectMin, 1e-9);
+        EXPECT_NEAR(leafValue(s + QStringLiteral("Cur")), expectCur, 1e-9);
+        EXPECT_NEAR(leafValue(s + QStringLiteral("ML")), expectLoss, 1e-9);
+        EXPECT_EQ(noData(s + QStringLiteral("Min")), k.minNoData);
+        EXPECT_EQ(noData(s + QStringLiteral("Cur")), k.curNoData);
+        EXPECT_EQ(noData(s + QStringLiteral("ML")), k.lossNoData);
+        lastMin = expectMin;
+        lastCur = expectCur;
+        lastLoss = expectLoss;
+    }
+    // A part of no thickness gives no loss; a gate reference neither, and
+    // measures from 0.
+    view->mScan.mPartThickness = 0.0;
+    view->feed(thicknessSlice(25, 50, 40, 25, 100, false));
+    EXPECT_TRUE(noData(s + QStringLiteral("ML")));
+    view->mScan.mPartThickness = 30.0;
+    view->mScan.mThicknessReferenced = true;
+    view->feed(thicknessSlice(25, 50, 40, 25, 100, false));
+    EXPECT_TRUE(noData(s + QStringLiteral("ML")));
+    EXPECT_NEAR(leafValue(s + QStringLiteral("Cur")), 10.0, 1e-9);
+}
+
+TEST_F(CartesianCursorTest, ZonesAndPlacement)
+{
+    FakeView* view = makeView();
+    YCartesianCursor* c = cursorNamed<YCartesianCursor>(view, view->cursorManager().addCartesianCursor(-1));
+    ASSERT_TRUE(c);
+    view->cursorManager().refreshCursors();
+    EXPECT_DOUBLE_EQ(value(view, c, true), 30.0);
+    EXPECT_DOUBLE_EQ(value(view, c, false), 30.0);
+    EXPECT_EQ(c->pixelPos(), QPoint(200, 150));
+    const QList<YViewCursor::HotZone> zones = c->hotZones();
+    ASSERT_EQ(zones.size(), 3);
+    // The square beats both bands, the vertical band the horizontal one.
+    EXPECT_EQ(zoneAt(zones, QPoint(202, 152))->grabMode, 11);
+    EXPECT_EQ(zoneAt(zones, QPoint(202, 10))->grabMode, 6);
+    EXPECT_EQ(zoneAt(zones, QPoint(10, 152))->grabMode, 5);
+    EXPECT_EQ(zones[1].polygon.boundingRect(), QRect(QPoint(197, 0), QPoint(203, 299)));
+}
+
+TEST_F(CartesianCursorTest, ExtractorOnAnalysedDataOnlyPlacesAndDraws)
+{
+    ASSERT_TRUE(setConfigState(0, true));
+    // The master cursor's view holds two extraction cursors.
+    FakeView* master = makeView(VT::NonCorrectedSScan, AK::MetalPath, AK::FocalLaw);
+    const QString a = master->cursorManager().addCartExtractorCursor(-1);
+    ASSERT_FALSE(a.isEmpty());
+    // At most one per view.
+    EXPECT_TRUE(master->cursorManager().addCartExtractorCursor(-1).isEmpty());
+    // Only on analysed data.
+    ASSERT_TRUE(setConfigState(0, false));
+    FakeView* live = makeView();
+    EXPECT_TRUE(live->cursorManager().addCartExtractorCursor(-1).isEmpty());
+    ASSERT_TRUE(setConfigState(0, true));
+    FakeView* view = makeView();
+    auto* mine = cursorNamed<YCartExtractorCursor>(view, view->cursorManager().addCartExtractorCursor(-1));
+    ASSERT_TRUE(mine);
+    EXPECT_TRUE(mine->isOneLine());
+
+    // Not current: grey side lines in Difference mode, dark centre lines.
+    place(view, mine, 30.0, 30.0);
+    mine->setPosFromData();
+    {
+        Transaction guard;
+        mine->sessionCursor()->isCurrent()->setValue(BaseType<bool>(false));
+    }
+    const QImage image = view->drawnCursors(Qt::white);
+    // White minus #AAAAAA and minus #222222.
+    EXPECT_EQ(rgbAt(image, 199, 20), 0x555555u);
+    EXPECT_EQ(rgbAt(image, 200, 20), 0xDDDDDDu);
+    EXPECT_EQ(rgbAt(image, 190, 20), 0xFFFFFFu);
+
+    // Encoder axes are never placed.
+    FakeView* encoded = makeView(VT::NonCorrectedSScan, AK::ScanEncoder, AK::IndexEncoder);
+    YCartExtractorCursor* e = cursorNamed<YCartExtractorCursor>(encoded, encoded->cursorManager().addCartExtractorCursor(-1));
+    ASSERT_TRUE(e);
+    const double before = value(encoded, e, true);
+    e->updateGeometry();
+    EXPECT_DOUBLE_EQ(value(encoded, e, true), before);
+    {
+        Transaction guard(true);
+        EXPECT_FALSE(e->sessionCursor()->wasPositioned()->value().value());
+    }
+}
+
+TEST_F(CartesianCursorTest, FrameExtractorFollowsTheScanEncoderAxis)
+{
+    {
+        Transaction guard;
+        config::EncodersConfig::Encoder* axis = mFile->config()->encoders()->scanAxis();
+        axis->start()->setValue(datatype::Position(0.0));
+    }
+    struct Case
+    {
+        int horizontal;
+        int vertical;
+        int zone; // 0 none
+    };
+    const Case cases[] = {
+        {AK::ScanEncoder, AK::FocalLaw, 6}, {AK::MetalPath, AK::ScanEncoder, 5}, {AK::ScanEncoder, AK::ScanEncoder, 6},
+        {AK::MetalPath, AK::FocalLaw, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        FakeView* view = makeView(VT::NonCorrectedSScan, c.horizontal, c.vertical);
+        view->setRanges(0.0f, 100.0f, 0.0f, 60.0f);
+        const QString name = view->cursorManager().addFrameExtractorCursor(-1);
+        auto* f = dynamic_cast<YFrameExtractor*>(view->cursorManager().cursorAt(view->cursorManager().indexOfCursor(name)));
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->measurementCount(), 0);
+        f->rebuildMeasurementList();
+        f->rebuildMeasurementList();
+        EXPECT_EQ(f->measurementCount(), 0);
+        view->cursorManager().refreshCursors();
+        {
+            // The middle of the scan axis's encoder range.
+            Transaction guard(true);
+            config::EncodersConfig::Encoder* axis = mFile->config()->encoders()->scanAxis();
+            const double middle = 0.5 * (axis->start()->value().value() + axis->stop()->value().value());
+            EXPECT_NEAR((*f->sessionCursor()->points())[0]->scanEncoder()->value().value(), middle, 1e-6);
+        }
+        const QList<YViewCursor::HotZone> zones = f->hotZones();
+        if (c.zone == 0) {
+            EXPECT_TRUE(zones.isEmpty());
+        } else {
+            ASSERT_EQ(zones.size(), 1);
+            EXPECT_EQ(zones[0].grabMode, c.zone);
+        }
+        view->cursorManager().deleteAllCursors();
+    }
+}

@@ -1,0 +1,359 @@
+// The gate on a FakeAScan: first placement, the peak and flank search with
+// follow-peak and the reference amplitude, drawing and its measurements.
+#include "views/tests/cursorkindsfixture.h"
+
+#include "views/draw/cursors/curveamplitudereference.h"
+#include "views/draw/cursors/ygatecursor.h"
+
+#include "config/scans/scan_dgs.h"
+#include "config/scans/scan_gain.h"
+#include "config/scans/scan_ift.h"
+#include "config/scans/scanlist.h"
+#include "datasource/slice/slice.h"
+
+using namespace cursortest;
+
+namespace {
+
+// A DAC cursor as the gate sees it: a fixed amplitude against its curve.
+class FakeDacCursor : public TestCursor, public CurveAmplitudeReference
+{
+public:
+    explicit FakeDacCursor(YView* view)
+        : TestCursor(view, CT::DACCursor, 0, QStringLiteral("Gate"))
+    {
+    }
+    double amplitudeInCurvePercent(const datasource::Slice&, int index, int offset) override
+    {
+        lastIndex = index;
+        lastOffset = offset;
+        return 42.0;
+    }
+    int lastIndex = -1;
+    int lastOffset = -1;
+};
+
+} // namespace
+
+class GateCursorTest : public CursorKindsFixture
+{
+protected:
+    // Analysed data: every result is published at once.
+    void SetUp() override
+    {
+        CursorKindsFixture::SetUp();
+        ASSERT_TRUE(setConfigState(0, true));
+    }
+    YGateCursor* addGate(YView* view)
+    {
+        const QString name = view->cursorManager().addGateCursor(-1);
+        return dynamic_cast<YGateCursor*>(view->cursorManager().cursorAt(view->cursorManager().indexOfCursor(name)));
+    }
+    static session::Gate* gateOf(YViewCursor* c) { return static_cast<session::Gate*>(sessionCursorOf(c)); }
+    // Start and end sample and the level of a gate.
+    static void setGate(YViewCursor* c, int first, int last, double level)
+    {
+        Transaction guard;
+        session::Cursor* s = c->sessionCursor();
+        (*s->points())[0]->sample()->setValue(datatype::IntegerIndex(first));
+        (*s->points())[1]->sample()->setValue(datatype::IntegerIndex(last));
+        (*s->points())[0]->amplitude()->setValue(datatype::Amplitude(level));
+        s->wasPositioned()->setValue(BaseType<bool>(true));
+    }
+    static int sampleOf(YViewCursor* c, int i)
+    {
+        Transaction guard(true);
+        return (*c->sessionCursor()->points())[i]->sample()->value().value();
+    }
+    static void setFollow(YViewCursor* c, bool follow, bool adapt = false)
+    {
+        Transaction guard;
+        gateOf(c)->followPeak()->setValue(BaseType<bool>(follow));
+        gateOf(c)->adaptFollowPeak()->setValue(BaseType<bool>(adapt));
+        QString reason;
+        EXPECT_TRUE(Transaction::Validate(reason)) << reason.toStdString();
+    }
+    static bool rawFound(YViewCursor* c)
+    {
+        Transaction guard(true);
+        return gateOf(c)->rawPeakFound()->value().value();
+    }
+    void setScan(double refAmplitude, bool ift = false)
+    {
+        Transaction guard;
+        config::Scan* s = mFile->config()->scans()->at(0);
+        s->refAmplitude()->setValue(datatype::Amplitude(refAmplitude));
+        s->iftActive()->setValue(BaseType<bool>(ift));
+    }
+};
+
+TEST_F(GateCursorTest, FirstPlacementByTheGatesBeforeIt)
+{
+    struct Case
+    {
+        bool ift;
+        int index; // of the gate on the view, from 0
+        double start;
+        double end;
+        double level;
+    };
+    const Case cases[] = {
+        {false, 0, 25, 45, 25}, {false, 1, 50, 70, 25}, {false, 2, 75, 95, 25}, {false, 3, 25, 45, 35},
+        {false, 18, 25, 45, 80}, {false, 20, 75, 95, 80}, {true, 0, 0, 20, 25}, {true, 3, 0, 20, 30},
+        {true, 6, 0, 20, 35},
+    };
+    for (bool ift : {false, true}) {
+        FakeAScan* view = makeAScan(0.0, 100.0);
+        setScan(80.0, ift);
+        std::vector<std::unique_ptr<YGateCursor>> gates;
+        for (int i = 0; i <= 20; ++i) {
+            gates.push_back(std::make_unique<YGateCursor>(-1, view, view->cursorManager().axisPair()));
+            gates.back()->createDefaultLinks();
+            gates.back()->updateGeometry();
+        }
+        for (const Case& c : cases) {
+            if (c.ift != ift)
+                continue;
+            SCOPED_TRACE(testing::Message() << "ift " << ift << " gate " << c.index);
+            YGateCursor* g = gates[size_t(c.index)].get();
+            Transaction guard(true);
+            session::Cursor* s = g->sessionCursor();
+            EXPECT_DOUBLE_EQ((*s->points())[0]->metalPath()->value().value(), c.start);
+            // The end lands on a sample.
+            EXPECT_NEAR((*s->points())[1]->metalPath()->value().value(), c.end, 0.05);
+            EXPECT_DOUBLE_EQ((*s->points())[0]->amplitude()->value().value(), c.level);
+            EXPECT_DOUBLE_EQ((*s->points())[1]->amplitude()->value().value(), c.level);
+            EXPECT_TRUE(s->wasPositioned()->value().value());
+        }
+        gates.clear();
+    }
+}
+
+TEST_F(GateCursorTest, SearchesFollowsAndReportsTheReferenceAmplitude)
+{
+    FakeAScan* view = makeAScan(0.0, 100.0);
+    setScan(80.0);
+    YGateCursor* g = addGate(view);
+    ASSERT_TRUE(g);
+    const int buckets = view->buckets();
+    ASSERT_GT(buckets, 100);
+
+    // A peak inside the window: found at its sample, with the flank.
+    setGate(g, 30, 70, 25.0);
+    view->feed(sliceWith(buckets, 50, percent(60.0)));
+    EXPECT_TRUE(rawFound(g));
+    {
+        Transaction guard(true);
+        EXPECT_EQ(gateOf(g)->rawPeak()->sample()->value().value(), 50);
+        EXPECT_NEAR(gateOf(g)->rawPeak()->amplitude()->value().value(), 60.0, 0.01);
+        EXPECT_EQ(gateOf(g)->rawFlank()->sample()->value().value(), 50);
+        // trunc16(v / 80) x 200 / 32752 x 100, without gain offset.
+        const double v = percent(60.0);
+        EXPECT_NEAR(gateOf(g)->rawPeak()->refAmplitude()->value().value(),
+            std::trunc(v / 80.0) * 200.0 / 32752 * 100.0, 1e-9);
+    }
+
+    // Follow-peak with a peak outside the window and no peak held: the whole
+    // A-scan is searched and the gate re-centred, its start held at 0.
+    setGate(g, 30, 70, 25.0);
+    view->feed(sliceWith(buckets, 100, 0));
+    EXPECT_FALSE(rawFound(g));
+    setFollow(g, true);
+    view->feed(sliceWith(buckets, 10, percent(60.0)));
+    EXPECT_TRUE(rawFound(g));
+    EXPECT_EQ(sampleOf(g, 0), 0);
+    EXPECT_EQ(sampleOf(g, 1), 40);
+    // Near the end: start + width = buckets - 1.
+    setGate(g, 30, 70, 25.0);
+    view->feed(sliceWith(buckets, 100, 0));
+    setFollow(g, true);
+    view->feed(sliceWith(buckets, buckets - 3, percent(60.0)));
+    EXPECT_EQ(sampleOf(g, 0), buckets - 1 - 40);
+    EXPECT_EQ(sampleOf(g, 1), buckets - 1);
+
+    // No echo anywhere: not found, and the gate stays (no peak at sample 0).
+    setGate(g, 30, 70, 25.0);
+    view->feed(sliceWith(buckets, 100, 0));
+    setFollow(g, true);
+    view->feed(sliceWith(buckets, 0, percent(10.0)));
+    EXPECT_FALSE(rawFound(g));
+    EXPECT_EQ(sampleOf(g, 0), 30);
+
+    // Adapt: the level moves half-way to the peak.
+    setGate(g, 30, 70, 20.0);
+    view->feed(sliceWith(buckets, 100, 0));
+    setFollow(g, true, true);
+    view->feed(sliceWith(buckets, 50, percent(60.0)));
+    {
+        Transaction guard(true);
+        EXPECT_NEAR((*gateOf(g)->points())[0]->amplitude()->value().value(), 40.0, 0.01);
+    }
+}
+
+TEST_F(GateCursorTest, ReferenceAmplitudeFromTheCurveCursorAndNeverFromBeyondTheSlice)
+{
+    FakeAScan* view = makeAScan(0.0, 100.0);
+    setScan(0.0);
+    YGateCursor* g = addGate(view);
+    ASSERT_TRUE(g);
+    const int buckets = view->buckets();
+    setGate(g, 30, 70, 25.0);
+    const auto reference = [&] {
+        Transaction guard(true);
+        return gateOf(g)->rawPeak()->refAmplitude()->value().value();
+    };
+    // A "refAmplitude" of 0 gives 0, not a division by zero.
+    view->feed(sliceWith(buckets, 50, percent(60.0)));
+    EXPECT_TRUE(rawFound(g));
+    EXPECT_DOUBLE_EQ(reference(), 0.0);
+
+    // The DAC cursor decides, also without an echo.
+    auto* dac = new FakeDacCursor(view);
+    ASSERT_FALSE(view->cursorManager().initCursor(dac).isEmpty());
+    view->setShift(3);
+    view->feed(sliceWith(buckets, 50, percent(60.0)));
+    EXPECT_DOUBLE_EQ(reference(), 42.0);
+    EXPECT_EQ(dac->lastIndex, 47);
+    EXPECT_EQ(dac->lastOffset, 3);
+    view->feed(sliceWith(buckets, 0, 0));
+    EXPECT_FALSE(rawFound(g));
+    EXPECT_EQ(dac->lastIndex, 0);
+}
+
+TEST_F(GateCursorTest, DrawsTicksTheMirroredBarOnRfDataAndTheDiamond)
+{
+    FakeAScan* view = makeAScan(0.0, 100.0);
+    setScan(80.0);
+    YGateCursor* g = addGate(view);
+    ASSERT_TRUE(g);
+    const int buckets = view->buckets();
+    g->setCurrent(false);
+    // Sound path 25 to 75 mm at 50 %: pixels x 100 to 300, y 75.
+    setGate(g, buckets / 4, 3 * buckets / 4, 50.0);
+    g->setPosFromData();
+    const QLine line = g->pixelLine();
+    ASSERT_EQ(line.y1(), 75);
+    const QRgb yellow = 0xFFF000;
+    const int x1 = line.x1();
+    const int x2 = line.x2();
+    struct Case
+    {
+        int orientation;
+        QPoint on;
+        QPoint off;
+    };
+    // Orientations 0 and 1 put vertical ticks at the ends, 2 and 3 horizontal ones.
+    const Case ticks[] = {{0, {x1, 70}, {x1 - 5, 75}}, {2, {x1 - 5, 75}, {x1, 70}}};
+    for (const Case& c : ticks) {
+        SCOPED_TRACE(c.orientation);
+        view->setOrientationValue(c.orientation);
+        const QImage image = view->drawnCursors();
+        EXPECT_EQ(rgbAt(image, (x1 + x2) / 2, 75), yellow);
+        EXPECT_EQ(rgbAt(image, c.on.x(), c.on.y()), yellow);
+        EXPECT_NE(rgbAt(image, c.off.x(), c.off.y()), yellow);
+    }
+    view->setOrientationValue(0);
+
+    // The mirrored bar at -50 % (y 225): absolute-triggered on RF data only.
+    {
+        Transaction guard;
+        gateOf(g)->isAbsoluteTriggered()->setValue(BaseType<bool>(true));
+    }
+    g->setPosFromData();
+    EXPECT_EQ(g->mirrorLine().y1(), 225);
+    view->setRectification(0);
+    EXPECT_NE(rgbAt(view->drawnCursors(), (x1 + x2) / 2, 225), 0xFFFFFFu);
+    view->setRectification(1);
+    EXPECT_EQ(rgbAt(view->drawnCursors(), (x1 + x2) / 2, 225), 0xFFFFFFu);
+    {
+        Transaction guard;
+        gateOf(g)->isAbsoluteTriggered()->setValue(BaseType<bool>(false));
+    }
+    view->setRectification(0);
+    EXPECT_EQ(rgbAt(view->drawnCursors(), (x1 + x2) / 2, 225), 0xFFFFFFu);
+
+    // The diamond on the raw peak (80 % at sample b/2) or on the flank
+    // (first at 50 %, at sample b/4 + 2) by "triggeredBy".
+    datasource::SliceList list = sliceWith(buckets, buckets / 2, percent(80.0));
+    list.slices[0].setSample(quint32(buckets / 4 + 2), percent(55.0));
+    view->feed(list);
+    ASSERT_TRUE(rawFound(g));
+    const auto pixelOf = [&](bool flank) {
+        Transaction guard(true);
+        int x = 0;
+        int y = 0;
+        g->pixelPosition(flank ? gateOf(g)->rawFlank() : gateOf(g)->rawPeak(), x, y);
+        return QPoint(x, y);
+    };
+    for (int by : {0, 1}) {
+        SCOPED_TRACE(by);
+        {
+            Transaction guard;
+            gateOf(g)->triggeredBy()->setValue(enums::GateTriggerReferenceType::Value(
+                enums::GateTriggerReferenceType::E(by)));
+        }
+        const QPoint mine = pixelOf(by == 1);
+        const QPoint other = pixelOf(by == 0);
+        const QImage image = view->drawnCursors();
+        EXPECT_EQ(rgbAt(image, mine.x() + 1, mine.y() - 1), yellow);
+        EXPECT_NE(rgbAt(image, other.x() + 1, other.y() - 1), yellow);
+    }
+}
+
+TEST_F(GateCursorTest, PublishesItsMeasurementsByName)
+{
+    FakeAScan* view = makeAScan(0.0, 100.0);
+    YGateCursor* g = addGate(view);
+    ASSERT_TRUE(g);
+    const QString down = QString(QChar(0x21D3));
+    const QString trueDown = down + QLatin1Char(' ') + QChar(0x22BB);
+    const QString path = QString(QChar(0x21D8));
+    const QString surface = QString(QChar(0x21D2));
+    struct Row
+    {
+        const char* stem;
+        QString text;
+    };
+    const Row rows[] = {
+        {"flankDepthNonCorr", " / " + down},
+        {"flankDepthCorr", " / " + trueDown},
+        {"flankMP", " / " + path},
+        {"flankSurface", " / " + surface},
+        {"gateThreshold", " Threshold"},
+        {"startDepthNonCorr", " " + down + " Start"},
+        {"startDepthCorr", " " + trueDown + " Start"},
+        {"startMP", " " + path + " Start"},
+        {"startSurface", " " + surface + " Start"},
+        {"stopDepthNonCorr", " " + down + " Stop"},
+        {"stopDepthCorr", " " + trueDown + " Stop"},
+        {"stopMP", " " + path + " Stop"},
+        {"stopSurface", " " + surface + " Stop"},
+        {"length", " " + path + " Length"},
+        {"awsA", " ^ AWS-A"},
+        {"awsB", " ^ AWS-B"},
+        {"awsC", " ^ AWS-C"},
+        {"awsD", " ^ AWS-D"},
+    };
+    const QStringList names = namesStartingWith(QStringLiteral("G1"));
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.stem);
+        const QString name = QStringLiteral("G1") + QLatin1String(r.stem);
+        EXPECT_TRUE(names.contains(name));
+        EXPECT_EQ(poolDisplay(name), QStringLiteral("G1") + r.text);
+    }
+    // The base list stays, and the pool is sorted.
+    EXPECT_TRUE(names.contains(QStringLiteral("G1peakAmp")));
+    QStringList sorted = poolNames();
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(poolNames(), sorted);
+    // No "-X" without a UT configuration, no ERS without DGS.
+    EXPECT_FALSE(names.contains(QStringLiteral("G1startSurface-X")));
+    EXPECT_FALSE(names.contains(QStringLiteral("G1peakErs")));
+    {
+        Transaction guard;
+        mFile->config()->scans()->at(0)->dgsActive()->setValue(BaseType<bool>(true));
+    }
+    g->rebuildMeasurementList();
+    EXPECT_EQ(poolDisplay(QStringLiteral("G1peakErs")), QStringLiteral("G1 ^ ERS"));
+    EXPECT_EQ(namesStartingWith(QStringLiteral("G1")).size(), names.size() + 1);
+}
