@@ -13,10 +13,14 @@
 #include "views/draw/cursors/yviewcursor.h"
 
 #include "config/config.h"
+#include "config/geometry/probelist.h"
+#include "config/geometry/probemono.h"
+#include "config/inspection/filemeasurementspool.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanlist.h"
 #include "layout/items/layoutitemfactory.h"
+#include "paramsys/leafrtinput.h"
 #include "paramsys/paramdoc.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
@@ -715,6 +719,72 @@ TEST_F(ViewFrameTest, TagsFollowTheGateTriggerAndTheViewTagOption)
     frame->SlotViewTagOptionChanged();
     EXPECT_FALSE(frame->infoBar()->isVisible());
     EXPECT_TRUE(tagLabels(frame).contains(QStringLiteral("G1/")));
+}
+
+TEST_F(ViewFrameTest, TagGroupsByViewKindCursorAndScan)
+{
+    config::File* file = dataFile(QStringLiteral("groups"), 2);
+    {
+        Transaction guard;
+        auto* probes = file->config()->probes();
+        probes->addNamedChild(QStringLiteral("tx"), config::ProbeMono::staticClassName());
+        probes->addNamedChild(QStringLiteral("rx"), config::ProbeMono::staticClassName());
+        file->config()->scans()->addNamedChild(QStringLiteral("lin"), QStringLiteral("config::LScan"));
+        auto* tofd = static_cast<config::Scan*>(
+            file->config()->scans()->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
+        tofd->probeNameTx()->setValue(QStringLiteral("tx"));
+        tofd->probeNameRx()->setValue(QStringLiteral("rx"));
+        (*tofd)[QStringLiteral("dacOrTcgSelection")]->setVariantValue(1u);
+    }
+    const QString down(QChar(0x21D3));
+    const QString diagonal(QChar(0x21D8));
+    struct Case
+    {
+        const char* name;
+        int type;
+        const char* scan; // empty: the first scan
+        enums::CursorType::E cursorType;
+        const char* shortName;
+        QStringList present;
+        QStringList absent;
+    };
+    const Case cases[] = {
+        {"sectorial angular", 0, "", enums::CursorType::Angular, "C1", {"dB", "C1", "C1" + diagonal}, {"# C1"}},
+        {"linear angular", 0, "lin", enums::CursorType::Angular, "C1", {"# C1", "C1" + diagonal}, {}},
+        {"thickness extractor", 4, "", enums::CursorType::CartesianExtractor, "T",
+            {"# FL", "T Min" + down, "T Max" + down, "T Avg" + down, "T Cur" + down, "T ML"}, {"dB"}},
+        {"TOFD A-scan with DAC", 1, "tofd", enums::CursorType::Cartesian, "X", {"dB", "Vel"},
+            {"DAC", "TCG", "DGS", "WDly"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StLayoutContext analysis = context(false);
+        analysis.scanName = QLatin1String(c.scan);
+        YViewFrame* frame = load(record(file, c.type), analysis);
+        ASSERT_NE(frame->view(), nullptr);
+        auto* stub = new StubCursor(frame->view(), c.cursorType, QStringLiteral("Cursor"));
+        const QString name = frame->view()->cursorManager().initCursor(stub);
+        ASSERT_FALSE(name.isEmpty());
+        {
+            Transaction guard;
+            auto* cursor = static_cast<session::Cursor*>((*frame->view()->session()->cursors())[name]);
+            cursor->shortName()->setVariantValue(QLatin1String(c.shortName));
+            // The thickness entries of the pool, as the extractor publishes them.
+            param::ParamList* pool = file->measurementsPool();
+            for (const char* suffix : {"Min", "Max", "Avg", "Cur"})
+                if (!pool->hasChild(QLatin1String(c.shortName) + QLatin1String(suffix)))
+                    new param::LeafRTInput<datatype::Length>(pool, QLatin1String(c.shortName) + QLatin1String(suffix));
+            if (!pool->hasChild(QLatin1String(c.shortName) + QStringLiteral("ML")))
+                new param::LeafRTInput<datatype::Percent>(pool, QLatin1String(c.shortName) + QStringLiteral("ML"));
+        }
+        frame->UpdateViewTagsBar();
+        const QStringList labels = tagLabels(frame);
+        for (const QString& label : c.present)
+            EXPECT_TRUE(labels.contains(label)) << label.toStdString() << " in " << labels.join(QLatin1Char(',')).toStdString();
+        for (const QString& label : c.absent)
+            EXPECT_FALSE(labels.contains(label)) << label.toStdString();
+        close(frame);
+    }
 }
 
 TEST_F(ViewFrameTest, SlotsOfAFrameWhoseEntryIsGoneLogAndReturn)
