@@ -239,10 +239,15 @@ void YViewFrame::SlotPaletteOptionChanged()
             }
             position = fl::value(entry->options(), "palettePos").toInt();
         }
-        if (position == 0)
+        if (position == 0) {
             hidePaletteRuler();
-        else
+        } else {
             placePaletteRuler(position);
+            // The ruler keeps its indicator in pixels: set it again at the
+            // new length.
+            mLayout->activate();
+            SlotPaletteValueChanged();
+        }
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("SlotPaletteOptionChanged error: ") + e.message());
         hidePaletteRuler();

@@ -787,6 +787,86 @@ TEST_F(ViewFrameTest, TagGroupsByViewKindCursorAndScan)
     }
 }
 
+// Whether the image holds a pixel close to the colour inside the rectangle.
+bool hasColourIn(const QImage& image, const QRect& rect, const QColor& colour)
+{
+    const QRect area = rect.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40
+                && std::abs(c.blue() - colour.blue()) < 40)
+                return true;
+        }
+    return false;
+}
+
+void saveGrab(const QImage& image, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ECHOPLAN_GRAB_DIR");
+    if (!folder.isEmpty())
+        image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+TEST_F(ViewFrameTest, Screenshots)
+{
+    config::File* file = dataFile(QStringLiteral("shots"), 4);
+    YViewFrame* frame = load(record(file, 1), context(false), 480, 320);
+    ASSERT_NE(frame->view(), nullptr);
+    setOption(frame, "palette", QStringLiteral("Rainbow"));
+    setOption(frame, "palettePos", 2u);
+    setOption(frame, "lowThreshold", 50.0);
+    frame->SlotPaletteOptionChanged();
+    frame->SlotPaletteValueChanged();
+    frame->SetShowHideRulersGrid(0x0F);
+    settle(frame->view());
+    QCoreApplication::processEvents();
+    QImage image = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    saveGrab(image, QStringLiteral("frame-ascan"));
+    EXPECT_EQ(frame->topRuler()->unit(), param::Unit(2));
+    const QStringList labels = tagLabels(frame);
+    for (const char* tag : {"Vel", "WDly", "Sen"})
+        EXPECT_TRUE(labels.contains(QLatin1String(tag))) << tag;
+    // The cyan range from mid-height up, on the ruler at the right.
+    PaletteRuler* ruler = frame->paletteRuler();
+    ASSERT_TRUE(ruler->isVisible());
+    const QRect cell = ruler->geometry();
+    EXPECT_GT(cell.left(), frame->viewWidget()->geometry().right());
+    const QRect upper(cell.left(), cell.top(), cell.width(), cell.height() / 2 - 2);
+    const QRect lower(cell.left(), cell.top() + cell.height() / 2 + 4, cell.width(), cell.height() / 2 - 4);
+    EXPECT_TRUE(hasColourIn(image, upper, QColor(Qt::cyan)));
+    EXPECT_FALSE(hasColourIn(image, lower, QColor(Qt::cyan)));
+
+    struct Place
+    {
+        unsigned position;
+        const char* name;
+    };
+    const Place places[] = {{0u, "none"}, {1u, "left"}, {2u, "right"}, {3u, "top"}, {4u, "bottom"}};
+    const QRect view = frame->viewWidget()->geometry();
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        setOption(frame, "palettePos", p.position);
+        frame->SlotPaletteOptionChanged();
+        settle(frame->view());
+        QCoreApplication::processEvents();
+        image = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        saveGrab(image, QStringLiteral("frame-palette-%1").arg(QLatin1String(p.name)));
+        if (p.position == 0) {
+            EXPECT_FALSE(ruler->isVisible());
+            continue;
+        }
+        const QRect at = ruler->geometry();
+        switch (p.position) {
+        case 1: EXPECT_LE(at.right(), view.left()); break;
+        case 2: EXPECT_GE(at.left(), view.right()); break;
+        case 3: EXPECT_LE(at.bottom(), view.top()); break;
+        case 4: EXPECT_GE(at.top(), view.bottom()); break;
+        }
+        EXPECT_TRUE(hasColourIn(image, at, QColor(Qt::cyan)));
+    }
+}
+
 TEST_F(ViewFrameTest, SlotsOfAFrameWhoseEntryIsGoneLogAndReturn)
 {
     config::File* file = dataFile(QStringLiteral("gone"), 2);
