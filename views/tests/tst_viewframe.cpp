@@ -500,21 +500,37 @@ TEST_F(ViewFrameTest, OptionAvailabilityByViewKindAndScan)
         std::vector<const char*> enabled;
         std::vector<const char*> disabled;
         std::vector<std::pair<const char*, QVariant>> values;
+        const char* scan = "";
+        int travelMode = -1;
     };
+    {
+        Transaction guard;
+        file->config()->scans()->addNamedChild(QStringLiteral("lin"), QStringLiteral("config::LScan"));
+    }
     const Case cases[] = {
         {1, {"iftCulling", "dacShow", "dgsShow", "tcgShow", "partOverlay", "nbSkips", "envelopeMode", "referenceAScan"},
             {"palette", "palettePos", "circularRuler"}, {{"circularRuler", false}}},
         {31, {"zoom", "frameStart"}, {"palette", "viewTag"},
             {{"palette", QStringLiteral("TOFD")}, {"viewTag", false}}},
-        {0, {"circularRuler"}, {"AspectRatioModeToggle"}, {}},
+        {0, {"circularRuler", "partOverlay"}, {"AspectRatioModeToggle"}, {}},
         {8, {"depthPath"}, {"dacShow"}, {{"iftCulling", true}}},
         {4, {"curLineColor", "showBScan", "depthPathMode"}, {"depthPath", "minLineColor"},
             {{"curLineColor", QStringLiteral("White")}, {"minLineColor", QStringLiteral("None")}}},
         {45, {"envelopeMode", "referenceAScan"}, {}, {{"envelopeMode", true}}},
+        {0, {"circularRuler", "AspectRatioModeToggle"}, {}, {}, "lin"},
+        {8, {}, {"depthPath"}, {}, "", 2},
+        {8, {"depthPath"}, {}, {}, "", 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
-        YViewFrame* frame = load(record(file, c.type));
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.scan << " " << c.travelMode);
+        StLayoutContext analysis = context(false);
+        analysis.scanName = QLatin1String(c.scan);
+        if (c.travelMode >= 0) {
+            Transaction guard;
+            (*file->config()->scans()->children().first())[QStringLiteral("travelMode")]->setVariantValue(
+                unsigned(c.travelMode));
+        }
+        YViewFrame* frame = load(record(file, c.type), analysis);
         ASSERT_NE(frame->view(), nullptr);
         for (const char* name : c.enabled)
             EXPECT_TRUE(enabledOf(frame, name)) << name;
@@ -660,20 +676,36 @@ TEST_F(ViewFrameTest, RulerRangesAndUnits)
         EXPECT_FLOAT_EQ(stop, r.wantStop);
         EXPECT_EQ(flipped, r.flipped);
     }
-    // Metal path in "Full Time": doubled, then divided by the velocity.
-    {
-        Transaction guard;
-        frame->view()->scan()->travelMode()->setVariantValue(2u);
-    }
+    // Metal path by travel mode and unit system: the full modes double, the
+    // time modes divide by the velocity, inches only in the path modes.
     double velocity = 0.0;
     {
         Transaction guard(true);
-        velocity = frame->view()->scan()->velocity()->variantValue().toDouble();
+        velocity = (*frame->view()->scan())[QStringLiteral("velocity")]->variantValue().toDouble();
     }
-    float start = 0.f, stop = 30.f;
-    bool flipped = false;
-    frame->AdjustStartStop(enums::Axis::MetalPath, start, stop, flipped);
-    EXPECT_NEAR(stop, 60.0 / velocity, 1e-4);
+    ASSERT_GT(velocity, 0.0);
+    struct Path
+    {
+        unsigned mode;
+        unsigned unitSystem;
+        double factor;
+    };
+    const Path paths[] = {{0u, 0u, 2.0}, {1u, 0u, 1.0}, {2u, 0u, 2.0 / velocity}, {3u, 0u, 1.0 / velocity},
+        {1u, 1u, 1.0 / 25.4}, {3u, 1u, 1.0 / velocity}};
+    for (const Path& p : paths) {
+        SCOPED_TRACE(testing::Message() << "mode " << p.mode << " units " << p.unitSystem);
+        {
+            Transaction guard;
+            (*frame->view()->scan())[QStringLiteral("travelMode")]->setVariantValue(p.mode);
+        }
+        setPreference("unitSystem", p.unitSystem);
+        float start = 0.f, stop = 254.f;
+        bool flipped = false;
+        frame->AdjustStartStop(enums::Axis::MetalPath, start, stop, flipped);
+        EXPECT_NEAR(stop, 254.0 * p.factor, 1e-3);
+        EXPECT_FLOAT_EQ(start, 0.f);
+    }
+    setPreference("unitSystem", 0u);
 }
 
 TEST_F(ViewFrameTest, TagsFollowTheGateTriggerAndTheViewTagOption)
