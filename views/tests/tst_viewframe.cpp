@@ -22,6 +22,7 @@
 #include "layout/items/layoutitemfactory.h"
 #include "paramsys/leafrtinput.h"
 #include "paramsys/paramdoc.h"
+#include "paramsys/prefs.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/gate.h"
@@ -358,6 +359,44 @@ TEST_F(ViewFrameTest, AViewThatCannotBeBuiltLeavesAFrameWithANumberOnly)
     EXPECT_EQ(saved.fileName, file->objectName());
     EXPECT_EQ(saved.className, QStringLiteral("YViewFrame"));
     EXPECT_EQ(frame->encodedAxisReference(), 0);
+}
+
+TEST_F(ViewFrameTest, DamagedRestoresAreLoggedAndTheFrameLoads)
+{
+    config::File* file = dataFile(QStringLiteral("damaged"), 2);
+    StViewInfo info = record(file, 1);
+    info.options.setContent(QStringLiteral("<!DOCTYPE options><options class=\"zel::NoSuchClass\" xmlVersion=\"2\">"
+                                           "<palette leafValue=\"\"/><lowThreshold leafValue=\"banana\"/>"
+                                           "<nobody leafValue=\"1\"/></options>"));
+    auto* gate = new StCursorInfo;
+    gate->type = enums::CursorType::Gate;
+    gate->id = 31;
+    gate->content.setContent(QStringLiteral("<cursor><points><nothing/></points></cursor>"));
+    info.cursors.append(gate);
+    auto* box = new StCursorInfo;
+    box->type = enums::CursorType::Box;
+    box->id = 32;
+    box->content.setContent(QStringLiteral("<cursor class=\"zel::Elsewhere\"/>"));
+    info.annotations.append(box);
+    YViewFrame* frame = nullptr;
+    stderrOf([&] { frame = load(info); });
+    ASSERT_NE(frame->view(), nullptr);
+    EXPECT_NEAR(valueOf(frame, "highThreshold").toDouble(), 100.0, 1e-9);
+    StViewInfo saved;
+    frame->saveViewInfo(&saved);
+    EXPECT_EQ(saved.subType, 1);
+}
+
+TEST_F(ViewFrameTest, PaintingUsesTheCachedInterfaceColour)
+{
+    YViewFrame frame;
+    const QColor normal = frame.paintColor();
+    {
+        Transaction guard;
+        (*param::System::instance()->prefs())[QStringLiteral("uiPalette")]->setVariantValue(1u);
+    }
+    ASSERT_TRUE(waitUntil([&] { return frame.paintColor() != normal; }));
+    EXPECT_EQ(frame.paintColor().rgba(), param::Prefs::UIPalette::foregroundColor(1));
 }
 
 TEST_F(ViewFrameTest, FramesAreNumberedAndNumbersAreReused)
