@@ -500,6 +500,15 @@ TEST_F(ViewFrameTest, SaveGivesBackTheRecord)
     EXPECT_EQ(again.subType, saved.subType);
     EXPECT_EQ(again.noDataCursor, saved.noDataCursor);
     EXPECT_TRUE(param::ParamDoc::structurallyEqual(again.options.documentElement(), saved.options.documentElement()));
+    EXPECT_EQ(again.cursors.size(), saved.cursors.size());
+
+    // Saving twice into one record appends the cursors twice; the options
+    // are replaced.
+    const int once = again.cursors.size();
+    EXPECT_GT(once, 0);
+    second->saveViewInfo(&again);
+    EXPECT_EQ(again.cursors.size(), 2 * once);
+    EXPECT_TRUE(param::ParamDoc::structurallyEqual(again.options.documentElement(), saved.options.documentElement()));
 
     // A stored B-scan built live as a scrolling D-scan saves its stored type.
     YViewFrame* live = load(record(file, 2), context(true, 0));
