@@ -33,6 +33,7 @@
 #include <QGridLayout>
 #include <QSignalSpy>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
@@ -754,6 +755,70 @@ TEST_F(ViewFrameTest, RulerRangesAndUnits)
         EXPECT_FLOAT_EQ(start, 0.f);
     }
     setPreference("unitSystem", 0u);
+}
+
+// A test kind whose horizontal axis is the depth (Z), 0 to 10.
+class DepthAxisView : public TestNcView
+{
+public:
+    DepthAxisView(const QString& file, const QString& scan, const QString& cursor, int type)
+        : TestNcView(file, scan, cursor, type)
+    {
+        mHorizontalAxis = cursor::Axis(enums::Axis::Z);
+    }
+    void horizontalRange(float& first, float& second) override
+    {
+        first = 0.f;
+        second = 10.f;
+    }
+};
+
+TEST_F(ViewFrameTest, DepthRulersFollowTheBeamAngleOrTheTofdScale)
+{
+    config::File* file = dataFile(QStringLiteral("depth"), 2);
+    auto depthKind = [](int type) {
+        return [type](const QString& f, const QString& s, const QString& c) {
+            return static_cast<YView*>(new DepthAxisView(f, s, c, type));
+        };
+    };
+    YViewCreators::Registration tofd(QStringLiteral("YTOFDView"), depthKind(31));
+    YViewCreators::Registration bscan(QStringLiteral("YDScan"), depthKind(8));
+
+    YViewFrame* b = load(record(file, 8));
+    ASSERT_NE(b->view(), nullptr);
+    float start = 0.f, stop = 10.f;
+    bool flipped = false;
+    b->AdjustStartStop(enums::Axis::Z, start, stop, flipped);
+    // The master cursor is on the first law: the scan's start angle.
+    const double angle = b->view()->mScan.mStartAngleRad;
+    ASSERT_GT(std::fabs(angle), 0.1);
+    EXPECT_NEAR(stop, 10.0 * std::cos(angle), 1e-4);
+    b->AdjustTopRulers();
+    EXPECT_FALSE(b->topRuler()->interpolant().isNonLinear());
+
+    // A TOFD view's depth ruler takes the TOFD scale, its ends untouched.
+    {
+        Transaction guard;
+        auto* probes = file->config()->probes();
+        probes->addNamedChild(QStringLiteral("tx"), config::ProbeMono::staticClassName());
+        probes->addNamedChild(QStringLiteral("rx"), config::ProbeMono::staticClassName());
+        auto* scan = static_cast<config::Scan*>(
+            file->config()->scans()->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
+        scan->probeNameTx()->setValue(QStringLiteral("tx"));
+        scan->probeNameRx()->setValue(QStringLiteral("rx"));
+    }
+    StLayoutContext onTofd = context(false);
+    onTofd.scanName = QStringLiteral("tofd");
+    YViewFrame* t = load(record(file, 31), onTofd);
+    ASSERT_NE(t->view(), nullptr);
+    start = 0.f;
+    stop = 10.f;
+    t->AdjustStartStop(enums::Axis::Z, start, stop, flipped);
+    EXPECT_FLOAT_EQ(stop, 10.f);
+    t->topRuler()->setInterpolant(interpolation::PiecewiseInterpolant());
+    t->AdjustTopRulers();
+    EXPECT_EQ(t->topRuler()->interpolant().segmentCount(), 1);
+    EXPECT_TRUE(t->topRuler()->interpolant().isNonLinear());
 }
 
 TEST_F(ViewFrameTest, TagsFollowTheGateTriggerAndTheViewTagOption)
