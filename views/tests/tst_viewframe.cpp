@@ -821,6 +821,43 @@ TEST_F(ViewFrameTest, DepthRulersFollowTheBeamAngleOrTheTofdScale)
     EXPECT_TRUE(t->topRuler()->interpolant().isNonLinear());
 }
 
+// A test kind whose horizontal axis is X, -10 to 10.
+class PlanAxisView : public TestNcView
+{
+public:
+    PlanAxisView(const QString& file, const QString& scan, const QString& cursor, int type, int axis)
+        : TestNcView(file, scan, cursor, type)
+    {
+        mHorizontalAxis = cursor::Axis(axis);
+    }
+    void horizontalRange(float& first, float& second) override
+    {
+        first = -10.f;
+        second = 10.f;
+    }
+};
+
+TEST_F(ViewFrameTest, TheXIndicatorSitsAtTheWedgeReference)
+{
+    config::File* file = dataFile(QStringLiteral("indicator"), 2);
+    YViewCreators::Registration x(QStringLiteral("YCScan"), [](const QString& f, const QString& s, const QString& c) {
+        return static_cast<YView*>(new PlanAxisView(f, s, c, 7, enums::Axis::X));
+    });
+    YViewFrame* frame = load(record(file, 7));
+    ASSERT_NE(frame->view(), nullptr);
+    EXPECT_FALSE(frame->isRulerIndicatorTimerActive());
+    frame->SetShowHideRulersGrid(0x0F);
+    frame->AdjustRulers();
+    // "Wedge Reference": the X indicator sits at 0, a red dot.
+    Ruler* top = frame->topRuler();
+    ASSERT_TRUE(top->isVisible());
+    EXPECT_TRUE(top->isIndicatorVisible(Ruler::Indicator0));
+    EXPECT_EQ(top->indicatorColor(Ruler::Indicator0), QColor(Qt::red));
+    // Within a pixel: the ruler keeps its indicators in pixels.
+    EXPECT_NEAR(top->indicatorStartValue(Ruler::Indicator0), 0.0, 20.0 / top->width() + 1e-9);
+
+}
+
 TEST_F(ViewFrameTest, TagsFollowTheGateTriggerAndTheViewTagOption)
 {
     config::File* file = dataFile(QStringLiteral("tags"), 2);
