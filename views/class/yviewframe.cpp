@@ -176,10 +176,22 @@ bool YViewFrame::layoutFrame(int width, int height)
         else
             mLayout->addWidget(mInfoBar, 3, 3);
     }
-    UpdateViewTagsBar();
-    AdjustRulers();
+    if (!mLoading) {
+        UpdateViewTagsBar();
+        AdjustRulers();
+    }
     setUpdatesEnabled(true);
     return true;
+}
+
+bool YViewFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mPaletteRuler && event->type() == QEvent::Resize) {
+        if (!mLoading)
+            zel::logger::logExceptions(QStringLiteral("YViewFrame::eventFilter"), [this] { SlotPaletteValueChanged(); });
+        return false;
+    }
+    return LayoutItem::eventFilter(watched, event);
 }
 
 void YViewFrame::resizeEvent(QResizeEvent* event)
@@ -291,7 +303,8 @@ void YViewFrame::slotCursorsChanged(YViewCursor*)
 {
     zel::logger::logExceptions(QStringLiteral("YViewFrame::slotCursorsChanged"), [&] {
         if (mInfoBar && mView) {
-            UpdateViewTagsBar();
+            if (!mLoading)
+                UpdateViewTagsBar();
             Transaction guard;
             auto* session = static_cast<zel::session::Session*>(
                 static_cast<zel::config::File*>(fl::child(zel::param::System::instance()->files(), mFileId))

@@ -70,6 +70,9 @@ public:
     void loadViewInfo(StViewInfo* info, const StLayoutContext& context) override;
     void saveViewInfo(StViewInfo* info) override;
     void activate() override;
+    // Also refits the palette threshold when the palette ruler is resized:
+    // the ruler keeps its indicators in pixels.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Shows or hides the rulers by the mask, places the bar, refreshes tags
     // and rulers; false (nothing done) below 2 pixels either way.
     virtual bool layoutFrame(int width, int height);
@@ -189,4 +192,6 @@ private:
     // back, so that saving never drops its pane.
     StViewInfo mLoadedRecord;
     bool mHasLoadedRecord = false;
+    // loadViewInfo is running: the tags and rulers are built once at its end.
+    bool mLoading = false;
 };

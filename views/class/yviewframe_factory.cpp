@@ -177,6 +177,13 @@ void YViewFrame::loadViewInfo(StViewInfo* info, const StLayoutContext& context)
     takeFrameNumber();
     if (!createView(info, context))
         return;
+    // Cleared on every way out, an exception included.
+    mLoading = true;
+    struct LoadingScope
+    {
+        bool& flag;
+        ~LoadingScope() { flag = false; }
+    } loading{mLoading};
 
     // Tags, rulers and cursors: the view exists from here on.
     createFrameWidgets();
@@ -197,10 +204,13 @@ void YViewFrame::loadViewInfo(StViewInfo* info, const StLayoutContext& context)
         mView->addCartExtractorCursor(-1);
         mView->addCrosshair();
     }
+    // Tags and rulers once, for what the steps above set up.
+    mLoading = false;
     if (mInfoBar) {
         UpdateViewTagsBar();
         mInfoBar->setVisible(mInfoBarVisible);
     }
+    AdjustRulers();
     try {
         Transaction guard;
         Param* prefs = zel::param::System::instance()->prefs();
@@ -396,6 +406,7 @@ void YViewFrame::createFrameWidgets()
         connect(ruler, &Ruler::bigTicksChanged, this, &YViewFrame::slotRulerTicksChanged);
 
     mPaletteRuler = new PaletteRuler(this);
+    mPaletteRuler->installEventFilter(this);
     mPaletteRuler->showIndicator(Ruler::Indicator4);
     mPaletteRuler->setIndicatorColor(Ruler::Indicator4, QColor(Qt::cyan));
     mPaletteRuler->setIndicatorStart(Ruler::Indicator4, 0.5);

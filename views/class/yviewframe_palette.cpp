@@ -243,10 +243,6 @@ void YViewFrame::SlotPaletteOptionChanged()
             hidePaletteRuler();
         } else {
             placePaletteRuler(position);
-            // The ruler keeps its indicator in pixels: set it again at the
-            // new length.
-            mLayout->activate();
-            SlotPaletteValueChanged();
         }
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("SlotPaletteOptionChanged error: ") + e.message());
