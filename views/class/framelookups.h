@@ -1,0 +1,105 @@
+#pragma once
+
+#include "dorvutils/exception.h"
+#include "paramsys/leaf.h"
+#include "paramsys/leaft.h"
+#include "paramsys/param.h"
+#include "session/views/options/options2d.h"
+
+#include <QString>
+#include <QVariant>
+
+// The tree look-ups of the view frame: a child by name and its value, a
+// typed leaf and its interface companion. Each throws the tree's
+// zel::Exception when a name is gone or a leaf has another type; call them
+// inside a transaction.
+namespace framelookups {
+
+inline zel::param::Param* child(zel::param::Param* parent, const QString& name)
+{
+    if (!parent)
+        throw zel::Exception(QStringLiteral("no parent to look up \"%1\" in").arg(name), 4);
+    return (*parent)[name];
+}
+
+inline zel::param::Param* child(zel::param::Param* parent, const char* name)
+{
+    return child(parent, QString::fromLatin1(name));
+}
+
+inline QVariant value(zel::param::Param* parent, const char* name)
+{
+    return child(parent, name)->variantValue();
+}
+
+template <class T> zel::param::LeafT<T>* leaf(zel::param::Param* param)
+{
+    auto* typed = dynamic_cast<zel::param::LeafT<T>*>(param);
+    if (!typed)
+        throw zel::Exception(QStringLiteral("\"%1\" is not a leaf of the expected type")
+                                 .arg(param ? param->path() : QStringLiteral("null")),
+            4);
+    return typed;
+}
+
+template <class T> zel::param::LeafT<T>* leaf(zel::param::Param* parent, const char* name)
+{
+    return leaf<T>(child(parent, name));
+}
+
+// The companion interface leaf of a leaf, which shows the value in the
+// units of the interface; the leaf itself when it has none.
+template <class T> zel::param::LeafT<T>* uiLeaf(zel::param::Param* param)
+{
+    auto* base = dynamic_cast<zel::param::Leaf*>(param);
+    if (base) {
+        if (auto* ui = dynamic_cast<zel::param::LeafT<T>*>(base->uiLeaf()))
+            return ui;
+    }
+    return leaf<T>(param);
+}
+
+template <class T> zel::param::LeafT<T>* uiLeaf(zel::param::Param* parent, const char* name)
+{
+    return uiLeaf<T>(child(parent, name));
+}
+
+namespace detail {
+template <class T> bool enableAs(zel::param::Param* option, bool enabled)
+{
+    auto* typed = dynamic_cast<zel::session::ViewOptions::LeafOption<T>*>(option);
+    if (typed)
+        typed->setEnabled(enabled);
+    return typed != nullptr;
+}
+template <class... T> bool enableAny(zel::param::Param* option, bool enabled)
+{
+    return (enableAs<T>(option, enabled) || ...);
+}
+} // namespace detail
+
+// Switches the enabled flag of a 2D view option (any of its value types);
+// throws for a child that is no option.
+inline void setOptionEnabled(zel::param::Param* options, const char* name, bool enabled)
+{
+    using namespace zel;
+    namespace vo = zel::enums::viewoptions;
+    zel::param::Param* option = child(options, name);
+    const bool done = detail::enableAny<BaseType<bool>, BaseType<QString>, BaseType<unsigned int>, datatype::Percent,
+        datatype::Index, datatype::Double, vo::DepthAmplitude::Value, vo::DepthPath::Value,
+        vo::EncodedScrollingMode::Value, vo::LayoutPosition::Value, vo::Orientation::Value,
+        vo::ScrollingMode::Value>(option, enabled);
+    if (!done)
+        throw zel::Exception(QStringLiteral("\"%1\" is not a view option").arg(option->path()), 4);
+}
+
+// A value through the option's own setter, which leaves a locked option and
+// an equal value alone.
+inline void setOptionValue(zel::param::Param* options, const char* name, const QVariant& value)
+{
+    zel::param::Param* option = child(options, name);
+    if (!option->isLocked() && option->variantValue() != value)
+        option->setVariantValue(value);
+}
+
+} // namespace framelookups

@@ -1,0 +1,449 @@
+#include "views/class/yviewframe.h"
+
+#include "views/class/framelookups.h"
+#include "views/class/frame/paletteruler.h"
+#include "views/class/frame/yviewinfobar.h"
+#include "views/class/yviewwidget.h"
+#include "views/draw/cursors/yviewcursor.h"
+#include "views/draw/gridflags.h"
+
+#include "config/config.h"
+#include "config/file.h"
+#include "config/filelist.h"
+#include "config/inspection/inspection.h"
+#include "dorvutils/exception.h"
+#include "paramsys/breaker.h"
+#include "paramsys/prefs.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorlist.h"
+#include "session/cursors/gate.h"
+#include "session/session.h"
+#include "session/views/options/options2d.h"
+#include "session/views/view2ddata.h"
+#include "session/views/viewoptions2ddata.h"
+#include "ylib/logexceptions.h"
+#include "ylib/logger.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+using zel::param::Param;
+using zel::param::Transaction;
+namespace fl = framelookups;
+
+const char* const YViewFrame::ClassName = "YViewFrame";
+std::bitset<YViewFrame::MaxFrameNumbers> YViewFrame::sFrameSlots;
+
+namespace {
+
+const int kRulerBits = 4;
+
+bool typeIn(int type, std::initializer_list<int> types)
+{
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+// A flag option written only when it is not locked and differs (the
+// leaf's own rule).
+void setFlag(Param* options, const char* name, bool value)
+{
+    fl::leaf<zel::BaseType<bool>>(options, name)->setValue(zel::BaseType<bool>(value));
+}
+
+void enableOption(Param* options, const char* name, bool enabled)
+{
+    fl::setOptionEnabled(options, name, enabled);
+}
+
+} // namespace
+
+YViewFrame::YViewFrame(QWidget* parent)
+    : LayoutItem(parent)
+{
+    {
+        Transaction guard;
+        mRulerOptionBreaker = new zel::param::Breaker(nullptr, QStringLiteral("rulerOption"), false);
+    }
+    mLayout = new QGridLayout(this);
+    mLayout->setContentsMargins(2, 2, 2, 2);
+    mLayout->setSpacing(0);
+    setLayout(mLayout);
+    mWidget = new YViewWidget(this);
+    mLayout->addWidget(mWidget, 3, 3);
+    mWidget->installEventFilter(this);
+    mRulerIndicatorTimer.setInterval(RulerIndicatorInterval);
+    mRulerIndicatorTimer.setSingleShot(true);
+    connect(&mRulerIndicatorTimer, &QTimer::timeout, this, &YViewFrame::refreshRulerIndicator);
+    mClassName = QString::fromLatin1(ClassName);
+    mContainerClassName = QStringLiteral("LayoutContainerViewData2D");
+    // Painting reads the colour from here, not from the tree: a paint must
+    // not wait for the process-wide transaction.
+    {
+        Transaction guard;
+        if (zel::param::Prefs* prefs = zel::param::Prefs::systemPrefs())
+            prefs->uiPalette().connectAffectedTo(this, SLOT(refreshPaintColor()));
+    }
+    refreshPaintColor();
+}
+
+YViewFrame::~YViewFrame()
+{
+    mRulerIndicatorTimer.stop();
+    releaseFrameNumber();
+    setUpdatesEnabled(false);
+    disconnect();
+    if (mView)
+        mView->disconnect(this);
+    if (mWidget)
+        mWidget->setView(nullptr);
+    // The view stops its thread before it goes.
+    delete mView;
+    mView = nullptr;
+    if (mWidget) {
+        mLayout->removeWidget(mWidget);
+        delete mWidget;
+        mWidget = nullptr;
+    }
+    try {
+        Transaction guard;
+        delete mRulerOptionBreaker;
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("YViewFrame: can't delete the ruler option breaker: %1").arg(e.message()));
+    }
+    mRulerOptionBreaker = nullptr;
+}
+
+void YViewFrame::takeFrameNumber()
+{
+    if (mFrameSlot >= 0)
+        return;
+    for (int i = 0; i < MaxFrameNumbers; ++i) {
+        if (!sFrameSlots.test(size_t(i))) {
+            sFrameSlots.set(size_t(i));
+            mFrameSlot = i;
+            mViewNumber = i + 1;
+            return;
+        }
+    }
+    // All numbers in use: the number 1 is shared.
+    mFrameSlot = -1;
+    mViewNumber = 1;
+}
+
+void YViewFrame::releaseFrameNumber()
+{
+    if (mFrameSlot >= 0)
+        sFrameSlots.reset(size_t(mFrameSlot));
+    mFrameSlot = -1;
+}
+
+zel::session::View2dData* YViewFrame::viewEntry() const
+{
+    auto* files = zel::param::System::instance()->files();
+    auto* file = static_cast<zel::config::File*>(fl::child(files, mFileId));
+    auto* session = static_cast<zel::session::Session*>(file->session());
+    return dynamic_cast<zel::session::View2dData*>(fl::child(session->views(), mViewId));
+}
+
+bool YViewFrame::layoutFrame(int width, int height)
+{
+    if (width < 2 || height < 2)
+        return false;
+    setUpdatesEnabled(false);
+    Ruler* rulers[] = {mTopRuler, mBottomRuler, mLeftRuler, mRightRuler};
+    for (int bit = 0; bit < kRulerBits; ++bit) {
+        Ruler* ruler = rulers[bit];
+        if (!ruler)
+            continue;
+        if (mView && (mRulersGridMask & (1 << bit)))
+            ruler->show();
+        else
+            ruler->hideRuler();
+    }
+    if (mInfoBar) {
+        const int code = mInfoBar->arrange(mWidget->width(), height, 0);
+        mLayout->removeWidget(mInfoBar);
+        if (mView && mView->viewType() != 2 && (code == 4 || code == 7 || code == 8))
+            mLayout->addWidget(mInfoBar, 0, 0, 1, 6);
+        else
+            mLayout->addWidget(mInfoBar, 3, 3);
+    }
+    if (!mLoading) {
+        UpdateViewTagsBar();
+        AdjustRulers();
+    }
+    setUpdatesEnabled(true);
+    return true;
+}
+
+bool YViewFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mPaletteRuler && event->type() == QEvent::Resize) {
+        if (!mLoading)
+            zel::logger::logExceptions(QStringLiteral("YViewFrame::eventFilter"), [this] { SlotPaletteValueChanged(); });
+        return false;
+    }
+    return LayoutItem::eventFilter(watched, event);
+}
+
+void YViewFrame::resizeEvent(QResizeEvent* event)
+{
+    zel::logger::logExceptions(QStringLiteral("YViewFrame::resizeEvent"), [&] {
+        setUpdatesEnabled(false);
+        LayoutItem::resizeEvent(event);
+        if (mView)
+            layoutFrame(event->size().width(), event->size().height());
+        setUpdatesEnabled(true);
+    });
+}
+
+void YViewFrame::SetShowHideRulersGrid(int mask)
+{
+    zel::logger::logExceptions(QStringLiteral("YViewFrame::SetShowHideRulersGrid"), [&] {
+        if (!mTopRuler) {
+            zel::logger::error(QStringLiteral("SetShowHideRulersGrid() skipped (Rulers not ready)"));
+            return;
+        }
+        const int type = mView ? mView->viewType() : -1;
+        if (mView) {
+            {
+                zel::session::DatafeedMutexLocker lock(mView);
+                if (!mView->mData.mGrid)
+                    mView->mData.mGrid = new GridFlags;
+                mView->mData.mGrid->vertical = mask & (1 << 4);
+                mView->mData.mGrid->horizontal = mask & (1 << 5);
+                mView->mData.mGrid->dots = mask & (1 << 6);
+            }
+            if (type == 0 && (mask & (1 << 7)))
+                mView->showCircularRuler();
+            if (typeIn(type, {2, 4, 5, 6, 7, 8, 14, 16, 18, 20, 21, 22, 36, 37, 38, 40, 41, 42}))
+                mView->requestClear();
+        }
+        const bool gridsEnabled = !typeIn(type, {23, 27, 31});
+        mRulersGridMask = mask;
+        layoutFrame(width(), height());
+        if (!mView)
+            return;
+        {
+            Transaction guard;
+            zel::session::View2dData* entry = viewEntry();
+            if (entry) {
+                Param* o = entry->options();
+                const char* rulerNames[] = {"topRuler", "bottomRuler", "leftRuler", "rightRuler"};
+                for (int bit = 0; bit < kRulerBits; ++bit) {
+                    setFlag(o, rulerNames[bit], mask & (1 << bit));
+                    enableOption(o, rulerNames[bit], true);
+                }
+                setFlag(o, "circularRuler", mask & (1 << 7));
+                setFlag(o, "horizontalGrid", mask & (1 << 5));
+                setFlag(o, "verticalGrid", mask & (1 << 4));
+                setFlag(o, "dots", mask & (1 << 6));
+                for (const char* grid : {"horizontalGrid", "verticalGrid", "dots"})
+                    enableOption(o, grid, gridsEnabled);
+            }
+        }
+        mView->updateViewThreadSettings();
+    });
+}
+
+int YViewFrame::maskFromOptions() const
+{
+    Transaction guard;
+    zel::session::View2dData* entry = viewEntry();
+    if (!entry)
+        return mRulersGridMask;
+    Param* o = entry->options();
+    const char* names[] = {"topRuler", "bottomRuler", "leftRuler", "rightRuler", "verticalGrid", "horizontalGrid",
+        "dots", "circularRuler"};
+    int mask = 0;
+    for (int bit = 0; bit < 8; ++bit) {
+        Transaction read(true);
+        if (fl::value(o, names[bit]).toBool())
+            mask |= 1 << bit;
+    }
+    return mask;
+}
+
+void YViewFrame::slotRulerTicksChanged()
+{
+    zel::logger::logExceptions(QStringLiteral("YViewFrame::slotRulerTicksChanged"), [&] {
+        if (!mView)
+            return;
+        auto ticksOf = [](Ruler* first, Ruler* second) {
+            if (first && first->isVisible())
+                return first->bigTickPixels();
+            if (second && second->isVisible())
+                return second->bigTickPixels();
+            return QList<int>();
+        };
+        mView->setTicks(false, ticksOf(mLeftRuler, mRightRuler));
+        mView->setTicks(true, ticksOf(mTopRuler, mBottomRuler));
+    });
+}
+
+void YViewFrame::slotScanParamChanged()
+{
+    zel::logger::logExceptions(QStringLiteral("YViewFrame::slotScanParamChanged"), [&] {
+        if (!mInfoBar || !mView)
+            return;
+        if (mInfoBar->arrange(width(), height(), 0) != mInfoBar->arrangementCode())
+            layoutFrame(width(), height());
+    });
+}
+
+void YViewFrame::slotCursorsChanged(YViewCursor*)
+{
+    zel::logger::logExceptions(QStringLiteral("YViewFrame::slotCursorsChanged"), [&] {
+        if (mInfoBar && mView) {
+            if (!mLoading)
+                UpdateViewTagsBar();
+            Transaction guard;
+            auto* session = static_cast<zel::session::Session*>(
+                static_cast<zel::config::File*>(fl::child(zel::param::System::instance()->files(), mFileId))
+                    ->session());
+            for (zel::session::Cursor* cursor : session->cursors()->cursorsOwnedBy(mViewId)) {
+                auto* gate = dynamic_cast<zel::session::Gate*>(cursor);
+                if (!gate)
+                    continue;
+                Param* leaves[] = {gate->triggeredBy(), fl::child(gate, "isAbsoluteTriggered")};
+                for (Param* leaf : leaves) {
+                    QObject::disconnect(leaf, nullptr, this, nullptr);
+                    leaf->connectAffectedTo(this, SLOT(SlotViewTagOptionChanged()));
+                }
+            }
+        }
+    });
+    emit signalCursorListChanged();
+}
+
+void YViewFrame::activate()
+{
+    if (mWidget)
+        mWidget->setFocus();
+    if (mView)
+        mCursorId = mView->cursorManager().currentCursorName();
+    LayoutItem::activate();
+}
+
+void YViewFrame::focusInEvent(QFocusEvent* event)
+{
+    if (mWidget)
+        mWidget->setFocus();
+    if (mView)
+        mCursorId = mView->cursorManager().currentCursorName();
+    LayoutItem::focusInEvent(event);
+}
+
+void YViewFrame::refreshPaintColor()
+{
+    zel::logger::logExceptions(QStringLiteral("YViewFrame::refreshPaintColor"), [&] {
+        Transaction guard(true);
+        if (zel::param::Prefs* prefs = zel::param::Prefs::systemPrefs())
+            mPaintColor = QColor::fromRgba(prefs->uiPalette().foregroundColor());
+        else
+            mPaintColor = QColor(Qt::black);
+    });
+    update();
+}
+
+void YViewFrame::paintEvent(QPaintEvent* event)
+{
+    zel::logger::logExceptions(QStringLiteral("YViewFrame::paintEvent"), [&] {
+        {
+            QPainter painter(this);
+            painter.setBrush(QBrush(mPaintColor, Qt::SolidPattern));
+            painter.drawRect(0, 0, width() - 1, height() - 1);
+        }
+        LayoutItem::paintEvent(event);
+    });
+}
+
+void YViewFrame::customEvent(QEvent* event)
+{
+    zel::logger::logExceptions(QStringLiteral("YViewFrame::customEvent"), [&] {
+        switch (int(event->type())) {
+        case AdjustAllRulersEvent: adjustPending(PendingLeft | PendingTop); break;
+        case AdjustTopRulersEvent: adjustPending(PendingTop); break;
+        case AdjustLeftRulersEvent: adjustPending(PendingLeft); break;
+        case UnfreezeEvent:
+            if (mView)
+                mView->unfreeze();
+            break;
+        case HideWidgetEvent:
+            if (mWidget)
+                mWidget->hide();
+            break;
+        case ShowWidgetEvent:
+            if (mWidget)
+                mWidget->show();
+            break;
+        case RulerIndicatorEvent: refreshRulerIndicator(); break;
+        case ReapplyMaskEvent: SetShowHideRulersGrid(mRulersGridMask); break;
+        default: break;
+        }
+    });
+}
+
+// Every pair asked for since the event was posted is adjusted, whichever
+// code posted it: a second notification never goes lost.
+void YViewFrame::adjustPending(int rulers)
+{
+    rulers |= mRulersPending.exchange(0);
+    if ((rulers & (PendingLeft | PendingTop)) == (PendingLeft | PendingTop)) {
+        AdjustRulers();
+    } else if (rulers & PendingLeft) {
+        AdjustLeftRulers();
+    } else if (rulers & PendingTop) {
+        AdjustTopRulers();
+    }
+    SlotPaletteValueChanged();
+}
+
+void YViewFrame::requestRulers(int rulers, int eventType)
+{
+    if (mRulersPending.fetch_or(rulers) == 0)
+        QCoreApplication::postEvent(this, new QEvent(QEvent::Type(eventType)));
+}
+
+void YViewFrame::ViewNotify(void* data, int, unsigned code)
+{
+    auto* frame = static_cast<YViewFrame*>(data);
+    if (!frame)
+        return;
+    auto post = [frame](int type) { QCoreApplication::postEvent(frame, new QEvent(QEvent::Type(type))); };
+    switch (code) {
+    case 0: frame->requestRulers(PendingLeft | PendingTop, AdjustAllRulersEvent); break;
+    case 1: frame->requestRulers(PendingLeft, AdjustLeftRulersEvent); break;
+    case 2: frame->requestRulers(PendingTop, AdjustTopRulersEvent); break;
+    case 4: break;
+    case 5: post(ReapplyMaskEvent); break;
+    case 6: post(UnfreezeEvent); break;
+    case 7: post(HideWidgetEvent); break;
+    case 8: post(ShowWidgetEvent); break;
+    case 9: post(RulerIndicatorEvent); break;
+    default: zel::logger::error(QStringLiteral("ViewNotify: notification not handled")); break;
+    }
+}
+
+QList<ViewPositionAxis> YViewFrame::positionAxes() const
+{
+    return mView ? mView->positionAxes() : QList<ViewPositionAxis>();
+}
+
+int YViewFrame::encodedAxisReference() const
+{
+    if (!mView) {
+        zel::logger::error(QStringLiteral("View pointer is NULL."));
+        return 0;
+    }
+    Transaction guard(true);
+    return fl::value(mView->config()->inspection(), "encodedAxisReference").toInt();
+}

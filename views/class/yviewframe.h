@@ -1,0 +1,197 @@
+#pragma once
+
+#include "views/class/frame/ruler.h"
+#include "views/class/yview.h"
+
+#include "layout/items/layoutitem.h"
+#include "layout/layoutrecords.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QTimer>
+
+#include <atomic>
+#include <bitset>
+
+class PaletteRuler;
+class QGridLayout;
+class YViewCursor;
+class YViewInfoBar;
+class YViewWidget;
+
+namespace zel::param {
+class Breaker;
+}
+
+// One pane of a sheet that hosts one 2D view: the view's image in a grid
+// with four rulers, the palette ruler and the information bar of tags. The
+// layout machinery creates it by the class name "YViewFrame", builds its view
+// from a layout record (loadViewInfo) and writes the view back
+// (saveViewInfo). The frame keeps rulers, palette ruler and tags in step with
+// the view's options and turns the view's notifications into its own
+// events. Frames are numbered 1 to 200 while they live. GUI thread only,
+// except ViewNotify, which the view thread calls too.
+class Q_DECL_EXPORT YViewFrame : public LayoutItem
+{
+    Q_OBJECT
+
+public:
+    // The events the frame posts to itself.
+    enum EventType {
+        AdjustAllRulersEvent = 1666,
+        AdjustTopRulersEvent = 1667,
+        AdjustLeftRulersEvent = 1668,
+        UnfreezeEvent = 1670,
+        HideWidgetEvent = 1671,
+        ShowWidgetEvent = 1672,
+        RulerIndicatorEvent = 1673,
+        ReapplyMaskEvent = 1674
+    };
+
+    // One row of the factory table: the class that shows a view type and
+    // the type part of its title; `kind` says why a row makes no view.
+    enum RowKind { Creatable, Adapted, NotImplemented, Unsupported };
+    struct FactoryRow
+    {
+        RowKind kind = Unsupported;
+        const char* className = nullptr;
+        // Untranslated; the scan type chooses between L and S for type 0.
+        const char* title = nullptr;
+    };
+
+    static constexpr int MaxFrameNumbers = 200;
+    static constexpr int RulerIndicatorInterval = 200;
+    static const char* const ClassName;
+
+    explicit YViewFrame(QWidget* parent = nullptr);
+    ~YViewFrame() override;
+
+    void loadViewInfo(StViewInfo* info, const StLayoutContext& context) override;
+    void saveViewInfo(StViewInfo* info) override;
+    void activate() override;
+    // Also refits the palette threshold when the palette ruler is resized:
+    // the ruler keeps its indicators in pixels.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Shows or hides the rulers by the mask, places the bar, refreshes tags
+    // and rulers; false (nothing done) below 2 pixels either way.
+    virtual bool layoutFrame(int width, int height);
+
+    // The stored type adapted to analysis, live time-based or live encoded.
+    static int adaptViewType(int storedType, const StLayoutContext& context);
+    static FactoryRow factoryRow(int type);
+    // The translated type part of a view title; empty for a row without one.
+    static QString typeTitle(int type, int scanType);
+
+    void SetShowHideRulersGrid(int mask);
+    void SetOptionsAvailability();
+    QList<ViewPositionAxis> positionAxes() const;
+    int encodedAxisReference() const;
+
+    void AdjustTopRulers();
+    void AdjustLeftRulers();
+    void AdjustStartStop(int axisKind, float& start, float& stop, bool& flipped);
+    // Millimetres above 1000 become metres, inches above 60 feet.
+    static void scaleRulerUnit(float& start, float& stop, double& tickStepLimit, int& unit);
+
+    // The view's notification callback; `data` is the frame. Only posts.
+    static void ViewNotify(void* data, int zero, unsigned code);
+
+    YView* view() const { return mView; }
+    YViewWidget* viewWidget() const { return mWidget; }
+    Ruler* topRuler() const { return mTopRuler; }
+    Ruler* bottomRuler() const { return mBottomRuler; }
+    Ruler* leftRuler() const { return mLeftRuler; }
+    Ruler* rightRuler() const { return mRightRuler; }
+    PaletteRuler* paletteRuler() const { return mPaletteRuler; }
+    YViewInfoBar* infoBar() const { return mInfoBar; }
+    QGridLayout* gridLayout() const { return mLayout; }
+    int rulersGridMask() const { return mRulersGridMask; }
+    bool isInfoBarVisible() const { return mInfoBarVisible; }
+    int frameSlot() const { return mFrameSlot; }
+    bool isRulerIndicatorTimerActive() const { return mRulerIndicatorTimer.isActive(); }
+    int rulerIndicatorTimerInterval() const { return mRulerIndicatorTimer.interval(); }
+    QString viewTitle() const { return mViewTitle; }
+    // The cached foreground colour of the interface palette preference.
+    QColor paintColor() const { return mPaintColor; }
+
+public slots:
+    void AdjustRulers();
+    void UpdateViewTagsBar();
+    void SlotRulerOptionChanged();
+    void SlotEnvelopeOptionChanged();
+    void SlotReferenceOptionChanged();
+    void slotCursorsChanged(YViewCursor* cursor);
+    void SlotViewTagOptionChanged();
+    void SlotPaletteOptionChanged();
+    void SlotPaletteValueChanged();
+    void SlotRefAmplitudeChanged();
+    void slotScanParamChanged();
+    void slotPaletteThresholdChanged(Ruler::Indicator indicator);
+    void slotRulerTicksChanged();
+    void refreshRulerIndicator();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void customEvent(QEvent* event) override;
+
+private slots:
+    void refreshPaintColor();
+
+private:
+    enum PendingRulers { PendingLeft = 1, PendingTop = 2 };
+
+    // The parts of loadViewInfo; each may throw what its step lets through.
+    bool createView(StViewInfo* info, const StLayoutContext& context);
+    void wireViewEntry(const StViewInfo& info, const QString& referenceCursor);
+    void createFrameWidgets();
+    void createTags(bool ownMaster);
+    void restoreCursors(const StViewInfo& info);
+    void releaseFrameNumber();
+    void takeFrameNumber();
+    // Queues one ruler event unless one is pending; the pending rulers add up.
+    void requestRulers(int rulers, int eventType);
+    void adjustPending(int rulers);
+    void adjustRulerPair(bool horizontal);
+    // The mask of the eight ruler and grid options now.
+    int maskFromOptions() const;
+    void placePaletteRuler(int position);
+    void hidePaletteRuler();
+    // The view entry of the hosted view; null for an entry of another kind.
+    // Inside a transaction; throws the lookup's exception.
+    zel::session::View2dData* viewEntry() const;
+
+    static std::bitset<MaxFrameNumbers> sFrameSlots;
+
+    YView* mView = nullptr;
+    YViewWidget* mWidget = nullptr;
+    Ruler* mTopRuler = nullptr;
+    Ruler* mBottomRuler = nullptr;
+    Ruler* mLeftRuler = nullptr;
+    Ruler* mRightRuler = nullptr;
+    YViewInfoBar* mInfoBar = nullptr;
+    int mRulersGridMask = 0;
+    // The ruler pairs asked for and not yet adjusted (PendingRulers bits);
+    // set from the view thread, so one event covers every request.
+    std::atomic<int> mRulersPending { 0 };
+    zel::param::Breaker* mRulerOptionBreaker = nullptr;
+    bool mInfoBarVisible = true;
+    QGridLayout* mLayout = nullptr;
+    PaletteRuler* mPaletteRuler = nullptr;
+    QTimer mRulerIndicatorTimer;
+    int mFrameSlot = -1;
+
+    QString mScanName;
+    QString mViewTitle;
+    // The view's own master cursor (empty when the layout gave it one).
+    QString mOwnMasterCursor;
+    QColor mPaintColor;
+    // The record the frame was loaded from: a frame without a view writes it
+    // back, so that saving never drops its pane.
+    StViewInfo mLoadedRecord;
+    bool mHasLoadedRecord = false;
+    // loadViewInfo is running: the tags and rulers are built once at its end.
+    bool mLoading = false;
+};

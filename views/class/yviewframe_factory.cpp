@@ -1,0 +1,512 @@
+// The frame's view factory: a layout record becomes the view of the
+// requested type with its title, wiring, rulers, tags, cursors and
+// annotations.
+#include "views/class/yviewframe.h"
+
+#include "views/class/framelookups.h"
+#include "views/class/frame/paletteruler.h"
+#include "views/class/frame/yviewinfobar.h"
+#include "views/class/frame/yviewtag.h"
+#include "views/class/yviewcreators.h"
+#include "views/class/yviewwidget.h"
+#include "views/draw/cursors/yviewcursor.h"
+
+#include "config/config.h"
+#include "config/geometry/part.h"
+#include "config/file.h"
+#include "config/filelist.h"
+#include "config/scans/scan.h"
+#include "config/scans/scanlist.h"
+#include "dorvutils/exception.h"
+#include "paramsys/breaker.h"
+#include "paramsys/paramdoc.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "paramsys/unit.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorlist.h"
+#include "session/session.h"
+#include "session/views/palettemonitor.h"
+#include "session/views/view2ddata.h"
+#include "session/views/viewoptions2ddata.h"
+#include "ylib/logexceptions.h"
+#include "ylib/logger.h"
+
+#include <QGridLayout>
+
+using zel::param::Param;
+using zel::param::Transaction;
+namespace fl = framelookups;
+
+namespace {
+
+using Row = YViewFrame::FactoryRow;
+
+// Type -> class -> title; the rows that adaptViewType always replaces are
+// marked adapted.
+const Row kRows[] = {
+    /* 0 */ {YViewFrame::Creatable, "YSLScan", "S-Scan View"},
+    /* 1 */ {YViewFrame::Creatable, "YAScan", "A-Scan View"},
+    /* 2 */ {YViewFrame::Adapted, nullptr, nullptr},
+    /* 3 */ {YViewFrame::Adapted, nullptr, nullptr},
+    /* 4 */ {YViewFrame::Creatable, "YThicknessBScan", "Thickness B-Scan View"},
+    /* 5 */ {YViewFrame::Creatable, "YThicknessBScanEnc", "Thickness B-Scan View"},
+    /* 6 */ {YViewFrame::Creatable, "YThicknessBScanScrolling", "Thickness B-Scan View"},
+    /* 7 */ {YViewFrame::Creatable, "YCScan", "C-Scan View"},
+    /* 8 */ {YViewFrame::Creatable, "YDScan", "B-Scan View"},
+    /* 9 */ {YViewFrame::Creatable, "YSLScan", "L-Scan View"},
+    /* 10 */ {YViewFrame::NotImplemented, nullptr, nullptr},
+    /* 11 */ {YViewFrame::NotImplemented, nullptr, nullptr},
+    /* 12 */ {YViewFrame::NotImplemented, nullptr, nullptr},
+    /* 13 */ {YViewFrame::NotImplemented, nullptr, nullptr},
+    /* 14 */ {YViewFrame::Creatable, "YTopView", "Top View"},
+    /* 15 */ {YViewFrame::NotImplemented, nullptr, nullptr},
+    /* 16 */ {YViewFrame::Creatable, "YEndView", "End View"},
+    /* 17 */ {YViewFrame::Creatable, "YNCSScan", "Non-Corrected View"},
+    /* 18 */ {YViewFrame::Adapted, nullptr, nullptr},
+    /* 19 */ {YViewFrame::Creatable, "YScrollingCScan", "C-Scan View"},
+    /* 20 */ {YViewFrame::Creatable, "YScrollingEnd", "End View"},
+    /* 21 */ {YViewFrame::Creatable, "YScrollingTop", "Top View"},
+    /* 22 */ {YViewFrame::Creatable, "YScrollingBScan", "D-Scan View"},
+    /* 23 */ {YViewFrame::Creatable, "YScrollingTOFDScan", "TOFD View"},
+    /* 24 */ {YViewFrame::Adapted, nullptr, nullptr},
+    /* 25 */ {YViewFrame::Creatable, "YCScanEnc", "C-Scan View"},
+    /* 26 */ {YViewFrame::Creatable, "YDScanEncScrolling", "Encoded D-Scan View"},
+    /* 27 */ {YViewFrame::Creatable, "YTOFDViewEnc", "Encoded TOFD View"},
+    /* 28 */ {YViewFrame::Creatable, "YTopViewEnc", "Encoded Top View"},
+    /* 29 */ {YViewFrame::Creatable, "YEndViewEnc", "Encoded End View"},
+    /* 30 */ {YViewFrame::Creatable, "YAScan", "A-Scan View"},
+    /* 31 */ {YViewFrame::Creatable, "YTOFDView", "TOFD View"},
+    /* 32 */ {YViewFrame::Unsupported, nullptr, nullptr},
+    /* 33 */ {YViewFrame::Unsupported, nullptr, nullptr},
+    /* 34 */ {YViewFrame::Unsupported, nullptr, nullptr},
+    /* 35 */ {YViewFrame::Unsupported, nullptr, nullptr},
+    /* 36 */ {YViewFrame::Creatable, "YMergedCScan", "Merged C-Scan View"},
+    /* 37 */ {YViewFrame::Creatable, "YMergedTopView", "Merged Top View"},
+    /* 38 */ {YViewFrame::NotImplemented, nullptr, nullptr},
+    /* 39 */ {YViewFrame::NotImplemented, nullptr, nullptr},
+    /* 40 */ {YViewFrame::Creatable, "YMergedCScanEnc", "Merged C-Scan View"},
+    /* 41 */ {YViewFrame::NotImplemented, nullptr, nullptr},
+    /* 42 */ {YViewFrame::NotImplemented, nullptr, nullptr},
+    /* 43 */ {YViewFrame::Creatable, "YSensitivityCurveView", "Sensitivity Curve View"},
+    /* 44 */ {YViewFrame::Creatable, "YTcgCalibCurveView", "TCG Calibration Curve View"},
+    /* 45 */ {YViewFrame::Creatable, "YWedgeDelayCurveView", "Wedge Delay Curve View"},
+};
+const int kRowCount = int(sizeof(kRows) / sizeof(kRows[0]));
+
+const char* const kLoadFunction = "virtual void YViewFrame::loadViewInfo(StViewInfo*, const StLayoutContext&)";
+
+// Marks the view as being set up for the duration of the scope, also when a
+// step throws.
+struct InitialisingGuard
+{
+    explicit InitialisingGuard(YView* view)
+        : mView(view)
+    {
+        mView->mInitialising = true;
+    }
+    ~InitialisingGuard() { mView->mInitialising = false; }
+    YView* mView;
+};
+
+QString cursorNameByLayoutId(zel::session::Session* session, int layoutId)
+{
+    try {
+        if (zel::session::Cursor* cursor = session->cursors()->cursorByLayoutId(layoutId))
+            return cursor->objectName();
+    } catch (const zel::Exception&) {
+    }
+    return QString();
+}
+
+} // namespace
+
+int YViewFrame::adaptViewType(int storedType, const StLayoutContext& context)
+{
+    // Columns: analysis, live time-based, live encoded.
+    struct Adaptation
+    {
+        std::initializer_list<int> stored;
+        int analysis, timeBased, encoded;
+    };
+    static const Adaptation table[] = {
+        {{2, 3, 8, 18, 22, 24, 26}, 8, 22, 26},
+        {{4, 5, 6}, 4, 6, 5},
+        {{7, 19, 25}, 7, 19, 25},
+        {{14, 21, 28}, 14, 21, 28},
+        {{16, 20, 29}, 16, 20, 29},
+        {{23, 27, 31}, 31, 23, 27},
+        {{36, 40}, 36, 36, 40},
+    };
+    for (const Adaptation& a : table) {
+        if (std::find(a.stored.begin(), a.stored.end(), storedType) == a.stored.end())
+            continue;
+        if (!context.live)
+            return a.analysis;
+        return context.encoderSetup <= 0 ? a.timeBased : a.encoded;
+    }
+    return storedType;
+}
+
+YViewFrame::FactoryRow YViewFrame::factoryRow(int type)
+{
+    if (type < 0 || type >= kRowCount)
+        return FactoryRow{Unsupported, nullptr, nullptr};
+    return kRows[type];
+}
+
+QString YViewFrame::typeTitle(int type, int scanType)
+{
+    const FactoryRow row = factoryRow(type);
+    if (row.kind != Creatable)
+        return QString();
+    if (type == 0 && scanType == 1)
+        return tr("L-Scan View");
+    return tr(row.title);
+}
+
+void YViewFrame::loadViewInfo(StViewInfo* info, const StLayoutContext& context)
+{
+    if (!info) {
+        zel::logger::error(QStringLiteral("YViewFrame::loadViewInfo: no view record"));
+        return;
+    }
+    LayoutItem::loadViewInfo(info, context);
+    mLoadedRecord = *info;
+    mHasLoadedRecord = true;
+    takeFrameNumber();
+    if (!createView(info, context))
+        return;
+    // Cleared on every way out, an exception included.
+    mLoading = true;
+    struct LoadingScope
+    {
+        bool& flag;
+        ~LoadingScope() { flag = false; }
+    } loading{mLoading};
+
+    // Tags, rulers and cursors: the view exists from here on.
+    createFrameWidgets();
+    if (mInfoBar) {
+        mInfoBar->setVisible(mInfoBarVisible);
+    }
+    mWidget->setView(mView);
+    SetShowHideRulersGrid(mRulersGridMask);
+
+    restoreCursors(*info);
+    mCursorId = mView->cursorManager().currentCursorName();
+    connect(&mView->cursorManager(), &YViewCursorManager::cursorListChanged, this, &YViewFrame::slotCursorsChanged);
+    connect(&mView->cursorManager(), &YViewCursorManager::currentCursorChanged, this,
+        &LayoutItem::slotCursorGotFocus);
+    slotCursorsChanged(nullptr);
+
+    if (!context.live) {
+        mView->addCartExtractorCursor(-1);
+        mView->addCrosshair();
+    }
+    // Tags and rulers once, for what the steps above set up.
+    mLoading = false;
+    if (mInfoBar) {
+        UpdateViewTagsBar();
+        mInfoBar->setVisible(mInfoBarVisible);
+    }
+    AdjustRulers();
+    try {
+        Transaction guard;
+        Param* prefs = zel::param::System::instance()->prefs();
+        fl::child(fl::child(mView->config(), "inspection"), "encodedAxisReference")
+            ->connectAffectedTo(this, SLOT(UpdateViewTagsBar()));
+        fl::child(prefs, "unitSystem")->connectAffectedTo(this, SLOT(UpdateViewTagsBar()));
+        fl::child(prefs, "language")->connectAffectedTo(this, SLOT(UpdateViewTagsBar()));
+        if (zel::session::View2dData* entry = viewEntry())
+            zel::session::PaletteMonitor::watchPalette(entry);
+    } catch (const zel::Exception& e) {
+        zel::logger::warn(QStringLiteral("Exception received in YViewFrame::loadViewInfo : ") + e.message());
+    }
+    const auto isEncoderAxis = [](const zel::cursor::Axis& axis) {
+        return axis.kind() == zel::enums::Axis::ScanEncoder || axis.kind() == zel::enums::Axis::IndexEncoder;
+    };
+    if (isEncoderAxis(mView->horizontalAxis()) || isEncoderAxis(mView->verticalAxis()))
+        mRulerIndicatorTimer.start();
+    mWidget->show();
+    SlotPaletteValueChanged();
+    SlotPaletteOptionChanged();
+}
+
+bool YViewFrame::createView(StViewInfo* info, const StLayoutContext& context)
+{
+    QString fileName;
+    QString scanName;
+    QString masterCursor;
+    QString referenceCursor;
+    QString scanShortName;
+    int scanType = -1;
+    {
+        // A file or scan that does not exist lets the tree's exception leave
+        // for the layout loader, before anything is built.
+        Transaction a;
+        fileName = !context.fileName.isEmpty() ? context.fileName : info->fileName;
+        auto* file = static_cast<zel::config::File*>(fl::child(zel::param::System::instance()->files(), fileName));
+        Param* scans = file->config()->scans();
+        if (!context.scanName.isEmpty()) {
+            scanName = fl::child(scans, context.scanName)->objectName();
+        } else {
+            const QList<Param*>& list = scans->children();
+            const int id = info->scanId == -1 ? 0 : info->scanId;
+            if (id < 0 || id >= list.size()) {
+                zel::logger::error(QStringLiteral("MAJOR ERROR IN YViewFrame::loadViewInfo: can't find requested scan "
+                                                  "ID to create the view, ABORT."));
+                return false;
+            }
+            scanName = list.at(id)->objectName();
+        }
+        if (scanName.isEmpty())
+            return false;
+        auto* session = static_cast<zel::session::Session*>(file->session());
+        if (!info->noDataCursor) {
+            masterCursor = cursorNameByLayoutId(session, info->dataCursor);
+            if (masterCursor.isEmpty())
+                zel::logger::error(QStringLiteral("Error in YViewFrame::loadViewInfo, can't find master cursor!!!"));
+        }
+        if (info->referenceCursor != -1) {
+            referenceCursor = cursorNameByLayoutId(session, info->referenceCursor);
+            if (referenceCursor.isEmpty())
+                zel::logger::error(QStringLiteral("Error in YViewFrame::loadViewInfo, can't find refCursor!!!"));
+        }
+        auto* scan = static_cast<zel::config::Scan*>(fl::child(scans, scanName));
+        scanShortName = scan->uiNameShort();
+        scanType = fl::value(scan, "type").toInt();
+    }
+    mRulersGridMask = 0;
+
+    const int type = adaptViewType(mSubType, context);
+    const FactoryRow row = factoryRow(type);
+    if (row.kind == Unsupported || row.kind == Adapted) {
+        zel::logger::errorf("thread:\"%s\" - Unsupported View", zel::logger::threadName());
+        return false;
+    }
+    if (row.kind == NotImplemented || !YViewCreators::contains(QString::fromLatin1(row.className))) {
+        zel::logger::fatalf("thread:\"%s\" - ASSERT: view type not implemented yet in %s", zel::logger::threadName(),
+            kLoadFunction);
+        return false;
+    }
+
+    // A view that cannot be built leaves the frame without a view; the
+    // program goes on.
+    try {
+        mView = YViewCreators::create(QString::fromLatin1(row.className), fileName, scanName, masterCursor);
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("YViewFrame::loadViewInfo: can't create the view: ") + e.message());
+        mView = nullptr;
+    } catch (const std::exception& e) {
+        zel::logger::error(
+            QStringLiteral("YViewFrame::loadViewInfo: can't create the view: ") + QString::fromLocal8Bit(e.what()));
+        mView = nullptr;
+    }
+    if (!mView)
+        return false;
+    if (mView->ownsMasterCursor()) {
+        try {
+            mOwnMasterCursor = mView->masterCursorName();
+        } catch (const zel::Exception&) {
+        }
+    }
+    mScanName = scanName;
+    mFileId = fileName;
+    mViewId = mView->viewName();
+    mViewTitle = QStringLiteral("%1: %2 | %3").arg(mViewNumber).arg(scanShortName, typeTitle(type, scanType));
+    connect(mView, &YView::signalCloseEvent, this, &LayoutItem::signalCloseEvent);
+
+    wireViewEntry(*info, referenceCursor);
+
+    try {
+        InitialisingGuard initialising(mView);
+        mView->initialize();
+        mView->mNotifyData = this;
+        mView->mNotify = &YViewFrame::ViewNotify;
+        mView->setWidget(mWidget);
+        mView->installEventFilter(this);
+        SetOptionsAvailability();
+        Transaction guard;
+        mRulerOptionBreaker->setValue(zel::BaseType<bool>(true));
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("YViewFrame::loadViewInfo: can't initialize the view: ") + e.message());
+        mView->mNotify = nullptr;
+        mView->disconnect(this);
+        delete mView;
+        mView = nullptr;
+        mViewId.clear();
+        return false;
+    }
+    return true;
+}
+
+void YViewFrame::wireViewEntry(const StViewInfo& info, const QString& referenceCursor)
+{
+    try {
+        Transaction b;
+        zel::session::View2dData* entry = viewEntry();
+        if (!entry)
+            return;
+        if (!referenceCursor.isEmpty())
+            entry->referenceCursor()->setVariantValue(referenceCursor);
+        entry->title()->setVariantValue(mViewTitle);
+        Param* o = entry->options();
+        for (const char* name : {"topRuler", "bottomRuler", "leftRuler", "rightRuler", "circularRuler",
+                 "horizontalGrid", "verticalGrid", "dots"})
+            mRulerOptionBreaker->addDependency(fl::child(o, name));
+        mRulerOptionBreaker->connectAffectedTo(this, SLOT(SlotRulerOptionChanged()));
+        fl::child(o, "envelopeMode")->connectAffectedTo(this, SLOT(SlotEnvelopeOptionChanged()));
+        fl::child(o, "referenceAScan")->connectAffectedTo(this, SLOT(SlotReferenceOptionChanged()));
+        fl::child(o, "viewTag")->connectAffectedTo(this, SLOT(SlotViewTagOptionChanged()));
+        fl::child(o, "palettePos")->connectAffectedTo(this, SLOT(SlotPaletteOptionChanged()));
+        for (const char* name : {"depthPathMode", "palette", "lowThreshold", "highThreshold"})
+            fl::child(o, name)->connectAffectedTo(this, SLOT(SlotPaletteValueChanged()));
+        entry->referenceCursor()->connectAffectedTo(this, SLOT(SlotPaletteValueChanged()));
+        fl::child(mView->scan(), "signalRectification")->connectAffectedTo(this, SLOT(SlotPaletteValueChanged()));
+        fl::child(zel::param::System::instance()->prefs(), "aScanDisplayRange")
+            ->connectAffectedTo(this, SLOT(SlotRefAmplitudeChanged()));
+        if (auto* thickness = dynamic_cast<zel::param::Leaf*>(fl::child(mView->config()->part(), "thickness"))) {
+            Param* ui = thickness->uiLeaf() ? thickness->uiLeaf() : thickness;
+            ui->connectAffectedTo(this, SLOT(AdjustRulers()));
+        }
+        // A damaged options element is logged; what it could not set keeps
+        // its default and the frame loads.
+        if (!info.options.isNull()) {
+            try {
+                zel::param::ParamDoc(info.options, 0).restore(o);
+            } catch (const zel::Exception& e) {
+                zel::logger::error(QStringLiteral("YViewFrame::loadViewInfo: can't restore the view options: ")
+                    + e.message());
+            }
+        }
+    } catch (const zel::Exception& e) {
+        zel::logger::warn(
+            QStringLiteral("YViewFrame::loadViewInfo: wiring to the view entry stopped: ") + e.message());
+    }
+}
+
+void YViewFrame::createFrameWidgets()
+{
+    const zel::cursor::Axis horizontal = mView->horizontalAxis();
+    const zel::cursor::Axis vertical = mView->verticalAxis();
+    mTopRuler = new Ruler(this, Ruler::Top, horizontal);
+    mBottomRuler = new Ruler(this, Ruler::Bottom, horizontal);
+    mLeftRuler = new Ruler(this, Ruler::Left, vertical);
+    mRightRuler = new Ruler(this, Ruler::Right, vertical);
+    mLayout->addWidget(mTopRuler, 2, 3);
+    mLayout->addWidget(mBottomRuler, 4, 3);
+    mLayout->addWidget(mLeftRuler, 3, 2);
+    mLayout->addWidget(mRightRuler, 3, 4);
+    for (Ruler* ruler : {mTopRuler, mBottomRuler})
+        ruler->setMaximumHeight(ruler->minimumSize().height());
+    for (Ruler* ruler : {mLeftRuler, mRightRuler})
+        ruler->setMaximumWidth(ruler->minimumSize().width());
+    for (Ruler* ruler : {mTopRuler, mBottomRuler, mLeftRuler, mRightRuler})
+        connect(ruler, &Ruler::bigTicksChanged, this, &YViewFrame::slotRulerTicksChanged);
+
+    mPaletteRuler = new PaletteRuler(this);
+    mPaletteRuler->installEventFilter(this);
+    mPaletteRuler->showIndicator(Ruler::Indicator4);
+    mPaletteRuler->setIndicatorColor(Ruler::Indicator4, QColor(Qt::cyan));
+    mPaletteRuler->setIndicatorStart(Ruler::Indicator4, 0.5);
+    mPaletteRuler->setIndicatorEnd(Ruler::Indicator4, 1.0);
+    mPaletteRuler->setIndicatorShape(Ruler::Indicator4, Ruler::Range);
+    mPaletteRuler->setIndicatorMovable(Ruler::Indicator4, true);
+    connect(mPaletteRuler, &Ruler::signalIndicatorMoved, this, &YViewFrame::slotPaletteThresholdChanged);
+    mLayout->addWidget(mPaletteRuler, 3, 1);
+
+    mInfoBar = new YViewInfoBar(this);
+    mInfoBar->setViewInfo(mView->viewType(), mFileId, mScanName, mViewId);
+    mInfoBar->installEventFilter(this);
+    mLayout->addWidget(mInfoBar, 0, 0, 1, 6);
+    mInfoBar->hide();
+    createTags(mView->ownsMasterCursor());
+}
+
+// The value tags and calibration indicators made once per load.
+void YViewFrame::createTags(bool ownMaster)
+{
+    const int type = mView->viewType();
+    if (type != 0 && type != 1 && type != 9)
+        return;
+    try {
+        Transaction guard;
+        zel::config::Scan* scan = mView->scan();
+        const int scanType = fl::value(scan, "type").toInt();
+        if (!ownMaster) {
+            if (type != 1)
+                return;
+            zel::session::Cursor* master = mView->masterCursor();
+            if (!master || master->points()->children().isEmpty())
+                return;
+            Param* point = master->points()->children().first();
+            auto* current = fl::leaf<zel::BaseType<bool>>(master->isCurrent());
+            if (scanType == 0)
+                mInfoBar->addValueTag(new YViewTag(
+                    mInfoBar, QString(), fl::uiLeaf<zel::datatype::Angle>(point, "angle"), current));
+            else if (scanType == 1)
+                mInfoBar->addValueTag(new YViewTag(
+                    mInfoBar, tr("# FL"), fl::uiLeaf<zel::datatype::IntegerIndex>(point, "focalLaw"), current));
+            return;
+        }
+        if (type == 1 || type == 9) {
+            const QString dB = zel::param::unitToString(zel::param::Unit(13), false);
+            mInfoBar->addValueTag(new YViewTag(mInfoBar, dB, fl::leaf<zel::BaseType<QString>>(scan, "gainInfo")));
+        }
+        QList<const char*> watched = {"startPath", "stopPath"};
+        if (scanType == 0)
+            watched << "startAngle" << "stopAngleAdj";
+        else if (scanType == 1)
+            watched << "angle";
+        for (const char* name : watched)
+            fl::child(scan, name)->connectAffectedTo(this, SLOT(slotScanParamChanged()));
+        using Status = zel::enums::CalibrationStatus::Value;
+        auto indicator = [this](const QString& label, Param* parent, const char* name) {
+            mInfoBar->addIndicatorTag(new YViewTag(mInfoBar, label, fl::leaf<Status>(parent, name)));
+        };
+        indicator(tr("Vel", "Velocity Calibration Indicator"), fl::child(scan, "velocityWizard"),
+            "velocityCalibrationStatus");
+        if (scanType == 0 || scanType == 1) {
+            indicator(tr("WDly", "Wedge Delay Calibration Indicator"), scan, "wedgeDelayCalStatus");
+            indicator(tr("Sen", "Sensitivity Calibration Indicator"), scan, "sensitivityCalStatus");
+        }
+        if (scanType != 3) {
+            const int curve = fl::value(scan, "dacOrTcgSelection").toInt();
+            if (curve == 1)
+                indicator(tr("DAC", "DAC Calibration Indicator"), scan, "dacCalStatus");
+            else if (curve == 2)
+                indicator(tr("DGS", "DGS Calibration Indicator"), scan, "dgsCalStatus");
+            else
+                indicator(tr("TCG", "TCG Calibration Indicator"), fl::child(scan, "tcg"), "calStatus");
+        }
+    } catch (const zel::Exception& e) {
+        zel::logger::warn(QStringLiteral("Exception received in YViewFrame::loadViewInfo : ") + e.message());
+    }
+}
+
+void YViewFrame::restoreCursors(const StViewInfo& info)
+{
+    for (const StCursorInfo* item : info.cursors) {
+        if (!item)
+            continue;
+        zel::logger::logExceptions(QStringLiteral("YViewFrame::loadViewInfo (cursor)"),
+            [&] { mView->addCursorFromLayout(item->type, item->content, item->id); });
+    }
+    for (const StCursorInfo* item : info.annotations) {
+        if (!item)
+            continue;
+        zel::logger::logExceptions(QStringLiteral("YViewFrame::loadViewInfo (annotation)"), [&] {
+            if (item->type == zel::enums::CursorType::Box)
+                mView->addBoxCursor(item->id, 1);
+            if (item->content.isNull())
+                return;
+            Transaction guard;
+            for (Param* annotation : mView->session()->annotations()->children()) {
+                auto* cursor = dynamic_cast<zel::session::Cursor*>(annotation);
+                if (cursor && cursor->layoutId()->variantValue().toInt() == item->id)
+                    zel::param::ParamDoc(item->content, 0).restore(cursor);
+            }
+        });
+    }
+}

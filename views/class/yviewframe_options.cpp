@@ -1,0 +1,154 @@
+// Which display options apply to the hosted view kind.
+#include "views/class/yviewframe.h"
+
+#include "views/class/framelookups.h"
+
+#include "config/scans/scan.h"
+#include "paramsys/breaker.h"
+#include "paramsys/transaction.h"
+#include "session/views/view2ddata.h"
+#include "session/views/viewoptions.h"
+#include "session/views/viewoptions2ddata.h"
+#include "ylib/logger.h"
+
+#include <algorithm>
+
+using zel::param::Param;
+using zel::param::Transaction;
+namespace fl = framelookups;
+
+namespace {
+
+bool typeIn(int type, std::initializer_list<int> types)
+{
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+void enable(Param* options, const char* name, bool enabled)
+{
+    fl::setOptionEnabled(options, name, enabled);
+}
+
+void setValue(Param* options, const char* name, const QVariant& value)
+{
+    fl::setOptionValue(options, name, value);
+}
+
+} // namespace
+
+void YViewFrame::SetOptionsAvailability()
+{
+    if (!mView)
+        return;
+    // A failure ends the step where it happened, as before, but is logged.
+    try {
+        Transaction guard;
+        zel::session::View2dData* entry = viewEntry();
+        if (!entry) {
+            zel::logger::error(QStringLiteral("View pointer is NULL."));
+            return;
+        }
+        Param* o = entry->options();
+        const int type = mView->viewType();
+        for (const char* name : {"scrollingMode", "encodedScrollingMode", "iftCulling", "frameStart", "zoom", "depthPath"})
+            enable(o, name, false);
+
+        zel::config::Scan* scan = mView->scan();
+        int scanType = 0;
+        bool pitchCatch = false;
+        int travelMode = 0;
+        {
+            Transaction read(true);
+            scanType = fl::value(scan, "type").toInt();
+            pitchCatch = fl::value(scan, "pitchCatch").toBool();
+            travelMode = fl::value(scan, "travelMode").toInt();
+        }
+
+        enable(o, "scrollingMode", typeIn(type, {6, 18, 19, 20, 21, 22, 23}));
+        enable(o, "encodedScrollingMode", typeIn(type, {26, 27}));
+        const bool zoomed = typeIn(type, {2, 4, 7, 8, 14, 16, 31});
+        enable(o, "zoom", zoomed);
+        enable(o, "frameStart", zoomed);
+
+        if (type == 1) {
+            enable(o, "palettePos", false);
+            enable(o, "palette", false);
+            for (const char* name : {"dacShow", "dgsShow", "tcgShow", "iftCulling", "partOverlay", "nbSkips"})
+                enable(o, name, true);
+        } else {
+            enable(o, "palettePos", true);
+            enable(o, "palette", true);
+            for (const char* name : {"dacShow", "dgsShow", "tcgShow", "iftCulling"})
+                enable(o, name, false);
+            setValue(o, "iftCulling", true);
+        }
+        if (type == 0) {
+            zel::config::Scan* entryScan = entry->scan();
+            const int entryScanType = entryScan ? fl::value(entryScan, "type").toInt() : -1;
+            enable(o, "circularRuler", true);
+            enable(o, "partOverlay", true);
+            enable(o, "nbSkips", true);
+            enable(o, "AspectRatioModeToggle", entryScanType == 1);
+        } else {
+            setValue(o, "circularRuler", false);
+            enable(o, "circularRuler", false);
+            enable(o, "AspectRatioModeToggle", false);
+            if (type != 1) {
+                setValue(o, "partOverlay", false);
+                enable(o, "partOverlay", false);
+                enable(o, "nbSkips", false);
+                if (typeIn(type, {23, 27, 31})) {
+                    setValue(o, "palette", QStringLiteral("TOFD"));
+                    enable(o, "palette", false);
+                }
+            }
+        }
+
+        if (typeIn(type, {1, 43, 44, 45})) {
+            enable(o, "envelopeMode", true);
+            enable(o, "referenceAScan", true);
+            if (type != 1)
+                setValue(o, "envelopeMode", true);
+        } else {
+            setValue(o, "envelopeMode", false);
+            enable(o, "envelopeMode", false);
+            setValue(o, "referenceAScan", QStringLiteral("None"));
+            enable(o, "referenceAScan", false);
+            if (!typeIn(type, {0, 4, 5, 6, 9})) {
+                setValue(o, "viewTag", false);
+                enable(o, "viewTag", false);
+            }
+        }
+
+        enable(o, "depthPathMode", typeIn(type, {4, 5, 6, 7, 14, 16, 19, 20, 21, 25, 28, 29, 36, 37, 40, 41}));
+        if (typeIn(type, {1, 2, 8, 18, 22, 26}))
+            enable(o, "depthPath", !pitchCatch && travelMode <= 1);
+
+        const char* lineColors[] = {"minLineColor", "maxLineColor", "avgLineColor"};
+        if (typeIn(type, {4, 5, 6})) {
+            enable(o, "showBScan", true);
+            enable(o, "curLineColor", true);
+            enable(o, "depthPathMode", true);
+            enable(o, "depthPath", false);
+            setValue(o, "depthPath", 1u);
+            if (scanType == 1) {
+                for (const char* name : lineColors)
+                    enable(o, name, true);
+            } else {
+                setValue(o, "curLineColor", QStringLiteral("White"));
+                for (const char* name : lineColors) {
+                    enable(o, name, false);
+                    setValue(o, name, QStringLiteral("None"));
+                }
+            }
+        } else {
+            for (const char* name : {"showBScan", "curLineColor", "minLineColor", "maxLineColor", "avgLineColor"})
+                enable(o, name, false);
+        }
+
+        mRulersGridMask = maskFromOptions();
+        mRulerOptionBreaker->setValue(zel::BaseType<bool>(true));
+    } catch (const zel::Exception& e) {
+        zel::logger::warn(QStringLiteral("YViewFrame::SetOptionsAvailability stopped: ") + e.message());
+    }
+}

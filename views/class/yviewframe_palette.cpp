@@ -1,0 +1,251 @@
+// The frame's palette ruler: ramp, scale, threshold indicator and place.
+#include "views/class/yviewframe.h"
+
+#include "views/class/framelookups.h"
+#include "views/class/frame/paletteruler.h"
+
+#include "config/prefs.h"
+#include "config/scans/scan.h"
+#include "paramsys/prefs.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
+#include "session/views/options/palettethreshold.h"
+#include "session/views/view2ddata.h"
+#include "session/views/viewoptions2ddata.h"
+#include "ylib/colorpalette.h"
+#include "ylib/gradientstops.h"
+#include "ylib/logger.h"
+
+#include <QGridLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using zel::param::Param;
+using zel::param::Transaction;
+namespace fl = framelookups;
+
+namespace {
+
+bool typeIn(int type, std::initializer_list<int> types)
+{
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+// The display range in amplitude mode: the A-scan display range of the
+// preferences (100, 150 or 200 % of full screen height).
+double amplitudeRange(zel::config::Scan*)
+{
+    auto* range = dynamic_cast<zel::config::Prefs::AScanDisplayRange*>(
+        fl::child(zel::param::System::instance()->prefs(), "aScanDisplayRange"));
+    return range ? range->percentFsh() : 100.0;
+}
+
+// Amplitude mode unless the depth option applies and says depth.
+bool isDepthMode(Param* options)
+{
+    Param* mode = fl::child(options, "depthPathMode");
+    return mode->isApplicable() && mode->variantValue().toInt() == 1;
+}
+
+double pointValue(zel::session::Cursor* cursor, int point, const char* leaf)
+{
+    const QList<Param*>& points = cursor->points()->children();
+    if (point < 0 || point >= points.size())
+        throw zel::Exception(QStringLiteral("the master cursor has no point %1").arg(point), 4);
+    return fl::value(points.at(point), leaf).toDouble();
+}
+
+} // namespace
+
+void YViewFrame::SlotPaletteValueChanged()
+{
+    if (!mPaletteRuler || !mView)
+        return;
+    try {
+        zel::param::Unit unit = zel::param::Unit(26);
+        zel::interpolation::PiecewiseInterpolant scale;
+        QGradientStops stops;
+        bool mirrored = false;
+        double u = 200.0;
+        double lowFraction = 0.0;
+        double highFraction = 1.0;
+        {
+            Transaction guard;
+            zel::session::View2dData* entry = viewEntry();
+            if (!entry)
+                return;
+            Param* o = entry->options();
+            const QString name = fl::value(o, "palette").toString();
+            const bool depth = isDepthMode(o);
+            zel::config::Scan* scan = entry->scan();
+            const bool rectified = !scan || fl::value(scan, "signalRectification").toInt() != 0;
+            u = depth ? 200.0 : amplitudeRange(scan);
+            lowFraction = fl::value(o, "lowThreshold").toDouble() / u;
+            const double high = fl::value(o, "highThreshold").toDouble();
+            const auto found = zel::gui::colorPalettes.constFind(name);
+            if (found == zel::gui::colorPalettes.constEnd())
+                return;
+            stops = found.value().stops;
+            double rulerMin = 0.0;
+            double rulerMax = u;
+            if (!depth) {
+                mirrored = rectified;
+                rulerMin = rectified ? 0.0 : -u;
+            } else {
+                unit = zel::param::Unit(zel::param::Prefs::isImperial() ? 8 : 2);
+                mirrored = true;
+                const int type = mView->viewType();
+                if (typeIn(type, {14, 28, 21, 37, 41}) || typeIn(type, {16, 29, 20})) {
+                    zel::session::Cursor* master = entry->masterCursor()->cursorOrNull();
+                    if (!master)
+                        throw zel::Exception(QStringLiteral("the view has no master cursor"), 4);
+                    const bool top = typeIn(type, {14, 28, 21, 37, 41});
+                    const double a = top ? pointValue(master, 0, "zUser") : pointValue(master, 2, "xUser");
+                    const double b = top ? pointValue(master, 1, "zUser") : pointValue(master, 0, "xUser");
+                    rulerMin = std::min(a, b);
+                    rulerMax = std::max(a, b);
+                } else if (typeIn(type, {7, 25, 19, 36, 40})) {
+                    auto* lowDepth = dynamic_cast<zel::session::DepthThreshold*>(fl::child(o, "lowDepthThreshold"));
+                    auto* highDepth = dynamic_cast<zel::session::DepthThreshold*>(fl::child(o, "highDepthThreshold"));
+                    if (!lowDepth || !highDepth)
+                        throw zel::Exception(QStringLiteral("the depth thresholds are missing"), 4);
+                    rulerMin = fl::uiLeaf<zel::datatype::Position>(lowDepth->minDepthLeaf())->variantValue().toDouble();
+                    rulerMax = fl::uiLeaf<zel::datatype::Position>(highDepth->maxDepthLeaf())->variantValue().toDouble();
+                }
+            }
+            const double tolerance = 1e-12 * std::min(std::fabs(rulerMin), std::fabs(rulerMax));
+            if (std::fabs(rulerMin - rulerMax) > tolerance)
+                scale.addLinearSegment(zel::interpolation::Domain{0.0, 1.0}, zel::interpolation::Point{0.0, rulerMin},
+                    zel::interpolation::Point{1.0, rulerMax});
+            highFraction = high / u;
+        }
+        stops = zel::gui::rescaleGradientStops(stops, lowFraction, highFraction, mirrored);
+        mPaletteRuler->setUnit(unit);
+        mPaletteRuler->setInterpolant(scale);
+        mPaletteRuler->setIndicatorStart(Ruler::Indicator4, lowFraction);
+        mPaletteRuler->setIndicatorEnd(Ruler::Indicator4, highFraction);
+        mPaletteRuler->setPalette(stops, mirrored, u);
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("SlotPaletteValueChanged error: ") + e.message());
+    } catch (const std::exception& e) {
+        zel::logger::error(QStringLiteral("SlotPaletteValueChanged error: ") + QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void YViewFrame::slotPaletteThresholdChanged(Ruler::Indicator indicator)
+{
+    if (indicator != Ruler::Indicator4 || !mPaletteRuler || !mView)
+        return;
+    try {
+        double f1 = mPaletteRuler->indicatorStart(Ruler::Indicator4);
+        double f2 = mPaletteRuler->indicatorEnd(Ruler::Indicator4);
+        // Vertical fractions count from the top.
+        if (mPaletteRuler->side() == Ruler::Right || mPaletteRuler->side() == Ruler::Left) {
+            f1 = 1.0 - f1;
+            f2 = 1.0 - f2;
+        }
+        Transaction guard;
+        zel::session::View2dData* entry = viewEntry();
+        if (!entry)
+            return;
+        Param* o = entry->options();
+        const double u = isDepthMode(o) ? 200.0 : amplitudeRange(entry->scan());
+        {
+            Transaction nested;
+            fl::leaf<zel::datatype::Percent>(o, "lowThreshold")->setValue(zel::datatype::Percent(f1 * u));
+        }
+        {
+            Transaction nested;
+            fl::leaf<zel::datatype::Percent>(o, "highThreshold")->setValue(zel::datatype::Percent(f2 * u));
+        }
+        (void)fl::value(o, "lowAmplitudeThreshold");
+        (void)fl::value(o, "highAmplitudeThreshold");
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("slotPaletteThresholdChanged error: ") + e.message());
+    }
+}
+
+void YViewFrame::SlotRefAmplitudeChanged()
+{
+    if (!mView)
+        return;
+    try {
+        Transaction guard;
+        zel::session::View2dData* entry = viewEntry();
+        zel::config::Scan* scan = entry ? entry->scan() : nullptr;
+        if (entry && scan && !isDepthMode(entry->options())
+            && fl::value(scan, "signalRectification").toInt() == 0) {
+            Param* o = entry->options();
+            const double m = amplitudeRange(scan);
+            // The stored values: the amplitudes as they were under the old range.
+            auto* low = dynamic_cast<zel::param::LeafT<zel::datatype::Percent>*>(fl::child(o, "lowAmplitudeThreshold"));
+            auto* high = dynamic_cast<zel::param::LeafT<zel::datatype::Percent>*>(fl::child(o, "highAmplitudeThreshold"));
+            if (low && high) {
+                const double a1 = low->zel::param::LeafT<zel::datatype::Percent>::value().value();
+                const double a2 = high->zel::param::LeafT<zel::datatype::Percent>::value().value();
+                if (a1 != a2) {
+                    fl::leaf<zel::datatype::Percent>(o, "lowThreshold")
+                        ->setValue(zel::datatype::Percent((a1 + m) / (2.0 * m) * m));
+                    fl::leaf<zel::datatype::Percent>(o, "highThreshold")
+                        ->setValue(zel::datatype::Percent((a2 + m) / (2.0 * m) * m));
+                }
+            }
+        }
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("SlotRefAmplitudeChanged error: ") + e.message());
+    }
+    SlotPaletteValueChanged();
+}
+
+void YViewFrame::hidePaletteRuler()
+{
+    if (mPaletteRuler)
+        mPaletteRuler->hideRuler();
+}
+
+void YViewFrame::placePaletteRuler(int position)
+{
+    struct Place
+    {
+        bool reversed;
+        Ruler::Side side;
+        int row, column;
+    };
+    // Left, Right, Top, Bottom; anything else is Right.
+    static const Place places[] = {
+        {true, Ruler::Left, 3, 1}, {true, Ruler::Right, 3, 5}, {false, Ruler::Top, 1, 3}, {false, Ruler::Bottom, 5, 3}};
+    const Place& place = position >= 1 && position <= 4 ? places[position - 1] : places[1];
+    mLayout->removeWidget(mPaletteRuler);
+    mPaletteRuler->setReversed(place.reversed);
+    mPaletteRuler->setSide(place.side);
+    mLayout->addWidget(mPaletteRuler, place.row, place.column);
+    mPaletteRuler->show();
+}
+
+void YViewFrame::SlotPaletteOptionChanged()
+{
+    if (!mPaletteRuler || !mView)
+        return;
+    try {
+        int position = 0;
+        {
+            Transaction guard;
+            zel::session::View2dData* entry = viewEntry();
+            if (!entry) {
+                hidePaletteRuler();
+                return;
+            }
+            position = fl::value(entry->options(), "palettePos").toInt();
+        }
+        if (position == 0) {
+            hidePaletteRuler();
+        } else {
+            placePaletteRuler(position);
+        }
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("SlotPaletteOptionChanged error: ") + e.message());
+        hidePaletteRuler();
+    }
+}

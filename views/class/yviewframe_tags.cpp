@@ -1,0 +1,224 @@
+// The frame's tags bar and the options that show the bar, the envelope and
+// the reference A-scan.
+#include "views/class/yviewframe.h"
+
+#include "views/class/framelookups.h"
+#include "views/class/frame/yviewinfobar.h"
+#include "views/class/frame/yviewtag.h"
+#include "views/draw/cursors/yviewcursor.h"
+
+#include "config/config.h"
+#include "config/file.h"
+#include "config/referenceascan.h"
+#include "config/scans/scan.h"
+#include "config/scans/scanlist.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "paramsys/unit.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorlist.h"
+#include "session/cursors/cursorpos.h"
+#include "session/cursors/gate.h"
+#include "session/cursors/peak.h"
+#include "session/session.h"
+#include "session/views/view2ddata.h"
+#include "session/views/viewoptions2ddata.h"
+#include "ylib/logger.h"
+
+#include <QVector>
+
+using zel::param::Param;
+using zel::param::Transaction;
+namespace fl = framelookups;
+using CT = zel::enums::CursorType;
+
+namespace {
+
+const QChar kRight(0x21D2);
+const QChar kDown(0x21D3);
+const QChar kDiagonal(0x21D8);
+
+using Flag = YViewTag::FlagLeaf;
+
+template <class T> YViewTag* tagOn(const QString& label, Param* parent, const char* name, Flag* current)
+{
+    return new YViewTag(nullptr, label, fl::uiLeaf<T>(parent, name), current);
+}
+
+// The tags of one view cursor by view kind and cursor type; empty when the
+// table has no row for them.
+QList<YViewTag*> cursorGroup(int viewType, int scanType, YViewCursor* viewCursor, zel::session::Cursor* cursor,
+    zel::config::File* file)
+{
+    QList<YViewTag*> tags;
+    QString name;
+    {
+        Transaction read(true);
+        name = cursor->shortName()->variantValue().toString();
+    }
+    Flag* current = fl::leaf<zel::BaseType<bool>>(cursor->isCurrent());
+    const QList<Param*>& points = cursor->points()->children();
+    Param* point0 = points.isEmpty() ? nullptr : points.first();
+    const int cursorType = viewCursor->cursorType();
+    try {
+        if (viewType == 1 && cursorType == CT::Gate) {
+            auto* gate = dynamic_cast<zel::session::Gate*>(cursor);
+            if (!gate)
+                return tags;
+            int trigger = 0;
+            {
+                Transaction read(true);
+                trigger = gate->triggeredBy()->variantValue().toInt();
+            }
+            if (trigger != 0 && trigger != 1)
+                return tags;
+            Param* at = trigger == 0 ? static_cast<Param*>(cursor->peak()) : static_cast<Param*>(gate->flank());
+            tags << tagOn<zel::datatype::Amplitude>(name + (trigger == 0 ? QStringLiteral("^") : QStringLiteral("/")),
+                at, "amplitude", current);
+            tags << tagOn<zel::datatype::Position>(QString(kRight), at, "xUser", current);
+            tags << tagOn<zel::datatype::Position>(QString(kDown), at, "zUser", current);
+            tags << tagOn<zel::datatype::TravelLength>(QString(kDiagonal), at, "metalPath", current);
+        } else if (viewType == 0 && cursorType == CT::Angular && point0 && (scanType == 0 || scanType == 1)) {
+            if (scanType == 0)
+                tags << tagOn<zel::datatype::Angle>(QStringLiteral("%1").arg(name), point0, "angle", current);
+            else
+                tags << tagOn<zel::datatype::IntegerIndex>(
+                    YViewFrame::tr("# %1").arg(name), point0, "focalLaw", current);
+            tags << tagOn<zel::datatype::TravelLength>(name + kDiagonal, point0, "metalPath", current);
+        } else if (viewType == 0 && (cursorType == CT::Cartesian || cursorType == CT::CartesianExtractor) && point0) {
+            tags << tagOn<zel::datatype::Position>(name + kRight, point0, "xUser", current);
+            tags << tagOn<zel::datatype::Position>(name + kDown, point0, "zUser", current);
+        } else if ((viewType == 4 || viewType == 5 || viewType == 6) && cursorType == CT::CartesianExtractor && point0) {
+            // The pool entries first: a missing one ends the rebuild.
+            Param* pool = fl::child(file, "measurementsPool");
+            const char* suffixes[] = {"Min", "Max", "Avg", "Cur", "ML"};
+            Param* entries[5];
+            for (int i = 0; i < 5; ++i)
+                entries[i] = fl::child(pool, name + QLatin1String(suffixes[i]));
+            tags << tagOn<zel::datatype::IntegerIndex>(YViewFrame::tr("# FL"), point0, "focalLaw", current);
+            const QString labels[] = {YViewFrame::tr(" Min"), YViewFrame::tr(" Max"), YViewFrame::tr(" Avg"),
+                YViewFrame::tr(" Cur")};
+            for (int i = 0; i < 4; ++i)
+                tags << new YViewTag(
+                    nullptr, name + labels[i] + kDown, fl::leaf<zel::datatype::Length>(entries[i]), current);
+            tags << new YViewTag(
+                nullptr, name + YViewFrame::tr(" ML"), fl::leaf<zel::datatype::Percent>(entries[4]), current);
+        }
+    } catch (...) {
+        qDeleteAll(tags);
+        throw;
+    }
+    return tags;
+}
+
+} // namespace
+
+void YViewFrame::UpdateViewTagsBar()
+{
+    if (!mView || !mInfoBar || mView->viewType() == 2)
+        return;
+    setUpdatesEnabled(false);
+    mInfoBar->clearTagGroups();
+    try {
+        Transaction guard;
+        auto* file = static_cast<zel::config::File*>(fl::child(zel::param::System::instance()->files(), mFileId));
+        auto* scan = static_cast<zel::config::Scan*>(fl::child(file->config()->scans(), mView->scanRefId()));
+        const int type = mView->viewType();
+        if (type == 0 && mView->ownsMasterCursor()) {
+            const QString dB = zel::param::unitToString(zel::param::Unit(13), false);
+            mInfoBar->addTagGroup(
+                QList<YViewTag*>{new YViewTag(nullptr, dB, fl::leaf<zel::BaseType<QString>>(scan, "gainInfo"))});
+        }
+        if (type == 1 || type == 0 || type == 4 || type == 5 || type == 6) {
+            int scanType = -1;
+            if (type == 0) {
+                Transaction read(true);
+                scanType = fl::value(scan, "type").toInt();
+            }
+            auto* session = static_cast<zel::session::Session*>(file->session());
+            YViewCursorManager& manager = mView->cursorManager();
+            for (int i = 0; i < manager.cursorCount(); ++i) {
+                YViewCursor* viewCursor = manager.cursorAt(i);
+                if (!viewCursor || !session->cursors()->hasChild(viewCursor->name()))
+                    continue;
+                auto* cursor = dynamic_cast<zel::session::Cursor*>(fl::child(session->cursors(), viewCursor->name()));
+                if (!cursor)
+                    continue;
+                mInfoBar->addTagGroup(cursorGroup(type, scanType, viewCursor, cursor, file));
+            }
+        }
+    } catch (const zel::Exception& e) {
+        zel::logger::warn(QStringLiteral("Exception received in YViewFrame::UpdateViewInfoBar : ") + e.message());
+        setUpdatesEnabled(true);
+        return;
+    }
+    mInfoBar->createLayout();
+    setUpdatesEnabled(true);
+}
+
+void YViewFrame::SlotViewTagOptionChanged()
+{
+    if (!mView)
+        return;
+    try {
+        Transaction guard;
+        if (zel::session::View2dData* entry = viewEntry()) {
+            Transaction read(true);
+            mInfoBarVisible = fl::value(entry->options(), "viewTag").toBool();
+        }
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("SlotViewTagOptionChanged error: ") + e.message());
+    }
+    if (mInfoBar) {
+        mInfoBar->setVisible(mInfoBarVisible);
+        UpdateViewTagsBar();
+    }
+}
+
+void YViewFrame::SlotEnvelopeOptionChanged()
+{
+    if (!mView)
+        return;
+    bool envelope = false;
+    try {
+        Transaction guard;
+        if (zel::session::View2dData* entry = viewEntry()) {
+            Transaction read(true);
+            envelope = fl::value(entry->options(), "envelopeMode").toBool();
+        }
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("SlotEnvelopeOptionChanged error: ") + e.message());
+        envelope = false;
+    }
+    mView->setEnvelopeDisplay(envelope);
+}
+
+void YViewFrame::SlotReferenceOptionChanged()
+{
+    if (!mView)
+        return;
+    QVector<signed short> samples;
+    try {
+        Transaction guard;
+        if (zel::session::View2dData* entry = viewEntry()) {
+            QString name;
+            {
+                Transaction read(true);
+                name = fl::value(entry->options(), "referenceAScan").toString();
+            }
+            if (name != QLatin1String("None")) {
+                auto* list = fl::child(mView->config(), "referencesAScansList");
+                auto* reference = dynamic_cast<zel::config::ReferenceAScan*>(fl::child(list, name));
+                if (!reference)
+                    throw zel::Exception(QStringLiteral("\"%1\" is not a reference A-scan").arg(name), 4);
+                samples = reference->value();
+            }
+        }
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("SlotReferenceOptionChanged error: ") + e.message());
+        samples.clear();
+    }
+    if (!samples.isEmpty())
+        mView->loadRefAScan(samples);
+    mView->setReferenceDisplay(!samples.isEmpty());
+}

@@ -1,0 +1,1102 @@
+// The view frame on recorded files: its factory table and view creators,
+// numbering, notifications, save, option availability, tags, rulers and
+// palette ruler, and that no failure ends the program.
+#include "viewfixture.h"
+
+#include "testsupport/capturedstderr.h"
+
+#include "views/class/frame/paletteruler.h"
+#include "views/class/frame/yviewinfobar.h"
+#include "views/class/frame/yviewtag.h"
+#include "views/class/yviewcreators.h"
+#include "views/class/yviewframe.h"
+#include "views/draw/cursors/yviewcursor.h"
+
+#include "config/config.h"
+#include "config/geometry/probelist.h"
+#include "config/geometry/probemono.h"
+#include "config/inspection/filemeasurementspool.h"
+#include "config/scans/lscan.h"
+#include "config/scans/scan.h"
+#include "config/scans/scanlist.h"
+#include "layout/items/layoutitemfactory.h"
+#include "paramsys/leafrtinput.h"
+#include "paramsys/paramdoc.h"
+#include "paramsys/prefs.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorlist.h"
+#include "session/cursors/gate.h"
+#include "session/views/options/options2d.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QSignalSpy>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace viewtest {
+namespace {
+
+using testsupport::occurrences;
+using testsupport::stderrOf;
+
+using VT = enums::View2dType;
+
+// The view type each class of the factory table is made with here.
+const std::map<QString, int>& classTypes()
+{
+    static const std::map<QString, int> types = [] {
+        std::map<QString, int> t;
+        for (int type = 45; type >= 0; --type) {
+            const YViewFrame::FactoryRow row = YViewFrame::factoryRow(type);
+            if (row.kind == YViewFrame::Creatable)
+                t[QString::fromLatin1(row.className)] = type;
+        }
+        return t;
+    }();
+    return types;
+}
+
+// Counts the events of one type that reach an object.
+class EventCounter : public QObject
+{
+public:
+    explicit EventCounter(int type)
+        : mType(type)
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (int(event->type()) == mType)
+            ++count;
+        return false;
+    }
+    int count = 0;
+
+private:
+    int mType;
+};
+
+// A cursor of a given type for the tag groups: the base makes its session
+// cursor, the manager takes it through initCursor.
+class StubCursor : public YViewCursor
+{
+public:
+    StubCursor(YView* view, enums::CursorType::E type, const QString& className)
+        : YViewCursor(-1, view, view->cursorManager().axisPair(), type, 1, false, className, true)
+    {
+    }
+    void Minimize() override {}
+};
+
+class ViewFrameTest : public ViewFixture
+{
+protected:
+    void SetUp() override
+    {
+        ViewFixture::SetUp();
+        for (const auto& entry : classTypes()) {
+            const QString className = entry.first;
+            const int type = entry.second;
+            mRegistrations.emplace_back(
+                className, [this, className, type](const QString& file, const QString& scan, const QString& cursor) {
+                    mCreated.append(className);
+                    return mCreateViews ? static_cast<YView*>(new TestNcView(file, scan, cursor, type)) : nullptr;
+                });
+        }
+    }
+    void TearDown() override
+    {
+        mFrames.clear();
+        mRegistrations.clear();
+        ViewFixture::TearDown();
+    }
+
+    static StLayoutContext context(bool live, int encoderSetup = 0)
+    {
+        StLayoutContext c;
+        c.live = live;
+        c.encoderSetup = encoderSetup;
+        return c;
+    }
+    static StViewInfo record(config::File* file, int type, int scanId = -1)
+    {
+        StViewInfo info;
+        info.className = QStringLiteral("YViewFrame");
+        info.fileName = file->objectName();
+        info.subType = type;
+        info.scanId = scanId;
+        return info;
+    }
+
+    YViewFrame* load(const StViewInfo& info, const StLayoutContext& c = context(false), int width = 400,
+        int height = 300)
+    {
+        auto frame = std::make_unique<YViewFrame>();
+        frame->resize(width, height);
+        StViewInfo copy = info;
+        frame->loadViewInfo(&copy, c);
+        frame->show();
+        QCoreApplication::processEvents();
+        mFrames.push_back(std::move(frame));
+        return mFrames.back().get();
+    }
+    void close(YViewFrame* frame)
+    {
+        for (size_t i = 0; i < mFrames.size(); ++i)
+            if (mFrames[i].get() == frame) {
+                mFrames.erase(mFrames.begin() + long(i));
+                return;
+            }
+    }
+
+    static param::Param* optionOf(YViewFrame* frame, const char* name)
+    {
+        Transaction guard(true);
+        return (*frame->view()->viewEntry()->options())[QLatin1String(name)];
+    }
+    static QVariant valueOf(YViewFrame* frame, const char* name)
+    {
+        Transaction guard(true);
+        return optionOf(frame, name)->variantValue();
+    }
+    static bool enabledOf(YViewFrame* frame, const char* name)
+    {
+        Transaction guard(true);
+        return optionOf(frame, name)->isApplicable();
+    }
+    static void setOption(YViewFrame* frame, const char* name, const QVariant& value)
+    {
+        Transaction guard;
+        static_cast<param::Leaf*>(optionOf(frame, name))->setVariantValue(value);
+    }
+    static void setPreference(const char* name, const QVariant& value)
+    {
+        Transaction guard;
+        (*param::System::instance()->prefs())[QLatin1String(name)]->setVariantValue(value);
+    }
+    static QStringList tagLabels(YViewFrame* frame)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList labels;
+        for (YViewTag* tag : frame->infoBar()->findChildren<YViewTag*>())
+            labels << tag->label();
+        return labels;
+    }
+
+    std::vector<YViewCreators::Registration> mRegistrations;
+    std::vector<std::unique_ptr<YViewFrame>> mFrames;
+    QStringList mCreated;
+    bool mCreateViews = true;
+};
+
+TEST(ViewCreators, RegistrationsReplaceAndRestoreAndUnknownClassesMakeNothing)
+{
+    EXPECT_FALSE(YViewCreators::contains(QStringLiteral("YNoSuchView")));
+    EXPECT_EQ(YViewCreators::create(QStringLiteral("YNoSuchView"), {}, {}, {}), nullptr);
+    int calls = 0;
+    {
+        YViewCreators::Registration outer(QStringLiteral("YCounted"), [&](const QString&, const QString&, const QString&) {
+            ++calls;
+            return static_cast<YView*>(nullptr);
+        });
+        {
+            YViewCreators::Registration inner(
+                QStringLiteral("YCounted"), [&](const QString&, const QString&, const QString&) {
+                    calls += 10;
+                    return static_cast<YView*>(nullptr);
+                });
+            YViewCreators::create(QStringLiteral("YCounted"), {}, {}, {});
+            EXPECT_EQ(calls, 10);
+        }
+        YViewCreators::create(QStringLiteral("YCounted"), {}, {}, {});
+        EXPECT_EQ(calls, 11);
+        EXPECT_TRUE(YViewCreators::classNames().contains(QStringLiteral("YCounted")));
+    }
+    EXPECT_FALSE(YViewCreators::contains(QStringLiteral("YCounted")));
+}
+
+TEST_F(ViewFrameTest, FactoryTableOverEveryTypeAndContext)
+{
+    config::File* file = dataFile(QStringLiteral("table"), 2);
+    mCreateViews = false;
+    const StLayoutContext contexts[] = {context(false), context(true, 0), context(true, 1)};
+    for (int type = -1; type <= 46; ++type) {
+        for (int c = 0; c < 3; ++c) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " context " << c);
+            const int adapted = YViewFrame::adaptViewType(type, contexts[c]);
+            const YViewFrame::FactoryRow row = YViewFrame::factoryRow(adapted);
+            mCreated.clear();
+            const std::string log = stderrOf([&] { load(record(file, type), contexts[c]); });
+            EXPECT_EQ(mFrames.back()->view(), nullptr);
+            if (row.kind == YViewFrame::Creatable) {
+                EXPECT_EQ(mCreated, QStringList{QString::fromLatin1(row.className)});
+                EXPECT_FALSE(YViewFrame::typeTitle(adapted, 0).isEmpty());
+            } else {
+                EXPECT_TRUE(mCreated.isEmpty());
+                EXPECT_TRUE(YViewFrame::typeTitle(adapted, 0).isEmpty());
+                const bool notImplemented = row.kind == YViewFrame::NotImplemented;
+                EXPECT_NE(log.find(notImplemented ? "ASSERT: view type not implemented yet in virtual void "
+                                                    "YViewFrame::loadViewInfo(StViewInfo*, const StLayoutContext&)"
+                                                  : "- Unsupported View"),
+                    std::string::npos)
+                    << log;
+            }
+            mFrames.clear();
+        }
+    }
+    struct Case
+    {
+        int stored;
+        int context;
+        const char* className;
+        const char* title;
+    };
+    const Case cases[] = {
+        {2, 0, "YDScan", "B-Scan View"},
+        {2, 1, "YScrollingBScan", "D-Scan View"},
+        {2, 2, "YDScanEncScrolling", "Encoded D-Scan View"},
+        {18, 0, "YDScan", "B-Scan View"},
+        {40, 1, "YMergedCScan", "Merged C-Scan View"},
+        {30, 0, "YAScan", "A-Scan View"},
+        {1, 0, "YAScan", "A-Scan View"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const int adapted = YViewFrame::adaptViewType(c.stored, contexts[c.context]);
+        EXPECT_STREQ(YViewFrame::factoryRow(adapted).className, c.className);
+        EXPECT_EQ(YViewFrame::typeTitle(adapted, 0), QLatin1String(c.title));
+    }
+    EXPECT_EQ(YViewFrame::typeTitle(0, 1), QStringLiteral("L-Scan View"));
+    EXPECT_EQ(YViewFrame::typeTitle(0, 0), QStringLiteral("S-Scan View"));
+    EXPECT_EQ(YViewFrame::factoryRow(15).kind, YViewFrame::NotImplemented);
+}
+
+TEST_F(ViewFrameTest, ALoadedFrameIsTitledWiredAndReportsItsAxes)
+{
+    config::File* file = dataFile(QStringLiteral("title"), 2);
+    // Frames 1 and 2 hold their numbers without a view.
+    mCreateViews = false;
+    load(record(file, 1, 7));
+    load(record(file, 1, 7));
+    mCreateViews = true;
+    YViewFrame* frame = load(record(file, 1));
+    ASSERT_NE(frame->view(), nullptr);
+    EXPECT_EQ(frame->viewNumber(), 3);
+    QString shortName;
+    {
+        Transaction guard(true);
+        shortName = file->config()->scans()->children().first()->uiNameShort();
+    }
+    EXPECT_EQ(frame->viewTitle(), QStringLiteral("3: %1 | A-Scan View").arg(shortName));
+    EXPECT_EQ(frame->view()->title(), frame->viewTitle());
+    EXPECT_EQ(frame->viewId(), frame->view()->viewName());
+    EXPECT_EQ(frame->fileId(), file->objectName());
+    ASSERT_NE(frame->topRuler(), nullptr);
+    ASSERT_NE(frame->paletteRuler(), nullptr);
+    ASSERT_NE(frame->infoBar(), nullptr);
+    EXPECT_EQ(frame->view()->mNotify, &YViewFrame::ViewNotify);
+    EXPECT_EQ(frame->view()->widget(), frame->viewWidget());
+    // Analysis: no indicator timer (no encoder axis here either).
+    EXPECT_FALSE(frame->isRulerIndicatorTimerActive());
+    EXPECT_EQ(frame->rulerIndicatorTimerInterval(), 200);
+    EXPECT_EQ(frame->containerClassName(), QStringLiteral("LayoutContainerViewData2D"));
+    QSignalSpy focus(frame, &LayoutItem::signalFocusIn);
+    frame->activate();
+    EXPECT_EQ(focus.count(), 1);
+}
+
+TEST_F(ViewFrameTest, ScanIdsAndCursorsThatDoNotExist)
+{
+    config::File* file = dataFile(QStringLiteral("ids"), 2);
+    StViewInfo missingCursor = record(file, 1, 0);
+    missingCursor.noDataCursor = false;
+    missingCursor.dataCursor = 4242;
+    std::string log = stderrOf([&] { load(missingCursor); });
+    EXPECT_NE(log.find("Error in YViewFrame::loadViewInfo, can't find master cursor!!!"), std::string::npos);
+    ASSERT_NE(mFrames.back()->view(), nullptr);
+    EXPECT_TRUE(mFrames.back()->view()->ownsMasterCursor());
+
+    log = stderrOf([&] { load(record(file, 1, 1)); });
+    EXPECT_NE(log.find("MAJOR ERROR IN YViewFrame::loadViewInfo: can't find requested scan ID to create the view, "
+                       "ABORT."),
+        std::string::npos);
+    EXPECT_EQ(mFrames.back()->view(), nullptr);
+    EXPECT_EQ(mFrames.back()->topRuler(), nullptr);
+    EXPECT_EQ(mFrames.back()->viewNumber(), 2);
+
+    // A file the record names and that does not exist goes to the loader.
+    StViewInfo missingFile = record(file, 1);
+    missingFile.fileName = QStringLiteral("nowhere");
+    YViewFrame frame;
+    EXPECT_THROW(frame.loadViewInfo(&missingFile, context(false)), zel::Exception);
+    EXPECT_EQ(frame.view(), nullptr);
+}
+
+TEST_F(ViewFrameTest, AViewThatCannotBeBuiltLeavesAFrameWithANumberOnly)
+{
+    config::File* file = dataFile(QStringLiteral("fails"), 2);
+    YViewCreators::Registration failing(
+        QStringLiteral("YAScan"), [](const QString&, const QString&, const QString&) -> YView* {
+            throw zel::Exception(QStringLiteral("no such view today"), 5);
+        });
+    const std::string log = stderrOf([&] { load(record(file, 1)); });
+    EXPECT_NE(log.find("no such view today"), std::string::npos);
+    YViewFrame* frame = mFrames.back().get();
+    EXPECT_EQ(frame->view(), nullptr);
+    EXPECT_EQ(frame->viewNumber(), 1);
+    EXPECT_EQ(frame->topRuler(), nullptr);
+    EXPECT_EQ(frame->infoBar(), nullptr);
+    // It paints, takes the focus and saves the record it came from.
+    EXPECT_FALSE(frame->grab().isNull());
+    frame->activate();
+    StViewInfo saved;
+    frame->saveViewInfo(&saved);
+    EXPECT_EQ(saved.subType, 1);
+    EXPECT_EQ(saved.fileName, file->objectName());
+    EXPECT_EQ(saved.className, QStringLiteral("YViewFrame"));
+    EXPECT_EQ(frame->encodedAxisReference(), 0);
+}
+
+TEST_F(ViewFrameTest, DamagedRestoresAreLoggedAndTheFrameLoads)
+{
+    config::File* file = dataFile(QStringLiteral("damaged"), 2);
+    StViewInfo info = record(file, 1);
+    info.options.setContent(QStringLiteral("<!DOCTYPE options><options class=\"zel::NoSuchClass\" xmlVersion=\"2\">"
+                                           "<palette leafValue=\"\"/><lowThreshold leafValue=\"banana\"/>"
+                                           "<nobody leafValue=\"1\"/></options>"));
+    auto* gate = new StCursorInfo;
+    gate->type = enums::CursorType::Gate;
+    gate->id = 31;
+    gate->content.setContent(QStringLiteral("<cursor><points><nothing/></points></cursor>"));
+    info.cursors.append(gate);
+    auto* box = new StCursorInfo;
+    box->type = enums::CursorType::Box;
+    box->id = 32;
+    box->content.setContent(QStringLiteral("<cursor class=\"zel::Elsewhere\"/>"));
+    info.annotations.append(box);
+    YViewFrame* frame = nullptr;
+    stderrOf([&] { frame = load(info); });
+    ASSERT_NE(frame->view(), nullptr);
+    EXPECT_NEAR(valueOf(frame, "highThreshold").toDouble(), 100.0, 1e-9);
+    StViewInfo saved;
+    frame->saveViewInfo(&saved);
+    EXPECT_EQ(saved.subType, 1);
+}
+
+TEST_F(ViewFrameTest, PaintingUsesTheCachedInterfaceColour)
+{
+    YViewFrame frame;
+    const QColor normal = frame.paintColor();
+    {
+        Transaction guard;
+        (*param::System::instance()->prefs())[QStringLiteral("uiPalette")]->setVariantValue(1u);
+    }
+    ASSERT_TRUE(waitUntil([&] { return frame.paintColor() != normal; }));
+    EXPECT_EQ(frame.paintColor().rgba(), param::Prefs::UIPalette::foregroundColor(1));
+}
+
+TEST_F(ViewFrameTest, FramesAreNumberedAndNumbersAreReused)
+{
+    config::File* file = dataFile(QStringLiteral("numbers"), 1);
+    mCreateViews = false;
+    std::vector<YViewFrame*> frames;
+    for (int i = 0; i < 3; ++i)
+        frames.push_back(load(record(file, 1, 9)));
+    EXPECT_EQ(frames[0]->viewNumber(), 1);
+    EXPECT_EQ(frames[1]->viewNumber(), 2);
+    EXPECT_EQ(frames[2]->viewNumber(), 3);
+    close(frames[1]);
+    EXPECT_EQ(load(record(file, 1, 9))->viewNumber(), 2);
+    while (mFrames.size() < 200)
+        load(record(file, 1, 9));
+    YViewFrame* extra = load(record(file, 1, 9));
+    EXPECT_EQ(extra->viewNumber(), 1);
+    EXPECT_EQ(extra->frameSlot(), -1);
+    close(extra);
+    // Destroying the sharer frees nothing: every number is still taken.
+    EXPECT_EQ(load(record(file, 1, 9))->frameSlot(), -1);
+}
+
+TEST_F(ViewFrameTest, NotificationsPostOneRulerEventAndAdjustEveryPairAskedFor)
+{
+    config::File* file = dataFile(QStringLiteral("notify"), 2);
+    YViewFrame* frame = load(record(file, 1));
+    ASSERT_NE(frame->view(), nullptr);
+    QCoreApplication::processEvents();
+
+    EventCounter all(YViewFrame::AdjustAllRulersEvent);
+    frame->installEventFilter(&all);
+    for (int i = 0; i < 3; ++i)
+        YViewFrame::ViewNotify(frame, 0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(all.count, 1);
+    YViewFrame::ViewNotify(frame, 0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(all.count, 2);
+
+    // 1 then 2 before the event is handled: one event, both pairs adjusted.
+    frame->topRuler()->setInterpolant(interpolation::PiecewiseInterpolant());
+    frame->leftRuler()->setInterpolant(interpolation::PiecewiseInterpolant());
+    EventCounter left(YViewFrame::AdjustLeftRulersEvent);
+    EventCounter top(YViewFrame::AdjustTopRulersEvent);
+    frame->installEventFilter(&left);
+    frame->installEventFilter(&top);
+    YViewFrame::ViewNotify(frame, 0, 1);
+    YViewFrame::ViewNotify(frame, 0, 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(left.count, 1);
+    EXPECT_EQ(top.count, 0);
+    EXPECT_FALSE(frame->topRuler()->interpolant().isEmpty());
+    EXPECT_FALSE(frame->leftRuler()->interpolant().isEmpty());
+
+    const std::string log = stderrOf([&] {
+        YViewFrame::ViewNotify(frame, 0, 3);
+        YViewFrame::ViewNotify(frame, 0, 10);
+        YViewFrame::ViewNotify(frame, 0, 4);
+    });
+    EXPECT_EQ(occurrences(log, "ViewNotify: notification not handled"), 2);
+
+    // 7 and 8 hide and show the widget; 5 re-applies the mask unchanged.
+    YViewFrame::ViewNotify(frame, 0, 7);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame->viewWidget()->isVisible());
+    YViewFrame::ViewNotify(frame, 0, 8);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->viewWidget()->isVisible());
+    const int mask = frame->rulersGridMask();
+    YViewFrame::ViewNotify(frame, 0, 5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->rulersGridMask(), mask);
+}
+
+TEST_F(ViewFrameTest, SaveGivesBackTheRecord)
+{
+    config::File* file = dataFile(QStringLiteral("save"), 2);
+    YViewFrame* first = load(record(file, 1));
+    ASSERT_NE(first->view(), nullptr);
+    setOption(first, "envelopeMode", true);
+    StViewInfo saved;
+    first->saveViewInfo(&saved);
+    EXPECT_EQ(saved.subType, 1);
+    EXPECT_EQ(saved.scanId, 0);
+    EXPECT_EQ(saved.fileName, file->objectName());
+    EXPECT_EQ(saved.className, QStringLiteral("YViewFrame"));
+    EXPECT_TRUE(saved.noDataCursor);
+    EXPECT_EQ(saved.dataCursor, -1);
+    EXPECT_EQ(saved.referenceCursor, -1);
+    ASSERT_FALSE(saved.options.isNull());
+    EXPECT_EQ(saved.options.doctype().name(), QStringLiteral("options"));
+
+    // Loaded again from what was saved, it saves the same record.
+    YViewFrame* second = load(saved);
+    ASSERT_NE(second->view(), nullptr);
+    EXPECT_TRUE(valueOf(second, "envelopeMode").toBool());
+    StViewInfo again;
+    second->saveViewInfo(&again);
+    EXPECT_EQ(again.subType, saved.subType);
+    EXPECT_EQ(again.noDataCursor, saved.noDataCursor);
+    EXPECT_TRUE(param::ParamDoc::structurallyEqual(again.options.documentElement(), saved.options.documentElement()));
+    EXPECT_EQ(again.cursors.size(), saved.cursors.size());
+
+    // Saving twice into one record appends the cursors twice; the options
+    // are replaced.
+    const int once = again.cursors.size();
+    EXPECT_GT(once, 0);
+    second->saveViewInfo(&again);
+    EXPECT_EQ(again.cursors.size(), 2 * once);
+    EXPECT_TRUE(param::ParamDoc::structurallyEqual(again.options.documentElement(), saved.options.documentElement()));
+
+    // A stored B-scan built live as a scrolling D-scan saves its stored type.
+    YViewFrame* live = load(record(file, 2), context(true, 0));
+    ASSERT_NE(live->view(), nullptr);
+    EXPECT_EQ(live->view()->viewType(), 22);
+    StViewInfo bscan;
+    live->saveViewInfo(&bscan);
+    EXPECT_EQ(bscan.subType, 2);
+}
+
+TEST_F(ViewFrameTest, SaveKeepsAMasterCursorTheUserSelected)
+{
+    config::File* file = dataFile(QStringLiteral("select"), 2);
+    YViewFrame* feeding = load(record(file, 1));
+    YViewFrame* frame = load(record(file, 1));
+    ASSERT_NE(frame->view(), nullptr);
+    int feedingId = -1;
+    {
+        Transaction guard;
+        session::Cursor* cursor = feeding->view()->masterCursor();
+        cursor->layoutId()->setVariantValue(77);
+        feedingId = cursor->layoutId()->variantValue().toInt();
+        frame->view()->viewEntry()->masterCursor()->setVariantValue(cursor->objectName());
+    }
+    StViewInfo saved;
+    frame->saveViewInfo(&saved);
+    EXPECT_FALSE(saved.noDataCursor);
+    EXPECT_EQ(saved.dataCursor, feedingId);
+}
+
+TEST_F(ViewFrameTest, OptionAvailabilityByViewKindAndScan)
+{
+    config::File* file = dataFile(QStringLiteral("options"), 2);
+    struct Case
+    {
+        int type;
+        std::vector<const char*> enabled;
+        std::vector<const char*> disabled;
+        std::vector<std::pair<const char*, QVariant>> values;
+        const char* scan = "";
+        int travelMode = -1;
+    };
+    {
+        Transaction guard;
+        file->config()->scans()->addNamedChild(QStringLiteral("lin"), QStringLiteral("config::LScan"));
+    }
+    const Case cases[] = {
+        {1, {"iftCulling", "dacShow", "dgsShow", "tcgShow", "partOverlay", "nbSkips", "envelopeMode", "referenceAScan"},
+            {"palette", "palettePos", "circularRuler"}, {{"circularRuler", false}}},
+        {31, {"zoom", "frameStart"}, {"palette", "viewTag"},
+            {{"palette", QStringLiteral("TOFD")}, {"viewTag", false}}},
+        {0, {"circularRuler", "partOverlay"}, {"AspectRatioModeToggle"}, {}},
+        {8, {"depthPath"}, {"dacShow"}, {{"iftCulling", true}}},
+        {4, {"curLineColor", "showBScan", "depthPathMode"}, {"depthPath", "minLineColor"},
+            {{"curLineColor", QStringLiteral("White")}, {"minLineColor", QStringLiteral("None")}}},
+        {45, {"envelopeMode", "referenceAScan"}, {}, {{"envelopeMode", true}}},
+        {0, {"circularRuler", "AspectRatioModeToggle"}, {}, {}, "lin"},
+        {8, {}, {"depthPath"}, {}, "", 2},
+        {8, {"depthPath"}, {}, {}, "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.scan << " " << c.travelMode);
+        StLayoutContext analysis = context(false);
+        analysis.scanName = QLatin1String(c.scan);
+        if (c.travelMode >= 0) {
+            Transaction guard;
+            (*file->config()->scans()->children().first())[QStringLiteral("travelMode")]->setVariantValue(
+                unsigned(c.travelMode));
+        }
+        YViewFrame* frame = load(record(file, c.type), analysis);
+        ASSERT_NE(frame->view(), nullptr);
+        for (const char* name : c.enabled)
+            EXPECT_TRUE(enabledOf(frame, name)) << name;
+        for (const char* name : c.disabled)
+            EXPECT_FALSE(enabledOf(frame, name)) << name;
+        for (const auto& v : c.values)
+            EXPECT_EQ(valueOf(frame, v.first).toString(), v.second.toString()) << v.first;
+
+        // A second run changes no flag and no value.
+        QStringList before;
+        QStringList after;
+        auto snapshot = [&](QStringList& out) {
+            Transaction guard(true);
+            for (param::Param* option : frame->view()->viewEntry()->options()->children())
+                out << option->objectName() + QLatin1Char('=') + option->variantValue().toString()
+                        + (option->isApplicable() ? QStringLiteral("+") : QStringLiteral("-"));
+        };
+        snapshot(before);
+        frame->SetOptionsAvailability();
+        snapshot(after);
+        EXPECT_EQ(before, after);
+        close(frame);
+    }
+}
+
+TEST_F(ViewFrameTest, PaletteRulerPlacesThresholdsAndRanges)
+{
+    config::File* file = dataFile(QStringLiteral("palette"), 2);
+    YViewFrame* frame = load(record(file, 17));
+    ASSERT_NE(frame->view(), nullptr);
+    struct Place
+    {
+        int position;
+        int row, column;
+        bool visible;
+        Ruler::Side side;
+    };
+    const Place places[] = {{0, -1, -1, false, Ruler::Left}, {1, 3, 1, true, Ruler::Left},
+        {2, 3, 5, true, Ruler::Right}, {3, 1, 3, true, Ruler::Top}, {4, 5, 3, true, Ruler::Bottom}};
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.position);
+        setOption(frame, "palettePos", unsigned(p.position));
+        frame->SlotPaletteOptionChanged();
+        EXPECT_EQ(frame->paletteRuler()->isVisible(), p.visible);
+        if (!p.visible)
+            continue;
+        EXPECT_EQ(frame->paletteRuler()->side(), p.side);
+        const int index = frame->gridLayout()->indexOf(frame->paletteRuler());
+        int row = -1, column = -1, rows = 0, columns = 0;
+        frame->gridLayout()->getItemPosition(index, &row, &column, &rows, &columns);
+        EXPECT_EQ(row, p.row);
+        EXPECT_EQ(column, p.column);
+    }
+
+    // The end of the range dragged to the top of a vertical ruler gives u,
+    // the display range of the preferences.
+    setOption(frame, "palettePos", 2u);
+    frame->SlotPaletteOptionChanged();
+    const std::pair<unsigned, double> ranges[] = {{0u, 100.0}, {1u, 150.0}, {2u, 200.0}};
+    for (const auto& range : ranges) {
+        setPreference("aScanDisplayRange", range.first);
+        // The ruler on the right runs upwards: the end at the top.
+        frame->paletteRuler()->setIndicatorStart(Ruler::Indicator4, 0.0);
+        frame->paletteRuler()->setIndicatorEnd(Ruler::Indicator4, 1.0);
+        ASSERT_DOUBLE_EQ(frame->paletteRuler()->indicatorEnd(Ruler::Indicator4), 0.0);
+        frame->slotPaletteThresholdChanged(Ruler::Indicator4);
+        EXPECT_NEAR(valueOf(frame, "highThreshold").toDouble(), range.second, 1e-9) << range.second;
+        EXPECT_NEAR(valueOf(frame, "lowThreshold").toDouble(), 0.0, 1e-9);
+    }
+    frame->slotPaletteThresholdChanged(Ruler::Indicator0);
+
+    // Amplitude thresholds of -50 % and 50 % stay when the range goes from
+    // 100 to 200 on an unrectified scan: the palette thresholds follow.
+    setPreference("aScanDisplayRange", 0u);
+    {
+        Transaction guard;
+        (*frame->view()->scan())[QStringLiteral("signalRectification")]->setVariantValue(0u);
+    }
+    setOption(frame, "lowThreshold", 25.0);
+    setOption(frame, "highThreshold", 75.0);
+    {
+        Transaction guard(true);
+        EXPECT_NEAR(valueOf(frame, "lowAmplitudeThreshold").toDouble(), -50.0, 1e-9);
+        EXPECT_NEAR(valueOf(frame, "highAmplitudeThreshold").toDouble(), 50.0, 1e-9);
+    }
+    setPreference("aScanDisplayRange", 2u);
+    frame->SlotRefAmplitudeChanged();
+    EXPECT_NEAR(valueOf(frame, "lowThreshold").toDouble(), 75.0, 1e-9);
+    EXPECT_NEAR(valueOf(frame, "highThreshold").toDouble(), 125.0, 1e-9);
+    setPreference("aScanDisplayRange", 0u);
+
+    // An unknown palette keeps the ramp.
+    frame->SlotPaletteValueChanged();
+    const QGradientStops ramp = frame->paletteRuler()->stops();
+    setOption(frame, "palette", QStringLiteral("NoSuchPalette"));
+    frame->SlotPaletteValueChanged();
+    EXPECT_EQ(frame->paletteRuler()->stops(), ramp);
+}
+
+TEST_F(ViewFrameTest, RulerRangesAndUnits)
+{
+    struct Case
+    {
+        float start, stop;
+        int unit;
+        float wantStart, wantStop;
+        int wantUnit;
+        double limitFactor;
+    };
+    const Case cases[] = {
+        {0.f, 1500.f, 2, 0.f, 1.5f, 7, 1e-3},
+        {0.f, 900.f, 2, 0.f, 900.f, 2, 1.0},
+        {0.f, 120.f, 8, 0.f, 10.f, 12, 1.0 / 12},
+        {0.f, 50.f, 8, 0.f, 50.f, 8, 1.0},
+    };
+    for (const Case& c : cases) {
+        float start = c.start, stop = c.stop;
+        double limit = 10.0;
+        int unit = c.unit;
+        YViewFrame::scaleRulerUnit(start, stop, limit, unit);
+        EXPECT_FLOAT_EQ(start, c.wantStart);
+        EXPECT_FLOAT_EQ(stop, c.wantStop);
+        EXPECT_EQ(unit, c.wantUnit);
+        EXPECT_DOUBLE_EQ(limit, 10.0 * c.limitFactor);
+    }
+
+    config::File* file = dataFile(QStringLiteral("rulers"), 2);
+    YViewFrame* frame = load(record(file, 17));
+    ASSERT_NE(frame->view(), nullptr);
+    struct Range
+    {
+        float start, stop;
+        float wantStart, wantStop;
+        bool flipped;
+    };
+    // Frame axis: no conversion, only the ends made sound.
+    const Range ranges[] = {{10.f, 10.f, 10.f, 11.f, false}, {50.f, 20.f, 20.f, 50.f, true}};
+    for (const Range& r : ranges) {
+        float start = r.start, stop = r.stop;
+        bool flipped = false;
+        frame->AdjustStartStop(enums::Axis::Frame, start, stop, flipped);
+        EXPECT_FLOAT_EQ(start, r.wantStart);
+        EXPECT_FLOAT_EQ(stop, r.wantStop);
+        EXPECT_EQ(flipped, r.flipped);
+    }
+    // Metal path by travel mode and unit system: the full modes double, the
+    // time modes divide by the velocity, inches only in the path modes.
+    double velocity = 0.0;
+    {
+        Transaction guard(true);
+        velocity = (*frame->view()->scan())[QStringLiteral("velocity")]->variantValue().toDouble();
+    }
+    ASSERT_GT(velocity, 0.0);
+    struct Path
+    {
+        unsigned mode;
+        unsigned unitSystem;
+        double factor;
+    };
+    const Path paths[] = {{0u, 0u, 2.0}, {1u, 0u, 1.0}, {2u, 0u, 2.0 / velocity}, {3u, 0u, 1.0 / velocity},
+        {1u, 1u, 1.0 / 25.4}, {3u, 1u, 1.0 / velocity}};
+    for (const Path& p : paths) {
+        SCOPED_TRACE(testing::Message() << "mode " << p.mode << " units " << p.unitSystem);
+        {
+            Transaction guard;
+            (*frame->view()->scan())[QStringLiteral("travelMode")]->setVariantValue(p.mode);
+        }
+        setPreference("unitSystem", p.unitSystem);
+        float start = 0.f, stop = 254.f;
+        bool flipped = false;
+        frame->AdjustStartStop(enums::Axis::MetalPath, start, stop, flipped);
+        EXPECT_NEAR(stop, 254.0 * p.factor, 1e-3);
+        EXPECT_FLOAT_EQ(start, 0.f);
+    }
+    setPreference("unitSystem", 0u);
+}
+
+// A test kind whose horizontal axis is the depth (Z), 0 to 10.
+class DepthAxisView : public TestNcView
+{
+public:
+    DepthAxisView(const QString& file, const QString& scan, const QString& cursor, int type)
+        : TestNcView(file, scan, cursor, type)
+    {
+        mHorizontalAxis = cursor::Axis(enums::Axis::Z);
+    }
+    void horizontalRange(float& first, float& second) override
+    {
+        first = 0.f;
+        second = 10.f;
+    }
+};
+
+TEST_F(ViewFrameTest, DepthRulersFollowTheBeamAngleOrTheTofdScale)
+{
+    config::File* file = dataFile(QStringLiteral("depth"), 2);
+    auto depthKind = [](int type) {
+        return [type](const QString& f, const QString& s, const QString& c) {
+            return static_cast<YView*>(new DepthAxisView(f, s, c, type));
+        };
+    };
+    YViewCreators::Registration tofd(QStringLiteral("YTOFDView"), depthKind(31));
+    YViewCreators::Registration bscan(QStringLiteral("YDScan"), depthKind(8));
+
+    YViewFrame* b = load(record(file, 8));
+    ASSERT_NE(b->view(), nullptr);
+    float start = 0.f, stop = 10.f;
+    bool flipped = false;
+    b->AdjustStartStop(enums::Axis::Z, start, stop, flipped);
+    // The master cursor is on the first law: the scan's start angle.
+    const double angle = b->view()->mScan.mStartAngleRad;
+    ASSERT_GT(std::fabs(angle), 0.1);
+    EXPECT_NEAR(stop, 10.0 * std::cos(angle), 1e-4);
+    b->AdjustTopRulers();
+    EXPECT_FALSE(b->topRuler()->interpolant().isNonLinear());
+
+    // A TOFD view's depth ruler takes the TOFD scale, its ends untouched.
+    {
+        Transaction guard;
+        auto* probes = file->config()->probes();
+        probes->addNamedChild(QStringLiteral("tx"), config::ProbeMono::staticClassName());
+        probes->addNamedChild(QStringLiteral("rx"), config::ProbeMono::staticClassName());
+        auto* scan = static_cast<config::Scan*>(
+            file->config()->scans()->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
+        scan->probeNameTx()->setValue(QStringLiteral("tx"));
+        scan->probeNameRx()->setValue(QStringLiteral("rx"));
+    }
+    StLayoutContext onTofd = context(false);
+    onTofd.scanName = QStringLiteral("tofd");
+    YViewFrame* t = load(record(file, 31), onTofd);
+    ASSERT_NE(t->view(), nullptr);
+    start = 0.f;
+    stop = 10.f;
+    t->AdjustStartStop(enums::Axis::Z, start, stop, flipped);
+    EXPECT_FLOAT_EQ(stop, 10.f);
+    t->topRuler()->setInterpolant(interpolation::PiecewiseInterpolant());
+    t->AdjustTopRulers();
+    EXPECT_EQ(t->topRuler()->interpolant().segmentCount(), 1);
+    EXPECT_TRUE(t->topRuler()->interpolant().isNonLinear());
+}
+
+// A test kind whose horizontal axis is X, -10 to 10.
+class PlanAxisView : public TestNcView
+{
+public:
+    PlanAxisView(const QString& file, const QString& scan, const QString& cursor, int type, int axis)
+        : TestNcView(file, scan, cursor, type)
+    {
+        mHorizontalAxis = cursor::Axis(axis);
+    }
+    void horizontalRange(float& first, float& second) override
+    {
+        first = -10.f;
+        second = 10.f;
+    }
+};
+
+TEST_F(ViewFrameTest, TheXIndicatorSitsAtTheWedgeReference)
+{
+    config::File* file = dataFile(QStringLiteral("indicator"), 2);
+    YViewCreators::Registration x(QStringLiteral("YCScan"), [](const QString& f, const QString& s, const QString& c) {
+        return static_cast<YView*>(new PlanAxisView(f, s, c, 7, enums::Axis::X));
+    });
+    YViewFrame* frame = load(record(file, 7));
+    ASSERT_NE(frame->view(), nullptr);
+    EXPECT_FALSE(frame->isRulerIndicatorTimerActive());
+    frame->SetShowHideRulersGrid(0x0F);
+    frame->AdjustRulers();
+    // "Wedge Reference": the X indicator sits at 0, a red dot.
+    Ruler* top = frame->topRuler();
+    ASSERT_TRUE(top->isVisible());
+    EXPECT_TRUE(top->isIndicatorVisible(Ruler::Indicator0));
+    EXPECT_EQ(top->indicatorColor(Ruler::Indicator0), QColor(Qt::red));
+    // Within a pixel: the ruler keeps its indicators in pixels.
+    EXPECT_NEAR(top->indicatorStartValue(Ruler::Indicator0), 0.0, 20.0 / top->width() + 1e-9);
+
+}
+
+TEST_F(ViewFrameTest, TagsFollowTheGateTriggerAndTheViewTagOption)
+{
+    config::File* file = dataFile(QStringLiteral("tags"), 2);
+    YViewFrame* frame = load(record(file, 1));
+    ASSERT_NE(frame->view(), nullptr);
+    // The A-scan made its own master cursor: "dB" and the indicators.
+    const QStringList indicators = tagLabels(frame);
+    EXPECT_TRUE(indicators.contains(QStringLiteral("dB"))) << indicators.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(indicators.contains(QStringLiteral("Vel")));
+
+    auto* stub = new StubCursor(frame->view(), enums::CursorType::Gate, QStringLiteral("Gate"));
+    const QString name = frame->view()->cursorManager().initCursor(stub);
+    ASSERT_FALSE(name.isEmpty());
+    session::Gate* gate = nullptr;
+    {
+        Transaction guard;
+        gate = dynamic_cast<session::Gate*>((*frame->view()->session()->cursors())[name]);
+        ASSERT_NE(gate, nullptr);
+        gate->shortName()->setVariantValue(QStringLiteral("G1"));
+        gate->triggeredBy()->setVariantValue(0u);
+    }
+    frame->UpdateViewTagsBar();
+    QStringList labels = tagLabels(frame);
+    for (const QString& label : {QStringLiteral("G1^"), QString(QChar(0x21D2)), QString(QChar(0x21D3)),
+             QString(QChar(0x21D8))})
+        EXPECT_TRUE(labels.contains(label)) << label.toStdString() << " in " << labels.join(QLatin1Char(',')).toStdString();
+    {
+        Transaction guard;
+        gate->triggeredBy()->setVariantValue(1u);
+    }
+    {
+        Transaction guard(true);
+        ASSERT_EQ(gate->triggeredBy()->variantValue().toInt(), 1);
+    }
+    frame->SlotViewTagOptionChanged();
+    labels = tagLabels(frame);
+    EXPECT_TRUE(labels.contains(QStringLiteral("G1/")));
+    EXPECT_FALSE(labels.contains(QStringLiteral("G1^")));
+
+    setOption(frame, "viewTag", false);
+    frame->SlotViewTagOptionChanged();
+    EXPECT_FALSE(frame->infoBar()->isVisible());
+    EXPECT_TRUE(tagLabels(frame).contains(QStringLiteral("G1/")));
+}
+
+TEST_F(ViewFrameTest, TagGroupsByViewKindCursorAndScan)
+{
+    config::File* file = dataFile(QStringLiteral("groups"), 2);
+    {
+        Transaction guard;
+        auto* probes = file->config()->probes();
+        probes->addNamedChild(QStringLiteral("tx"), config::ProbeMono::staticClassName());
+        probes->addNamedChild(QStringLiteral("rx"), config::ProbeMono::staticClassName());
+        file->config()->scans()->addNamedChild(QStringLiteral("lin"), QStringLiteral("config::LScan"));
+        auto* tofd = static_cast<config::Scan*>(
+            file->config()->scans()->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
+        tofd->probeNameTx()->setValue(QStringLiteral("tx"));
+        tofd->probeNameRx()->setValue(QStringLiteral("rx"));
+        (*tofd)[QStringLiteral("dacOrTcgSelection")]->setVariantValue(1u);
+    }
+    const QString down(QChar(0x21D3));
+    const QString diagonal(QChar(0x21D8));
+    struct Case
+    {
+        const char* name;
+        int type;
+        const char* scan; // empty: the first scan
+        enums::CursorType::E cursorType;
+        const char* shortName;
+        QStringList present;
+        QStringList absent;
+    };
+    const Case cases[] = {
+        {"sectorial angular", 0, "", enums::CursorType::Angular, "C1", {"dB", "C1", "C1" + diagonal}, {"# C1"}},
+        {"linear angular", 0, "lin", enums::CursorType::Angular, "C1", {"# C1", "C1" + diagonal}, {}},
+        {"thickness extractor", 4, "", enums::CursorType::CartesianExtractor, "T",
+            {"# FL", "T Min" + down, "T Max" + down, "T Avg" + down, "T Cur" + down, "T ML"}, {"dB"}},
+        {"TOFD A-scan with DAC", 1, "tofd", enums::CursorType::Cartesian, "X", {"dB", "Vel"},
+            {"DAC", "TCG", "DGS", "WDly"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StLayoutContext analysis = context(false);
+        analysis.scanName = QLatin1String(c.scan);
+        YViewFrame* frame = load(record(file, c.type), analysis);
+        ASSERT_NE(frame->view(), nullptr);
+        auto* stub = new StubCursor(frame->view(), c.cursorType, QStringLiteral("Cursor"));
+        const QString name = frame->view()->cursorManager().initCursor(stub);
+        ASSERT_FALSE(name.isEmpty());
+        {
+            Transaction guard;
+            auto* cursor = static_cast<session::Cursor*>((*frame->view()->session()->cursors())[name]);
+            cursor->shortName()->setVariantValue(QLatin1String(c.shortName));
+            // The thickness entries of the pool, as the extractor publishes them.
+            param::ParamList* pool = file->measurementsPool();
+            for (const char* suffix : {"Min", "Max", "Avg", "Cur"})
+                if (!pool->hasChild(QLatin1String(c.shortName) + QLatin1String(suffix)))
+                    new param::LeafRTInput<datatype::Length>(pool, QLatin1String(c.shortName) + QLatin1String(suffix));
+            if (!pool->hasChild(QLatin1String(c.shortName) + QStringLiteral("ML")))
+                new param::LeafRTInput<datatype::Percent>(pool, QLatin1String(c.shortName) + QStringLiteral("ML"));
+        }
+        frame->UpdateViewTagsBar();
+        const QStringList labels = tagLabels(frame);
+        for (const QString& label : c.present)
+            EXPECT_TRUE(labels.contains(label)) << label.toStdString() << " in " << labels.join(QLatin1Char(',')).toStdString();
+        for (const QString& label : c.absent)
+            EXPECT_FALSE(labels.contains(label)) << label.toStdString();
+        close(frame);
+    }
+}
+
+// Whether the image holds a pixel close to the colour inside the rectangle.
+bool hasColourIn(const QImage& image, const QRect& rect, const QColor& colour)
+{
+    const QRect area = rect.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40
+                && std::abs(c.blue() - colour.blue()) < 40)
+                return true;
+        }
+    return false;
+}
+
+void saveGrab(const QImage& image, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ECHOPLAN_GRAB_DIR");
+    if (!folder.isEmpty())
+        image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+TEST_F(ViewFrameTest, Screenshots)
+{
+    config::File* file = dataFile(QStringLiteral("shots"), 4);
+    YViewFrame* frame = load(record(file, 1), context(false), 480, 320);
+    ASSERT_NE(frame->view(), nullptr);
+    setOption(frame, "palette", QStringLiteral("Rainbow"));
+    setOption(frame, "palettePos", 2u);
+    setOption(frame, "lowThreshold", 50.0);
+    frame->SlotPaletteOptionChanged();
+    frame->SlotPaletteValueChanged();
+    frame->SetShowHideRulersGrid(0x0F);
+    settle(frame->view());
+    QCoreApplication::processEvents();
+    QImage image = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    saveGrab(image, QStringLiteral("frame-ascan"));
+    EXPECT_EQ(frame->topRuler()->unit(), param::Unit(2));
+    const QStringList labels = tagLabels(frame);
+    for (const char* tag : {"Vel", "WDly", "Sen"})
+        EXPECT_TRUE(labels.contains(QLatin1String(tag))) << tag;
+    // The cyan range from mid-height up, on the ruler at the right.
+    PaletteRuler* ruler = frame->paletteRuler();
+    ASSERT_TRUE(ruler->isVisible());
+    const QRect cell = ruler->geometry();
+    EXPECT_GT(cell.left(), frame->viewWidget()->geometry().right());
+    const QRect upper(cell.left(), cell.top(), cell.width(), cell.height() / 2 - 2);
+    const QRect lower(cell.left(), cell.top() + cell.height() / 2 + 4, cell.width(), cell.height() / 2 - 4);
+    EXPECT_TRUE(hasColourIn(image, upper, QColor(Qt::cyan)));
+    EXPECT_FALSE(hasColourIn(image, lower, QColor(Qt::cyan)));
+
+    struct Place
+    {
+        unsigned position;
+        const char* name;
+    };
+    const Place places[] = {{0u, "none"}, {1u, "left"}, {2u, "right"}, {3u, "top"}, {4u, "bottom"}};
+    const QRect view = frame->viewWidget()->geometry();
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        setOption(frame, "palettePos", p.position);
+        frame->SlotPaletteOptionChanged();
+        settle(frame->view());
+        QCoreApplication::processEvents();
+        image = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        saveGrab(image, QStringLiteral("frame-palette-%1").arg(QLatin1String(p.name)));
+        if (p.position == 0) {
+            EXPECT_FALSE(ruler->isVisible());
+            continue;
+        }
+        const QRect at = ruler->geometry();
+        switch (p.position) {
+        case 1: EXPECT_LE(at.right(), view.left()); break;
+        case 2: EXPECT_GE(at.left(), view.right()); break;
+        case 3: EXPECT_LE(at.bottom(), view.top()); break;
+        case 4: EXPECT_GE(at.top(), view.bottom()); break;
+        }
+        EXPECT_TRUE(hasColourIn(image, at, QColor(Qt::cyan)));
+    }
+}
+
+TEST_F(ViewFrameTest, SlotsOfAFrameWhoseEntryIsGoneLogAndReturn)
+{
+    config::File* file = dataFile(QStringLiteral("gone"), 2);
+    YViewFrame* frame = load(record(file, 1));
+    ASSERT_NE(frame->view(), nullptr);
+    {
+        Transaction guard;
+        session::Session* session = sessionOf(file);
+        session->views()->removeChild((*session->views())[frame->viewId()]);
+    }
+    stderrOf([&] {
+        frame->AdjustRulers();
+        frame->UpdateViewTagsBar();
+        frame->SlotRulerOptionChanged();
+        frame->SlotEnvelopeOptionChanged();
+        frame->SlotReferenceOptionChanged();
+        frame->slotCursorsChanged(nullptr);
+        frame->SlotViewTagOptionChanged();
+        frame->SlotPaletteOptionChanged();
+        frame->SlotPaletteValueChanged();
+        frame->SlotRefAmplitudeChanged();
+        frame->slotScanParamChanged();
+        frame->slotPaletteThresholdChanged(Ruler::Indicator4);
+        frame->slotRulerTicksChanged();
+        frame->refreshRulerIndicator();
+        frame->SetShowHideRulersGrid(0xff);
+        frame->SetOptionsAvailability();
+        QCoreApplication::postEvent(frame, new QEvent(QEvent::Type(YViewFrame::ReapplyMaskEvent)));
+        QCoreApplication::postEvent(frame, new QEvent(QEvent::Type(YViewFrame::AdjustAllRulersEvent)));
+        QCoreApplication::processEvents();
+        frame->repaint();
+        StViewInfo saved;
+        EXPECT_THROW(frame->saveViewInfo(&saved), zel::Exception);
+    });
+    close(frame);
+    SUCCEED();
+}
+
+TEST_F(ViewFrameTest, TheLayoutFactoryMakesFramesByClassName)
+{
+    LayoutItemFactory::Init();
+    LayoutItemFactory::Register<YViewFrame>(QStringLiteral("YViewFrame"));
+    std::unique_ptr<LayoutItem> item(LayoutItemFactory::createLayoutItem(QStringLiteral("YViewFrame")));
+    EXPECT_NE(dynamic_cast<YViewFrame*>(item.get()), nullptr);
+    EXPECT_EQ(item->layoutClassName(), QStringLiteral("YViewFrame"));
+    item.reset();
+    LayoutItemFactory::DeInit();
+}
+
+} // namespace
+} // namespace viewtest
