@@ -290,25 +290,64 @@ TEST_F(CommonDialogTest, AProbeFileHoldsTheWedgeOnlyWhenIntegrated)
 
 TEST_F(CommonDialogTest, AProbeFileStartingWithADeclarationKeepsTheConnectorAndAsksForTheWedge)
 {
-    config::File* file = openFile(QStringLiteral("f1"));
-    config::Probe* probe = probeOf(file, enums::Probe::UserType::MonoCircular);
-    const QString before = [&] {
+    struct Case {
+        QMessageBox::StandardButton answer;
+        bool wedgeLoaded;
+    };
+    // NoButton: a box that did not run.
+    const Case cases[] = { { QMessageBox::No, false }, { QMessageBox::NoButton, false }, { QMessageBox::Yes, true } };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        config::File* file = openFile(QStringLiteral("f%1").arg(++n));
+        config::Probe* probe = probeOf(file, enums::Probe::UserType::MonoCircular);
+        const QString before = [&] {
+            Transaction guard(true);
+            return ParamDoc(probe->connector(), ParamDoc::normal).toString();
+        }();
+        mDialogs.answers = { c.answer };
+        mDialogs.questions.clear();
+        mDialogs.questionTitles.clear();
+        EXPECT_TRUE(CommonDialog::loadProbeFile(QStringLiteral(PANEL_DATA "/probe-with-xml-declaration.utprobe"),
+                                                file->objectName(), probe->objectName()));
+        ASSERT_EQ(mDialogs.questions.size(), 1);
+        EXPECT_EQ(mDialogs.questionTitles[0], QStringLiteral("File also contains a wedge..."));
+        EXPECT_EQ(mDialogs.questions[0],
+                  QStringLiteral("Also load wedge \"T1-FIXTURE\"?\n(this will overwrite the current wedge 3)"));
         Transaction guard(true);
-        return ParamDoc(probe->connector(), ParamDoc::normal).toString();
-    }();
-    mDialogs.answers = { QMessageBox::No };
-    EXPECT_TRUE(CommonDialog::loadProbeFile(QStringLiteral(PANEL_DATA "/probe-with-xml-declaration.utprobe"),
-                                            file->objectName(), probe->objectName()));
-    ASSERT_EQ(mDialogs.questions.size(), 1);
-    EXPECT_EQ(mDialogs.questionTitles[0], QStringLiteral("File also contains a wedge..."));
-    EXPECT_EQ(mDialogs.questions[0],
-              QStringLiteral("Also load wedge \"T1-FIXTURE\"?\n(this will overwrite the current wedge 3)"));
-    Transaction guard(true);
-    probe = probeOf(file, enums::Probe::UserType::MonoCircular);
-    ASSERT_NE(probe, nullptr);
-    EXPECT_EQ(ParamDoc(probe->connector(), ParamDoc::normal).toString(), before);
-    EXPECT_EQ(probe->model()->value().value(), QStringLiteral("FIXTURE-PROBE"));
-    EXPECT_NE(probe->wedge()->model()->value().value(), QStringLiteral("T1-FIXTURE"));
+        probe = probeOf(file, enums::Probe::UserType::MonoCircular);
+        ASSERT_NE(probe, nullptr);
+        EXPECT_EQ(ParamDoc(probe->connector(), ParamDoc::normal).toString(), before);
+        EXPECT_EQ(probe->model()->value().value(), QStringLiteral("FIXTURE-PROBE"));
+        EXPECT_EQ(probe->wedge()->model()->value().value() == QLatin1String("T1-FIXTURE"), c.wedgeLoaded);
+    }
+}
+
+TEST_F(CommonDialogTest, AWedgeFileWhoseValuesFailValidationIsNotLoaded)
+{
+    config::File* file = openFile(QStringLiteral("f1"));
+    // A stopped file skips validation; this one validates as a running one.
+    file->setValidationMode(0);
+    const QString probe = probeOf(file, enums::Probe::UserType::MonoCircular)->objectName();
+    const QString path = mDir.filePath(QStringLiteral("w.utwedge"));
+    ASSERT_TRUE(CommonDialog::saveWedgeFile(path, file->objectName(), probe));
+    QFile wedge(path);
+    ASSERT_TRUE(wedge.open(QIODevice::ReadOnly));
+    QByteArray bytes = wedge.readAll();
+    wedge.close();
+    const int at = bytes.indexOf("<lwVelocity leafValue=\"");
+    ASSERT_GE(at, 0);
+    const int end = bytes.indexOf('"', at + 23);
+    bytes.replace(at + 23, end - at - 23, "-5");
+    ASSERT_TRUE(wedge.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    wedge.write(bytes);
+    wedge.close();
+    const QString before = documentOf(file->config());
+    EXPECT_FALSE(CommonDialog::loadWedgeFile(path, file->objectName(), probe));
+    EXPECT_EQ(documentOf(file->config()), before);
+    ASSERT_EQ(mDialogs.boxes.size(), 1);
+    EXPECT_EQ(mDialogs.boxes[0].title, QStringLiteral("Error loading wedge data"));
+    EXPECT_FALSE(mDialogs.boxes[0].detail.isEmpty());
 }
 
 TEST_F(CommonDialogTest, AWedgeFileOfAnotherClassReplacesTheWedge)
