@@ -214,6 +214,24 @@ config::File* PanelFixture::newFile(const QString& name, const QString& product,
     return Transaction::finish() ? file : nullptr;
 }
 
+config::File* PanelFixture::newWedgedFile(const QString& name)
+{
+    config::File* file = newFile(name, QStringLiteral("mirel16128"), enums::PAUT::PAandUT);
+    if (!file)
+        return nullptr;
+    using UT = enums::Probe::UserType;
+    Transaction guard;
+    config::ProbeList* probes = file->config()->probes();
+    probeOf(file, UT::MonoCircular)->wedge()->wedgeType()->setValue(enums::Wedge::Type::Value(enums::Wedge::Type::Angular));
+    const QString square = probes->addChild()->objectName();
+    static_cast<config::Probe*>((*probes)[square])->userType()->setValue(UT::Value(UT::MonoSquare));
+    static_cast<config::Probe*>((*probes)[square])
+        ->wedge()
+        ->wedgeType()
+        ->setValue(enums::Wedge::Type::Value(enums::Wedge::Type::Flat));
+    return Transaction::finish() ? file : nullptr;
+}
+
 std::string PanelFixture::logOf(const std::function<void()>& f)
 {
     testing::internal::CaptureStderr();

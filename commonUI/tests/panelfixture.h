@@ -49,6 +49,10 @@ protected:
     // when `recorded`. Null when the configuration refused it.
     zel::config::File* newFile(const QString& name, const QString& product, zel::enums::PAUT::E mode,
                                const QStringList& extraScans = {}, bool recorded = false);
+    // Quicker than openFile where probes and wedges are all a test needs: the
+    // "PA/UT" file of newFile whose mono circular probe (the second) sits on
+    // an angular wedge, and a third, mono square probe on a flat wedge.
+    zel::config::File* newWedgedFile(const QString& name);
 
     static zel::config::Config* configOf(zel::config::File* file);
     static zel::session::Session* sessionOf(zel::config::File* file);

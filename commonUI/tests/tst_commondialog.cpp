@@ -127,7 +127,7 @@ TEST_F(CommonDialogTest, AddOffersTheKindsTheModeAdmitsThenACopyOfEachItem)
 
 TEST_F(CommonDialogTest, ANewItemOfAKindIsAddedAndNamed)
 {
-    config::File* file = openFile(QStringLiteral("f1"));
+    config::File* file = newWedgedFile(QStringLiteral("f1"));
     config::ProbeList* probes = file->config()->probes();
     const QStringList before = namesOf(probes);
     answerChoice(QStringLiteral("New Mono Square Probe"));
@@ -141,7 +141,7 @@ TEST_F(CommonDialogTest, ANewItemOfAKindIsAddedAndNamed)
 
 TEST_F(CommonDialogTest, ACopyHasEveryValueOfItsSource)
 {
-    config::File* file = openFile(QStringLiteral("f1"));
+    config::File* file = newWedgedFile(QStringLiteral("f1"));
     config::Probe* source = probeOf(file, enums::Probe::UserType::MonoCircular);
     QString label;
     {
@@ -225,7 +225,7 @@ TEST_F(CommonDialogTest, AnEmptyScanListOffersTheAdmittedKindsWithoutCopies)
 
 TEST_F(CommonDialogTest, DeleteRefusesTheLastItemAndActsOnlyOnYes)
 {
-    config::File* file = openFile(QStringLiteral("f1"));
+    config::File* file = newWedgedFile(QStringLiteral("f1"));
     config::ProbeList* probes = file->config()->probes();
     const QString victim = namesOf(probes).last();
     struct Case {
@@ -257,7 +257,7 @@ TEST_F(CommonDialogTest, DeleteRefusesTheLastItemAndActsOnlyOnYes)
 
 TEST_F(CommonDialogTest, AProbeFileHoldsTheWedgeOnlyWhenIntegrated)
 {
-    config::File* file = openFile(QStringLiteral("f1"));
+    config::File* file = newWedgedFile(QStringLiteral("f1"));
     const QString probe = probeOf(file, enums::Probe::UserType::MonoCircular)->objectName();
     struct Case {
         QMessageBox::StandardButton answer;
@@ -269,8 +269,8 @@ TEST_F(CommonDialogTest, AProbeFileHoldsTheWedgeOnlyWhenIntegrated)
         mDialogs.questions.clear();
         const QString path = saveProbe(file->objectName(), probe, c.answer);
         ASSERT_EQ(mDialogs.questions.size(), 1);
-        EXPECT_EQ(mDialogs.questions[0], QStringLiteral("Is wedge 3 integrated?"));
-        EXPECT_EQ(mDialogs.questionTitles[0], QStringLiteral("Save probe 3"));
+        EXPECT_EQ(mDialogs.questions[0], QStringLiteral("Is wedge 2 integrated?"));
+        EXPECT_EQ(mDialogs.questionTitles[0], QStringLiteral("Save probe 2"));
         ParamDoc doc;
         doc.load(path);
         const QDomElement root = doc.documentElement();
@@ -280,7 +280,7 @@ TEST_F(CommonDialogTest, AProbeFileHoldsTheWedgeOnlyWhenIntegrated)
     }
     // A probe without a wedge ("None") is saved without asking.
     mDialogs.questions.clear();
-    const QString bare = probeOf(file, enums::Probe::UserType::PhasedArray2D)->objectName();
+    const QString bare = probeOf(file, enums::Probe::UserType::PhasedArray1D)->objectName();
     const QString path = saveProbe(file->objectName(), bare, QMessageBox::Yes);
     EXPECT_TRUE(mDialogs.questions.isEmpty());
     ParamDoc doc;
@@ -299,7 +299,7 @@ TEST_F(CommonDialogTest, AProbeFileStartingWithADeclarationKeepsTheConnectorAndA
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.answer));
-        config::File* file = openFile(QStringLiteral("f%1").arg(++n));
+        config::File* file = newWedgedFile(QStringLiteral("f%1").arg(++n));
         config::Probe* probe = probeOf(file, enums::Probe::UserType::MonoCircular);
         const QString before = [&] {
             Transaction guard(true);
@@ -313,7 +313,7 @@ TEST_F(CommonDialogTest, AProbeFileStartingWithADeclarationKeepsTheConnectorAndA
         ASSERT_EQ(mDialogs.questions.size(), 1);
         EXPECT_EQ(mDialogs.questionTitles[0], QStringLiteral("File also contains a wedge..."));
         EXPECT_EQ(mDialogs.questions[0],
-                  QStringLiteral("Also load wedge \"T1-FIXTURE\"?\n(this will overwrite the current wedge 3)"));
+                  QStringLiteral("Also load wedge \"T1-FIXTURE\"?\n(this will overwrite the current wedge 2)"));
         Transaction guard(true);
         probe = probeOf(file, enums::Probe::UserType::MonoCircular);
         ASSERT_NE(probe, nullptr);
@@ -325,7 +325,7 @@ TEST_F(CommonDialogTest, AProbeFileStartingWithADeclarationKeepsTheConnectorAndA
 
 TEST_F(CommonDialogTest, AWedgeFileWhoseValuesFailValidationIsNotLoaded)
 {
-    config::File* file = openFile(QStringLiteral("f1"));
+    config::File* file = newWedgedFile(QStringLiteral("f1"));
     // A stopped file skips validation; this one validates as a running one.
     file->setValidationMode(0);
     const QString probe = probeOf(file, enums::Probe::UserType::MonoCircular)->objectName();
@@ -352,7 +352,7 @@ TEST_F(CommonDialogTest, AWedgeFileWhoseValuesFailValidationIsNotLoaded)
 
 TEST_F(CommonDialogTest, AWedgeFileOfAnotherClassReplacesTheWedge)
 {
-    config::File* file = openFile(QStringLiteral("f1"));
+    config::File* file = newWedgedFile(QStringLiteral("f1"));
     const QString flatProbe = probeOf(file, enums::Probe::UserType::MonoSquare)->objectName();
     const QString angularProbe = probeOf(file, enums::Probe::UserType::MonoCircular)->objectName();
     const QString path = mDir.filePath(QStringLiteral("flat.utwedge"));
@@ -367,7 +367,7 @@ TEST_F(CommonDialogTest, AWedgeFileOfAnotherClassReplacesTheWedge)
 
 TEST_F(CommonDialogTest, AFileThatIsNoWedgeFailsAndChangesNothing)
 {
-    config::File* file = openFile(QStringLiteral("f1"));
+    config::File* file = newWedgedFile(QStringLiteral("f1"));
     const QString probe = probeOf(file, enums::Probe::UserType::MonoCircular)->objectName();
     const QString probeFile = saveProbe(file->objectName(), probe, QMessageBox::No);
     const QString before = documentOf(file->config());
@@ -384,7 +384,7 @@ TEST_F(CommonDialogTest, AFileThatIsNoWedgeFailsAndChangesNothing)
 
 TEST_F(CommonDialogTest, FilesThatFailAreReportedAsFailures)
 {
-    config::File* file = openFile(QStringLiteral("f1"));
+    config::File* file = newWedgedFile(QStringLiteral("f1"));
     const QString probe = probeOf(file, enums::Probe::UserType::MonoCircular)->objectName();
     const QString damaged = mDir.filePath(QStringLiteral("damaged.utprobe"));
     {

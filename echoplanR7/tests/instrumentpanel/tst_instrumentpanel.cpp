@@ -64,7 +64,7 @@ protected:
 
 TEST_F(InstrumentPanelTest, TheDockHoldsNinePagesOfTheFile)
 {
-    openFile(QStringLiteral("f1"));
+    newWedgedFile(QStringLiteral("f1"));
     YInstrumentToolbar* dock = makeDock(QStringLiteral("f1"));
     ASSERT_NE(dock, nullptr);
     EXPECT_EQ(dock->objectName(), QStringLiteral("YInstrumentToolbar_f1"));
@@ -98,7 +98,7 @@ TEST_F(InstrumentPanelTest, TheDockHoldsNinePagesOfTheFile)
 
 TEST_F(InstrumentPanelTest, TheTitleFollowsTheFileName)
 {
-    config::File* file = openFile(QStringLiteral("f1"));
+    config::File* file = newWedgedFile(QStringLiteral("f1"));
     {
         Transaction guard;
         file->setValue(QFileInfo());

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(ParamListViewTest, SteppingWrapsBothWaysAndShowsTheItem)
 {
-    config::File* file = openFile(QStringLiteral("f1"));
+    config::File* file = newWedgedFile(QStringLiteral("f1"));
     param::Param* probes = file->config()->probes();
     ProbeParamListView view(QStringLiteral("f1"), nullptr, QStringLiteral("pw_probe_tab"));
     const QStringList names = namesOf(probes);
@@ -106,7 +106,7 @@ TEST_F(ParamListViewTest, TheButtonsFollowTheViewAndTheFile)
 
 TEST_F(ParamListViewTest, AddShowsTheNewItemAtOnceAndDeletingTheLastShowsTheFirst)
 {
-    config::File* file = openFile(QStringLiteral("f1"));
+    config::File* file = newWedgedFile(QStringLiteral("f1"));
     ProbeParamListView view(QStringLiteral("f1"), nullptr, QStringLiteral("p"));
     mDialogs.run = [](QDialog& dialog) {
         static_cast<QInputDialog&>(dialog).setTextValue(QStringLiteral("New Mono Square Probe"));
@@ -131,7 +131,7 @@ TEST_F(ParamListViewTest, AddShowsTheNewItemAtOnceAndDeletingTheLastShowsTheFirs
 
 TEST_F(ParamListViewTest, AReplacedWedgeRetitlesTheWedgePage)
 {
-    config::File* file = openFile(QStringLiteral("f1"));
+    config::File* file = newWedgedFile(QStringLiteral("f1"));
     const QString flatProbe = probeOf(file, enums::Probe::UserType::MonoSquare)->objectName();
     const QString angularProbe = probeOf(file, enums::Probe::UserType::MonoCircular)->objectName();
     const QString path = mDir.filePath(QStringLiteral("flat.utwedge"));
@@ -170,7 +170,7 @@ TEST_F(ParamListViewTest, AProbeWithoutAWedgeGivesTheWedgePageNoTitle)
 
 TEST_F(ParamListViewTest, SavingAppendsTheExtensionAndAsksBeforeReplacing)
 {
-    config::File* file = openFile(QStringLiteral("f1"));
+    config::File* file = newWedgedFile(QStringLiteral("f1"));
     Q_UNUSED(file);
     ProbeParamListView view(QStringLiteral("f1"), nullptr, QStringLiteral("p"));
     const QString folder = mDir.filePath(QStringLiteral("myfiles/db/probe/"));
