@@ -7,6 +7,7 @@
 
 #include "config/config.h"
 #include "config/configanalysis.h"
+#include "config/configproductid.h"
 #include "config/file.h"
 #include "config/filelist.h"
 #include "config/scans/scanlist.h"
@@ -49,10 +50,12 @@ struct Setup
             file->startAsNewFile(dir.filePath(QStringLiteral("bench.utcfg")));
         }
         param::Transaction guard;
+        // A product that takes six phased-array scans.
+        file->config()->productId()->setValue(BaseType<QString>(QStringLiteral("mirel16128")));
         for (int i = 1; i < 6; ++i)
             file->config()->scans()->addChild(QStringLiteral("config::SScan"));
         file->config()->analysis()->setValue(BaseType<bool>(true));
-        ok = param::Transaction::finish() && file->config()->scans()->count() == 6;
+        ok = param::Transaction::finish() && file->config()->scans()->count() == 6 && file->config()->isValid();
     }
     QTemporaryDir dir;
     config::File* file = nullptr;
