@@ -4,6 +4,7 @@
 #include "echoplanR7/shell/helpdisplaydock.h"
 #include "echoplanR7/shell/propertiesdock.h"
 #include "echoplanR7/shell/savefilesdialog.h"
+#include "echoplanR7/instrumentpanel/yinstrumenttoolbar.h"
 #include "echoplanR7/shell/sheettabsplaceholder.h"
 #include "config/configuserstate.h"
 #include "config/file.h"
@@ -271,10 +272,12 @@ void EchoplanMainWindow::attachFile(const QString& fileId)
 
 void EchoplanMainWindow::createInstrumentToolbar(const QString& fileId)
 {
-    // The file's instrument panel comes with the panels; its dock is here.
-    auto* dock = new QDockWidget(tr("Instrument"), this);
-    dock->setObjectName(QStringLiteral("YInstrumentToolbar"));
-    dock->setWidget(new QLabel(fileId, dock));
+    auto* dock = new YInstrumentToolbar(fileId, this, QStringLiteral("YInstrumentToolbar"));
+    if (mHelpDock)
+        connect(dock, &YInstrumentToolbar::signalHelpWanted, mHelpDock, &HelpDisplayDock::setHtml,
+                Qt::QueuedConnection);
+    connect(dock, &YInstrumentToolbar::layoutFilesChanged, this, &EchoplanMainWindow::refreshAllLayoutLists);
+    connect(this, &EchoplanMainWindow::refreshAllLayoutLists, dock, &YInstrumentToolbar::refreshLayoutList);
     mInstrumentDock = dock;
     addDockWidget(Qt::LeftDockWidgetArea, dock);
     dock->show();
