@@ -5,6 +5,7 @@
 #include "views/draw/cursors/yviewcursor.h"
 
 #include "views/class/yview.h"
+#include "views/draw/cursors/measurementreference.h"
 
 #include "config/file.h"
 #include "config/inspection/filemeasurementspool.h"
@@ -32,28 +33,12 @@ const QString kTrueDepth = QString(QChar(0x21D3)) + QLatin1Char(' ') + QChar(0x2
 const QString kPath = QString(QChar(0x21D8));
 const QString kSurface = QString(QChar(0x21D2));
 
-// The leaf the interface shows for a leaf: its companion, else itself.
-template <class T> zel::param::LeafT<T>* shownLeaf(Leaf* leaf)
-{
-    if (!leaf)
-        throw zel::param::ChildNotFoundException(QStringLiteral("measurement input"));
-    Leaf* ui = leaf->uiLeaf();
-    if (auto* typed = dynamic_cast<zel::param::LeafT<T>*>(ui ? ui : leaf))
-        return typed;
-    if (auto* typed = dynamic_cast<zel::param::LeafT<T>*>(leaf))
-        return typed;
-    throw zel::Exception(QStringLiteral("measurement input %1 has another value type").arg(leaf->objectName()), 3);
-}
+using measurementreference::addReference;
+using measurementreference::shownLeaf;
 
 Leaf* leafOf(zel::param::Param* position, const char* name)
 {
     return dynamic_cast<Leaf*>((*position)[QLatin1String(name)]);
-}
-
-template <class T>
-Leaf* addReference(zel::param::ParamList* pool, const QString& name, const QString& display, Leaf* target)
-{
-    return new zel::param::LeafRef<T>(pool, name, shownLeaf<T>(target), false, display, true, true);
 }
 
 template <class T>
