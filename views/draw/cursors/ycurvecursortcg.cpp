@@ -137,6 +137,11 @@ QPoint YCurveCursorTcg::mapGain(int column, double gain) const
     return mapCode(column, gainCode(gain));
 }
 
+int YCurveCursorTcg::acquisitionIntervalMs(double frameDurationUs)
+{
+    return 2 * qMax(100, int(std::trunc(frameDurationUs / 1000.0 + 5.0)));
+}
+
 QString YCurveCursorTcg::gainText(double gain)
 {
     return (gain > 0.0 ? QStringLiteral("+") : QString())
@@ -469,8 +474,7 @@ void YCurveCursorTcg::addAcquisitionStep(int sample, double gain, int step)
     if (step > 2)
         return;
     const double d = mView->config()->inspection()->frameAcqDuration()->value().value();
-    const int ms = 2 * qMax(100, int(std::trunc(d / 1000.0 + 5.0)));
-    mAcqTimer.start(ms);
+    mAcqTimer.start(acquisitionIntervalMs(d));
 }
 
 void YCurveCursorTcg::timerTryAddPoint()

@@ -58,6 +58,9 @@ public:
     int acquisitionInterval() const { return mAcqTimer.interval(); }
     // The text shown beside the selected point for a gain: "+3.5 dB".
     static QString gainText(double gain);
+    // The wait for the next acquisition step: two frames, at least 100 ms
+    // each, with 5 ms of margin.
+    static int acquisitionIntervalMs(double frameDurationUs);
 
 public slots:
     void rebuildMeasurementList() override;
