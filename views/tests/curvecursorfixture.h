@@ -280,6 +280,16 @@ protected:
         session::Gate* g = gateOf(c);
         return (flank ? static_cast<session::CursorPos*>(g->rawFlank()) : g->rawPeak())->sample()->variantValue().toInt();
     }
+    // Everything logged while f runs: information lines go to the standard
+    // output, warnings and errors to the error stream.
+    template <class F> static std::string linesOf(F f)
+    {
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        f();
+        const std::string err = testing::internal::GetCapturedStderr();
+        return testing::internal::GetCapturedStdout() + err;
+    }
     QStringList messages()
     {
         std::lock_guard<std::mutex> lock(mMessagesMutex);
