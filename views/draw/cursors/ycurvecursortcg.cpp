@@ -155,7 +155,8 @@ void YCurveCursorTcg::rebuildReferenceLines()
     const double levels[3] = {mRefAmplitude, mRefAmplitude + mTolerance, mRefAmplitude - mTolerance};
     for (double p : levels) {
         const int c = int(std::trunc(n * p / 100.0));
-        mReferenceLines.append(QLine(mapCode(0, c), mapCode(kBeyondLastColumn, c)));
+        const QPoint left = mapCode(0, c);
+        mReferenceLines.append(QLine(left, mapCode(kBeyondLastColumn, c)));
     }
     bool unrectified = false;
     try {
@@ -168,7 +169,8 @@ void YCurveCursorTcg::rebuildReferenceLines()
         // The negative half as the view stores it: 16-bit two's complement.
         for (double p : levels) {
             const int c = int(quint16(qint16(int(std::trunc(n * -p / 100.0)))));
-            mReferenceLines.append(QLine(mapCode(0, c), mapCode(kBeyondLastColumn, c)));
+            const QPoint left = mapCode(0, c);
+            mReferenceLines.append(QLine(left, mapCode(kBeyondLastColumn, c)));
         }
     }
     mReferenceLinesStale = false;
@@ -193,7 +195,9 @@ void YCurveCursorTcg::setPosFromData()
     mDashed.store(entry->interpolated);
     const zel::config::Curve::Points visible = entry->curve.visiblePoints(int(list->sampleQty()));
     for (const zel::config::Curve::Point& p : visible) {
-        while (mGrowthThreshold < std::fabs(p.value)) {
+        // Gains lie on a 0.1 dB grid (3.2 is stored as 32 x 0.1): a gain at
+        // the threshold keeps the scale.
+        while (mGrowthThreshold < std::fabs(p.value) - 1e-9) {
             mGrowthThreshold *= 2.0;
             mHalfRange *= 2.0;
         }
@@ -480,10 +484,10 @@ void YCurveCursorTcg::addAcquisitionStep(int sample, double gain, int step)
 void YCurveCursorTcg::timerTryAddPoint()
 {
     zel::logger::logExceptions(QStringLiteral("YCurveCursorTcg::timerTryAddPoint"), [this] {
-        if (!mAcqGate)
-            return;
         Transaction guard;
-        if (!mAcqGate->rawPeakFound()->value().value())
+        // A closed file ends the acquisition with the look-up's error line.
+        tcgList();
+        if (!mAcqGate || !mAcqGate->rawPeakFound()->value().value())
             return;
         const int i = qBound(1, mAcqStep, 3);
         const double amplitude = std::fabs(mAcqGate->rawPeak()->amplitude()->value().value());
