@@ -11,6 +11,7 @@
 // The gates and the measurement boxes (the C-scan square box and the S-scan
 // angular box) are built by other cursor work; their cases join here.
 #include "bench/ratioreporter.h"
+#include "bench/waituntil.h"
 
 #include "views/class/yview.h"
 #include "views/draw/cursors/ycurvecursordac.h"
@@ -63,19 +64,6 @@ namespace {
 constexpr unsigned kSamples = 4096;
 constexpr int kFrames = 64;
 constexpr const char* kDevice = "emu-mirel1664";
-
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 struct Setup
 {

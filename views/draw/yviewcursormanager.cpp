@@ -152,19 +152,24 @@ QString YViewCursorManager::addOfType(int type, int layoutId, int option)
     return initCursor(cursor);
 }
 
-QString YViewCursorManager::addCrosshair()
+QString YViewCursorManager::addOnceOnRecordedData(int type, int layoutId)
 {
-    if (hasCursorOfType(CT::CrossHair))
+    if (hasCursorOfType(type))
         return QString();
     try {
         Transaction guard(true);
         if (!viewOf(mView)->file()->isAnalysis())
             return QString();
     } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("YViewCursorManager::addCrosshair: ") + e.message());
+        zel::logger::error(QStringLiteral("YViewCursorManager: ") + e.message());
         return QString();
     }
-    return addOfType(CT::CrossHair, -1);
+    return addOfType(type, layoutId);
+}
+
+QString YViewCursorManager::addCrosshair()
+{
+    return addOnceOnRecordedData(CT::CrossHair, -1);
 }
 
 QString YViewCursorManager::addCartesianCursor(int layoutId) { return addOfType(CT::Cartesian, layoutId); }
@@ -179,23 +184,13 @@ QString YViewCursorManager::addFrameExtractorCursor(int layoutId) { return addOf
 
 QString YViewCursorManager::addCartExtractorCursor(int layoutId)
 {
-    if (hasCursorOfType(CT::CartesianExtractor))
-        return QString();
-    try {
-        Transaction guard(true);
-        if (!viewOf(mView)->file()->isAnalysis())
-            return QString();
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("YViewCursorManager::addCartExtractorCursor: ") + e.message());
-        return QString();
-    }
-    return addOfType(CT::CartesianExtractor, layoutId);
+    return addOnceOnRecordedData(CT::CartesianExtractor, layoutId);
 }
 
 namespace {
 
 // Whether the view's scan has a flag on; the refusal's info line otherwise.
-template <class F> bool scanFlag(YView* view, F flag, const char* refusal)
+bool scanFlag(YView* view, bool (*flag)(zel::config::Scan*), const char* refusal)
 {
     bool on = false;
     try {
@@ -212,40 +207,36 @@ template <class F> bool scanFlag(YView* view, F flag, const char* refusal)
 
 } // namespace
 
+QString YViewCursorManager::addOncePerScanFlag(int type, bool (*flag)(zel::config::Scan*), const char* refusal)
+{
+    // One per view, and only while the scan has it on.
+    if (hasCursorOfType(type) || !scanFlag(viewOf(mView), flag, refusal))
+        return QString();
+    return addOfType(type, -1);
+}
+
 QString YViewCursorManager::addTcgCursor()
 {
-    if (hasCursorOfType(CT::TCGCursor)
-        || !scanFlag(viewOf(mView), [](zel::config::Scan* s) { return s->tcg()->active()->value().value(); },
-            "Adding TCG cursor cancelled, TCG not active."))
-        return QString();
-    return addOfType(CT::TCGCursor, -1);
+    return addOncePerScanFlag(CT::TCGCursor, [](zel::config::Scan* s) { return s->tcg()->active()->value().value(); },
+        "Adding TCG cursor cancelled, TCG not active.");
 }
 
 QString YViewCursorManager::addDacCursor()
 {
-    if (hasCursorOfType(CT::DACCursor)
-        || !scanFlag(viewOf(mView), [](zel::config::Scan* s) { return s->dacActive()->value().value(); },
-            "Adding DAC cursor cancelled, DAC not active."))
-        return QString();
-    return addOfType(CT::DACCursor, -1);
+    return addOncePerScanFlag(CT::DACCursor, [](zel::config::Scan* s) { return s->dacActive()->value().value(); },
+        "Adding DAC cursor cancelled, DAC not active.");
 }
 
 QString YViewCursorManager::addDgsCursor()
 {
-    if (hasCursorOfType(CT::DGSCursor)
-        || !scanFlag(viewOf(mView), [](zel::config::Scan* s) { return s->dgsActive()->value().value(); },
-            "Adding DGS cursor cancelled, DGS not active."))
-        return QString();
-    return addOfType(CT::DGSCursor, -1);
+    return addOncePerScanFlag(CT::DGSCursor, [](zel::config::Scan* s) { return s->dgsActive()->value().value(); },
+        "Adding DGS cursor cancelled, DGS not active.");
 }
 
 QString YViewCursorManager::addIFTGateCursor()
 {
-    if (hasCursorOfType(CT::IFTGate)
-        || !scanFlag(viewOf(mView), [](zel::config::Scan* s) { return s->iftActive()->value().value(); },
-            "Adding YIFTGateCursor cancelled, IFT not active."))
-        return QString();
-    return addOfType(CT::IFTGate, -1);
+    return addOncePerScanFlag(CT::IFTGate, [](zel::config::Scan* s) { return s->iftActive()->value().value(); },
+        "Adding YIFTGateCursor cancelled, IFT not active.");
 }
 
 // --- queries ---

@@ -14,6 +14,9 @@ class QPainter;
 class QWidget;
 class YViewCursor;
 
+namespace zel::config {
+class Scan;
+}
 namespace zel::datasource {
 struct SliceList;
 }
@@ -170,6 +173,10 @@ private:
     // The drawn class of a kind; null for a kind this build has no class for.
     YViewCursor* createCursor(int type, int layoutId, int option);
     QString addOfType(int type, int layoutId, int option = 0);
+    // The kinds a view holds once: only on recorded data, or only while a
+    // flag of the view's scan is on.
+    QString addOnceOnRecordedData(int type, int layoutId);
+    QString addOncePerScanFlag(int type, bool (*flag)(zel::config::Scan*), const char* refusal);
     // The best hot zone at a pixel: grab mode (0 none), point index, cursor index.
     void hitTest(const QPoint& pixel, int& mode, int& pointIndex, int& cursorIndex) const;
     void askForRepaint();

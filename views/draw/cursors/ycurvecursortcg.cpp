@@ -323,21 +323,15 @@ void YCurveCursorTcg::makeCurrentCurveMeasured()
 
 void YCurveCursorTcg::moveCurrentPointValue(int steps)
 {
-    const int selected = mSelectedPoint.load();
-    if (selected == -1 || !isEditable())
-        return;
-    Transaction guard;
-    zel::config::TCGCurveList* list = tcgList();
-    if (wizardType() != Wizard::Manual || !list->curveObj(masterFocalLaw()))
-        return;
-    makeCurrentCurveMeasured();
-    zel::config::CurveObj<zel::config::TcgCurve>* entry = list->curveObj(masterFocalLaw());
-    if (entry && !entry->interpolated)
-        entry->curve.movePointValue(selected, steps);
-    mNeedsRefresh.store(true);
+    editSelectedPoint([steps](zel::config::TcgCurve& curve, int point) { curve.movePointValue(point, steps); });
 }
 
 void YCurveCursorTcg::moveCurrentPointPath(int samples)
+{
+    editSelectedPoint([samples](zel::config::TcgCurve& curve, int point) { curve.movePointPath(point, samples); });
+}
+
+void YCurveCursorTcg::editSelectedPoint(const std::function<void(zel::config::TcgCurve&, int)>& edit)
 {
     const int selected = mSelectedPoint.load();
     if (selected == -1 || !isEditable())
@@ -349,7 +343,7 @@ void YCurveCursorTcg::moveCurrentPointPath(int samples)
     makeCurrentCurveMeasured();
     zel::config::CurveObj<zel::config::TcgCurve>* entry = list->curveObj(masterFocalLaw());
     if (entry && !entry->interpolated)
-        entry->curve.movePointPath(selected, samples);
+        edit(entry->curve, selected);
     mNeedsRefresh.store(true);
 }
 

@@ -8,10 +8,12 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 
 namespace zel::config {
+class TcgCurve;
 class TCGCurveList;
-}
+} // namespace zel::config
 
 // The curve cursor of a scan's TCG curve on an A-scan: the curve's points
 // against a gain scale centred on the view, extended to both edges, the gain
@@ -71,6 +73,8 @@ private:
     zel::config::TCGCurveList* tcgList() const;
     int wizardType() const;
     void addAcquisitionStep(int sample, double gain, int step);
+    // The edit of the selected point, under the editing conditions.
+    void editSelectedPoint(const std::function<void(zel::config::TcgCurve&, int)>& edit);
     QPoint mapGain(int column, double gain) const;
     QPoint mapCode(int column, int code) const;
 
