@@ -172,14 +172,6 @@ bool setUp(Setup& setup, const QString& folder)
             curve->addPoint(list->pathOfSample(p.first), p.first, p.second);
         Transaction::finish();
     }
-    {
-        Transaction guard;
-        setup.file->config()->userState()->setValue(enums::UserState::Value(enums::UserState::Play));
-        QString reason = QStringLiteral("");
-        if (!Transaction::Validate(reason))
-            std::printf("acquisition refused: %s\n", qPrintable(reason));
-        Transaction::finish();
-    }
     const QString scanName = [&] {
         Transaction guard(true);
         return setup.file->config()->scans()->children().first()->objectName();
