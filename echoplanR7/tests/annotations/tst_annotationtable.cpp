@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 
 namespace annotationtest {
@@ -341,9 +342,12 @@ TEST_F(AnnotationTableTest, Screenshot)
     mDock->setFloating(true);
     mDock->resize(2200, 220);
     mDock->show();
+    // The first paint shows the header; the layout places it afterwards.
+    mDock->grab();
+    QHeaderView* header = mDock->tableView()->horizontalHeader();
+    EXPECT_TRUE(QTest::qWaitFor([header] { return header->isVisible() && header->height() > 0; }));
     const QImage picture = mDock->grab().toImage();
     EXPECT_FALSE(picture.isNull());
-    EXPECT_FALSE(mDock->tableView()->horizontalHeader()->isHidden());
     const QByteArray path = qgetenv("ECHOPLAN_ANNOTATIONS_SCREENSHOT");
     if (!path.isEmpty())
         EXPECT_TRUE(picture.save(QString::fromLocal8Bit(path)));
