@@ -349,8 +349,9 @@ TEST_F(AnnotationTableTest, Screenshot)
     const QImage picture = mDock->grab().toImage();
     EXPECT_FALSE(picture.isNull());
     const QByteArray path = qgetenv("ECHOPLAN_ANNOTATIONS_SCREENSHOT");
-    if (!path.isEmpty())
+    if (!path.isEmpty()) {
         EXPECT_TRUE(picture.save(QString::fromLocal8Bit(path)));
+    }
 }
 
 } // namespace

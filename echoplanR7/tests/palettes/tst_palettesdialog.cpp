@@ -318,8 +318,9 @@ TEST_F(PalettesDialogTest, Screenshot)
     const QImage picture = mDialog->grab().toImage();
     EXPECT_FALSE(picture.isNull());
     const QByteArray path = qgetenv("ECHOPLAN_PALETTE_SCREENSHOT");
-    if (!path.isEmpty())
+    if (!path.isEmpty()) {
         EXPECT_TRUE(picture.save(QString::fromLocal8Bit(path)));
+    }
 }
 
 } // namespace
