@@ -13,7 +13,7 @@ class Q_DECL_EXPORT YCScan : public YNCView
     Q_OBJECT
 
 public:
-    YCScan(const QString& fileId, const QString& scanRefId, const QString& masterCursorName);
+    YCScan(const QString& fileId, const QString& scanRefId, const QString& masterCursorName = QString());
     ~YCScan() override;
 
     static QList<zel::datasource::StepCreator*> steps();

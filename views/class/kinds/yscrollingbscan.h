@@ -10,7 +10,7 @@ class Q_DECL_EXPORT YScrollingBScan : public YScrollingView
     Q_OBJECT
 
 public:
-    YScrollingBScan(const QString& fileId, const QString& scanRefId, const QString& masterCursorName);
+    YScrollingBScan(const QString& fileId, const QString& scanRefId, const QString& masterCursorName = QString());
     ~YScrollingBScan() override;
 
     static QList<zel::datasource::StepCreator*> steps();
