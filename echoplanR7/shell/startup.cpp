@@ -16,6 +16,7 @@
 #include "paramsys/transaction.h"
 #include "session/views/palettemonitor.h"
 #include "session/views/registerviewclasses.h"
+#include "views/class/kinds/registerviewkinds.h"
 #include "vorl/vorl.h"
 #include "ylib/appsetupvalues.h"
 #include "ylib/logger.h"
@@ -146,6 +147,7 @@ int runEchoplan(int argc, char** argv)
     LayoutItemFactory::Init();
     LayoutContainerFactory::Init();
     Layout::Init();
+    registerViewKinds();
     EchoplanMainWindow::setTabWidgetFactory(
         [](EchoplanMainWindow* window) -> QTabWidget* { return new MainTabWidget(window); });
 
