@@ -227,19 +227,24 @@ TEST_F(SLScanView, StoresItsZoomAndScrollAndReopensAtTheSameRelativeZoom)
     view->refreshBoundingRect(true);
     double zoom = 0.0;
     double side = 0.0;
+    const char* saved[] = {"zoomFactor", "zoomAxisFactor", "hScrollBar", "vScrollBar", "boundingBoxSize"};
+    QVariantList values;
     {
         Transaction guard(true);
         zoom = option(view, "zoomFactor")->variantValue().toDouble();
         side = option(view, "zoomAxisFactor")->variantValue().toDouble();
+        for (const char* name : saved)
+            values << option(view, name)->variantValue();
     }
     EXPECT_NEAR(zoom, view->sceneView()->relativeScale(), 1e-12);
     EXPECT_EQ(side, 200.0);
     // A second view with these options, opened in a widget of the same size.
     auto* reopened = makeView<YSLScan>(file, 300, 200, false);
     {
+        // What a saved layout brings back.
         Transaction guard;
-        option(reopened, "zoomFactor")->setVariantValue(zoom);
-        option(reopened, "zoomAxisFactor")->setVariantValue(side);
+        for (int k = 0; k < values.size(); ++k)
+            option(reopened, saved[k])->setVariantValue(values[k]);
     }
     widgetOf(reopened)->show();
     ASSERT_TRUE(waitUntil([&] { drain(); return reopened->stateRestored(); }));
