@@ -195,6 +195,52 @@ TEST_F(SLScanView, ShowsEveryBeamInItsPaletteColourInEachOrientation)
     }
 }
 
+// A reflector at beam 7, samples 120 to 131, in a quiet recording.
+qint16 reflectorValue(quint32 beam, quint32 sample)
+{
+    return beam == 7 && sample >= 120 && sample < 132 ? qint16(20000) : qint16(400);
+}
+
+TEST_F(SLScanView, TheRecordedReflectorTheWeldCentreLineAndTheRulerShow)
+{
+    config::File* file = dataFile(QStringLiteral("reflector"), 3, 16, 256, reflectorValue);
+    auto* view = makeView<YSLScan>(file, 480, 360);
+    {
+        Transaction guard;
+        file->config()->part()->weld()->weldType()->setValue(enums::Weld::Type::Value(enums::Weld::Type::E(0)));
+        option(view, "partOverlay")->setVariantValue(true);
+        option(view, "circularRuler")->setVariantValue(true);
+    }
+    ASSERT_TRUE(waitUntil([&] { drain(); return view->rulerItem()->isVisible() && view->weldItem()->isVisible(); }));
+    ASSERT_TRUE(rendersAfter(view, [&] { view->refreshData(); }));
+    const QImage shown = grabbed(view);
+    // The reflector where the scan's sample points put it, in the colour of
+    // its recorded amplitude, within 2 pixels.
+    ViewDataPoint point;
+    point.sample = 126;
+    point.value = 7;
+    view->dataPointToPixel(point);
+    const QRgb want = paletteColor(view, reflectorValue(7, 126)) | 0xFF000000u;
+    bool found = false;
+    for (int dy = -2; dy <= 2 && !found; ++dy)
+        for (int dx = -2; dx <= 2 && !found; ++dx)
+            found = shown.rect().contains(point.x + dx, point.y + dy) && shown.pixel(point.x + dx, point.y + dy) == want;
+    EXPECT_TRUE(found) << point.x << "," << point.y;
+    EXPECT_NE(shown.pixel(point.x, point.y), paletteColor(view, 400) | 0xFF000000u);
+    // The weld centre line, dashed, in its blue, where it crosses the view.
+    const QLineF centre = view->weldItem()->lines().first();
+    const QPoint top = view->sceneView()->mapFromScene(QPointF(centre.x1(), view->appliedSceneRect().top()));
+    int blue = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (shown.rect().contains(top.x() + dx, y) && shown.pixel(top.x() + dx, y) == qRgb(0, 128, 255))
+                ++blue;
+    if (shown.rect().contains(top.x(), shown.height() / 2))
+        EXPECT_GT(blue, 0);
+    EXPECT_EQ(labelTexts(view), (QStringList {QStringLiteral("35°"), QStringLiteral("40°"), QStringLiteral("45°"),
+                                    QStringLiteral("50°")}));
+}
+
 TEST_F(SLScanView, TheWheelZoomsByWholeNotchesInTheDirectionOfItsSign)
 {
     config::File* file = dataFile(QStringLiteral("wheel"), 2);
