@@ -341,10 +341,12 @@ qint16 rasterSample(int frame, quint32 beam, quint32 sample)
     return qint16(100);
 }
 
-// Not passing yet: the recorded C-scan now draws the index line, but the
-// cells do not show the gated peak's colour (a dim value where a bright one
-// is due), and the export fails in the document's build (a child not
-// found); enabled again with the fix.
+// Not passing yet: this recording is time based, so its scan axis has one
+// position while the index line's list holds the 10 frames; the C-scan's
+// scales and pixel map (one line, and the stripe count of before the
+// extraction settings) show one dark cell. Wants an encoded raster
+// recording; the export also fails in the document's build (a child not
+// found).
 TEST_F(ViewKinds, DISABLED_TheCScanShowsTheGatedPeakOfEveryScanPositionAndBeam)
 {
     constexpr int kFrames = 10;
