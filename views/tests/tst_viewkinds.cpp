@@ -8,6 +8,7 @@
 #include "views/class/kinds/projectionsupport.h"
 #include "views/class/kinds/registerprojectionviewkinds.h"
 #include "views/class/kinds/ycscan.h"
+#include "views/class/kinds/ydscanencscrolling.h"
 #include "views/class/kinds/ydscan.h"
 #include "views/class/kinds/yendview.h"
 #include "views/class/kinds/yncsscan.h"
@@ -16,6 +17,7 @@
 #include "views/class/kinds/yscrollingend.h"
 #include "views/class/kinds/yscrollingtop.h"
 #include "views/class/kinds/ytofdview.h"
+#include "views/class/kinds/ytofdviewenc.h"
 #include "views/class/kinds/ytopview.h"
 #include "views/class/yviewcreators.h"
 #include "views/class/yviewframe.h"
@@ -38,6 +40,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <thread>
 
 namespace viewtest {
 namespace {
@@ -331,6 +334,36 @@ TEST_F(ViewKinds, TheTofdViewStraightensAndBandsAsTheScanSays)
     EXPECT_FALSE(settings.iftGate.enabled);
 }
 
+// The encoded beam views start at three pixels per frame; the view thread's
+// slices ask the GUI thread for one cursor refresh however many come
+// before it runs.
+TEST_F(ViewKinds, TheEncodedBeamViewsCoalesceTheirCursorRefreshes)
+{
+    config::File* file = dataFile(QStringLiteral("beamviews"), 2);
+    std::unique_ptr<YEncodedBeamView> views[] = {
+        std::make_unique<YDScanEncScrolling>(file->objectName(), scanOf(file)),
+        std::make_unique<YTOFDViewEnc>(file->objectName(), scanOf(file)),
+    };
+    for (const auto& view : views) {
+        SCOPED_TRACE(view->metaObject()->className());
+        const ViewProperties* p = view->viewProperties();
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->mSamplesPerPixel, 1.0f);
+        EXPECT_EQ(p->mLinesPerPixel, 1.0f / 3.0f);
+        EXPECT_EQ(p->mPixelsPerLine, 3.0f);
+        EXPECT_EQ(p->mPixelsPerSample, 1.0f);
+        for (int round = 1; round <= 2; ++round) {
+            std::thread renderer([&] {
+                for (int i = 0; i < 50; ++i)
+                    view->beforeRenderSlices(zel::datasource::SliceList());
+            });
+            renderer.join();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(view->cursorRefreshCount(), round);
+        }
+    }
+}
+
 // A value per (frame, beam) in the gate, smaller echoes outside it.
 qint16 rasterSample(int frame, quint32 beam, quint32 sample)
 {
@@ -392,7 +425,7 @@ TEST_F(ViewKinds, TheScrollingBScanAddsOneRowPerFrameInBothModes)
         [](int frame, quint32, quint32 sample) { return qint16(sample < 32 && frame % 2 == 0 ? 16376 : 0); });
     for (int mode : {0, 1}) {
         SCOPED_TRACE(mode);
-        auto* view = makeView<YScrollingBScan>(file, 64, 40, false);
+        auto* view = makeView<YScrollingBScan>(file, 64, 200, false);
         {
             Transaction guard;
             param::Param* options = view->viewEntry()->options();
@@ -412,7 +445,8 @@ TEST_F(ViewKinds, TheScrollingBScanAddsOneRowPerFrameInBothModes)
         const ViewProperties* properties = view->viewProperties();
         if (mode == 0) {
             // Stacking: one row written from the top per rendered frame (a
-            // settings refresh may replay the line once more).
+            // settings refresh may replay the line again; the strip is tall
+            // enough not to fold back).
             session::DatafeedMutexLocker lock(view);
             EXPECT_EQ(properties->mWritePosition, view->viewThread()->renderCount());
             EXPECT_GE(properties->mWritePosition, 30);
