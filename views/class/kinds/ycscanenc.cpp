@@ -9,6 +9,7 @@
 #include "datasource/extractors/spacegatedzoneenvelopeextractor.h"
 #include "datasource/transformers/softgaintransformer.h"
 #include "paramsys/transaction.h"
+#include "ylib/logexceptions.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ void YCScanEnc::extractorSettings(zel::param::Transaction& t, zel::datasource::E
 void YCScanEnc::subscribeToParamSys()
 {
     YEncodedProjectionView::subscribeToParamSys();
-    zel::param::Transaction guard;
-    mCScanSettings.subscribeToParamSys();
+    zel::logger::logExceptions(QStringLiteral("YCScanEnc::subscribeToParamSys"), [this] {
+        zel::param::Transaction guard;
+        mCScanSettings.subscribeToParamSys();
+    });
 }
