@@ -134,6 +134,9 @@ public:
     // Adds a file to the list and loads the path into it; a trial leaves
     // nothing behind. Throws what the load throws, having removed the file.
     static void addAndLoadFile(const QString& path, bool trialOnly);
+    // Runs in loadFile once the window took the new file's id, before the
+    // sheets and the user state (tests make the later steps fail here).
+    static void setLoadedFileHook(std::function<void(const QString& fileId)> hook);
 
     // A new configuration for the product in this window, which shows no
     // file. Throws zel::Exception, having taken the file out again.

@@ -33,6 +33,8 @@ using zel::param::Transaction;
 
 namespace {
 
+std::function<void(const QString&)> sLoadedFileHook;
+
 QSettings settingsStore()
 {
     return QSettings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"));
@@ -90,6 +92,11 @@ int showEntries(const QStringList& list, const QList<QAction*>& actions)
 }
 
 } // namespace
+
+void EchoplanMainWindow::setLoadedFileHook(std::function<void(const QString&)> hook)
+{
+    sLoadedFileHook = std::move(hook);
+}
 
 QString EchoplanMainWindow::askOpenFileName(const QString& caption, const QString& startPath, const QString& filter)
 {
@@ -222,6 +229,8 @@ bool EchoplanMainWindow::loadFile(const QString& path)
             const QList<zel::param::Param*> children = fileList()->children();
             setCurrentFileId(children.isEmpty() ? QString() : children.last()->objectName());
         }
+        if (sLoadedFileHook)
+            sLoadedFileHook(currentFileId());
         QByteArray layout;
         {
             Transaction guard;
