@@ -178,7 +178,8 @@ TEST_F(OpenFilesTest, OpenFileDialogRemembersTheFolderAndTakesSessionsByExactSuf
                                                QStringLiteral("Orvane files (*.utcfg *.utdata);;Config files (*.utcfg);;"
                                                               "Data files (*.utdata)")}));
     EXPECT_TRUE(mPosted.isEmpty());
-    const QString capitals = writeConfig(QStringLiteral("notasession.UTSESSION"));
+    const QString capitals = mDir.filePath(QStringLiteral("notasession.UTSESSION"));
+    ASSERT_TRUE(QFile::rename(writeConfig(QStringLiteral("notasession.utcfg")), capitals));
     mAnswers.mFiles << capitals;
     window->slotOpenFile();
     EXPECT_EQ(mAnswers.mAsked[1][1], mDir.filePath(QStringLiteral("sub")));
@@ -225,13 +226,11 @@ TEST_F(OpenFilesTest, NewFilesPreselectTheLastProductAndTakeTheirOwnWindow)
         Transaction guard;
         fileOf(window)->config()->analysis()->setValue(true);
     }
-    QStringList shown;
-    zel::gui::MessageBox::setMessageRecorder(
-        [&](const zel::gui::MessageBox::Recorded& m) { shown << m.text; });
+    mPosted.clear();
     mAnswers.mExecCount = 0;
     window->slotSelectTargetProduct();
     EXPECT_EQ(mAnswers.mExecCount, 0);
-    EXPECT_EQ(shown, QStringList(QStringLiteral("Select target product: ") + choices[1].first));
+    EXPECT_EQ(mPosted, QStringList(QStringLiteral("Select target product: ") + choices[1].first));
 }
 
 TEST_F(OpenFilesTest, RecentFilesMoveUpKeepTenAndHideMissingOnes)
