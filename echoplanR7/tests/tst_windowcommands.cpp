@@ -4,6 +4,7 @@
 
 #include "echoplanR7/shell/epaboutdialog.h"
 #include "echoplanR7/shell/preferencedialog.h"
+#include "config/referenceascan.h"
 #include "config/referenceascanlist.h"
 #include "paramsys/prefs.h"
 
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPixmap>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -71,6 +73,30 @@ TEST_F(WindowCommandsTest, AFullReferenceListRefusesBeforeAnyDialog)
     window->slotOpenRefAScanFile();
     EXPECT_EQ(mPosted, QStringList(QStringLiteral("References A-Scan files imported limit (100) is already reached.")));
     EXPECT_TRUE(mAnswers.mAsked.isEmpty());
+}
+
+TEST_F(WindowCommandsTest, AnImportedReferenceIsNamedUpToTheFirstDot)
+{
+    EchoplanMainWindow* window = newWindow();
+    zel::config::File* file = attachNewFile(window, QStringLiteral("config_File951"));
+    const QString path = mDir.filePath(QStringLiteral("ref.old.csv"));
+    QFile csv(path);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("#CSV File Version,1.3\n#Data Type,Raw Amplitude Data\n5\n-7\n9\n");
+    csv.close();
+    // A cancelled dialog changes nothing, not even the folder.
+    window->slotOpenRefAScanFile();
+    EXPECT_FALSE(QSettings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7")).contains(QStringLiteral("lastdirectoryrefascan")));
+    mAnswers.mFiles << path;
+    window->slotOpenRefAScanFile();
+    EXPECT_TRUE(mPosted.isEmpty()) << qPrintable(mPosted.join('\n'));
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              QStringLiteral("Reference A-Scan file imported successfully, see A-Scan view properties panel."));
+    Transaction guard(true);
+    const QList<zel::param::Param*> references = file->config()->referencesAScansList()->children();
+    ASSERT_EQ(references.size(), 1);
+    EXPECT_EQ(references[0]->uiNameShort(), QStringLiteral("ref"));
+    EXPECT_EQ(static_cast<zel::config::ReferenceAScan*>(references[0])->value(), QVector<short>({5, -7, 9}));
 }
 
 TEST_F(WindowCommandsTest, DragImageNamesItsEscapedPrivateFile)
