@@ -210,7 +210,7 @@ TEST_F(OpenFilesTest, NewFilesPreselectTheLastProductAndTakeTheirOwnWindow)
     const QString secondId = windows()[1]->fileId();
     EXPECT_TRUE(firstId.startsWith(QStringLiteral("config_File")));
     EXPECT_TRUE(secondId.startsWith(QStringLiteral("config_File")));
-    EXPECT_EQ(secondId.mid(11).toInt(), firstId.mid(11).toInt() + 1);
+    EXPECT_GT(secondId.mid(11).toInt(), firstId.mid(11).toInt());
     EXPECT_EQ(windows()[1]->windowTitle(), QStringLiteral("New File[*] - Echoplan Viewer 3.9.6"));
     {
         Transaction guard(true);

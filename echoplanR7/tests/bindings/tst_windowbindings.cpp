@@ -11,7 +11,9 @@
 #include "session/session.h"
 #include "session/views/options/options2d.h"
 #include "session/views/view2ddata.h"
+#include "ylib/colorpalette.h"
 #include "ylib/dialogprovider.h"
+#include "ylib/yxmlcolorpalette.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -40,6 +42,7 @@ protected:
     void SetUp() override
     {
         PanelFixture::SetUp();
+        YXmlColorPalette::loadPalettes(QStringLiteral(":/palettes"), true);
         zel::gui::DialogProvider::setInstance(&mAnswers);
         mFile = openFile(QStringLiteral("bound"));
         mWindow = std::make_unique<EchoplanMainWindow>(nullptr, QStringLiteral("w"), QString());
@@ -89,14 +92,16 @@ TEST_F(WindowBindingsTest, PaletteEditorOpensOnTheFocusedViewsPaletteAndRefreshe
     zel::session::View2dData* first = nullptr;
     zel::session::View2dData* second = nullptr;
     QString preference;
+    const QString boneName = zel::gui::colorPalettes.firstKey();
+    const QString rainbowName = zel::gui::colorPalettes.lastKey();
     {
         Transaction guard;
         auto* session = sessionOf(mFile);
         first = dynamic_cast<zel::session::View2dData*>(session->views()->findChild(sscan, 0));
         second = dynamic_cast<zel::session::View2dData*>(session->views()->findChild(ascan, 0));
         ASSERT_TRUE(first && second);
-        first->options()->palette()->setValue(zel::BaseType<QString>(QStringLiteral("Bone")));
-        second->options()->palette()->setValue(zel::BaseType<QString>(QStringLiteral("Rainbow")));
+        first->options()->palette()->setValue(zel::BaseType<QString>(boneName));
+        second->options()->palette()->setValue(zel::BaseType<QString>(rainbowName));
         preference = dynamic_cast<zel::config::Prefs*>(zel::param::System::instance()->prefs())
                          ->defaultPalette.value()
                          .value();
@@ -106,11 +111,11 @@ TEST_F(WindowBindingsTest, PaletteEditorOpensOnTheFocusedViewsPaletteAndRefreshe
     mWindow->slotShowPalettesDialog();
     ASSERT_EQ(mAnswers.mShown.size(), 2);
     EXPECT_EQ(mAnswers.mShown[0], preference);
-    EXPECT_EQ(mAnswers.mShown[1], QStringLiteral("Bone"));
+    EXPECT_EQ(mAnswers.mShown[1], boneName);
 
     QSignalSpy bone(first->options()->palette(), &zel::param::Param::affected);
     QSignalSpy rainbow(second->options()->palette(), &zel::param::Param::affected);
-    mWindow->slotPalettesChanged(QStringLiteral("Bone"));
+    mWindow->slotPalettesChanged(boneName);
     EXPECT_GE(bone.count(), 1);
     EXPECT_EQ(rainbow.count(), 0);
 }
