@@ -91,6 +91,11 @@ void createPaletteFolder(const QString& userFolder)
 
 int runEchoplan(int argc, char** argv)
 {
+    return runEchoplan(argc, argv, nullptr);
+}
+
+int runEchoplan(int argc, char** argv, const std::function<void(EchoplanMainWindow*)>& onFirstWindow)
+{
     QElapsedTimer started;
     started.start();
     const QString startFolder = QDir::currentPath();
@@ -176,6 +181,18 @@ int runEchoplan(int argc, char** argv)
     FirstPaintWatch watch(started);
     if (qgetenv("ECHOPLAN_EXIT_AFTER_FIRST_PAINT") == "1")
         first->installEventFilter(&watch);
+
+    if (onFirstWindow) {
+        QPointer<EchoplanMainWindow> window(first);
+        QTimer::singleShot(0, &app, [window, &onFirstWindow] {
+            try {
+                if (window)
+                    onFirstWindow(window);
+            } catch (const std::exception& e) {
+                logger::error(QStringLiteral("runEchoplan: ") + QString::fromLocal8Bit(e.what()));
+            }
+        });
+    }
 
     logInfo("STARTING EXEC...");
     const int result = app.exec();
