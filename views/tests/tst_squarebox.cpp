@@ -96,6 +96,9 @@ TEST_F(SquareBoxTest, NewBoxesTakeTheirDefaultPlaces)
     ASSERT_TRUE(box);
     EXPECT_FALSE(positioned(box));
     EXPECT_TRUE(box->hotZones().isEmpty());
+    QImage white(FakeView::Width, FakeView::Height, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    EXPECT_EQ(other->drawnCursors(), white) << "nothing drawn before it is placed";
 
     // An annotation box covers 40 % to 60 % of both ranges (10-50 mm, laws 0-60).
     box = newBox(other, true);

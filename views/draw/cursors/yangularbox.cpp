@@ -158,7 +158,8 @@ void YAngularBox::setPosFromData()
 
 void YAngularBox::draw(QPainter* painter)
 {
-    if (!painter)
+    // A box that was never placed has no corners to draw.
+    if (!painter || mHotZones.isEmpty())
         return;
     painter->save();
     try {

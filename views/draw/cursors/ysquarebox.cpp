@@ -272,7 +272,8 @@ void YSquareBox::setPosFromData()
 
 void YSquareBox::draw(QPainter* painter)
 {
-    if (!painter)
+    // A box that was never placed has no corners to draw.
+    if (!painter || mHotZones.isEmpty())
         return;
     painter->save();
     try {
