@@ -40,8 +40,6 @@ public:
     void computeLimits() override;
     void clearBuffers() override;
     void allocateExtendedProperties() override;
-    bool isMirroredHorizontally() const override { return mData.mOrientation == 1; }
-    bool isMirroredVertically() const override { return mData.mOrientation != 2 && quint32(mData.mOrientation) <= 3; }
     QString addFreeHandCursor(int layoutId) override { return mCursorManager.addGateCursor(layoutId); }
     void drawPartOverlay(QPainter* painter) override;
 
