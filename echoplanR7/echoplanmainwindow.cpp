@@ -1,9 +1,13 @@
 #include "echoplanR7/echoplanmainwindow.h"
 
+#include "echoplanR7/annotations/annotationpropertydialog.h"
+#include "echoplanR7/annotations/annotationwidget.h"
+
 #include "echoplanR7/shell/echoplanmainwindowcontainer.h"
 #include "echoplanR7/shell/helpdisplaydock.h"
 #include "echoplanR7/shell/propertiesdock.h"
 #include "echoplanR7/shell/savefilesdialog.h"
+#include "echoplanR7/instrumentpanel/yinstrumenttoolbar.h"
 #include "echoplanR7/shell/sheettabsplaceholder.h"
 #include "config/configuserstate.h"
 #include "config/file.h"
@@ -67,13 +71,7 @@ EchoplanMainWindow::EchoplanMainWindow(QWidget* parent, const QString& name, con
     setCurrentFileId(QString());
     createActions();
 
-    // The annotation table comes with the annotations; its dock is here.
-    mAnnotationsDock = new QDockWidget(tr("Annotations"), this);
-    mAnnotationsDock->setObjectName(QStringLiteral("AnnotationWidget"));
-    mAnnotationsDock->setWidget(new QLabel(mAnnotationsDock));
-    mAnnotationsDock->toggleViewAction()->setIcon(
-        QIcon(QStringLiteral(":/icons/22x22/Measurement/annotations-column.png")));
-    mAnnotationsDock->toggleViewAction()->setShortcut(QKeySequence(QStringLiteral("F5")));
+    mAnnotationsDock = new AnnotationWidget(this);
     addDockWidget(Qt::BottomDockWidgetArea, mAnnotationsDock);
     mAnnotationsDock->close();
 
@@ -107,6 +105,12 @@ EchoplanMainWindow::EchoplanMainWindow(QWidget* parent, const QString& name, con
         connect(mptrTabWidget, SIGNAL(signalViewChanged(QString, QString)), this,
                 SLOT(slotViewChanged(QString, QString)), Qt::QueuedConnection);
     }
+    if (hasSignal("signalCursorChanged(QString,QString)"))
+        connect(mptrTabWidget, SIGNAL(signalCursorChanged(QString, QString)), mAnnotationsDock,
+                SLOT(slotCursorChanged(QString, QString)), Qt::QueuedConnection);
+    if (hasSignal("signalAnnotationListChanged(QStringList)"))
+        connect(mptrTabWidget, SIGNAL(signalAnnotationListChanged(QStringList)), mAnnotationsDock,
+                SLOT(setAnnotationIds(QStringList)), Qt::QueuedConnection);
     if (hasSignal("layoutFilesChanged()"))
         connect(mptrTabWidget, SIGNAL(layoutFilesChanged()), this, SIGNAL(refreshAllLayoutLists()));
 
@@ -271,10 +275,12 @@ void EchoplanMainWindow::attachFile(const QString& fileId)
 
 void EchoplanMainWindow::createInstrumentToolbar(const QString& fileId)
 {
-    // The file's instrument panel comes with the panels; its dock is here.
-    auto* dock = new QDockWidget(tr("Instrument"), this);
-    dock->setObjectName(QStringLiteral("YInstrumentToolbar"));
-    dock->setWidget(new QLabel(fileId, dock));
+    auto* dock = new YInstrumentToolbar(fileId, this, QStringLiteral("YInstrumentToolbar"));
+    if (mHelpDock)
+        connect(dock, &YInstrumentToolbar::signalHelpWanted, mHelpDock, &HelpDisplayDock::setHtml,
+                Qt::QueuedConnection);
+    connect(dock, &YInstrumentToolbar::layoutFilesChanged, this, &EchoplanMainWindow::refreshAllLayoutLists);
+    connect(this, &EchoplanMainWindow::refreshAllLayoutLists, dock, &YInstrumentToolbar::refreshLayoutList);
     mInstrumentDock = dock;
     addDockWidget(Qt::LeftDockWidgetArea, dock);
     dock->show();
@@ -296,7 +302,7 @@ void EchoplanMainWindow::createDefectZoneDock(const QString& fileId)
 {
     auto* dock = new QDockWidget(tr("Defect zone"), this);
     dock->setObjectName(QStringLiteral("DefectZoneDock"));
-    dock->setWidget(new QLabel(fileId, dock));
+    dock->setWidget(new AnnotationPropertyDialog(this, fileId));
     mDefectZoneDock = dock;
     addDockWidget(Qt::BottomDockWidgetArea, dock);
     dock->hide();
@@ -396,7 +402,11 @@ void EchoplanMainWindow::slotOpenRecentSession() {}
 void EchoplanMainWindow::slotClearHistoryRecentSession() {}
 void EchoplanMainWindow::slotShowPreferenceDialog() {}
 void EchoplanMainWindow::slotShowAnnotationPreferenceDialog() {}
-void EchoplanMainWindow::slotShowAnnotationPropertieDialog() {}
+void EchoplanMainWindow::slotShowAnnotationPropertieDialog()
+{
+    if (mDefectZoneDock)
+        mDefectZoneDock->show();
+}
 void EchoplanMainWindow::slotShowPalettesDialog() {}
 void EchoplanMainWindow::slotShowAboutDialog() {}
 void EchoplanMainWindow::slotSelectTargetProduct() {}

@@ -28,6 +28,12 @@ public:
     // Empty when cancelled.
     virtual QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                     const QString& filter);
+    // A save dialog that adds the suffix (without its dot) to a name that
+    // has none before it checks the name, so that the question whether to
+    // replace an existing file names the file that will be written. The
+    // default runs a QFileDialog through exec().
+    virtual QString getSaveFileNameWithSuffix(QWidget* parent, const QString& caption, const QString& dir,
+                                              const QString& filter, const QString& defaultSuffix);
     virtual QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                                     const QString& filter);
     virtual QString getText(QWidget* parent, const QString& title, const QString& label, QLineEdit::EchoMode mode,

@@ -142,6 +142,8 @@ MessageBox::MessageBox(Icon icon, const QString& title, const QString& text, Sta
     : QMessageBox(icon, title.isEmpty() ? QCoreApplication::applicationName() : title, text, buttons, nullptr,
                   flags == Qt::WindowFlags() ? Qt::WindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) : flags)
 {
+    // File names, wedge models and user names reach the texts; none is markup.
+    setTextFormat(Qt::PlainText);
 }
 
 MessageBox::~MessageBox() = default;

@@ -6,6 +6,7 @@
 // time per image, its ratio to the reference, images per second, and the
 // paint time in orientations 0 and 1.
 #include "bench/ratioreporter.h"
+#include "bench/waituntil.h"
 
 #include "views/class/viewthread.h"
 #include "views/class/yview.h"
@@ -63,19 +64,6 @@ constexpr unsigned kSamples = 4096;
 constexpr int kWidth = 1000;
 constexpr int kHeight = 800;
 constexpr const char* kDevice = "emu-mirel1664";
-
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 struct Live
 {

@@ -2,6 +2,7 @@
 
 #include "config/config.h"
 #include "config/configanalysis.h"
+#include "config/configproductid.h"
 #include "config/filelist.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probelist.h"
@@ -182,6 +183,53 @@ config::File* PanelFixture::openFile(const QString& name, bool recorded)
         addCursor(file, cursorName(enums::CursorType::E(type)), enums::CursorType::E(type), owner);
     addCursor(file, annotationBoxName(), enums::CursorType::Box, owner, enums::Axis::X, enums::Axis::Z, true);
     return file;
+}
+
+config::File* PanelFixture::newFile(const QString& name, const QString& product, enums::PAUT::E mode,
+                                    const QStringList& extraScans, bool recorded)
+{
+    config::File* file = nullptr;
+    {
+        Transaction guard;
+        auto* files = static_cast<config::FileList*>(param::System::instance()->files());
+        file = static_cast<config::File*>(files->addNamedChild(name));
+        file->startAsNewFile(mDir.filePath(name + QStringLiteral(".utcfg")));
+    }
+    Transaction guard;
+    config::Config* cfg = file->config();
+    cfg->productId()->setValue(BaseType<QString>(product));
+    using UT = enums::Probe::UserType;
+    if (mode == enums::PAUT::UT) {
+        static_cast<config::Probe*>(cfg->probes()->children().first())->userType()->setValue(UT::Value(UT::MonoCircular));
+        static_cast<config::Scan*>(cfg->scans()->children().first())
+            ->userType()
+            ->setValue(enums::Scan::UserType::Value(enums::Scan::UserType::MonoPE));
+    } else if (mode == enums::PAUT::PAandUT) {
+        static_cast<config::Probe*>(cfg->probes()->addChild())->userType()->setValue(UT::Value(UT::MonoCircular));
+    }
+    for (const QString& scan : extraScans)
+        cfg->scans()->addChild(scan);
+    if (recorded)
+        cfg->analysis()->setValue(BaseType<bool>(true));
+    return Transaction::finish() ? file : nullptr;
+}
+
+config::File* PanelFixture::newWedgedFile(const QString& name)
+{
+    config::File* file = newFile(name, QStringLiteral("mirel16128"), enums::PAUT::PAandUT);
+    if (!file)
+        return nullptr;
+    using UT = enums::Probe::UserType;
+    Transaction guard;
+    config::ProbeList* probes = file->config()->probes();
+    probeOf(file, UT::MonoCircular)->wedge()->wedgeType()->setValue(enums::Wedge::Type::Value(enums::Wedge::Type::Angular));
+    const QString square = probes->addChild()->objectName();
+    static_cast<config::Probe*>((*probes)[square])->userType()->setValue(UT::Value(UT::MonoSquare));
+    static_cast<config::Probe*>((*probes)[square])
+        ->wedge()
+        ->wedgeType()
+        ->setValue(enums::Wedge::Type::Value(enums::Wedge::Type::Flat));
+    return Transaction::finish() ? file : nullptr;
 }
 
 std::string PanelFixture::logOf(const std::function<void()>& f)

@@ -9,11 +9,13 @@
 
 #include "config/file.h"
 #include "enums/catalogue.h"
+#include "enums/configenums.h"
 #include "enums/viewenums.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -40,6 +42,17 @@ protected:
 
     // A new open file with everything above, named `name` in the file list.
     zel::config::File* openFile(const QString& name, bool recorded = false);
+    // A small new configuration of that product whose probes and scans make
+    // its PA/UT mode: "PA" one phased-array probe and one sectorial scan,
+    // "UT" one mono probe and one mono scan, "PA/UT" both probes and the
+    // sectorial scan. Then the scans of the extra classes, and analysis
+    // when `recorded`. Null when the configuration refused it.
+    zel::config::File* newFile(const QString& name, const QString& product, zel::enums::PAUT::E mode,
+                               const QStringList& extraScans = {}, bool recorded = false);
+    // Quicker than openFile where probes and wedges are all a test needs: the
+    // "PA/UT" file of newFile whose mono circular probe (the second) sits on
+    // an angular wedge, and a third, mono square probe on a flat wedge.
+    zel::config::File* newWedgedFile(const QString& name);
 
     static zel::config::Config* configOf(zel::config::File* file);
     static zel::session::Session* sessionOf(zel::config::File* file);

@@ -211,10 +211,6 @@ void Sheet::setActive(bool active)
 }
 
 
-void Sheet::slotCreateCSV()
-{
-}
-
 void Sheet::slotContentGotFocus(LayoutItem* item, int)
 {
     updateActions();

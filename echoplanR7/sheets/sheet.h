@@ -14,6 +14,10 @@
 
 class QBoxLayout;
 
+namespace zel::config {
+class File;
+}
+
 // One page of a main window's sheet tabs: a tree of up to 24 panes, each
 // showing one framed item. It splits and closes panes, shows one pane's
 // content alone, follows which item, view and cursor have the focus (and the
@@ -60,6 +64,29 @@ public:
     void collectReportViews(QList<ReportViewEntry>& views, const QString& fileId);
     void collectReportAnnotations(QStringList& names);
     const QString& rememberedFileId() const { return mFileId; }
+
+    // One CSV export as the sheet's dialog chose it: the configuration, or
+    // the data of a scan (-1 all), frames and focal laws (first values
+    // zero-based, end values exclusive, -1 up to the end).
+    struct CsvExport
+    {
+        bool data = false;
+        int scan = -1;
+        int firstFrame = 0;
+        int endFrame = -1;
+        int firstFocalLaw = 0;
+        int endFocalLaw = -1;
+        bool raw = false;
+        QString path;
+    };
+    // Writes an export; false when the file could not be written. The
+    // default hands it to the configuration's or the session's document.
+    using CsvWriter = std::function<bool(Sheet* sheet, const CsvExport& request)>;
+    static void setCsvWriter(CsvWriter writer);
+    // The frames of a file the data export offers; the default counts the
+    // grid frames of an encoded file, else the container's frames.
+    using CsvFrameCounter = std::function<int(const zel::config::File& file)>;
+    static void setCsvFrameCounter(CsvFrameCounter counter);
     const QString& rememberedCursorId() const { return mCursorId; }
 
 signals:

@@ -1,6 +1,11 @@
 #pragma once
 
-// Registers the layout items and containers of the sheets with the two
-// layout factories (which must be initialised): the placeholder, the
-// measurement table and the summary page; the plain container and the frame.
-void registerSheetClasses();
+#include "echoplanR7/layoutinit.h"
+
+// Registers the layout items and containers with the two layout factories
+// (which must be initialised); the same as Layout::Init, kept for the callers
+// that name the sheets.
+inline void registerSheetClasses()
+{
+    Layout::Init();
+}

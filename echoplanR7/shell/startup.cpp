@@ -5,7 +5,7 @@
 #include "echoplanR7/platform/helpresource.h"
 #include "echoplanR7/platform/singleinstance.h"
 #include "echoplanR7/sheets/maintabwidget.h"
-#include "echoplanR7/sheets/sheetclasses.h"
+#include "echoplanR7/layoutinit.h"
 #include "echoplanR7/shell/echoplanapplication.h"
 #include "echoplanR7/shell/echoplanmainwindowcontainer.h"
 #include "config/registerclasses.h"
@@ -145,7 +145,7 @@ int runEchoplan(int argc, char** argv)
     config::registerClasses();
     LayoutItemFactory::Init();
     LayoutContainerFactory::Init();
-    registerSheetClasses();
+    Layout::Init();
     EchoplanMainWindow::setTabWidgetFactory(
         [](EchoplanMainWindow* window) -> QTabWidget* { return new MainTabWidget(window); });
 

@@ -437,6 +437,7 @@ QList<Icon> icons()
         {"icons/22x22/Cursor/cursor_delete22.png", nullptr, cursor("delete", accent)},
         {"icons/22x22/Others/LinkTwoCursors.png", nullptr, link(false)},
         {"icons/22x22/Others/LinkTwoCursorsUndo.png", nullptr, link(true)},
+        {"icons/22x22/Others/LinkTwoCursorsArrow.png", nullptr, link(false)},
         {"icons/22x22/Processing/processing_peakdetect22.png",
          nullptr,
          [](QPainter& p) {

@@ -1,5 +1,7 @@
 #include "session/csv/annotationtablecsvdoc.h"
 
+#include "session/csv/annotationmeasurementcolumn.h"
+
 #include "session/cursors/annotationbox.h"
 #include "session/cursors/cursorlist.h"
 #include "session/session.h"
@@ -32,11 +34,6 @@ struct Column
     TextOf text;
 };
 
-TextOf member(QString (Box::*text)() const)
-{
-    return [text](const Box& box) { return (box.*text)(); };
-}
-
 QString ownerViewTitle(const Box& box)
 {
     try {
@@ -52,41 +49,12 @@ QString ownerViewTitle(const Box& box)
 QVector<Column> allColumns(const config::Prefs& prefs)
 {
     const auto& general = prefs.annotationPrefs.generalPrefs;
-    const auto& position = prefs.annotationPrefs.cursorPosPrefs;
-    const auto& defect = prefs.annotationPrefs.cursorMeasPrefs;
-    const auto& zone = prefs.annotationPrefs.defectZonePrefs;
     QVector<Column> columns {
         { &general.generalViewPref, &ownerViewTitle },
         { &general.generalTypePref, [](const Box& box) { return box.cursorType()->uiLeaf()->contentsString(); } },
-        { &position.cursorPosDeltaScanPref, member(&Box::cursorPosDeltaScanText) },
-        { &position.cursorPosDeltaIndexPref, member(&Box::cursorPosDeltaIndexText) },
-        { &position.cursorPosDeltaDepthPref, member(&Box::cursorPosDeltaDepthText) },
-        { &position.cursorPosAreaPref, [](const Box& box) { return box.area()->uiLeaf()->contentsString(); } },
-        { &position.cursorPosCenterScanPref, member(&Box::cursorPosCenterScanText) },
-        { &position.cursorPosCenterIndexPref, member(&Box::cursorPosCenterIndexText) },
-        { &position.cursorPosCenterDepthPref, member(&Box::cursorPosCenterDepthText) },
-        { &position.cursorPosCenterTrueDepthPref, member(&Box::cursorPosCenterTrueDepthText) },
-        { &defect.defectMaxPref, member(&Box::defectMaxText) },
-        { &defect.defectMaxRefDbPref, member(&Box::defectMaxRefDbText) },
-        { &defect.defectMinPref, member(&Box::defectMinText) },
-        { &defect.defectMeanPref, member(&Box::defectMeanText) },
-        { &defect.defectDepthPref, member(&Box::defectDepthText) },
-        { &defect.defectTrueDepthPref, member(&Box::defectTrueDepthText) },
-        { &defect.defectMaxDPref, member(&Box::defectMaxDText) },
-        { &defect.defectMinDPref, member(&Box::defectMinDText) },
-        { &defect.defectStandardDevPref, member(&Box::defectStandardDevText) },
-        { &defect.defectBondingPref, member(&Box::defectBondingText) },
-        { &zone.defectZoneScan1Pref, member(&Box::defectZoneScan1Text) },
-        { &zone.defectZoneScan2Pref, member(&Box::defectZoneScan2Text) },
-        { &zone.defectZoneDeltaScanPref, member(&Box::defectZoneDeltaScanText) },
-        { &zone.defectZoneIndex1Pref, member(&Box::defectZoneIndex1Text) },
-        { &zone.defectZoneIndex2Pref, member(&Box::defectZoneIndex2Text) },
-        { &zone.defectZoneDeltaIndexPref, member(&Box::defectZoneDeltaIndexText) },
-        { &zone.defectZoneDepth1Pref, member(&Box::defectZoneDepth1Text) },
-        { &zone.defectZoneDepth2Pref, member(&Box::defectZoneDepth2Text) },
-        { &zone.defectZoneDeltaDepthPref, member(&Box::defectZoneDeltaDepthText) },
-        { &zone.defectZoneAreaPref, member(&Box::defectZoneAreaText) },
     };
+    for (const AnnotationMeasurementColumn& column : AnnotationMeasurementColumn::all(prefs))
+        columns.append({ column.pref, column.text });
     for (int i = 0; i < general.commentCount(); ++i) {
         columns.append({ general.comment(i), [i](const Box& box) {
                             const auto* annotation = dynamic_cast<const AnnotationBox*>(&box);

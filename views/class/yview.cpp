@@ -5,6 +5,7 @@
 #include "views/draw/gridflags.h"
 #include "views/draw/viewkindproperties.h"
 #include "views/draw/ydraw2d.h"
+#include "views/process/limitsprocess.h"
 #include "views/process/squareboxprocess.h"
 #include "views/process/viewlookups.h"
 
@@ -2013,13 +2014,10 @@ void YView::updatePalette()
             name = valueOf(o, "palette").toString();
             low = numberOf(o, "lowThreshold");
             high = numberOf(o, "highThreshold");
-            if (intOf(o, "depthPathMode") == 0) {
-                try {
-                    range = numberOf(scan(), "refAmplitudeMax");
-                } catch (const zel::Exception&) {
-                    range = 100.0;
-                }
-            }
+            // Amplitude mode spans the A-scan display range of the
+            // preferences (100, 150 or 200 % of full screen height).
+            if (intOf(o, "depthPathMode") == 0)
+                range = aScanPercentFsh();
         }
         setPalette(name, low, high, range);
     });

@@ -3,6 +3,7 @@
 
 #include "views/class/framelookups.h"
 #include "views/class/frame/paletteruler.h"
+#include "views/process/limitsprocess.h"
 
 #include "config/prefs.h"
 #include "config/scans/scan.h"
@@ -37,9 +38,7 @@ bool typeIn(int type, std::initializer_list<int> types)
 // preferences (100, 150 or 200 % of full screen height).
 double amplitudeRange(zel::config::Scan*)
 {
-    auto* range = dynamic_cast<zel::config::Prefs::AScanDisplayRange*>(
-        fl::child(zel::param::System::instance()->prefs(), "aScanDisplayRange"));
-    return range ? range->percentFsh() : 100.0;
+    return aScanPercentFsh();
 }
 
 // Amplitude mode unless the depth option applies and says depth.

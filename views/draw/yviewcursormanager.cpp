@@ -1,6 +1,7 @@
 #include "views/draw/yviewcursormanager.h"
 
 #include "views/class/yview.h"
+#include "views/draw/cursors/crosshair.h"
 #include "views/draw/cursors/hyperboliccursor.h"
 #include "views/draw/cursors/yangularcursor.h"
 #include "views/draw/cursors/ycartesiancursor.h"
@@ -9,25 +10,60 @@
 #include "views/draw/cursors/yfreehandcursor.h"
 #include "views/draw/cursors/ygatecursor.h"
 #include "views/draw/cursors/yiftgatecursor.h"
+#include "views/draw/cursors/ycurvecursordac.h"
+#include "views/draw/cursors/ycurvecursordgs.h"
+#include "views/draw/cursors/ycurvecursortcg.h"
+#include "views/draw/cursors/yccursor.h"
 #include "views/draw/cursors/yviewcursor.h"
 
 #include "config/file.h"
 #include "config/scans/scan.h"
+#include "config/scans/scan_dac.h"
+#include "config/scans/scan_dgs.h"
 #include "config/scans/scan_ift.h"
-#include "paramsys/transaction.h"
-
+#include "config/scans/wizardtcgparams.h"
 #include "datasource/slice/slicelist.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
 #include "session/datafeedmutexlocker.h"
+#include "session/session.h"
+#include "session/views/options/options2d.h"
+#include "session/views/view2ddata.h"
+#include "session/views/viewoptions2ddata.h"
 #include "ylib/logexceptions.h"
 #include "ylib/logger.h"
+#include "ylib/messagebox.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWidget>
+
+#include <cmath>
+
+using zel::param::Transaction;
+using CT = zel::enums::CursorType;
 
 namespace {
+
 YView* viewOf(QObject* view)
 {
     return qobject_cast<YView*>(view);
 }
+
+// The last mouse move any view saw (GUI thread only).
+struct LastMouseMove
+{
+    QPoint position;
+    bool seen = false;
+};
+LastMouseMove& lastMouseMove()
+{
+    static LastMouseMove record;
+    return record;
+}
+
 } // namespace
 
 YViewCursorManager::YViewCursorManager(
@@ -35,7 +71,7 @@ YViewCursorManager::YViewCursorManager(
     : QObject(view)
     , mView(view)
     , mCursorAxesFlag(cursorAxesFlag)
-    , mAxisPair(horizontal, vertical, cursorAxesFlag)
+    , mState(std::make_unique<State>(horizontal, vertical, cursorAxesFlag))
 {
 }
 
@@ -44,6 +80,8 @@ YViewCursorManager::~YViewCursorManager()
     deleteAllCursors();
 }
 
+// --- adding ---
+
 QString YViewCursorManager::initCursor(YViewCursor* cursor)
 {
     if (!cursor) {
@@ -51,7 +89,7 @@ QString YViewCursorManager::initCursor(YViewCursor* cursor)
             zel::logger::threadName());
         return QString();
     }
-    if (mNbCursors >= MaxCursors) {
+    if (mNbCursors.load() >= MaxCursors) {
         zel::logger::errorf("thread:\"%s\" - Can't add cursor: Too many cursors in YViewCursorManager::initCursor()",
             zel::logger::threadName());
         delete cursor;
@@ -64,63 +102,310 @@ QString YViewCursorManager::initCursor(YViewCursor* cursor)
         cursor->rebuildPosWidgets();
     });
     {
-        YView* view = viewOf(mView);
-        zel::session::DatafeedMutexLocker lock(view);
-        mCursors[mNbCursors++] = cursor;
+        // The view thread walks the array in calculatePeaks.
+        zel::session::DatafeedMutexLocker lock(viewOf(mView));
+        const int n = mNbCursors.load();
+        mCursors[n] = cursor;
+        mNbCursors.store(n + 1);
     }
     if (cursor->isSelectable())
-        setCurrentCursor(mNbCursors - 1);
+        setCurrentCursor(mNbCursors.load() - 1);
     emit cursorListChanged(cursor);
     emit cursorsChanged();
     return cursor->name();
 }
 
+YViewCursor* YViewCursorManager::createCursor(int type, int layoutId, int option)
+{
+    YView* view = viewOf(mView);
+    const zel::cursor::AxisPair& axes = mState->axisPair;
+    Q_UNUSED(option);
+    switch (type) {
+    case CT::Corrected: return new YCCursor(layoutId, view, axes);
+    case CT::TCGCursor: return new YCurveCursorTcg(-1, view, axes);
+    case CT::DACCursor: return new YCurveCursorDac(-1, view, axes);
+    case CT::DGSCursor: return new YCurveCursorDGS(-1, view, axes);
+    case CT::CrossHair: return new Crosshair(view, axes, CT::CrossHair);
+    case CT::Cartesian: return new YCartesianCursor(layoutId, view, axes, CT::Cartesian);
+    case CT::Angular: return new YAngularCursor(layoutId, view);
+    case CT::Freehand: return new YFreeHandCursor(layoutId, view, axes, CT::Freehand);
+    case CT::Gate: return new YGateCursor(layoutId, view, axes, CT::Gate);
+    case CT::Hyperbolic: return new HyperbolicCursor(layoutId, view, axes);
+    case CT::FrameExtractor: return new YFrameExtractor(layoutId, view, axes);
+    case CT::CartesianExtractor: return new YCartExtractorCursor(layoutId, view, axes);
+    case CT::IFTGate: return new YIFTGateCursor(-1, view, axes);
+    // Kinds whose drawn class this build lacks; each takes its line here:
+    // Box (id, view, axes, option == 1) and AngularBox (id, view).
+    default: return nullptr;
+    }
+}
+
+QString YViewCursorManager::addOfType(int type, int layoutId, int option)
+{
+    YViewCursor* cursor = nullptr;
+    try {
+        cursor = createCursor(type, layoutId, option);
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("YViewCursorManager: can't create a cursor of type %1: %2")
+                               .arg(type)
+                               .arg(e.message()));
+        return QString();
+    } catch (const std::exception& e) {
+        zel::logger::error(QStringLiteral("YViewCursorManager: can't create a cursor of type %1: %2")
+                               .arg(type)
+                               .arg(QString::fromLocal8Bit(e.what())));
+        return QString();
+    }
+    if (!cursor) {
+        zel::logger::info(QStringLiteral("YViewCursorManager: cursors of type %1 (%2) are not available")
+                              .arg(type)
+                              .arg(CT::Value(CT::E(type)).toString()));
+        return QString();
+    }
+    return initCursor(cursor);
+}
+
+QString YViewCursorManager::addOnceOnRecordedData(int type, int layoutId)
+{
+    if (hasCursorOfType(type))
+        return QString();
+    try {
+        Transaction guard(true);
+        if (!viewOf(mView)->file()->isAnalysis())
+            return QString();
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("YViewCursorManager: ") + e.message());
+        return QString();
+    }
+    return addOfType(type, layoutId);
+}
+
+QString YViewCursorManager::addCrosshair()
+{
+    return addOnceOnRecordedData(CT::CrossHair, -1);
+}
+
+QString YViewCursorManager::addCartesianCursor(int layoutId) { return addOfType(CT::Cartesian, layoutId); }
+QString YViewCursorManager::addCorrectedCursor(int layoutId) { return addOfType(CT::Corrected, layoutId); }
+QString YViewCursorManager::addAngularCursor(int layoutId) { return addOfType(CT::Angular, layoutId); }
+QString YViewCursorManager::addFreeHandCursor(int layoutId) { return addOfType(CT::Freehand, layoutId); }
+QString YViewCursorManager::addGateCursor(int layoutId) { return addOfType(CT::Gate, layoutId); }
+QString YViewCursorManager::addBoxCursor(int layoutId, int option) { return addOfType(CT::Box, layoutId, option); }
+QString YViewCursorManager::addAngularBox(int layoutId) { return addOfType(CT::AngularBox, layoutId); }
+QString YViewCursorManager::addHyperbolicCursor(int layoutId) { return addOfType(CT::Hyperbolic, layoutId); }
+QString YViewCursorManager::addFrameExtractorCursor(int layoutId) { return addOfType(CT::FrameExtractor, layoutId); }
+
+QString YViewCursorManager::addCartExtractorCursor(int layoutId)
+{
+    return addOnceOnRecordedData(CT::CartesianExtractor, layoutId);
+}
+
+namespace {
+
+// Whether the view's scan has a flag on; the refusal's info line otherwise.
+bool scanFlag(YView* view, bool (*flag)(zel::config::Scan*), const char* refusal)
+{
+    bool on = false;
+    try {
+        Transaction guard(true);
+        on = flag(view->scan());
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("YViewCursorManager: ") + e.message());
+        return false;
+    }
+    if (!on)
+        zel::logger::info(QLatin1String(refusal));
+    return on;
+}
+
+} // namespace
+
+QString YViewCursorManager::addOncePerScanFlag(int type, bool (*flag)(zel::config::Scan*), const char* refusal)
+{
+    // One per view, and only while the scan has it on.
+    if (hasCursorOfType(type) || !scanFlag(viewOf(mView), flag, refusal))
+        return QString();
+    return addOfType(type, -1);
+}
+
+QString YViewCursorManager::addTcgCursor()
+{
+    return addOncePerScanFlag(CT::TCGCursor, [](zel::config::Scan* s) { return s->tcg()->active()->value().value(); },
+        "Adding TCG cursor cancelled, TCG not active.");
+}
+
+QString YViewCursorManager::addDacCursor()
+{
+    return addOncePerScanFlag(CT::DACCursor, [](zel::config::Scan* s) { return s->dacActive()->value().value(); },
+        "Adding DAC cursor cancelled, DAC not active.");
+}
+
+QString YViewCursorManager::addDgsCursor()
+{
+    return addOncePerScanFlag(CT::DGSCursor, [](zel::config::Scan* s) { return s->dgsActive()->value().value(); },
+        "Adding DGS cursor cancelled, DGS not active.");
+}
+
+QString YViewCursorManager::addIFTGateCursor()
+{
+    return addOncePerScanFlag(CT::IFTGate, [](zel::config::Scan* s) { return s->iftActive()->value().value(); },
+        "Adding YIFTGateCursor cancelled, IFT not active.");
+}
+
+// --- queries ---
+
 YViewCursor* YViewCursorManager::cursorAt(int index) const
 {
-    return index >= 0 && index < mNbCursors ? mCursors[index] : nullptr;
+    return index >= 0 && index < mNbCursors.load() ? mCursors[index] : nullptr;
 }
 
 int YViewCursorManager::indexOfCursor(const QString& name) const
 {
-    for (int i = 0; i < mNbCursors; ++i) {
+    const int n = mNbCursors.load();
+    for (int i = 0; i < n; ++i) {
         if (mCursors[i]->name() == name)
             return i;
     }
     return -1;
 }
 
+QString YViewCursorManager::currentCursorName() const
+{
+    return mState->current ? mState->current->name() : QString();
+}
+
+int YViewCursorManager::currentCursorIndex() const
+{
+    return mState->current ? indexOfCursor(mState->current->name()) : -1;
+}
+
+bool YViewCursorManager::hasCursorOfType(int type) const
+{
+    return cursorOfType(type) != nullptr;
+}
+
+YViewCursor* YViewCursorManager::cursorOfType(int type) const
+{
+    for (int i = mNbCursors.load() - 1; i >= 0; --i) {
+        if (int(mCursors[i]->cursorType()) == type)
+            return mCursors[i];
+    }
+    return nullptr;
+}
+
+void YViewCursorManager::hitTest(const QPoint& pixel, int& mode, int& pointIndex, int& cursorIndex) const
+{
+    mode = 0;
+    pointIndex = 0;
+    cursorIndex = -1;
+    Transaction guard(true);
+    const int n = mNbCursors.load();
+    for (int i = 0; i < n; ++i) {
+        YViewCursor* cursor = mCursors[i];
+        QMutexLocker lock(cursor->mutex());
+        for (const YViewCursor::HotZone& zone : cursor->hotZones()) {
+            if (!zone.polygon.containsPoint(pixel, Qt::OddEvenFill))
+                continue;
+            if (zone.grabMode > mode || (zone.grabMode == mode && mode > 0 && cursor == mState->current)) {
+                mode = zone.grabMode;
+                pointIndex = zone.pointIndex;
+                cursorIndex = i;
+            }
+        }
+    }
+}
+
+QString YViewCursorManager::cursorNameAt(const QPoint& pixel) const
+{
+    int mode = 0;
+    int pointIndex = 0;
+    int index = -1;
+    try {
+        hitTest(pixel, mode, pointIndex, index);
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("YViewCursorManager::cursorNameAt: ") + e.message());
+    }
+    return index >= 0 ? mCursors[index]->name() : QString();
+}
+
+// --- the current cursor ---
+
 void YViewCursorManager::setCurrentCursor(int index)
 {
-    if (mNbCursors == 0) {
+    const int n = mNbCursors.load();
+    if (n == 0) {
         emit currentCursorChanged(QString());
         return;
     }
     if (index < 0)
-        index = mNbCursors - 1;
-    else if (index == mNbCursors)
+        index = n - 1;
+    else if (index == n)
         index = 0;
-    if (mCurrent) {
-        mCurrent->setLastPointActive(false);
-        mCurrent->setCurrent(false);
+    if (YViewCursor* current = mState->current) {
+        current->setLastPointActive(false);
+        current->setCurrent(false);
     }
-    if (index < mNbCursors) {
-        mCurrent = mCursors[index];
-        mCurrent->setCurrent(true);
-        emit currentCursorChanged(mCurrent->name());
+    if (index < n) {
+        mState->current = mCursors[index];
+        mState->current->setCurrent(true);
+        emit currentCursorChanged(mState->current->name());
         askForRepaint();
     } else {
         selectFirstSelectable();
     }
 }
 
-void YViewCursorManager::selectFirstSelectable()
+void YViewCursorManager::selectSelectable(int start, bool forward)
 {
-    for (int i = 0; i < mNbCursors; ++i) {
-        if (mCursors[i]->isSelectable()) {
-            setCurrentCursor(i);
+    int index = start;
+    for (int tries = 0; tries < MaxCursors; ++tries) {
+        const int n = mNbCursors.load();
+        if (n == 0)
+            return;
+        if (index >= n)
+            index = 0;
+        else if (index < 0)
+            index = n - 1;
+        if (mCursors[index]->isSelectable()) {
+            setCurrentCursor(index);
             return;
         }
+        index += forward ? 1 : -1;
     }
+}
+
+void YViewCursorManager::selectFirstSelectable()
+{
+    selectSelectable(0, true);
+}
+
+void YViewCursorManager::selectNextCursor()
+{
+    selectSelectable(indexOfCursor(currentCursorName()) + 1, true);
+}
+
+void YViewCursorManager::selectPreviousCursor()
+{
+    const int index = mState->current ? indexOfCursor(currentCursorName()) : -1;
+    selectSelectable(index - 1, false);
+}
+
+void YViewCursorManager::selectCursorOfType(int type)
+{
+    int index = 0;
+    for (int tries = 0; tries < MaxCursors; ++tries) {
+        const int n = mNbCursors.load();
+        if (n == 0)
+            break;
+        if (index >= n)
+            index = 0;
+        if (mCursors[index]->isSelectable() && int(mCursors[index]->cursorType()) == type) {
+            setCurrentCursor(index);
+            return;
+        }
+        ++index;
+    }
+    selectFirstSelectable();
 }
 
 void YViewCursorManager::askForRepaint()
@@ -129,13 +414,16 @@ void YViewCursorManager::askForRepaint()
         view->askForWidgetUpdate();
 }
 
+// --- drawing, refresh and data ---
+
 void YViewCursorManager::setAxisPair(const zel::cursor::AxisPair& pair)
 {
-    mAxisPair = pair;
-    for (int i = 0; i < mNbCursors; ++i) {
+    mState->axisPair = pair;
+    const int n = mNbCursors.load();
+    for (int i = 0; i < n; ++i) {
         YViewCursor* cursor = mCursors[i];
         zel::logger::logExceptions(QStringLiteral("YViewCursorManager::setAxisPair"), [this, cursor] {
-            cursor->setMoveProperties(mAxisPair);
+            cursor->setMoveProperties(mState->axisPair);
             cursor->setPosFromData();
         });
     }
@@ -144,7 +432,8 @@ void YViewCursorManager::setAxisPair(const zel::cursor::AxisPair& pair)
 void YViewCursorManager::calculatePeaks(
     const zel::datasource::SliceList& list, const int& extractorType, const int& cumulatorType)
 {
-    for (int i = 0; i < mNbCursors; ++i) {
+    const int n = mNbCursors.load();
+    for (int i = 0; i < n; ++i) {
         YViewCursor* cursor = mCursors[i];
         zel::logger::logExceptions(QStringLiteral("YViewCursorManager::calculatePeaks"),
             [&] { cursor->calculatePeaks(list, extractorType, cumulatorType); });
@@ -155,19 +444,23 @@ void YViewCursorManager::drawCursors(QPainter* painter)
 {
     if (!painter)
         return;
-    for (int i = 0; i < mNbCursors; ++i) {
+    const int n = mNbCursors.load();
+    YViewCursor* current = mState->current;
+    for (int i = 0; i < n; ++i) {
         YViewCursor* cursor = mCursors[i];
-        if (cursor != mCurrent && cursor->isVisible())
+        if (cursor != current && cursor->isVisible())
             zel::logger::logExceptions(QStringLiteral("YViewCursor::draw"), [&] { cursor->draw(painter); });
     }
-    if (mCurrent && mCurrent->isVisible())
-        zel::logger::logExceptions(QStringLiteral("YViewCursor::draw"), [&] { mCurrent->draw(painter); });
+    if (current && current->isVisible())
+        zel::logger::logExceptions(QStringLiteral("YViewCursor::draw"), [&] { current->draw(painter); });
 }
 
 void YViewCursorManager::refreshCursors()
 {
-    mStepFactor = 1.0;
-    for (int i = 0; i < mNbCursors; ++i) {
+    mState->keyMoving.store(false);
+    mStepFactor.store(1.0);
+    const int n = mNbCursors.load();
+    for (int i = 0; i < n; ++i) {
         YViewCursor* cursor = mCursors[i];
         zel::logger::logExceptions(QStringLiteral("YViewCursorManager::refreshCursors"), [cursor] {
             cursor->updateGeometry();
@@ -176,44 +469,192 @@ void YViewCursorManager::refreshCursors()
     }
 }
 
-QString YViewCursorManager::currentCursorName() const
+// --- mouse ---
+
+bool YViewCursorManager::mousePress(QWidget*, QMouseEvent* event)
 {
-    return mCurrent ? mCurrent->name() : QString();
+    if (!event)
+        return false;
+    int mode = 0;
+    int pointIndex = 0;
+    int index = -1;
+    try {
+        hitTest(event->pos(), mode, pointIndex, index);
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("YViewCursorManager::mousePress: ") + e.message());
+        return false;
+    }
+    mState->grabMode = mode;
+    mState->grabPointIndex = pointIndex;
+    mState->grabbed = nullptr;
+    if (index >= 0) {
+        YViewCursor* hit = mCursors[index];
+        setCurrentCursor(index);
+        if (mode > 1 && event->button() == Qt::LeftButton) {
+            mState->grabbed = hit;
+            zel::logger::logExceptions(QStringLiteral("YViewCursor::startMouseMove"),
+                [&] { hit->startMouseMove(event->pos().x(), event->pos().y(), pointIndex); });
+        }
+    }
+    updateCrosshair(event, true, mode);
+    return mState->grabbed != nullptr;
 }
 
-void YViewCursorManager::nextCursor() {}
-
-void YViewCursorManager::previousCursor() {}
-
-void YViewCursorManager::deleteCurrentCursor() {}
-
-void YViewCursorManager::deleteAllCursors()
+int YViewCursorManager::hoverGrabMode(QMouseEvent* event) const
 {
-    if (mNbCursors == 0)
-        return;
-    QList<YViewCursor*> gone;
-    {
-        zel::session::DatafeedMutexLocker lock(viewOf(mView));
-        for (int i = 0; i < mNbCursors; ++i) {
-            gone.append(mCursors[i]);
-            mCursors[i] = nullptr;
+    if (!event)
+        return 0;
+    int best = 0;
+    try {
+        Transaction guard(true);
+        zel::session::Session* session = viewOf(mView)->session();
+        const int n = mNbCursors.load();
+        for (int i = 0; i < n; ++i) {
+            YViewCursor* cursor = mCursors[i];
+            auto* sessionCursor = dynamic_cast<zel::session::Cursor*>(session->findCursorOrAnnotation(cursor->name()));
+            if (!sessionCursor || sessionCursor->locked()->value().value())
+                continue;
+            QMutexLocker lock(cursor->mutex());
+            for (const YViewCursor::HotZone& zone : cursor->hotZones()) {
+                if (zone.grabMode > best && zone.polygon.containsPoint(event->pos(), Qt::OddEvenFill))
+                    best = zone.grabMode;
+            }
         }
-        mNbCursors = 0;
-        mCurrent = nullptr;
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("YViewCursorManager::hoverGrabMode: ") + e.message());
+        return 0;
     }
-    // Outside the lock: a cursor's destructor takes the transaction.
-    qDeleteAll(gone);
+    return best;
+}
+
+void YViewCursorManager::setPointerShape(QWidget* widget, const int& grabMode) const
+{
+    if (!widget)
+        return;
+    YView* view = viewOf(mView);
+    const bool sameMirroring = !view || view->isMirroredHorizontally() == view->isMirroredVertically();
+    switch (grabMode) {
+    case 0:
+    case 1: widget->unsetCursor(); break;
+    case 2:
+    case 11: widget->setCursor(Qt::SizeAllCursor); break;
+    case 3:
+    case 5: widget->setCursor(Qt::SizeVerCursor); break;
+    case 4:
+    case 6: widget->setCursor(Qt::SizeHorCursor); break;
+    case 7:
+    case 9: widget->setCursor(sameMirroring ? Qt::SizeBDiagCursor : Qt::SizeFDiagCursor); break;
+    case 8:
+    case 10: widget->setCursor(sameMirroring ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor); break;
+    default: break;
+    }
+}
+
+void YViewCursorManager::updateCrosshair(QMouseEvent* event, bool moved, const int& grabMode)
+{
+    YViewCursor* crosshair = cursorOfType(CT::CrossHair);
+    if (!crosshair || !event)
+        return;
+    const bool visible = moved && !mState->grabbed && (grabMode == 0 || grabMode == 2);
+    crosshair->setVisible(visible);
+    if (visible) {
+        zel::logger::logExceptions(QStringLiteral("Crosshair::mouseMoveTo"),
+            [&] { crosshair->mouseMoveTo(2, event->pos().x(), event->pos().y(), 0); });
+    }
+}
+
+void YViewCursorManager::hideCrosshair()
+{
+    if (YViewCursor* crosshair = cursorOfType(CT::CrossHair))
+        crosshair->setVisible(false);
+}
+
+bool YViewCursorManager::mouseMovedSinceLast(QMouseEvent* event)
+{
+    LastMouseMove& last = lastMouseMove();
+    const QPoint position = event ? event->globalPos() : QPoint();
+    const bool moved = last.seen && position != last.position;
+    last.position = position;
+    last.seen = true;
+    return moved;
+}
+
+void YViewCursorManager::mouseMove(QWidget* widget, QMouseEvent* event)
+{
+    if (!event)
+        return;
+    const bool moved = mouseMovedSinceLast(event);
+    if (YViewCursor* grabbed = mState->grabbed) {
+        const int mode = mState->grabMode;
+        const int index = mState->grabPointIndex;
+        zel::logger::logExceptions(QStringLiteral("YViewCursor::mouseMoveTo"),
+            [&] { grabbed->mouseMoveTo(mode, event->pos().x(), event->pos().y(), index); });
+        return;
+    }
+    const int mode = hoverGrabMode(event);
+    setPointerShape(widget, mode);
+    updateCrosshair(event, moved, mode);
+}
+
+void YViewCursorManager::mouseRelease(QWidget* widget, QMouseEvent* event)
+{
+    mState->grabbed = nullptr;
+    const int mode = hoverGrabMode(event);
+    setPointerShape(widget, mode);
+    updateCrosshair(event, true, mode);
+}
+
+void YViewCursorManager::mouseLeave(QWidget*)
+{
+    hideCrosshair();
+}
+
+void YViewCursorManager::mouseDoubleClick(QWidget*, QMouseEvent* event)
+{
+    YViewCursor* current = mState->current;
+    if (!event || !current || event->button() != Qt::LeftButton)
+        return;
+    const int type = current->cursorType();
+    if (type == CT::Freehand || type == CT::Gate || type == CT::IFTGate)
+        return;
+    zel::logger::logExceptions(QStringLiteral("YViewCursor::Maximize"),
+        [&] { current->Maximize(event->pos().x(), event->pos().y()); });
+}
+
+// --- keyboard ---
+
+void YViewCursorManager::keyStep(int steps, int axis)
+{
+    YViewCursor* current = mState->current;
+    if (!current)
+        return;
+    mState->keyMoving.store(true);
+    double factor = mStepFactor.load();
+    if (factor < 12.0) {
+        factor *= 1.08;
+        mStepFactor.store(factor);
+    }
+    const int step = int(std::trunc(factor * steps));
+    zel::logger::logExceptions(QStringLiteral("YViewCursor::moveByStep"), [&] { current->moveByStep(step, axis); });
 }
 
 void YViewCursorManager::endKeyStep()
 {
-    mStepFactor = 1.0;
+    mState->grabbed = nullptr;
+    mState->keyMoving.store(false);
+    mStepFactor.store(1.0);
 }
 
-void YViewCursorManager::stepKey(int, int)
+void YViewCursorManager::stepCurrentCursor(bool forward)
 {
-    if (mStepFactor < 12.0)
-        mStepFactor *= 1.08;
+    if (YViewCursor* current = mState->current)
+        zel::logger::logExceptions(QStringLiteral("YViewCursor::stepForward"), [&] { current->stepForward(forward); });
+}
+
+void YViewCursorManager::toggleLastPointActive()
+{
+    if (YViewCursor* current = mState->current)
+        current->setLastPointActive(!current->isLastPointActive());
 }
 
 void YViewCursorManager::cancel()
@@ -223,116 +664,143 @@ void YViewCursorManager::cancel()
 
 void YViewCursorManager::zoom(bool) {}
 
-// A cursor the view's tree refuses (its file, session or entry gone) is
-// logged and not added.
-template <class F> QString YViewCursorManager::createCursor(const char* operation, F make)
-{
-    YViewCursor* cursor = nullptr;
-    try {
-        cursor = make(viewOf(mView));
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("YViewCursorManager::%1: %2").arg(QLatin1String(operation), e.message()));
-        return QString();
-    }
-    return initCursor(cursor);
-}
+// --- deletion ---
 
-bool YViewCursorManager::hasCursorOfType(int type) const
+void YViewCursorManager::DeleteCursor(YViewCursor* cursor)
 {
-    for (int i = 0; i < mNbCursors; ++i) {
-        if (int(mCursors[i]->cursorType()) == type)
-            return true;
-    }
-    return false;
-}
-
-QString YViewCursorManager::addCartesianCursor(int layoutId)
-{
-    return createCursor("addCartesianCursor",
-        [&](YView* view) { return new YCartesianCursor(layoutId, view, mAxisPair, zel::enums::CursorType::Cartesian); });
-}
-
-QString YViewCursorManager::addCorrectedCursor(int) { return QString(); }
-
-QString YViewCursorManager::addAngularCursor(int layoutId)
-{
-    return createCursor("addAngularCursor", [&](YView* view) { return new YAngularCursor(layoutId, view); });
-}
-
-QString YViewCursorManager::addFreeHandCursor(int layoutId)
-{
-    return createCursor("addFreeHandCursor", [&](YView* view) {
-        return new YFreeHandCursor(layoutId, view, mAxisPair, zel::enums::CursorType::Freehand);
-    });
-}
-
-QString YViewCursorManager::addGateCursor(int layoutId)
-{
-    return createCursor("addGateCursor",
-        [&](YView* view) { return new YGateCursor(layoutId, view, mAxisPair, zel::enums::CursorType::Gate); });
-}
-
-QString YViewCursorManager::addHyperbolicCursor(int layoutId)
-{
-    return createCursor(
-        "addHyperbolicCursor", [&](YView* view) { return new HyperbolicCursor(layoutId, view, mAxisPair); });
-}
-
-QString YViewCursorManager::addIFTGateCursor()
-{
+    if (!cursor)
+        return;
     YView* view = viewOf(mView);
-    if (!view || hasCursorOfType(zel::enums::CursorType::IFTGate))
-        return QString();
-    bool active = false;
+    bool removed = false;
+    {
+        // The data lock before the transaction: the view thread takes them
+        // in this order around calculatePeaks.
+        zel::session::DatafeedMutexLocker lock(view);
+        try {
+            Transaction guard(true);
+            auto* sessionCursor
+                = dynamic_cast<zel::session::Cursor*>(view->session()->findCursorOrAnnotation(cursor->name()));
+            if (!sessionCursor)
+                throw zel::param::ChildNotFoundException(cursor->name());
+            if (sessionCursor->locked()->value().value())
+                return;
+            if (sessionCursor->isExtractor()->value().value()) {
+                zel::gui::MessageBox::postMessage(QMessageBox::Critical,
+                    QCoreApplication::translate(
+                        "YViewCursorManager", "This cursor can't be deleted since a view is extracted from its position."),
+                    QCoreApplication::translate("YViewCursorManager", "Error deleting cursor."));
+                return;
+            }
+            if (sessionCursor->cursorType()->variantValue().toInt() == CT::CartesianExtractor) {
+                zel::logger::info(QStringLiteral("Can't delete CARTESIANEXTRACTOR cursors.  Cancelling..."));
+                return;
+            }
+        } catch (const zel::param::ChildNotFoundException& e) {
+            zel::logger::warn(QStringLiteral("YViewCursorManager::DeleteCursor failed : ") + e.message());
+            zel::logger::warn(QStringLiteral(" THIS IS NOT SUPPOSED TO HAPPEN! "));
+            zel::logger::warn(QStringLiteral("Please report this failure to the developers."));
+        }
+        const int n = mNbCursors.load();
+        for (int i = 0; i < n; ++i) {
+            if (mCursors[i] != cursor)
+                continue;
+            for (int j = i; j < n - 1; ++j)
+                mCursors[j] = mCursors[j + 1];
+            mCursors[n - 1] = nullptr;
+            mNbCursors.store(n - 1);
+            removed = true;
+            break;
+        }
+    }
+    if (!removed)
+        return;
+    if (mState->grabbed == cursor)
+        mState->grabbed = nullptr;
+    if (mState->current == cursor)
+        mState->current = nullptr;
+    if (mNbCursors.load() == 0) {
+        if (cursor->isSelectable())
+            emit currentCursorChanged(QString());
+    } else {
+        selectCursorOfType(cursor->cursorType());
+    }
+    // Outside the lock: the destructor takes the transaction and removes
+    // the session cursor.
+    delete cursor;
+    emit cursorListChanged(nullptr);
+    emit cursorsChanged();
+}
+
+void YViewCursorManager::deleteCursorByName(const QString& name)
+{
+    DeleteCursor(cursorAt(indexOfCursor(name)));
+}
+
+void YViewCursorManager::deleteCursorsOfType(int type)
+{
+    for (int i = mNbCursors.load() - 1; i >= 0; --i) {
+        YViewCursor* cursor = cursorAt(i);
+        if (cursor && int(cursor->cursorType()) == type)
+            DeleteCursor(cursor);
+    }
+}
+
+void YViewCursorManager::deleteCurrentCursor()
+{
+    YViewCursor* current = mState->current;
+    if (!current)
+        return;
+    int type = -1;
+    bool calibration = false;
     try {
-        zel::param::Transaction guard(true);
-        active = view->scan()->iftActive()->value().value();
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("YViewCursorManager::addIFTGateCursor: ") + e.message());
-        return QString();
+        // Ended before any deletion, which takes the data lock first.
+        Transaction guard(true);
+        type = current->sessionCursor()->cursorType()->variantValue().toInt();
+        YView* view = viewOf(mView);
+        zel::session::Session* session = view->session();
+        if (session->views()->hasChild(view->viewName())) {
+            auto* entry = dynamic_cast<zel::session::View2dData*>((*session->views())[view->viewName()]);
+            calibration = entry && entry->options()->viewInCalibration()->variantValue().toBool();
+        }
+    } catch (const zel::param::ChildNotFoundException&) {
+        return;
     }
-    if (!active) {
-        zel::logger::info(QStringLiteral("Adding YIFTGateCursor cancelled, IFT not active."));
-        return QString();
+    switch (type) {
+    case CT::Gate:
+        if (calibration)
+            zel::logger::info(QStringLiteral("Deleting gate cursors not allowed"));
+        else
+            DeleteCursor(current);
+        break;
+    case CT::TCGCursor:
+        if (auto* tcg = dynamic_cast<YCurveCursorTcg*>(current))
+            zel::logger::logExceptions(QStringLiteral("YCurveCursorTcg::deleteCurrentPoint"), [tcg] { tcg->deleteCurrentPoint(); });
+        break;
+    case CT::DACCursor:
+        if (auto* dac = dynamic_cast<YCurveCursorDac*>(current))
+            zel::logger::logExceptions(QStringLiteral("YCurveCursorDac::deleteSelectedPoint"), [dac] { dac->deleteSelectedPoint(); });
+        break;
+    case CT::DGSCursor:
+    case CT::IFTGate: zel::logger::info(QStringLiteral("Deleting DGS or IFT cursors not allowed")); break;
+    default: DeleteCursor(current); break;
     }
-    return createCursor("addIFTGateCursor", [&](YView* v) { return new YIFTGateCursor(-1, v, mAxisPair); });
 }
 
-QString YViewCursorManager::addBoxCursor(int, int) { return QString(); }
-
-QString YViewCursorManager::addFrameExtractorCursor(int layoutId)
+void YViewCursorManager::deleteAllCursors()
 {
-    return createCursor(
-        "addFrameExtractorCursor", [&](YView* view) { return new YFrameExtractor(layoutId, view, mAxisPair); });
-}
-
-QString YViewCursorManager::addCartExtractorCursor(int layoutId)
-{
-    YView* view = viewOf(mView);
-    if (!view || hasCursorOfType(zel::enums::CursorType::CartesianExtractor))
-        return QString();
-    try {
-        zel::param::Transaction guard(true);
-        if (!view->file()->isAnalysis())
-            return QString();
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("YViewCursorManager::addCartExtractorCursor: ") + e.message());
-        return QString();
+    if (mNbCursors.load() == 0)
+        return;
+    QList<YViewCursor*> gone;
+    {
+        zel::session::DatafeedMutexLocker lock(viewOf(mView));
+        for (int i = mNbCursors.load() - 1; i >= 0; --i) {
+            gone.append(mCursors[i]);
+            mCursors[i] = nullptr;
+            mNbCursors.store(i);
+        }
+        mState->current = nullptr;
+        mState->grabbed = nullptr;
     }
-    return createCursor("addCartExtractorCursor",
-        [&](YView* v) { return new YCartExtractorCursor(layoutId, v, mAxisPair); });
+    // Outside the lock: a cursor's destructor takes the transaction.
+    qDeleteAll(gone);
 }
-QString YViewCursorManager::addCrosshair() { return QString(); }
-
-bool YViewCursorManager::mousePress(QWidget*, QMouseEvent*)
-{
-    return false;
-}
-
-void YViewCursorManager::mouseMove(QWidget*, QMouseEvent*) {}
-
-void YViewCursorManager::mouseRelease(QWidget*, QMouseEvent*) {}
-
-void YViewCursorManager::mouseLeave(QWidget*) {}
-
-void YViewCursorManager::mouseDoubleClick(QWidget*, QMouseEvent*) {}

@@ -3,110 +3,189 @@
 #include "session/cursors/axis.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
+
+#include <atomic>
+#include <memory>
 
 class QMouseEvent;
 class QPainter;
 class QWidget;
 class YViewCursor;
 
+namespace zel::config {
+class Scan;
+}
 namespace zel::datasource {
 struct SliceList;
 }
 
-// The cursors, gates and boxes drawn on one 2D view: it creates them, keeps
-// the current one, hands them the view's input and redraws them. This is its
-// least form: it holds the view's axis pair and its array of cursors, adds,
-// draws, refreshes and deletes them and fans the peak search out to them;
-// creation by kind, the hit test and the input come with the manager's own
-// work.
+// The cursors, gates and boxes drawn on one 2D view: it creates them by kind
+// under their conditions, keeps them in one array of at most 21, designates
+// the current one, draws them (the current one last), routes the view's
+// mouse and keys to them, fans the peak search out to them on the view
+// thread and deletes them under its rules. It owns every cursor it holds.
 class Q_DECL_EXPORT YViewCursorManager : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr int MaxCursors = 21;
+
+    // The interaction state: a key-step sequence, the current and the
+    // grabbed cursor, the grab of the last press and the axes handed to new
+    // cursors.
+    struct State
+    {
+        State(const zel::cursor::Axis& horizontal, const zel::cursor::Axis& vertical, bool flag)
+            : axisPair(horizontal, vertical, flag)
+        {
+        }
+        std::atomic<bool> keyMoving { false };
+        YViewCursor* current = nullptr;
+        YViewCursor* grabbed = nullptr;
+        int grabMode = 1;
+        int grabPointIndex = 0;
+        zel::cursor::AxisPair axisPair;
+    };
+
     YViewCursorManager(QObject* view, bool cursorAxesFlag, const zel::cursor::Axis& horizontal,
         const zel::cursor::Axis& vertical);
     ~YViewCursorManager() override;
 
-    static constexpr int MaxCursors = 21;
-
     // Takes a constructed cursor: it is linked, coloured, given its
     // measurements and labels, appended and, when selectable, made current.
     // The manager owns it from here, also when it refuses it (a null cursor
-    // or a full array): the name, or an empty text.
+    // or a full array): the name, or an empty text. Call outside any
+    // transaction: the append takes the view's data lock.
     QString initCursor(YViewCursor* cursor);
+
+    // --- queries ---
     YViewCursor* cursorAt(int index) const;
     int indexOfCursor(const QString& name) const;
-    YViewCursor* currentCursor() const { return mCurrent; }
-    void setCurrentCursor(int index);
+    YViewCursor* currentCursor() const { return mState->current; }
+    YViewCursor* grabbedCursor() const { return mState->grabbed; }
+    QString currentCursorName() const;
+    int currentCursorIndex() const;
+    bool hasCursorOfType(int type) const;
+    // The last cursor of that type, or null.
+    YViewCursor* cursorOfType(int type) const;
+    int cursorCount() const { return mNbCursors.load(); }
+    // The cursor whose hot zone wins at the pixel; empty when none.
+    QString cursorNameAt(const QPoint& pixel) const;
+    int grabMode() const { return mState->grabMode; }
+    bool isKeyMoving() const { return mState->keyMoving.load(); }
 
-    const zel::cursor::AxisPair& axisPair() const { return mAxisPair; }
+    const zel::cursor::AxisPair& axisPair() const { return mState->axisPair; }
     // The view's axes changed: every cursor takes them and is re-placed.
     void setAxisPair(const zel::cursor::AxisPair& pair);
     bool cursorAxesFlag() const { return mCursorAxesFlag; }
 
-    // The cursors' peaks from the slices just rendered (view thread, under
-    // the view's data lock).
-    void calculatePeaks(const zel::datasource::SliceList& list, const int& extractorType, const int& cumulatorType);
-    // Every visible cursor, the current one last.
-    void drawCursors(QPainter* painter);
-    // Re-places every cursor for a new size; the key step factor goes back to 1.
-    void refreshCursors();
-
-    QString currentCursorName() const;
-    int cursorCount() const { return mNbCursors; }
-    void nextCursor();
-    void previousCursor();
-    void deleteCurrentCursor();
-    void deleteAllCursors();
-    // Ends a key-step sequence: the step factor goes back to 1.
-    void endKeyStep();
-    void resetKeyStep() { endKeyStep(); }
-    double stepFactor() const { return mStepFactor; }
-    // One arrow step: the factor grows by 1.08 per step while it is below 12.
-    void stepKey(int steps, int direction);
-    void cancel();
-    void zoom(bool in);
-
+    // --- creation by kind: the new cursor's name, empty when refused ---
+    QString addCrosshair();
     QString addCartesianCursor(int layoutId);
     QString addCorrectedCursor(int layoutId);
+    QString addCCursor(int layoutId) { return addCorrectedCursor(layoutId); }
     QString addAngularCursor(int layoutId);
     QString addFreeHandCursor(int layoutId);
     QString addGateCursor(int layoutId);
+    // Option 1 makes an annotation box.
     QString addBoxCursor(int layoutId, int option);
-    QString addFrameExtractorCursor(int layoutId);
-    QString addCartExtractorCursor(int layoutId);
+    QString addSquareBox(int layoutId, bool annotation) { return addBoxCursor(layoutId, annotation ? 1 : 0); }
+    QString addAngularBox(int layoutId);
     QString addHyperbolicCursor(int layoutId);
-    // At most one, and only while the scan's "iftActive" is set.
+    QString addFrameExtractorCursor(int layoutId);
+    QString addFrameExtractor(int layoutId) { return addFrameExtractorCursor(layoutId); }
+    QString addCartExtractorCursor(int layoutId);
+    QString addTcgCursor();
+    QString addDacCursor();
+    QString addDgsCursor();
     QString addIFTGateCursor();
-    QString addCrosshair();
 
-    // Input; a press answers whether a cursor took it.
+    // --- the current cursor ---
+    void setCurrentCursor(int index);
+    void selectSelectable(int start, bool forward);
+    void selectFirstSelectable();
+    void selectNextCursor();
+    void selectPreviousCursor();
+    void selectCursorOfType(int type);
+    void nextCursor() { selectNextCursor(); }
+    void previousCursor() { selectPreviousCursor(); }
+
+    // --- drawing, refresh and data ---
+    // Every visible cursor, the current one last.
+    void drawCursors(QPainter* painter);
+    // Re-places every cursor; ends a key-step sequence.
+    void refreshCursors();
+    // The cursors' peaks from the slices just rendered (view thread, under
+    // the view's data lock).
+    void calculatePeaks(const zel::datasource::SliceList& list, const int& extractorType, const int& cumulatorType);
+
+    // --- mouse; positions are widget pixels ---
+    // True when a cursor was grabbed for dragging.
     bool mousePress(QWidget* widget, QMouseEvent* event);
     void mouseMove(QWidget* widget, QMouseEvent* event);
     void mouseRelease(QWidget* widget, QMouseEvent* event);
     void mouseLeave(QWidget* widget);
+    // The left button maximises the current cursor (not free-hand cursors,
+    // gates and interface gates).
     void mouseDoubleClick(QWidget* widget, QMouseEvent* event);
+    // The highest grab mode under the pointer among unlocked cursors.
+    int hoverGrabMode(QMouseEvent* event) const;
+    void setPointerShape(QWidget* widget, const int& grabMode) const;
+    void updateCrosshair(QMouseEvent* event, bool moved, const int& grabMode);
+    void hideCrosshair();
+    // False for the first move the process sees, then whether the pointer
+    // moved since the last move over any view.
+    static bool mouseMovedSinceLast(QMouseEvent* event);
+
+    // --- keyboard ---
+    // One arrow step of the current cursor: the factor grows by 1.08 per
+    // step while it is below 12.
+    void keyStep(int steps, int axis);
+    void stepKey(int steps, int direction) { keyStep(steps, direction); }
+    // The arrow key was released: the sequence and a grab end.
+    void endKeyStep();
+    void resetKeyStep() { endKeyStep(); }
+    double stepFactor() const { return mStepFactor.load(); }
+    void stepCurrentCursor(bool forward);
+    void toggleLastPointActive();
+    // Releases a grab and ends a key-step sequence.
+    void cancel();
+    void zoom(bool in);
+
+    // --- deletion; outside any transaction (the array change takes the
+    // view's data lock first) ---
+    void DeleteCursor(YViewCursor* cursor);
+    void deleteCursorByName(const QString& name);
+    void deleteCursorNamed(const QString& name) { deleteCursorByName(name); }
+    void deleteCursorsOfType(int type);
+    void deleteCurrentCursor();
+    void deleteAllCursors();
 
 signals:
+    void cursorListChanged(YViewCursor* cursor);
     void currentCursorChanged(QString name);
     void cursorsChanged();
-    void cursorListChanged(YViewCursor* cursor);
 
 private:
-    // Changes of the array hold the view's data lock: the view thread walks
-    // it in calculatePeaks.
-    void selectFirstSelectable();
-    bool hasCursorOfType(int type) const;
-    template <class F> QString createCursor(const char* operation, F make);
+    // The drawn class of a kind; null for a kind this build has no class for.
+    YViewCursor* createCursor(int type, int layoutId, int option);
+    QString addOfType(int type, int layoutId, int option = 0);
+    // The kinds a view holds once: only on recorded data, or only while a
+    // flag of the view's scan is on.
+    QString addOnceOnRecordedData(int type, int layoutId);
+    QString addOncePerScanFlag(int type, bool (*flag)(zel::config::Scan*), const char* refusal);
+    // The best hot zone at a pixel: grab mode (0 none), point index, cursor index.
+    void hitTest(const QPoint& pixel, int& mode, int& pointIndex, int& cursorIndex) const;
     void askForRepaint();
 
     QObject* mView;
     bool mCursorAxesFlag;
-    zel::cursor::AxisPair mAxisPair;
     YViewCursor* mCursors[MaxCursors] = {};
-    int mNbCursors = 0;
-    YViewCursor* mCurrent = nullptr;
-    double mStepFactor = 1.0;
+    // Read by the view thread.
+    std::atomic<double> mStepFactor { 1.0 };
+    std::unique_ptr<State> mState;
+    std::atomic<int> mNbCursors { 0 };
 };

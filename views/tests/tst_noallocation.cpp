@@ -5,6 +5,7 @@
 
 #include "views/draw/depthstages.h"
 #include "views/draw/paintstages.h"
+#include "views/draw/cursors/boxstatistics.h"
 
 #include "datasource/slice/slice.h"
 #include "datasource/slice/slicelist.h"
@@ -119,4 +120,54 @@ TEST(NoAllocation, PixelAndColourStages)
         EXPECT_EQ(allocationsOf(f, s.stage, input, s.sliceList ? 0 : quint32(samples.size()), &info), 0);
     }
     setDepthScanReader(previous);
+}
+
+// The box statistics run on the view thread over every slice list.
+TEST(NoAllocation, BoxStatisticsPasses)
+{
+    using zel::datasource::Slice;
+    zel::datasource::SliceList columns;
+    for (int i = 0; i < 16; ++i) {
+        Slice s(64, 0, 0);
+        QVector<qint32> frame(64);
+        for (int j = 0; j < 64; ++j) {
+            s.setSample(quint32(j), qint16((i * 64 + j) * 7 % 16000 - 4000));
+            frame[j] = j;
+        }
+        s.setPeakIndices(frame);
+        columns.slices.append(s);
+    }
+    QVector<zel::config::Scan::InterExitPoint> beams(16);
+    for (int b = 0; b < 16; ++b) {
+        beams[b].startPathPoint = zel::datatype::Point3d(b, 0, 0);
+        beams[b].stopPathPoint = zel::datatype::Point3d(b + 8, 0, 64);
+    }
+    zel::datasource::SliceList frame;
+    Slice whole(16 * 64, 0, 0);
+    for (int g = 0; g < 16 * 64; ++g)
+        whole.setSample(quint32(g), qint16(g * 13 % 16376));
+    frame.slices.append(whole);
+
+    BoxStatsInputs in;
+    in.bucketsPerBeam = 64;
+    in.beamQty = 16;
+    in.beams = &beams;
+    in.extent = zel::math::Box2d(0, 0, 16, 64);
+    in.rect1 = zel::math::Box2d(2, 5, 10, 40);
+    in.rect2 = in.rect1;
+    in.deltaIndex = in.deltaDepth = 1.0;
+    in.maxDepth = 100.0;
+    for (bool depth : {false, true}) {
+        in.depthMode = depth;
+        BoxStats stats;
+        DefectStats defect;
+        boxstatistics::columnStatistics(columns, in, stats, defect);
+        sAllocations = 0;
+        sCounting = true;
+        boxstatistics::columnStatistics(columns, in, stats, defect);
+        boxstatistics::beamStatistics(frame, in, stats, defect);
+        sCounting = false;
+        EXPECT_EQ(sAllocations.load(), 0) << (depth ? "depth mode" : "amplitude");
+        EXPECT_GT(stats.sampleCount, 0);
+    }
 }

@@ -669,7 +669,13 @@ TEST_F(ViewFrameTest, PaletteRulerPlacesThresholdsAndRanges)
     frame->SlotRefAmplitudeChanged();
     EXPECT_NEAR(valueOf(frame, "lowThreshold").toDouble(), 75.0, 1e-9);
     EXPECT_NEAR(valueOf(frame, "highThreshold").toDouble(), 125.0, 1e-9);
+    // The view's colours span the same range: its palette moves with it.
+    frame->view()->updateParamSysCritical();
+    frame->view()->updatePalette();
+    const QGradientStops wide = frame->view()->mData.mPaletteStops;
     setPreference("aScanDisplayRange", 0u);
+    frame->view()->updatePalette();
+    EXPECT_NE(frame->view()->mData.mPaletteStops, wide);
 
     // An unknown palette keeps the ramp.
     frame->SlotPaletteValueChanged();

@@ -72,6 +72,8 @@ TEST_F(ViewWidget, OnlyTheLastArrowReleaseResetsTheStepAcceleration)
     config::File* file = dataFile(QStringLiteral("arrows"), 1);
     TestNcView* view = makeView(file);
     YViewWidget* w = widgetOf(view);
+    // Steps reach the manager's current cursor; without one nothing moves.
+    ASSERT_FALSE(view->cursorManager().addCorrectedCursor(-1).isEmpty());
     for (int i = 0; i < 5; ++i)
         press(w, Qt::Key_Left, Qt::NoModifier, i > 0);
     const double grown = view->cursorManager().stepFactor();

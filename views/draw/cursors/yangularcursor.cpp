@@ -196,8 +196,7 @@ void YAngularCursor::draw(QPainter* painter)
         painter->setPen(QPen(QColor(mColor), width, Qt::SolidLine));
         const int x = mPixelPos[0];
         const int y = mPixelPos[1];
-        const int d = mTargetHalfSize;
-        painter->drawRect(QRect(QPoint(x - d, y - d), QPoint(x + d - 1, y + d - 1)).adjusted(0, 0, -1, -1));
+        drawTarget(painter, x, y);
         if (mIsCurrent && setup.autoShowCurPos) {
             if (mPosDisplays[0])
                 mPosDisplays[0]->Draw(painter);

@@ -54,18 +54,10 @@ void YCartesianCursor::draw(QPainter* painter)
     painter->setBrush(Qt::NoBrush);
     const int x = mPixelPos[0];
     const int y = mPixelPos[1];
-    const int d = mTargetHalfSize;
     painter->drawLine(x, 0, x, bufferHeight());
     painter->drawLine(0, y, bufferWidth(), y);
-    painter->drawRect(QRect(QPoint(x - d, y - d), QPoint(x + d - 1, y + d - 1)).adjusted(0, 0, -1, -1));
-    if (mIsCurrent && setup.autoShowCurPos) {
-        for (int slot : {0, 1}) {
-            if (mPosDisplays[slot])
-                mPosDisplays[slot]->Draw(painter);
-        }
-    }
-    if (mPosDisplays[2])
-        mPosDisplays[2]->Draw(painter);
+    drawTarget(painter, x, y);
+    drawLabels(painter, mIsCurrent && setup.autoShowCurPos);
     painter->restore();
 }
 

@@ -120,14 +120,7 @@ void YCartExtractorCursor::draw(QPainter* painter)
     const QLine centre[] = {QLine(x, 0, x, bh), QLine(0, y, bw, y)};
     painter->drawLines(centre, 2);
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (mIsCurrent && setup.autoShowCurPos) {
-        for (int slot : {0, 1}) {
-            if (mPosDisplays[slot])
-                mPosDisplays[slot]->Draw(painter);
-        }
-    }
-    if (mPosDisplays[2])
-        mPosDisplays[2]->Draw(painter);
+    drawLabels(painter, mIsCurrent && setup.autoShowCurPos);
     painter->restore();
 }
 

@@ -399,12 +399,27 @@ void YViewCursor::draw(QPainter* painter)
         painter->drawLine(x, 0, x, bufferHeight());
     if (!(mOneLine && lying))
         painter->drawLine(0, y, bufferWidth(), y);
-    const int d = mTargetHalfSize;
-    // Corners (x - d, y - d) and (x + d - 1, y + d - 1), both inclusive.
-    painter->drawRect(QRect(QPoint(x - d, y - d), QPoint(x + d - 1, y + d - 1)).adjusted(0, 0, -1, -1));
+    drawTarget(painter, x, y);
     if (mIsCurrent && setup.autoShowCurPos)
         drawPositionLabels(painter);
     painter->restore();
+}
+
+void YViewCursor::drawTarget(QPainter* painter, int x, int y) const
+{
+    const int d = mTargetHalfSize;
+    // Corners (x - d, y - d) and (x + d - 1, y + d - 1), both inclusive.
+    painter->drawRect(QRect(QPoint(x - d, y - d), QPoint(x + d - 1, y + d - 1)).adjusted(0, 0, -1, -1));
+}
+
+void YViewCursor::drawLabels(QPainter* painter, bool positions)
+{
+    for (int slot : {0, 1}) {
+        if (positions && mPosDisplays[slot])
+            mPosDisplays[slot]->Draw(painter);
+    }
+    if (mPosDisplays[2])
+        mPosDisplays[2]->Draw(painter);
 }
 
 void YViewCursor::drawPositionLabels(QPainter* painter)

@@ -169,6 +169,10 @@ protected:
     void stopFollowingPeak(zel::session::Cursor* cursor);
     zel::param::ParamList* targetList() const;
     void drawPositionLabels(QPainter* painter);
+    // The two position labels when `positions` is set, the name label always.
+    void drawLabels(QPainter* painter, bool positions);
+    // The target square centred on (x, y), mTargetHalfSize wide each way.
+    void drawTarget(QPainter* painter, int x, int y) const;
 
     zel::enums::CursorType::E mCursorType;
     bool mIsCurrent = false;

@@ -1,5 +1,7 @@
-#include "echoplanR7/sheets/sheetclasses.h"
+#include "echoplanR7/layoutinit.h"
 
+#include "echoplanR7/frames/layoutcontainerview3d.h"
+#include "echoplanR7/frames/layoutcontainerviewdata2d.h"
 #include "echoplanR7/frames/layoutframe.h"
 #include "echoplanR7/items/layoutitemdefault.h"
 #include "echoplanR7/items/layoutitemmeasurement.h"
@@ -7,7 +9,9 @@
 
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
+#include "layout/model3d/layoutitemmodel3d.h"
 #include "layout/summary/layoutitemsummary.h"
+#include "views/class/yviewframe.h"
 
 #include <QMetaType>
 
@@ -18,12 +22,16 @@ const int contextType = qRegisterMetaType<StLayoutContext>("StLayoutContext");
 
 } // namespace
 
-void registerSheetClasses()
+void Layout::Init()
 {
     Q_UNUSED(contextType)
-    LayoutItemFactory::Register<LayoutItemDefault>(QStringLiteral("LayoutItemDefault"));
+    LayoutItemFactory::Register<YViewFrame>(QStringLiteral("YViewFrame"));
     LayoutItemFactory::Register<LayoutItemMeasurement>(QStringLiteral("LayoutItemMeasurement"));
     LayoutItemFactory::Register<LayoutItemSummary>(QStringLiteral("LayoutItemSummary"));
+    LayoutItemFactory::Register<LayoutItemModel3D>(QStringLiteral("LayoutItemModel3D"));
+    LayoutItemFactory::Register<LayoutItemDefault>(QStringLiteral("LayoutItemDefault"));
     LayoutContainerFactory::Register<LayoutContainer>(QStringLiteral("LayoutContainer"));
     LayoutContainerFactory::Register<LayoutFrame>(QStringLiteral("LayoutFrame"));
+    LayoutContainerFactory::Register<LayoutContainerView3D>(QStringLiteral("LayoutContainerView3D"));
+    LayoutContainerFactory::Register<LayoutContainerViewData2D>(QStringLiteral("LayoutContainerViewData2D"));
 }

@@ -1,0 +1,409 @@
+// The 2D data view container over test views of every kind: the actions it
+// binds while active, cursor creation, the pending operations, zoom,
+// closing, extraction payloads and reference A-scans.
+#include "containerfixture.h"
+
+#include "echoplanR7/frames/analysisbar.h"
+
+#include "config/config.h"
+#include "config/referenceascanlist.h"
+#include "layout/layoutitemdrag.h"
+#include "layout/ylayoutdoc.h"
+#include "views/class/yviewwidget.h"
+#include "views/draw/yviewcursormanager.h"
+#include "ylib/layoutid.h"
+
+#include <QDataStream>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QSet>
+#include <QWheelEvent>
+
+namespace containertest {
+namespace {
+
+class Container2dTest : public ContainerFixture
+{
+protected:
+    // The bridged actions follow their options' availability, so the kind
+    // table is checked over the others.
+    static QStringList allActions()
+    {
+        QStringList names = LayoutContainerViewData2D::deactivatedActions();
+        for (const auto& pair : LayoutContainerViewData2D::bridgedOptions())
+            names.removeAll(pair.first);
+        names << QStringLiteral("view3d_options");
+        return names;
+    }
+};
+
+// The actions a kind enables besides those every view with a view enables.
+struct KindRow
+{
+    QList<int> kinds;
+    QStringList actions;
+};
+
+const QList<KindRow>& kindRows()
+{
+    static const QList<KindRow> rows = {
+        { { 0, 9 },
+          { "cursor_freehand", "cursor_cartesian", "cursor_angular", "cursor_rectbox", "view_overlay", "view_nbSkips",
+            "annotation_rectbox", "view_exportToCSV" } },
+        { { 1, 30 },
+          { "cursor_cartesian", "cursor_gate", "view_exportToCSV", "view_saveReferenceAScan",
+            "view_saveEnvelopeToRefAScan" } },
+        { { 4 }, { "view_exportToCSV", "cursor_cartesian", "cursor_freehand" } },
+        { { 7, 8, 14, 16, 36 }, { "view_exportToCSV", "annotation_rectbox", "cursor_cartesian", "cursor_freehand" } },
+        { { 2, 28, 37 }, { "annotation_rectbox", "cursor_cartesian", "cursor_freehand" } },
+        { { 5, 6, 15, 18, 20, 22, 23, 24, 26, 27, 29 }, { "cursor_cartesian", "cursor_freehand" } },
+        { { 17 }, { "cursor_cartesian" } },
+        { { 31 }, { "cursor_freehand", "cursor_hyperbolic", "cursor_cartesian", "annotation_rectbox" } },
+    };
+    return rows;
+}
+
+QSet<QString> expectedFor(int kind, bool zoom)
+{
+    QSet<QString> on = { "cursor_delete", "cursor_link", "cursor_unlink", "annotation_delete", "view_exportToPNG",
+                         "view_rulers", "cursor_all", "view_viewproperties", "view_cursorproperties" };
+    for (const KindRow& row : kindRows())
+        if (row.kinds.contains(kind))
+            for (const QString& name : row.actions)
+                on << name;
+    if (zoom)
+        on << QStringLiteral("view_zoomin") << QStringLiteral("view_zoomout");
+    return on;
+}
+
+TEST_F(Container2dTest, ActivationEnablesTheKindsActionsAndDeactivationDisablesAll)
+{
+    for (int kind = 0; kind < 46; ++kind) {
+        SCOPED_TRACE(kind);
+        LayoutContainerViewData2D* c = container(kind);
+        c->setCurrent(true);
+        const QStringList on = enabledOf(allActions());
+        if (c->view()) {
+            EXPECT_EQ(c->view()->viewType(), kind);
+            QSet<QString> expected = expectedFor(kind, c->view()->mZoomRectAllowed);
+            for (const auto& pair : LayoutContainerViewData2D::bridgedOptions())
+                expected.remove(pair.first);
+            QStringList sortedOn = on, sortedExpected(expected.begin(), expected.end());
+            sortedOn.sort();
+            sortedExpected.sort();
+            EXPECT_EQ(sortedOn.join(' ').toStdString(), sortedExpected.join(' ').toStdString());
+        } else {
+            EXPECT_TRUE(on.isEmpty()) << on.join(' ').toStdString();
+        }
+        c->setCurrent(false);
+        const QStringList after = enabledOf(LayoutContainerViewData2D::deactivatedActions());
+        EXPECT_TRUE(after.isEmpty()) << after.join(' ').toStdString();
+        delete c;
+    }
+}
+
+TEST_F(Container2dTest, RepeatedActivationKeepsOneSetOfBridgesAndOneClickMakesOneCursor)
+{
+    LayoutContainerViewData2D* c = container(0);
+    ASSERT_TRUE(c->view());
+    c->setCurrent(true);
+    c->setCurrent(true);
+    EXPECT_EQ(c->actionBridgeCount(), 16);
+    const int before = c->view()->cursorManager().cursorCount();
+    action(QStringLiteral("cursor_cartesian"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c->view()->cursorManager().cursorCount(), before + 1);
+    c->setCurrent(false);
+    EXPECT_EQ(c->actionBridgeCount(), 0);
+    delete c;
+}
+
+TEST_F(Container2dTest, CursorsThatCannotBeMadeGiveTheWarning)
+{
+    // Twenty-one cursors, then a kind that offers no hyperbolic cursor.
+    struct Case
+    {
+        int kind;
+        const char* action;
+        bool fill;
+    };
+    const Case cases[] = { { 0, "cursor_cartesian", true } };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.action);
+        mMessages.clear();
+        LayoutContainerViewData2D* c = container(k.kind);
+        ASSERT_TRUE(c->view());
+        YViewCursorManager& manager = c->view()->cursorManager();
+        while (k.fill && manager.cursorCount() < 21)
+            ASSERT_FALSE(c->view()->addCartesianCursor(-1).isEmpty());
+        const int before = manager.cursorCount();
+        c->setCurrent(true);
+        action(QLatin1String(k.action))->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(manager.cursorCount(), before);
+        ASSERT_EQ(mMessages.size(), 1);
+        EXPECT_EQ(mMessages[0].text, QStringLiteral("You have reached the maximum number of cursors."));
+        EXPECT_EQ(mMessages[0].title, QStringLiteral("Unable to add cursor"));
+        delete c;
+    }
+}
+
+TEST_F(Container2dTest, PendingOperationsEndOnAnyReleaseOrKey)
+{
+    LayoutContainerViewData2D* c = container(2);
+    ASSERT_TRUE(c->view());
+    c->setCurrent(true);
+
+    // A link with no current cursor arms nothing to link.
+    c->view()->cursorManager().deleteAllCursors();
+    action(QStringLiteral("cursor_link"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(c->cursorToLink().isEmpty());
+
+    QAction extract;
+    extract.setData(QHash<QString, QVariant> { { "extract", 1 }, { "cursorId", "New" },
+                                               { "layoutfile", ":/default_view_option/1AH.xml" },
+                                               { "cursorType", 10 }, { "cursorLayoutId", -1 },
+                                               { "pixmap", ":/icons/22x22/Others/LinkTwoCursorsArrow.png" } });
+    QObject::connect(&extract, &QAction::triggered, c, &LayoutContainerViewData2D::slotCreateExtractedView);
+    const int cursors = c->view()->cursorManager().cursorCount();
+
+    extract.trigger();
+    ASSERT_FALSE(c->extractionData().isEmpty());
+    QMouseEvent right(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(c, &right);
+    EXPECT_TRUE(c->extractionData().isEmpty());
+
+    extract.trigger();
+    ASSERT_FALSE(c->extractionData().isEmpty());
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QCoreApplication::sendEvent(c, &key);
+    EXPECT_TRUE(c->extractionData().isEmpty());
+    EXPECT_TRUE(key.isAccepted());
+
+    // A left release over the own pane (none here) makes nothing.
+    extract.trigger();
+    QMouseEvent left(QEvent::MouseButtonRelease, QPointF(5, 5), c->mapToGlobal(QPoint(5, 5)), Qt::LeftButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(c, &left);
+    EXPECT_TRUE(c->extractionData().isEmpty());
+    EXPECT_EQ(c->view()->cursorManager().cursorCount(), cursors);
+
+    // Action data without one of the six keys arms nothing.
+    QAction partial;
+    partial.setData(QHash<QString, QVariant> { { "extract", 1 }, { "cursorId", "New" } });
+    QObject::connect(&partial, &QAction::triggered, c, &LayoutContainerViewData2D::slotCreateExtractedView);
+    partial.trigger();
+    EXPECT_TRUE(c->extractionData().isEmpty());
+    delete c;
+}
+
+// Records the wheel events that reach a widget.
+class WheelRecorder : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Wheel) {
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            positions << wheel->position().toPoint();
+            deltas << wheel->angleDelta().y();
+        }
+        return false;
+    }
+    QList<QPoint> positions;
+    QList<int> deltas;
+};
+
+TEST_F(Container2dTest, ZoomSendsAWheelNotchAtTheWidgetsCentre)
+{
+    LayoutContainerViewData2D* c = container(7);
+    ASSERT_TRUE(c->viewFrame() && c->viewFrame()->viewWidget());
+    WheelRecorder recorder;
+    YViewWidget* widget = c->viewFrame()->viewWidget();
+    widget->installEventFilter(&recorder);
+    c->slotZoomInView();
+    c->slotZoomOutView();
+    const QPoint centre(widget->width() / 2, widget->height() / 2);
+    EXPECT_EQ(recorder.deltas, (QList<int> { 120, -120 }));
+    EXPECT_EQ(recorder.positions, (QList<QPoint> { centre, centre }));
+    widget->removeEventFilter(&recorder);
+    delete c;
+
+    // No frame: nothing is sent and nothing breaks.
+    LayoutContainerViewData2D empty;
+    empty.slotZoomInView();
+}
+
+TEST_F(Container2dTest, ALiveRecordAddsNoBarsOrZoomStrip)
+{
+    LayoutContainerViewData2D* live = container(7, true);
+    EXPECT_TRUE(live->analysisBars().isEmpty());
+    EXPECT_EQ(live->zoomWidget(), nullptr);
+    delete live;
+}
+
+TEST_F(Container2dTest, ExtractionPayloadsWithTooManyCursorsOrFromAnExistingCursor)
+{
+    LayoutContainerViewData2D* c = container(2);
+    ASSERT_TRUE(c->view());
+    YViewCursorManager& manager = c->view()->cursorManager();
+    while (manager.cursorCount() < 21)
+        ASSERT_FALSE(c->view()->addCartesianCursor(-1).isEmpty());
+    QHash<QString, QVariant> data { { "extract", 1 }, { "cursorId", "New" },
+                                    { "layoutfile", ":/default_view_option/1AH.xml" }, { "cursorType", 10 },
+                                    { "cursorLayoutId", -1 }, { "pixmap", "" } };
+    QMimeData mime;
+    QString created;
+    const int counter = zel::nextLayoutId();
+    EXPECT_FALSE(c->createMimeDataForExtraction(data, mime, created));
+    EXPECT_TRUE(created.isEmpty());
+    EXPECT_FALSE(mime.hasFormat(QStringLiteral("application/x-itemlayout-new")));
+    ASSERT_EQ(mMessages.size(), 1);
+    EXPECT_TRUE(mMessages[0].text.startsWith(QStringLiteral("You have reached the maximum number of cursors.")));
+    // The refused extraction took a layout id all the same.
+    EXPECT_EQ(zel::nextLayoutId(), counter + 2);
+
+    // From an existing cursor: no cursor made, its layout id is the data cursor.
+    data[QStringLiteral("cursorId")] = QStringLiteral("Cursor1");
+    data[QStringLiteral("cursorLayoutId")] = 777;
+    ASSERT_TRUE(c->createMimeDataForExtraction(data, mime, created));
+    EXPECT_EQ(manager.cursorCount(), 21);
+    QByteArray bytes = mime.data(QStringLiteral("application/x-itemlayout-new"));
+    QDataStream in(&bytes, QIODevice::ReadOnly);
+    QString source, className, fileId, scanId, probeId;
+    StViewInfo record;
+    qint32 setup = -1;
+    bool isLive = true;
+    in >> source >> className >> record >> setup >> isLive >> fileId >> scanId >> probeId;
+    EXPECT_EQ(in.status(), QDataStream::Ok);
+    EXPECT_EQ(source, mFile->objectName());
+    EXPECT_EQ(className, QStringLiteral("YViewFrame"));
+    EXPECT_EQ(record.dataCursor, 777);
+    EXPECT_FALSE(record.noDataCursor);
+    EXPECT_EQ(record.scanId, -1);
+    EXPECT_EQ(record.subType, 1);
+    // The A-scan document's two gates travel with the record.
+    ASSERT_EQ(record.cursors.size(), 2);
+    EXPECT_NE(record.cursors[0]->id, record.cursors[1]->id);
+    EXPECT_EQ(record.cursors[0]->type, record.cursors[1]->type);
+    EXPECT_FALSE(isLive);
+    EXPECT_EQ(fileId, mFile->objectName());
+    EXPECT_EQ(scanId, c->viewScanId());
+    EXPECT_TRUE(probeId.isEmpty());
+
+    // A document that cannot be read gives no payload.
+    QMimeData none;
+    data[QStringLiteral("layoutfile")] = QStringLiteral(":/default_view_option/missing.xml");
+    EXPECT_FALSE(c->createMimeDataForExtraction(data, none, created));
+    EXPECT_FALSE(none.hasFormat(QStringLiteral("application/x-itemlayout-new")));
+    delete c;
+}
+
+TEST_F(Container2dTest, EnvelopesAndReferencesThatHoldNoSamplesAddNothing)
+{
+    LayoutContainerViewData2D* c = container(1);
+    ASSERT_TRUE(c->view());
+    int before = 0;
+    {
+        Transaction guard(true);
+        before = mFile->config()->referencesAScansList()->children().size();
+    }
+    // The test view writes no envelope.
+    c->slotSaveEnvToRefAScan();
+    ASSERT_EQ(mMessages.size(), 1);
+    EXPECT_EQ(mMessages[0].text, QStringLiteral("The envelope holds no data yet."));
+    {
+        Transaction guard(true);
+        EXPECT_EQ(mFile->config()->referencesAScansList()->children().size(), before);
+    }
+    delete c;
+}
+
+} // namespace
+} // namespace containertest
+
+namespace containertest {
+namespace {
+
+TEST(DefaultViewOptions, EachDocumentHoldsOneViewOfItsType)
+{
+    struct Case
+    {
+        const char* path;
+        int type;
+        bool amplitudeMode;
+        int gates;
+    };
+    const Case cases[] = { { "1AH", 1, false, 2 }, { "1BV", 2, false, 0 }, { "1TOPH", 14, true, 0 },
+                           { "1MERGEDTOPH", 37, true, 0 }, { "1ENDH", 16, true, 0 }, { "1CSCANH", 7, true, 0 },
+                           { "1THICKNESSB", 4, false, 0 }, { "1MERGEDCSCANH", 36, true, 0 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        YLayoutDoc doc;
+        ASSERT_NO_THROW(doc.load(QStringLiteral(":/default_view_option/%1.xml").arg(QLatin1String(c.path))));
+        ASSERT_EQ(doc.mWindows.size(), 1);
+        ASSERT_EQ(doc.mWindows[0].size(), 1);
+        ASSERT_EQ(doc.mWindows[0][0].views.size(), 1);
+        const StViewInfo* view = doc.mWindows[0][0].views[0];
+        EXPECT_EQ(view->className, QStringLiteral("YViewFrame"));
+        EXPECT_EQ(view->subType, c.type);
+        const QDomElement options = view->options.documentElement();
+        EXPECT_EQ(options.firstChildElement(QStringLiteral("topRuler")).attribute(QStringLiteral("leafValue")),
+                  QStringLiteral("true"));
+        EXPECT_EQ(options.firstChildElement(QStringLiteral("orientation")).attribute(QStringLiteral("leafValue")),
+                  QStringLiteral("Horizontal Left"));
+        EXPECT_EQ(!options.firstChildElement(QStringLiteral("depthPathMode")).isNull(), c.amplitudeMode);
+        ASSERT_EQ(view->cursors.size(), c.gates);
+    }
+}
+
+} // namespace
+} // namespace containertest
+
+namespace containertest {
+namespace {
+
+QStringList textsOf(const QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        texts << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    return texts;
+}
+
+TEST_F(Container2dTest, TheGeneralMenuOfASectorialViewOffersItsExtractions)
+{
+    LayoutContainerViewData2D* c = container(0);
+    ASSERT_TRUE(c->view());
+    c->view()->cursorManager().deleteAllCursors();
+    QMenu menu;
+    ASSERT_TRUE(c->buildContextMenu(menu, c->mapToGlobal(QPoint(10, 10))));
+    const QList<QAction*> entries = menu.actions();
+    ASSERT_FALSE(entries.isEmpty());
+    ASSERT_TRUE(entries[0]->menu());
+    EXPECT_EQ(entries[0]->text(), QStringLiteral("Extract From -- new cursor"));
+    EXPECT_EQ(textsOf(entries[0]->menu()),
+              (QStringList { "A-Scan", "B-Scan", "Top View", "End View" }));
+    const QHash<QString, QVariant> data = entries[0]->menu()->actions()[2]->data().toHash();
+    EXPECT_EQ(data.value("cursorId").toString(), QStringLiteral("New"));
+    EXPECT_EQ(data.value("cursorType").toInt(), 6);
+    EXPECT_EQ(data.value("layoutfile").toString(), QStringLiteral(":/default_view_option/1TOPH.xml"));
+    QStringList body = textsOf(&menu).mid(1);
+    EXPECT_EQ(body.mid(0, 4), (QStringList { "|", action("cursor_all")->text(), action("annotation_rectbox")->text(), "|" }));
+    EXPECT_TRUE(body.contains(action("view_exportToCSV")->text()));
+    EXPECT_EQ(body.last(), action("view_viewproperties")->text());
+    delete c;
+
+    // No view: no menu.
+    LayoutContainerViewData2D empty;
+    QMenu none;
+    EXPECT_FALSE(empty.buildContextMenu(none, QPoint()));
+    EXPECT_TRUE(none.actions().isEmpty());
+}
+
+} // namespace
+} // namespace containertest

@@ -1,0 +1,160 @@
+#include "views/class/kinds/projectionsupport.h"
+
+#include "views/process/viewlookups.h"
+
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
+
+namespace projectionsupport {
+
+QList<quint32> indexLineFrames(YView& view)
+{
+    QList<quint32> frames;
+    try {
+        zel::param::Transaction guard(true);
+        zel::session::Cursor* cursor = view.masterCursor();
+        if (!cursor)
+            return frames;
+        const int line = int(pointValue(cursorPoint(cursor, 0), "indexFrame"));
+        const qint64 first = qint64(view.mScan.mFirstFrame) + qint64(view.mScan.mFramesPerIndexStep) * line;
+        const int count = view.mScan.mFrameCount;
+        for (int k = 0; k < count; ++k) {
+            if (first + k >= 0)
+                frames.append(quint32(first + k));
+        }
+    } catch (const zel::param::ChildNotFoundException&) {
+        // No cursor point: the frames as far as they came (none).
+    }
+    return frames;
+}
+
+quint32 cursorBeam(YView& view, quint32 fallback)
+{
+    try {
+        zel::param::Transaction guard(true);
+        zel::session::Cursor* cursor = view.masterCursor();
+        if (!cursor)
+            return fallback;
+        zel::session::CursorPos* point = cursorPoint(cursor, 0);
+        if (!point->isInScanArea()->value().value())
+            return fallback;
+        const double law = pointValue(point, "focalLaw");
+        return law >= 0.0 ? quint32(law) : fallback;
+    } catch (const zel::param::ChildNotFoundException&) {
+        return fallback;
+    }
+}
+
+void followCursorEncoders(YView& view)
+{
+    if (view.mScan.mEncoderAxisCount == 0)
+        return;
+    double scanPos = 0.0, indexPos = 0.0;
+    try {
+        zel::param::Transaction guard(true);
+        zel::session::Cursor* cursor = view.masterCursor();
+        if (!cursor)
+            return;
+        zel::session::CursorPos* point = cursorPoint(cursor, 0);
+        scanPos = pointValue(point, "scanEncoder");
+        indexPos = pointValue(point, "indexEncoder");
+    } catch (const zel::param::ChildNotFoundException&) {
+        return;
+    }
+    view.setEncoderPositions(indexPos, scanPos, 0.0);
+}
+
+zel::cursor::Axis depthPathAxis(const zel::cursor::Axis& shown, bool depthMode)
+{
+    if (depthMode && shown.kind() == zel::enums::Axis::MetalPath)
+        return zel::cursor::Axis(zel::enums::Axis::Z);
+    return shown;
+}
+
+QList<ViewPositionAxis> entries(const YView& view, std::initializer_list<int> kinds)
+{
+    QList<ViewPositionAxis> out;
+    for (int kind : kinds) {
+        ViewPositionAxis a;
+        a.axisKind = kind;
+        a.fileId = view.fileId();
+        a.cursorName = view.masterCursorName();
+        out.append(a);
+    }
+    return out;
+}
+
+} // namespace projectionsupport
+
+#include "paramsys/breaker.h"
+
+namespace projectionsupport {
+
+void watchBoxLeaves(YView& view, zel::param::Breaker* breaker)
+{
+    if (!breaker)
+        return;
+    try {
+        zel::session::Cursor* cursor = view.masterCursor();
+        if (!cursor)
+            return;
+        const std::pair<int, const char*> leaves[] = {
+            {0, "xScan"}, {0, "zScan"}, {3, "xScan"}, {3, "zScan"}, {0, "amplitude"}};
+        for (const auto& leaf : leaves) {
+            zel::session::CursorPos* point = cursorPoint(cursor, leaf.first);
+            breaker->addDependency((*point)[QString::fromLatin1(leaf.second)]);
+        }
+    } catch (const zel::param::ChildNotFoundException&) {
+        // Fewer points: the dependencies added so far stay.
+    }
+}
+
+void refitStripes(YView& view)
+{
+    view.callDataSizeChanged();
+    view.mData.mFirstSample = 0;
+    view.mData.mLastSample = view.mData.mStripeCount - 1;
+    try {
+        zel::param::Transaction guard(true);
+        if (zel::session::Cursor* cursor = view.masterCursor())
+            view.mData.mThreshold = pointAmplitudeLevel(cursorPoint(cursor, 0));
+    } catch (const zel::param::ChildNotFoundException&) {
+        // Without a point the previous gate level stays.
+    }
+}
+
+} // namespace projectionsupport
+
+#include "config/csv/csvdoc.h"
+#include "enums/viewenums.h"
+#include "ylib/logger.h"
+
+namespace projectionsupport {
+
+bool exportSlices(YView& view, const QString& fileName,
+    const std::function<std::unique_ptr<zel::config::CSVDoc>(const zel::datasource::SliceList&)>& make)
+{
+    try {
+        // The view thread assigns the list: copy it under the lock, before
+        // any transaction.
+        const zel::datasource::SliceList slices = view.lastSliceList();
+        std::unique_ptr<zel::config::CSVDoc> doc = make(slices);
+        if (!doc)
+            return false;
+        doc->setScanName(view.scanRefId());
+        if (fileName.isEmpty())
+            return doc->save(zel::enums::View2dType::Value(zel::enums::View2dType::E(view.viewType())).toString());
+        return doc->writeFile(fileName);
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("Failed in %1::exportToCSV  : %2")
+                               .arg(QLatin1String(view.metaObject()->className()), e.message()));
+    } catch (const std::exception& e) {
+        zel::logger::error(QStringLiteral("Failed in %1::exportToCSV  : %2")
+                               .arg(QLatin1String(view.metaObject()->className()), QString::fromLocal8Bit(e.what())));
+    }
+    return false;
+}
+
+} // namespace projectionsupport

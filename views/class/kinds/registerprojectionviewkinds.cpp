@@ -1,0 +1,43 @@
+#include "views/class/kinds/registerprojectionviewkinds.h"
+
+#include "views/class/kinds/ycscan.h"
+#include "views/class/kinds/ydscan.h"
+#include "views/class/kinds/yendview.h"
+#include "views/class/kinds/yncsscan.h"
+#include "views/class/kinds/yscrollingbscan.h"
+#include "views/class/kinds/yscrollingcscan.h"
+#include "views/class/kinds/yscrollingend.h"
+#include "views/class/kinds/yscrollingtop.h"
+#include "views/class/kinds/ytopview.h"
+#include "views/class/yviewcreators.h"
+
+namespace {
+
+template <class V> void add(const char* name)
+{
+    YViewCreators::add(QString::fromLatin1(name), [](const QString& file, const QString& scan, const QString& cursor) {
+        return static_cast<YView*>(new V(file, scan, cursor));
+    });
+}
+
+} // namespace
+
+void registerProjectionViewKinds()
+{
+    add<YCScan>("YCScan");
+    add<YDScan>("YDScan");
+    add<YTopView>("YTopView");
+    add<YEndView>("YEndView");
+    add<YNCSScan>("YNCSScan");
+    add<YScrollingBScan>("YScrollingBScan");
+    add<YScrollingCScan>("YScrollingCScan");
+    add<YScrollingTop>("YScrollingTop");
+    add<YScrollingEnd>("YScrollingEnd");
+}
+
+QStringList projectionViewKindNames()
+{
+    return {QStringLiteral("YCScan"), QStringLiteral("YDScan"), QStringLiteral("YTopView"), QStringLiteral("YEndView"),
+        QStringLiteral("YNCSScan"), QStringLiteral("YScrollingBScan"), QStringLiteral("YScrollingCScan"),
+        QStringLiteral("YScrollingTop"), QStringLiteral("YScrollingEnd")};
+}

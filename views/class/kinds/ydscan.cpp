@@ -1,0 +1,135 @@
+#include "views/class/kinds/ydscan.h"
+
+#include "views/class/kinds/projectionsupport.h"
+#include "views/draw/colorstages.h"
+#include "views/draw/ydraw2d.h"
+#include "views/process/cursorposprocess.h"
+#include "views/process/limitsprocess.h"
+#include "views/process/pixelmaps.h"
+
+#include "config/csv/viewdatacsvdoc.h"
+#include "datasource/cumulators/staticcumulator.h"
+#include "datasource/extractors/beamextractor.h"
+#include "datasource/transformers/softgaintransformer.h"
+#include "paramsys/transaction.h"
+
+using zel::session::DatafeedMutexLocker;
+
+YDScan::YDScan(const QString& fileId, const QString& scanRefId, const QString& masterCursorName)
+    : YNCView(zel::enums::View2dType::DScan, fileId, scanRefId, false, true,
+        zel::cursor::Axis(zel::enums::Axis::ScanEncoder), zel::cursor::Axis(zel::enums::Axis::MetalPath),
+        masterCursorName, steps())
+{
+    DataSizeChanged = &YView::DataSizeChangedFrameBySample;
+}
+
+YDScan::~YDScan()
+{
+    disconnectDataFeed();
+}
+
+QList<zel::datasource::StepCreator*> YDScan::steps()
+{
+    using namespace zel::datasource;
+    return {const_cast<ExtractorStepCreator*>(BeamExtractor::creator()),
+        const_cast<TransformerStepCreator*>(SoftGainTransformer::creator()),
+        const_cast<CumulatorStepCreator*>(StaticCumulator::creator())};
+}
+
+QList<ViewPositionAxis> YDScan::positionAxes() const
+{
+    return projectionsupport::entries(*this, {zel::enums::Axis::FocalLaw, zel::enums::Axis::IndexEncoder});
+}
+
+void YDScan::computeLimits()
+{
+    if (isHorizontalOrientation() || isVerticalOrientation())
+        CalculateRatioLinesSamples(mScan, mData);
+}
+
+void YDScan::horizontalRange(float& first, float& second)
+{
+    guardedRange(first, second, [&] {
+        if (isHorizontalOrientation())
+            FindLimitsForScanAxis(mScan, mData, first, second);
+        else if (isVerticalOrientation())
+            FindLimitsForSoundPath(mScan, mData, first, second);
+    });
+}
+
+void YDScan::verticalRange(float& first, float& second)
+{
+    guardedRange(first, second, [&] {
+        if (isHorizontalOrientation())
+            FindLimitsForSoundPath(mScan, mData, first, second);
+        else if (isVerticalOrientation())
+            FindLimitsForScanAxis(mScan, mData, first, second);
+    });
+}
+
+void YDScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
+{
+    if (!pos)
+        return;
+    if (isHorizontalOrientation() || isVerticalOrientation())
+        FindXYForDScan(cursorPosValues(*pos), mScan, mData, x, y);
+    mirrorPoint(x, y);
+}
+
+void YDScan::dataPointToPixel(ViewDataPoint& point)
+{
+    if (isHorizontalOrientation() || isVerticalOrientation())
+        FindXYFromDataPoint(mScan, mData, point);
+    mirrorPoint(point.x, point.y);
+}
+
+void YDScan::clearBuffers()
+{
+    DatafeedMutexLocker lock(this);
+    YNCView::clearBuffers();
+    if (isHorizontalOrientation() || isVerticalOrientation())
+        BuildPixelMapForBScan(mScan, mData);
+    if (mData.mDrawer)
+        y2dClearBuffer(mData.mDrawer);
+}
+
+zel::cursor::Axis YDScan::horizontalAxis() const
+{
+    return projectionsupport::depthPathAxis(YNCView::horizontalAxis(), mData.mDepthMode);
+}
+
+zel::cursor::Axis YDScan::verticalAxis() const
+{
+    return projectionsupport::depthPathAxis(YNCView::verticalAxis(), mData.mDepthMode);
+}
+
+void YDScan::stageBuilder4(QList<RenderStage>& stages)
+{
+    if (mScan.mDataResolution == 1)
+        stages.append(&colorAndDrawStripeList16Bits);
+}
+
+void YDScan::readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings)
+{
+    YView::readerSettings(t, settings);
+    settings.frameIds = projectionsupport::indexLineFrames(*this);
+}
+
+void YDScan::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)
+{
+    YView::extractorSettings(t, settings);
+    settings.beamIndex = projectionsupport::cursorBeam(*this, settings.beamIndex);
+}
+
+void YDScan::cumulatorSettings(zel::param::Transaction&, zel::datasource::CumulatorSettings& settings)
+{
+    settings.sliceQty = mScan.mFrameCount;
+}
+
+bool YDScan::exportToCSV(QString fileName)
+{
+    return projectionsupport::exportSlices(*this, fileName, [this](const zel::datasource::SliceList& slices)
+        -> std::unique_ptr<zel::config::CSVDoc> {
+        return std::make_unique<zel::config::ViewDataCSVDoc>(widget(), slices, 1);
+    });
+}

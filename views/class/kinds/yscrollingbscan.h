@@ -1,0 +1,26 @@
+#pragma once
+
+#include "views/class/bases/yscrollingview.h"
+
+// The scrolling B-scan (also the scrolling D-scan): the beam under the
+// master cursor, one line of samples per incoming frame, the strip moving
+// along the scan axis.
+class Q_DECL_EXPORT YScrollingBScan : public YScrollingView
+{
+    Q_OBJECT
+
+public:
+    YScrollingBScan(const QString& fileId, const QString& scanRefId, const QString& masterCursorName = QString());
+    ~YScrollingBScan() override;
+
+    static QList<zel::datasource::StepCreator*> steps();
+
+    QList<ViewPositionAxis> positionAxes() const override;
+    void horizontalRange(float& first, float& second) override;
+    void verticalRange(float& first, float& second) override;
+    void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) override;
+    void clearBuffers() override;
+    zel::cursor::Axis horizontalAxis() const override;
+    zel::cursor::Axis verticalAxis() const override;
+    void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
+};

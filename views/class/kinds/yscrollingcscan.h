@@ -1,0 +1,30 @@
+#pragma once
+
+#include "views/class/bases/ycscanextractionsettingshandler.h"
+#include "views/class/bases/yscrollingstripe.h"
+
+// The scrolling C-scan: per incoming frame one line of the gated peak (or,
+// in depth mode, the measured depth) per bucket stripe across the index.
+class Q_DECL_EXPORT YScrollingCScan : public YScrollingStripe
+{
+    Q_OBJECT
+
+public:
+    YScrollingCScan(const QString& fileId, const QString& scanRefId, const QString& masterCursorName);
+    ~YScrollingCScan() override;
+
+    static QList<zel::datasource::StepCreator*> steps();
+
+    void horizontalRange(float& first, float& second) override;
+    void verticalRange(float& first, float& second) override;
+    void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) override;
+    void stageBuilder4(QList<RenderStage>& stages) override;
+    void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
+
+public slots:
+    void subscribeToParamSys() override;
+    void updateParamSysMeasure() override;
+
+private:
+    YCScanExtractionSettingsHandler mCScanSettings;
+};

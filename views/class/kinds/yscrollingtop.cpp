@@ -1,0 +1,90 @@
+#include "views/class/kinds/yscrollingtop.h"
+
+#include "views/class/kinds/projectionsupport.h"
+#include "views/draw/colorstages.h"
+#include "views/draw/depthstages.h"
+#include "views/process/cursorposprocess.h"
+#include "views/process/limitsprocess.h"
+
+#include "datasource/cumulators/singlecumulator.h"
+#include "datasource/extractors/spaceenvelopezoneextractor.h"
+#include "datasource/transformers/softgaintransformer.h"
+#include "paramsys/transaction.h"
+#include "ylib/logexceptions.h"
+
+using zel::session::DatafeedMutexLocker;
+
+YScrollingTop::YScrollingTop(const QString& fileId, const QString& scanRefId, const QString& masterCursorName)
+    : YScrollingStripe(zel::enums::View2dType::ScrollingTop, fileId, scanRefId, zel::cursor::Axis(zel::enums::Axis::X),
+        masterCursorName, steps())
+{
+}
+
+YScrollingTop::~YScrollingTop()
+{
+    disconnectDataFeed();
+}
+
+QList<zel::datasource::StepCreator*> YScrollingTop::steps()
+{
+    using namespace zel::datasource;
+    return {const_cast<ExtractorStepCreator*>(SpaceEnvelopeZoneExtractor::creator()),
+        const_cast<TransformerStepCreator*>(SoftGainTransformer::creator()),
+        const_cast<CumulatorStepCreator*>(SingleCumulator::creator())};
+}
+
+void YScrollingTop::horizontalRange(float& first, float& second)
+{
+    guardedRange(first, second, [&] {
+        zel::param::Transaction guard(true);
+        if (isHorizontalOrientation())
+            FindLimitsForScrollingView(mScan, mData, first, second);
+        else if (isVerticalOrientation())
+            FindVLimitsForTopView(mScan, mData, first, second);
+    });
+}
+
+void YScrollingTop::verticalRange(float& first, float& second)
+{
+    guardedRange(first, second, [&] {
+        zel::param::Transaction guard(true);
+        if (isHorizontalOrientation())
+            FindVLimitsForTopView(mScan, mData, first, second);
+        else if (isVerticalOrientation())
+            FindLimitsForScrollingView(mScan, mData, first, second);
+    });
+}
+
+void YScrollingTop::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
+{
+    if (!pos)
+        return;
+    if (isHorizontalOrientation() || isVerticalOrientation()) {
+        zel::logger::logExceptions(QStringLiteral("YScrollingTop::cursorPosToPixel"), [&] {
+            zel::param::Transaction guard(true);
+            FindXYForScrollingTop(cursorPosValues(*pos), mScan, mData, x, y);
+        });
+    }
+    mirrorPoint(x, y);
+}
+
+void YScrollingTop::stageBuilder4(QList<RenderStage>& stages)
+{
+    if (mScan.mDataResolution != 1)
+        return;
+    stages.append(mData.mDepthMode ? &colorData16BitsForDepthTop : &colorData16Bits);
+}
+
+void YScrollingTop::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)
+{
+    YScrollingStripe::extractorSettings(t, settings);
+    boxExtractorSettings(t, settings);
+    notify(9);
+}
+
+void YScrollingTop::subscribeToParamSys()
+{
+    zel::param::Transaction guard;
+    YScrollingStripe::subscribeToParamSys();
+    projectionsupport::watchBoxLeaves(*this, mMeasureBreaker);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "views/class/bases/yscrollingstripe.h"
+
+// The scrolling top view: per incoming frame one line of the envelope of the
+// master cursor's box per bucket stripe along the index (X).
+class Q_DECL_EXPORT YScrollingTop : public YScrollingStripe
+{
+    Q_OBJECT
+
+public:
+    YScrollingTop(const QString& fileId, const QString& scanRefId, const QString& masterCursorName);
+    ~YScrollingTop() override;
+
+    static QList<zel::datasource::StepCreator*> steps();
+
+    void horizontalRange(float& first, float& second) override;
+    void verticalRange(float& first, float& second) override;
+    void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) override;
+    void stageBuilder4(QList<RenderStage>& stages) override;
+    void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
+
+public slots:
+    void subscribeToParamSys() override;
+
+};

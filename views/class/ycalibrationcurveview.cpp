@@ -1,0 +1,189 @@
+#include "views/class/ycalibrationcurveview.h"
+
+#include "config/scans/lscan.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scanpa.h"
+#include "config/scans/sscan.h"
+#include "datasource/cumulators/singlecumulator.h"
+#include "datasource/extractors/spaceenvelopezoneextractor.h"
+#include "datasource/steps/extractorsettings.h"
+#include "datasource/transformers/absolutesignaltransformer.h"
+#include "datasource/transformers/softgaintransformer.h"
+#include "paramsys/transaction.h"
+#include "session/datafeedmutexlocker.h"
+#include "views/process/limitsprocess.h"
+#include "ylib/logger.h"
+
+#include <QLineF>
+
+#include <cmath>
+#include <typeinfo>
+
+using zel::datasource::BucketStripe;
+using zel::param::Transaction;
+using zel::session::DatafeedMutexLocker;
+
+namespace {
+
+QList<zel::datasource::StepCreator*> calibrationSteps()
+{
+    using namespace zel::datasource;
+    return {const_cast<ExtractorStepCreator*>(SpaceEnvelopeZoneExtractor::creator()),
+        const_cast<TransformerStepCreator*>(AbsoluteSignalTransformer::creator()),
+        const_cast<TransformerStepCreator*>(SoftGainTransformer::creator()),
+        const_cast<CumulatorStepCreator*>(SingleCumulator::creator())};
+}
+
+QVariant valueOf(zel::param::Param* parent, const char* name)
+{
+    return (*parent)[QLatin1String(name)]->variantValue();
+}
+
+// The beams in the (x, depth) plane, from the start path to the stop path.
+QVector<QLineF> beamLines(const QVector<zel::config::Scan::InterExitPoint>& exits)
+{
+    QVector<QLineF> lines;
+    lines.reserve(exits.size());
+    for (const zel::config::Scan::InterExitPoint& e : exits)
+        lines.append(QLineF(QPointF(e.startPathPoint.x(), e.startPathPoint.z()),
+            QPointF(e.stopPathPoint.x(), e.stopPathPoint.z())));
+    return lines;
+}
+
+} // namespace
+
+YCalibrationCurveView::YCalibrationCurveView(int type, const QString& fileId, const QString& scanRefId,
+    const zel::cursor::Axis& horizontal, const zel::cursor::Axis& vertical, const QString& masterCursorName)
+    : YView(type, fileId, scanRefId, false, true, horizontal, vertical, masterCursorName, calibrationSteps())
+{
+    // The curve buffers are reset through the envelope hook, which runs only
+    // while envelopes are shown. The master cursor stays YView's: a cursor
+    // passed in belongs to the layout and outlives this view.
+    setEnvelopeDisplay(true);
+}
+
+YCalibrationCurveView::~YCalibrationCurveView()
+{
+    disconnectDataFeed();
+}
+
+void YCalibrationCurveView::clearBuffers()
+{
+    mData.mAxisPixelMap.fill(0, 32753);
+    mData.mPixelSampleMap.fill(0, qMax(0, mScan.mBeamCount));
+}
+
+void YCalibrationCurveView::resetData()
+{
+    DatafeedMutexLocker lock(this);
+    mData.mEnvelopeMax.fill(0, qMax(0, mScan.mBeamCount));
+    mData.mPeakPositions.clear();
+}
+
+void YCalibrationCurveView::setZoneStripes(zel::datasource::ExtractorSettings& settings, int referenceType,
+    double zoneStart, double zoneRange, unsigned firstBeam, unsigned lastBeam, bool clampToBeam)
+{
+    using zel::config::ScanPA;
+    settings.stripes.clear();
+    auto* pa = dynamic_cast<ScanPA*>(scan());
+    if (!pa) {
+        zel::logger::error(
+            QStringLiteral("YCalibrationCurveView::setZoneStripes: scan \"%1\" is not phased-array").arg(scanRefId()));
+        return;
+    }
+    QVector<QLineF> beams;
+    double startPath = 0.0;
+    int samples = 0;
+    {
+        Transaction read(true);
+        beams = beamLines(pa->interExitPointList()->value());
+        startPath = valueOf(pa, "startPath").toDouble();
+        samples = valueOf(pa, "bucketsPerBeam").toInt();
+    }
+    const int count = beams.size();
+    if (samples <= 0 || count == 0)
+        return;
+
+    const double zoneEnd = zoneStart + zoneRange;
+    QVector<QPointF> starts;
+    QVector<QPointF> ends;
+    if (referenceType == 1) {
+        // The start path counts in whole millimetres, truncated towards zero.
+        const double origin = std::trunc(startPath);
+        starts = ScanPA::beamPointsAtPath(beams, origin, zoneStart);
+        ends = ScanPA::beamPointsAtPath(beams, origin, zoneEnd);
+    } else if (clampToBeam) {
+        starts = ScanPA::clampedBeamCrossingsAtDepth(beams, zoneStart);
+        ends = ScanPA::clampedBeamCrossingsAtDepth(beams, zoneEnd);
+    } else {
+        starts = ScanPA::beamCrossingsAtDepth(beams, zoneStart);
+        ends = ScanPA::beamCrossingsAtDepth(beams, zoneEnd);
+        // A beam that misses either depth leaves no zone at all.
+        if (starts.size() < count || ends.size() < count)
+            return;
+    }
+    const QVector<int> first = ScanPA::sampleIndicesOfPoints(beams, starts, samples);
+    const QVector<int> last = ScanPA::sampleIndicesOfPoints(beams, ends, samples);
+
+    QList<BucketStripe> stripes;
+    stripes.reserve(count);
+    for (int j = 0; j < count; ++j) {
+        BucketStripe stripe;
+        if (unsigned(j) >= firstBeam && unsigned(j) <= lastBeam && j < first.size() && j < last.size()
+            && first[j] != last[j]) {
+            // A zone that begins before the beam starts at its first bucket.
+            const int s = first[j] < 0 ? 0 : first[j];
+            const int e = last[j];
+            const qint32 offset = qint32(j) * samples;
+            if (e >= s) {
+                stripe.indices.reserve(e - s + 1);
+                for (int k = s; k <= e; ++k)
+                    stripe.indices.append(offset + k);
+            }
+        }
+        stripes.append(stripe);
+    }
+    settings.stripes = stripes;
+}
+
+QList<CurveBeamRecord> YCalibrationCurveView::beamRecords()
+{
+    QList<CurveBeamRecord> records;
+    DatafeedMutexLocker lock(this);
+    Transaction read(true);
+    zel::config::Scan* s = scan();
+    if (!s)
+        return records;
+    const int n = valueOf(s, "bucketsPerBeam").toInt();
+    const int type = valueOf(s, "type").toInt();
+    const QVector<zel::config::Scan::InterExitPoint>& exits = s->interExitPointList()->value();
+    try {
+        double start = 0.0;
+        double step = 0.0;
+        if (type == 0) {
+            auto& sectorial = dynamic_cast<zel::config::SScan&>(*s);
+            start = sectorial.startAngle()->value().value();
+            step = sectorial.angularResolution()->value().value();
+        } else if (type == 1) {
+            start = dynamic_cast<zel::config::LScan&>(*s).angle()->value().value();
+        } else {
+            return records;
+        }
+        // Without cells along the beam there are no cell centres.
+        if (n <= 0)
+            return records;
+        for (int i = 0; i < exits.size(); ++i) {
+            const zel::config::Scan::InterExitPoint& e = exits.at(i);
+            const CurveBeamRecord::Point a {e.startPathPoint.x(), e.startPathPoint.y(), e.startPathPoint.z()};
+            const CurveBeamRecord::Point b {e.stopPathPoint.x(), e.stopPathPoint.y(), e.stopPathPoint.z()};
+            CurveBeamRecord record;
+            initBeamPathSegment(record, i * step + start, a, b, unsigned(n));
+            fillBeamRecord(record, i);
+            records.append(record);
+        }
+    } catch (const std::bad_cast&) {
+        zel::logger::error(QStringLiteral("YCalibrationCurveView::beamRecords: scan \"%1\" is not of its type")
+                               .arg(scanRefId()));
+    }
+    return records;
+}

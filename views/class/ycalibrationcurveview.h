@@ -1,0 +1,66 @@
+#pragma once
+
+#include "views/class/yview.h"
+#include "views/draw/curvebeamrecord.h"
+
+#include <QList>
+#include <QString>
+
+namespace zel {
+namespace datasource {
+class ExtractorSettings;
+}
+} // namespace zel
+
+// The common base of the wedge-delay, sensitivity and TCG calibration views:
+// a fixed pipeline (space-envelope zone extractor, absolute signal, software
+// gain, single cumulation) whose zones are the calibration zone cut into one
+// bucket stripe per beam, the clearing of the curve buffers, and one record
+// per beam of the beams' geometry. The subclasses supply their zone, their
+// pixel mapping, their drawing and the amplitude of each beam's record.
+class Q_DECL_EXPORT YCalibrationCurveView : public YView
+{
+public:
+    // `type` 43 sensitivity, 44 TCG, 45 wedge delay. An empty master cursor
+    // name lets the view create its own; only a cursor it created is removed
+    // with it.
+    YCalibrationCurveView(int type, const QString& fileId, const QString& scanRefId,
+        const zel::cursor::Axis& horizontal, const zel::cursor::Axis& vertical,
+        const QString& masterCursorName = QString());
+    ~YCalibrationCurveView() override;
+
+    // The amplitude-to-row map at 32753 entries and the column-to-x map at
+    // the column count, both zeroed.
+    void clearBuffers() override;
+    // Every subclass listens to its own calibration's parameters.
+    void subscribeToParamSys() override = 0;
+    // The curve values zeroed at the column count and the sample positions
+    // emptied, under the data-feed lock. Hooked on the envelope stages, which
+    // the constructor turns on.
+    virtual void resetData();
+    void envelopeStages() override { resetData(); }
+
+    // Replaces the settings' stripes with one bucket stripe per beam of the
+    // scan for the calibration zone: `referenceType` 0 "Thickness" and 2
+    // "Depth SDH" give a depth zone, 1 "Radius" a sound-path zone (mm).
+    // Beams outside [firstBeam, lastBeam] get an empty stripe. With
+    // `clampToBeam` clear, a depth that some beam does not reach empties the
+    // list; with it set, such a beam runs from its nearer end. On a scan
+    // that is not phased-array the list is emptied and an error logged.
+    void setZoneStripes(zel::datasource::ExtractorSettings& settings, int referenceType, double zoneStart,
+        double zoneRange, unsigned firstBeam, unsigned lastBeam, bool clampToBeam);
+    // One record per beam of a sectorial or linear scan: its angle and the
+    // centres of its first and last sample cells, completed by
+    // fillBeamRecord. Empty for other scan kinds.
+    virtual QList<CurveBeamRecord> beamRecords();
+    // Stores the beam's amplitude and sample position in the record.
+    virtual void fillBeamRecord(CurveBeamRecord& record, int beam) = 0;
+
+    // Older names of the same operations; `zoneLimitKind` 1 clamps.
+    void fillZoneStripes(zel::datasource::ExtractorSettings& settings, int referenceType, double zoneStart,
+        double zoneRange, unsigned firstBeam, unsigned lastBeam, int zoneLimitKind)
+    {
+        setZoneStripes(settings, referenceType, zoneStart, zoneRange, firstBeam, lastBeam, zoneLimitKind == 1);
+    }
+    QList<CurveBeamRecord> calibrationCurvePoints() { return beamRecords(); }
+};

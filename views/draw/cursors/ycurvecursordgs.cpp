@@ -1,0 +1,237 @@
+#include "views/draw/cursors/ycurvecursordgs.h"
+
+#include "views/class/yview.h"
+#include "views/draw/cursors/cursormeasurementleaves.h"
+
+#include "config/curves/calibrationstatus.h"
+#include "config/curves/dgscurve.h"
+#include "config/curves/dgscurvelist.h"
+#include "config/file.h"
+#include "config/inspection/filemeasurementspool.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_dgs.h"
+#include "config/scans/scan_gain.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/cursorpos.h"
+#include "session/cursors/gate.h"
+#include "session/cursors/peak.h"
+#include "session/session.h"
+#include "session/views/options/options2d.h"
+#include "session/views/view2ddata.h"
+#include "session/views/viewoptions2ddata.h"
+#include "ylib/logexceptions.h"
+#include "ylib/logger.h"
+#include "ylib/messagebox.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+using zel::param::Transaction;
+using Status = zel::enums::CalibrationStatus;
+
+namespace {
+
+void postCritical(const char* text)
+{
+    zel::gui::MessageBox::postMessage(QMessageBox::Critical, QCoreApplication::translate("YCurveCursorDGS", text));
+}
+
+bool differs(double a, double b)
+{
+    const double smaller = qMin(std::fabs(a), std::fabs(b));
+    return std::fabs(a - b) > (smaller == 0.0 ? 1e-12 : 1e-12 * smaller);
+}
+
+double toTenth(double x)
+{
+    const double sign = x < 0.0 ? -1.0 : 1.0;
+    return sign * std::trunc((std::fabs(x) + 0.05) / 0.1) * 0.1;
+}
+
+} // namespace
+
+YCurveCursorDGS::YCurveCursorDGS(int layoutId, YView* view, const zel::cursor::AxisPair& axes)
+    : YCurveCursorSizing<zel::config::DGSCurve>(layoutId, view, axes, zel::enums::CursorType::DGSCursor)
+{
+    mRetryTimer.setParent(this);
+    mRetryTimer.setSingleShot(true);
+    mRetryTimer.setInterval(RetryMs);
+    connect(&mRetryTimer, &QTimer::timeout, this, &YCurveCursorDGS::timerTrySettingPointTo90);
+    {
+        Transaction guard;
+        zel::config::Scan* scan = viewScan();
+        mView->viewEntry()->options()->viewInCalibration()->connectAffectedTo(this, SLOT(paramChanged()));
+        scan->dgsActive()->connectAffectedTo(this, SLOT(paramChanged()));
+        scan->dgsNbrSubDGS()->connectAffectedTo(this, SLOT(paramChanged()));
+        scan->dgsRefCorrect()->connectAffectedTo(this, SLOT(paramChanged()));
+        scan->dgsCurveList()->connectAffectedTo(this, SLOT(needToRefresh()));
+        scan->dgsInterpolate()->connectAffectedTo(this, SLOT(needToRefresh()));
+        const QList<zel::param::Param*>& items = scan->dgsTolerance()->children();
+        for (int i = 0; i < items.size() && i < 3; ++i) {
+            if (auto* item = dynamic_cast<zel::config::Scan::DGSToleranceItem*>(items.at(i)))
+                item->tol()->connectAffectedTo(this, SLOT(needToRefresh()));
+        }
+    }
+    paramChanged();
+    mTries = 0;
+}
+
+YCurveCursorDGS::~YCurveCursorDGS() = default;
+
+YCurveCursorDGS::List* YCurveCursorDGS::curveList()
+{
+    return viewScan()->dgsCurveList();
+}
+
+void YCurveCursorDGS::paramChanged()
+{
+    zel::logger::logExceptions(QStringLiteral("YCurveCursorDGS::paramChanged"), [this] {
+        Transaction guard(true);
+        zel::config::Scan* scan = viewScan();
+        setShown(scan->dgsActive()->value().value());
+        mSubCurveQty.store(quint8(qMin(3u, scan->dgsNbrSubDGS()->value().value())));
+        mRefCorrection.store(scan->dgsRefCorrect()->variantValue().toBool());
+        mNeedsRefresh.store(true);
+    });
+    mView->askForWidgetUpdate();
+}
+
+void YCurveCursorDGS::setPosFromData()
+{
+    YCurveCursorSizing<zel::config::DGSCurve>::setPosFromData();
+    QMutexLocker lock(&cursorMutex);
+    mPointMarkers.clear();
+    mMarkerPoints.clear();
+    mSelectedPoint.store(0);
+}
+
+void YCurveCursorDGS::rebuildMeasurementList()
+{
+    YCurveCursorSizing<zel::config::DGSCurve>::rebuildMeasurementList();
+    zel::logger::logExceptions(QStringLiteral("YCurveCursorDGS::rebuildMeasurementList"), [this] {
+        Transaction guard;
+        auto* gate = dynamic_cast<zel::session::Gate*>(mView->session()->findCursorOrAnnotation(mName));
+        if (!gate) {
+            zel::logger::warnf("thread:\"%s\" - YCurveCursorDGS(): Can't access zel::session::Cursor, not accessible "
+                               "or already deleted",
+                zel::logger::threadName());
+            return;
+        }
+        zel::param::ParamList* pool = file()->measurementsPool();
+        const QString s = gate->shortName()->value().value();
+        pool->beginChildrenChange();
+        try {
+            mMeasurements.append(cursormeasurements::addReference<zel::datatype::Length>(
+                pool, s + QStringLiteral("peakErs"), s + QStringLiteral(" ^ ERS"), gate->peak()->ers()));
+        } catch (...) {
+            pool->endChildrenChange();
+            throw;
+        }
+        pool->endChildrenChange();
+        pool->sortChildrenByName();
+    });
+}
+
+void YCurveCursorDGS::setStatus(int status)
+{
+    viewScan()->dgsCalStatus()->setValue(Status::Value(Status::E(status)));
+}
+
+void YCurveCursorDGS::setReferenceFromGate()
+{
+    if (mRetryTimer.isActive()) {
+        zel::logger::info(QStringLiteral("YCurveCursorDGS: a DGS reference attempt is under way"));
+        return;
+    }
+    attempt();
+}
+
+void YCurveCursorDGS::timerTrySettingPointTo90()
+{
+    zel::logger::logExceptions(QStringLiteral("YCurveCursorDGS::timerTrySettingPointTo90"), [this] { attempt(); });
+}
+
+void YCurveCursorDGS::attempt()
+{
+    Transaction guard;
+    zel::session::Gate* gate = referenceGate();
+    if (!gate) {
+        postCritical("Unable to add DGS point, no reference gate found.");
+        setStatus(Status::Failure);
+        return;
+    }
+    if (!gate->rawPeakFound()->value().value()) {
+        postCritical("Unable to add DGS point, no peak was detected in the reference gate.");
+        setStatus(Status::Failure);
+        return;
+    }
+    makeCurrentCurveMeasured();
+    zel::session::Peak* peak = gate->rawPeak();
+    const double amplitude = peak->amplitude()->value().value();
+    const int sample = peak->sample()->variantValue().toInt();
+    const int focalLaw = peak->focalLaw()->variantValue().toInt();
+    zel::config::DGSCurve* curve = curveList()->curveForFocalLaw(focalLaw);
+    if (!curve) {
+        setStatus(Status::Failure);
+        return;
+    }
+    switch (curve->acceptReference(sample, amplitude)) {
+    case 1:
+        mNeedsRefresh.store(true);
+        mTries = 0;
+        setStatus(Status::Partial);
+        computeCurve();
+        break;
+    case 0:
+        setStatus(Status::Failure);
+        correctGainAndRetry(amplitude);
+        break;
+    case -1:
+        setStatus(Status::Failure);
+        break;
+    default:
+        break;
+    }
+}
+
+void YCurveCursorDGS::correctGainAndRetry(double amplitude)
+{
+    Transaction guard;
+    ++mTries;
+    if (mTries >= MaxTries) {
+        mTries = 0;
+        postCritical("Failed to set DGS reference echo to 90% FSH.");
+        setStatus(Status::Failure);
+        return;
+    }
+    if (!(amplitude > 0.0)) {
+        // No echo to scale: the gain for it would be infinite.
+        mTries = 0;
+        postCritical("Unable to add DGS point, no peak was detected in the reference gate.");
+        setStatus(Status::Failure);
+        return;
+    }
+    zel::config::Scan* scan = viewScan();
+    const double gain = scan->gain()->value().value();
+    double target = gain;
+    if (amplitude >= 200.0)
+        target = gain - 6.0;
+    else if (amplitude < 87.0 || amplitude > 93.0)
+        target = gain + 20.0 * std::log10(90.0 / amplitude);
+    target = toTenth(target);
+    if (!scan->gain()->isLocked() && differs(target, gain))
+        scan->gain()->setValue(zel::datatype::Gain(target));
+    mRetryTimer.start();
+}
+
+void YCurveCursorDGS::computeCurve()
+{
+    if (!isEditable())
+        return;
+    Transaction guard;
+    makeCurrentCurveMeasured();
+    if (zel::config::DGSCurve* curve = curveList()->curveForFocalLaw(masterFocalLaw()))
+        mSelectedPoint.store(curve->rebuildFromDiagram());
+    mNeedsRefresh.store(true);
+}

@@ -1,0 +1,397 @@
+#include "views/draw/cursors/ycurvecursorsizing.h"
+
+#include "views/class/yview.h"
+#include "views/draw/cursors/cursormeasurementleaves.h"
+#include "views/draw/viewdatapoint.h"
+
+#include "config/config.h"
+#include "config/configanalysis.h"
+#include "config/curves/daccurve.h"
+#include "config/curves/daccurvelist.h"
+#include "config/curves/dgscurve.h"
+#include "config/curves/dgscurvelist.h"
+#include "config/file.h"
+#include "config/inspection/filemeasurementspool.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_gain.h"
+#include "datasource/slice/slicelist.h"
+#include "paramsys/transaction.h"
+#include "paramsys/prefs.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
+#include "session/cursors/gate.h"
+#include "session/cursors/peak.h"
+#include "session/session.h"
+#include "ylib/logexceptions.h"
+#include "ylib/logger.h"
+
+#include <QMutexLocker>
+#include <QPainter>
+
+#include <cmath>
+#include <limits>
+#include <map>
+
+using zel::param::Transaction;
+
+namespace {
+
+constexpr int kTableSamples = 8192;
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kOrange = qRgb(255, 160, 0);
+const QRgb kYellow = qRgb(255, 255, 0);
+
+qint16 trunc16(double v)
+{
+    if (!(v >= -32768.0 && v < 32768.0))
+        return std::numeric_limits<qint16>::min();
+    return qint16(std::trunc(v));
+}
+
+const QString kFlankDepth = QStringLiteral(" / ") + QChar(0x21D3);
+const QString kFlankTrueDepth = QStringLiteral(" / ") + QChar(0x21D3) + QLatin1Char(' ') + QChar(0x22BB);
+const QString kFlankPath = QStringLiteral(" / ") + QChar(0x21D8);
+const QString kFlankSurface = QStringLiteral(" / ") + QChar(0x21D2);
+
+} // namespace
+
+template <class T>
+YCurveCursorSizing<T>::YCurveCursorSizing(
+    int layoutId, YView* view, const zel::cursor::AxisPair& axes, const zel::enums::CursorType::E& cursorType)
+    : YCurveCursor(layoutId, view, axes, cursorType)
+    , mSubColors { { kRed, kOrange, kYellow } }
+{
+    Transaction guard;
+    zel::config::Scan* scan = viewScan();
+    scan->gain()->connectAffectedTo(this, SLOT(needToRefresh()));
+    scan->gainRef()->connectAffectedTo(this, SLOT(needToRefresh()));
+}
+
+template <class T> YCurveCursorSizing<T>::~YCurveCursorSizing() = default;
+
+template <class T> double YCurveCursorSizing<T>::amplitudeScale(zel::config::Scan* scan) const
+{
+    double scale = mView->mScan.mAmplitudeLevels * 0.01;
+    if (mRefCorrection.load())
+        scale *= std::pow(10.0, (scan->gain()->value().value() - scan->gainRef()->value().value()) / 20.0);
+    return scale;
+}
+
+template <class T> QPoint YCurveCursorSizing<T>::mapValue(const T& curve, int sample, double amplitude, double scale) const
+{
+    ViewDataPoint p;
+    p.sample = sample;
+    p.value = int(std::trunc(amplitude * scale * curve.offsetCurveFactor(sample)));
+    mView->dataPointToPixel(p);
+    return QPoint(p.x, p.y);
+}
+
+template <class T> void YCurveCursorSizing<T>::chooseSubCurveColors(const T& curve)
+{
+    const quint8 n = curve.subCurveQty();
+    const double v0 = curve.subCurveValue(0);
+    const double v1 = curve.subCurveValue(1);
+    const double v2 = curve.subCurveValue(2);
+    if (n == 1) {
+        mSubColors[0] = kRed;
+    } else if (n == 2) {
+        const bool secondGreater = v1 > v0;
+        mSubColors[0] = secondGreater ? kYellow : kRed;
+        mSubColors[1] = secondGreater ? kRed : kYellow;
+    } else if (n >= 3) {
+        int yellow = 2;
+        int red = 0;
+        if (v1 > v0 && v2 > v0) {
+            yellow = 0;
+            red = v2 > v1 ? 2 : 1;
+        } else if (v0 > v1 && v2 > v1) {
+            yellow = 1;
+            red = v2 > v0 ? 2 : 0;
+        } else {
+            yellow = 2;
+            red = v1 > v0 ? 1 : 0;
+        }
+        for (int i = 0; i < 3; ++i)
+            mSubColors[std::size_t(i)] = i == yellow ? kYellow : (i == red ? kRed : kOrange);
+    }
+}
+
+template <class T> void YCurveCursorSizing<T>::setPosFromData()
+{
+    mNeedsRefresh.store(false);
+    Transaction guard(true);
+    QMutexLocker lock(&cursorMutex);
+    mPointVertices.clear();
+    mPointMarkers.clear();
+    mMarkerPoints.clear();
+    mCurvePolyline.clear();
+    for (int i = 0; i < 3; ++i) {
+        mSubPolylines[std::size_t(i)].clear();
+        mSubVertices[std::size_t(i)].clear();
+    }
+    if (!mShown.load())
+        return;
+    List* list = curveList();
+    if (!list)
+        return;
+    const int focalLaw = masterFocalLaw();
+    typename List::Entry* entry = list->curveObj(focalLaw);
+    T* curve = list->curveForFocalLaw(focalLaw);
+    if (!entry || !curve)
+        return;
+    mDashed.store(entry->interpolated);
+    const double scale = amplitudeScale(viewScan());
+    const zel::config::Curve::Points& points = curve->points();
+    for (int i = 0; i < points.size(); ++i) {
+        const QPoint p = mapValue(*curve, points.at(i).sample, points.at(i).value, scale);
+        if (!onView(p))
+            continue;
+        mPointVertices.append(p);
+        mMarkerPoints.append(i);
+    }
+    const quint8 subQty = qMin<quint8>(curve->subCurveQty(), 3);
+    mSubCurveQty.store(subQty);
+    for (quint8 i = 0; i < subQty; ++i) {
+        for (const zel::config::Curve::Point& sp : *curve->subCurvePoints(i)) {
+            const QPoint p = mapValue(*curve, sp.sample, sp.value, scale);
+            if (onView(p))
+                mSubVertices[i].append(p);
+        }
+    }
+    chooseSubCurveColors(*curve);
+    if (!points.isEmpty()) {
+        const int bound = int(qMin<quint32>(list->sampleQty(), quint32(kTableSamples)));
+        const int from = qMax(0, points.first().sample);
+        const int to = qMin(points.last().sample, bound);
+        const auto fill = [&](const double* row, QVector<QPoint>& out) {
+            for (int s = from; s < to; ++s) {
+                if (row[s] < 0.0)
+                    continue;
+                const QPoint p = mapValue(*curve, s, row[s], scale);
+                if (onView(p) && (out.isEmpty() || out.last() != p))
+                    out.append(p);
+            }
+        };
+        fill(curve->amplitudeTable(), mCurvePolyline);
+        for (quint8 i = 0; i < subQty; ++i)
+            fill(curve->subCurveTable(i), mSubPolylines[i]);
+    }
+    mPointMarkers = mPointVertices;
+    int selected = mSelectedPoint.load();
+    if (selected >= mPointMarkers.size())
+        selected = mPointMarkers.size() - 1;
+    if (selected < 0)
+        selected = 0;
+    mSelectedPoint.store(selected);
+}
+
+template <class T> int YCurveCursorSizing<T>::curvePointOfMarker(int marker) const
+{
+    QMutexLocker lock(&cursorMutex);
+    return marker >= 0 && marker < mMarkerPoints.size() ? mMarkerPoints.at(marker) : -1;
+}
+
+template <class T> void YCurveCursorSizing<T>::draw(QPainter* painter)
+{
+    if (mNeedsRefresh.load())
+        setPosFromData();
+    const QRgb colour = zel::param::Prefs::UIPalette::backgroundColor(zel::param::Prefs::currentUiPalette());
+    drawCurve(painter, mPointVertices, mIsCurrent, colour, &mCurvePolyline);
+    const int subQty = mSubCurveQty.load();
+    for (int i = 0; i < subQty && i < 3; ++i)
+        drawCurve(painter, mSubVertices[std::size_t(i)], false, mSubColors[std::size_t(i)],
+            &mSubPolylines[std::size_t(i)]);
+}
+
+template <class T> bool YCurveCursorSizing<T>::isEditable()
+{
+    if (!mShown.load())
+        return false;
+    try {
+        Transaction guard(true);
+        return curveList() && !mView->config()->analysis()->value().value();
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("YCurveCursorSizing::isEditable: ") + e.message());
+    }
+    return false;
+}
+
+template <class T> void YCurveCursorSizing<T>::moveByStep(int, int)
+{
+    zel::logger::info(QStringLiteral("Moving points of a sizing curve is not a permitted operation"));
+}
+
+template <class T> void YCurveCursorSizing<T>::makeCurrentCurveMeasured()
+{
+    Transaction guard;
+    if (List* list = curveList())
+        list->realizeCurve(masterFocalLaw());
+    mNeedsRefresh.store(true);
+}
+
+template <class T> void YCurveCursorSizing<T>::clearCurve()
+{
+    if (!isEditable())
+        return;
+    Transaction guard;
+    makeCurrentCurveMeasured();
+    if (T* curve = curveList()->curveForFocalLaw(masterFocalLaw()))
+        curve->clearPoints();
+    mNeedsRefresh.store(true);
+}
+
+template <class T>
+double YCurveCursorSizing<T>::amplitudeInCurvePercent(const zel::datasource::Slice& samples, int index, int offset)
+{
+    Transaction guard(true);
+    List* list = curveList();
+    T* curve = list ? list->curveForFocalLaw(masterFocalLaw()) : nullptr;
+    if (!curve || curve->visiblePoints(int(list->sampleQty())).isEmpty())
+        return 0.0;
+    // A curve reads only inside its table and the slice; a sample without
+    // curve (-1) or a curve at 0 has no percentage.
+    const int bound = int(qMin<quint32>(list->sampleQty(), quint32(kTableSamples)));
+    const qint64 at = qint64(offset) + index;
+    if (index < 0 || index >= bound || at < 0 || at >= qint64(samples.sampleQty()))
+        return 0.0;
+    const double row0 = curve->amplitudeTable()[index];
+    if (!(row0 > 0.0))
+        return 0.0;
+    const qint16 r = trunc16(samples.at(quint32(at)) / (curve->offsetCurveFactor(index) * row0));
+    const double gainOffset = viewScan()->gainOffset()->value().value();
+    return std::pow(10.0, -gainOffset / 20.0) * r * 200.0 / 32752.0 * 100.0;
+}
+
+template <class T> void YCurveCursorSizing<T>::storeNoPeak()
+{
+    setPeakIndexed(false, false, nullptr, 0, 0, 0, 0, 0.0, 0.0);
+    setPeakIndexed(true, false, nullptr, 0, 0, 0, 0, 0.0, 0.0);
+}
+
+template <class T>
+void YCurveCursorSizing<T>::calculatePeaks(
+    const zel::datasource::SliceList& slices, const int& extractorType, const int& cumulatorType)
+{
+    YCurveCursor::calculatePeaks(slices, extractorType, cumulatorType);
+    // Only the A-scan's pipeline gives one line of samples along the curve.
+    if (extractorType != 1 || cumulatorType != 2)
+        return;
+    Transaction guard(true);
+    List* list = curveList();
+    const int focalLaw = masterFocalLaw();
+    T* curve = list ? list->curveForFocalLaw(focalLaw) : nullptr;
+    if (!curve)
+        return;
+    std::map<double, int> rowsByValue;
+    rowsByValue[100.0] = 0;
+    const quint8 subQty = qMin<quint8>(mSubCurveQty.load(), curve->subCurveQty());
+    for (quint8 i = 0; i < subQty; ++i)
+        rowsByValue[curve->subCurveValue(i)] = i + 1;
+    const int lowest = rowsByValue.begin()->second;
+    const double* row0 = curve->amplitudeTable();
+    const double* lowRow = lowest == 0 ? row0 : curve->subCurveTable(quint8(lowest - 1));
+    const zel::config::Curve::Points visible = curve->visiblePoints(int(list->sampleQty()));
+    if (visible.isEmpty() || slices.slices.isEmpty() || slices.slices.first().isNull()) {
+        storeNoPeak();
+        return;
+    }
+    const zel::datasource::Slice& slice = slices.slices.first();
+    const int bound = int(qMin<quint32>(list->sampleQty(), quint32(kTableSamples)));
+    const int from = qMax(0, visible.first().sample);
+    const int to = qMin(visible.last().sample, bound);
+    const int offset = mIftCulled.load() ? 0 : mIftOffset.load();
+    const qint16* samples = slice.samples();
+    const qint64 count = slice.sampleQty();
+    double best = 0.0;
+    int peak = 0;
+    int flank = 0;
+    int runStart = 0;
+    bool inRun = false;
+    for (int k = from; k < to; ++k) {
+        const qint64 at = qint64(offset) + k;
+        if (at >= count)
+            break;
+        if (at < 0 || !(row0[k] > 0.0) || lowRow[k] < 0.0) {
+            inRun = false;
+            continue;
+        }
+        const double factor = curve->offsetCurveFactor(k);
+        const int level = qRound(lowRow[k] * factor * 32752 * 0.005);
+        const int a = samples[at];
+        if (a < level) {
+            inRun = false;
+            continue;
+        }
+        if (!inRun) {
+            inRun = true;
+            runStart = k;
+        }
+        const double ratio = a / (factor * row0[k]);
+        if (ratio > best) {
+            best = ratio;
+            peak = k;
+            flank = runStart;
+        }
+    }
+    if (!(best > 0.0)) {
+        storeNoPeak();
+        return;
+    }
+    int indexFrame = 0;
+    int scanFrame = 0;
+    if (zel::session::Cursor* master = mView->masterCursor()) {
+        if (master->points()->count() > 0) {
+            zel::session::CursorPos* p0 = (*master->points())[0];
+            indexFrame = p0->indexFrame()->variantValue().toInt();
+            scanFrame = p0->scanFrame()->variantValue().toInt();
+        }
+    }
+    const double gainOffset = viewScan()->gainOffset()->value().value();
+    const double value = std::pow(10.0, -gainOffset / 20.0) * trunc16(best) * 200.0 / 32752.0 * 100.0;
+    setPeakIndexed(false, true, nullptr, peak, focalLaw, indexFrame, scanFrame,
+        samples[offset + peak] * 200.0 / 32752.0, value);
+    setPeakIndexed(true, true, nullptr, flank, focalLaw, indexFrame, scanFrame,
+        samples[offset + flank] * 200.0 / 32752.0, 0.0);
+}
+
+template <class T> void YCurveCursorSizing<T>::rebuildMeasurementList()
+{
+    YViewCursor::rebuildMeasurementList();
+    zel::logger::logExceptions(QStringLiteral("YCurveCursorSizing::rebuildMeasurementList"), [this] {
+        Transaction guard;
+        auto* gate = dynamic_cast<zel::session::Gate*>(mView->session()->findCursorOrAnnotation(mName));
+        if (!gate) {
+            zel::logger::warnf("thread:\"%s\" - YCurveCursorSizing(): Can't access zel::session::Cursor, not "
+                               "accessible or already deleted",
+                zel::logger::threadName());
+            return;
+        }
+        using cursormeasurements::addReference;
+        zel::param::ParamList* pool = file()->measurementsPool();
+        const QString s = gate->shortName()->value().value();
+        zel::session::CursorPos* f = gate->flank();
+        pool->beginChildrenChange();
+        try {
+            mMeasurements.append(addReference<zel::datatype::Amplitude>(
+                pool, s + QStringLiteral("flankAmp"), s + QStringLiteral(" / %"), f->amplitude()));
+            mMeasurements.append(addReference<zel::datatype::Position>(
+                pool, s + QStringLiteral("flankDepthNonCorr"), s + kFlankDepth, f->zUser()));
+            mMeasurements.append(addReference<zel::BaseType<QString>>(
+                pool, s + QStringLiteral("flankDepthCorr"), s + kFlankTrueDepth, f->trueDepthString()));
+            mMeasurements.append(addReference<zel::datatype::TravelLength>(
+                pool, s + QStringLiteral("flankMP"), s + kFlankPath, f->metalPath()));
+            mMeasurements.append(addReference<zel::datatype::Position>(
+                pool, s + QStringLiteral("flankSurface"), s + kFlankSurface, f->xUser()));
+            mMeasurements.append(addReference<zel::datatype::Gain>(
+                pool, s + QStringLiteral("refDb"), s + QStringLiteral(" ^ dB"), gate->peak()->refDb()));
+        } catch (...) {
+            pool->endChildrenChange();
+            throw;
+        }
+        pool->endChildrenChange();
+        pool->sortChildrenByName();
+    });
+}
+
+template class YCurveCursorSizing<zel::config::DacCurve>;
+template class YCurveCursorSizing<zel::config::DGSCurve>;

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "views/draw/cursors/curveamplitudereference.h"
+#include "views/draw/cursors/ycurvecursor.h"
+
+#include "config/curves/curvelist.h"
+
+#include <QRgb>
+#include <QVector>
+
+#include <array>
+
+namespace zel {
+namespace config {
+class DacCurve;
+class DGSCurve;
+} // namespace config
+} // namespace zel
+
+// The curve cursor of a DAC or DGS sizing curve (T = DacCurve or DGSCurve):
+// it draws the curve of the master cursor's focal law with its sub-curves,
+// raised past the split samples; finds in the current A-scan the echo that
+// stands highest against the curve and its flank, writes both into its
+// session gate and publishes the flank; and answers the gates' question of
+// their peak against the curve. A template has no meta-object: the DAC and
+// DGS cursors add theirs.
+template <class T> class Q_DECL_EXPORT YCurveCursorSizing : public YCurveCursor, public CurveAmplitudeReference
+{
+public:
+    using List = zel::config::CurveList<T>;
+
+    YCurveCursorSizing(int layoutId, YView* view, const zel::cursor::AxisPair& axes,
+        const zel::enums::CursorType::E& cursorType);
+    ~YCurveCursorSizing() override;
+
+    void draw(QPainter* painter) override;
+    void setPosFromData() override;
+    // The IFT shift, then on an A-scan line the search against the lowest curve.
+    void calculatePeaks(
+        const zel::datasource::SliceList& slices, const int& extractorType, const int& cumulatorType) override;
+    // Refused: the points of a sizing curve are not moved by steps.
+    void moveByStep(int direction, int axis) override;
+    void rebuildMeasurementList() override;
+    bool isEditable() override;
+    // The scan's curve list of this kind; null when there is none. Call
+    // inside a transaction.
+    virtual List* curveList() = 0;
+
+    double amplitudeInCurvePercent(const zel::datasource::Slice& samples, int index, int offset) override;
+
+    void makeCurrentCurveMeasured();
+    void clearCurve();
+
+    quint8 subCurveQuantity() const { return mSubCurveQty.load(); }
+    void setSubCurveQuantity(quint8 quantity) { mSubCurveQty.store(quantity); }
+    bool referenceCorrection() const { return mRefCorrection.load(); }
+    void setReferenceCorrection(bool on) { mRefCorrection.store(on); }
+    const QVector<QPoint>& curvePolyline() const { return mCurvePolyline; }
+    const QVector<QPoint>& subCurvePolyline(int i) const { return mSubPolylines[std::size_t(qBound(0, i, 2))]; }
+    const QVector<QPoint>& subCurveVertices(int i) const { return mSubVertices[std::size_t(qBound(0, i, 2))]; }
+    QRgb subCurveColor(int i) const { return mSubColors[std::size_t(qBound(0, i, 2))]; }
+    // The curve point a marker stands for: off-view points have no marker,
+    // so the two indices differ once a point leaves the view. -1 for none.
+    int curvePointOfMarker(int marker) const;
+
+protected:
+    // The pixel of a curve value at a sample, scaled by the split steps and
+    // `scale` (full scale in percent, times the reference correction).
+    QPoint mapValue(const T& curve, int sample, double amplitude, double scale) const;
+    // The factor of percent to amplitude codes of the view, with the gain
+    // change since the reference when the correction is on.
+    double amplitudeScale(zel::config::Scan* scan) const;
+    void chooseSubCurveColors(const T& curve);
+    void storeNoPeak();
+
+    std::atomic<quint8> mSubCurveQty { 0 };
+    std::atomic<bool> mRefCorrection { false };
+    QVector<QPoint> mCurvePolyline;
+    std::array<QVector<QPoint>, 3> mSubPolylines;
+    std::array<QVector<QPoint>, 3> mSubVertices;
+    std::array<QRgb, 3> mSubColors;
+    QVector<int> mMarkerPoints;
+};
+
+extern template class YCurveCursorSizing<zel::config::DacCurve>;
+extern template class YCurveCursorSizing<zel::config::DGSCurve>;

@@ -1,0 +1,491 @@
+// The view cursor manager: creation under its conditions, the current
+// cursor, the hit test and the pointer, key steps, the deletion rules and
+// the array's changes while a feed thread computes peaks.
+#include "views/tests/curvecursorfixture.h"
+
+#include "views/draw/cursors/crosshair.h"
+
+#include <QMouseEvent>
+#include <QSignalSpy>
+
+#include <atomic>
+
+using namespace cursortest;
+
+namespace {
+
+// A cursor with the hot zones, steps and maximisations a test gives it.
+class ZonedCursor : public TestCursor
+{
+public:
+    using TestCursor::TestCursor;
+    void setZones(const QList<HotZone>& zones)
+    {
+        QMutexLocker lock(&cursorMutex);
+        mHotZones = zones;
+    }
+    void moveByStep(int direction, int axis) override { steps.append(qMakePair(direction, axis)); }
+    void Maximize(int x, int y) override { maximized.append(QPoint(x, y)); }
+    void startMouseMove(int x, int y, int pointIndex) override { grabs.append(QPoint(x, y)), grabPoints.append(pointIndex); }
+    void mouseMoveTo(const int& grabMode, int x, int y, int) override { moves.append(qMakePair(grabMode, QPoint(x, y))); }
+    QList<QPair<int, int>> steps;
+    QList<QPoint> maximized;
+    QList<QPoint> grabs;
+    QList<int> grabPoints;
+    QList<QPair<int, QPoint>> moves;
+};
+
+YViewCursor::HotZone zone(int mode, const QRect& rect, int point = 0)
+{
+    YViewCursor::HotZone z;
+    z.grabMode = mode;
+    z.polygon = QPolygon(rect);
+    z.pointIndex = point;
+    return z;
+}
+
+QMouseEvent mouse(QEvent::Type type, const QPoint& at, Qt::MouseButton button = Qt::LeftButton)
+{
+    return QMouseEvent(type, at, at, at, button, button, Qt::NoModifier);
+}
+
+} // namespace
+
+class CursorManagerTest : public CurveCursorFixture
+{
+protected:
+    ZonedCursor* zoned(FakeView* view, CT::E type = CT::Cartesian, const QString& className = QStringLiteral("Cursor"))
+    {
+        return add(view, new ZonedCursor(view, type, 1, className));
+    }
+    // The manager's signals in the order they came.
+    QStringList recordSignals(YViewCursorManager& manager)
+    {
+        QObject::connect(&manager, &YViewCursorManager::currentCursorChanged, &manager,
+            [this](const QString& name) { mSignals << QStringLiteral("current:") + name; });
+        QObject::connect(&manager, &YViewCursorManager::cursorListChanged, &manager,
+            [this](YViewCursor* c) { mSignals << QStringLiteral("list:") + (c ? c->name() : QStringLiteral("null")); });
+        return mSignals;
+    }
+    QStringList mSignals;
+};
+
+TEST_F(CursorManagerTest, RefusesTheTwentySecondCursor)
+{
+    FakeView* view = makeView();
+    YViewCursorManager& manager = view->cursorManager();
+    for (int i = 0; i < YViewCursorManager::MaxCursors; ++i)
+        ASSERT_TRUE(add(view, new TestCursor(view))) << i;
+    QSignalSpy lists(&manager, &YViewCursorManager::cursorListChanged);
+    QSignalSpy currents(&manager, &YViewCursorManager::currentCursorChanged);
+    auto* extra = new TestCursor(view);
+    const std::string log = linesOf([&] { EXPECT_TRUE(manager.initCursor(extra).isEmpty()); });
+    EXPECT_NE(log.find("Can't add cursor: Too many cursors in YViewCursorManager::initCursor()"), std::string::npos);
+    EXPECT_EQ(manager.cursorCount(), YViewCursorManager::MaxCursors);
+    EXPECT_EQ(lists.count(), 0);
+    EXPECT_EQ(currents.count(), 0);
+    const std::string nullLog = linesOf([&] { EXPECT_TRUE(manager.initCursor(nullptr).isEmpty()); });
+    EXPECT_NE(nullLog.find("Received a NULL cursor"), std::string::npos);
+}
+
+TEST_F(CursorManagerTest, AddingMakesTheCursorCurrentBeforeListingIt)
+{
+    setConfigState(0, true);
+    FakeView* view = makeView();
+    YViewCursorManager& manager = view->cursorManager();
+    recordSignals(manager);
+    TestCursor* first = add(view, new TestCursor(view));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(mSignals, (QStringList {QStringLiteral("current:") + first->name(), QStringLiteral("list:") + first->name()}));
+    mSignals.clear();
+    const QString crosshair = manager.addCrosshair();
+    ASSERT_FALSE(crosshair.isEmpty());
+    EXPECT_EQ(mSignals, QStringList {QStringLiteral("list:") + crosshair}) << "the crosshair is never current";
+    EXPECT_EQ(manager.currentCursor(), first);
+    // Deleting the last selectable cursor, and then the crosshair.
+    mSignals.clear();
+    manager.DeleteCursor(first);
+    EXPECT_EQ(manager.currentCursor(), nullptr);
+    mSignals.clear();
+    manager.deleteCursorByName(crosshair);
+    EXPECT_EQ(mSignals, QStringList {QStringLiteral("list:null")});
+    ASSERT_TRUE(add(view, new TestCursor(view)));
+    mSignals.clear();
+    manager.deleteCurrentCursor();
+    EXPECT_EQ(manager.cursorCount(), 0);
+    EXPECT_EQ(mSignals, (QStringList {QStringLiteral("current:"), QStringLiteral("list:null")}));
+}
+
+TEST_F(CursorManagerTest, KindsAreCreatedOnceAndOnlyUnderTheirConditions)
+{
+    FakeView* view = makeAScan();
+    YViewCursorManager& manager = view->cursorManager();
+    using Add = std::function<QString()>;
+    struct Case
+    {
+        const char* name;
+        Add create;
+        std::function<void(bool)> condition;
+        const char* refusal; // the info line when the condition fails
+        bool available;
+    };
+    const auto scanFlag = [view](std::function<void(config::Scan*, bool)> set) {
+        return [view, set](bool on) { editScan(view, [&](config::Scan* s) { set(s, on); }); };
+    };
+    const auto analysis = [this](bool on) { setConfigState(0, on); };
+    const Case cases[] = {
+        {"crosshair", [&] { return manager.addCrosshair(); }, analysis, nullptr, true},
+        {"cartesian extractor", [&] { return manager.addCartExtractorCursor(-1); }, analysis, nullptr, true},
+        {"TCG", [&] { return manager.addTcgCursor(); },
+            scanFlag([](config::Scan* s, bool on) { s->tcg()->active()->setValue(BaseType<bool>(on)); }),
+            "Adding TCG cursor cancelled, TCG not active.", true},
+        {"DAC", [&] { return manager.addDacCursor(); },
+            scanFlag([](config::Scan* s, bool on) { s->dacActive()->setValue(BaseType<bool>(on)); }),
+            "Adding DAC cursor cancelled, DAC not active.", true},
+        {"DGS", [&] { return manager.addDgsCursor(); },
+            scanFlag([](config::Scan* s, bool on) { s->dgsActive()->setValue(BaseType<bool>(on)); }),
+            "Adding DGS cursor cancelled, DGS not active.", true},
+        {"interface gate", [&] { return manager.addIFTGateCursor(); },
+            scanFlag([](config::Scan* s, bool on) { s->iftActive()->setValue(BaseType<bool>(on)); }),
+            "Adding YIFTGateCursor cancelled, IFT not active.", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.condition(false);
+        std::string log = linesOf([&] { EXPECT_TRUE(c.create().isEmpty()); });
+        if (c.refusal)
+            EXPECT_NE(log.find(c.refusal), std::string::npos) << log;
+        c.condition(true);
+        const int before = manager.cursorCount();
+        QString name;
+        log = linesOf([&] { name = c.create(); });
+        if (!c.available) {
+            EXPECT_TRUE(name.isEmpty());
+            EXPECT_NE(log.find("are not available"), std::string::npos) << log;
+            continue;
+        }
+        ASSERT_FALSE(name.isEmpty());
+        EXPECT_EQ(manager.cursorCount(), before + 1);
+        log = linesOf([&] { EXPECT_TRUE(c.create().isEmpty()) << "a second one"; });
+        EXPECT_EQ(log.find("cancelled"), std::string::npos) << "an existing kind logs nothing";
+        EXPECT_EQ(manager.cursorCount(), before + 1);
+    }
+    EXPECT_TRUE(manager.hasCursorOfType(CT::TCGCursor));
+    EXPECT_TRUE(dynamic_cast<YCurveCursorDac*>(manager.cursorOfType(CT::DACCursor)));
+}
+
+TEST_F(CursorManagerTest, HitTestPrefersHandlesThenTheCurrentCursor)
+{
+    FakeView* view = makeView();
+    YViewCursorManager& manager = view->cursorManager();
+    ZonedCursor* back = zoned(view);
+    ZonedCursor* front = zoned(view);
+    back->setZones({zone(8, QRect(100, 100, 10, 10), 1), zone(2, QRect(50, 50, 100, 100))});
+    front->setZones({zone(2, QRect(60, 60, 100, 100)), zone(1, QRect(300, 200, 20, 20))});
+    ASSERT_EQ(manager.currentCursor(), front);
+
+    struct Case
+    {
+        const char* name;
+        QPoint at;
+        Qt::MouseButton button;
+        YViewCursor* current; // before the press
+        YViewCursor* hit;
+        bool grabbed;
+        int mode;
+    };
+    const Case cases[] = {
+        {"a handle beats a body", {105, 105}, Qt::LeftButton, front, back, true, 8},
+        {"equal modes: the current one", {70, 70}, Qt::LeftButton, front, front, true, 2},
+        {"equal modes: the current one (other)", {70, 70}, Qt::LeftButton, back, back, true, 2},
+        {"right button selects only", {70, 70}, Qt::RightButton, back, front, false, 2},
+        {"a select-only zone", {305, 205}, Qt::LeftButton, back, front, false, 1},
+        {"nothing", {390, 290}, Qt::LeftButton, back, back, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The other cursor is current for the right press.
+        YViewCursor* before = c.button == Qt::RightButton ? back : c.current;
+        manager.setCurrentCursor(manager.indexOfCursor(before->name()));
+        EXPECT_EQ(manager.cursorNameAt(c.at), c.mode ? (c.button == Qt::RightButton ? back : c.hit)->name() : QString());
+        QMouseEvent press = mouse(QEvent::MouseButtonPress, c.at, c.button);
+        EXPECT_EQ(manager.mousePress(view->widget(), &press), c.grabbed);
+        EXPECT_EQ(manager.grabMode(), c.mode);
+        EXPECT_EQ(manager.currentCursor(), c.button == Qt::RightButton ? back : c.hit);
+        EXPECT_EQ(manager.grabbedCursor(), c.grabbed ? c.hit : nullptr);
+        QMouseEvent release = mouse(QEvent::MouseButtonRelease, c.at, c.button);
+        manager.mouseRelease(nullptr, &release);
+        EXPECT_EQ(manager.grabbedCursor(), nullptr);
+    }
+    EXPECT_EQ(back->grabPoints.first(), 1) << "the handle's point";
+}
+
+TEST_F(CursorManagerTest, PointerShapesFollowTheGrabModeAndMirroring)
+{
+    struct Case
+    {
+        int mode;
+        Qt::CursorShape same;
+        Qt::CursorShape mirrored;
+    };
+    const Case cases[] = {
+        {2, Qt::SizeAllCursor, Qt::SizeAllCursor},
+        {11, Qt::SizeAllCursor, Qt::SizeAllCursor},
+        {3, Qt::SizeVerCursor, Qt::SizeVerCursor},
+        {5, Qt::SizeVerCursor, Qt::SizeVerCursor},
+        {4, Qt::SizeHorCursor, Qt::SizeHorCursor},
+        {6, Qt::SizeHorCursor, Qt::SizeHorCursor},
+        {7, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor},
+        {9, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor},
+        {8, Qt::SizeFDiagCursor, Qt::SizeBDiagCursor},
+        {10, Qt::SizeFDiagCursor, Qt::SizeBDiagCursor},
+    };
+    FakeView* view = makeView();
+    YViewCursorManager& manager = view->cursorManager();
+    // A child: a window keeps its own pointer shape set.
+    QWidget window;
+    QWidget& widget = *new QWidget(&window);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        view->setOrientationValue(0);
+        manager.setPointerShape(&widget, c.mode);
+        EXPECT_EQ(widget.cursor().shape(), c.same);
+        view->setOrientationValue(1);
+        manager.setPointerShape(&widget, c.mode);
+        EXPECT_EQ(widget.cursor().shape(), c.mirrored);
+        manager.setPointerShape(&widget, 12);
+        EXPECT_EQ(widget.cursor().shape(), c.mirrored) << "an unknown mode leaves it";
+        for (int plain : {0, 1}) {
+            manager.setPointerShape(&widget, plain);
+            EXPECT_FALSE(widget.testAttribute(Qt::WA_SetCursor));
+            manager.setPointerShape(&widget, c.mode);
+        }
+    }
+}
+
+TEST_F(CursorManagerTest, CrosshairFollowsThePointerOverEmptyAreasAndBodies)
+{
+    setConfigState(0, true);
+    FakeView* view = makeView();
+    YViewCursorManager& manager = view->cursorManager();
+    ZonedCursor* cursor = zoned(view);
+    cursor->setZones({zone(2, QRect(50, 50, 100, 100)), zone(8, QRect(100, 100, 10, 10))});
+    ASSERT_FALSE(manager.addCrosshair().isEmpty());
+    YViewCursor* crosshair = manager.cursorOfType(CT::CrossHair);
+    QWidget window;
+    QWidget& widget = *new QWidget(&window);
+    struct Step
+    {
+        QPoint at;
+        bool visible;
+        Qt::CursorShape shape;
+    };
+    const Step steps[] = {
+        {{10, 10}, true, Qt::ArrowCursor},
+        {{60, 60}, true, Qt::SizeAllCursor},
+        {{105, 105}, false, Qt::SizeFDiagCursor},
+        {{300, 250}, true, Qt::ArrowCursor},
+    };
+    // The process's first move is no move.
+    QMouseEvent prime = mouse(QEvent::MouseMove, {1, 1}, Qt::NoButton);
+    manager.mouseMove(&widget, &prime);
+    const int refreshes = cursor->mRefreshes;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.at.x() << "," << s.at.y());
+        QMouseEvent move = mouse(QEvent::MouseMove, s.at, Qt::NoButton);
+        manager.mouseMove(&widget, &move);
+        EXPECT_EQ(crosshair->isVisible(), s.visible);
+        EXPECT_EQ(widget.cursor().shape(), s.shape);
+    }
+    EXPECT_EQ(cursor->mRefreshes, refreshes) << "hovering re-places nothing";
+    EXPECT_TRUE(cursor->moves.isEmpty());
+    // A drag hides it and leaves shape and crosshair until the release.
+    QMouseEvent press = mouse(QEvent::MouseButtonPress, {60, 60});
+    ASSERT_TRUE(manager.mousePress(&widget, &press));
+    EXPECT_FALSE(crosshair->isVisible());
+    QMouseEvent drag = mouse(QEvent::MouseMove, {300, 250}, Qt::LeftButton);
+    manager.mouseMove(&widget, &drag);
+    EXPECT_FALSE(crosshair->isVisible());
+    EXPECT_EQ(cursor->moves, (QList<QPair<int, QPoint>> {{2, QPoint(300, 250)}}));
+    QMouseEvent release = mouse(QEvent::MouseButtonRelease, {300, 250});
+    manager.mouseRelease(&widget, &release);
+    EXPECT_TRUE(crosshair->isVisible());
+    manager.mouseLeave(&widget);
+    EXPECT_FALSE(crosshair->isVisible());
+}
+
+TEST_F(CursorManagerTest, KeyStepsGrowUntilTheKeyIsReleased)
+{
+    FakeView* view = makeView();
+    YViewCursorManager& manager = view->cursorManager();
+    manager.keyStep(10, 1);
+    ZonedCursor* cursor = zoned(view);
+    QList<int> expected;
+    double factor = 1.0;
+    for (int i = 0; i < 40; ++i) {
+        if (factor < 12.0)
+            factor *= 1.08;
+        expected << int(std::trunc(factor * 10));
+        manager.keyStep(10, 2);
+    }
+    QList<int> got;
+    for (const auto& s : cursor->steps) {
+        got << s.first;
+        EXPECT_EQ(s.second, 2);
+    }
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(got.first(), 10);
+    EXPECT_EQ(got.at(1), 11);
+    EXPECT_TRUE(manager.isKeyMoving());
+    EXPECT_NEAR(manager.stepFactor(), std::pow(1.08, 33), 1e-9);
+    manager.resetKeyStep();
+    EXPECT_FALSE(manager.isKeyMoving());
+    EXPECT_EQ(manager.stepFactor(), 1.0);
+    manager.keyStep(-10, 1);
+    EXPECT_EQ(cursor->steps.last(), qMakePair(-10, 1));
+    manager.refreshCursors();
+    EXPECT_EQ(manager.stepFactor(), 1.0);
+}
+
+TEST_F(CursorManagerTest, DoubleClickMaximisesAllButFreeHandsAndGates)
+{
+    struct Case
+    {
+        CT::E type;
+        const char* className;
+        Qt::MouseButton button;
+        bool maximized;
+    };
+    const Case cases[] = {
+        {CT::Cartesian, "Cursor", Qt::LeftButton, true},
+        {CT::Cartesian, "Cursor", Qt::RightButton, false},
+        {CT::Freehand, "Cursor", Qt::LeftButton, false},
+        {CT::Gate, "Gate", Qt::LeftButton, false},
+        {CT::IFTGate, "Gate", Qt::LeftButton, false},
+        {CT::Box, "Box", Qt::LeftButton, true},
+    };
+    FakeView* view = makeView();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        ZonedCursor* cursor = zoned(view, c.type, QLatin1String(c.className));
+        ASSERT_TRUE(cursor);
+        QMouseEvent click = mouse(QEvent::MouseButtonDblClick, {40, 30}, c.button);
+        view->cursorManager().mouseDoubleClick(nullptr, &click);
+        EXPECT_EQ(cursor->maximized.size(), c.maximized ? 1 : 0);
+    }
+}
+
+TEST_F(CursorManagerTest, DeletionRulesLeaveProtectedCursorsInPlace)
+{
+    FakeView* view = makeView();
+    YViewCursorManager& manager = view->cursorManager();
+    ZonedCursor* plain = zoned(view);
+    ZonedCursor* locked = zoned(view);
+    ZonedCursor* extracted = zoned(view, CT::Gate, QStringLiteral("Gate"));
+    ZonedCursor* extractor = zoned(view, CT::CartesianExtractor);
+    ZonedCursor* gate = zoned(view, CT::Gate, QStringLiteral("Gate"));
+    ZonedCursor* dgs = zoned(view, CT::DGSCursor, QStringLiteral("Gate"));
+    ZonedCursor* ift = zoned(view, CT::IFTGate, QStringLiteral("Gate"));
+    {
+        Transaction guard;
+        sessionCursorOf(locked)->locked()->setValue(BaseType<bool>(true));
+        view->viewEntry()->referenceCursor()->setValue(BaseType<QString>(extracted->name()));
+        QString reason;
+        ASSERT_TRUE(Transaction::Validate(reason)) << reason.toStdString();
+    }
+    const int all = manager.cursorCount();
+    manager.DeleteCursor(locked);
+    EXPECT_EQ(manager.cursorCount(), all);
+    EXPECT_TRUE(messages().isEmpty());
+    manager.DeleteCursor(extracted);
+    EXPECT_EQ(manager.cursorCount(), all);
+    EXPECT_EQ(messages(),
+        QStringList {QStringLiteral("This cursor can't be deleted since a view is extracted from its position.")});
+    EXPECT_EQ(titles(), QStringList {QStringLiteral("Error deleting cursor.")});
+    std::string log = linesOf([&] { manager.DeleteCursor(extractor); });
+    EXPECT_NE(log.find("Can't delete CARTESIANEXTRACTOR cursors.  Cancelling..."), std::string::npos) << log;
+    EXPECT_EQ(manager.cursorCount(), all);
+
+    struct Case
+    {
+        ZonedCursor* current;
+        bool calibration;
+        const char* line; // null: deleted
+    };
+    const Case cases[] = {
+        {gate, true, "Deleting gate cursors not allowed"},
+        {dgs, false, "Deleting DGS or IFT cursors not allowed"},
+        {ift, true, "Deleting DGS or IFT cursors not allowed"},
+        {gate, false, nullptr},
+    };
+    int count = all;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line ? c.line : "deleted");
+        setCalibration(view, c.calibration);
+        const QString name = c.current->name();
+        manager.setCurrentCursor(manager.indexOfCursor(name));
+        log = linesOf([&] { manager.deleteCurrentCursor(); });
+        if (c.line) {
+            EXPECT_NE(log.find(c.line), std::string::npos) << log;
+            EXPECT_GE(manager.indexOfCursor(name), 0);
+        } else {
+            --count;
+            EXPECT_EQ(manager.indexOfCursor(name), -1);
+        }
+        EXPECT_EQ(manager.cursorCount(), count);
+    }
+
+    // A deleted non-current cursor moves the current one to the first
+    // selectable cursor of its kind.
+    manager.setCurrentCursor(manager.indexOfCursor(dgs->name()));
+    manager.DeleteCursor(plain);
+    EXPECT_EQ(manager.currentCursor(), locked);
+
+    // A cursor whose session cursor is gone still goes, with the warnings.
+    {
+        Transaction guard;
+        session::CursorList* list = session()->cursors();
+        list->removeChild(sessionCursorOf(extractor));
+    }
+    log = linesOf([&] { manager.DeleteCursor(extractor); });
+    EXPECT_NE(log.find("YViewCursorManager::DeleteCursor failed : "), std::string::npos) << log;
+    EXPECT_NE(log.find(" THIS IS NOT SUPPOSED TO HAPPEN! "), std::string::npos);
+    EXPECT_EQ(manager.cursorCount(), count - 2);
+}
+
+TEST_F(CursorManagerTest, CursorsComeAndGoWhileTheFeedComputesPeaks)
+{
+    FakeView* view = makeAScan();
+    YViewCursorManager& manager = view->cursorManager();
+    editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
+    setDacCurve(view, 0, {{100, 80.0}, {1000, 40.0}});
+    ASSERT_FALSE(manager.addDacCursor().isEmpty());
+    std::atomic<bool> stop {false};
+    std::atomic<int> rounds {0};
+    const datasource::SliceList list = sliceWith(SampleQty, 500, percent(70.0));
+    std::thread feed([&] {
+        while (!stop.load()) {
+            session::DatafeedMutexLocker lock(view);
+            manager.calculatePeaks(list, 1, 2);
+            rounds.fetch_add(1);
+        }
+    });
+    for (int i = 0; i < 40; ++i) {
+        TestCursor* a = add(view, new TestCursor(view, CT::Gate, 1, QStringLiteral("Gate")));
+        ASSERT_TRUE(a);
+        {
+            // A GUI transaction between the changes.
+            Transaction guard;
+            sessionCursorOf(a)->color()->setValue(enums::Color::Value(enums::Color::E(i % 8)));
+        }
+        if (i % 2)
+            manager.deleteCursorsOfType(CT::Gate);
+        else
+            manager.deleteCursorByName(a->name());
+    }
+    ASSERT_TRUE(sessiontest::waitUntil([&] { return rounds.load() > 10; }));
+    stop.store(true);
+    feed.join();
+    EXPECT_EQ(manager.cursorCount(), 1);
+    EXPECT_TRUE(rawFound(manager.cursorOfType(CT::DACCursor)));
+}

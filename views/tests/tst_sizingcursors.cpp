@@ -1,0 +1,356 @@
+// The DAC and DGS curve cursors: recording DAC points from the reference
+// gate, deleting them, and bringing a DGS reference echo to 90 % by gain
+// steps.
+#include "views/tests/curvecursorfixture.h"
+
+#include "config/prefs.h"
+#include "paramsys/system.h"
+
+#include <QElapsedTimer>
+
+using namespace cursortest;
+
+namespace {
+
+void setDisplayRange(enums::Prefs::AScanDisplayRange::E range)
+{
+    Transaction guard;
+    auto* prefs = static_cast<config::Prefs*>(param::System::instance()->prefs());
+    prefs->aScanDisplayRange.setValue(enums::Prefs::AScanDisplayRange::Value(range));
+}
+
+double gainOf(FakeView* view, bool reference = false)
+{
+    Transaction guard(true);
+    config::Scan* s = view->scan();
+    return (reference ? s->gainRef()->value() : s->gain()->value()).value();
+}
+
+QList<double> dacAmplitudes(FakeView* view, int focalLaw)
+{
+    Transaction guard(true);
+    QList<double> out;
+    if (config::DacCurve* c = view->scan()->dacCurveList()->curveForFocalLaw(focalLaw))
+        for (const auto& p : c->points())
+            out << p.value;
+    return out;
+}
+
+int statusOf(FakeView* view)
+{
+    Transaction guard(true);
+    return view->scan()->dgsCalStatus()->variantValue().toInt();
+}
+
+} // namespace
+
+class SizingCursorTest : public CurveCursorFixture
+{
+protected:
+    YCurveCursorDac* activeDac(FakeView* view)
+    {
+        editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
+        return addCurveCursor<YCurveCursorDac>(view);
+    }
+    YCurveCursorDGS* activeDgs(FakeView* view)
+    {
+        editScan(view, [](config::Scan* s) { s->dgsActive()->setValue(BaseType<bool>(true)); });
+        return addCurveCursor<YCurveCursorDGS>(view);
+    }
+    static void setGains(FakeView* view, double gain, double reference)
+    {
+        editScan(view, [&](config::Scan* s) {
+            s->gain()->setValue(datatype::Gain(gain));
+            s->gainRef()->setValue(datatype::Gain(reference));
+        });
+    }
+};
+
+TEST_F(SizingCursorTest, DacRecordingRefusesWhatItCannotRecord)
+{
+    struct Case
+    {
+        const char* name;
+        bool found;
+        double amplitude;
+        enums::Prefs::AScanDisplayRange::E range;
+        const char* message; // null: the point is recorded
+    };
+    const Case cases[] = {
+        {"no peak", false, 50.0, enums::Prefs::AScanDisplayRange::Range100,
+            "Unable to add DAC point, no peak was detected in the reference gate."},
+        {"saturated", true, 150.0, enums::Prefs::AScanDisplayRange::Range100,
+            "Unable to add DAC point, the peak signal is saturated."},
+        {"inside a wider range", true, 150.0, enums::Prefs::AScanDisplayRange::Range200, nullptr},
+    };
+    FakeView* view = makeAScan();
+    YCurveCursorDac* dac = activeDac(view);
+    ASSERT_TRUE(dac);
+    dac->addPointFromGate();
+    EXPECT_EQ(messages(), QStringList {QStringLiteral("Unable to add DAC point, no reference gate found.")});
+    EXPECT_EQ(titles(), QStringList {QString()});
+    TestCursor* gate = addReferenceGate(view);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mMessages.clear();
+        setDisplayRange(c.range);
+        setRawPeak(gate, 400, c.amplitude, c.found);
+        dac->addPointFromGate();
+        if (c.message) {
+            EXPECT_EQ(messages(), QStringList {QLatin1String(c.message)});
+            EXPECT_TRUE(dacAmplitudes(view, 0).isEmpty());
+        } else {
+            EXPECT_TRUE(messages().isEmpty());
+            EXPECT_EQ(dacAmplitudes(view, 0), QList<double> {c.amplitude});
+            EXPECT_EQ(dacSamples(view), QList<int> {400});
+            EXPECT_EQ(dac->selectedPoint(), 0);
+        }
+    }
+}
+
+TEST_F(SizingCursorTest, DacRecordingBringsTheCurvesToTheCurrentGainOnce)
+{
+    FakeView* view = makeAScan();
+    YCurveCursorDac* dac = activeDac(view);
+    ASSERT_TRUE(dac);
+    TestCursor* gate = addReferenceGate(view);
+    setDacCurve(view, 0, {{100, 80.0}, {600, 40.0}});
+    setDacCurve(view, 5, {{200, 60.0}});
+    setGains(view, 26.0, 20.0);
+    setRawPeak(gate, 1000, 30.0);
+    dac->addPointFromGate();
+    const double f = std::pow(10.0, 6.0 / 20.0);
+    EXPECT_NEAR(f, 1.995, 5e-4);
+    const QList<double> zero = dacAmplitudes(view, 0);
+    ASSERT_EQ(zero.size(), 3);
+    EXPECT_NEAR(zero.at(0), 80.0 * f, 1e-9);
+    EXPECT_NEAR(zero.at(1), 40.0 * f, 1e-9);
+    EXPECT_NEAR(zero.at(2), 30.0, 1e-9) << "the new point is taken at the current gain";
+    ASSERT_EQ(dacAmplitudes(view, 5).size(), 1);
+    EXPECT_NEAR(dacAmplitudes(view, 5).first(), 60.0 * f, 1e-9);
+    EXPECT_DOUBLE_EQ(gainOf(view, true), 26.0);
+    // With equal gains nothing is rescaled.
+    setRawPeak(gate, 800, 35.0);
+    dac->addPointFromGate();
+    EXPECT_NEAR(dacAmplitudes(view, 5).first(), 60.0 * f, 1e-9);
+
+    // A locked reference cannot follow: the points stay as they are, however
+    // often a point is recorded.
+    setGains(view, 32.0, 26.0);
+    {
+        Transaction guard;
+        view->scan()->gainRef()->setLockState(param::Param::LOCKED);
+    }
+    for (int i = 0; i < 2; ++i) {
+        setRawPeak(gate, 300 + 100 * i, 50.0);
+        const std::string log = linesOf([dac] { dac->addPointFromGate(); });
+        EXPECT_NE(log.find("\"gainRef\" is locked"), std::string::npos) << log;
+    }
+    EXPECT_NEAR(dacAmplitudes(view, 5).first(), 60.0 * f, 1e-9);
+    EXPECT_DOUBLE_EQ(gainOf(view, true), 26.0);
+}
+
+TEST_F(SizingCursorTest, DacPointsPastASplitAndNearAPoint)
+{
+    FakeView* view = makeAScan();
+    YCurveCursorDac* dac = activeDac(view);
+    ASSERT_TRUE(dac);
+    TestCursor* gate = addReferenceGate(view);
+    editScan(view, [](config::Scan* s) { s->dacSplit()->setValue(BaseType<bool>(true)); });
+    // 80 % falling to 10 %: below 20 % from sample 872 on.
+    setDacCurve(view, 0, {{100, 80.0}, {1000, 10.0}});
+    setRawPeak(gate, 950, 30.0);
+    dac->addPointFromGate();
+    EXPECT_EQ(dacSamples(view), (QList<int> {100, 950, 1000}));
+    EXPECT_NEAR(dacAmplitudes(view, 0).at(1), 30.0 / 3.9810717055349722, 1e-9);
+    // 1.5 % of 1360 samples is 20.4: a point 15 samples away replaces it.
+    setRawPeak(gate, 115, 70.0);
+    dac->addPointFromGate();
+    EXPECT_EQ(dacSamples(view).size(), 3);
+    EXPECT_EQ(dacSamples(view).first(), 115);
+    EXPECT_NEAR(dacAmplitudes(view, 0).first(), 70.0, 1e-9);
+}
+
+TEST_F(SizingCursorTest, DeletingTheDacCursorRemovesItsSelectedPoint)
+{
+    struct Case
+    {
+        const char* name;
+        QList<QPair<int, double>> points;
+        int selected;
+        QList<int> samplesAfter;
+        int selectedAfter;
+    };
+    const Case cases[] = {
+        {"middle point", {{100, 80}, {300, 70}, {500, 60}, {700, 50}, {900, 40}}, 2, {100, 300, 700, 900}, 1},
+        {"first point", {{100, 80}, {300, 70}, {500, 60}, {700, 50}, {900, 40}}, 0, {300, 500, 700, 900}, 3},
+        // Point 1 (150 %) is off the view: marker 1 stands for point 2.
+        {"past an off-view point", {{100, 80}, {300, 150}, {500, 60}, {700, 40}}, 1, {100, 300, 700}, 0},
+        {"single point", {{300, 70}}, 0, {}, 0},
+    };
+    FakeView* view = makeAScan();
+    YCurveCursorDac* dac = activeDac(view);
+    ASSERT_TRUE(dac);
+    setCalibration(view, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editScan(view, [](config::Scan* s) { s->dacCurveList()->deleteAllCurves(); });
+        setDacCurve(view, 0, c.points);
+        {
+            session::DatafeedMutexLocker lock(view);
+            dac->setPosFromData();
+        }
+        dac->setSelectedPoint(c.selected);
+        view->cursorManager().setCurrentCursor(view->cursorManager().indexOfCursor(dac->name()));
+        view->cursorManager().deleteCurrentCursor();
+        EXPECT_EQ(dacSamples(view), c.samplesAfter);
+        EXPECT_EQ(dac->selectedPoint(), c.selectedAfter);
+        EXPECT_EQ(view->cursorManager().indexOfCursor(dac->name()), 0) << "the cursor stays";
+    }
+    {
+        Transaction guard(true);
+        EXPECT_EQ(view->scan()->dacCurveList()->curveForFocalLaw(0), nullptr);
+    }
+    view->cursorManager().deleteCurrentCursor();
+    EXPECT_TRUE(dacSamples(view).isEmpty());
+
+    // Outside a calibration, without DAC or on recorded data nothing goes.
+    const std::function<void()> refusals[] = {
+        [view] { setCalibration(view, false); },
+        [view] { editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(false)); }); },
+        [this] { setConfigState(0, true); },
+    };
+    for (const auto& refuse : refusals) {
+        setCalibration(view, true);
+        editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
+        setConfigState(0, false);
+        editScan(view, [](config::Scan* s) { s->dacCurveList()->deleteAllCurves(); });
+        setDacCurve(view, 0, {{100, 80}, {300, 70}});
+        dac->setSelectedPoint(1);
+        refuse();
+        dac->deleteSelectedPoint();
+        EXPECT_EQ(dacSamples(view), (QList<int> {100, 300}));
+    }
+    dac->setSelectedPoint(-1);
+    setCalibration(view, true);
+    editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
+    setConfigState(0, false);
+    dac->deleteSelectedPoint();
+    EXPECT_EQ(dacSamples(view), (QList<int> {100, 300}));
+}
+
+TEST_F(SizingCursorTest, SizingCursorsPublishTheirFlankAndTheDgsSize)
+{
+    FakeView* view = makeAScan();
+    YCurveCursorDac* dac = activeDac(view);
+    YCurveCursorDGS* dgs = activeDgs(view);
+    ASSERT_TRUE(dac && dgs);
+    const QStringList names = poolNames();
+    for (const char* suffix : {"flankAmp", "flankDepthNonCorr", "flankDepthCorr", "flankMP", "flankSurface", "refDb"}) {
+        EXPECT_TRUE(names.contains(QStringLiteral("DAC1") + QLatin1String(suffix))) << suffix;
+        EXPECT_TRUE(names.contains(QStringLiteral("DGS1") + QLatin1String(suffix))) << suffix;
+    }
+    EXPECT_TRUE(names.contains(QStringLiteral("DGS1peakErs")));
+    EXPECT_FALSE(names.contains(QStringLiteral("DAC1peakErs")));
+    EXPECT_EQ(poolDisplay(QStringLiteral("DAC1flankMP")), QStringLiteral("DAC1 / ") + QChar(0x21D8));
+    EXPECT_EQ(poolDisplay(QStringLiteral("DGS1peakErs")), QStringLiteral("DGS1 ^ ERS"));
+}
+
+TEST_F(SizingCursorTest, DgsGainStepsTowardNinetyPercent)
+{
+    struct Case
+    {
+        double amplitude;
+        double gain;
+    };
+    // 20 + 20 log10(90 / 45) = 26.02, kept to 0.1 dB; saturated: 6 dB less.
+    const Case cases[] = {{45.0, 26.0}, {250.0, 14.0}, {200.0, 14.0}, {95.0, 19.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amplitude);
+        FakeView* view = makeAScan();
+        YCurveCursorDGS* dgs = activeDgs(view);
+        ASSERT_TRUE(dgs);
+        TestCursor* gate = addReferenceGate(view);
+        setGains(view, 20.0, 20.0);
+        setRawPeak(gate, 400, c.amplitude);
+        dgs->setReferenceFromGate();
+        EXPECT_NEAR(gainOf(view), c.gain, 1e-9);
+        EXPECT_EQ(statusOf(view), int(enums::CalibrationStatus::Failure));
+        EXPECT_TRUE(dgs->isRetryPending());
+        EXPECT_EQ(dgs->tries(), 1u);
+        // A new attempt while the retry is pending is ignored.
+        dgs->setReferenceFromGate();
+        EXPECT_NEAR(gainOf(view), c.gain, 1e-9);
+        EXPECT_EQ(dgs->tries(), 1u);
+        mViews.clear();
+    }
+}
+
+TEST_F(SizingCursorTest, DgsRetryAcceptsAnEchoNearNinetyPercent)
+{
+    FakeView* view = makeAScan();
+    YCurveCursorDGS* dgs = activeDgs(view);
+    ASSERT_TRUE(dgs);
+    TestCursor* gate = addReferenceGate(view);
+    setGains(view, 20.0, 20.0);
+    setRawPeak(gate, 400, 45.0);
+    QElapsedTimer clock;
+    clock.start();
+    dgs->setReferenceFromGate();
+    // The acquisition brings the echo up before the retry reads it.
+    setRawPeak(gate, 400, 90.5);
+    ASSERT_TRUE(sessiontest::waitUntil([&] { return statusOf(view) == int(enums::CalibrationStatus::Partial); }));
+    EXPECT_GE(clock.elapsed(), YCurveCursorDGS::RetryMs - 10);
+    EXPECT_EQ(dgs->tries(), 0u);
+    EXPECT_EQ(messages(), QStringList {QStringLiteral("The DGS reference echo accepted.")});
+    {
+        Transaction guard(true);
+        config::DGSCurve* curve = view->scan()->dgsCurveList()->curveForFocalLaw(0);
+        ASSERT_TRUE(curve);
+        EXPECT_EQ(curve->pointCount(), 44);
+    }
+    // Computed, drawn, but without markers.
+    {
+        session::DatafeedMutexLocker lock(view);
+        dgs->setPosFromData();
+    }
+    EXPECT_FALSE(dgs->curvePolyline().isEmpty());
+    EXPECT_TRUE(dgs->pointMarkers().isEmpty());
+    EXPECT_EQ(dgs->selectedPoint(), 0);
+}
+
+TEST_F(SizingCursorTest, DgsAttemptFailsWhenTheGainCannotFollowOrNoEchoIsThere)
+{
+    FakeView* view = makeAScan();
+    YCurveCursorDGS* dgs = activeDgs(view);
+    ASSERT_TRUE(dgs);
+    dgs->setReferenceFromGate();
+    EXPECT_EQ(messages(), QStringList {QStringLiteral("Unable to add DGS point, no reference gate found.")});
+    EXPECT_EQ(statusOf(view), int(enums::CalibrationStatus::Failure));
+
+    // An echo of 0 % would need an infinite gain.
+    TestCursor* gate = addReferenceGate(view);
+    setGains(view, 20.0, 20.0);
+    mMessages.clear();
+    setRawPeak(gate, 400, 0.0);
+    dgs->setReferenceFromGate();
+    EXPECT_EQ(messages(),
+        QStringList {QStringLiteral("Unable to add DGS point, no peak was detected in the reference gate.")});
+    EXPECT_FALSE(dgs->isRetryPending());
+    EXPECT_DOUBLE_EQ(gainOf(view), 20.0);
+
+    mMessages.clear();
+    {
+        Transaction guard;
+        view->scan()->gain()->setLockState(param::Param::LOCKED);
+    }
+    setRawPeak(gate, 400, 45.0);
+    dgs->setReferenceFromGate();
+    const QString failed = QStringLiteral("Failed to set DGS reference echo to 90% FSH.");
+    ASSERT_TRUE(sessiontest::waitUntil([&] { return messages().contains(failed); }, 10000));
+    EXPECT_EQ(messages(), QStringList {failed});
+    EXPECT_EQ(statusOf(view), int(enums::CalibrationStatus::Failure));
+    EXPECT_DOUBLE_EQ(gainOf(view), 20.0);
+    EXPECT_EQ(dgs->tries(), 0u);
+    EXPECT_FALSE(dgs->isRetryPending());
+}
