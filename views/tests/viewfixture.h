@@ -11,7 +11,11 @@
 #include "views/tests/testncview.h"
 
 #include "config/scans/scan.h"
+#include "session/cursors/cursorlist.h"
+#include "session/cursors/cursorpos.h"
+#include "session/cursors/gate.h"
 #include "session/datafeedmutexlocker.h"
+#include "session/session.h"
 #include "session/views/registerviewclasses.h"
 #include "session/views/view2ddata.h"
 #include "session/views/options/options2d.h"
@@ -114,6 +118,53 @@ protected:
         auto* file = static_cast<config::File*>(files()->addNamedChild(name));
         file->load(path);
         return file;
+    }
+
+    // A recorded file whose samples depend on the frame too.
+    config::File* rasterFile(const QString& name, int frames, quint32 beams, quint32 samples,
+        const std::function<qint16(int, quint32, quint32)>& fill)
+    {
+        config::File* live = openFile(QStringLiteral("live_") + name, int(beams), samples);
+        const QString path = mDir.filePath(name + QStringLiteral(".utdata"));
+        {
+            Transaction guard;
+            Storage& recording = live->beginTempRecording();
+            for (int i = 0; i < frames; ++i)
+                recording.setFrame(quint64(i),
+                    frameOf(beams, samples, [&](quint32 beam, quint32 sample) { return fill(i, beam, sample); }));
+            live->concludeTmpRecording();
+            recording.close(true);
+        }
+        {
+            Transaction guard;
+            sessionOf(live)->stopAcquisition(true);
+            live->saveAs(path, false);
+            files()->removeChild(live);
+        }
+        Transaction guard;
+        auto* file = static_cast<config::File*>(files()->addNamedChild(name));
+        file->load(path);
+        return file;
+    }
+
+    // A gate of the view's scan over samples [first, last] at `percent`.
+    static session::Gate* addGate(YView* view, const QString& name, int first, int last, double percent)
+    {
+        Transaction guard;
+        session::CursorList* list = view->session()->cursors();
+        list->beginChildrenChange();
+        auto* gate = new session::Gate(
+            list, name, -1, enums::CursorType::Gate, view->cursorManager().axisPair(), view->viewName());
+        list->endChildrenChange();
+        for (int i = 0; i < 2; ++i)
+            gate->points()->addChild();
+        const int samples[] = {first, last};
+        for (int i = 0; i < 2; ++i) {
+            auto* point = static_cast<session::CursorPos*>(gate->points()->children().at(i));
+            (*point)[QStringLiteral("sample")]->setVariantValue(samples[i]);
+            (*point)[QStringLiteral("amplitude")]->setVariantValue(percent);
+        }
+        return gate;
     }
 
     static QString scanOf(config::File* file)

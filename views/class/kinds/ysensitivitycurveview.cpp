@@ -40,7 +40,7 @@ void YSensitivityCurveView::fillZone(zel::config::ScanPA& scan, zel::datasource:
     // Only the zone's beams: start to start + range - 1 (none for a range of 0).
     const unsigned first = zone.beamStart->variantValue().toUInt();
     const unsigned range = zone.beamRange->variantValue().toUInt();
-    setZoneStripes(settings, valueOf(&scan, "sensitivityReferenceType").toInt(),
+    setZoneStripes(settings, scan.sensitivityReferenceType()->value().toInt(),
         zone.start->variantValue().toDouble(), zone.range->variantValue().toDouble(), range == 0 ? 1u : first,
         range == 0 ? 0u : first + range - 1, zone.min->isWizardZone());
 }

@@ -37,7 +37,7 @@ void YTcgCalibCurveView::fillZone(zel::config::ScanPA& scan, zel::datasource::Ex
 {
     const zel::config::ScanPA::Zone& zone = scan.tcgWizardZone();
     const unsigned beams = valueOf(&scan, "beamQty").toUInt();
-    setZoneStripes(settings, valueOf(scan.tcg(), "reflectorType").toInt(), zone.start->variantValue().toDouble(),
+    setZoneStripes(settings, scan.tcg()->reflectorType()->value().toInt(), zone.start->variantValue().toDouble(),
         zone.range->variantValue().toDouble(), beams == 0 ? 1u : 0u, beams == 0 ? 0u : beams - 1,
         zone.min->isWizardZone());
 }

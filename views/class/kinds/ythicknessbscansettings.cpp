@@ -49,7 +49,7 @@ void readGateWindow(zel::session::Gate* gate, zel::datasource::GateWindow& windo
     } catch (const zel::Exception&) {
         return;
     }
-    window.mode = gate->triggeredBy()->variantValue().toInt() == 1 ? 1u : 0u;
+    window.mode = gate->triggeredBy()->value().toInt() == 1 ? 1u : 0u;
     window.absolute = gate->isAbsoluteTriggered()->value().value();
 }
 
@@ -169,7 +169,7 @@ void YThicknessBScanSettings::fillExtractorSettings(zel::datasource::ExtractorSe
     if (reference)
         readGateWindow(reference, settings.firstGate);
     zel::session::ViewOptions2dData* options = entry->options();
-    settings.depthAsAmplitude = options->depthPathMode()->variantValue().toInt() == 0;
+    settings.depthAsAmplitude = options->depthPathMode()->value().toInt() == 0;
     std::array<int, 4>& colors = mView->mData.mThicknessColors;
     colors[0] = lineColor(textOf(options->curLineColor()));
     colors[1] = lineColor(textOf(options->minLineColor()));

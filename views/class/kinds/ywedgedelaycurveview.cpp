@@ -109,7 +109,7 @@ zel::cursor::Axis YWedgeDelayCurveView::valueAxis() const
         auto* pa = dynamic_cast<zel::config::ScanPA*>(scan());
         if (!pa)
             return mVerticalAxis;
-        if (pa->wedgeDelayReferenceType()->variantValue().toInt() == 1)
+        if (pa->wedgeDelayReferenceType()->value().toInt() == 1)
             return mVerticalAxis;
         return zel::cursor::Axis(zel::enums::Axis::Z);
     } catch (const zel::Exception&) {
@@ -192,27 +192,33 @@ void YWedgeDelayCurveView::extractorSettings(Transaction& t, zel::datasource::Ex
     }
     const zel::config::ScanPA::Zone& zone = pa->wedgeDelayZone();
     const unsigned beams = (*pa)[QStringLiteral("beamQty")]->variantValue().toUInt();
-    setZoneStripes(settings, pa->wedgeDelayReferenceType()->variantValue().toInt(),
+    setZoneStripes(settings, pa->wedgeDelayReferenceType()->value().toInt(),
         zone.start->variantValue().toDouble(), zone.range->variantValue().toDouble(), beams == 0 ? 1u : 0u,
         beams == 0 ? 0u : beams - 1, zone.min->isWizardZone());
-    const int b = (*pa)[QStringLiteral("bucketsPerBeam")]->variantValue().toInt();
-    mWindowStarts.clear();
-    mWindowEnds.clear();
-    for (int i = 0; i < settings.stripes.size(); ++i) {
-        const QVector<qint32>& indices = settings.stripes.at(i).indices;
-        if (indices.isEmpty()) {
-            mWindowStarts.append(-1);
-            mWindowEnds.append(-1);
-        } else {
-            mWindowStarts.append(indices.first() - i * b);
-            mWindowEnds.append(indices.last() - i * b);
-        }
-    }
+    stripeWindows(settings.stripes, (*pa)[QStringLiteral("bucketsPerBeam")]->variantValue().toInt(), mWindowStarts,
+        mWindowEnds);
     // The builders run under the data-feed lock: the stages see the new
     // windows with the new stripes.
     if (auto* properties = mData.properties<WedgeDelayCurveProperties>()) {
         properties->mWindowStarts = mWindowStarts;
         properties->mWindowEnds = mWindowEnds;
+    }
+}
+
+void YWedgeDelayCurveView::stripeWindows(const QList<zel::datasource::BucketStripe>& stripes, int bucketsPerBeam,
+    QList<int>& starts, QList<int>& ends)
+{
+    starts.clear();
+    ends.clear();
+    for (int i = 0; i < stripes.size(); ++i) {
+        const QVector<qint32>& indices = stripes.at(i).indices;
+        if (indices.isEmpty()) {
+            starts.append(-1);
+            ends.append(-1);
+        } else {
+            starts.append(indices.first() - i * bucketsPerBeam);
+            ends.append(indices.last() - i * bucketsPerBeam);
+        }
     }
 }
 
@@ -251,7 +257,7 @@ void YWedgeDelayCurveView::fillLocalProperties()
         properties->mWindowEnds = mWindowEnds;
         Transaction read(true);
         if (auto* pa = dynamic_cast<zel::config::ScanPA*>(scan())) {
-            const int type = pa->wedgeDelayReferenceType()->variantValue().toInt();
+            const int type = pa->wedgeDelayReferenceType()->value().toInt();
             const zel::config::ScanPA::Zone& zone = pa->wedgeDelayZone();
             const double start = zone.start->variantValue().toDouble();
             const double end = start + zone.range->variantValue().toDouble();

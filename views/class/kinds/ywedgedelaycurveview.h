@@ -2,6 +2,8 @@
 
 #include "views/class/ycalibrationcurveview.h"
 
+#include "datasource/slice/bucketstripe.h"
+
 #include <QList>
 
 // The wedge-delay calibration view: for each beam, where inside the wedge-
@@ -39,6 +41,10 @@ public:
     void fillBeamRecord(CurveBeamRecord& record, int beam) override;
     void subscribeToParamSys() override;
 
+    // Each stripe's first and last position inside its beam i (position -
+    // i x bucketsPerBeam); -1 and -1 for an empty stripe.
+    static void stripeWindows(const QList<zel::datasource::BucketStripe>& stripes, int bucketsPerBeam,
+        QList<int>& starts, QList<int>& ends);
     // Each beam's search window inside the beam (-1, -1 without one).
     QList<int> windowStarts() const { return mWindowStarts; }
     QList<int> windowEnds() const { return mWindowEnds; }
