@@ -1,5 +1,7 @@
 #include "views/class/yascan.h"
 
+#include "views/class/kinds/projectionsupport.h"
+
 #include "views/draw/ascanviewproperties.h"
 #include "views/process/cursorposprocess.h"
 #include "views/process/limitsprocess.h"
@@ -66,6 +68,12 @@ void YAScan::allocateExtendedProperties()
     mData.mProperties = new AScanViewProperties;
 }
 
+QList<ViewPositionAxis> YAScan::positionAxes() const
+{
+    return projectionsupport::entries(
+        *this, {zel::enums::Axis::FocalLaw, zel::enums::Axis::ScanEncoder, zel::enums::Axis::IndexEncoder});
+}
+
 void YAScan::computeLimits()
 {
     CalculateRatioAScan(mScan, mData);
@@ -73,6 +81,10 @@ void YAScan::computeLimits()
 
 void YAScan::clearBuffers()
 {
+    DatafeedMutexLocker lock(this);
+    // Every 16-bit value has its row; every sample of a slice its column.
+    mData.mAxisPixelMap.fill(0, 65536);
+    mData.mPixelSampleMap.fill(0, qMax(0, mScan.mSamplesPerBeam));
     BuildPixelMapForAScan(mScan, mData);
 }
 
@@ -351,6 +363,19 @@ void YAScan::extractorSettings(Transaction& t, zel::datasource::ExtractorSetting
         const CursorPosValues values = cursorPosValues(*pos);
         if (values.inScanArea && values.focalLaw >= 0)
             settings.beamIndex = quint32(values.focalLaw);
+    }
+}
+
+void YAScan::readerSettings(Transaction& t, zel::datasource::ReaderSettings& settings)
+{
+    YView::readerSettings(t, settings);
+    settings.frameIds.clear();
+    Transaction guard(true);
+    if (zel::session::CursorPos* pos = firstPoint(masterCursor())) {
+        const qint64 frame = qint64(pos->indexFrame()->value().value()) * qMax(1, mScan.mFramesPerIndexStep)
+            + qint64(pos->scanFrame()->value().value());
+        if (frame >= 0)
+            settings.frameIds.append(quint32(frame));
     }
 }
 

@@ -37,6 +37,8 @@ public:
     void verticalRange(float& first, float& second) override { verticalRange(first, second, false); }
     void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) override { cursorPosToPixel(pos, x, y, false); }
     void dataPointToPixel(ViewDataPoint& point) override { dataPointToPixel(point, false); }
+    // Focal law, scan and index encoder of the master cursor.
+    QList<ViewPositionAxis> positionAxes() const override;
     void computeLimits() override;
     void clearBuffers() override;
     void allocateExtendedProperties() override;
@@ -81,6 +83,9 @@ protected:
     void envelopeStages() override;
     void referenceStages() override;
     void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
+    // Recorded data: the one frame under the master cursor's first point,
+    // "indexFrame" x frames per index step + "scanFrame".
+    void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
     // The interface search, on the view thread under the data lock.
     void beforeRenderSlices(const zel::datasource::SliceList& list) override;
 

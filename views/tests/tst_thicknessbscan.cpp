@@ -15,8 +15,11 @@
 
 #include "session/views/options/options2d.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QTimer>
 
 namespace viewtest {
 namespace {
@@ -311,6 +314,18 @@ TEST_F(ThicknessBScans, TheExportWritesWhereItIsToldWithCodesAsEmptyCells)
     EXPECT_EQ(row.count(level), 50) << row.toStdString();
     // A write that cannot happen reports it.
     EXPECT_FALSE(view->exportToCSV(mDir.filePath(QStringLiteral("missing/folder/thickness.csv"))));
+
+    // Without a name the save dialog proposes the view type's text; a
+    // cancelled dialog writes nothing.
+    QString proposed;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        proposed = dialog->selectedFiles().value(0);
+        dialog->reject();
+    });
+    EXPECT_FALSE(view->exportToCSV());
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("_Thickness B-Scan.csv"))) << proposed.toStdString();
 }
 
 } // namespace
