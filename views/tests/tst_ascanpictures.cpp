@@ -11,7 +11,9 @@
 #include "ylib/yxmlappsetup.h"
 #include "session/views/options/options2d.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 #include <cmath>
 
@@ -170,6 +172,50 @@ TEST_F(AScanPictures, SkipLinesAndTheGreyReference)
         EXPECT_LT(dashed, image.height()) << k << " at " << x;
     }
     EXPECT_GE(lines, 2);
+}
+
+// The rows of a CSV file from its data-type line on: the header before it
+// names the machine's paths and dates.
+QStringList bodyOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    while (!lines.isEmpty() && !lines.first().startsWith(QLatin1String("#Data Type")))
+        lines.removeFirst();
+    return lines;
+}
+
+TEST_F(AScanPictures, TheExportsWriteTheCursorsBeamAndHandTheSamplesBack)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("3.9.6"));
+    auto* view = makeView<AScanOnFile>(mFile, 300, 200);
+    widgetOf(view)->setProperty("fileId", mFile->objectName());
+    settle(view);
+    const struct
+    {
+        bool reference;
+        const char* golden;
+    } cases[] = {{false, "ascan-export.csv"}, {true, "ascan-reference.csv"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.golden);
+        const QString path = mDir.filePath(QLatin1String(c.golden));
+        QVector<short> written;
+        EXPECT_TRUE(c.reference ? view->saveRefAScanToCSV(path, &written) : view->exportToCSV(path));
+        const QStringList body = bodyOf(path);
+        if (!qEnvironmentVariableIsEmpty("ECHOPLAN_WRITE_GOLDEN"))
+            QFile::copy(path, QStringLiteral(ECHOPLAN_TEST_DATA "/") + QLatin1String(c.golden));
+        EXPECT_EQ(body, bodyOf(QStringLiteral(ECHOPLAN_TEST_DATA "/") + QLatin1String(c.golden)));
+        if (c.reference) {
+            // The written samples come back: the frame's beam 0.
+            ASSERT_EQ(written.size(), int(kSamples));
+            for (int k = 0; k < written.size(); ++k)
+                EXPECT_EQ(written.at(k), oneBrightSample(0, quint32(k))) << k;
+        }
+    }
+    // A write that cannot happen reports it.
+    EXPECT_FALSE(view->exportToCSV(mDir.filePath(QStringLiteral("missing/folder/ascan.csv"))));
 }
 
 } // namespace

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QMetaMethod>
 #include <QtEndian>
 
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -61,11 +63,26 @@ QVector<short> walk(const QByteArray& bytes, int scanIndex, int focalLaw, bool* 
     return out;
 }
 
+// A stored frame of tests/data; ECHOPLAN_WRITE_GOLDEN writes `made` there
+// first.
+QByteArray storedFrame(const char* name, const QByteArray& made)
+{
+    const QString path = QStringLiteral(ECHOPLAN_TEST_DATA "/") + QLatin1String(name);
+    if (!qEnvironmentVariableIsEmpty("ECHOPLAN_WRITE_GOLDEN")) {
+        QFile out(path);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(made);
+    }
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
 } // namespace
 
 TEST(AScanReference, TwoScanFrameGivesTheSecondScansBeam)
 {
-    const QByteArray frame = frameOf({{2, 4, 0}, {3, 5, 1}});
+    const QByteArray frame = storedFrame("frame-two-scans.bin", frameOf({{2, 4, 0}, {3, 5, 1}}));
+    ASSERT_FALSE(frame.isEmpty());
     bool ok = false;
     EXPECT_EQ(walk(frame, 1, 2, &ok), QVector<short>({1200, 1201, 1202, 1203, 1204}));
     EXPECT_TRUE(ok);
@@ -101,17 +118,19 @@ TEST(AScanReference, DamagedFramesAppendNothing)
         int focalLaw;
     } cases[] = {
         {"null frame", QByteArray(), 0, 0},
-        {"truncated", good.left(good.size() - 3), 1, 0},
+        {"truncated", storedFrame("frame-truncated.bin", good.left(good.size() - 3)), 1, 0},
         {"header only", good.left(100), 0, 0},
-        {"scan count 0", zeroCount, 0, 0},
-        {"scan count 9", nineCount, 0, 0},
-        {"beams beyond the bytes", beamsBeyond, 1, 0},
+        {"scan count 0", storedFrame("frame-scan-count-0.bin", zeroCount), 0, 0},
+        {"scan count 9", storedFrame("frame-scan-count-9.bin", nineCount), 0, 0},
+        {"beams beyond the bytes", storedFrame("frame-beams-beyond-bytes.bin", beamsBeyond), 1, 0},
         {"focal law out of range", good, 1, 3},
         {"negative focal law", good, 1, -1},
         {"later scan only", frameOf({{2, 4, 3}}), 1, 0},
         {"invalid part", frameOf({{2, 4, 0, 0}}), 0, 0},
     };
     for (const auto& c : cases) {
+        if (c.bytes.isNull() && std::strcmp(c.name, "null frame") != 0)
+            ADD_FAILURE() << c.name << ": no stored frame";
         bool ok = true;
         EXPECT_TRUE(walk(c.bytes, c.scan, c.focalLaw, &ok).isEmpty()) << c.name;
         EXPECT_FALSE(ok) << c.name;
@@ -185,11 +204,13 @@ TEST(AScanSlots, SignaturesAreThoseTheContainersCall)
     EXPECT_TRUE(QMetaType::isRegistered(qMetaTypeId<QVector<short>*>()));
 }
 
-TEST(AScanRegistration, TheProgramsFunctionRegistersTheClass)
+TEST(AScanRegistration, TheProgramsFunctionRegistersEveryMeasurementClass)
 {
-    YViewCreators::remove(QStringLiteral("YAScan"));
+    for (const QString& name : measureViewKindNames())
+        YViewCreators::remove(name);
     registerMeasureViewKinds();
-    EXPECT_TRUE(YViewCreators::contains(QStringLiteral("YAScan")));
     registerMeasureViewKinds();
-    EXPECT_TRUE(YViewCreators::contains(QStringLiteral("YAScan")));
+    EXPECT_EQ(measureViewKindNames().size(), 7);
+    for (const QString& name : measureViewKindNames())
+        EXPECT_TRUE(YViewCreators::contains(name)) << name.toStdString();
 }

@@ -97,27 +97,8 @@ protected:
     config::File* dataFile(const QString& name, int frames, quint32 beams = 16, quint32 samples = 256,
         const SampleFill& fill = rampWithCodes)
     {
-        config::File* live = openFile(QStringLiteral("live_") + name, int(beams), samples);
-        const QString path = mDir.filePath(name + QStringLiteral(".utdata"));
-        const QByteArray bytes = frameOf(beams, samples, fill);
-        {
-            Transaction guard;
-            Storage& recording = live->beginTempRecording();
-            for (int i = 0; i < frames; ++i)
-                recording.setFrame(quint64(i), bytes);
-            live->concludeTmpRecording();
-            recording.close(true);
-        }
-        {
-            Transaction guard;
-            sessionOf(live)->stopAcquisition(true);
-            live->saveAs(path, false);
-            files()->removeChild(live);
-        }
-        Transaction guard;
-        auto* file = static_cast<config::File*>(files()->addNamedChild(name));
-        file->load(path);
-        return file;
+        return rasterFile(name, frames, beams, samples,
+            [&fill](int, quint32 beam, quint32 sample) { return fill ? fill(beam, sample) : qint16(0); });
     }
 
     // A recorded file whose samples depend on the frame too.
