@@ -25,44 +25,12 @@ YAmplitudeCurveView::YAmplitudeCurveView(
 {
     allocateExtendedProperties();
     DataSizeChanged = &YView::DataSizeChangedCurve;
+    setCurveGeometry({&CalculateRatioCalibCurve, &FindVLimitsForCalibCurve, &BuildPixelMapForCalibCurve});
 }
 
 YAmplitudeCurveView::~YAmplitudeCurveView()
 {
     disconnectDataFeed();
-}
-
-void YAmplitudeCurveView::computeLimits()
-{
-    if (isHorizontalOrientation() || isVerticalOrientation())
-        CalculateRatioCalibCurve(mScan, mData);
-}
-
-void YAmplitudeCurveView::horizontalRange(float& first, float& second)
-{
-    guardedRange(first, second, [&] {
-        if (isHorizontalOrientation())
-            FindHLimitsForCalibCurve(mScan, mData, first, second);
-        else if (isVerticalOrientation())
-            FindVLimitsForCalibCurve(mScan, mData, first, second);
-    });
-}
-
-void YAmplitudeCurveView::verticalRange(float& first, float& second)
-{
-    guardedRange(first, second, [&] {
-        if (isHorizontalOrientation())
-            FindVLimitsForCalibCurve(mScan, mData, first, second);
-        else if (isVerticalOrientation())
-            FindHLimitsForCalibCurve(mScan, mData, first, second);
-    });
-}
-
-void YAmplitudeCurveView::clearBuffers()
-{
-    DatafeedMutexLocker lock(this);
-    YCalibrationCurveView::clearBuffers();
-    BuildPixelMapForCalibCurve(mScan, mData);
 }
 
 bool YAmplitudeCurveView::isMirroredHorizontally() const

@@ -18,13 +18,6 @@ public:
     YAmplitudeCurveView(int type, const QString& fileId, const QString& scanRefId, const QString& masterCursorName);
     ~YAmplitudeCurveView() override;
 
-    void computeLimits() override;
-    void horizontalRange(float& first, float& second) override;
-    void verticalRange(float& first, float& second) override;
-    // The curve views place no cursor.
-    void cursorPosToPixel(zel::session::CursorPos*, int&, int&) override {}
-    void dataPointToPixel(ViewDataPoint&) override {}
-    void clearBuffers() override;
     // Amplitudes grow upwards in orientations 0, 1 and 3.
     bool isMirroredHorizontally() const override;
     bool isMirroredVertically() const override;

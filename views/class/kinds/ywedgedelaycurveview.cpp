@@ -32,44 +32,12 @@ YWedgeDelayCurveView::YWedgeDelayCurveView(
 {
     allocateExtendedProperties();
     DataSizeChanged = &YView::DataSizeChangedCurve;
+    setCurveGeometry({&CalculateRatioWedgeDelayCurve, &FindVLimitsForWedgeDelayCurve, &BuildPixelMapForWedgeDelayCurve});
 }
 
 YWedgeDelayCurveView::~YWedgeDelayCurveView()
 {
     disconnectDataFeed();
-}
-
-void YWedgeDelayCurveView::computeLimits()
-{
-    if (isHorizontalOrientation() || isVerticalOrientation())
-        CalculateRatioWedgeDelayCurve(mScan, mData);
-}
-
-void YWedgeDelayCurveView::horizontalRange(float& first, float& second)
-{
-    guardedRange(first, second, [&] {
-        if (isHorizontalOrientation())
-            FindHLimitsForCalibCurve(mScan, mData, first, second);
-        else if (isVerticalOrientation())
-            FindVLimitsForWedgeDelayCurve(mScan, mData, first, second);
-    });
-}
-
-void YWedgeDelayCurveView::verticalRange(float& first, float& second)
-{
-    guardedRange(first, second, [&] {
-        if (isHorizontalOrientation())
-            FindVLimitsForWedgeDelayCurve(mScan, mData, first, second);
-        else if (isVerticalOrientation())
-            FindHLimitsForCalibCurve(mScan, mData, first, second);
-    });
-}
-
-void YWedgeDelayCurveView::clearBuffers()
-{
-    DatafeedMutexLocker lock(this);
-    YCalibrationCurveView::clearBuffers();
-    BuildPixelMapForWedgeDelayCurve(mScan, mData);
 }
 
 namespace {

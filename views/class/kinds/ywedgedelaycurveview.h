@@ -17,13 +17,6 @@ public:
     YWedgeDelayCurveView(const QString& fileId, const QString& scanRefId, const QString& masterCursorName);
     ~YWedgeDelayCurveView() override;
 
-    void computeLimits() override;
-    void horizontalRange(float& first, float& second) override;
-    void verticalRange(float& first, float& second) override;
-    // The curve views place no cursor.
-    void cursorPosToPixel(zel::session::CursorPos*, int&, int&) override {}
-    void dataPointToPixel(ViewDataPoint&) override {}
-    void clearBuffers() override;
     int horizontalUnit() const override;
     int verticalUnit() const override;
     // The value axis is Metal Path for a "Radius" reference and Z for the
