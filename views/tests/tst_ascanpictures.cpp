@@ -174,19 +174,6 @@ TEST_F(AScanPictures, SkipLinesAndTheGreyReference)
     EXPECT_GE(lines, 2);
 }
 
-// The rows of a CSV file from its data-type line on: the header before it
-// names the machine's paths and dates.
-QStringList bodyOf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    while (!lines.isEmpty() && !lines.first().startsWith(QLatin1String("#Data Type")))
-        lines.removeFirst();
-    return lines;
-}
-
 TEST_F(AScanPictures, TheExportsWriteTheCursorsBeamAndHandTheSamplesBack)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral("3.9.6"));
@@ -203,10 +190,7 @@ TEST_F(AScanPictures, TheExportsWriteTheCursorsBeamAndHandTheSamplesBack)
         const QString path = mDir.filePath(QLatin1String(c.golden));
         QVector<short> written;
         EXPECT_TRUE(c.reference ? view->saveRefAScanToCSV(path, &written) : view->exportToCSV(path));
-        const QStringList body = bodyOf(path);
-        if (!qEnvironmentVariableIsEmpty("ECHOPLAN_WRITE_GOLDEN"))
-            QFile::copy(path, QStringLiteral(ECHOPLAN_TEST_DATA "/") + QLatin1String(c.golden));
-        EXPECT_EQ(body, bodyOf(QStringLiteral(ECHOPLAN_TEST_DATA "/") + QLatin1String(c.golden)));
+        expectGoldenCsv(path, c.golden);
         if (c.reference) {
             // The written samples come back: the frame's beam 0.
             ASSERT_EQ(written.size(), int(kSamples));

@@ -312,6 +312,7 @@ TEST_F(ThicknessBScans, TheExportWritesWhereItIsToldWithCodesAsEmptyCells)
     const QString level = QString::number(int(50.0 / kSamples * 16376) * 200.0 / 32752, 'g', 6);
     EXPECT_TRUE(row.startsWith(QStringLiteral("0,") + level + QLatin1Char(','))) << row.toStdString();
     EXPECT_EQ(row.count(level), 50) << row.toStdString();
+    expectGoldenCsv(path, "thickness-bscan.csv");
     // A write that cannot happen reports it.
     EXPECT_FALSE(view->exportToCSV(mDir.filePath(QStringLiteral("missing/folder/thickness.csv"))));
 

@@ -26,7 +26,9 @@
 #include "ylib/yxmlcolorpalette.h"
 
 #include <QtEndian>
+#include <QFile>
 #include <QImage>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -61,6 +63,35 @@ inline QByteArray frameOf(quint32 beams, quint32 samples, const SampleFill& fill
 
 // The picture of the screen tests: a ramp over the samples, and the three
 // codes (no data, no interface, filtered) on the last three beams.
+// The rows of a CSV file from its data-type line on: the header before it
+// names the machine's paths, dates and versions.
+inline QStringList csvBodyOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    while (!lines.isEmpty() && !lines.first().startsWith(QLatin1String("#Data Type")))
+        lines.removeFirst();
+    return lines;
+}
+
+#ifdef ECHOPLAN_TEST_DATA
+// The body of `path` against the golden file `golden` in the test data;
+// ECHOPLAN_WRITE_GOLDEN set copies the file there first.
+inline void expectGoldenCsv(const QString& path, const char* golden)
+{
+    const QString goldenPath = QStringLiteral(ECHOPLAN_TEST_DATA "/") + QLatin1String(golden);
+    if (!qEnvironmentVariableIsEmpty("ECHOPLAN_WRITE_GOLDEN")) {
+        QFile::remove(goldenPath);
+        QFile::copy(path, goldenPath);
+    }
+    const QStringList body = csvBodyOf(path);
+    EXPECT_FALSE(body.isEmpty()) << path.toStdString();
+    EXPECT_EQ(body, csvBodyOf(goldenPath)) << golden;
+}
+#endif
+
 inline qint16 rampWithCodes(quint32 beam, quint32 sample)
 {
     if (beam >= 13)
