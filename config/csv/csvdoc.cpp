@@ -192,6 +192,16 @@ bool CSVDoc::read(QIODevice* device)
     return ok;
 }
 
+QString CSVDoc::safeFileNamePart(const QString& name)
+{
+    QString safe = name;
+    for (QChar& c : safe) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
+    return safe;
+}
+
 bool CSVDoc::save(const QString& suffix)
 {
     QString proposed;
@@ -202,7 +212,9 @@ bool CSVDoc::save(const QString& suffix)
             QString namePart = suffix;
             if (!mScanName.isEmpty())
                 namePart = findScan(file, mScanName)->uiNameLong() + QLatin1Char('_') + suffix;
-            proposed = QFileInfo(file->filePath()).completeBaseName() + QLatin1Char('_') + namePart
+            // The names come from the stored file: no folder or control
+            // character of theirs may reach the proposed path.
+            proposed = safeFileNamePart(QFileInfo(file->filePath()).completeBaseName() + QLatin1Char('_') + namePart)
                 + QStringLiteral(".csv");
         } catch (const param::ChildNotFoundException& e) {
             logger::error(QStringLiteral("CSVDoc::save failed... ") + e.message());

@@ -83,6 +83,8 @@ public:
     // folder used last) and writes there; false when cancelled or when the
     // file or the scan is not found.
     bool save(const QString& suffix);
+    // `name` with path separators and control characters replaced by "_".
+    static QString safeFileNamePart(const QString& name);
     // Asks for a CSV file and reads it.
     bool open();
 

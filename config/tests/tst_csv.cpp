@@ -397,6 +397,18 @@ TEST_F(Csv, DeviceErrorsMakeTheWriteFail)
 
 // --- the dialogs ---
 
+TEST(CsvNames, TheProposedNameKeepsNoFolderOrControlCharacter)
+{
+    const struct
+    {
+        const char* name;
+        const char* safe;
+    } cases[] = {{"plate_Scan 1_C-scan", "plate_Scan 1_C-scan"}, {"../../etc/x", ".._.._etc_x"},
+        {"a\\b", "a_b"}, {"tab\tnew\nline\x7f", "tab_new_line_"}, {"Schwei\xc3\x9fnaht 45\xc2\xb0", "Schwei\xc3\x9fnaht 45\xc2\xb0"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(config::CSVDoc::safeFileNamePart(QString::fromUtf8(c.name)), QString::fromUtf8(c.safe)) << c.name;
+}
+
 TEST_F(Csv, SaveDialogProposesTheNameRemembersTheFolderAndHonoursCancel)
 {
     addScan(QStringLiteral("scan"));

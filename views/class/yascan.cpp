@@ -1,20 +1,50 @@
 #include "views/class/yascan.h"
 
+#include "views/class/kinds/projectionsupport.h"
+
 #include "views/draw/ascanviewproperties.h"
 #include "views/process/cursorposprocess.h"
 #include "views/process/limitsprocess.h"
 #include "views/process/pixelmaps.h"
 
+#include "views/draw/ascanstages.h"
+#include "views/draw/colorstages.h"
+#include "views/draw/gridstages.h"
+#include "views/draw/ydraw2d.h"
+
+#include "config/file.h"
+#include "config/scans/scan.h"
 #include "datasource/cumulators/singlecumulator.h"
+#include "datasource/slice/slice.h"
+#include "dorvutils/storage.h"
+#include "paramsys/transaction.h"
+#include "session/csv/datacsvdoc.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
+#include "session/frames/frame.h"
+#include "session/session.h"
+#include "session/views/view2ddata.h"
+#include "session/views/viewoptions2ddata.h"
+#include "vorl/framedata.h"
 #include "datasource/extractors/beamextractor.h"
 #include "datasource/transformers/softgaintransformer.h"
 #include "ylib/logger.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <cstring>
+
+using zel::param::Transaction;
+using zel::session::DatafeedMutexLocker;
 
 YAScan::YAScan(const QString& fileName, const QString& scanName, const QString& masterCursorName)
     : YView(zel::enums::View2dType::AScan, fileName, scanName, true, true,
         zel::cursor::Axis(zel::enums::Axis::MetalPath), zel::cursor::Axis(zel::enums::Axis::Amplitude),
         masterCursorName, steps())
 {
+    qRegisterMetaType<QVector<short>>();
+    qRegisterMetaType<QVector<short>*>();
     allocateExtendedProperties();
     DataSizeChanged = &YView::DataSizeChangedSampleByBeam;
 }
@@ -38,6 +68,12 @@ void YAScan::allocateExtendedProperties()
     mData.mProperties = new AScanViewProperties;
 }
 
+QList<ViewPositionAxis> YAScan::positionAxes() const
+{
+    return projectionsupport::entries(
+        *this, {zel::enums::Axis::FocalLaw, zel::enums::Axis::ScanEncoder, zel::enums::Axis::IndexEncoder});
+}
+
 void YAScan::computeLimits()
 {
     CalculateRatioAScan(mScan, mData);
@@ -45,6 +81,10 @@ void YAScan::computeLimits()
 
 void YAScan::clearBuffers()
 {
+    DatafeedMutexLocker lock(this);
+    // Every 16-bit value has its row; every sample of a slice its column.
+    mData.mAxisPixelMap.fill(0, 65536);
+    mData.mPixelSampleMap.fill(0, qMax(0, mScan.mSamplesPerBeam));
     BuildPixelMapForAScan(mScan, mData);
 }
 
@@ -90,4 +130,412 @@ void YAScan::dataPointToPixel(ViewDataPoint& point, bool absolute)
     if (absolute && p)
         point.sample += p->interfaceSample;
     mirrorPoint(point.x, point.y);
+}
+
+// What the A-scan adds to the view core: stages, skip lines, interface
+// search, reference A-scan and exports.
+
+namespace {
+
+QVariant leafOf(zel::param::Param* parent, const char* name)
+{
+    return (*parent)[QLatin1String(name)]->variantValue();
+}
+
+zel::session::CursorPos* firstPoint(zel::session::Cursor* cursor)
+{
+    if (!cursor || cursor->points()->count() == 0)
+        return nullptr;
+    return static_cast<zel::session::CursorPos*>((*cursor->points())[0]);
+}
+
+} // namespace
+
+void YAScan::stageBuilder1(QList<RenderStage>& stages)
+{
+    stages.append(&clearDrawBuffer);
+    stages.append(&drawViewGrid);
+    stages.append(&setCurvePenForBackground);
+}
+
+void YAScan::stageBuilder6(QList<RenderStage>& stages)
+{
+    if (mScan.mDataResolution == 1)
+        stages.append(&drawAScan);
+}
+
+void YAScan::stageBuilder7(QList<RenderStage>& stages)
+{
+    if (mScan.mDataResolution == 1)
+        mData.mCurveStage = &drawAScan;
+    stages.append(&drawEnvelopeCurves);
+}
+
+void YAScan::stageBuilder8(QList<RenderStage>& stages)
+{
+    if (mScan.mDataResolution == 1)
+        mData.mReferenceStage = &drawAScan;
+    stages.append(&drawReferenceAScan);
+}
+
+void YAScan::envelopeStages()
+{
+    DatafeedMutexLocker lock(this);
+    const int n = qMax(0, mScan.mSamplesPerBeam);
+    mData.mEnvelopeMax.fill(0, n);
+    if (mScan.mRectification == 0)
+        mData.mEnvelopeMin.fill(255, n);
+}
+
+void YAScan::referenceStages()
+{
+    DatafeedMutexLocker lock(this);
+    mData.mReference.fill(0, qMax(0, mScan.mSamplesPerBeam));
+}
+
+QVector<int> YAScan::skipLinePixels(double first, double last, int extent, bool mirrored, double legLength, int skips)
+{
+    QVector<int> pixels;
+    const double span = std::fabs(last - first);
+    if (extent <= 0 || span <= 0.0 || !std::isfinite(legLength) || legLength < 0.0)
+        return pixels;
+    const double scale = extent / span;
+    for (int k = 0; k <= skips; ++k) {
+        double p = (k * legLength - first) * scale;
+        if (!(p < extent))
+            break;
+        if (p < 0.0)
+            continue;
+        if (mirrored)
+            p = extent - p;
+        pixels.append(int(p));
+        if (legLength == 0.0)
+            break;
+    }
+    return pixels;
+}
+
+void YAScan::drawPartOverlay(QPainter* painter)
+{
+    try {
+        if (!painter || !mData.mDrawer || !mData.mDrawer->image)
+            return;
+        const int orientation = mData.mOrientation;
+        if (quint32(orientation) > 3)
+            return;
+        double thickness = 0.0, angle = 0.0;
+        int skips = 0;
+        {
+            Transaction guard(true);
+            thickness = mScan.mPartThickness;
+            skips = leafOf(viewEntry()->options(), "nbSkips").toInt();
+            if (zel::session::CursorPos* pos = firstPoint(masterCursor()))
+                angle = pos->angle()->value().value();
+        }
+        const double leg = thickness / std::cos(float(angle * 0.017453292519943295));
+        const QImage& image = *mData.mDrawer->image;
+        float first = 0.0f, last = 0.0f;
+        const bool horizontal = orientation <= 1;
+        if (horizontal)
+            horizontalRange(first, last);
+        else
+            verticalRange(first, last);
+        const int extent = horizontal ? image.width() : image.height();
+        const bool mirrored = orientation == 1 || orientation == 3;
+        QVector<QLine> lines;
+        for (int q : skipLinePixels(first, last, extent, mirrored, leg, skips))
+            lines.append(horizontal ? QLine(q, 0, q, image.height()) : QLine(0, q, image.width(), q));
+        if (lines.isEmpty())
+            return;
+        painter->save();
+        painter->setPen(QPen(QBrush(QColor(0, 128, 255)), 0, Qt::DashLine));
+        painter->drawLines(lines);
+        painter->restore();
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("%1: no skip lines: %2").arg(mViewName, e.message()));
+    } catch (const std::exception& e) {
+        zel::logger::error(QStringLiteral("%1: no skip lines: %2").arg(mViewName, QString::fromLocal8Bit(e.what())));
+    }
+}
+
+int YAScan::interfaceSample(const qint16* samples, int count, int start, int end, qint16 threshold)
+{
+    if (!samples || start < 0 || end < start || end >= count)
+        return end;
+    for (int i = start; i <= end; ++i) {
+        if (threshold >= 0 ? samples[i] >= threshold : samples[i] <= threshold)
+            return i;
+    }
+    return end;
+}
+
+int YAScan::lastUnsaturatedSample(const qint16* samples, int count)
+{
+    for (int i = (samples ? count : 0) - 1; i >= 0; --i) {
+        if (std::abs(int(samples[i])) <= 0x7FF0)
+            return i;
+    }
+    return -1;
+}
+
+void YAScan::readInterfaceSettings()
+{
+    InterfaceSettings read;
+    try {
+        Transaction guard(true);
+        zel::config::Scan* s = scan();
+        read.active = leafOf(s, "iftActive").toBool();
+        try {
+            read.culling = leafOf(viewEntry()->options(), "iftCulling").toBool();
+        } catch (const zel::Exception&) {
+        }
+        const int subSampling = leafOf(s, "subSampling").toInt();
+        if (read.active && subSampling > 0) {
+            const double rate = leafOf(s, "acquisitionFreq").toDouble() / subSampling;
+            read.start = int(leafOf(s, "iftGateStart").toDouble() / 1e6 * rate + 0.5);
+            read.end = read.start + int(leafOf(s, "iftGateRange").toDouble() / 1e6 * rate + 0.5);
+            read.threshold = qint16(qRound(leafOf(s, "iftGateThreshold").toDouble() * 32752 * 0.005));
+        }
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("%1: no interface gate: %2").arg(mViewName, e.message()));
+    }
+    DatafeedMutexLocker lock(this);
+    mInterface = read;
+}
+
+void YAScan::beforeRenderSlices(const zel::datasource::SliceList& list)
+{
+    auto* p = mData.properties<AScanViewProperties>();
+    if (!p)
+        return;
+    const int n = mScan.mSamplesPerBeam;
+    const int remembered = mData.mLastSample;
+    int last = remembered;
+    const zel::datasource::Slice* slice = list.slices.isEmpty() ? nullptr : &list.slices.first();
+    const qint16* samples = slice ? slice->samples() : nullptr;
+    const int count = slice ? int(slice->sampleQty()) : 0;
+    if (!mInterface.active) {
+        last = n - 1;
+    } else if (!mInterface.culling) {
+        const int found = interfaceSample(samples, count, mInterface.start, mInterface.end, mInterface.threshold);
+        const bool moved = found != p->interfaceSample;
+        p->interfaceSample = found;
+        last = n - 1;
+        if (moved)
+            postInterfaceMoved();
+    } else {
+        last = lastUnsaturatedSample(samples, count);
+        p->interfaceSample = 0;
+    }
+    if (last != remembered) {
+        mData.mLastSample = last;
+        computeLimits();
+        clearBuffers();
+    }
+}
+
+void YAScan::postInterfaceMoved()
+{
+    if (mInterfacePosted.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            mInterfacePosted.store(false);
+            try {
+                notify(0);
+                mCursorManager.refreshCursors();
+            } catch (const zel::Exception& e) {
+                zel::logger::error(QStringLiteral("%1: cursors not re-placed: %2").arg(mViewName, e.message()));
+            } catch (const std::exception& e) {
+                zel::logger::error(QStringLiteral("%1: cursors not re-placed: %2")
+                                       .arg(mViewName, QString::fromLocal8Bit(e.what())));
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void YAScan::extractorSettings(Transaction& t, zel::datasource::ExtractorSettings& settings)
+{
+    YView::extractorSettings(t, settings);
+    Transaction guard(true);
+    if (zel::session::CursorPos* pos = firstPoint(masterCursor())) {
+        const CursorPosValues values = cursorPosValues(*pos);
+        if (values.inScanArea && values.focalLaw >= 0)
+            settings.beamIndex = quint32(values.focalLaw);
+    }
+}
+
+void YAScan::readerSettings(Transaction& t, zel::datasource::ReaderSettings& settings)
+{
+    YView::readerSettings(t, settings);
+    settings.frameIds.clear();
+    Transaction guard(true);
+    if (zel::session::CursorPos* pos = firstPoint(masterCursor())) {
+        const qint64 frame = qint64(pos->indexFrame()->value().value()) * qMax(1, mScan.mFramesPerIndexStep)
+            + qint64(pos->scanFrame()->value().value());
+        if (frame >= 0)
+            settings.frameIds.append(quint32(frame));
+    }
+}
+
+void YAScan::updateParamSysCritical()
+{
+    try {
+        DatafeedMutexLocker lock(this);
+        YView::updateParamSysCritical();
+        mResizePending.store(true);
+        notify(0);
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("Failed in YAScan::updateParamSysCritical : %1").arg(e.message()));
+    } catch (const std::exception& e) {
+        zel::logger::error(QStringLiteral("Failed in YAScan::updateParamSysCritical : %1").arg(QString::fromLocal8Bit(e.what())));
+    }
+}
+
+void YAScan::updateParamSysMeasure()
+{
+    bool addInterface = false;
+    try {
+        YView::updateParamSysMeasure();
+        {
+            Transaction guard(true);
+            zel::config::Scan* s = scan();
+            addInterface = leafOf(s, "iftActive").toBool()
+                && !leafOf(viewEntry()->options(), "iftCulling").toBool();
+        }
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("Failed in YAScan::updateParamSysMeasure : %1").arg(e.message()));
+    } catch (const std::exception& e) {
+        zel::logger::error(QStringLiteral("Failed in YAScan::updateParamSysMeasure : %1").arg(QString::fromLocal8Bit(e.what())));
+    }
+    readInterfaceSettings();
+    if (!addInterface) {
+        {
+            DatafeedMutexLocker lock(this);
+            if (auto* p = mData.properties<AScanViewProperties>())
+                p->interfaceSample = 0;
+        }
+        notify(0);
+        mCursorManager.refreshCursors();
+    }
+}
+
+bool YAScan::appendBeamSamples(const zel::vorl::FrameData& frame, int scanIndex, int focalLaw, QVector<short>* out)
+{
+    QVector<zel::vorl::FrameScan> blocks;
+    if (!out || frame.isNull() || !frame.scans(&blocks))
+        return false;
+    for (const zel::vorl::FrameScan& block : blocks) {
+        if (int(block.header.scanIndex) != scanIndex)
+            continue;
+        if (block.header.headerMarker == 0 || focalLaw < 0 || quint32(focalLaw) >= block.header.beamQty)
+            return false;
+        const quint32 n = block.header.samplesOut();
+        const char* at = block.beamSamples(quint32(focalLaw));
+        const char* end = frame.data() + frame.size();
+        if (at < block.start || at + 2ull * n > end)
+            return false;
+        const int first = out->size();
+        out->resize(first + int(n));
+        std::memcpy(out->data() + first, at, 2ull * n);
+        return true;
+    }
+    return false;
+}
+
+void YAScan::getRefAScanData(QVector<signed short>* data)
+{
+    if (!data)
+        return;
+    Transaction guard(true);
+    zel::session::CursorPos* pos = firstPoint(masterCursor());
+    if (!pos)
+        return;
+    const int frameId = int(pos->indexFrame()->value().value()) * qMax(1, mScan.mFramesPerIndexStep)
+        + int(pos->scanFrame()->value().value());
+    const int focalLaw = int(pos->focalLaw()->value().value());
+    const int scanIndex = leafOf(scan(), "index").toInt();
+    QByteArray stored;
+    try {
+        const zel::Storage& storage = file()->storage();
+        if (storage.isOpen() && frameId >= 0)
+            stored = storage.frame(quint64(frameId));
+    } catch (const zel::Exception& e) {
+        zel::logger::debug(QStringLiteral("%1: frame %2 not read: %3").arg(mViewName).arg(frameId).arg(e.message()));
+    }
+    bool appended = false;
+    if (!stored.isNull()) {
+        appended = appendBeamSamples(zel::vorl::FrameData(stored.constData(), quint32(stored.size())), scanIndex,
+            focalLaw, data);
+    } else if (zel::session::Session* s = session()) {
+        const zel::session::Frame live = s->currentFrame();
+        if (!live.isEmpty())
+            appended = appendBeamSamples(live.data(), scanIndex, focalLaw, data);
+    }
+    if (!appended)
+        zel::logger::warn(QStringLiteral("%1: no reference A-scan in frame %2 (scan %3, focal law %4)")
+                                 .arg(mViewName).arg(frameId).arg(scanIndex).arg(focalLaw));
+}
+
+void YAScan::loadRefAScan(QVector<signed short> samples)
+{
+    if (mData.mReferenceShown)
+        referenceStages();
+    DatafeedMutexLocker lock(this);
+    mData.mReference = samples;
+    pushSettings();
+}
+
+void YAScan::saveEnvelopeToRefAScan(QVector<signed short>& data, bool maximum)
+{
+    DatafeedMutexLocker lock(this);
+    const QVector<qint16>& source = maximum ? mData.mEnvelopeMax : mData.mEnvelopeMin;
+    if (mData.mEnvelopeMax.isEmpty() || source.isEmpty())
+        return;
+    data = source;
+}
+
+bool YAScan::exportToCSV(QString fileName)
+{
+    return writeCSV(fileName, 0, nullptr);
+}
+
+bool YAScan::saveRefAScanToCSV(QString fileName, QVector<signed short>* data)
+{
+    return writeCSV(fileName, 1, data);
+}
+
+bool YAScan::writeCSV(const QString& fileName, int mode, QVector<short>* data)
+{
+    try {
+        int scanIndex = 0, frameId = 0, focalLaw = 0;
+        QString scanName;
+        {
+            Transaction guard(true);
+            zel::config::Scan* s = scan();
+            scanIndex = leafOf(s, "index").toInt();
+            scanName = s->objectName();
+            if (zel::session::CursorPos* pos = firstPoint(masterCursor())) {
+                frameId = int(pos->indexFrame()->value().value()) * qMax(1, mScan.mFramesPerIndexStep)
+                    + int(pos->scanFrame()->value().value());
+                focalLaw = int(pos->focalLaw()->value().value());
+            }
+        }
+        zel::session::DataCSVDoc doc(mWidget, scanIndex, frameId, frameId + 1, focalLaw, focalLaw + 1, mode == 1);
+        doc.setScanName(scanName);
+        // The frame is always the source; the caller's vector gets the
+        // samples written.
+        if (data)
+            doc.setSamples(data);
+        const bool written = fileName.isEmpty() ? doc.save(QStringLiteral("A-scan")) : doc.writeFile(fileName);
+        if (!written)
+            zel::logger::error(QStringLiteral("YAScan::exportToCSV failed... %1").arg(fileName));
+        return written;
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("YAScan::exportToCSV failed... %1").arg(e.message()));
+    } catch (const std::exception& e) {
+        zel::logger::error(QStringLiteral("YAScan::exportToCSV failed... %1").arg(QString::fromLocal8Bit(e.what())));
+    }
+    return false;
 }

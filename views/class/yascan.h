@@ -2,12 +2,20 @@
 
 #include "views/class/yview.h"
 
+#include <QMetaType>
+#include <QVector>
+
+#include <atomic>
+
+namespace zel::vorl {
+class FrameData;
+}
+
 // The view of one A-scan: the samples of one beam of one frame against the
-// sound path. This is its least form: the kind, its steps, axes and
-// properties record, and its conversions with the absolute flag, which
-// leaves out the interface shift (the sample of the interface echo) for the
-// cursors placed in absolute time; the drawing and the envelopes come with
-// the A-scan's own work.
+// sound path, with the envelopes, a grey reference A-scan, the skip lines
+// and the gate cursors. Its conversions take an absolute flag, which leaves
+// out the interface shift (the sample of the interface echo) for the
+// cursors placed in absolute time.
 class Q_DECL_EXPORT YAScan : public YView
 {
     Q_OBJECT
@@ -29,11 +37,78 @@ public:
     void verticalRange(float& first, float& second) override { verticalRange(first, second, false); }
     void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) override { cursorPosToPixel(pos, x, y, false); }
     void dataPointToPixel(ViewDataPoint& point) override { dataPointToPixel(point, false); }
+    // Focal law, scan and index encoder of the master cursor.
+    QList<ViewPositionAxis> positionAxes() const override;
     void computeLimits() override;
     void clearBuffers() override;
     void allocateExtendedProperties() override;
+    QString addFreeHandCursor(int layoutId) override { return mCursorManager.addGateCursor(layoutId); }
+    void drawPartOverlay(QPainter* painter) override;
+
+    // The pixels of the skip lines 0, L, 2L ... up to `skips` legs on a
+    // sound-path range first..last spread over `extent` pixels; lines
+    // before the range are skipped but count.
+    static QVector<int> skipLinePixels(double first, double last, int extent, bool mirrored, double legLength, int skips);
+    // The first index in [start, end] whose sample reaches the threshold (at
+    // or below it for a negative one); `end` when none does or when the gate
+    // reaches past the slice.
+    static int interfaceSample(const qint16* samples, int count, int start, int end, qint16 threshold);
+    // The last sample whose magnitude is not a marker; -1 for none.
+    static int lastUnsaturatedSample(const qint16* samples, int count);
+    // Appends the focal law's samples of the scan part with exactly that
+    // scan index, walked with the frame codec; false (nothing appended)
+    // for a damaged frame, a missing or invalid part or a focal law beyond
+    // its beams.
+    static bool appendBeamSamples(const zel::vorl::FrameData& frame, int scanIndex, int focalLaw, QVector<short>* out);
+
+public slots:
+    void updateParamSysCritical() override;
+    void updateParamSysMeasure() override;
+    // True when the file was written; false for a cancelled dialog or a
+    // failed write (logged).
+    bool exportToCSV(QString fileName = QString()) override;
+    // Writes the cursor's frame (or `data` when it holds samples) and hands
+    // the written samples back in `data`.
+    bool saveRefAScanToCSV(QString fileName = QString(), QVector<signed short>* data = nullptr) override;
+    void getRefAScanData(QVector<signed short>* data) override;
+    void loadRefAScan(QVector<signed short> samples) override;
+    void saveEnvelopeToRefAScan(QVector<signed short>& data, bool maximum = true) override;
 
 protected:
-    bool isHorizontalOrientation() const { return mData.mOrientation == 0 || mData.mOrientation == 1; }
-    bool isVerticalOrientation() const { return mData.mOrientation == 2 || mData.mOrientation == 3; }
+    void stageBuilder1(QList<RenderStage>& stages) override;
+    void stageBuilder6(QList<RenderStage>& stages) override;
+    void stageBuilder7(QList<RenderStage>& stages) override;
+    void stageBuilder8(QList<RenderStage>& stages) override;
+    // The envelope and reference resets.
+    void envelopeStages() override;
+    void referenceStages() override;
+    void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
+    // Recorded data: the one frame under the master cursor's first point,
+    // "indexFrame" x frames per index step + "scanFrame".
+    void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
+    // The interface search, on the view thread under the data lock.
+    void beforeRenderSlices(const zel::datasource::SliceList& list) override;
+
+private:
+    bool writeCSV(const QString& fileName, int mode, QVector<short>* data);
+    // The interface gate in samples, read on the GUI thread under the data
+    // lock for the view thread's search.
+    void readInterfaceSettings();
+    // The cursor refresh and the change callback after a search, coalesced
+    // into one queued call to the GUI thread.
+    void postInterfaceMoved();
+
+    struct InterfaceSettings
+    {
+        bool active = false;
+        bool culling = false;
+        int start = 0;
+        int end = 0;
+        qint16 threshold = 0;
+    };
+    InterfaceSettings mInterface;
+    std::atomic<bool> mInterfacePosted { false };
 };
+
+// The reference slots pass these through queued calls.
+Q_DECLARE_METATYPE(QVector<short>*)

@@ -69,8 +69,41 @@ YCalibrationCurveView::~YCalibrationCurveView()
 
 void YCalibrationCurveView::clearBuffers()
 {
+    DatafeedMutexLocker lock(this);
     mData.mAxisPixelMap.fill(0, 32753);
     mData.mPixelSampleMap.fill(0, qMax(0, mScan.mBeamCount));
+    if (mGeometry.pixelMap)
+        mGeometry.pixelMap(mScan, mData);
+}
+
+void YCalibrationCurveView::computeLimits()
+{
+    if (mGeometry.ratio && (isHorizontalOrientation() || isVerticalOrientation()))
+        mGeometry.ratio(mScan, mData);
+}
+
+void YCalibrationCurveView::curveRange(bool beamsAlong, float& first, float& second)
+{
+    if (!mGeometry.valueLimits)
+        return;
+    guardedRange(first, second, [&] {
+        if (beamsAlong)
+            FindHLimitsForCalibCurve(mScan, mData, first, second);
+        else
+            mGeometry.valueLimits(mScan, mData, first, second);
+    });
+}
+
+void YCalibrationCurveView::horizontalRange(float& first, float& second)
+{
+    if (isHorizontalOrientation() || isVerticalOrientation())
+        curveRange(isHorizontalOrientation(), first, second);
+}
+
+void YCalibrationCurveView::verticalRange(float& first, float& second)
+{
+    if (isHorizontalOrientation() || isVerticalOrientation())
+        curveRange(isVerticalOrientation(), first, second);
 }
 
 void YCalibrationCurveView::resetData()

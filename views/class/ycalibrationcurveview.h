@@ -30,7 +30,8 @@ public:
     ~YCalibrationCurveView() override;
 
     // The amplitude-to-row map at 32753 entries and the column-to-x map at
-    // the column count, both zeroed.
+    // the column count, both zeroed; with a geometry, under the data-feed
+    // lock and followed by its pixel map.
     void clearBuffers() override;
     // Every subclass listens to its own calibration's parameters.
     void subscribeToParamSys() override = 0;
@@ -63,4 +64,32 @@ public:
         setZoneStripes(settings, referenceType, zoneStart, zoneRange, firstBeam, lastBeam, zoneLimitKind == 1);
     }
     QList<CurveBeamRecord> calibrationCurvePoints() { return beamRecords(); }
+
+protected:
+    // The routines that place one kind of curve: the pixels per unit, the
+    // limits of the values (beams run along the other axis) and the pixel
+    // map. Once a subclass's constructor sets them, this class's
+    // computeLimits, ranges and clearBuffers follow them.
+    struct CurveGeometry {
+        void (*ratio)(const ViewScanData&, ViewRenderData&);
+        void (*valueLimits)(const ViewScanData&, ViewRenderData&, float&, float&);
+        void (*pixelMap)(const ViewScanData&, ViewRenderData&);
+    };
+    void setCurveGeometry(const CurveGeometry& geometry) { mGeometry = geometry; }
+
+public:
+    // With a geometry: the ratio in the horizontal and vertical orientations.
+    void computeLimits() override;
+    // With a geometry: beams along the horizontal axis in the horizontal
+    // orientations, values along it in the vertical ones.
+    void horizontalRange(float& first, float& second) override;
+    void verticalRange(float& first, float& second) override;
+    // The curve views place no cursor.
+    void cursorPosToPixel(zel::session::CursorPos*, int&, int&) override {}
+    void dataPointToPixel(ViewDataPoint&) override {}
+
+private:
+    void curveRange(bool beamsAlong, float& first, float& second);
+
+    CurveGeometry mGeometry{nullptr, nullptr, nullptr};
 };

@@ -785,6 +785,9 @@ void YView::updateParamSysRuntime()
                 const int frames = intOf(options, "frameRange");
                 due = frames != mScan.mFrameCount;
                 mScan.mFrameCount = frames;
+                // One scan position per frame shown: the ratios and pixel
+                // maps count the lines of the picture from it.
+                mScan.mScanAxis.count = qMax(1, frames);
                 return;
             }
             Param* scanAxis = (*encoders)[QStringLiteral("scanAxis")];

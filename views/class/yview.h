@@ -345,8 +345,9 @@ public slots:
     virtual void updatePalette();
     virtual void askForWidgetUpdate();
     void masterCursorChanged();
-    virtual void exportToCSV(QString = QString()) {}
-    virtual void saveRefAScanToCSV(QString = QString(), QVector<signed short>* = nullptr) {}
+    // The exports answer whether the file was written.
+    virtual bool exportToCSV(QString = QString()) { return false; }
+    virtual bool saveRefAScanToCSV(QString = QString(), QVector<signed short>* = nullptr) { return false; }
     virtual void saveEnvelopeToRefAScan(QVector<signed short>&, bool = true) {}
     virtual void getRefAScanData(QVector<signed short>* = nullptr) {}
     virtual void loadRefAScan(QVector<signed short>) {}

@@ -54,50 +54,11 @@ protected:
         registerProjectionViewKinds();
     }
 
-    // A recorded file whose samples depend on the frame too.
-    config::File* rasterFile(const QString& name, int frames, quint32 beams, quint32 samples,
-        const std::function<qint16(int, quint32, quint32)>& fill)
-    {
-        config::File* live = openFile(QStringLiteral("live_") + name, int(beams), samples);
-        const QString path = mDir.filePath(name + QStringLiteral(".utdata"));
-        {
-            Transaction guard;
-            Storage& recording = live->beginTempRecording();
-            for (int i = 0; i < frames; ++i)
-                recording.setFrame(quint64(i),
-                    frameOf(beams, samples, [&](quint32 beam, quint32 sample) { return fill(i, beam, sample); }));
-            live->concludeTmpRecording();
-            recording.close(true);
-        }
-        {
-            Transaction guard;
-            sessionOf(live)->stopAcquisition(true);
-            live->saveAs(path, false);
-            files()->removeChild(live);
-        }
-        Transaction guard;
-        auto* file = static_cast<config::File*>(files()->addNamedChild(name));
-        file->load(path);
-        return file;
-    }
-
     // A gate over [first, last] at `percent`, chosen as the view's master.
     static session::Gate* masterGate(YView* view, int first, int last, double percent)
     {
+        session::Gate* gate = addGate(view, QStringLiteral("gate_") + view->viewName(), first, last, percent);
         Transaction guard;
-        session::CursorList* list = view->session()->cursors();
-        list->beginChildrenChange();
-        auto* gate = new session::Gate(list, QStringLiteral("gate_") + view->viewName(), -1,
-            enums::CursorType::Gate, view->cursorManager().axisPair(), view->viewName());
-        list->endChildrenChange();
-        for (int i = 0; i < 2; ++i)
-            gate->points()->addChild();
-        const int samples[] = {first, last};
-        for (int i = 0; i < 2; ++i) {
-            auto* point = static_cast<session::CursorPos*>(gate->points()->children().at(i));
-            (*point)[QStringLiteral("sample")]->setVariantValue(samples[i]);
-            (*point)[QStringLiteral("amplitude")]->setVariantValue(percent);
-        }
         view->viewEntry()->masterCursor()->setVariantValue(gate->objectName());
         return gate;
     }
@@ -410,7 +371,7 @@ TEST_F(ViewKinds, DISABLED_TheCScanShowsTheGatedPeakOfEveryScanPositionAndBeam)
     for (bool depth : {false, true}) {
         view->mData.mDepthMode = depth;
         const QString path = mDir.filePath(QStringLiteral("cscan%1.csv").arg(int(depth)));
-        EXPECT_TRUE(view->exportToCSVFile(path)) << depth;
+        EXPECT_TRUE(view->exportToCSV(path)) << depth;
         QFile written(path);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << depth;
         EXPECT_GT(written.size(), 0) << depth;

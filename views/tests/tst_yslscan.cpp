@@ -552,10 +552,10 @@ TEST_F(SLScanView, ExportsTheCurrentFrameAsCSVAndReportsAFailure)
     // The document finds its file through its widget, as in a main window.
     widgetOf(view)->setProperty("fileId", file->objectName());
     const QString path = mDir.filePath(QStringLiteral("sscan.csv"));
-    EXPECT_TRUE(view->exportToCSVFile(path));
+    EXPECT_TRUE(view->exportToCSV(path));
     EXPECT_TRUE(QFileInfo::exists(path));
     const std::string errors = capturedErrors([&] {
-        EXPECT_FALSE(view->exportToCSVFile(mDir.filePath(QStringLiteral("missing/folder/sscan.csv"))));
+        EXPECT_FALSE(view->exportToCSV(mDir.filePath(QStringLiteral("missing/folder/sscan.csv"))));
     });
     EXPECT_NE(errors.find("YSLScan::exportToCSV failed... "), std::string::npos);
 }

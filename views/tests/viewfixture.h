@@ -11,7 +11,11 @@
 #include "views/tests/testncview.h"
 
 #include "config/scans/scan.h"
+#include "session/cursors/cursorlist.h"
+#include "session/cursors/cursorpos.h"
+#include "session/cursors/gate.h"
 #include "session/datafeedmutexlocker.h"
+#include "session/session.h"
 #include "session/views/registerviewclasses.h"
 #include "session/views/view2ddata.h"
 #include "session/views/options/options2d.h"
@@ -22,7 +26,9 @@
 #include "ylib/yxmlcolorpalette.h"
 
 #include <QtEndian>
+#include <QFile>
 #include <QImage>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -57,6 +63,35 @@ inline QByteArray frameOf(quint32 beams, quint32 samples, const SampleFill& fill
 
 // The picture of the screen tests: a ramp over the samples, and the three
 // codes (no data, no interface, filtered) on the last three beams.
+// The rows of a CSV file from its data-type line on: the header before it
+// names the machine's paths, dates and versions.
+inline QStringList csvBodyOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    while (!lines.isEmpty() && !lines.first().startsWith(QLatin1String("#Data Type")))
+        lines.removeFirst();
+    return lines;
+}
+
+#ifdef ECHOPLAN_TEST_DATA
+// The body of `path` against the golden file `golden` in the test data;
+// ECHOPLAN_WRITE_GOLDEN set copies the file there first.
+inline void expectGoldenCsv(const QString& path, const char* golden)
+{
+    const QString goldenPath = QStringLiteral(ECHOPLAN_TEST_DATA "/") + QLatin1String(golden);
+    if (!qEnvironmentVariableIsEmpty("ECHOPLAN_WRITE_GOLDEN")) {
+        QFile::remove(goldenPath);
+        QFile::copy(path, goldenPath);
+    }
+    const QStringList body = csvBodyOf(path);
+    EXPECT_FALSE(body.isEmpty()) << path.toStdString();
+    EXPECT_EQ(body, csvBodyOf(goldenPath)) << golden;
+}
+#endif
+
 inline qint16 rampWithCodes(quint32 beam, quint32 sample)
 {
     if (beam >= 13)
@@ -93,14 +128,22 @@ protected:
     config::File* dataFile(const QString& name, int frames, quint32 beams = 16, quint32 samples = 256,
         const SampleFill& fill = rampWithCodes)
     {
+        return rasterFile(name, frames, beams, samples,
+            [&fill](int, quint32 beam, quint32 sample) { return fill ? fill(beam, sample) : qint16(0); });
+    }
+
+    // A recorded file whose samples depend on the frame too.
+    config::File* rasterFile(const QString& name, int frames, quint32 beams, quint32 samples,
+        const std::function<qint16(int, quint32, quint32)>& fill)
+    {
         config::File* live = openFile(QStringLiteral("live_") + name, int(beams), samples);
         const QString path = mDir.filePath(name + QStringLiteral(".utdata"));
-        const QByteArray bytes = frameOf(beams, samples, fill);
         {
             Transaction guard;
             Storage& recording = live->beginTempRecording();
             for (int i = 0; i < frames; ++i)
-                recording.setFrame(quint64(i), bytes);
+                recording.setFrame(quint64(i),
+                    frameOf(beams, samples, [&](quint32 beam, quint32 sample) { return fill(i, beam, sample); }));
             live->concludeTmpRecording();
             recording.close(true);
         }
@@ -114,6 +157,26 @@ protected:
         auto* file = static_cast<config::File*>(files()->addNamedChild(name));
         file->load(path);
         return file;
+    }
+
+    // A gate of the view's scan over samples [first, last] at `percent`.
+    static session::Gate* addGate(YView* view, const QString& name, int first, int last, double percent)
+    {
+        Transaction guard;
+        session::CursorList* list = view->session()->cursors();
+        list->beginChildrenChange();
+        auto* gate = new session::Gate(
+            list, name, -1, enums::CursorType::Gate, view->cursorManager().axisPair(), view->viewName());
+        list->endChildrenChange();
+        for (int i = 0; i < 2; ++i)
+            gate->points()->addChild();
+        const int samples[] = {first, last};
+        for (int i = 0; i < 2; ++i) {
+            auto* point = static_cast<session::CursorPos*>(gate->points()->children().at(i));
+            (*point)[QStringLiteral("sample")]->setVariantValue(samples[i]);
+            (*point)[QStringLiteral("amplitude")]->setVariantValue(percent);
+        }
+        return gate;
     }
 
     static QString scanOf(config::File* file)

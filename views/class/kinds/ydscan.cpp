@@ -126,15 +126,10 @@ void YDScan::cumulatorSettings(zel::param::Transaction&, zel::datasource::Cumula
     settings.sliceQty = mScan.mFrameCount;
 }
 
-bool YDScan::exportToCSVFile(const QString& fileName)
+bool YDScan::exportToCSV(QString fileName)
 {
     return projectionsupport::exportSlices(*this, fileName, [this](const zel::datasource::SliceList& slices)
         -> std::unique_ptr<zel::config::CSVDoc> {
         return std::make_unique<zel::config::ViewDataCSVDoc>(widget(), slices, 1);
     });
-}
-
-void YDScan::exportToCSV(QString fileName)
-{
-    exportToCSVFile(fileName);
 }

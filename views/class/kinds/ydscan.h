@@ -28,12 +28,9 @@ public:
     void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
     void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
     void cumulatorSettings(zel::param::Transaction& t, zel::datasource::CumulatorSettings& settings) override;
-    // Writes the view's data as CSV (see exportToCSV); true when a file was
-    // written.
-    bool exportToCSVFile(const QString& fileName);
 
 public slots:
-    // To `fileName`, or through the save dialog when it is empty; errors are
-    // logged.
-    void exportToCSV(QString fileName = QString()) override;
+    // Writes the view's data as CSV to `fileName`, or through the save dialog
+    // when it is empty; true when a file was written, errors are logged.
+    bool exportToCSV(QString fileName = QString()) override;
 };

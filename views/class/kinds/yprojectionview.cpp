@@ -122,13 +122,8 @@ void YProjectionView::updateParamSysCritical()
         });
 }
 
-bool YProjectionView::exportToCSVFile(const QString& fileName)
+bool YProjectionView::exportToCSV(QString fileName)
 {
     return projectionsupport::exportSlices(
         *this, fileName, [this](const zel::datasource::SliceList& slices) { return makeCSVDoc(slices); });
-}
-
-void YProjectionView::exportToCSV(QString fileName)
-{
-    exportToCSVFile(fileName);
 }

@@ -38,15 +38,11 @@ public:
     void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
     void cumulatorSettings(zel::param::Transaction& t, zel::datasource::CumulatorSettings& settings) override;
 
-    // Writes the view's data as CSV (see exportToCSV); true when a file was
-    // written.
-    bool exportToCSVFile(const QString& fileName);
-
 public slots:
     void subscribeToParamSys() override;
-    // To `fileName`, or through the save dialog when it is empty; errors are
-    // logged.
-    void exportToCSV(QString fileName = QString()) override;
+    // Writes the view's data as CSV to `fileName`, or through the save dialog
+    // when it is empty; true when a file was written, errors are logged.
+    bool exportToCSV(QString fileName = QString()) override;
     void updateParamSysCritical() override;
 
 protected:

@@ -646,12 +646,7 @@ void YSLScan::restoreState()
     mVerticalBar->setPosition(v);
 }
 
-void YSLScan::exportToCSV(QString fileName)
-{
-    exportToCSVFile(fileName);
-}
-
-bool YSLScan::exportToCSVFile(const QString& fileName)
+bool YSLScan::exportToCSV(QString fileName)
 {
     try {
         int index = 0, beams = 0, frame = 0;

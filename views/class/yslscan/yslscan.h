@@ -93,13 +93,11 @@ public:
     // Colours the maximum envelope in place of the samples.
     static void envelopeColorStage(RENDER_STAGE_ARGS);
 
-    // True when the file was written.
-    bool exportToCSVFile(const QString& fileName);
-
 public slots:
     void askForWidgetUpdate() override;
     void widgetResized();
-    void exportToCSV(QString fileName = QString()) override;
+    // True when the file was written.
+    bool exportToCSV(QString fileName = QString()) override;
     void updateParamSysCritical() override;
     void updateParamSysMeasure() override;
     void refreshBoundingRect(bool viewSizeHasChanged);

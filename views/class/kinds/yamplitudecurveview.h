@@ -1,0 +1,50 @@
+#pragma once
+
+#include "views/class/ycalibrationcurveview.h"
+
+namespace zel::config {
+class ScanPA;
+}
+
+// What the TCG and sensitivity calibration views share: beams along one
+// axis and the peak amplitude of each beam in its zone along the other,
+// with the target and tolerance lines, the amplitude curve of the current
+// frame and the envelope of the beams' maxima. A subclass names its
+// calibration's leaves and zone.
+class Q_DECL_EXPORT YAmplitudeCurveView : public YCalibrationCurveView
+{
+public:
+    // `type` 43 sensitivity or 44 TCG.
+    YAmplitudeCurveView(int type, const QString& fileId, const QString& scanRefId, const QString& masterCursorName);
+    ~YAmplitudeCurveView() override;
+
+    // Amplitudes grow upwards in orientations 0, 1 and 3.
+    bool isMirroredHorizontally() const override;
+    bool isMirroredVertically() const override;
+    int horizontalUnit() const override;
+    int verticalUnit() const override;
+    void allocateExtendedProperties() override;
+    void stageBuilder5(QList<RenderStage>& stages) override;
+    void stageBuilder6(QList<RenderStage>& stages) override;
+    void stageBuilder7(QList<RenderStage>& stages) override;
+    // Only the zone stripes on a scan that is not phased-array: none.
+    void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
+    void fillBeamRecord(CurveBeamRecord& record, int beam) override;
+    void subscribeToParamSys() override;
+    void updateParamSysMeasure() override;
+    void updateParamSysCritical() override;
+
+protected:
+    // The calibration's target, tolerance and zone leaves, in the order the
+    // breakers follow them.
+    virtual QList<zel::param::Param*> followedLeaves(zel::config::ScanPA& scan) const = 0;
+    // The tolerance in percent of full-screen height.
+    virtual double tolerance(zel::config::ScanPA& scan) const = 0;
+    // The zone of the calibration on `settings`, through setZoneStripes.
+    virtual void fillZone(zel::config::ScanPA& scan, zel::datasource::ExtractorSettings& settings) = 0;
+    // Whether the amplitude window is 0 to 100 % whatever the rectification.
+    virtual bool positiveAmplitudes() const { return false; }
+
+private:
+    int unitOf(const zel::cursor::Axis& axis) const;
+};

@@ -1,0 +1,241 @@
+#include "views/class/kinds/ythicknessbscan.h"
+
+#include "views/class/kinds/projectionsupport.h"
+#include "views/draw/colorstages.h"
+#include "views/draw/curvestages.h"
+#include "views/draw/ydraw2d.h"
+#include "views/process/cursorposprocess.h"
+#include "views/process/limitsprocess.h"
+#include "views/process/pixelmaps.h"
+#include "views/process/viewlookups.h"
+
+#include "config/csv/viewdatacsvdoc.h"
+#include "config/scans/scan.h"
+#include "datasource/cumulators/staticcumulator.h"
+#include "datasource/extractors/depththresholdbeamextractor.h"
+#include "datasource/transformers/softgaintransformer.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/cursorpos.h"
+#include "ylib/logexceptions.h"
+
+#include <cmath>
+
+using zel::param::Transaction;
+using zel::session::DatafeedMutexLocker;
+
+YThicknessBScan::YThicknessBScan(const QString& fileId, const QString& scanRefId, const QString& masterCursorName)
+    : YNCView(zel::enums::View2dType::ThicknessBScan, fileId, scanRefId, false, true,
+        zel::cursor::Axis(zel::enums::Axis::ScanEncoder), zel::cursor::Axis(zel::enums::Axis::MetalPath),
+        masterCursorName, steps())
+    , mSettings(this)
+{
+    DataSizeChanged = &YView::DataSizeChangedFrameBySample;
+    mSettings.setUp();
+}
+
+YThicknessBScan::~YThicknessBScan()
+{
+    // The feed first: the thread may still read what the watchers drive.
+    disconnectDataFeed();
+}
+
+QList<zel::datasource::StepCreator*> YThicknessBScan::steps()
+{
+    using namespace zel::datasource;
+    return {const_cast<ExtractorStepCreator*>(DepthThresholdBeamExtractor::creator()),
+        const_cast<TransformerStepCreator*>(SoftGainTransformer::creator()),
+        const_cast<CumulatorStepCreator*>(StaticCumulator::creator())};
+}
+
+QList<ViewPositionAxis> YThicknessBScan::positionAxes() const
+{
+    return projectionsupport::entries(*this, {zel::enums::Axis::FocalLaw, zel::enums::Axis::IndexEncoder});
+}
+
+void YThicknessBScan::computeLimits()
+{
+    if (isHorizontalOrientation() || isVerticalOrientation())
+        CalculateRatioLinesSamples(mScan, mData);
+}
+
+void YThicknessBScan::horizontalRange(float& first, float& second)
+{
+    guardedRange(first, second, [&] {
+        if (isHorizontalOrientation()) {
+            FindLimitsForScanAxis(mScan, mData, first, second);
+        } else if (isVerticalOrientation()) {
+            FindLimitsForSoundPath(mScan, mData, first, second);
+            YThicknessBScanSettings::referToReference(mScan.mThicknessReferenced, first, second);
+        }
+    });
+}
+
+void YThicknessBScan::verticalRange(float& first, float& second)
+{
+    guardedRange(first, second, [&] {
+        if (isHorizontalOrientation()) {
+            FindLimitsForSoundPath(mScan, mData, first, second);
+            YThicknessBScanSettings::referToReference(mScan.mThicknessReferenced, first, second);
+        } else if (isVerticalOrientation()) {
+            FindLimitsForScanAxis(mScan, mData, first, second);
+        }
+    });
+}
+
+void YThicknessBScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
+{
+    if (!pos)
+        return;
+    if (isHorizontalOrientation() || isVerticalOrientation()) {
+        const CursorPosValues values = cursorPosValues(*pos, mScan.mThicknessReferenced);
+        FindXYForDScan(values, mScan, mData, x, y);
+        if (mScan.mThicknessReferenced && values.rangePath != 0.0) {
+            // The cursor moves by the sound path of its column's reference
+            // detection. A range of 0 has no fraction: no shift.
+            double startPath = 0.0;
+            {
+                Transaction read(true);
+                if (zel::config::Scan* s = pos->scan())
+                    startPath = (*s)[QStringLiteral("startPath")]->variantValue().toDouble();
+            }
+            const double d = valueAt(int(values.scanFrame)) + startPath / values.rangePath;
+            if (isHorizontalOrientation())
+                y = int(std::trunc(y - d * mData.mHeight));
+            else
+                x = int(std::trunc(x - d * mData.mWidth));
+        }
+    }
+    mirrorPoint(x, y);
+}
+
+void YThicknessBScan::dataPointToPixel(ViewDataPoint& point)
+{
+    if (isHorizontalOrientation() || isVerticalOrientation())
+        FindXYFromDataPoint(mScan, mData, point);
+    mirrorPoint(point.x, point.y);
+}
+
+void YThicknessBScan::clearBuffers()
+{
+    DatafeedMutexLocker lock(this);
+    YNCView::clearBuffers();
+    if (isHorizontalOrientation() || isVerticalOrientation())
+        BuildPixelMapForBScan(mScan, mData);
+    if (mData.mDrawer)
+        y2dClearBuffer(mData.mDrawer);
+}
+
+double YThicknessBScan::valueAt(int column) const
+{
+    return mSettings.fraction(column);
+}
+
+zel::cursor::Axis YThicknessBScan::shownAxis(const zel::cursor::Axis& axis) const
+{
+    if (axis.kind() == zel::enums::Axis::ScanEncoder && mScan.mEncoderAxisCount == 0)
+        return zel::cursor::Axis(zel::enums::Axis::Frame);
+    if (axis.kind() == zel::enums::Axis::MetalPath) {
+        // Depths below the column's reference detection when referenced.
+        zel::cursor::Axis z(zel::enums::Axis::Z);
+        z.setFrameRelative(mScan.mThicknessReferenced);
+        return z;
+    }
+    return axis;
+}
+
+zel::cursor::Axis YThicknessBScan::horizontalAxis() const
+{
+    if (isHorizontalOrientation())
+        return shownAxis(mHorizontalAxis);
+    if (isVerticalOrientation())
+        return shownAxis(mVerticalAxis);
+    return zel::cursor::Axis(zel::enums::Axis::X);
+}
+
+zel::cursor::Axis YThicknessBScan::verticalAxis() const
+{
+    if (isHorizontalOrientation())
+        return shownAxis(mVerticalAxis);
+    if (isVerticalOrientation())
+        return shownAxis(mHorizontalAxis);
+    return zel::cursor::Axis(zel::enums::Axis::X);
+}
+
+void YThicknessBScan::stageBuilder3(QList<RenderStage>& stages)
+{
+    // Without the B-scan only the curves show, on a cleared buffer.
+    if (!mSettings.showBScan())
+        stages.append(&clearDrawBuffer);
+}
+
+void YThicknessBScan::stageBuilder4(QList<RenderStage>& stages)
+{
+    if (mSettings.showBScan() && mScan.mDataResolution == 1)
+        stages.append(&colorAndDrawStripeList16Bits);
+}
+
+void YThicknessBScan::stageBuilder9(QList<RenderStage>& stages)
+{
+    YNCView::stageBuilder9(stages);
+    stages.append(&drawThicknessCurves);
+}
+
+void YThicknessBScan::readerSettings(Transaction& t, zel::datasource::ReaderSettings& settings)
+{
+    YView::readerSettings(t, settings);
+    settings.frameIds = projectionsupport::indexLineFrames(*this);
+}
+
+void YThicknessBScan::extractorSettings(Transaction& t, zel::datasource::ExtractorSettings& settings)
+{
+    YView::extractorSettings(t, settings);
+    mSettings.fillExtractorSettings(settings);
+}
+
+void YThicknessBScan::transformerSettings(Transaction&, zel::datasource::TransformerSettings&)
+{
+    // The thickness columns keep the transformer's defaults.
+}
+
+void YThicknessBScan::cumulatorSettings(Transaction&, zel::datasource::CumulatorSettings& settings)
+{
+    settings.sliceQty = mScan.mFrameCount;
+}
+
+void YThicknessBScan::beforeRenderSlices(const zel::datasource::SliceList& list)
+{
+    mSettings.publishFractions(list, mScan.mThicknessReferenced);
+}
+
+void YThicknessBScan::subscribeToParamSys()
+{
+    Transaction guard;
+    YNCView::subscribeToParamSys();
+}
+
+void YThicknessBScan::updateParamSysBasic()
+{
+    YView::updateParamSysBasic();
+    zel::logger::logExceptions(QStringLiteral("YThicknessBScan::updateParamSysBasic"), [this] { refreshData(); });
+}
+
+void YThicknessBScan::reconnectGatesOptions()
+{
+    mSettings.reconnect(QStringLiteral("YThicknessBScan::reconnectGatesOptions"), [this] {
+        Transaction guard;
+        return mSettings.rebuildDependencies();
+    });
+}
+
+void YThicknessBScan::changingBScanViewMode()
+{
+    mSettings.changeViewMode(QStringLiteral("YThicknessBScan::changingBScanViewMode"));
+}
+
+bool YThicknessBScan::exportToCSV(QString fileName)
+{
+    return projectionsupport::exportSlices(*this, fileName, [this](const zel::datasource::SliceList& slices)
+        -> std::unique_ptr<zel::config::CSVDoc> {
+        return std::make_unique<zel::config::ViewDataCSVDoc>(widget(), slices, 1);
+    });
+}

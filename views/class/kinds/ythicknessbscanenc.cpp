@@ -1,0 +1,186 @@
+#include "views/class/kinds/ythicknessbscanenc.h"
+
+#include "views/class/kinds/projectionsupport.h"
+#include "views/draw/colorstages.h"
+#include "views/draw/curvestages.h"
+#include "views/draw/depthstages.h"
+#include "views/draw/encodedstages.h"
+#include "views/draw/viewproperties.h"
+#include "views/process/cursorposprocess.h"
+#include "views/process/limitsprocess.h"
+#include "views/process/pixelmaps.h"
+
+#include "datasource/cumulators/singlecumulator.h"
+#include "datasource/extractors/depththresholdbeamextractor.h"
+#include "datasource/transformers/softgaintransformer.h"
+#include "paramsys/transaction.h"
+#include "ylib/logexceptions.h"
+
+using zel::param::Transaction;
+using zel::session::DatafeedMutexLocker;
+
+YThicknessBScanEnc::YThicknessBScanEnc(const QString& fileId, const QString& scanRefId, const QString& masterCursorName)
+    : YSinglePassEncodedView(zel::enums::View2dType::ThicknessBScanEnc, fileId, scanRefId, false, true,
+        zel::cursor::Axis(zel::enums::Axis::ScanEncoder), zel::cursor::Axis(zel::enums::Axis::MetalPath),
+        masterCursorName, steps())
+    , mSettings(this)
+{
+    DataSizeChanged = &YView::DataSizeChangedEncodedFrames;
+    mSettings.setUp();
+}
+
+YThicknessBScanEnc::~YThicknessBScanEnc()
+{
+    // The feed first: the thread may still read what the watchers drive.
+    disconnectDataFeed();
+}
+
+QList<zel::datasource::StepCreator*> YThicknessBScanEnc::steps()
+{
+    using namespace zel::datasource;
+    return {const_cast<ExtractorStepCreator*>(DepthThresholdBeamExtractor::creator()),
+        const_cast<TransformerStepCreator*>(SoftGainTransformer::creator()),
+        const_cast<CumulatorStepCreator*>(SingleCumulator::creator())};
+}
+
+QList<ViewPositionAxis> YThicknessBScanEnc::positionAxes() const
+{
+    return projectionsupport::entries(*this, {zel::enums::Axis::FocalLaw, zel::enums::Axis::IndexEncoder});
+}
+
+void YThicknessBScanEnc::computeLimits()
+{
+    if (isHorizontalOrientation() || isVerticalOrientation())
+        CalculateRatioEncoded(mScan, mData);
+}
+
+void YThicknessBScanEnc::horizontalRange(float& first, float& second)
+{
+    guardedRange(first, second, [&] {
+        const bool encoded = mScan.mEncoderAxisCount == 1 || mScan.mEncoderAxisCount == 2;
+        if (isHorizontalOrientation()) {
+            if (encoded)
+                FindLimitsForScanAxis(mScan, mData, first, second);
+        } else if (isVerticalOrientation()) {
+            FindLimitsForSoundPathWindow(mScan, mData, first, second);
+            YThicknessBScanSettings::referToReference(mScan.mThicknessReferenced, first, second);
+        }
+    });
+}
+
+void YThicknessBScanEnc::verticalRange(float& first, float& second)
+{
+    guardedRange(first, second, [&] {
+        const bool encoded = mScan.mEncoderAxisCount == 1 || mScan.mEncoderAxisCount == 2;
+        if (isHorizontalOrientation()) {
+            FindLimitsForSoundPathWindow(mScan, mData, first, second);
+            YThicknessBScanSettings::referToReference(mScan.mThicknessReferenced, first, second);
+        } else if (isVerticalOrientation()) {
+            if (encoded)
+                FindLimitsForScanAxis(mScan, mData, first, second);
+        }
+    });
+}
+
+void YThicknessBScanEnc::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
+{
+    if (!pos)
+        return;
+    if (isHorizontalOrientation() || isVerticalOrientation())
+        FindXYForEncodedScrolling(cursorPosValues(*pos), mScan, mData, x, y);
+    mirrorPoint(x, y);
+}
+
+void YThicknessBScanEnc::dataPointToPixel(ViewDataPoint& point)
+{
+    if (isHorizontalOrientation() || isVerticalOrientation())
+        FindXYFromDataPointForEncoded(mScan, mData, point);
+    mirrorPoint(point.x, point.y);
+}
+
+void YThicknessBScanEnc::clearBuffers()
+{
+    DatafeedMutexLocker lock(this);
+    YSinglePassEncodedView::clearBuffers();
+    BuildPixelMapForStripe(mScan, mData);
+}
+
+zel::cursor::Axis YThicknessBScanEnc::horizontalAxis() const
+{
+    return projectionsupport::depthPathAxis(YSinglePassEncodedView::horizontalAxis(), mData.mDepthMode);
+}
+
+zel::cursor::Axis YThicknessBScanEnc::verticalAxis() const
+{
+    return projectionsupport::depthPathAxis(YSinglePassEncodedView::verticalAxis(), mData.mDepthMode);
+}
+
+void YThicknessBScanEnc::stageBuilder1(QList<RenderStage>& stages)
+{
+    stages.append(&placeSamplesAtScanPosition);
+}
+
+void YThicknessBScanEnc::stageBuilder4(QList<RenderStage>& stages)
+{
+    // Without the B-scan nothing new is coloured.
+    if (!mSettings.showBScan() || mScan.mDataResolution != 1)
+        return;
+    if (mData.mDepthMode)
+        stages.append(&colorData16BitsForDepthCScan);
+    else
+        stages.append(&colorData16BitsForEncoded);
+}
+
+void YThicknessBScanEnc::stageBuilder9(QList<RenderStage>& stages)
+{
+    YSinglePassEncodedView::stageBuilder9(stages);
+    stages.append(&drawThicknessSegments);
+}
+
+void YThicknessBScanEnc::orientationChanged(int)
+{
+    if (mViewProperties)
+        mViewProperties->mSampleMapProcess = &BuildPixelMapForScrolling;
+}
+
+void YThicknessBScanEnc::extractorSettings(Transaction& t, zel::datasource::ExtractorSettings& settings)
+{
+    YView::extractorSettings(t, settings);
+    mSettings.fillExtractorSettings(settings);
+}
+
+void YThicknessBScanEnc::subscribeToParamSys()
+{
+    YNCView::subscribeToParamSys();
+    bool referenced = false;
+    {
+        Transaction guard;
+        referenced = mSettings.rebuildDependencies();
+    }
+    mSettings.storeReferenced(referenced);
+}
+
+void YThicknessBScanEnc::updateParamSysBasic()
+{
+    YView::updateParamSysBasic();
+    zel::logger::logExceptions(QStringLiteral("YThicknessBScanEnc::updateParamSysBasic"), [this] { refreshData(); });
+}
+
+void YThicknessBScanEnc::updateParamSysCritical()
+{
+    DatafeedMutexLocker lock(this);
+    YView::updateParamSysCritical();
+}
+
+void YThicknessBScanEnc::reconnectGatesOptions()
+{
+    mSettings.reconnect(QStringLiteral("YThicknessBScanEnc::reconnectGatesOptions"), [this] {
+        subscribeToParamSys();
+        return mScan.mThicknessReferenced;
+    });
+}
+
+void YThicknessBScanEnc::changingBScanViewMode()
+{
+    mSettings.changeViewMode(QStringLiteral("YThicknessBScanEnc::changingBScanViewMode"));
+}

@@ -1,0 +1,154 @@
+#include "views/class/kinds/ythicknessbscanscrolling.h"
+
+#include "views/class/kinds/projectionsupport.h"
+#include "views/draw/colorstages.h"
+#include "views/draw/curvestages.h"
+#include "views/process/cursorposprocess.h"
+#include "views/process/limitsprocess.h"
+#include "views/process/pixelmaps.h"
+
+#include "datasource/cumulators/singlecumulator.h"
+#include "datasource/extractors/depththresholdbeamextractor.h"
+#include "datasource/transformers/softgaintransformer.h"
+#include "paramsys/transaction.h"
+#include "ylib/logexceptions.h"
+
+using zel::param::Transaction;
+using zel::session::DatafeedMutexLocker;
+
+YThicknessBScanScrolling::YThicknessBScanScrolling(
+    const QString& fileId, const QString& scanRefId, const QString& masterCursorName)
+    : YScrollingView(zel::enums::View2dType::ScrollingThicknessBScan, fileId, scanRefId, true,
+        zel::cursor::Axis(zel::enums::Axis::ScanEncoder), zel::cursor::Axis(zel::enums::Axis::MetalPath),
+        masterCursorName, steps())
+    , mSettings(this)
+{
+    DataSizeChanged = &YView::DataSizeChangedSampleByBeam;
+    mSettings.setUp();
+}
+
+YThicknessBScanScrolling::~YThicknessBScanScrolling()
+{
+    // The feed first: the thread may still read what the watchers drive.
+    disconnectDataFeed();
+}
+
+QList<zel::datasource::StepCreator*> YThicknessBScanScrolling::steps()
+{
+    using namespace zel::datasource;
+    return {const_cast<ExtractorStepCreator*>(DepthThresholdBeamExtractor::creator()),
+        const_cast<TransformerStepCreator*>(SoftGainTransformer::creator()),
+        const_cast<CumulatorStepCreator*>(SingleCumulator::creator())};
+}
+
+QList<ViewPositionAxis> YThicknessBScanScrolling::positionAxes() const
+{
+    return projectionsupport::entries(*this, {zel::enums::Axis::FocalLaw, zel::enums::Axis::IndexEncoder});
+}
+
+void YThicknessBScanScrolling::horizontalRange(float& first, float& second)
+{
+    guardedRange(first, second, [&] {
+        if (isHorizontalOrientation()) {
+            FindLimitsForScrollingView(mScan, mData, first, second);
+        } else if (isVerticalOrientation()) {
+            FindLimitsForSoundPathWindow(mScan, mData, first, second);
+            YThicknessBScanSettings::referToReference(mScan.mThicknessReferenced, first, second);
+        }
+    });
+}
+
+void YThicknessBScanScrolling::verticalRange(float& first, float& second)
+{
+    guardedRange(first, second, [&] {
+        if (isHorizontalOrientation()) {
+            FindLimitsForSoundPathWindow(mScan, mData, first, second);
+            YThicknessBScanSettings::referToReference(mScan.mThicknessReferenced, first, second);
+        } else if (isVerticalOrientation()) {
+            FindLimitsForScrollingView(mScan, mData, first, second);
+        }
+    });
+}
+
+void YThicknessBScanScrolling::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
+{
+    if (!pos)
+        return;
+    if (isHorizontalOrientation() || isVerticalOrientation())
+        FindXYForScrollingBScan(cursorPosValues(*pos), mScan, mData, x, y);
+    mirrorPoint(x, y);
+}
+
+void YThicknessBScanScrolling::clearBuffers()
+{
+    DatafeedMutexLocker lock(this);
+    YScrollingView::clearBuffers();
+    BuildPixelMapForScrolling(mScan, mData);
+}
+
+zel::cursor::Axis YThicknessBScanScrolling::horizontalAxis() const
+{
+    return projectionsupport::depthPathAxis(YScrollingView::horizontalAxis(), mData.mDepthMode);
+}
+
+zel::cursor::Axis YThicknessBScanScrolling::verticalAxis() const
+{
+    return projectionsupport::depthPathAxis(YScrollingView::verticalAxis(), mData.mDepthMode);
+}
+
+void YThicknessBScanScrolling::stageBuilder4(QList<RenderStage>& stages)
+{
+    if (!mSettings.showBScan())
+        stages.append(&colorDataAsFiltered);
+    else if (mScan.mDataResolution == 1)
+        stages.append(&colorData16Bits);
+}
+
+void YThicknessBScanScrolling::stageBuilder9(QList<RenderStage>& stages)
+{
+    YScrollingView::stageBuilder9(stages);
+    stages.append(&drawThicknessSegments);
+}
+
+void YThicknessBScanScrolling::extractorSettings(Transaction& t, zel::datasource::ExtractorSettings& settings)
+{
+    YView::extractorSettings(t, settings);
+    mSettings.fillExtractorSettings(settings);
+}
+
+void YThicknessBScanScrolling::subscribeToParamSys()
+{
+    YView::subscribeToParamSys();
+    bool referenced = false;
+    {
+        Transaction guard;
+        referenced = mSettings.rebuildDependencies();
+    }
+    mSettings.storeReferenced(referenced);
+}
+
+void YThicknessBScanScrolling::updateParamSysBasic()
+{
+    YView::updateParamSysBasic();
+    zel::logger::logExceptions(
+        QStringLiteral("YThicknessBScanScrolling::updateParamSysBasic"), [this] { refreshData(); });
+}
+
+void YThicknessBScanScrolling::updateParamSysCritical()
+{
+    DatafeedMutexLocker lock(this);
+    YView::updateParamSysCritical();
+}
+
+void YThicknessBScanScrolling::reconnectGatesOptions()
+{
+    mSettings.reconnect(QStringLiteral("YThicknessBScanScrolling::reconnectGatesOptions"), [this] {
+        subscribeToParamSys();
+        return mScan.mThicknessReferenced;
+    });
+}
+
+void YThicknessBScanScrolling::changingBScanViewMode()
+{
+    mSettings.changeViewMode(QStringLiteral("YThicknessBScanScrolling::changingBScanViewMode"));
+}

@@ -1,0 +1,270 @@
+#include "views/class/kinds/ywedgedelaycurveview.h"
+
+#include "views/draw/colorstages.h"
+#include "views/draw/curvestages.h"
+#include "views/draw/wedgedelaycurveproperties.h"
+#include "views/process/limitsprocess.h"
+#include "views/process/pixelmaps.h"
+
+#include "config/scans/scanpa.h"
+#include "datasource/steps/extractorsettings.h"
+#include "paramsys/breaker.h"
+#include "paramsys/transaction.h"
+#include "ylib/logexceptions.h"
+
+using zel::param::Transaction;
+using zel::session::DatafeedMutexLocker;
+
+namespace {
+
+double numberOf(zel::param::Param* parent, const char* name)
+{
+    return (*parent)[QLatin1String(name)]->variantValue().toDouble();
+}
+
+} // namespace
+
+YWedgeDelayCurveView::YWedgeDelayCurveView(
+    const QString& fileId, const QString& scanRefId, const QString& masterCursorName)
+    : YCalibrationCurveView(zel::enums::View2dType::WedgeDelayCurve, fileId, scanRefId,
+        zel::cursor::Axis(zel::enums::Axis::FocalLaw), zel::cursor::Axis(zel::enums::Axis::MetalPath),
+        masterCursorName)
+{
+    allocateExtendedProperties();
+    DataSizeChanged = &YView::DataSizeChangedCurve;
+    setCurveGeometry({&CalculateRatioWedgeDelayCurve, &FindVLimitsForWedgeDelayCurve, &BuildPixelMapForWedgeDelayCurve});
+}
+
+YWedgeDelayCurveView::~YWedgeDelayCurveView()
+{
+    disconnectDataFeed();
+}
+
+namespace {
+
+int wedgeDelayUnit(const YView& view, const zel::cursor::Axis& axis, int scanType, int unitSystem)
+{
+    switch (axis.kind()) {
+    case zel::enums::Axis::FocalLaw:
+        if (scanType == 0)
+            return 40;
+        break;
+    case zel::enums::Axis::MetalPath:
+    case zel::enums::Axis::Z:
+        return unitSystem == 1 ? 8 : 2;
+    default:
+        break;
+    }
+    return view.axisUnit(axis);
+}
+
+} // namespace
+
+int YWedgeDelayCurveView::horizontalUnit() const
+{
+    return wedgeDelayUnit(*this, horizontalAxis(), mScan.mScanType, mScan.mUnitSystem);
+}
+
+int YWedgeDelayCurveView::verticalUnit() const
+{
+    return wedgeDelayUnit(*this, verticalAxis(), mScan.mScanType, mScan.mUnitSystem);
+}
+
+zel::cursor::Axis YWedgeDelayCurveView::valueAxis() const
+{
+    try {
+        Transaction read(true);
+        auto* pa = dynamic_cast<zel::config::ScanPA*>(scan());
+        if (!pa)
+            return mVerticalAxis;
+        if (pa->wedgeDelayReferenceType()->value().toInt() == 1)
+            return mVerticalAxis;
+        return zel::cursor::Axis(zel::enums::Axis::Z);
+    } catch (const zel::Exception&) {
+        // No scan: the constructor's axis.
+        return mVerticalAxis;
+    }
+}
+
+zel::cursor::Axis YWedgeDelayCurveView::horizontalAxis() const
+{
+    if (isHorizontalOrientation())
+        return mHorizontalAxis;
+    if (isVerticalOrientation())
+        return valueAxis();
+    return mHorizontalAxis;
+}
+
+zel::cursor::Axis YWedgeDelayCurveView::verticalAxis() const
+{
+    if (isHorizontalOrientation())
+        return valueAxis();
+    if (isVerticalOrientation())
+        return mHorizontalAxis;
+    return mVerticalAxis;
+}
+
+void YWedgeDelayCurveView::allocateExtendedProperties()
+{
+    delete mData.mProperties;
+    mData.mProperties = new WedgeDelayCurveProperties;
+    // No lock here: the constructor runs before any render, and may run
+    // inside its caller's transaction.
+    zel::logger::logExceptions(
+        QStringLiteral("YWedgeDelayCurveView::allocateExtendedProperties"), [this] { fillLocalProperties(); });
+}
+
+void YWedgeDelayCurveView::resetData()
+{
+    DatafeedMutexLocker lock(this);
+    const int beams = qMax(0, mScan.mBeamCount);
+    mData.mPeakPositions.fill(0, beams);
+    mData.mEnvelopeMax.fill(0, beams);
+}
+
+void YWedgeDelayCurveView::stageBuilder2(QList<RenderStage>& stages)
+{
+    if (!mData.mEnvelopeShown)
+        return;
+    stages.append(&accumulateBeamPeaks);
+    envelopeStages();
+}
+
+void YWedgeDelayCurveView::stageBuilder5(QList<RenderStage>& stages)
+{
+    stages.append(&clearDrawBuffer);
+}
+
+void YWedgeDelayCurveView::stageBuilder6(QList<RenderStage>& stages)
+{
+    stages.append(&setWedgeDelayCurvePen);
+    if (isHorizontalOrientation() && mScan.mDataResolution == 1)
+        stages.append(&drawWedgeDelayLimitLines);
+}
+
+void YWedgeDelayCurveView::stageBuilder7(QList<RenderStage>& stages)
+{
+    if (isHorizontalOrientation() && mScan.mDataResolution == 1)
+        stages.append(&drawPeakPositionCurve);
+}
+
+void YWedgeDelayCurveView::extractorSettings(Transaction& t, zel::datasource::ExtractorSettings& settings)
+{
+    YView::extractorSettings(t, settings);
+    Transaction read(true);
+    auto* pa = dynamic_cast<zel::config::ScanPA*>(scan());
+    if (!pa) {
+        // Not a phased-array scan: the base settings, no zone.
+        settings.stripes.clear();
+        return;
+    }
+    const zel::config::ScanPA::Zone& zone = pa->wedgeDelayZone();
+    const unsigned beams = (*pa)[QStringLiteral("beamQty")]->variantValue().toUInt();
+    setZoneStripes(settings, pa->wedgeDelayReferenceType()->value().toInt(),
+        zone.start->variantValue().toDouble(), zone.range->variantValue().toDouble(), beams == 0 ? 1u : 0u,
+        beams == 0 ? 0u : beams - 1, zone.min->isWizardZone());
+    stripeWindows(settings.stripes, (*pa)[QStringLiteral("bucketsPerBeam")]->variantValue().toInt(), mWindowStarts,
+        mWindowEnds);
+    // The builders run under the data-feed lock: the stages see the new
+    // windows with the new stripes.
+    if (auto* properties = mData.properties<WedgeDelayCurveProperties>()) {
+        properties->mWindowStarts = mWindowStarts;
+        properties->mWindowEnds = mWindowEnds;
+    }
+}
+
+void YWedgeDelayCurveView::stripeWindows(const QList<zel::datasource::BucketStripe>& stripes, int bucketsPerBeam,
+    QList<int>& starts, QList<int>& ends)
+{
+    starts.clear();
+    ends.clear();
+    for (int i = 0; i < stripes.size(); ++i) {
+        const QVector<qint32>& indices = stripes.at(i).indices;
+        if (indices.isEmpty()) {
+            starts.append(-1);
+            ends.append(-1);
+        } else {
+            starts.append(indices.first() - i * bucketsPerBeam);
+            ends.append(indices.last() - i * bucketsPerBeam);
+        }
+    }
+}
+
+void YWedgeDelayCurveView::fillBeamRecord(CurveBeamRecord& record, int beam)
+{
+    if (beam >= 0 && beam < mData.mEnvelopeMax.size()) {
+        record.amplitude = quint16(mData.mEnvelopeMax.at(beam));
+        const qint64 position = beam < mData.mPeakPositions.size() ? qint64(mData.mPeakPositions.at(beam)) : 0;
+        record.sample = qint32(position - qint64(beam) * mScan.mSamplesPerBeam);
+    } else {
+        record.amplitude = 0;
+        record.sample = 0;
+    }
+}
+
+void YWedgeDelayCurveView::subscribeToParamSys()
+{
+    Transaction guard;
+    YView::subscribeToParamSys();
+    auto* pa = dynamic_cast<zel::config::ScanPA*>(scan());
+    if (!pa)
+        return;
+    const zel::config::ScanPA::Zone& zone = pa->wedgeDelayZone();
+    const QList<zel::param::Param*> leaves {pa->wedgeDelayReference(), pa->wedgeDelayTolerance(), zone.start, zone.range};
+    for (zel::param::Param* leaf : leaves)
+        mMeasureBreaker->addDependency(leaf);
+    for (zel::param::Param* leaf : leaves)
+        mMasterCursorBreaker->addDependency(leaf);
+}
+
+void YWedgeDelayCurveView::fillLocalProperties()
+{
+    auto* properties = mData.properties<WedgeDelayCurveProperties>();
+    if (properties) {
+        properties->mWindowStarts = mWindowStarts;
+        properties->mWindowEnds = mWindowEnds;
+        Transaction read(true);
+        if (auto* pa = dynamic_cast<zel::config::ScanPA*>(scan())) {
+            const int type = pa->wedgeDelayReferenceType()->value().toInt();
+            const zel::config::ScanPA::Zone& zone = pa->wedgeDelayZone();
+            const double start = zone.start->variantValue().toDouble();
+            const double end = start + zone.range->variantValue().toDouble();
+            if (type == 1) {
+                properties->mRangeStart1 = start;
+                properties->mRangeEnd1 = end;
+                properties->mRangeStart2 = properties->mRangeEnd2 = 0.0;
+            } else if (type == 0 || type == 2) {
+                properties->mRangeStart2 = start;
+                properties->mRangeEnd2 = end;
+                properties->mRangeStart1 = properties->mRangeEnd1 = 0.0;
+            }
+            const double reference = numberOf(pa, "wedgeDelayReference");
+            const double tolerance = numberOf(pa, "wedgeDelayTolerance");
+            properties->mTarget = reference;
+            properties->mLowerLimit = reference - tolerance;
+            properties->mUpperLimit = reference + tolerance;
+            properties->mRangeUnit = unsigned(type);
+        }
+    }
+    mResizePending.store(true);
+}
+
+void YWedgeDelayCurveView::updateLocalProperties()
+{
+    zel::logger::logExceptions(QStringLiteral("YWedgeDelayCurveView::updateLocalProperties"), [this] {
+        DatafeedMutexLocker lock(this);
+        fillLocalProperties();
+    });
+}
+
+void YWedgeDelayCurveView::updateParamSysMeasure()
+{
+    YView::updateParamSysMeasure();
+    updateLocalProperties();
+}
+
+void YWedgeDelayCurveView::updateParamSysCritical()
+{
+    YView::updateParamSysCritical();
+    updateLocalProperties();
+}
