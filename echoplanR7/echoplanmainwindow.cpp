@@ -123,6 +123,7 @@ EchoplanMainWindow::EchoplanMainWindow(QWidget* parent, const QString& name, con
     callSheets("slotAddTab");
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::VerticalTabs);
     restoreWindowSettings();
+    updateRecentFileActions();
     if (!path.isEmpty())
         handleMessageReceived(path);
 
@@ -135,6 +136,7 @@ EchoplanMainWindow::EchoplanMainWindow(QWidget* parent, const QString& name, con
 EchoplanMainWindow::~EchoplanMainWindow()
 {
     // A bare window holds only its registry.
+    deleteCursorBridges();
     if (!mptrTabWidget)
         return;
     logInfo("Saving preferences file");
@@ -176,7 +178,7 @@ QMimeData* EchoplanMainWindow::createDraggableImage(const QPixmap& pixmap)
     pixmap.save(&file, "PNG");
     data->setUrls({ QUrl::fromLocalFile(name) });
     data->setHtml(QStringLiteral("<!--StartFragment--><IMG src=\"%1\" width=%2 height=%3><!--EndFragment-->")
-                      .arg(name)
+                      .arg(name.toHtmlEscaped())
                       .arg(pixmap.width())
                       .arg(pixmap.height()));
     data->setData(QStringLiteral("application/x-itemlayout"), bytes);
@@ -330,18 +332,6 @@ void EchoplanMainWindow::handleMessageReceived(QString path)
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
 }
 
-void EchoplanMainWindow::slotCursorChanged(QString fileId, QString cursorId)
-{
-    Q_UNUSED(fileId)
-    Q_UNUSED(cursorId)
-}
-
-void EchoplanMainWindow::slotViewChanged(QString fileId, QString viewId)
-{
-    Q_UNUSED(fileId)
-    mCurrentViewId = viewId;
-}
-
 void EchoplanMainWindow::slotUserStateAction()
 {
     zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::slotUserStateAction"), [this] {
@@ -386,43 +376,6 @@ void EchoplanMainWindow::slotRefreshAcquisitionActions()
         if (QAction* record = action("acquisition_record"))
             zel::gui::Actions::setActionEnabled(record, !file->isAnalysis());
     });
-}
-
-// The commands of opening, new files, sessions, recent files, the view and
-// palette commands and the dialogs come with the file work; until then they
-// do nothing.
-void EchoplanMainWindow::slotNewFile() {}
-void EchoplanMainWindow::slotOpenFile() {}
-void EchoplanMainWindow::slotSaveSession() {}
-void EchoplanMainWindow::slotLoadSession() {}
-void EchoplanMainWindow::slotOpenRefAScanFile() {}
-void EchoplanMainWindow::slotOpenRecentFile() {}
-void EchoplanMainWindow::slotClearHistoryRecentFile() {}
-void EchoplanMainWindow::slotOpenRecentSession() {}
-void EchoplanMainWindow::slotClearHistoryRecentSession() {}
-void EchoplanMainWindow::slotShowPreferenceDialog() {}
-void EchoplanMainWindow::slotShowAnnotationPreferenceDialog() {}
-void EchoplanMainWindow::slotShowAnnotationPropertieDialog()
-{
-    if (mDefectZoneDock)
-        mDefectZoneDock->show();
-}
-void EchoplanMainWindow::slotShowPalettesDialog() {}
-void EchoplanMainWindow::slotShowAboutDialog() {}
-void EchoplanMainWindow::slotSelectTargetProduct() {}
-void EchoplanMainWindow::slotToggleUnits() {}
-void EchoplanMainWindow::slotToggleBackground() {}
-void EchoplanMainWindow::slotPalettesChanged(QString paletteName)
-{
-    Q_UNUSED(paletteName)
-}
-void EchoplanMainWindow::openFile(const QString& path)
-{
-    Q_UNUSED(path)
-}
-void EchoplanMainWindow::loadSession(const QString& path)
-{
-    Q_UNUSED(path)
 }
 
 void EchoplanMainWindow::slotViewDisplayProperties()

@@ -5,6 +5,7 @@
 
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QPair>
 #include <QPointer>
 #include <QStringList>
 
@@ -21,6 +22,7 @@ class QTabWidget;
 class QToolBar;
 class HelpDisplayDock;
 class PropertiesDock;
+class BridgeParamAndAction;
 
 // A main window: one per open file, with the window's registry of named
 // commands. Widgets of other subsystems find their window, and through it the
@@ -122,6 +124,43 @@ public:
     // The picture files written so far, in order.
     const QStringList& draggableImageFiles() const { return mDragImages; }
 
+    // Opening: in this window when it shows no file, else in a new one
+    // (closed again when the load fails). Each reports its own failures.
+    bool openFile(const QString& path);
+    // True when a file of that path (the same file, when it exists) is in the
+    // file list, whatever window shows it.
+    static bool isFileOpen(const QString& path);
+    bool loadFile(const QString& path);
+    // Adds a file to the list and loads the path into it; a trial leaves
+    // nothing behind. Throws what the load throws, having removed the file.
+    static void addAndLoadFile(const QString& path, bool trialOnly);
+    // Runs in loadFile once the window took the new file's id, before the
+    // sheets and the user state (tests make the later steps fail here).
+    static void setLoadedFileHook(std::function<void(const QString& fileId)> hook);
+
+    // A new configuration for the product in this window, which shows no
+    // file. Throws zel::Exception, having taken the file out again.
+    void newFile(const QString& productId);
+    // The product dialog; empty when cancelled or when nothing matches.
+    QString chooseTargetProduct(const QString& currentProductId);
+    // (display name, product identifier) of every product description.
+    static const QList<QPair<QString, QString>>& productChoices();
+
+    // Sessions: every open file and this window's sheets.
+    bool saveSession();
+    void loadSession(const QString& path);
+    void restoreSessionLayout(const QByteArray& bytes);
+    QString sessionFile() const { return mSessionFile; }
+
+    // The recent files and sessions of the settings store.
+    void addRecentFile(const QString& path);
+    void addRecentSession(const QString& path);
+    void updateRecentFileActions();
+    void updateRecentSessionActions();
+
+    QString currentViewId() const { return mCurrentViewId; }
+    const QList<BridgeParamAndAction*>& cursorPropertyBridges() const { return mCursorBridges; }
+
 signals:
     void refreshAllLayoutLists();
     // While the window closes its file, after its sheets were removed.
@@ -174,8 +213,11 @@ private:
     void addMenuAction(QToolBar* toolBar, QAction* action);
     QAction* action(const char* name) const;
     void setCurrentFileId(const QString& fileId);
-    void openFile(const QString& path);
-    void loadSession(const QString& path);
+    QString askOpenFileName(const QString& caption, const QString& startPath, const QString& filter);
+    void runModal(QDialog& dialog);
+    void deleteCursorBridges();
+    // Takes a half-open file out again, the way closing does.
+    void undoOpening();
     // Calls a sheet-tab command by name, when the tab widget has it.
     void callSheets(const char* method);
     void closeFileSteps();
@@ -202,4 +244,5 @@ private:
     QString mFileId;
     std::unique_ptr<QTemporaryDir> mDragFolder;
     QStringList mDragImages;
+    QList<BridgeParamAndAction*> mCursorBridges;
 };

@@ -6,6 +6,7 @@
 #include "echoplanR7/items/layoutitemdefault.h"
 #include "echoplanR7/items/layoutitemmeasurement.h"
 #include "echoplanR7/sheets/layoutdrag.h"
+#include "echoplanR7/sheets/sheet.h"
 
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
@@ -34,4 +35,9 @@ void Layout::Init()
     LayoutContainerFactory::Register<LayoutFrame>(QStringLiteral("LayoutFrame"));
     LayoutContainerFactory::Register<LayoutContainerView3D>(QStringLiteral("LayoutContainerView3D"));
     LayoutContainerFactory::Register<LayoutContainerViewData2D>(QStringLiteral("LayoutContainerViewData2D"));
+    // The report's 3D pictures: a plan and an overall view of the file, drawn
+    // by a temporary 3D item over the sheet.
+    Sheet::setReportPictureSource([](const QString& fileId, int mode, QWidget* parent) {
+        return LayoutItemModel3D::snapshot(fileId, QString(), mode, parent);
+    });
 }

@@ -506,8 +506,11 @@ void Param::addDependency(Param* dependency)
         throw Exception(path() + QStringLiteral(".addDependency(NULL) invalid argument"), 5);
     if (d->dependencies.contains(dependency))
         return;
-    // A cycle would make the change notification recurse without end.
-    if (dependency == this || dependency->dependsTransitivelyOn(this))
+    // A cycle would make the change notification recurse without end. It
+    // needs a path from the dependency back to this one, so a parameter that
+    // nothing depends on yet (the usual case while one is built) cannot close
+    // one, and the walk over the dependency's inputs is skipped.
+    if (dependency == this || (!d->dependents.isEmpty() && dependency->dependsTransitivelyOn(this)))
         throw Exception(QStringLiteral("%1.addDependency(%2) refused: the dependency would close a cycle")
                             .arg(path(), dependency->path()),
                         5);

@@ -8,12 +8,20 @@
 // samples. Prints the ratio and the microseconds per frame, and the time
 // outside the search (look-ups, transactions, positions).
 //
-// The gates and the measurement boxes (the C-scan square box and the S-scan
-// angular box) are built by other cursor work; their cases join here.
+// The measurement boxes, in the same run against the same plain loop over
+// their own samples: (b) a square box over the whole of a 1000 x 1000 C-scan
+// (1000 slices of 1000 samples), (c) an angular box over every beam of a
+// 128-beam x 1024-sample S-scan (one slice); 64 frames each, borrowed from one
+// buffer at moving offsets so that the peaks move.
+//
+// The gates are built by other cursor work; their case joins (a).
 #include "bench/ratioreporter.h"
 #include "bench/waituntil.h"
 
 #include "views/class/yview.h"
+#include "views/draw/ascanviewproperties.h"
+#include "views/draw/cursors/yangularbox.h"
+#include "views/draw/cursors/ysquarebox.h"
 #include "views/draw/cursors/ycurvecursordac.h"
 #include "views/draw/yviewcursormanager.h"
 #include "views/tests/testncview.h"
@@ -38,7 +46,9 @@
 #include "device/utlist.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "session/cursors/box.h"
 #include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
 #include "session/datafeedmutexlocker.h"
 #include "session/session.h"
 #include "session/views/registerviewclasses.h"
@@ -52,7 +62,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cmath>
 #include <cstdio>
+#include <vector>
 #include <functional>
 #include <memory>
 
@@ -65,11 +77,114 @@ constexpr unsigned kSamples = 4096;
 constexpr int kFrames = 64;
 constexpr const char* kDevice = "emu-mirel1664";
 
+// A view of a given kind with linear axes, for the boxes: they read only
+// its kind, its ranges and its scan.
+class BoxView : public YView
+{
+public:
+    BoxView(int type, const QString& fileId, const QString& scanName, int horizontal, int vertical)
+        : YView(type, fileId, scanName, false, true, cursor::Axis(horizontal), cursor::Axis(vertical), QString(),
+            TestNcView::steps())
+    {
+        allocateExtendedProperties();
+    }
+    ~BoxView() override { disconnectDataFeed(); }
+    void setRanges(double h0, double h1, double v0, double v1)
+    {
+        mRanges[0] = float(h0);
+        mRanges[1] = float(h1);
+        mRanges[2] = float(v0);
+        mRanges[3] = float(v1);
+    }
+    void computeLimits() override {}
+    void horizontalRange(float& first, float& second) override
+    {
+        first = mRanges[0];
+        second = mRanges[1];
+    }
+    void verticalRange(float& first, float& second) override
+    {
+        first = mRanges[2];
+        second = mRanges[3];
+    }
+    void cursorPosToPixel(session::CursorPos*, int& x, int& y) override { x = y = 0; }
+    void dataPointToPixel(ViewDataPoint& point) override { point.x = point.y = 0; }
+    void clearBuffers() override {}
+    void allocateExtendedProperties() override
+    {
+        delete mData.mProperties;
+        mData.mProperties = new AScanViewProperties;
+    }
+
+private:
+    float mRanges[4] = {0.0f, 1.0f, 0.0f, 1.0f};
+};
+
+// Frames borrowed from one buffer of noise and a moving indication, `count`
+// slices of `samples` each; frame i starts i columns further in.
+struct BoxFrames
+{
+    std::vector<qint16> buffer;
+    QVector<datasource::SliceList> frames;
+    quint64 samplesPerFrame = 0;
+
+    void build(int count, unsigned samples)
+    {
+        const int columns = count + kFrames;
+        buffer.resize(size_t(columns) * samples);
+        quint32 noise = 777u;
+        for (int c = 0; c < columns; ++c) {
+            for (unsigned s = 0; s < samples; ++s) {
+                noise = noise * 1103515245u + 12345u;
+                double v = (noise >> 16) % 2000;
+                // A blob that the moving window carries across the box.
+                const double d = std::hypot(double(c % 300) - 150.0, double(s % 400) - 200.0);
+                if (d < 40.0)
+                    v += 14000.0 * (1.0 - d / 40.0);
+                buffer[size_t(c) * samples + s] = qint16(v);
+            }
+        }
+        samplesPerFrame = quint64(count) * samples;
+        for (int i = 0; i < kFrames; ++i) {
+            datasource::SliceList list;
+            for (int c = 0; c < count; ++c)
+                list.slices.append(datasource::Slice::borrowed(&buffer[size_t(i + c) * samples], samples, c, 0));
+            list.receivedQty = list.expectedQty = count;
+            frames.append(list);
+        }
+    }
+    // Frame i as one slice of all its samples.
+    void buildSingle(unsigned samples)
+    {
+        buffer.resize(size_t(samples) + size_t(kFrames) * 997u);
+        quint32 noise = 999u;
+        for (size_t s = 0; s < buffer.size(); ++s) {
+            noise = noise * 1103515245u + 12345u;
+            double v = (noise >> 16) % 2000;
+            if (s % 1024 > 300 && s % 1024 < 340 && (s / 1024) % 16 < 4)
+                v += 12000.0;
+            buffer[s] = qint16(v);
+        }
+        samplesPerFrame = samples;
+        for (int i = 0; i < kFrames; ++i) {
+            datasource::SliceList list;
+            list.slices.append(datasource::Slice::borrowed(&buffer[size_t(i) * 997u], samples, 0, 0));
+            frames.append(list);
+        }
+    }
+};
+
 struct Setup
 {
     config::File* file = nullptr;
     std::unique_ptr<TestNcView> view;
     QVector<datasource::SliceList> frames;
+    // The boxes' file, views and frames.
+    config::File* sectorFile = nullptr;
+    std::unique_ptr<BoxView> cscan;
+    std::unique_ptr<BoxView> sscan;
+    BoxFrames cscanFrames;
+    BoxFrames sscanFrames;
 };
 
 Setup* gSetup = nullptr;
@@ -124,6 +239,157 @@ void Reference(benchmark::State& bench)
         i = (i + 1) % kFrames;
     }
     bench.SetItemsProcessed(bench.iterations());
+}
+
+// The largest sample and its index over every sample of the frame's slices.
+void largestOf(const datasource::SliceList& list)
+{
+    qint16 best = -32768;
+    int slice = 0;
+    quint32 at = 0;
+    for (int c = 0; c < list.slices.size(); ++c) {
+        const datasource::Slice& s = list.slices.at(c);
+        const qint16* samples = s.samples();
+        const quint32 n = s.sampleQty();
+        for (quint32 j = 0; j < n; ++j) {
+            if (samples[j] > best) {
+                best = samples[j];
+                slice = c;
+                at = j;
+            }
+        }
+    }
+    benchmark::DoNotOptimize(best);
+    benchmark::DoNotOptimize(slice);
+    benchmark::DoNotOptimize(at);
+}
+
+void runBox(benchmark::State& bench, YView* view, const BoxFrames& frames, int extractorType)
+{
+    YViewCursorManager& manager = view->cursorManager();
+    int i = 0;
+    for (auto _ : bench) {
+        session::DatafeedMutexLocker lock(view);
+        manager.calculatePeaks(frames.frames.at(i), extractorType, 0);
+        i = (i + 1) % kFrames;
+    }
+    bench.SetItemsProcessed(bench.iterations());
+}
+
+void runReference(benchmark::State& bench, const BoxFrames& frames)
+{
+    int i = 0;
+    for (auto _ : bench) {
+        largestOf(frames.frames.at(i));
+        i = (i + 1) % kFrames;
+    }
+    bench.SetItemsProcessed(bench.iterations());
+}
+
+void CScanBox(benchmark::State& bench) { runBox(bench, gSetup->cscan.get(), gSetup->cscanFrames, 0); }
+void CScanReference(benchmark::State& bench) { runReference(bench, gSetup->cscanFrames); }
+void SScanBox(benchmark::State& bench) { runBox(bench, gSetup->sscan.get(), gSetup->sscanFrames, 0); }
+void SScanReference(benchmark::State& bench) { runReference(bench, gSetup->sscanFrames); }
+
+// The box's maximum, to check that the case measures something.
+double boxMaximum(YView* view)
+{
+    Transaction guard(true);
+    YViewCursor* cursor = view->cursorManager().cursorAt(0);
+    auto* box = cursor ? dynamic_cast<session::Box*>(cursor->sessionCursor()) : nullptr;
+    return box && !box->maxValue()->isNotAvailable() ? box->maxValue()->value().value() : -1.0;
+}
+
+// (b): a plain box on a C-scan of the first file's scan, its corners at the
+// view's limits, so that every slice and sample lies inside.
+bool setUpCScan(Setup& setup, const QString& scanName)
+{
+    setup.cscan = std::make_unique<BoxView>(
+        enums::View2dType::CScan, setup.file->objectName(), scanName, enums::Axis::Frame, enums::Axis::X);
+    YViewCursorManager& m = setup.cscan->cursorManager();
+    if (m.addBoxCursor(-1, 0).isEmpty())
+        return false;
+    auto* box = static_cast<YBox*>(m.cursorAt(0));
+    {
+        Transaction guard;
+        session::Cursor* c = box->sessionCursor();
+        const cursor::AxisPair& axes = c->axes();
+        axes.horizontal.setValue(*(*c->points())[0], 0.0);
+        axes.vertical.setValue(*(*c->points())[0], -50.0);
+        axes.horizontal.setValue(*(*c->points())[3], 999.0);
+        axes.vertical.setValue(*(*c->points())[3], 50.0);
+        c->wasPositioned()->setValue(BaseType<bool>(true));
+        Transaction::finish();
+    }
+    math::Box2d view;
+    math::Box2d user;
+    {
+        Transaction guard(true);
+        box->boxRectangles(view, user);
+    }
+    setup.cscan->setRanges(view.x, view.x + view.width, view.y, view.y + view.height);
+    setup.cscanFrames.build(1000, 1000);
+    {
+        session::DatafeedMutexLocker lock(setup.cscan.get());
+        m.calculatePeaks(setup.cscanFrames.frames.at(0), 0, 0);
+    }
+    return boxMaximum(setup.cscan.get()) > 50.0;
+}
+
+// (c): an angular box over every law and the whole sound path of a 128-law
+// sectorial scan of 1024 buckets.
+bool setUpSScan(Setup& setup, const QString& folder)
+{
+    {
+        Transaction guard;
+        auto* files = static_cast<config::FileList*>(param::System::instance()->files());
+        setup.sectorFile = static_cast<config::File*>(files->addNamedChild(QStringLiteral("bench-sector")));
+        setup.sectorFile->startAsNewFile(folder + QStringLiteral("/sector.utcfg"));
+        config::Config* cfg = setup.sectorFile->config();
+        cfg->inspection()->device()->setValue(BaseType<QString>(QString::fromLatin1(kDevice)));
+        auto* scan = static_cast<config::SScan*>(cfg->scans()->children().first());
+        scan->angularResolution()->setValue(datatype::Angle(0.25));
+        scan->startAngle()->setValue(datatype::Angle(40.0));
+        scan->stopAngleUser()->setValue(datatype::Angle(40.0 + 127 * 0.25));
+        cfg->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
+        scan->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+        const double clock = scan->acquisitionFreq()->value().value();
+        scan->rangePath()->setValue(datatype::TravelLength((1024 - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+        Transaction::finish();
+    }
+    QString scanName;
+    unsigned samples = 0;
+    {
+        Transaction guard(true);
+        config::Scan* scan = setup.sectorFile->config()->scans()->at(0);
+        scanName = scan->objectName();
+        samples = unsigned(scan->beamQty()->value().value() * scan->bucketsPerBeam()->value().value());
+        std::printf("(c) scan: %u beams x %u buckets\n", unsigned(scan->beamQty()->value().value()),
+            unsigned(scan->bucketsPerBeam()->value().value()));
+    }
+    setup.sscan = std::make_unique<BoxView>(
+        enums::View2dType::SLScan, setup.sectorFile->objectName(), scanName, enums::Axis::X, enums::Axis::Z);
+    YViewCursorManager& m = setup.sscan->cursorManager();
+    if (m.addAngularBox(-1).isEmpty())
+        return false;
+    m.refreshCursors();
+    {
+        Transaction guard;
+        YViewCursor* box = m.cursorAt(0);
+        config::Scan* scan = setup.sectorFile->config()->scans()->at(0);
+        session::Cursor* c = box->sessionCursor();
+        const double start = scan->startPath()->value().value();
+        const double range = scan->rangePath()->value().value();
+        (*c->points())[0]->metalPath()->setValue(datatype::TravelLength(start));
+        (*c->points())[3]->metalPath()->setValue(datatype::TravelLength(start + range));
+        Transaction::finish();
+    }
+    setup.sscanFrames.buildSingle(samples);
+    {
+        session::DatafeedMutexLocker lock(setup.sscan.get());
+        m.calculatePeaks(setup.sscanFrames.frames.at(0), 0, 0);
+    }
+    return boxMaximum(setup.sscan.get()) > 50.0;
 }
 
 bool setUp(Setup& setup, const QString& folder)
@@ -188,6 +454,14 @@ bool setUp(Setup& setup, const QString& folder)
         session::DatafeedMutexLocker lock(setup.view.get());
         setup.view->cursorManager().calculatePeaks(setup.frames.at(3), 1, 2);
     }
+    if (!setUpCScan(setup, scanName)) {
+        std::fprintf(stderr, "the C-scan box measured nothing\n");
+        return false;
+    }
+    if (!setUpSScan(setup, folder)) {
+        std::fprintf(stderr, "the S-scan box measured nothing\n");
+        return false;
+    }
     Transaction guard(true);
     zel::session::Cursor* gate = dac->sessionCursor();
     if (!gate->rawPeakFound()->value().value()) {
@@ -220,7 +494,19 @@ int main(int argc, char** argv)
     RatioReporter reporter("items_per_second");
     benchmark::RegisterBenchmark("AScanDac", Cursors)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Reference", Reference)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("CScanBox", CScanBox)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("CScanReference", CScanReference)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("SScanBox", SScanBox)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("SScanReference", SScanReference)->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto ratio = [&](const char* label, const char* box, const char* reference) {
+        const double b = reporter.rates[box];
+        const double r = reporter.rates[reference];
+        if (b > 0 && r > 0)
+            std::printf("%s: %.1f us per frame, reference %.1f us, ratio %.2f\n", label, 1e6 / b, 1e6 / r, r / b);
+    };
+    ratio("(b) C-scan 1000 x 1000, square box", "CScanBox", "CScanReference");
+    ratio("(c) S-scan 128 x 1024, angular box", "SScanBox", "SScanReference");
     const double cursors = reporter.rates["AScanDac"];
     const double reference = reporter.rates["Reference"];
     if (cursors > 0 && reference > 0) {
@@ -231,9 +517,13 @@ int main(int argc, char** argv)
         std::printf("    outside a plain search of the frame: %.2f us per frame\n", us - refUs);
     }
     setup.view.reset();
+    setup.cscan.reset();
+    setup.sscan.reset();
     {
         Transaction guard;
         static_cast<session::Session*>(setup.file->session())->stopAcquisition(true);
+        if (setup.sectorFile)
+            static_cast<session::Session*>(setup.sectorFile->session())->stopAcquisition(true);
     }
     param::System::deInit();
     vorl::deInit();

@@ -112,24 +112,26 @@ void reference(benchmark::State& state)
     });
 }
 
+// Google Benchmark calls a case several times (one iteration first, then as
+// many as the time asks): the next value is taken from the current one, so
+// a later call never sets the value the last one left, which would change
+// nothing and wait for a repaint that never comes.
 void wedgeChange(benchmark::State& state)
 {
-    bool up = true;
-    timed(state, [&] {
+    timed(state, [] {
         Transaction guard;
-        gFile->config()->probes()->at(0)->wedge()->cutAngle()->setValue(datatype::Angle(up ? 37.0 : 36.0));
-        up = !up;
+        auto* cut = gFile->config()->probes()->at(0)->wedge()->cutAngle();
+        cut->setValue(datatype::Angle(cut->value().value() < 36.5 ? 37.0 : 36.0));
     });
 }
 
 void encoderTick(benchmark::State& state)
 {
-    double position = 0;
-    timed(state, [&] {
-        position = position >= 100 ? 0 : position + 1;
+    timed(state, [] {
         Transaction guard;
         auto* pos = dynamic_cast<session::EncoderPos*>((*gFile->session())[QStringLiteral("encoderPos")]);
-        pos->setActual(position, 0);
+        const double position = pos->scanAxisRounded()->value().value();
+        pos->setActual(position >= 100 ? 0 : position + 1, 0);
     });
 }
 

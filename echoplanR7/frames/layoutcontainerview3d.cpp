@@ -1,5 +1,25 @@
 #include "echoplanR7/frames/layoutcontainerview3d.h"
 
+#include "echoplanR7/actions.h"
+#include "echoplanR7/echoplanmainwindow.h"
+
+#include "config/file.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/leaf.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "session/session.h"
+#include "session/views/options/options3d.h"
+#include "session/views/view3dmodel.h"
+#include "session/views/viewoptions3dmodel.h"
+#include "ylib/logger.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+using zel::param::Transaction;
+
 LayoutContainerView3D::LayoutContainerView3D(QWidget* parent)
     : LayoutFrame(parent)
 {
@@ -7,3 +27,128 @@ LayoutContainerView3D::LayoutContainerView3D(QWidget* parent)
 }
 
 LayoutContainerView3D::~LayoutContainerView3D() = default;
+
+const QList<QPair<QString, QString>>& LayoutContainerView3D::bridgedOptions()
+{
+    static const QList<QPair<QString, QString>> options = {
+        { QStringLiteral("view3d_type"), QStringLiteral("displayMode") },
+        { QStringLiteral("view3d_showAxis"), QStringLiteral("axis") },
+        { QStringLiteral("view3d_wireMode"), QStringLiteral("wireOnly") },
+        { QStringLiteral("view3d_showDim"), QStringLiteral("dimension") },
+        { QStringLiteral("view3d_showElements"), QStringLiteral("element") },
+        { QStringLiteral("view3d_showExitPoint"), QStringLiteral("beam") },
+        { QStringLiteral("view3d_showScanWindow"), QStringLiteral("window") },
+        { QStringLiteral("view3d_showWedge"), QStringLiteral("wedge") },
+        { QStringLiteral("view3d_showPart"), QStringLiteral("part") },
+        { QStringLiteral("view3d_showScanAxis"), QStringLiteral("scanAxis") },
+        { QStringLiteral("view3d_nbSkips"), QStringLiteral("nbSkips") },
+    };
+    return options;
+}
+
+zel::session::View3dModel* LayoutContainerView3D::viewEntry()
+{
+    LayoutItem* held = item();
+    if (!held)
+        return nullptr;
+    auto* file = static_cast<zel::config::File*>((*zel::param::System::instance()->files())[held->fileId()]);
+    auto* session = dynamic_cast<zel::session::Session*>(file->session());
+    if (!session)
+        return nullptr;
+    return dynamic_cast<zel::session::View3dModel*>((*session->views())[held->viewId()]);
+}
+
+void LayoutContainerView3D::loadViewInfo(StViewInfo* viewInfo, const StLayoutContext& context)
+{
+    LayoutFrame::loadViewInfo(viewInfo, context);
+    if (!item() || !viewInfo || viewInfo->subType != 3)
+        return;
+    QString path;
+    try {
+        Transaction guard(true);
+        zel::session::View3dModel* entry = viewEntry();
+        if (!entry)
+            return;
+        path = entry->options()->beamIndex()->relativePathTo(zel::param::System::instance());
+    } catch (const zel::param::ChildNotFoundException& e) {
+        zel::logger::warn(QStringLiteral("Exception received in LayoutContainerView3D::enableAction : ")
+                          + e.message());
+        return;
+    }
+    addParamAnalysisBar(path, true);
+}
+
+void LayoutContainerView3D::enableAction()
+{
+    // Activation repeats: the frame's part drops the bridges of the last one.
+    LayoutFrame::enableAction();
+    if (!item())
+        return;
+    zel::gui::Actions* actions = EchoplanMainWindow::actionsOf(this);
+    try {
+        Transaction guard;
+        zel::session::View3dModel* entry = viewEntry();
+        if (!entry)
+            return;
+        zel::session::ViewOptions3dModel* options = entry->options();
+        if (actions) {
+            for (const auto& pair : bridgedOptions()) {
+                auto* leaf = dynamic_cast<zel::param::Leaf*>((*options)[pair.second]);
+                QAction* action = actions->action(pair.first);
+                if (leaf && action)
+                    addActionBridge(leaf, action);
+            }
+            actions->setEnabled(QStringLiteral("view3d_options"), true);
+            actions->setEnabled(QStringLiteral("view_viewproperties"), true);
+        }
+        options->displayMode()->connectAffectedTo(this, SLOT(slotWindowTitleChanged()));
+        // The item retitles its entry after the mode change, in a later pass.
+        entry->title()->connectAffectedTo(this, SLOT(slotWindowTitleChanged()));
+    } catch (const zel::param::ChildNotFoundException& e) {
+        zel::logger::warn(QStringLiteral("Exception received in LayoutContainerView3D::enableAction : ")
+                          + e.message());
+    }
+}
+
+void LayoutContainerView3D::disableAction()
+{
+    EchoplanMainWindow::setActionEnabled(QStringLiteral("view3d_options"), this, false);
+    EchoplanMainWindow::setActionEnabled(QStringLiteral("view_viewproperties"), this, false);
+    LayoutFrame::disableAction();
+}
+
+void LayoutContainerView3D::slotWindowTitleChanged()
+{
+    LayoutItem* held = item();
+    if (!held)
+        return;
+    try {
+        setTitle(held->title());
+    } catch (const zel::Exception& e) {
+        // The entry went away: the title stands.
+        zel::logger::warn(QStringLiteral("LayoutContainerView3D::slotWindowTitleChanged: ") + e.message());
+    }
+}
+
+void LayoutContainerView3D::buildContextMenu(QMenu& menu)
+{
+    zel::gui::Actions* actions = EchoplanMainWindow::actionsOf(this);
+    const auto add = [&](const char* name) {
+        if (QAction* a = actions ? actions->action(QLatin1String(name)) : nullptr)
+            menu.addAction(a);
+    };
+    add("view3d_options");
+    menu.addSeparator();
+    add("layout_splitHor");
+    add("layout_splitVert");
+    add("layout_deleteArea");
+    menu.addSeparator();
+    add("view_viewproperties");
+}
+
+void LayoutContainerView3D::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    buildContextMenu(menu);
+    menu.exec(event->globalPos());
+}

@@ -53,10 +53,10 @@ public:
 
     // The report's section flags, from the report preferences.
     static int reportSections();
-    // Where the report's 3D pictures come from: (file id, display mode) to
-    // picture. The 3D model item installs it; without one a report has no
-    // 3D pictures.
-    using ReportPictureSource = std::function<QPixmap(const QString& fileId, int mode)>;
+    // Where the report's 3D pictures come from: (file id, display mode, the
+    // widget to draw in) to picture. The start-up registration installs the
+    // 3D model item's; without one a report has no 3D pictures.
+    using ReportPictureSource = std::function<QPixmap(const QString& fileId, int mode, QWidget* parent)>;
     static void setReportPictureSource(ReportPictureSource source);
     // What a report shows of the sheet: one entry per item of the file
     // (every file for an empty id) with the session's cursors that the

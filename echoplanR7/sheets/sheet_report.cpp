@@ -187,9 +187,9 @@ void Sheet::slotCreateReport()
             QPixmap overall;
             if ((sections & 0x1) && (sections & 0x1000) && pictureSource()) {
                 progress->setValue(60);
-                plan = pictureSource()(fileId, 2);
+                plan = pictureSource()(fileId, 2, this);
                 progress->setValue(80);
-                overall = pictureSource()(fileId, 6);
+                overall = pictureSource()(fileId, 6, this);
             }
             progress->setValue(90);
             YReportMaker maker(fileId, QString());

@@ -16,6 +16,7 @@
 #include "paramsys/transaction.h"
 #include "session/views/palettemonitor.h"
 #include "session/views/registerviewclasses.h"
+#include "views/class/kinds/registerviewkinds.h"
 #include "vorl/vorl.h"
 #include "ylib/appsetupvalues.h"
 #include "ylib/logger.h"
@@ -90,6 +91,11 @@ void createPaletteFolder(const QString& userFolder)
 
 int runEchoplan(int argc, char** argv)
 {
+    return runEchoplan(argc, argv, nullptr);
+}
+
+int runEchoplan(int argc, char** argv, const std::function<void(EchoplanMainWindow*)>& onFirstWindow)
+{
     QElapsedTimer started;
     started.start();
     const QString startFolder = QDir::currentPath();
@@ -146,6 +152,7 @@ int runEchoplan(int argc, char** argv)
     LayoutItemFactory::Init();
     LayoutContainerFactory::Init();
     Layout::Init();
+    registerViewKinds();
     EchoplanMainWindow::setTabWidgetFactory(
         [](EchoplanMainWindow* window) -> QTabWidget* { return new MainTabWidget(window); });
 
@@ -174,6 +181,18 @@ int runEchoplan(int argc, char** argv)
     FirstPaintWatch watch(started);
     if (qgetenv("ECHOPLAN_EXIT_AFTER_FIRST_PAINT") == "1")
         first->installEventFilter(&watch);
+
+    if (onFirstWindow) {
+        QPointer<EchoplanMainWindow> window(first);
+        QTimer::singleShot(0, &app, [window, &onFirstWindow] {
+            try {
+                if (window)
+                    onFirstWindow(window);
+            } catch (const std::exception& e) {
+                logger::error(QStringLiteral("runEchoplan: ") + QString::fromLocal8Bit(e.what()));
+            }
+        });
+    }
 
     logInfo("STARTING EXEC...");
     const int result = app.exec();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+class EchoplanMainWindow;
+
 namespace zel {
 namespace shell {
 
@@ -9,6 +13,9 @@ namespace shell {
 // in the environment it prints the time to the first window's first paint
 // and then shuts down the ordinary way.
 int runEchoplan(int argc, char** argv);
+// The same; `onFirstWindow` runs once in the event loop, with the first main
+// window shown (a test drives the program through it).
+int runEchoplan(int argc, char** argv, const std::function<void(EchoplanMainWindow*)>& onFirstWindow);
 
 } // namespace shell
 } // namespace zel

@@ -17,13 +17,18 @@
 #include "i3d/measurementsbox.h"
 #include "i3d/probe/probevtk.h"
 #include "i3d/probe/wedgevtk.h"
+#include "i3d/scan/focuspointvtk.h"
 #include "i3d/scan/scanvtk.h"
 #include "session/encoderpos.h"
 #include "session/session.h"
 
 #include <QTest>
 
+#include <vtkActor.h>
 #include <vtkCamera.h>
+#include <vtkDataSet.h>
+#include <vtkMatrix4x4.h>
+#include <vtkPolyDataMapper.h>
 #include <vtkProperty.h>
 #include <vtkRenderer.h>
 
@@ -143,6 +148,31 @@ TEST_F(BoxRender, TheInspectionBoxShowsTheSetUp)
         for (int y = 0; y < image.height(); ++y)
             yellow += yellowish(image.pixel(x, y)) ? 1 : 0;
     EXPECT_GT(yellow, 200);
+
+    // Each law's ray ends in a yellowish dot at its projected rayEnd (the
+    // dots are 5 pixels wide: within 2 pixels of the projection).
+    auto* ends = vtkActor::SafeDownCast(scan->focusPoint()->actors().first());
+    ASSERT_NE(ends, nullptr);
+    vtkDataSet* placed = ends->GetMapper()->GetInputAsDataSet();
+    ASSERT_NE(placed, nullptr);
+    ASSERT_EQ(placed->GetNumberOfPoints(), scan->recordCount());
+    int missing = 0;
+    for (vtkIdType i = 0; i < placed->GetNumberOfPoints(); ++i) {
+        double local[3];
+        placed->GetPoint(i, local);
+        double world[4] = {local[0], local[1], local[2], 1};
+        ends->GetMatrix()->MultiplyPoint(world, world);
+        const QPoint at = pixelOf(r, image.height(), QVector3D(float(world[0]), float(world[1]), float(world[2])));
+        bool found = false;
+        for (int dx = -2; dx <= 2 && !found; ++dx)
+            for (int dy = -2; dy <= 2 && !found; ++dy)
+                found = image.rect().contains(at + QPoint(dx, dy)) && yellowish(image.pixel(at + QPoint(dx, dy)));
+        if (!found) {
+            ++missing;
+            ADD_FAILURE() << "no yellowish pixel at the end of law " << i << " (" << at.x() << ", " << at.y() << ")";
+        }
+    }
+    EXPECT_EQ(missing, 0);
 
     // A 10 mm scan-axis move carries the wedge along.
     ASSERT_NE(probe->wedge(), nullptr);

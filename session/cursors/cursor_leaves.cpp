@@ -325,8 +325,12 @@ void Cursor::IsExtractor::watchViews()
 
 void Cursor::IsExtractor::notifyDependencyAffected(const Param* dependency)
 {
+    // Only a change of the view list can bring selections to watch; walking
+    // every view on each selection change made a sheet of views with their
+    // cursors cost the square of its size.
     param::Transaction guard(false);
-    watchViews();
+    if (dependency == &inputWatcher())
+        watchViews();
     LeafOutput::notifyDependencyAffected(dependency);
 }
 

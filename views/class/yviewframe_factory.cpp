@@ -321,12 +321,15 @@ bool YViewFrame::createView(StViewInfo* info, const StLayoutContext& context)
 
     try {
         InitialisingGuard initialising(mView);
+        // Before the view watches its options: a change of their
+        // availability after it would make the new view lay itself out and
+        // restart its data feed a second time.
+        SetOptionsAvailability();
         mView->initialize();
         mView->mNotifyData = this;
         mView->mNotify = &YViewFrame::ViewNotify;
         mView->setWidget(mWidget);
         mView->installEventFilter(this);
-        SetOptionsAvailability();
         Transaction guard;
         mRulerOptionBreaker->setValue(zel::BaseType<bool>(true));
     } catch (const zel::Exception& e) {

@@ -3,6 +3,7 @@
 #include "views/class/yview.h"
 #include "views/draw/cursors/crosshair.h"
 #include "views/draw/cursors/hyperboliccursor.h"
+#include "views/draw/cursors/yangularbox.h"
 #include "views/draw/cursors/yangularcursor.h"
 #include "views/draw/cursors/ycartesiancursor.h"
 #include "views/draw/cursors/ycartextractorcursor.h"
@@ -14,6 +15,7 @@
 #include "views/draw/cursors/ycurvecursordgs.h"
 #include "views/draw/cursors/ycurvecursortcg.h"
 #include "views/draw/cursors/yccursor.h"
+#include "views/draw/cursors/ysquarebox.h"
 #include "views/draw/cursors/yviewcursor.h"
 
 #include "config/file.h"
@@ -119,8 +121,9 @@ YViewCursor* YViewCursorManager::createCursor(int type, int layoutId, int option
 {
     YView* view = viewOf(mView);
     const zel::cursor::AxisPair& axes = mState->axisPair;
-    Q_UNUSED(option);
     switch (type) {
+    case CT::Box: return new YSquareBox(layoutId, view, axes, option == 1);
+    case CT::AngularBox: return new YAngularBox(layoutId, view);
     case CT::Corrected: return new YCCursor(layoutId, view, axes);
     case CT::TCGCursor: return new YCurveCursorTcg(-1, view, axes);
     case CT::DACCursor: return new YCurveCursorDac(-1, view, axes);
@@ -134,8 +137,6 @@ YViewCursor* YViewCursorManager::createCursor(int type, int layoutId, int option
     case CT::FrameExtractor: return new YFrameExtractor(layoutId, view, axes);
     case CT::CartesianExtractor: return new YCartExtractorCursor(layoutId, view, axes);
     case CT::IFTGate: return new YIFTGateCursor(-1, view, axes);
-    // Kinds whose drawn class this build lacks; each takes its line here:
-    // Box (id, view, axes, option == 1) and AngularBox (id, view).
     default: return nullptr;
     }
 }

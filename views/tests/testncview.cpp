@@ -79,6 +79,12 @@ void TestNcView::dataPointToPixel(ViewDataPoint& point)
     mirrorPoint(point.x, point.y);
 }
 
+void TestNcView::restartDataFeed()
+{
+    ++mRestarts;
+    YNCView::restartDataFeed();
+}
+
 void TestNcView::clearBuffers()
 {
     zel::session::DatafeedMutexLocker lock(this);

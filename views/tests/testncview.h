@@ -30,8 +30,13 @@ public:
     void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) override;
     void dataPointToPixel(ViewDataPoint& point) override;
     void clearBuffers() override;
+    void restartDataFeed() override;
+    // How often the data feed was (re)started: each restart clears and
+    // redraws the whole view.
+    int restartCount() const { return mRestarts; }
     void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
 
 private:
     QList<quint32> mPassFrames;
+    int mRestarts = 0;
 };

@@ -5,6 +5,12 @@
 #include "views/draw/cursors/curveamplitudereference.h"
 #include "views/draw/cursors/ygatecursor.h"
 
+#include "config/config.h"
+#include "config/geometry/probelist.h"
+#include "config/geometry/probemono.h"
+#include "config/geometry/wedge.h"
+#include "config/geometry/wedgeleaves.h"
+#include "config/paut.h"
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scan_gain.h"
 #include "config/scans/scan_ift.h"
@@ -356,4 +362,45 @@ TEST_F(GateCursorTest, PublishesItsMeasurementsByName)
     g->rebuildMeasurementList();
     EXPECT_EQ(poolDisplay(QStringLiteral("G1peakErs")), QStringLiteral("G1 ^ ERS"));
     EXPECT_EQ(namesStartingWith(QStringLiteral("G1")).size(), names.size() + 1);
+}
+
+TEST_F(GateCursorTest, AConventionalConfigurationAddsTheSurfaceMinusWedgeOffsetMeasurements)
+{
+    // Only a conventional scan on a single-element probe: a UT configuration.
+    {
+        Transaction guard;
+        config::Config* cfg = mFile->config();
+        config::ProbeList* probes = cfg->probes();
+        const QList<param::Param*> phasedArray = probes->children();
+        auto* probe = static_cast<config::Probe*>(
+            probes->addNamedChild(QStringLiteral("ut"), config::ProbeMono::staticClassName()));
+        probe->wedge()->xOffset()->setValue(datatype::Length(7.0));
+        config::ScanList* scans = cfg->scans();
+        for (const QString& name : {QStringLiteral("tofd"), scans->at(0)->objectName()}) {
+            if (scans->hasChild(name))
+                scans->removeChild((*scans)[name]);
+        }
+        for (param::Param* p : phasedArray)
+            probes->removeChild(p);
+        config::Scan* ut = scans->at(0);
+        ut->probeNameTx()->setValue(QStringLiteral("ut"));
+        ut->probeNameRx()->setValue(QStringLiteral("ut"));
+        QString reason;
+        ASSERT_TRUE(Transaction::Validate(reason)) << reason.toStdString();
+        ASSERT_EQ(cfg->paut()->value().toInt(), int(enums::PAUT::UT));
+    }
+    FakeAScan* view = makeAScan(0.0, 100.0);
+    YGateCursor* g = addGate(view);
+    ASSERT_TRUE(g);
+    const QString surface = QString(QChar(0x21D2));
+    EXPECT_EQ(poolDisplay(QStringLiteral("G1startSurface-X")), QStringLiteral("G1 ^ ") + surface + " - X");
+    EXPECT_EQ(poolDisplay(QStringLiteral("G1flankSurface-X")), QStringLiteral("G1 / ") + surface + " - X");
+    // The peak's surface distance less the wedge's offset, signed.
+    setGate(g, 40, 200, 20.0);
+    processEvents();
+    Transaction guard(true);
+    session::Gate* gate = gateOf(g);
+    auto* leaf = dynamic_cast<param::LeafT<datatype::Position>*>(poolLeaf(mFile, QStringLiteral("G1startSurface-X")));
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_NEAR(leaf->value().value(), gate->peak()->xUser()->value().value() - 7.0, 1e-9);
 }

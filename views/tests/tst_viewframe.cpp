@@ -8,6 +8,7 @@
 #include "views/class/frame/paletteruler.h"
 #include "views/class/frame/yviewinfobar.h"
 #include "views/class/frame/yviewtag.h"
+#include "views/class/viewthread.h"
 #include "views/class/yviewcreators.h"
 #include "views/class/yviewframe.h"
 #include "views/draw/cursors/yviewcursor.h"
@@ -308,6 +309,22 @@ TEST_F(ViewFrameTest, ALoadedFrameIsTitledWiredAndReportsItsAxes)
     QSignalSpy focus(frame, &LayoutItem::signalFocusIn);
     frame->activate();
     EXPECT_EQ(focus.count(), 1);
+}
+
+TEST_F(ViewFrameTest, ALoadedFrameStartsItsDataFeedOnceAndDrawsWithoutAnotherLayout)
+{
+    config::File* file = dataFile(QStringLiteral("once"), 2);
+    YViewFrame* frame = load(record(file, 17));
+    auto* view = qobject_cast<TestNcView*>(frame->view());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return view->viewThread() && view->viewThread()->renderCount() > 0; }));
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        frame->viewWidget()->repaint();
+    }
+    // Setting the options' availability while loading changes no value the
+    // view draws with: no second layout and restart.
+    EXPECT_EQ(view->restartCount(), 1);
 }
 
 TEST_F(ViewFrameTest, ScanIdsAndCursorsThatDoNotExist)

@@ -51,7 +51,7 @@ protected:
         mWindow->show();
         mReportDialogs.mExec = [](QDialog&) { return int(QDialog::Accepted); };
         gui::DialogProvider::setInstance(&mReportDialogs);
-        Sheet::setReportPictureSource([this](const QString& fileId, int mode) {
+        Sheet::setReportPictureSource([this](const QString& fileId, int mode, QWidget*) {
             mPictures << qMakePair(fileId, mode);
             QPixmap picture(80, 60);
             picture.fill(Qt::darkCyan);

@@ -9,15 +9,15 @@
 
 namespace projectionsupport {
 
-QList<quint32> indexLineFrames(YView& view)
+QList<quint32> indexLineFrames(YView& view, bool firstLineWithoutCursor)
 {
     QList<quint32> frames;
     try {
         zel::param::Transaction guard(true);
         zel::session::Cursor* cursor = view.masterCursor();
-        if (!cursor)
+        if (!cursor && !firstLineWithoutCursor)
             return frames;
-        const int line = int(pointValue(cursorPoint(cursor, 0), "indexFrame"));
+        const int line = cursor ? int(pointValue(cursorPoint(cursor, 0), "indexFrame")) : 0;
         const qint64 first = qint64(view.mScan.mFirstFrame) + qint64(view.mScan.mFramesPerIndexStep) * line;
         const int count = view.mScan.mFrameCount;
         for (int k = 0; k < count; ++k) {
@@ -155,6 +155,108 @@ bool exportSlices(YView& view, const QString& fileName,
                                .arg(QLatin1String(view.metaObject()->className()), QString::fromLocal8Bit(e.what())));
     }
     return false;
+}
+
+} // namespace projectionsupport
+
+#include "views/process/cursorposprocess.h"
+#include "views/process/limitsprocess.h"
+#include "ylib/logexceptions.h"
+
+namespace projectionsupport {
+namespace {
+
+bool isPlainOrientation(const YView& view)
+{
+    return quint32(view.mData.mOrientation) <= 3;
+}
+
+} // namespace
+
+void cScanIndexRange(const ViewScanData& layout, ViewRenderData& state, float& start, float& end)
+{
+    FindVLimitsForCScan(layout, state, start, end);
+}
+
+void computeScales(YView& view, const Processes& processes)
+{
+    if (processes.scalesEveryOrientation || isPlainOrientation(view))
+        processes.scales(view.mScan, view.mData);
+}
+
+void displayRange(YView& view, const Processes& processes, bool horizontal, bool encodedScanAxis,
+    float& first, float& second)
+{
+    if (!isPlainOrientation(view))
+        return;
+    zel::param::Transaction guard(true);
+    const bool scanAxis = horizontal == (view.mData.mOrientation <= 1);
+    if (!scanAxis)
+        processes.otherLimits(view.mScan, view.mData, first, second);
+    else if (!encodedScanAxis || view.mScan.mEncoderAxisCount != 0)
+        FindLimitsForScanAxis(view.mScan, view.mData, first, second);
+}
+
+void cursorToPixel(YView& view, const Processes& processes, zel::session::CursorPos* pos, int& x, int& y)
+{
+    if (!pos)
+        return;
+    if (processes.cursorEveryOrientation || isPlainOrientation(view)) {
+        zel::logger::logExceptions(
+            QStringLiteral("%1::cursorPosToPixel").arg(QLatin1String(view.metaObject()->className())), [&] {
+                zel::param::Transaction guard(true);
+                processes.cursorToPixel(cursorPosValues(*pos), view.mScan, view.mData, x, y);
+            });
+    }
+    view.mirrorPoint(x, y);
+}
+
+void markerToPixel(YView& view, const Processes& processes, ViewDataPoint& point)
+{
+    if (processes.markerToPixel && isPlainOrientation(view))
+        processes.markerToPixel(view.mScan, view.mData, point);
+    view.mirrorPoint(point.x, point.y);
+}
+
+void appendColorStage(const YView& view, const Processes& processes, QList<RenderStage>& stages)
+{
+    if (view.mScan.mDataResolution == 1)
+        stages.append(view.mData.mDepthMode ? processes.depthStage : processes.amplitudeStage);
+}
+
+} // namespace projectionsupport
+
+namespace projectionsupport {
+
+void tofdFramePixel(const YView& view, double frame, double pixelsPerFrame, double u, int& x, int& y)
+{
+    const int along = int(pixelsPerFrame * frame + pixelsPerFrame * 0.5 + 0.5);
+    if (view.mData.mOrientation == 0 || view.mData.mOrientation == 1) {
+        x = along;
+        y = int(u * view.mData.mHeight);
+    } else if (view.mData.mOrientation == 2 || view.mData.mOrientation == 3) {
+        x = int(u * view.mData.mWidth);
+        y = along;
+    }
+}
+
+} // namespace projectionsupport
+
+namespace projectionsupport {
+
+double timeFraction(double start, double stop, double time)
+{
+    return stop > start ? (time - start) / (stop - start) : 0.0;
+}
+
+StraighteningWindow straighteningWindow(double start, double stop, double lateral, double tolerance, double samples)
+{
+    const auto sample = [&](double t) { return quint32(qMax(0.0, timeFraction(start, stop, t) * qMax(0.0, samples))); };
+    StraighteningWindow w;
+    w.first = sample(lateral - tolerance);
+    w.last = sample(lateral + tolerance);
+    w.reference = sample(lateral);
+    return w;
 }
 
 } // namespace projectionsupport

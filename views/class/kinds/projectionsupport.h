@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/class/yview.h"
+#include "views/draw/renderstage.h"
 
 #include <functional>
 #include <memory>
@@ -13,8 +14,10 @@ namespace projectionsupport {
 // The frames of the index line on which point 0 of the master cursor
 // stands: first = first frame + frames per index step x "indexFrame", then
 // one frame per scan position. Empty without a master cursor or point 0, or
-// for a scan axis without positions. Inside a transaction.
-Q_DECL_EXPORT QList<quint32> indexLineFrames(YView& view);
+// for a scan axis without positions. Inside a transaction. With
+// `firstLineWithoutCursor` a view without a master cursor reads the first
+// index line (the scrolling views replay a recording that way).
+Q_DECL_EXPORT QList<quint32> indexLineFrames(YView& view, bool firstLineWithoutCursor = false);
 // The beam under point 0 of the master cursor when it is in the scan area;
 // `fallback` otherwise, or without a point.
 Q_DECL_EXPORT quint32 cursorBeam(YView& view, quint32 fallback);
@@ -31,6 +34,52 @@ Q_DECL_EXPORT QList<ViewPositionAxis> entries(const YView& view, std::initialize
 namespace zel::param {
 class Breaker;
 }
+
+struct CursorPosValues;
+
+namespace projectionsupport {
+
+// The position processes and stages that tell the box projections apart.
+struct Processes
+{
+    void (*scales)(const ViewScanData&, ViewRenderData&);
+    // The limits along the axis that is not the scan axis.
+    void (*otherLimits)(const ViewScanData&, ViewRenderData&, float&, float&);
+    void (*cursorToPixel)(const CursorPosValues&, const ViewScanData&, ViewRenderData&, int&, int&);
+    // None: the caller's pixel is only mirrored.
+    void (*markerToPixel)(const ViewScanData&, ViewRenderData&, ViewDataPoint&);
+    RenderStage amplitudeStage;
+    RenderStage depthStage;
+    // Scales, cursor conversions also for an orientation outside 0-3.
+    bool scalesEveryOrientation;
+    bool cursorEveryOrientation;
+    // The master cursor's encoder positions reach the frame's rulers.
+    bool followsEncoders;
+    // The extraction zone is the master cursor's box, whose corners and
+    // level are followed.
+    bool followsBox;
+};
+
+// FindVLimitsForCScan without writing the beam window: the C-scans' other
+// limits.
+Q_DECL_EXPORT void cScanIndexRange(const ViewScanData& layout, ViewRenderData& state, float& start, float& end);
+
+// The operations of a box projection after its processes; the conversions
+// mirror the pixel in every orientation.
+Q_DECL_EXPORT void computeScales(YView& view, const Processes& processes);
+// Limits along the horizontal or vertical direction: the scan axis one way,
+// the processes' other limits the other; with `encodedScanAxis` the scan
+// axis keeps its limits on time-based data. Inside a transaction.
+Q_DECL_EXPORT void displayRange(YView& view, const Processes& processes, bool horizontal,
+    bool encodedScanAxis, float& first, float& second);
+Q_DECL_EXPORT void cursorToPixel(
+    YView& view, const Processes& processes, zel::session::CursorPos* pos, int& x, int& y);
+Q_DECL_EXPORT void markerToPixel(YView& view, const Processes& processes, ViewDataPoint& point);
+// The colour stage for 16-bit data, none for other data.
+Q_DECL_EXPORT void appendColorStage(
+    const YView& view, const Processes& processes, QList<RenderStage>& stages);
+
+} // namespace projectionsupport
 
 namespace projectionsupport {
 
@@ -59,5 +108,33 @@ namespace projectionsupport {
 // True when a file was written; failures are logged, nothing is thrown.
 Q_DECL_EXPORT bool exportSlices(YView& view, const QString& fileName,
     const std::function<std::unique_ptr<zel::config::CSVDoc>(const zel::datasource::SliceList&)>& make);
+
+} // namespace projectionsupport
+
+namespace projectionsupport {
+
+// The pixel of a frame and a time fraction `u` of a TOFD view: the centre of
+// the frame's `pixelsPerFrame` pixels along the scan axis, u of the image
+// across; other orientations leave x and y as they are.
+Q_DECL_EXPORT void tofdFramePixel(const YView& view, double frame, double pixelsPerFrame, double u, int& x, int& y);
+
+} // namespace projectionsupport
+
+namespace projectionsupport {
+
+// The samples of a TOFD straightening window: the lateral wave at
+// `lateral` ± `tolerance` in a time window [start, stop] of `samples`
+// samples, each truncated toward zero (none before the window).
+struct StraighteningWindow
+{
+    quint32 first = 0;
+    quint32 last = 0;
+    quint32 reference = 0;
+};
+Q_DECL_EXPORT StraighteningWindow straighteningWindow(
+    double start, double stop, double lateral, double tolerance, double samples);
+// The fraction of the time window [start, stop] at `time`; 0 for an empty
+// window.
+Q_DECL_EXPORT double timeFraction(double start, double stop, double time);
 
 } // namespace projectionsupport

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "views/class/bases/yncview.h"
+#include "views/class/kinds/yprojectionview.h"
 
 // The end view: the master cursor's box seen along the index axis, scan
 // positions across and depth (Z) down in orientation 0, one value per
 // bucket stripe: the envelope of the box's samples above its gate level.
-class Q_DECL_EXPORT YEndView : public YNCView
+class Q_DECL_EXPORT YEndView : public YProjectionView
 {
     Q_OBJECT
 
@@ -16,21 +16,7 @@ public:
     static QList<zel::datasource::StepCreator*> steps();
 
     QList<ViewPositionAxis> positionAxes() const override;
-    void computeLimits() override;
-    void horizontalRange(float& first, float& second) override;
-    void verticalRange(float& first, float& second) override;
-    void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) override;
-    void dataPointToPixel(ViewDataPoint& point) override;
-    void clearBuffers() override;
-    void stageBuilder4(QList<RenderStage>& stages) override;
-    void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
-    void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
-    void cumulatorSettings(zel::param::Transaction& t, zel::datasource::CumulatorSettings& settings) override;
 
-public slots:
-    void subscribeToParamSys() override;
-    // Writes the view's data as CSV to `fileName`, or through the save dialog
-    // when it is empty; true when a file was written, errors are logged.
-    bool exportToCSV(QString fileName = QString()) override;
-    void updateParamSysCritical() override;
+protected:
+    std::unique_ptr<zel::config::CSVDoc> makeCSVDoc(const zel::datasource::SliceList& slices) override;
 };

@@ -88,3 +88,9 @@ void YScrollingBScan::extractorSettings(zel::param::Transaction& t, zel::datasou
     YView::extractorSettings(t, settings);
     settings.beamIndex = projectionsupport::cursorBeam(*this, settings.beamIndex);
 }
+
+void YScrollingBScan::readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings)
+{
+    YView::readerSettings(t, settings);
+    settings.frameIds = projectionsupport::indexLineFrames(*this, true);
+}

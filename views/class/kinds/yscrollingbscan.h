@@ -22,5 +22,8 @@ public:
     void clearBuffers() override;
     zel::cursor::Axis horizontalAxis() const override;
     zel::cursor::Axis verticalAxis() const override;
+    // A recording replays the frames of the master cursor's index line, the
+    // first line without a cursor, one slice after the other.
+    void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
     void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
 };

@@ -102,3 +102,9 @@ void YScrollingCScan::updateParamSysMeasure()
         mResizePending.store(true);
     });
 }
+
+void YScrollingCScan::readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings)
+{
+    YView::readerSettings(t, settings);
+    settings.frameIds = projectionsupport::indexLineFrames(*this, true);
+}

@@ -87,3 +87,9 @@ void YScrollingEnd::subscribeToParamSys()
     YScrollingStripe::subscribeToParamSys();
     projectionsupport::watchBoxLeaves(*this, mMeasureBreaker);
 }
+
+void YScrollingEnd::readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings)
+{
+    YView::readerSettings(t, settings);
+    settings.frameIds = projectionsupport::indexLineFrames(*this, true);
+}

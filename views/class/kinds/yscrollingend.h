@@ -18,6 +18,9 @@ public:
     void verticalRange(float& first, float& second) override;
     void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) override;
     void stageBuilder4(QList<RenderStage>& stages) override;
+    // A recording replays the frames of the master cursor's index line, the
+    // first line without a cursor, one slice after the other.
+    void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
     void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
 
 public slots:

@@ -88,3 +88,9 @@ void YScrollingTop::subscribeToParamSys()
     YScrollingStripe::subscribeToParamSys();
     projectionsupport::watchBoxLeaves(*this, mMeasureBreaker);
 }
+
+void YScrollingTop::readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings)
+{
+    YView::readerSettings(t, settings);
+    settings.frameIds = projectionsupport::indexLineFrames(*this, true);
+}

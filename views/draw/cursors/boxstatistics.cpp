@@ -21,14 +21,6 @@ bool hasData(const Slice& slice)
     return !slice.isNull() && slice.sampleQty() > 0 && slice.samples();
 }
 
-// The dB-drop rule on an amplitude: at or above (inverted: at or below) the
-// attenuated maximum.
-bool passesDrop(int magnitude, double maxRaw, const BoxStatsInputs& in)
-{
-    const double level = in.dbAttenuation * maxRaw / 100.0;
-    return in.dbInverted ? magnitude <= level : magnitude >= level;
-}
-
 // The depth of one sample from the slice's bucket vectors, read in place.
 bool depthOf(const Slice& slice, int sample, const BoxStatsInputs& in, double& depth)
 {
@@ -54,6 +46,98 @@ bool depthOf(const Slice& slice, int sample, const BoxStatsInputs& in, double& d
     const double z1 = beam.stopPathPoint.z();
     depth = (z1 - z0) * double(r) / k + (in.referenceUnset ? z0 : 0.0);
     return true;
+}
+
+// The largest magnitude whose percent amplitude is at or below `percent`
+// (-1 for none), tried on the percent formula itself so that the integer
+// test agrees with it at the boundary.
+int magnitudeAtOrBelow(double percent)
+{
+    if (!(percent >= 0.0))
+        return -1;
+    if (percent >= percentOf(32752.0))
+        return 32752;
+    int v = int(std::floor(percent * 32752.0 / 200.0));
+    while (v < 32752 && percentOf(double(v + 1)) <= percent)
+        ++v;
+    while (v >= 0 && percentOf(double(v)) > percent)
+        --v;
+    return v;
+}
+
+// The samples of a column of n whose centres lie within the box's vertical
+// range widened by half a sample: one run [first, last], empty when
+// first > last. The centres are monotonic in the sample index, so the run's
+// ends are found by bisection on the very test a sample-by-sample walk makes.
+void sampleWindow(const Box2d& e, const Box2d& r1, int n, int& first, int& last)
+{
+    const double dy = e.height / n;
+    const double lo = r1.y - dy / 2;
+    const double hi = r1.y + r1.height + dy / 2;
+    auto inside = [&](int j) {
+        const double y = e.y + e.height * (j + 0.5) / n;
+        return !(y < lo || y > hi);
+    };
+    first = 0;
+    last = -1;
+    if (!std::isfinite(e.y) || !std::isfinite(e.height) || !std::isfinite(lo) || !std::isfinite(hi)) {
+        // No order to rely on: the walk itself.
+        int j = 0;
+        while (j < n && !inside(j))
+            ++j;
+        first = j;
+        int k = n - 1;
+        while (k >= first && !inside(k))
+            --k;
+        last = k;
+        for (int i = first; i <= last; ++i) {
+            if (!inside(i)) {
+                // Not one run; cannot happen with finite values.
+                last = i - 1;
+                break;
+            }
+        }
+        return;
+    }
+    const bool rising = e.height >= 0;
+    // Samples below the range come first when rising, last when falling.
+    auto below = [&](int j) { return e.y + e.height * (j + 0.5) / n < lo; };
+    auto above = [&](int j) { return e.y + e.height * (j + 0.5) / n > hi; };
+    // The first index for which `pred` turns false (pred true then false).
+    auto boundary = [n](auto pred) {
+        int a = 0;
+        int b = n;
+        while (a < b) {
+            const int mid = a + (b - a) / 2;
+            if (pred(mid))
+                a = mid + 1;
+            else
+                b = mid;
+        }
+        return a;
+    };
+    if (rising) {
+        first = boundary(below);
+        last = boundary([&](int j) { return !above(j); }) - 1;
+    } else {
+        first = boundary(above);
+        last = boundary([&](int j) { return !below(j); }) - 1;
+    }
+}
+
+// The standard deviation in percent of the second pass's magnitudes v about
+// the first pass's mean M = s1 / n1, from the sums of v and v^2, without
+// cancellation: n1^2 sum (v - M)^2 = n1^2 q - 2 n1 s1 s + n s1^2, in whole
+// numbers.
+double deviationOfMagnitudes(qint64 n1, qint64 s1, qint64 n, qint64 s, qint64 q)
+{
+    if (n1 <= 0)
+        return 0.0;
+    using Wide = __int128;
+    const Wide numerator = Wide(n1) * n1 * q - Wide(2) * n1 * s1 * s + Wide(n) * s1 * s1;
+    const double squares = double(numerator) / (double(n1) * double(n1));
+    const double f = percentOf(1.0);
+    return f * std::sqrt(qMax(0.0, squares) / double(n1));
 }
 
 bool depthInWindow(double depth, const BoxStatsInputs& in)
@@ -119,8 +203,14 @@ void columnStatistics(const SliceList& slices, const BoxStatsInputs& in, BoxStat
     qint32 count = 0;
     qint32 bonding = 0;
     double sum = 0.0;
+    qint64 magnitudeSum = 0;
     double minValue = 0.0;
     double maxValue = 0.0;
+    // The amplitude passes compare whole magnitudes; the percent figures
+    // follow from their sums.
+    const int bondingLimit = magnitudeAtOrBelow(in.bondingReference);
+    int minMagnitude = 0;
+    int maxMagnitude = -1;
 
     for (int i = 0; i < m; ++i) {
         const Slice& slice = slices.slices.at(i);
@@ -131,17 +221,49 @@ void columnStatistics(const SliceList& slices, const BoxStatsInputs& in, BoxStat
             continue;
         const int n = int(slice.sampleQty());
         const qint16* samples = slice.samples();
-        const double dy = e.height / n;
-        for (int j = 0; j < n; ++j) {
-            const double y = e.y + e.height * (j + 0.5) / n;
-            if (y < r1.y - dy / 2 || y > r1.y + r1.height + dy / 2)
-                continue;
-            index.extend(i, j);
+        int first = 0;
+        int last = -1;
+        sampleWindow(e, r1, n, first, last);
+        if (first > last)
+            continue;
+        // The window is one run of samples: its ends hold the index extent.
+        index.extend(i, first);
+        index.extend(i, last);
+        if (!in.depthMode) {
+            for (int j = first; j <= last; ++j) {
+                const int s = samples[j];
+                if (!isValidSample(s))
+                    continue;
+                const int v = s < 0 ? -s : s;
+                magnitudeSum += v;
+                ++count;
+                bonding += v <= bondingLimit ? 1 : 0;
+                if (count == 1) {
+                    minMagnitude = maxMagnitude = v;
+                    stats.minSlice = stats.maxSlice = i;
+                    stats.minSample = stats.maxSample = j;
+                    continue;
+                }
+                if (v < minMagnitude) {
+                    minMagnitude = v;
+                    stats.minSlice = i;
+                    stats.minSample = j;
+                }
+                // Of equal maxima the last one wins.
+                if (v >= maxMagnitude) {
+                    maxMagnitude = v;
+                    stats.maxSlice = i;
+                    stats.maxSample = j;
+                }
+            }
+            continue;
+        }
+        for (int j = first; j <= last; ++j) {
             const int s = samples[j];
             if (!isValidSample(s))
                 continue;
-            double v = std::abs(s);
-            if (in.depthMode && !depthOf(slice, j, in, v))
+            double v = 0.0;
+            if (!depthOf(slice, j, in, v))
                 continue;
             const double a = std::fabs(percentOf(s));
             sum += a;
@@ -159,7 +281,6 @@ void columnStatistics(const SliceList& slices, const BoxStatsInputs& in, BoxStat
                 stats.minSlice = i;
                 stats.minSample = j;
             }
-            // Of equal maxima the last one wins.
             if (v >= maxValue) {
                 maxValue = v;
                 stats.maxSlice = i;
@@ -169,6 +290,11 @@ void columnStatistics(const SliceList& slices, const BoxStatsInputs& in, BoxStat
     }
     if (count == 0)
         return;
+    if (!in.depthMode) {
+        sum = percentOf(double(magnitudeSum));
+        maxValue = maxMagnitude;
+        minValue = minMagnitude;
+    }
     stats.sampleCount = count;
     stats.mean = sum / count;
     stats.bondingRatio = 100.0 * bonding / count;
@@ -177,37 +303,60 @@ void columnStatistics(const SliceList& slices, const BoxStatsInputs& in, BoxStat
 
     Box2d zone;
     qint32 zoneCount = 0;
-    double squares = 0.0;
-    for (int c = int(index.x); c <= index.x + index.width && c < m; ++c) {
+    // Deviations of the magnitudes, as the mean is of the magnitudes:
+    // sum (f v - mean)^2 from the sums of v and v^2.
+    qint64 deviationCount = 0;
+    qint64 deviationSum = 0;
+    qint64 deviationSquares = 0;
+    const double level = in.dbAttenuation * maxValue / 100.0;
+    for (int c = qMax(0, int(index.x)); c <= index.x + index.width && c < m; ++c) {
         const Slice& slice = slices.slices.at(c);
-        if (c < 0 || !hasData(slice))
+        if (!hasData(slice))
             continue;
         const int n = int(slice.sampleQty());
         const qint16* samples = slice.samples();
+        int zoneFirst = -1;
+        int zoneLast = -1;
         // A slice shorter than the index rectangle is read up to its own end.
         for (int k = qMax(0, int(index.y)); k <= index.y + index.height && k < n; ++k) {
             const int s = samples[k];
             if (!isValidSample(s))
                 continue;
-            const double a = percentOf(s);
-            // Deviations of the magnitudes, as the mean is of the magnitudes.
-            squares += (std::fabs(a) - stats.mean) * (std::fabs(a) - stats.mean);
+            const qint64 v = s < 0 ? -s : s;
+            ++deviationCount;
+            deviationSum += v;
+            deviationSquares += v * v;
             bool passes = false;
             if (in.depthMode) {
                 double depth = 0.0;
                 passes = depthOf(slice, k, in, depth) && depthInWindow(depth, in);
             } else if (in.amplitudeMode == 1) {
-                passes = amplitudeInWindow(a, in);
+                passes = amplitudeInWindow(percentOf(s), in);
             } else {
-                passes = passesDrop(std::abs(s), maxValue, in);
+                passes = in.dbInverted ? double(v) <= level : double(v) >= level;
             }
             if (passes) {
                 ++zoneCount;
-                zone.extend(c, k);
+                if (zoneFirst < 0)
+                    zoneFirst = k;
+                zoneLast = k;
             }
         }
+        if (zoneFirst >= 0) {
+            zone.extend(c, zoneFirst);
+            zone.extend(c, zoneLast);
+        }
     }
-    stats.standardDeviation = std::sqrt(squares / count);
+    if (in.depthMode) {
+        // The mean is of percent amplitudes here, not of whole magnitudes.
+        const double f = percentOf(1.0);
+        const double squares = f * f * double(deviationSquares) - 2.0 * f * stats.mean * double(deviationSum)
+            + double(deviationCount) * stats.mean * stats.mean;
+        stats.standardDeviation = std::sqrt(qMax(0.0, squares) / count);
+    } else {
+        stats.standardDeviation = deviationOfMagnitudes(
+            count, magnitudeSum, deviationCount, deviationSum, deviationSquares);
+    }
     defect.area = in.boxArea * zoneCount / ((index.width + 1) * (index.height + 1));
     columnLimits(index, zone, in, defect);
 }
@@ -228,7 +377,8 @@ bool beamStatistics(const SliceList& slices, const BoxStatsInputs& in, BoxStats&
         return true;
     const Box2d& r1 = in.rect1;
 
-    // Visits the samples of each beam that lie inside rectangle 1.
+    // Visits, beam by beam, the run of samples that lies inside rectangle 1:
+    // visit(beam, first sample, sample count, position of sample 0, step).
     auto walk = [&](auto visit) {
         for (int b = 0; b < n; ++b) {
             const zel::config::Scan::InterExitPoint& beam = beams.at(b);
@@ -248,72 +398,98 @@ bool beamStatistics(const SliceList& slices, const BoxStatsInputs& in, BoxStats&
             const double d0 = alongX ? q0x - p0x : q0z - p0z;
             const double d1 = alongX ? q1x - p0x : q1z - p0z;
             const int k0 = int(std::ceil(std::fabs(d0 / step)));
-            const int count = std::abs(int(std::floor(std::fabs(d1 / step))) - k0);
-            for (int i = 0, s = k0; i < count && s < k; ++i, ++s)
-                visit(b, s, p0x + s * dx, p0z + s * dz, dz);
+            const int count = qMin(std::abs(int(std::floor(std::fabs(d1 / step))) - k0), k - k0);
+            if (count > 0)
+                visit(b, k0, count, p0x, p0z, dx, dz);
         }
     };
 
     Box2d index;
     qint32 count = 0;
     qint32 bonding = 0;
-    double sum = 0.0;
+    qint64 magnitudeSum = 0;
     int minIndex = -1;
     int maxIndex = -1;
-    walk([&](int b, int s, double px, double pz, double) {
-        index.extend(px, pz);
-        const int g = b * k + s;
-        const int raw = samples[g];
-        if (!isValidSample(raw))
-            return;
-        const double a = std::fabs(percentOf(raw));
-        sum += a;
-        ++count;
-        if (a <= in.bondingReference)
-            ++bonding;
-        if (minIndex < 0) {
-            minIndex = maxIndex = g;
-            stats.maxPositionX = px;
-            stats.maxPositionZ = pz;
-            return;
-        }
-        if (std::abs(int(samples[minIndex])) > std::abs(raw))
-            minIndex = g;
-        if (std::abs(raw) >= std::abs(int(samples[maxIndex]))) {
-            maxIndex = g;
-            stats.maxPositionX = px;
-            stats.maxPositionZ = pz;
+    int minMagnitude = 0;
+    int maxMagnitude = -1;
+    const int bondingLimit = magnitudeAtOrBelow(in.bondingReference);
+    walk([&](int b, int k0, int visits, double p0x, double p0z, double dx, double dz) {
+        // Positions are linear along the beam: the run's ends hold its extent.
+        index.extend(p0x + k0 * dx, p0z + k0 * dz);
+        index.extend(p0x + (k0 + visits - 1) * dx, p0z + (k0 + visits - 1) * dz);
+        const qint16* beamSamples = samples + qint64(b) * k;
+        for (int s = k0; s < k0 + visits; ++s) {
+            const int raw = beamSamples[s];
+            if (!isValidSample(raw))
+                continue;
+            const int v = raw < 0 ? -raw : raw;
+            magnitudeSum += v;
+            ++count;
+            bonding += v <= bondingLimit ? 1 : 0;
+            if (minIndex < 0) {
+                minIndex = maxIndex = b * k + s;
+                minMagnitude = maxMagnitude = v;
+                stats.maxPositionX = p0x + s * dx;
+                stats.maxPositionZ = p0z + s * dz;
+                continue;
+            }
+            if (minMagnitude > v) {
+                minIndex = b * k + s;
+                minMagnitude = v;
+            }
+            if (v >= maxMagnitude) {
+                maxIndex = b * k + s;
+                maxMagnitude = v;
+                stats.maxPositionX = p0x + s * dx;
+                stats.maxPositionZ = p0z + s * dz;
+            }
         }
     });
     if (count == 0)
         return true;
     stats.sampleCount = count;
-    stats.max = std::abs(int(samples[maxIndex]));
-    stats.min = std::abs(int(samples[minIndex]));
+    stats.max = maxMagnitude;
+    stats.min = minMagnitude;
     stats.maxSlice = stats.minSlice = 0;
     stats.maxSample = maxIndex;
     stats.minSample = minIndex;
-    stats.mean = sum / count;
+    stats.mean = percentOf(double(magnitudeSum)) / count;
     stats.bondingRatio = 100.0 * bonding / count;
 
     // The zone cell is one sample step deep and as wide as the beam spacing
     // there, which runs linearly from the first samples' to the last ones'.
     const double w0 = (beams.at(n - 1).startPathPoint.x() - beams.at(0).startPathPoint.x()) / n;
     const double w1 = (beams.at(n - 1).stopPathPoint.x() - beams.at(0).stopPathPoint.x()) / n;
+    const double level = in.dbAttenuation * stats.max / 100.0;
     Box2d zone;
-    double squares = 0.0;
-    walk([&](int b, int s, double px, double pz, double dz) {
-        const int raw = samples[b * k + s];
-        if (!isValidSample(raw))
-            return;
-        const double a = std::fabs(percentOf(raw));
-        squares += (a - stats.mean) * (a - stats.mean);
-        if (passesDrop(std::abs(raw), stats.max, in)) {
-            zone.extend(px, pz);
-            defect.area += std::fabs(dz) * std::fabs(w0 + (w1 - w0) * double(s) / k);
+    qint64 deviationCount = 0;
+    qint64 deviationSum = 0;
+    qint64 deviationSquares = 0;
+    walk([&](int b, int k0, int visits, double p0x, double p0z, double dx, double dz) {
+        const qint16* beamSamples = samples + qint64(b) * k;
+        int zoneFirst = -1;
+        int zoneLast = -1;
+        for (int s = k0; s < k0 + visits; ++s) {
+            const int raw = beamSamples[s];
+            if (!isValidSample(raw))
+                continue;
+            const qint64 v = raw < 0 ? -raw : raw;
+            ++deviationCount;
+            deviationSum += v;
+            deviationSquares += v * v;
+            if (in.dbInverted ? double(v) <= level : double(v) >= level) {
+                if (zoneFirst < 0)
+                    zoneFirst = s;
+                zoneLast = s;
+                defect.area += std::fabs(dz) * std::fabs(w0 + (w1 - w0) * double(s) / k);
+            }
+        }
+        if (zoneFirst >= 0) {
+            zone.extend(p0x + zoneFirst * dx, p0z + zoneFirst * dz);
+            zone.extend(p0x + zoneLast * dx, p0z + zoneLast * dz);
         }
     });
-    stats.standardDeviation = std::sqrt(squares / count);
+    stats.standardDeviation = deviationOfMagnitudes(count, magnitudeSum, deviationCount, deviationSum, deviationSquares);
 
     const Box2d& r2 = in.rect2;
     defect.horizontalLow = defect.horizontalHigh = r2.x;

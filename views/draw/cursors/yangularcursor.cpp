@@ -90,16 +90,6 @@ void YAngularCursor::stepForward(bool forward)
     moveByStep(forward ? 1 : -1, 1);
 }
 
-QPoint YAngularCursor::samplePixel(int sample, int focalLaw)
-{
-    ViewDataPoint point;
-    point.sample = sample;
-    point.beam = focalLaw;
-    point.value = focalLaw;
-    mView->dataPointToPixel(point);
-    return QPoint(point.x, point.y);
-}
-
 void YAngularCursor::updateGeometry()
 {
     try {

@@ -34,7 +34,6 @@ public slots:
     void askForWidgetUpdate();
 
 private:
-    QPoint samplePixel(int sample, int focalLaw);
     void drawGates(QPainter* painter, int width);
 
     // The arc's storage is kept between position updates.

@@ -1,6 +1,7 @@
 #include "views/draw/cursors/ybox.h"
 
 #include "views/class/yview.h"
+#include "views/draw/yviewcursormanager.h"
 
 #include "config/config.h"
 #include "config/file.h"
@@ -10,11 +11,17 @@
 #include "config/inspection/encoderstep.h"
 #include "config/inspection/inspection.h"
 #include "config/scans/scan.h"
+#include "config/scans/scan_elements.h"
+#include "config/inspection/encoderframeqty.h"
+#include "config/inspection/encoderssetup.h"
 #include "datasource/slice/slicelist.h"
+#include "datasource/steps/steptypes.h"
+#include "flc/focallaw.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/box.h"
 #include "session/cursors/cursorpos.h"
+#include "session/cursors/peak.h"
 #include "session/session.h"
 #include "session/views/view2ddata.h"
 #include "ylib/logexceptions.h"
@@ -163,7 +170,7 @@ void YBox::boxRectangles(Box2d& view, Box2d& user)
         } else if (isTopLike(kind)) {
             view.extend(f, numberOf(p, "xScan"));
             user.extend(numberOf(p, "scanEncoderUser"), numberOf(p, "xUser"));
-        } else if (kind == VT::End || kind == VT::TOFD) {
+        } else if (kind == VT::End || isTofdView(kind)) {
             view.extend(f, numberOf(p, "zScan"));
             user.extend(numberOf(p, "scanEncoderUser"), numberOf(p, "zUser"));
         }
@@ -214,8 +221,16 @@ void YBox::calculatePeaks(const zel::datasource::SliceList& slices, const int& e
         return;
     const int kind = mView->viewType();
     // The dB-drop zone of a TOFD view is outlined by its hyperbolas.
-    if (isTofdView(kind))
+    if (isTofdView(kind)) {
+        try {
+            calculateTofdDbDrop();
+        } catch (const zel::Exception& e) {
+            zel::logger::error(QStringLiteral("YBox::calculateTofdDbDrop: ") + e.message());
+        } catch (const std::exception& e) {
+            zel::logger::error(QStringLiteral("YBox::calculateTofdDbDrop: ") + QString::fromLocal8Bit(e.what()));
+        }
         return;
+    }
     bool merged = false;
     if (isMergedTop(kind)) {
         if (slices.receivedQty == 0 || slices.receivedQty < slices.expectedQty)
@@ -246,8 +261,8 @@ void YBox::calculatePeaks(const zel::datasource::SliceList& slices, const int& e
     updateSessionBox(slices, extractorType, stats, defect, merged, bucketsPerBeam);
 }
 
-void YBox::updateSessionBox(const zel::datasource::SliceList&, const int&, const BoxStats& stats,
-    const DefectStats& defect, bool, unsigned)
+void YBox::updateSessionBox(const zel::datasource::SliceList& slices, const int& extractorType,
+    const BoxStats& stats, const DefectStats& defect, bool merged, unsigned bucketsPerBeam)
 {
     try {
         Transaction guard;
@@ -273,6 +288,7 @@ void YBox::updateSessionBox(const zel::datasource::SliceList&, const int&, const
                 box->setDbDropLimits(defect.horizontalLow, defect.horizontalHigh, false);
                 box->setDbDropLimits(defect.verticalLow, defect.verticalHigh, true);
             }
+            reportPeaks(box, slices, extractorType, stats, merged, bucketsPerBeam);
         }
         Transaction::finish();
     } catch (const zel::Exception& e) {
@@ -281,4 +297,225 @@ void YBox::updateSessionBox(const zel::datasource::SliceList&, const int&, const
                                           "bool, unsigned int) unable to report peak position: ")
             + e.message());
     }
+}
+
+// --- peak reports ---
+
+bool YBox::frameIdOf(int slice, qint32& frameId)
+{
+    qint64 id = qint64(slice) + mView->mScan.mFirstFrame;
+    zel::config::EncodersConfig* encoders = mView->config()->encoders();
+    if (encoders->setup()->isEncoded()) {
+        const qint64 frames = qint64(encoders->scanAxis()->frameQty()->value().value());
+        // An encoded grid without frames places no peak.
+        if (frames <= 0)
+            return false;
+        id %= frames;
+    }
+    frameId = qint32(id);
+    return true;
+}
+
+bool YBox::placeReport(const zel::datasource::SliceList& slices, int slice, int sample, double value, bool merged,
+    PeakResult& report)
+{
+    if (slice < 0 || slice >= slices.slices.size() || sample < 0)
+        return false;
+    qint32 source = sample;
+    if (merged) {
+        const QVector<qint32> aux = slices.slices.at(slice).auxIndices();
+        if (sample >= aux.size())
+            return false;
+        source = aux.at(sample);
+    }
+    if (!frameIdOf(slice, report.scanFrame))
+        return false;
+    report.found = true;
+    report.indexFrame = source;
+    report.amplitude = percentOfCode(value);
+    report.refAmplitude = 0.0;
+    return true;
+}
+
+bool YBox::envelopePeak(const zel::datasource::SliceList& slices, int slice, int sample, double value, bool merged,
+    unsigned bucketsPerBeam, PeakResult& report)
+{
+    if (bucketsPerBeam == 0 || !placeReport(slices, slice, sample, value, merged, report))
+        return false;
+    const QVector<qint32> frame = slices.slices.at(slice).peakIndices();
+    if (sample >= frame.size())
+        return false;
+    const qint32 b = frame.at(sample);
+    report.positional = false;
+    report.sample = b % qint32(bucketsPerBeam);
+    report.focalLaw = b / qint32(bucketsPerBeam);
+    return true;
+}
+
+bool YBox::gatedPeak(const zel::datasource::SliceList& slices, int slice, int sample, double value, bool merged,
+    PeakResult& report)
+{
+    if (!placeReport(slices, slice, sample, value, merged, report))
+        return false;
+    const zel::datasource::Slice& s = slices.slices.at(slice);
+    const QVector<qint32> frame = s.peakIndices();
+    const QVector<qint32> start = s.firstGateIndices();
+    const QVector<qint32> peak = s.secondGateIndices();
+    if (sample >= frame.size() || sample >= start.size() || sample >= peak.size())
+        return false;
+    report.positional = false;
+    report.sample = peak.at(sample) - start.at(sample);
+    report.focalLaw = frame.at(sample);
+    return true;
+}
+
+bool YBox::gatedPeakWithReference(const zel::datasource::SliceList& slices, int slice, int sample, double value,
+    bool merged, unsigned bucketsPerBeam, PeakResult& report)
+{
+    if (bucketsPerBeam == 0 || !placeReport(slices, slice, sample, value, merged, report))
+        return false;
+    const zel::datasource::Slice& s = slices.slices.at(slice);
+    const QVector<qint32> frame = s.peakIndices();
+    const QVector<qint32> start = s.firstGateIndices();
+    const QVector<qint32> peak = s.secondGateIndices();
+    if (sample >= frame.size() || sample >= start.size() || sample >= peak.size())
+        return false;
+    const qint32 beam = frame.at(sample);
+    zel::config::Scan* scan = mView->scan();
+    const QVector<zel::flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
+    const QVector<zel::config::Scan::InterExitPoint>& exits = scan->interExitPointList()->value();
+    if (beam < 0 || beam >= laws.size() || beam >= exits.size())
+        return false;
+    const zel::config::Scan::InterExitPoint& path = exits.at(beam);
+    const double along = std::abs(double(peak.at(sample)) - double(start.at(sample))) / bucketsPerBeam;
+    report.positional = true;
+    report.x = laws.at(beam).rx.exitPoint.x();
+    report.y = laws.at(beam).rx.exitPoint.y();
+    report.z = path.startPathPoint.z() + (path.stopPathPoint.z() - path.startPathPoint.z()) * along;
+    return true;
+}
+
+void YBox::reportPeaks(zel::session::Box* box, const zel::datasource::SliceList& slices, int extractorType,
+    const BoxStats& stats, bool merged, unsigned bucketsPerBeam)
+{
+    using namespace zel::datasource;
+    const bool depthMode = mView->mData.mDepthMode;
+    if (extractorType == ScanExtractorType || extractorType == BeamExtractorType) {
+        if (box->pointCount() < 4)
+            return;
+        CursorPos* p0 = (*box->points())[0];
+        if (extractorType == ScanExtractorType) {
+            setPeakPositional(false, true, box->maxDepthValue(), stats.maxPositionX, 0.0, stats.maxPositionZ,
+                p0->indexFrame()->value().value(), p0->scanFrame()->value().value(), percentOfCode(stats.max), 0.0);
+            return;
+        }
+        if (stats.maxSlice < 0 || stats.maxSlice >= slices.slices.size())
+            return;
+        const unsigned count = slices.slices.at(stats.maxSlice).sampleQty();
+        qint32 frameId = 0;
+        // A slice without samples places no bucket.
+        if (count == 0 || !frameIdOf(stats.maxSlice, frameId))
+            return;
+        const int bucket = int(quint64(bucketsPerBeam) * quint64(qMax(0, stats.maxSample)) / count);
+        setPeakIndexed(false, true, box->maxDepthValue(), bucket, p0->focalLaw()->value().value(), stats.maxSample,
+            frameId, percentOfCode(stats.max), 0.0);
+        return;
+    }
+    if (extractorType != SpaceEnvelopeZoneExtractorType && extractorType != SpaceGatedZoneEnvelopeExtractorType)
+        return;
+    bool referenced = false;
+    if (extractorType == SpaceGatedZoneEnvelopeExtractorType) {
+        zel::session::View2dData* entry = mView->viewEntry();
+        referenced = entry && !entry->isCursorUnset(entry->referenceCursor());
+    }
+    auto report = [&](int slice, int sample, double value, CursorPos* target) {
+        PeakResult r;
+        bool ok = false;
+        if (extractorType == SpaceEnvelopeZoneExtractorType)
+            ok = envelopePeak(slices, slice, sample, value, merged, bucketsPerBeam, r);
+        else if (referenced)
+            ok = gatedPeakWithReference(slices, slice, sample, value, merged, bucketsPerBeam, r);
+        else
+            ok = gatedPeak(slices, slice, sample, value, merged, r);
+        if (ok)
+            setPeakResult(false, target, r);
+    };
+    report(stats.maxSlice, stats.maxSample, stats.max, depthMode ? box->maxPeak() : box->maxDepthValue());
+    if (depthMode)
+        report(stats.minSlice, stats.minSample, stats.min, box->minPeak());
+}
+
+// --- TOFD ---
+
+QMap<QString, QPointF> YBox::hyperbolicCursorsInside(const Box2d& user)
+{
+    QMap<QString, QPointF> inside;
+    if (!user.isValid())
+        return inside;
+    const QRectF area(user.x, user.y, user.width, user.height);
+    YViewCursorManager& manager = mView->cursorManager();
+    const int n = manager.cursorCount();
+    for (int i = 0; i < n; ++i) {
+        YViewCursor* cursor = manager.cursorAt(i);
+        if (!cursor || cursor->cursorType() != zel::enums::CursorType::Hyperbolic)
+            continue;
+        zel::session::Cursor* session = cursor->sessionCursor();
+        if (session->points()->count() < 1)
+            continue;
+        CursorPos* p = (*session->points())[0];
+        const QPointF point(p->scanEncoderUser()->value().value(), p->zUser()->value().value());
+        if (area.contains(point))
+            inside.insert(cursor->name(), point);
+    }
+    return inside;
+}
+
+void YBox::calculateTofdDbDrop()
+{
+    Transaction guard;
+    auto* box = dynamic_cast<zel::session::Box*>(sessionCursor());
+    if (!box)
+        throw zel::param::ChildNotFoundException(name());
+    if (!box->wasPositioned()->value().value())
+        return;
+    Box2d view;
+    Box2d user;
+    boxRectangles(view, user);
+    box->resetStatistics();
+    const QMap<QString, QPointF> inside = hyperbolicCursorsInside(user);
+    QStringList& names = box->zoneTexts();
+    names.clear();
+    double area = 0.0;
+    Box2d limits = user;
+    if (!inside.isEmpty()) {
+        QPolygonF points;
+        for (const QPointF& p : inside)
+            points.append(p);
+        limits = zel::math::boundingBox(points);
+        QPolygonF hull;
+        zel::math::convexHull(QVector<QPointF>(points), hull);
+        // The hull comes closed: its last point repeats the first.
+        const int corners = hull.size() > 1 && hull.first() == hull.last() ? hull.size() - 1 : hull.size();
+        for (int i = 0; i < corners; ++i) {
+            QString found;
+            for (auto it = inside.cbegin(); it != inside.cend(); ++it) {
+                if (std::fabs(it.value().x() - hull[i].x()) <= 1e-12 && std::fabs(it.value().y() - hull[i].y()) <= 1e-12) {
+                    found = it.key();
+                    break;
+                }
+            }
+            names.append(found);
+        }
+        area = zel::math::polygonArea(hull);
+    } else {
+        area = numberOf(box, "boxArea");
+    }
+    box->dbDropArea()->setValue(zel::datatype::Area(area));
+    if (limits.isValid()) {
+        box->dbDropScan1()->setValue(zel::datatype::Length(limits.x));
+        box->dbDropScan2()->setValue(zel::datatype::Length(limits.x + limits.width));
+        box->dbDropDepth1()->setValue(zel::datatype::Length(limits.y));
+        box->dbDropDepth2()->setValue(zel::datatype::Length(limits.y + limits.height));
+    }
+    Transaction::finish();
 }

@@ -3,7 +3,13 @@
 #include "views/draw/cursors/boxstatistics.h"
 #include "views/draw/cursors/yviewcursor.h"
 
+#include <QMap>
 #include <QPoint>
+#include <QPointF>
+
+namespace zel::session {
+class Box;
+}
 
 // The measurement box drawn on a 2D view: the view side of a session box
 // ("Box", or "AnnotationBox" for a row of the annotation table). On every
@@ -37,6 +43,27 @@ public:
     // coordinates; call inside a transaction.
     void boxRectangles(zel::math::Box2d& view, zel::math::Box2d& user);
 
+    // The dB-drop zone of the TOFD views: the hull of the hyperbolic cursors
+    // inside the box, or the box itself. Throws what the tree throws.
+    void calculateTofdDbDrop();
+    // The first point (scan, depth in user units) of every hyperbolic cursor
+    // of the view that lies inside `user`, by cursor name. View thread,
+    // under the view's data lock, inside a transaction.
+    QMap<QString, QPointF> hyperbolicCursorsInside(const zel::math::Box2d& user);
+
+    // The frame of a slice of the list; false when the encoded grid has no
+    // frames. Call inside a transaction.
+    bool frameIdOf(int slice, qint32& frameId);
+    // The peak reports of the envelope extractors for the sample `sample` of
+    // slice `slice`; false when the slice's vectors or the scan cannot place
+    // it. Call inside a transaction.
+    bool envelopePeak(const zel::datasource::SliceList& slices, int slice, int sample, double value, bool merged,
+        unsigned bucketsPerBeam, PeakResult& report);
+    bool gatedPeak(const zel::datasource::SliceList& slices, int slice, int sample, double value, bool merged,
+        PeakResult& report);
+    bool gatedPeakWithReference(const zel::datasource::SliceList& slices, int slice, int sample, double value,
+        bool merged, unsigned bucketsPerBeam, PeakResult& report);
+
     QPoint corners[4];
 
 public slots:
@@ -44,6 +71,12 @@ public slots:
     void rebuildMeasurementList() override;
 
 protected:
+    // The peak positions by extractor type into the session box's peaks.
+    void reportPeaks(zel::session::Box* box, const zel::datasource::SliceList& slices, int extractorType,
+        const BoxStats& stats, bool merged, unsigned bucketsPerBeam);
+    // The slice's source index of a sample and the frame, shared by the reports.
+    bool placeReport(const zel::datasource::SliceList& slices, int slice, int sample, double value, bool merged,
+        PeakResult& report);
     // Gathers what the passes read; false when the session box is not
     // positioned. Call inside a transaction.
     bool readInputs(BoxStatsInputs& in, const int& extractorType, unsigned& bucketsPerBeam);

@@ -3,6 +3,7 @@
 #include "views/class/yview.h"
 #include "views/draw/cursors/sessioncursorfactory.h"
 #include "views/draw/cursors/ysinglepositiondisplay.h"
+#include "views/draw/viewdatapoint.h"
 #include "views/draw/ydraw2d.h"
 
 #include "config/file.h"
@@ -495,6 +496,16 @@ void YViewCursor::verticalLimits(float& first, float& last)
 void YViewCursor::pixelPosition(const CursorPos* pos, int& x, int& y)
 {
     mView->cursorPosToPixel(const_cast<CursorPos*>(pos), x, y);
+}
+
+QPoint YViewCursor::samplePixel(int sample, int focalLaw)
+{
+    ViewDataPoint point;
+    point.sample = sample;
+    point.beam = focalLaw;
+    point.value = focalLaw;
+    mView->dataPointToPixel(point);
+    return QPoint(point.x, point.y);
 }
 
 int YViewCursor::bufferWidth() const

@@ -171,6 +171,8 @@ protected:
     void drawPositionLabels(QPainter* painter);
     // The two position labels when `positions` is set, the name label always.
     void drawLabels(QPainter* painter, bool positions);
+    // The pixel of a sample on a focal law (sectorial and linear views).
+    QPoint samplePixel(int sample, int focalLaw);
     // The target square centred on (x, y), mTargetHalfSize wide each way.
     void drawTarget(QPainter* painter, int x, int y) const;
 

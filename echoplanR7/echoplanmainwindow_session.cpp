@@ -1,0 +1,237 @@
+// Session files: every open file and the sheets of the saving window, saved
+// and loaded again, with missing files relocated on the way.
+#include "echoplanR7/echoplanmainwindow.h"
+
+#include "echoplanR7/sheets/maintabwidget.h"
+#include "echoplanR7/shell/echoplanmainwindowcontainer.h"
+#include "echoplanR7/shell/savefilesdialog.h"
+#include "config/file.h"
+#include "layout/ylayoutdoc.h"
+#include "paramsys/paramlist.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "ylib/logexceptions.h"
+#include "ylib/dialogprovider.h"
+#include "ylib/logger.h"
+#include "ylib/messagebox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+
+using zel::param::Transaction;
+
+namespace {
+
+QSettings settingsStore()
+{
+    return QSettings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"));
+}
+
+QString lastDirectory()
+{
+    return settingsStore()
+        .value(QStringLiteral("lastdirectory"), qApp->property("MyFilesPath").toString())
+        .toString();
+}
+
+void postCritical(const QString& text, const QString& title)
+{
+    zel::gui::MessageBox::postMessage(QMessageBox::Critical, text, title);
+}
+
+// Turns painting back on however the load ends.
+class PaintingOn
+{
+public:
+    explicit PaintingOn(QWidget* widget) : mWidget(widget) {}
+    ~PaintingOn() { mWidget->setUpdatesEnabled(true); }
+    PaintingOn(const PaintingOn&) = delete;
+    PaintingOn& operator=(const PaintingOn&) = delete;
+
+private:
+    QWidget* mWidget;
+};
+
+} // namespace
+
+void EchoplanMainWindow::slotSaveSession()
+{
+    zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::slotSaveSession"), [this] { saveSession(); });
+}
+
+bool EchoplanMainWindow::saveSession()
+{
+    try {
+        {
+            Transaction guard(true);
+            const QList<zel::param::Param*> files = zel::param::System::instance()->files()->children();
+            if (files.isEmpty()) {
+                postCritical(tr("Cannot save empty session."), tr("Error saving session"));
+                return false;
+            }
+            for (zel::param::Param* child : files) {
+                auto* file = dynamic_cast<zel::config::File*>(child);
+                if (file && QFileInfo(file->filePath()).fileName().isEmpty()) {
+                    postCritical(tr("Cannot save session containing unsaved new files."), tr("Error saving session"));
+                    return false;
+                }
+            }
+        }
+        QString start = lastDirectory();
+        if (!mSessionFile.isEmpty() && QFileInfo::exists(mSessionFile))
+            start = mSessionFile;
+        QString path = zel::gui::DialogProvider::instance()->getSaveFileNameWithSuffix(
+            this, tr("Save session as..."), start, tr("Session files (*.utsession)"), QStringLiteral("utsession"));
+        if (path.isEmpty())
+            return false;
+        settingsStore().setValue(QStringLiteral("lastdirectory"), QFileInfo(path).absolutePath());
+        if (!path.endsWith(QLatin1String(".utsession"), Qt::CaseInsensitive)) {
+            path += QStringLiteral(".utsession");
+            // The dialog confirmed the name without the suffix, not this one.
+            if (QFileInfo::exists(path)
+                && zel::gui::MessageBox::questionButtons(
+                       tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
+                       tr("Save session as..."), QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QString(), this)
+                       != QMessageBox::Yes)
+                return false;
+        }
+        auto* tabs = qobject_cast<MainTabWidget*>(tabWidget());
+        if (!tabs)
+            throw zel::Exception(tr("the window has no sheets"), 3);
+        YLayoutDoc doc = tabs->workspaceLayoutDoc();
+        doc.save(path);
+        addRecentSession(path);
+        mSessionFile = path;
+        return true;
+    } catch (const zel::Exception& e) {
+        postCritical(tr("Error saving session: %1").arg(e.message()), tr("Error saving session"));
+        return false;
+    }
+}
+
+void EchoplanMainWindow::slotLoadSession()
+{
+    zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::slotLoadSession"), [this] {
+        const QString path = askOpenFileName(tr("Load session..."), lastDirectory(), tr("Session files (*.utsession)"));
+        if (path.isEmpty())
+            return;
+        settingsStore().setValue(QStringLiteral("lastdirectory"), QFileInfo(path).absolutePath());
+        loadSession(path);
+    });
+}
+
+void EchoplanMainWindow::slotOpenRecentSession()
+{
+    zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::slotOpenRecentSession"), [this] {
+        if (auto* entry = qobject_cast<QAction*>(sender()))
+            loadSession(entry->data().toString());
+    });
+}
+
+void EchoplanMainWindow::loadSession(const QString& path)
+{
+    YLayoutDoc doc;
+    try {
+        doc.load(path);
+    } catch (const zel::Exception& e) {
+        postCritical(tr("Error loading session: %1").arg(e.message()), tr("Error loading session"));
+        updateRecentSessionActions();
+        return;
+    }
+    PaintingOn painting(this);
+    try {
+        int open = 0;
+        {
+            Transaction guard(true);
+            open = zel::param::System::instance()->files()->children().size();
+        }
+        if (open > 0
+            && zel::gui::MessageBox::questionButtons(
+                   tr("This operation will close all existing files and sheets.  Do you want to continue?"),
+                   tr("Close Files?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QString(), this)
+                   != QMessageBox::Yes)
+            return;
+        // A listed file that another window shows would fail halfway, after
+        // this window lost its file: refuse before anything closes.
+        for (const StConfigFile& entry : qAsConst(doc.mConfigs)) {
+            if (!QFileInfo::exists(entry.file))
+                continue;
+            for (EchoplanMainWindow* window : EchoplanMainWindowContainer::instance()->mainWindows()) {
+                if (window == this || window->currentFileId().isEmpty())
+                    continue;
+                QString shown;
+                {
+                    Transaction guard(true);
+                    if (zel::config::File* file = SaveFilesDialog::fileById(window->currentFileId()))
+                        shown = file->filePath();
+                }
+                if (!shown.isEmpty() && QFileInfo(shown).canonicalFilePath() == QFileInfo(entry.file).canonicalFilePath()) {
+                    postCritical(tr("File %1 or a file with the same name is already opened.").arg(entry.file), QString());
+                    return;
+                }
+            }
+        }
+        // The load closes this window's file: its unsaved work first.
+        if (!currentFileId().isEmpty() && !askToSaveFiles({currentFileId()}, this))
+            return;
+
+        setUpdatesEnabled(false);
+        closeFile();
+
+        for (StConfigFile& entry : doc.mConfigs) {
+            if (QFileInfo::exists(entry.file))
+                continue;
+            if (zel::gui::MessageBox::questionButtons(
+                    tr("The following file could not be found, would you like to search at another location?\n\n%1")
+                        .arg(entry.file),
+                    tr("File not found"), QMessageBox::Yes | QMessageBox::Abort, QMessageBox::Yes, QString(), this)
+                != QMessageBox::Yes)
+                return;
+            const QFileInfo missing(entry.file);
+            const QString start = missing.absoluteDir().exists() ? missing.absolutePath() : lastDirectory();
+            const QString filter = missing.fileName() + QStringLiteral(" (*.") + missing.completeSuffix()
+                                   + QStringLiteral(")");
+            const QString answer = askOpenFileName(tr("Open File"), start, filter);
+            if (answer.isEmpty())
+                return;
+            entry.file = answer;
+        }
+
+        for (const StConfigFile& entry : qAsConst(doc.mConfigs)) {
+            if (!openFile(entry.file)) {
+                closeFile();
+                return;
+            }
+        }
+        doc.bindConfigFiles();
+        if (auto* tabs = qobject_cast<MainTabWidget*>(tabWidget()))
+            tabs->loadLayoutDoc(doc, true);
+        addRecentSession(path);
+        mSessionFile = path;
+    } catch (const zel::Exception& e) {
+        postCritical(tr("Error loading session: %1").arg(e.message()), tr("Error loading session"));
+    }
+}
+
+void EchoplanMainWindow::restoreSessionLayout(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    YLayoutDoc doc;
+    try {
+        doc.loadFromByteArray(bytes);
+    } catch (const zel::Exception& e) {
+        postCritical(tr("Error loading session: %1").arg(e.message()), tr("Error loading session"));
+        updateRecentSessionActions();
+        return;
+    }
+    if (doc.mWindows.isEmpty())
+        return;
+    PaintingOn painting(this);
+    setUpdatesEnabled(false);
+    if (auto* tabs = qobject_cast<MainTabWidget*>(tabWidget()))
+        tabs->loadLayoutDoc(doc, true);
+}

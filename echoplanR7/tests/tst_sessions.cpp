@@ -1,0 +1,210 @@
+// Session files: saving every open file with the window's sheets, loading
+// them again into windows, relocating missing files, and what refuses a load
+// before anything closes.
+#include "filesfixture.h"
+
+#include "echoplanR7/sheets/maintabwidget.h"
+#include "echoplanR7/sheets/sheetclasses.h"
+#include "echoplanR7/shell/savefilesdialog.h"
+#include "config/inspection/inspection.h"
+#include "config/inspection/inspectionmaxframerate.h"
+#include "layout/items/layoutcontainerfactory.h"
+#include "layout/items/layoutitemfactory.h"
+
+#include <QFileInfo>
+
+using namespace shelltest;
+using zel::param::Transaction;
+
+namespace {
+
+class SessionsTest : public FilesFixture
+{
+protected:
+    void SetUp() override
+    {
+        LayoutItemFactory::Init();
+        LayoutContainerFactory::Init();
+        registerSheetClasses();
+        EchoplanMainWindow::setTabWidgetFactory(
+            [](EchoplanMainWindow* window) -> QTabWidget* { return new MainTabWidget(window); });
+        FilesFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        FilesFixture::TearDown();
+        EchoplanMainWindow::setTabWidgetFactory(nullptr);
+        LayoutContainerFactory::DeInit();
+        LayoutItemFactory::DeInit();
+    }
+    // Two files in two windows, saved as a session at `name`.
+    QString savedSession(const QString& name, QString* first, QString* second)
+    {
+        *first = writeConfig(QStringLiteral("s1.utcfg"));
+        *second = writeConfig(QStringLiteral("s2.utcfg"));
+        EchoplanMainWindow* window = newWindow();
+        EXPECT_TRUE(window->openFile(*first));
+        EXPECT_TRUE(window->openFile(*second));
+        mAnswers.mFiles << mDir.filePath(name);
+        EXPECT_TRUE(window->saveSession());
+        return window->sessionFile();
+    }
+    void closeAllButFirst()
+    {
+        while (windows().size() > 1) {
+            windows().last()->setSaveQuestionAsked(true);
+            EchoplanMainWindowContainer::instance()->closeMainWindow(windows().last(), true);
+        }
+    }
+};
+
+TEST_F(SessionsTest, SavedSessionLoadsTheSameFilesWindowsAndSheets)
+{
+    QString first;
+    QString second;
+    const QString session = savedSession(QStringLiteral("run"), &first, &second);
+    EXPECT_EQ(session, mDir.filePath(QStringLiteral("run.utsession")));
+    ASSERT_TRUE(QFileInfo::exists(session));
+    EchoplanMainWindow* window = windows()[0];
+    const int sheets = window->tabWidget()->count();
+    EXPECT_EQ(QSettings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"))
+                  .value(QStringLiteral("recentSessionList"))
+                  .toStringList()
+                  .value(0),
+              session);
+    closeAllButFirst();
+    mReplies << QMessageBox::Yes;
+    window->loadSession(session);
+    EXPECT_EQ(mQuestionTitles, QStringList(QStringLiteral("Close Files?")));
+    // (The closed window's preferences store may report its own trouble.)
+    EXPECT_TRUE(mPosted.filter(QStringLiteral("Error")).isEmpty()) << qPrintable(mPosted.join('\n'));
+    ASSERT_EQ(windows().size(), 2);
+    EXPECT_EQ(fileCount(), 2);
+    EXPECT_EQ(window->tabWidget()->count(), sheets);
+    EXPECT_TRUE(window->updatesEnabled());
+    EXPECT_EQ(window->sessionFile(), session);
+    // The next save proposes the session just loaded.
+    window->saveSession();
+    EXPECT_EQ(mAnswers.mAsked.last()[1], session);
+}
+
+TEST_F(SessionsTest, TheSavedNameGetsTheSuffixUnlessItHasOne)
+{
+    const QString path = writeConfig(QStringLiteral("n.utcfg"));
+    EchoplanMainWindow* window = newWindow();
+    ASSERT_TRUE(window->openFile(path));
+    struct Case
+    {
+        QString answer;
+        QString written;
+    };
+    const Case cases[] = {
+        {QStringLiteral("x"), QStringLiteral("x.utsession")},
+        {QStringLiteral("y.UTSESSION"), QStringLiteral("y.UTSESSION")},
+        {QStringLiteral("z.txt"), QStringLiteral("z.txt.utsession")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        mAnswers.mFiles << mDir.filePath(c.answer);
+        EXPECT_TRUE(window->saveSession());
+        EXPECT_TRUE(QFileInfo::exists(mDir.filePath(c.written)));
+    }
+    EXPECT_TRUE(mQuestions.isEmpty());
+    // An appended suffix the dialog never confirmed asks before replacing.
+    const QByteArray before = [&] {
+        QFile f(mDir.filePath(QStringLiteral("z.txt.utsession")));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    QFile::resize(mDir.filePath(QStringLiteral("z.txt.utsession")), 0);
+    mAnswers.mFiles << mDir.filePath(QStringLiteral("z.txt"));
+    mReplies << QMessageBox::No;
+    EXPECT_FALSE(window->saveSession());
+    EXPECT_EQ(mQuestions.size(), 1);
+    EXPECT_EQ(QFileInfo(mDir.filePath(QStringLiteral("z.txt.utsession"))).size(), 0);
+    EXPECT_FALSE(before.isEmpty());
+}
+
+TEST_F(SessionsTest, MissingFilesAreAskedForInListOrder)
+{
+    QString first;
+    QString second;
+    const QString session = savedSession(QStringLiteral("moved.utsession"), &first, &second);
+    closeAllButFirst();
+    EchoplanMainWindow* window = windows()[0];
+    window->closeCurrentFile();
+    QDir(mDir.path()).mkpath(QStringLiteral("elsewhere"));
+    const QString movedFirst = mDir.filePath(QStringLiteral("elsewhere/s1.utcfg"));
+    const QString movedSecond = mDir.filePath(QStringLiteral("elsewhere/s2.utcfg"));
+    ASSERT_TRUE(QFile::rename(first, movedFirst));
+    ASSERT_TRUE(QFile::rename(second, movedSecond));
+    mReplies << QMessageBox::Yes << QMessageBox::Yes;
+    mAnswers.mFiles << movedFirst << movedSecond;
+    mAnswers.mAsked.clear();
+    window->loadSession(session);
+    ASSERT_EQ(mQuestions.size(), 2);
+    EXPECT_TRUE(mQuestions[0].endsWith(QStringLiteral("\n\n") + first));
+    EXPECT_TRUE(mQuestions[1].endsWith(QStringLiteral("\n\n") + second));
+    ASSERT_EQ(mAnswers.mAsked.size(), 2);
+    EXPECT_EQ(mAnswers.mAsked[0][2], QStringLiteral("s1.utcfg (*.utcfg)"));
+    EXPECT_EQ(windows().size(), 2);
+    EXPECT_EQ(fileCount(), 2);
+}
+
+TEST_F(SessionsTest, RefusalsComeBeforeAnythingCloses)
+{
+    QString first;
+    QString second;
+    const QString session = savedSession(QStringLiteral("busy.utsession"), &first, &second);
+    EchoplanMainWindow* window = windows()[0];
+    const QString shown = window->fileId();
+
+    // The second file is open in the other window.
+    mReplies << QMessageBox::Yes;
+    window->loadSession(session);
+    EXPECT_EQ(mPosted, QStringList(QStringLiteral("File %1 or a file with the same name is already opened.").arg(second)));
+    EXPECT_EQ(window->fileId(), shown);
+    EXPECT_EQ(fileCount(), 2);
+    EXPECT_TRUE(window->updatesEnabled());
+
+    // Unsaved work asks first; Cancel keeps everything.
+    closeAllButFirst();
+    {
+        Transaction guard;
+        fileOf(window)->config()->inspection()->maxFrameRate()->setValue(zel::datatype::Frequency(123.0));
+    }
+    int asked = 0;
+    EchoplanMainWindow::setSaveDialogHook([&](QDialog& dialog) {
+        ++asked;
+        static_cast<SaveFilesDialog&>(dialog).cancelClicked();
+    });
+    mReplies << QMessageBox::Yes;
+    window->loadSession(session);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(window->fileId(), shown);
+    EXPECT_EQ(windows().size(), 1);
+
+    // A file that is no session changes nothing either.
+    mPosted.clear();
+    QFile junk(mDir.filePath(QStringLiteral("junk.utsession")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("<nothing");
+    junk.close();
+    window->loadSession(junk.fileName());
+    ASSERT_EQ(mPosted.size(), 1);
+    EXPECT_TRUE(mPosted[0].startsWith(QStringLiteral("Error loading session: ")));
+    EXPECT_EQ(window->fileId(), shown);
+}
+
+TEST_F(SessionsTest, EmptyAndUnsavedWorkspacesAreNotSaved)
+{
+    EchoplanMainWindow* window = newWindow();
+    EXPECT_FALSE(window->saveSession());
+    attachNewFile(window, QStringLiteral("config_File900"), false);
+    EXPECT_FALSE(window->saveSession());
+    EXPECT_EQ(mPosted, QStringList({QStringLiteral("Cannot save empty session."),
+                                    QStringLiteral("Cannot save session containing unsaved new files.")}));
+    EXPECT_TRUE(mAnswers.mAsked.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+// The window's interface toggles, the reference A-scan import limit, the drag
+// image of a sheet, and the preference and about dialogs.
+#include "filesfixture.h"
+
+#include "echoplanR7/shell/epaboutdialog.h"
+#include "echoplanR7/shell/preferencedialog.h"
+#include "config/referenceascan.h"
+#include "config/referenceascanlist.h"
+#include "paramsys/prefs.h"
+
+#include <QCloseEvent>
+#include <QDataStream>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QPixmap>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextBrowser>
+
+using namespace shelltest;
+using zel::param::Transaction;
+
+namespace {
+
+class WindowCommandsTest : public FilesFixture
+{
+protected:
+    static zel::param::Prefs* prefs()
+    {
+        return dynamic_cast<zel::param::Prefs*>(zel::param::System::instance()->prefs());
+    }
+};
+
+TEST_F(WindowCommandsTest, UnitsToggleTwiceReturnAndALockedPreferenceStays)
+{
+    EchoplanMainWindow* window = newWindow();
+    int first = 0;
+    {
+        Transaction guard(true);
+        first = prefs()->unitSystem().value().toInt();
+    }
+    window->slotToggleUnits();
+    {
+        Transaction guard(true);
+        EXPECT_NE(prefs()->unitSystem().value().toInt(), first);
+    }
+    window->slotToggleUnits();
+    {
+        Transaction guard;
+        EXPECT_EQ(prefs()->unitSystem().value().toInt(), first);
+        prefs()->unitSystem().setLockState(zel::param::Param::LOCKED);
+    }
+    window->slotToggleUnits();
+    Transaction guard;
+    EXPECT_EQ(prefs()->unitSystem().value().toInt(), first);
+    prefs()->unitSystem().setLockState(zel::param::Param::UNLOCKED);
+}
+
+TEST_F(WindowCommandsTest, AFullReferenceListRefusesBeforeAnyDialog)
+{
+    EchoplanMainWindow* window = newWindow();
+    zel::config::File* file = attachNewFile(window, QStringLiteral("config_File950"));
+    unsigned max = 0;
+    {
+        Transaction guard;
+        zel::config::ReferenceAScanList* list = file->config()->referencesAScansList();
+        max = list->maxQty();
+        while (unsigned(list->children().size()) < max)
+            list->addNumberedReference(QVector<short>(16, 1));
+    }
+    ASSERT_EQ(max, 100u);
+    window->slotOpenRefAScanFile();
+    EXPECT_EQ(mPosted, QStringList(QStringLiteral("References A-Scan files imported limit (100) is already reached.")));
+    EXPECT_TRUE(mAnswers.mAsked.isEmpty());
+}
+
+TEST_F(WindowCommandsTest, AnImportedReferenceIsNamedUpToTheFirstDot)
+{
+    EchoplanMainWindow* window = newWindow();
+    zel::config::File* file = attachNewFile(window, QStringLiteral("config_File951"));
+    const QString path = mDir.filePath(QStringLiteral("ref.old.csv"));
+    QFile csv(path);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("#CSV File Version,1.3\n#Data Type,Raw Amplitude Data\n5\n-7\n9\n");
+    csv.close();
+    // A cancelled dialog changes nothing, not even the folder.
+    window->slotOpenRefAScanFile();
+    EXPECT_FALSE(QSettings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7")).contains(QStringLiteral("lastdirectoryrefascan")));
+    mAnswers.mFiles << path;
+    window->slotOpenRefAScanFile();
+    EXPECT_TRUE(mPosted.isEmpty()) << qPrintable(mPosted.join('\n'));
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              QStringLiteral("Reference A-Scan file imported successfully, see A-Scan view properties panel."));
+    Transaction guard(true);
+    const QList<zel::param::Param*> references = file->config()->referencesAScansList()->children();
+    ASSERT_EQ(references.size(), 1);
+    EXPECT_EQ(references[0]->uiNameShort(), QStringLiteral("ref"));
+    EXPECT_EQ(static_cast<zel::config::ReferenceAScan*>(references[0])->value(), QVector<short>({5, -7, 9}));
+}
+
+TEST_F(WindowCommandsTest, DragImageNamesItsEscapedPrivateFile)
+{
+    QTemporaryDir temp(mDir.filePath(QStringLiteral("a&b<XXXXXX")));
+    ASSERT_TRUE(temp.isValid());
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    QString name;
+    {
+        EchoplanMainWindow* window = newWindow();
+        window->setFileId(QStringLiteral("config_File321"));
+        QPixmap picture(200, 100);
+        picture.fill(Qt::red);
+        std::unique_ptr<QMimeData> data(window->createDraggableImage(picture));
+        window->setFileId(QString());
+        ASSERT_EQ(window->draggableImageFiles().size(), 1);
+        name = window->draggableImageFiles()[0];
+        EXPECT_TRUE(name.startsWith(temp.path()));
+        EXPECT_TRUE(data->html().contains(QStringLiteral("width=200 height=100")));
+        EXPECT_TRUE(data->html().contains(name.toHtmlEscaped()));
+        EXPECT_FALSE(data->html().contains(name));
+        EXPECT_EQ(QFileInfo(name).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+        QDataStream in(data->data(QStringLiteral("application/x-itemlayout")));
+        QString id;
+        in >> id;
+        EXPECT_EQ(id, QStringLiteral("config_File321"));
+        EXPECT_EQ(QImage(name).size(), QSize(200, 100));
+        EchoplanMainWindowContainer::instance()->closeMainWindow(window, true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    qputenv("TMPDIR", oldTemp);
+    // The pictures go with the window.
+    EXPECT_FALSE(QFileInfo::exists(name));
+}
+
+TEST_F(WindowCommandsTest, RestartNoticeOnlyWhenTheLanguageChangedAndClosed)
+{
+    struct Case
+    {
+        const char* name;
+        bool change;
+        bool changeBack;
+        bool escape;
+        int notices;
+    };
+    const Case cases[] = {
+        {"unchanged", false, false, false, 0},
+        {"changed", true, false, false, 1},
+        {"changed back", true, true, false, 0},
+        {"escape", true, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mPosted.clear();
+        int before = 0;
+        {
+            Transaction guard(true);
+            before = prefs()->language().value().toInt();
+        }
+        PreferenceDialog dialog(nullptr, QStringLiteral("preferenceDialog"));
+        dialog.show();
+        if (c.change) {
+            Transaction guard;
+            prefs()->language().setValue(zel::enums::Prefs::Language::Value(before == 0 ? 1 : 0));
+        }
+        if (c.changeBack) {
+            Transaction guard;
+            prefs()->language().setValue(zel::enums::Prefs::Language::Value(before));
+        }
+        if (c.escape)
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            dialog.close();
+        EXPECT_EQ(mPosted.count(QStringLiteral("You need to restart the application to see these changes.")), c.notices);
+        Transaction guard;
+        prefs()->language().setValue(zel::enums::Prefs::Language::Value(0));
+    }
+    EXPECT_EQ(PreferenceDialog::preferencePaths().size(), 8);
+}
+
+TEST_F(WindowCommandsTest, AboutShowsTheApplicationsNameAndVersion)
+{
+    for (int i = 0; i < 2; ++i) {
+        EpAboutDialog dialog(nullptr);
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("labelAppName"))->text(), QStringLiteral("Echoplan Viewer"));
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("labelVersion"))->text(), QStringLiteral("Version 3.9.6"));
+        auto* page = dialog.findChild<QTextBrowser*>(QStringLiteral("textBrowser"));
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->textInteractionFlags() & Qt::TextSelectableByMouse);
+        const QString text = page->toPlainText();
+        for (const char* library : {"Qt 5.15", "VTK 9", "GNU Scientific Library", "Eigen", "zlib"})
+            EXPECT_TRUE(text.contains(QLatin1String(library))) << library;
+        EXPECT_TRUE(text.contains(QStringLiteral("GNU LESSER GENERAL PUBLIC LICENSE"), Qt::CaseInsensitive));
+    }
+}
+
+} // namespace

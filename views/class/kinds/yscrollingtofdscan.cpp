@@ -1,0 +1,111 @@
+#include "views/class/kinds/yscrollingtofdscan.h"
+
+#include "views/class/kinds/projectionsupport.h"
+#include "views/process/limitsprocess.h"
+#include "views/process/pixelmaps.h"
+#include "views/process/viewlookups.h"
+
+#include "datasource/cumulators/singlecumulator.h"
+#include "datasource/extractors/scanextractor.h"
+#include "datasource/transformers/softgaintransformer.h"
+#include "paramsys/transaction.h"
+#include "ylib/logexceptions.h"
+
+using zel::session::DatafeedMutexLocker;
+
+YScrollingTOFDScan::YScrollingTOFDScan(const QString& fileId, const QString& scanRefId, const QString& masterCursorName)
+    : YScrollingView(zel::enums::View2dType::ScrollingTOFD, fileId, scanRefId, true,
+        zel::cursor::Axis(zel::enums::Axis::ScanEncoder), zel::cursor::Axis(zel::enums::Axis::Z), masterCursorName,
+        steps())
+{
+    DataSizeChanged = &YView::DataSizeChangedSampleByBeam;
+}
+
+YScrollingTOFDScan::~YScrollingTOFDScan()
+{
+    disconnectDataFeed();
+}
+
+QList<zel::datasource::StepCreator*> YScrollingTOFDScan::steps()
+{
+    using namespace zel::datasource;
+    return {const_cast<ExtractorStepCreator*>(ScanExtractor::creator()),
+        const_cast<TransformerStepCreator*>(SoftGainTransformer::creator()),
+        const_cast<CumulatorStepCreator*>(SingleCumulator::creator())};
+}
+
+void YScrollingTOFDScan::horizontalRange(float& first, float& second)
+{
+    guardedRange(first, second, [&] {
+        if (isHorizontalOrientation())
+            FindLimitsForScrollingView(mScan, mData, first, second);
+        else if (isVerticalOrientation())
+            FindVLimitsForTOFD(mScan, mData, first, second);
+    });
+}
+
+void YScrollingTOFDScan::verticalRange(float& first, float& second)
+{
+    guardedRange(first, second, [&] {
+        if (isHorizontalOrientation())
+            FindVLimitsForTOFD(mScan, mData, first, second);
+        else if (isVerticalOrientation())
+            FindLimitsForScrollingView(mScan, mData, first, second);
+    });
+}
+
+void YScrollingTOFDScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
+{
+    if (!pos)
+        return;
+    zel::logger::logExceptions(QStringLiteral("YScrollingTOFDScan::cursorPosToPixel"), [&] {
+        zel::param::Transaction guard(true);
+        const zel::interpolation::PiecewiseInterpolant* relation = mTofdRelation.get(*this);
+        if (!relation)
+            return;
+        const int frame = int(pointValue(pos, "scanFrame"));
+        const double u = relation->inverse(pointValue(pos, "zScan"));
+        if (isHorizontalOrientation()) {
+            x = frame;
+            y = int(u * mData.mHeight);
+        } else if (isVerticalOrientation()) {
+            x = int(u * mData.mWidth);
+            y = frame;
+        }
+    });
+    mirrorPoint(x, y);
+}
+
+void YScrollingTOFDScan::clearBuffers()
+{
+    DatafeedMutexLocker lock(this);
+    YScrollingView::clearBuffers();
+    BuildPixelMapForScrolling(mScan, mData);
+}
+
+void YScrollingTOFDScan::subscribeToParamSys()
+{
+    YScrollingView::subscribeToParamSys();
+    zel::logger::logExceptions(QStringLiteral("YScrollingTOFDScan::subscribeToParamSys"), [this] {
+        zel::param::Transaction guard;
+        TofdRelation::watch(*this, mMeasureBreaker);
+    });
+}
+
+void YScrollingTOFDScan::updateParamSysCritical()
+{
+    mTofdRelation.invalidate();
+    YScrollingView::updateParamSysCritical();
+}
+
+void YScrollingTOFDScan::updateParamSysMeasure()
+{
+    mTofdRelation.invalidate();
+    YScrollingView::updateParamSysMeasure();
+}
+
+void YScrollingTOFDScan::readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings)
+{
+    YView::readerSettings(t, settings);
+    settings.frameIds = projectionsupport::indexLineFrames(*this, true);
+}

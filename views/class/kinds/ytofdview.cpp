@@ -1,0 +1,248 @@
+#include "views/class/kinds/ytofdview.h"
+
+#include "views/class/kinds/projectionsupport.h"
+#include "views/draw/colorstages.h"
+#include "views/draw/gridstages.h"
+#include "views/draw/viewproperties.h"
+#include "views/process/cursorposprocess.h"
+#include "views/process/limitsprocess.h"
+#include "views/process/pixelmaps.h"
+#include "views/process/viewlookups.h"
+
+#include "config/scans/scan_sampling.h"
+#include "config/scans/tofd.h"
+#include "datasource/cumulators/funnelcumulator.h"
+#include "datasource/extractors/beamextractor.h"
+#include "datasource/transformers/lwremovertransformer.h"
+#include "datasource/transformers/softgaintransformer.h"
+#include "paramsys/breaker.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
+#include "ylib/logexceptions.h"
+#include "ylib/logger.h"
+
+using zel::session::DatafeedMutexLocker;
+
+YTOFDView::YTOFDView(const QString& fileId, const QString& scanRefId, const QString& masterCursorName)
+    : YNCView(zel::enums::View2dType::TOFD, fileId, scanRefId, false, true,
+        zel::cursor::Axis(zel::enums::Axis::ScanEncoder), zel::cursor::Axis(zel::enums::Axis::Z), masterCursorName,
+        steps())
+{
+    DataSizeChanged = &YView::DataSizeChangedFrameBySample;
+}
+
+YTOFDView::~YTOFDView()
+{
+    disconnectDataFeed();
+}
+
+QList<zel::datasource::StepCreator*> YTOFDView::steps()
+{
+    using namespace zel::datasource;
+    return {const_cast<ExtractorStepCreator*>(BeamExtractor::creator()),
+        const_cast<TransformerStepCreator*>(SoftGainTransformer::creator()),
+        const_cast<TransformerStepCreator*>(LWRemoverTransformer::creator()),
+        const_cast<CumulatorStepCreator*>(FunnelCumulator::creator())};
+}
+
+QList<ViewPositionAxis> YTOFDView::positionAxes() const
+{
+    return projectionsupport::entries(*this, {zel::enums::Axis::IndexEncoder});
+}
+
+void YTOFDView::computeLimits()
+{
+    if (isHorizontalOrientation() || isVerticalOrientation())
+        CalculateRatioLinesSamples(mScan, mData);
+}
+
+void YTOFDView::horizontalRange(float& first, float& second)
+{
+    guardedRange(first, second, [&] {
+        if (isHorizontalOrientation())
+            FindLimitsForScanAxis(mScan, mData, first, second);
+        else if (isVerticalOrientation())
+            FindVLimitsForTOFD(mScan, mData, first, second);
+    });
+}
+
+void YTOFDView::verticalRange(float& first, float& second)
+{
+    guardedRange(first, second, [&] {
+        if (isHorizontalOrientation())
+            FindVLimitsForTOFD(mScan, mData, first, second);
+        else if (isVerticalOrientation())
+            FindLimitsForScanAxis(mScan, mData, first, second);
+    });
+}
+
+void YTOFDView::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
+{
+    if (!pos)
+        return;
+    zel::logger::logExceptions(QStringLiteral("YTOFDView::cursorPosToPixel"), [&] {
+        zel::param::Transaction guard(true);
+        const zel::interpolation::PiecewiseInterpolant* relation = mTofdRelation.get(*this);
+        if (!relation || !mViewProperties)
+            return;
+        const double frame = pointValue(pos, "scanFrame") - mScan.mFirstFrame;
+        projectionsupport::tofdFramePixel(*this, frame, mViewProperties->mPixelsPerLine,
+            relation->inverse(pointValue(pos, "zScan")), x, y);
+    });
+    mirrorPoint(x, y);
+}
+
+void YTOFDView::dataPointToPixel(ViewDataPoint& point)
+{
+    if (isHorizontalOrientation() || isVerticalOrientation())
+        FindXYFromDataPoint(mScan, mData, point);
+    mirrorPoint(point.x, point.y);
+}
+
+void YTOFDView::clearBuffers()
+{
+    // The frame calls this while the view thread's stages read the maps.
+    DatafeedMutexLocker lock(this);
+    YNCView::clearBuffers();
+    if (isHorizontalOrientation() || isVerticalOrientation())
+        BuildPixelMapForBScan(mScan, mData);
+}
+
+void YTOFDView::stageBuilder4(QList<RenderStage>& stages)
+{
+    if (mScan.mDataResolution == 1)
+        stages.append(&colorAndDrawStripeList16Bits);
+}
+
+void YTOFDView::stageBuilder9(QList<RenderStage>& stages)
+{
+    // The bands, not the grid.
+    stages.append(&drawOverlayPolygons);
+}
+
+void YTOFDView::readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings)
+{
+    YView::readerSettings(t, settings);
+    settings.frameIds.clear();
+    try {
+        zel::param::Transaction guard(true);
+        zel::session::Cursor* cursor = masterCursor();
+        if (!cursor)
+            return;
+        // The whole index line; the funnel keeps the displayed window.
+        const qint64 line = qint64(pointValue(cursorPoint(cursor, 0), "indexFrame"));
+        const qint64 n = mScan.mFramesPerIndexStep;
+        for (qint64 k = 0; k < n; ++k) {
+            if (line * n + k >= 0)
+                settings.frameIds.append(quint32(line * n + k));
+        }
+    } catch (const zel::param::ChildNotFoundException&) {
+        // No cursor point: no frame is read.
+    }
+}
+
+void YTOFDView::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)
+{
+    // The base gives the beam and sample counts the extractor needs; the
+    // TOFD settings come on top.
+    YView::extractorSettings(t, settings);
+    mData.mOverlayPolygons.clear();
+    mData.mOverlayColors.clear();
+    zel::param::Transaction guard(true);
+    const zel::config::TOFD* tofd = TofdRelation::tofdScan(*this);
+    if (!tofd) {
+        reportNotTofd();
+        return;
+    }
+    const double start = tofd->startTime()->value().value();
+    const double stop = tofd->stopTime()->value().value();
+    const auto fraction = [&](double t) { return projectionsupport::timeFraction(start, stop, t); };
+    zel::datasource::GateWindow& sync = settings.iftGate;
+    sync = zel::datasource::GateWindow();
+    sync.enabled = tofd->activateStraightening()->value().value();
+    if (sync.enabled) {
+        const double lateral = tofd->lateralWavePosition()->value().value();
+        const double tolerance = tofd->lateralWaveIFTTolerance()->value().value();
+        const projectionsupport::StraighteningWindow window = projectionsupport::straighteningWindow(
+            start, stop, lateral, tolerance, double(tofd->bucketsPerBeam()->value().value()));
+        sync.first = window.first;
+        sync.last = window.last;
+        sync.reference = window.reference;
+        sync.threshold = tofd->lateralWaveIFTPeakPolarity()->value().value() == zel::enums::LWPeakPolarity::Positive
+            ? qint16(1)
+            : qint16(-1);
+        if (tofd->showStraighteningIndicators()->value().value()) {
+            mData.mOverlayColors.append(QColor(0, 128, 0, 64));
+            addOverlayBand(fraction(lateral - tolerance), fraction(lateral + tolerance));
+        }
+    }
+    if (tofd->lwRemovalActive()->value().value() && tofd->lwRemovalIndicators()->value().value()) {
+        const double zoneStart = tofd->lwRemovalZoneStart()->value().value();
+        const double zoneEnd = zoneStart + tofd->lwRemovalZoneRange()->value().value();
+        mData.mOverlayColors.append(QColor(255, 165, 0, 80));
+        addOverlayBand(fraction(zoneStart), fraction(zoneEnd));
+    }
+}
+
+void YTOFDView::cumulatorSettings(zel::param::Transaction&, zel::datasource::CumulatorSettings& settings)
+{
+    settings.skipQty = mScan.mFirstFrame;
+    settings.sliceQty = mScan.mFrameCount;
+    settings.lastRow = mScan.mFramesPerIndexStep;
+}
+
+void YTOFDView::subscribeToParamSys()
+{
+    YNCView::subscribeToParamSys();
+    zel::logger::logExceptions(QStringLiteral("YTOFDView::subscribeToParamSys"), [this] {
+        zel::param::Transaction guard;
+        zel::config::TOFD* tofd = TofdRelation::tofdScan(*this);
+        if (!tofd) {
+            reportNotTofd();
+            return;
+        }
+        mCriticalBreaker->addDependency(tofd->lateralWavePosition());
+        mCriticalBreaker->addDependency(tofd->activateStraightening());
+        mCriticalBreaker->addDependency(tofd->lateralWaveIFTTolerance());
+        mCriticalBreaker->addDependency(tofd->lateralWaveIFTPeakPolarity());
+        mCriticalBreaker->addDependency(tofd->showStraighteningIndicators());
+        // The cursors' depth relation follows the part too.
+        TofdRelation::watch(*this, mMeasureBreaker);
+    });
+}
+
+void YTOFDView::updateParamSysCritical()
+{
+    mTofdRelation.invalidate();
+    YNCView::updateParamSysCritical();
+}
+
+void YTOFDView::updateParamSysMeasure()
+{
+    mTofdRelation.invalidate();
+    YNCView::updateParamSysMeasure();
+}
+
+void YTOFDView::addOverlayBand(double a, double b)
+{
+    const double w = mData.mWidth;
+    const double v = mData.mHeight;
+    QPolygonF band;
+    if (isHorizontalOrientation())
+        band << QPointF(0, v * a) << QPointF(w, v * a) << QPointF(w, v * b) << QPointF(0, v * b) << QPointF(0, v * a);
+    else if (isVerticalOrientation())
+        band << QPointF(w * a, 0) << QPointF(w * a, v) << QPointF(w * b, v) << QPointF(w * b, 0) << QPointF(w * a, 0);
+    else
+        return;
+    mData.mOverlayPolygons.append(band);
+}
+
+void YTOFDView::reportNotTofd()
+{
+    if (mNotTofdReported)
+        return;
+    mNotTofdReported = true;
+    zel::logger::error(QStringLiteral("%1: the scan %2 is not a TOFD scan: no straightening and no bands")
+                           .arg(viewName(), scanRefId()));
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "views/class/bases/yncview.h"
+#include "views/class/kinds/tofdrelation.h"
+
+// The TOFD view of a recorded TOFD scan: the index line of the master
+// cursor, frames against depth, the A-scans straightened on the lateral
+// wave on request, with translucent bands over the straightening window and
+// the lateral-wave removal zone; cursors convert through the TOFD
+// time-to-depth relation.
+class Q_DECL_EXPORT YTOFDView : public YNCView
+{
+    Q_OBJECT
+
+public:
+    YTOFDView(const QString& fileId, const QString& scanRefId, const QString& masterCursorName = QString());
+    ~YTOFDView() override;
+
+    static QList<zel::datasource::StepCreator*> steps();
+
+    QList<ViewPositionAxis> positionAxes() const override;
+    void computeLimits() override;
+    void horizontalRange(float& first, float& second) override;
+    void verticalRange(float& first, float& second) override;
+    void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) override;
+    void dataPointToPixel(ViewDataPoint& point) override;
+    void clearBuffers() override;
+    void stageBuilder4(QList<RenderStage>& stages) override;
+    void stageBuilder9(QList<RenderStage>& stages) override;
+    void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
+    void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
+    void cumulatorSettings(zel::param::Transaction& t, zel::datasource::CumulatorSettings& settings) override;
+
+public slots:
+    void subscribeToParamSys() override;
+    void updateParamSysCritical() override;
+    void updateParamSysMeasure() override;
+
+private:
+    // A band across the image between the time fractions a and b.
+    void addOverlayBand(double a, double b);
+    // Logs once that the scan is not TOFD.
+    void reportNotTofd();
+
+    TofdRelation mTofdRelation;
+    bool mNotTofdReported = false;
+};

@@ -1,0 +1,3 @@
+#include "views/class/yslscan/grid.h"
+
+Grid::~Grid() = default;

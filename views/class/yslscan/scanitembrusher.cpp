@@ -1,0 +1,3 @@
+#include "views/class/yslscan/scanitembrusher.h"
+
+ScanItemBrusher::~ScanItemBrusher() = default;

@@ -1,0 +1,141 @@
+#include "views/class/yslscan/sectorialscanview.h"
+
+#include "views/class/yslscan/yslscan.h"
+
+#include "dorvutils/exception.h"
+#include "ylib/logger.h"
+
+#include <QResizeEvent>
+
+#include <cmath>
+
+SectorialScanView::SectorialScanView(YSLScan* owner, QGraphicsScene* scene, QWidget* parent)
+    : QGraphicsView(scene, parent)
+    , mOwner(owner)
+{
+    setObjectName(QStringLiteral("SectorialScanView"));
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+SectorialScanView::~SectorialScanView() = default;
+
+bool SectorialScanView::isLargeEnough() const
+{
+    return width() - 1 > 24 && height() - 1 > 24;
+}
+
+double SectorialScanView::smallestSide() const
+{
+    const int side = qMin(width(), height());
+    return side > 0 ? double(side) : -1.0;
+}
+
+double SectorialScanView::relativeScale() const
+{
+    const double side = smallestSide();
+    return side > 0.0 ? std::fabs(transform().m11()) / side : -1.0;
+}
+
+void SectorialScanView::fitSceneInView()
+{
+    fitInView(sceneRect(), mAspectRatioMode);
+    mZoomed = false;
+    mFitScale = std::fabs(transform().m11());
+    emit resized();
+}
+
+void SectorialScanView::setKeepAspectRatio(bool keep)
+{
+    if (keep == mKeepAspectRatio)
+        return;
+    mKeepAspectRatio = keep;
+    mAspectRatioMode = keep ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio;
+    fitSceneInView();
+}
+
+void SectorialScanView::zoomBy(double factor)
+{
+    const double c = std::fabs(transform().m11());
+    const double d = std::fabs(factor * c);
+    // Whole notches out after the same notches in come back to the fit, not
+    // to a rounding above it.
+    if (!(d > mFitScale * (1.0 + 1e-9))) {
+        fitSceneInView();
+        return;
+    }
+    mZoomed = true;
+    if (d - c <= 1000.0) {
+        scale(factor, factor);
+        emit resized();
+    }
+}
+
+void SectorialScanView::setRelativeScale(double relative, double referenceSide)
+{
+    const double side = smallestSide();
+    double s = 1.0;
+    if (relative > 0.0 && side > 0.0)
+        s = referenceSide > 0.0 ? relative * referenceSide : relative * side;
+    const QTransform t = transform();
+    const double ratio = t.m11() != 0.0 ? std::fabs(t.m22() / t.m11()) : 1.0;
+    const QTransform restored(mMirrored ? -s : s, t.m12(), t.m13(), t.m21(), mKeepAspectRatio ? s : s * ratio,
+        t.m23(), t.dx(), t.dy(), t.m33());
+    setTransform(restored, false);
+    zoomBy(1.0);
+}
+
+void SectorialScanView::setMirrored(bool mirrored)
+{
+    if (mirrored == mMirrored)
+        return;
+    setTransform(QTransform::fromScale(-1.0, 1.0), true);
+    mMirrored = mirrored;
+    emit resized();
+}
+
+void SectorialScanView::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    if (isLargeEnough()) {
+        if (!mZoomed) {
+            fitSceneInView();
+        } else {
+            const QRect r = mapFromScene(sceneRect()).boundingRect();
+            const QRect w = rect();
+            if (r.bottom() - 4 - r.top() < w.bottom() - w.top() && r.right() - 4 - r.left() < w.right() - w.left())
+                fitSceneInView();
+        }
+    }
+    emit resized();
+}
+
+void SectorialScanView::scrollContentsBy(int dx, int dy)
+{
+    QGraphicsView::scrollContentsBy(dx, dy);
+    emit resized();
+}
+
+void SectorialScanView::drawForeground(QPainter* painter, const QRectF&)
+{
+    if (!mOwner)
+        return;
+    try {
+        painter->save();
+        painter->setWorldMatrixEnabled(false);
+        mOwner->paintForeground(painter);
+        painter->restore();
+    } catch (const zel::Exception& e) {
+        painter->restore();
+        zel::logger::error(QStringLiteral("SectorialScanView::drawForeground: %1").arg(e.message()));
+    } catch (const std::exception& e) {
+        painter->restore();
+        zel::logger::error(
+            QStringLiteral("SectorialScanView::drawForeground: %1").arg(QString::fromLocal8Bit(e.what())));
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QGraphicsView>
+
+class YSLScan;
+
+// The widget that shows the sectorial scene: it fits the scene to its size,
+// zooms, mirrors, reports its size changes, and lets its owning view paint
+// the overlays over the scene in widget pixels. Mouse and wheel pass through
+// to the owning view's widget.
+class Q_DECL_EXPORT SectorialScanView : public QGraphicsView
+{
+    Q_OBJECT
+
+public:
+    // The owner may be null (nothing is painted over the scene).
+    SectorialScanView(YSLScan* owner, QGraphicsScene* scene, QWidget* parent = nullptr);
+    ~SectorialScanView() override;
+
+    bool isZoomed() const { return mZoomed; }
+    bool isMirrored() const { return mMirrored; }
+    bool keepsAspectRatio() const { return mKeepAspectRatio; }
+    double fitScale() const { return mFitScale; }
+    // Wider and higher than 25 pixels.
+    bool isLargeEnough() const;
+    // The smaller side in pixels, −1 when it is not above 0.
+    double smallestSide() const;
+    // |m11| ÷ smallestSide, −1 without a side.
+    double relativeScale() const;
+    void fitSceneInView();
+    void setKeepAspectRatio(bool keep);
+    // Never below the fitted scale; a step that would raise the scale by more
+    // than 1000 pixels per scene unit is refused (still counted as zoomed).
+    void zoomBy(double factor);
+    void setRelativeScale(double relativeScale, double referenceSide);
+    // An exact x → −x flip, applied once per change.
+    void setMirrored(bool mirrored);
+
+signals:
+    void resized();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+
+private:
+    YSLScan* mOwner;
+    bool mMirrored = false;
+    bool mZoomed = false;
+    double mFitScale = 1.0;
+    bool mKeepAspectRatio = true;
+    Qt::AspectRatioMode mAspectRatioMode = Qt::KeepAspectRatio;
+};

@@ -1,0 +1,674 @@
+#include "views/class/yslscan/yslscan.h"
+
+#include "views/class/yslscan/circularruleritem.h"
+#include "views/class/yslscan/genericscanitembrusher.h"
+#include "views/class/yslscan/linearscanitembrusher.h"
+#include "views/class/yslscan/scanitem.h"
+#include "views/class/yslscan/scrollbar.h"
+#include "views/class/yslscan/sectorialscanview.h"
+#include "views/class/yslscan/slscanviewproperties.h"
+#include "views/class/yslscan/welditem.h"
+#include "views/draw/colorstages.h"
+#include "views/draw/gridflags.h"
+#include "views/draw/gridstages.h"
+#include "views/draw/viewrenderdata.h"
+#include "views/process/viewlookups.h"
+
+#include "config/config.h"
+#include "config/file.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_elements.h"
+#include "datasource/cumulators/singlecumulator.h"
+#include "datasource/extractors/scanextractor.h"
+#include "datasource/transformers/softgaintransformer.h"
+#include "dorvutils/exception.h"
+#include "paramsys/breaker.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/transaction.h"
+#include "session/csv/datacsvdoc.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
+#include "session/views/options/options2d.h"
+#include "session/views/view2ddata.h"
+#include "session/views/viewoptions2ddata.h"
+#include "ylib/logger.h"
+#include "ylib/ymath.h"
+
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QThread>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <cstring>
+
+using zel::param::Param;
+using zel::param::Transaction;
+using zel::session::DatafeedMutexLocker;
+
+namespace {
+
+constexpr double kZoomIn = 1.1;
+constexpr double kZoomOut = 0.9090909090909091;
+constexpr double kWheelPanning = 0.15;
+constexpr double kSceneRectThreshold = 0.2;
+constexpr double kBoxThreshold = 5.0;
+
+bool onGuiThread()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+QVariant valueOf(Param* parent, const char* name)
+{
+    return (*parent)[QLatin1String(name)]->variantValue();
+}
+
+template <class F> void guarded(const char* what, F body)
+{
+    try {
+        body();
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("Failed in %1 : %2").arg(QLatin1String(what), e.message()));
+    } catch (const std::exception& e) {
+        zel::logger::error(
+            QStringLiteral("Failed in %1 : %2").arg(QLatin1String(what), QString::fromLocal8Bit(e.what())));
+    }
+}
+
+// A double option written as the views write options: skipped when locked
+// or equal, else stored, stamped and marked affected, without validation.
+template <class Leaf> void writeOption(Leaf* leaf, double value)
+{
+    if (!leaf || leaf->isLocked() || zel::math::storedValuesEqual(leaf->value().value(), value))
+        return;
+    leaf->setValue(zel::datatype::Double(value));
+    leaf->setChangeStamp(Param::nextChangeStamp());
+    leaf->markAffected(false);
+}
+
+} // namespace
+
+YSLScan::YSLScan(const QString& fileName, const QString& scanName, const QString& masterCursorName)
+    : YView(zel::enums::View2dType::SLScan, fileName, scanName, true, false, zel::cursor::Axis(zel::enums::Axis::X),
+        zel::cursor::Axis(zel::enums::Axis::Z), masterCursorName, steps())
+{
+    mZoomRectAllowed = true;
+    allocateExtendedProperties();
+    DataSizeChanged = &YView::DataSizeChangedBeamBySample;
+
+    mScene = new QGraphicsScene;
+    mSceneView = new SectorialScanView(this, mScene);
+    connect(mSceneView, &SectorialScanView::resized, this, &YSLScan::widgetResized);
+    {
+        Transaction guard(true);
+        mLinear = scan()->scanType()->variantValue().toInt() == 1;
+    }
+    ScanItemBrusher* brusher = mLinear ? new LinearScanItemBrusher : new GenericScanItemBrusher;
+    mScanItem = new ScanItem(brusher, this);
+    mScene->addItem(mScanItem);
+    mWeldItem = new WeldItem(mScanItem);
+    mWeldItem->setParameterNames(mFileId, mScanRefId, mViewName);
+    mHorizontalBar = new ScrollBar(mSceneView->horizontalScrollBar());
+    mVerticalBar = new ScrollBar(mSceneView->verticalScrollBar());
+    mRulerItem = new CircularRulerItem(mScanItem);
+    mRulerItem->setParameterNames(mFileId, mScanRefId, mViewName);
+    // Queued: a ruler shown by a refresh of the scene rectangle refreshes it
+    // once more, after the first has ended.
+    connect(mRulerItem, &QGraphicsObject::visibleChanged, this, [this] { refreshBoundingRect(false); },
+        Qt::QueuedConnection);
+}
+
+YSLScan::~YSLScan()
+{
+    disconnectDataFeed();
+    delete mSceneView;
+    mSceneView = nullptr;
+    delete mScene;
+    mScene = nullptr;
+    mScanItem = nullptr;
+    mWeldItem = nullptr;
+    mRulerItem = nullptr;
+    delete mImage;
+    mImage = nullptr;
+    delete mHorizontalBar;
+    delete mVerticalBar;
+}
+
+QList<zel::datasource::StepCreator*> YSLScan::steps()
+{
+    using namespace zel::datasource;
+    return {const_cast<ExtractorStepCreator*>(ScanExtractor::creator()),
+        const_cast<TransformerStepCreator*>(SoftGainTransformer::creator()),
+        const_cast<CumulatorStepCreator*>(SingleCumulator::creator())};
+}
+
+void YSLScan::allocateExtendedProperties()
+{
+    delete mData.mProperties;
+    auto* properties = new SLScanViewProperties;
+    properties->owner = this;
+    mData.mProperties = properties;
+}
+
+QList<ViewPositionAxis> YSLScan::positionAxes() const
+{
+    QList<ViewPositionAxis> out;
+    for (int kind : {int(zel::enums::Axis::ScanEncoder), int(zel::enums::Axis::IndexEncoder)}) {
+        ViewPositionAxis a;
+        a.axisKind = kind;
+        a.fileId = mFileId;
+        a.cursorName = masterCursorName();
+        out.append(a);
+    }
+    return out;
+}
+
+void YSLScan::horizontalRange(float& first, float& second)
+{
+    if (!mSceneView)
+        return;
+    first = float(mSceneView->mapToScene(0, 0).x());
+    second = float(mSceneView->mapToScene(mSceneView->width() - 1, 0).x());
+}
+
+void YSLScan::verticalRange(float& first, float& second)
+{
+    if (!mSceneView)
+        return;
+    first = float(mSceneView->mapToScene(0, 0).y());
+    second = float(mSceneView->mapToScene(0, mSceneView->height() - 1).y());
+}
+
+void YSLScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
+{
+    if (!pos || !mSceneView)
+        return;
+    Transaction guard(true);
+    const QPointF scene(pointValue(pos, "xScan"), pointValue(pos, "zScan"));
+    const QPoint p = mSceneView->mapFromScene(scene);
+    x = p.x();
+    y = p.y();
+}
+
+void YSLScan::dataPointToPixel(ViewDataPoint& point)
+{
+    const int ni = mGrid.size().width();
+    // A cursor passes focal law −1 for "none": that and every index beyond
+    // the grid give (0, 0).
+    if (ni <= 0 || point.value < 0 || !mSceneView) {
+        point.x = point.y = 0;
+        return;
+    }
+    const int sample = qBound(0, point.sample, ni - 1);
+    const qint64 index = qint64(sample) + qint64(ni) * point.value;
+    if (index >= mGrid.points().size()) {
+        point.x = point.y = 0;
+        return;
+    }
+    const QVector3D& p = mGrid.points()[int(index)];
+    const QPoint pixel = mSceneView->mapFromScene(QPointF(p.x(), p.z()));
+    point.x = pixel.x();
+    point.y = pixel.y();
+}
+
+void YSLScan::refreshSize()
+{
+    if (onGuiThread())
+        YView::refreshSize();
+}
+
+QString YSLScan::addAngularBox(int layoutId)
+{
+    return mCursorManager.addAngularBox(layoutId);
+}
+
+void YSLScan::clearDisplay()
+{
+    // Also reached from the view thread's size check: the scene is GUI work.
+    if (!onGuiThread())
+        return;
+    // The image is replaced under the data-feed lock, which the image stage
+    // holds while it writes the pixels; the lock before the transaction.
+    DatafeedMutexLocker lock(this);
+    Transaction guard;
+    rebuildSceneGeometry();
+}
+
+void YSLScan::rebuildSceneGeometry()
+{
+    if (!onGuiThread() || !mScanItem)
+        return;
+    zel::config::Scan* s = scan();
+    const int ni = mScan.mSamplesPerBeam;
+    const int nj = mScan.mBeamCount;
+    const QList<QPointF>& samples = s->samplePoints()->value();
+    const QVector<QPolygonF>& cells = s->focalLawPolygons()->value();
+    QVector<QVector3D> points;
+    points.reserve(samples.size());
+    for (const QPointF& p : samples)
+        points.append(QVector3D(float(p.x()), 0.0f, float(p.y())));
+    mGrid.setSize(QSize(ni, nj));
+    mGrid.setPoints(points);
+    mScanItem->setGeometry(&mGrid, cells);
+    if (!mImage || mImage->size() != mGrid.size()) {
+        // The brushes share the old image's rows: they go before it does.
+        mScanItem->setImage(nullptr);
+        delete mImage;
+        mImage = nullptr;
+        if (ni > 0 && nj > 0) {
+            mImage = new QImage(ni, nj, QImage::Format_ARGB32_Premultiplied);
+            mImage->fill(0);
+        }
+    }
+    mScanItem->setImage(mImage);
+    refreshBoundingRect(false);
+}
+
+void YSLScan::subscribeToParamSys()
+{
+    YView::subscribeToParamSys();
+    Transaction guard;
+    mCriticalBreaker->addDependency(scan()->focalLawPolygons());
+}
+
+void YSLScan::resize(int width, int height, QPaintDevice*)
+{
+    const bool changed = mForceRefresh || width != mPendingWidth || height != mPendingHeight;
+    mForceRefresh = false;
+    refreshBoundingRect(changed);
+    YView::resize(width, height, mSceneView ? mSceneView->viewport() : nullptr);
+}
+
+void YSLScan::initialize()
+{
+    YView::initialize();
+    clearDisplay();
+}
+
+void YSLScan::setWidget(QWidget* widget)
+{
+    YView::setWidget(widget);
+    if (!widget || !mSceneView)
+        return;
+    delete widget->layout();
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(mSceneView);
+}
+
+void YSLScan::drawZoomRectangle(QPainter* painter)
+{
+    if (!mData.mZoomRectMode)
+        return;
+    drawVerticalZoomArrows(painter);
+    drawHorizontalZoomArrows(painter);
+}
+
+void YSLScan::mouseMove(QWidget* widget, QMouseEvent* event)
+{
+    YView::mouseMove(widget, event);
+    if (event->buttons() != Qt::LeftButton || mPressX < 0)
+        return;
+    const int x = event->pos().x();
+    const int y = event->pos().y();
+    if (mPanning) {
+        zoomStepHorizontal(mLastX - x);
+        zoomStepVertical(mLastY - y);
+    }
+    mLastX = x;
+    mLastY = y;
+    mPanning = true;
+}
+
+void YSLScan::mouseRelease(QWidget* widget, QMouseEvent* event)
+{
+    YView::mouseRelease(widget, event);
+    if (event->button() == Qt::LeftButton)
+        mPanning = false;
+}
+
+void YSLScan::wheel(QWidget* widget, QWheelEvent* event)
+{
+    YView::wheel(widget, event);
+    if (!mSceneView)
+        return;
+    // The base view hands whole notches: the sign gives the direction, each
+    // notch one step.
+    const int delta = event->angleDelta().y();
+    const int notches = delta / 120;
+    if (notches == 0)
+        return;
+    for (int k = 0; k < std::abs(notches); ++k)
+        mSceneView->zoomBy(notches > 0 ? kZoomIn : kZoomOut);
+    if (!mSceneView->isZoomed())
+        return;
+    const double w = mData.mWidth;
+    const double v = mData.mHeight;
+    if (w <= 0 || v <= 0)
+        return;
+    const QPointF at = event->position();
+    zoomStepHorizontal(std::trunc(w * (at.x() / w - 0.5) * kWheelPanning));
+    zoomStepVertical(std::trunc(v * (at.y() / v - 0.5) * kWheelPanning));
+}
+
+void YSLScan::resetZoom()
+{
+    if (mSceneView)
+        mSceneView->fitSceneInView();
+}
+
+void YSLScan::zoomStepVertical(double delta)
+{
+    if (mVerticalBar)
+        mVerticalBar->scrollBy(delta);
+}
+
+void YSLScan::zoomStepHorizontal(double delta)
+{
+    if (mHorizontalBar)
+        mHorizontalBar->scrollBy(delta);
+}
+
+void YSLScan::envelopeStages()
+{
+    DatafeedMutexLocker lock(this);
+    mData.mEnvelopeMax.fill(0, mScan.mBeamCount * mScan.mSamplesPerBeam);
+    mData.mEnvelopeMin = QVector<qint16>();
+}
+
+void YSLScan::stageBuilder4(QList<RenderStage>& stages)
+{
+    if (mData.mEnvelopeShown)
+        return;
+    stages.append(&colorData16Bits);
+    stages.append(&YSLScan::imageStage);
+}
+
+void YSLScan::stageBuilder7(QList<RenderStage>& stages)
+{
+    // The envelope replaces the samples: coloured, then copied, after the
+    // data stages have accumulated it.
+    mData.mCurveStage = &colorData16Bits;
+    stages.append(&YSLScan::envelopeColorStage);
+    stages.append(&YSLScan::imageStage);
+}
+
+void YSLScan::envelopeColorStage(RENDER_STAGE_ARGS)
+{
+    (void)samples;
+    (void)count;
+    const QVector<qint16>& envelope = state.mEnvelopeMax;
+    if (envelope.isEmpty())
+        return stopPass(samplesOut, countOut);
+    const void* out = nullptr;
+    quint32 outCount = 0;
+    colorData16Bits(layout, state, envelope.constData(), quint32(envelope.size()), &out, &outCount, info);
+    handOn(envelope.constData(), quint32(envelope.size()), samplesOut, countOut);
+}
+
+void YSLScan::imageStage(RENDER_STAGE_ARGS)
+{
+    (void)layout;
+    (void)info;
+    auto* properties = state.properties<SLScanViewProperties>();
+    YSLScan* view = properties ? properties->owner : nullptr;
+    if (view && view->mImage && copyColorsToImage(state, *view->mImage))
+        view->queueViewportUpdate();
+    handOn(samples, count, samplesOut, countOut);
+}
+
+bool YSLScan::copyColorsToImage(const ViewRenderData& state, QImage& image)
+{
+    if (image.isNull() || state.mColorBuffer.isEmpty() || image.format() != QImage::Format_ARGB32_Premultiplied
+        || image.bytesPerLine() != image.width() * 4)
+        return false;
+    // Rows are contiguous: one pass over as many values as both hold.
+    const qint64 n = qMin<qint64>(qint64(image.width()) * image.height(), state.mColorBuffer.size());
+    const QRgb* from = state.mColorBuffer.constData();
+    // bits() of an image that shares nothing does not detach: the brushes
+    // keep pointing at these pixels.
+    QRgb* to = reinterpret_cast<QRgb*>(image.bits());
+    for (qint64 k = 0; k < n; ++k)
+        to[k] = qPremultiply(from[k]);
+    return true;
+}
+
+void YSLScan::queueViewportUpdate()
+{
+    // One update waits at a time: frames that come faster are coalesced.
+    if (!mSceneView || mViewportUpdatePending.exchange(true))
+        return;
+    QMetaObject::invokeMethod(this, [this] {
+        mViewportUpdatePending.store(false);
+        if (mSceneView)
+            mSceneView->viewport()->update();
+    }, Qt::QueuedConnection);
+}
+
+quint32 YSLScan::masterFrame()
+{
+    Transaction guard(true);
+    zel::session::Cursor* master = masterCursor();
+    if (!master)
+        return 0;
+    zel::session::CursorPos* point = cursorPoint(master, 0);
+    const double frame = pointValue(point, "indexFrame") * qMax(1, mScan.mFramesPerIndexStep)
+        + pointValue(point, "scanFrame");
+    return frame > 0.0 && std::isfinite(frame) ? quint32(frame) : 0u;
+}
+
+void YSLScan::readerSettings(Transaction& t, zel::datasource::ReaderSettings& settings)
+{
+    YView::readerSettings(t, settings);
+    try {
+        settings.frameIds = {masterFrame()};
+    } catch (const zel::param::ChildNotFoundException&) {
+        // A master cursor without its point keeps the settings built so far.
+    }
+}
+
+void YSLScan::cumulatorSettings(Transaction& t, zel::datasource::CumulatorSettings& settings)
+{
+    YView::cumulatorSettings(t, settings);
+    try {
+        if (mData.mScrollingMode == 0 && mScan.mEncoderAxisCount == 0)
+            return;
+        Transaction guard(true);
+        zel::session::Cursor* master = masterCursor();
+        if (!master)
+            return;
+        zel::session::CursorPos* point = cursorPoint(master, 0);
+        setEncoderPositions(pointValue(point, "indexEncoder"), pointValue(point, "scanEncoder"), 0.0);
+    } catch (const zel::param::ChildNotFoundException&) {
+    }
+}
+
+void YSLScan::extractorSettings(Transaction& t, zel::datasource::ExtractorSettings& settings)
+{
+    YView::extractorSettings(t, settings);
+    notify(9);
+}
+
+void YSLScan::updateParamSysCritical()
+{
+    YView::updateParamSysCritical();
+    guarded("YSLScan::updateParamSysCritical", [this] {
+        DatafeedMutexLocker lock(this);
+        Transaction guard;
+        rebuildSceneGeometry();
+    });
+}
+
+void YSLScan::updateParamSysMeasure()
+{
+    YView::updateParamSysMeasure();
+    guarded("YSLScan::updateParamSysMeasure", [this] {
+        bool keep = true;
+        {
+            Transaction guard(true);
+            if (scan()->scanType()->variantValue().toInt() == 1)
+                keep = valueOf(viewEntry()->options(), "AspectRatioModeToggle").toBool();
+        }
+        if (mSceneView)
+            mSceneView->setKeepAspectRatio(keep);
+    });
+}
+
+void YSLScan::askForWidgetUpdate()
+{
+    if (!mScene || !mSceneView)
+        return;
+    mScene->invalidate(mScene->sceneRect(), QGraphicsScene::ForegroundLayer);
+    QMetaObject::invokeMethod(mSceneView->viewport(), "update", Qt::QueuedConnection);
+}
+
+void YSLScan::widgetResized()
+{
+    mResizePending.store(true);
+}
+
+void YSLScan::paintForeground(QPainter* painter)
+{
+    if (isStopped() || !painter)
+        return;
+    DatafeedMutexLocker lock(this);
+    refreshSize();
+    for (int i = 0; i < mData.mZonePolygons.size(); ++i) {
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QBrush(i < mData.mZoneColors.size() ? mData.mZoneColors[i] : QColor(Qt::transparent)));
+        painter->drawPolygon(mData.mZonePolygons[i], Qt::OddEvenFill);
+    }
+    if (mData.mGrid && mData.mGrid->any())
+        drawGridLines(mData.mGrid, nullptr, &mData, painter);
+    mCursorManager.drawCursors(painter);
+    if (mData.mPartOverlay)
+        drawPartOverlay(painter);
+    if (mData.mZoomRectMode)
+        drawZoomRectangle(painter);
+    if (!mStateRestored && mSceneView && mSceneView->isLargeEnough()) {
+        mStateRestored = true;
+        mForceRefresh = true;
+        restoreState();
+    }
+    ++mPaintCount;
+}
+
+void YSLScan::refreshBoundingRect(bool viewSizeHasChanged)
+{
+    if (!mSceneView || !mScanItem)
+        return;
+    guarded("YSLScan::refreshBoundingRect", [&] {
+        QRectF r = mScanItem->boundingRect();
+        if (mRulerItem && mRulerItem->isVisible()) {
+            const QRectF ruler = mRulerItem->mapRectToScene(mRulerItem->boundingRect());
+            QRect pixels = mSceneView->mapFromScene(ruler).boundingRect();
+            pixels.adjust(-12, -7, 12, 7);
+            r = r.united(mSceneView->mapToScene(pixels).boundingRect());
+        }
+        const bool isNew = viewSizeHasChanged || !(mSceneRect.width() > 0.0) || !(mSceneRect.height() > 0.0)
+            || std::fabs(r.x() - mSceneRect.x()) > kSceneRectThreshold
+            || std::fabs(r.y() - mSceneRect.y()) > kSceneRectThreshold
+            || std::fabs(r.width() - mSceneRect.width()) > kSceneRectThreshold
+            || std::fabs(r.height() - mSceneRect.height()) > kSceneRectThreshold;
+        if (isNew) {
+            bool boxChanged = false;
+            if (mStateRestored) {
+                Transaction guard(true);
+                const zel::datatype::Size2d box = viewEntry()->options()->boundingBoxSize()->value();
+                boxChanged = std::fabs(box.first() - r.height()) > kBoxThreshold
+                    || std::fabs(box.second() - r.width()) > kBoxThreshold;
+            }
+            mSceneRect = r;
+            mSceneView->setSceneRect(r);
+            if (mWeldItem)
+                mWeldItem->setSceneRect(r);
+            if (boxChanged)
+                recentre(r);
+        }
+        if (!mSceneView->isZoomed())
+            recentre(r);
+        if (mStateRestored)
+            storeState(r);
+        mSceneView->setMirrored(orientation() == 1);
+        notify(9);
+        notify(0);
+    });
+}
+
+void YSLScan::recentre(const QRectF& r)
+{
+    if (!mSceneView->isLargeEnough())
+        return;
+    mSceneView->centerOn(r.center());
+    resetZoom();
+    if (mRulerItem && mSceneView->width() > 0 && mSceneView->height() > 0)
+        mRulerItem->setPixelSize(qMax(r.width() / mSceneView->width(), r.height() / mSceneView->height()));
+}
+
+void YSLScan::storeState(const QRectF& r)
+{
+    Transaction guard;
+    zel::session::ViewOptions2dData* o = viewEntry()->options();
+    writeOption(o->hScrollBar(), mHorizontalBar->position());
+    writeOption(o->vScrollBar(), mVerticalBar->position());
+    writeOption(o->zoomFactor(), mSceneView->relativeScale());
+    writeOption(o->zoomAxisFactor(), mSceneView->smallestSide());
+    auto* box = o->boundingBoxSize();
+    const zel::datatype::Size2d size(r.height(), r.width());
+    if (!box->isLocked() && box->value() != size) {
+        box->setValue(size);
+        box->setChangeStamp(Param::nextChangeStamp());
+        box->markAffected(false);
+    }
+}
+
+void YSLScan::restoreState()
+{
+    double zoom = -1.0, side = -1.0, h = 0.0, v = 0.0;
+    {
+        Transaction guard(true);
+        zel::session::ViewOptions2dData* o = viewEntry()->options();
+        zoom = o->zoomFactor()->value().value();
+        side = o->zoomAxisFactor()->value().value();
+        h = o->hScrollBar()->value().value();
+        v = o->vScrollBar()->value().value();
+    }
+    mSceneView->setRelativeScale(zoom, side);
+    mHorizontalBar->setPosition(h);
+    mVerticalBar->setPosition(v);
+}
+
+bool YSLScan::exportToCSV(QString fileName)
+{
+    try {
+        int index = 0, beams = 0, frame = 0;
+        {
+            Transaction guard(true);
+            zel::config::Scan* s = scan();
+            index = valueOf(s, "index").toInt();
+            beams = valueOf(s, "beamQty").toInt();
+            frame = int(masterFrame());
+        }
+        zel::session::DataCSVDoc doc(widget(), index, frame, frame + 1, 0, beams, false);
+        doc.setScanName(mScanRefId);
+        const bool written = fileName.isEmpty()
+            ? doc.save(zel::enums::View2dType::Value(zel::enums::View2dType::E(viewType())).toString())
+            : doc.writeFile(fileName);
+        if (!written)
+            zel::logger::error(QStringLiteral("YSLScan::exportToCSV failed... %1").arg(fileName));
+        return written;
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("YSLScan::exportToCSV failed... ") + e.message());
+    } catch (const std::exception& e) {
+        zel::logger::error(QStringLiteral("YSLScan::exportToCSV failed... ") + QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}

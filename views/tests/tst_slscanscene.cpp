@@ -1,0 +1,429 @@
+// The pieces of the sectorial scene that need no parameter tree: the sample
+// grids, the beam brushers, the scan item, the scene view with its zoom,
+// mirror and fit, the scroll-bar adapter and the centred labels.
+
+#include "views/class/yslscan/centeredtextitem.h"
+#include "views/class/yslscan/genericscanitembrusher.h"
+#include "views/class/yslscan/linearscanitembrusher.h"
+#include "views/class/yslscan/scanitem.h"
+#include "views/class/yslscan/scrollbar.h"
+#include "views/class/yslscan/sectorialscangrid.h"
+#include "views/class/yslscan/sectorialscanview.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+
+QVector<QVector3D> pointsOf(std::initializer_list<QPointF> list)
+{
+    QVector<QVector3D> out;
+    for (const QPointF& p : list)
+        out.append(QVector3D(float(p.x()), 0.0f, float(p.y())));
+    return out;
+}
+
+// Two beams of three samples: beam 0 along x = 0, beam 1 along x = 10, depth
+// 0 to 20.
+SectorialScanGrid twoBeams()
+{
+    SectorialScanGrid grid;
+    grid.setSize(QSize(3, 2));
+    grid.setPoints(pointsOf({{0, 0}, {0, 10}, {0, 20}, {10, 0}, {10, 10}, {10, 20}}));
+    return grid;
+}
+
+void expectPolygon(const QPolygonF& actual, std::initializer_list<QPointF> expected)
+{
+    ASSERT_EQ(actual.size(), int(expected.size()));
+    int k = 0;
+    for (const QPointF& p : expected) {
+        EXPECT_NEAR(actual[k].x(), p.x(), 1e-9) << "corner " << k;
+        EXPECT_NEAR(actual[k].y(), p.y(), 1e-9) << "corner " << k;
+        ++k;
+    }
+}
+
+TEST(SectorialScanGrid, ADefaultGridIsInvalidWithoutCellsOrBounds)
+{
+    SectorialScanGrid grid;
+    EXPECT_EQ(grid.size(), QSize(-1, -1));
+    EXPECT_FALSE(grid.isValid());
+    EXPECT_TRUE(grid.cells().isEmpty());
+    EXPECT_EQ(grid.minimum(), QVector3D());
+    EXPECT_EQ(grid.maximum(), QVector3D());
+    EXPECT_EQ(grid.cellAt(QVector3D()), -1);
+    EXPECT_EQ(grid.sampleIndexAt(QVector3D()), -1);
+    EXPECT_EQ(grid.nearestPoint(QVector3D(1, 2, 3)), QVector3D());
+}
+
+TEST(SectorialScanGrid, ThreeByTwoHasOneCellOfPointsZeroTwoFiveThree)
+{
+    const SectorialScanGrid grid = twoBeams();
+    ASSERT_TRUE(grid.isValid());
+    ASSERT_EQ(grid.cells().size(), 1);
+    expectPolygon(grid.cells().first(), {{0, 0}, {0, 20}, {10, 20}, {10, 0}});
+    EXPECT_EQ(grid.boundingRect(), QRectF(0, 0, 10, 20));
+    EXPECT_EQ(grid.rowLine(1), QLineF(10, 0, 10, 20));
+}
+
+TEST(SectorialScanGrid, LocatesTheSampleUnderAPoint)
+{
+    const SectorialScanGrid grid = twoBeams();
+    struct Case { QPointF at; int cell; int sample; };
+    const Case cases[] = {
+        {{5, 0.5}, 0, 0},
+        {{5, 9}, 0, 1},      // t = 0.45: round(1.35) = 1
+        {{5, 19.9}, 0, 2},
+        {{30, 5}, -1, -1},   // outside every cell
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at.x() * 100 + c.at.y());
+        const QVector3D p(float(c.at.x()), 0.0f, float(c.at.y()));
+        EXPECT_EQ(grid.cellAt(p), c.cell);
+        EXPECT_EQ(grid.sampleIndexAt(p), c.sample);
+    }
+}
+
+TEST(SectorialScanGrid, TheFarEndOfABeamIsItsLastSample)
+{
+    // A diagonal beam 0, so that the normal at its far end runs into the
+    // cell: (3.5, 2.5) projects exactly onto (3, 3), t = 1.
+    SectorialScanGrid grid;
+    grid.setSize(QSize(4, 2));
+    grid.setPoints(pointsOf({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {10, 0}, {12, 1}, {14, 2}, {16, 3}}));
+    ASSERT_EQ(grid.cellAt(QVector3D(3.5f, 0.0f, 2.5f)), 0);
+    EXPECT_EQ(grid.sampleIndexAt(QVector3D(3.5f, 0.0f, 2.5f)), 3);
+    EXPECT_EQ(grid.sampleIndexAt(QVector3D(3.6f, 0.0f, 2.5f)), 3);
+    EXPECT_EQ(grid.sampleIndexAt(QVector3D(1.5f, 0.0f, 0.5f)), 1);
+}
+
+TEST(SectorialScanGrid, AGridWhosePointsDoNotFillItsSizeHasNoCells)
+{
+    SectorialScanGrid grid;
+    grid.setSize(QSize(3, 3));
+    grid.setPoints(pointsOf({{0, 0}, {0, 10}, {0, 20}, {10, 0}, {10, 10}, {10, 20}}));
+    EXPECT_FALSE(grid.isValid());
+    EXPECT_TRUE(grid.cells().isEmpty());
+    EXPECT_EQ(grid.cellAt(QVector3D(5, 0, 5)), -1);
+    EXPECT_EQ(grid.sampleIndexAt(QVector3D(5, 0, 5)), -1);
+    // Sized to its points again, it has its cell.
+    grid.setSize(QSize(3, 2));
+    EXPECT_EQ(grid.cellAt(QVector3D(5, 0, 5)), 0);
+}
+
+TEST(SectorialScanGrid, EqualityDependsOnSizeAndPointOrder)
+{
+    const SectorialScanGrid a = twoBeams();
+    SectorialScanGrid same = twoBeams();
+    SectorialScanGrid reordered;
+    reordered.setSize(QSize(3, 2));
+    reordered.setPoints(pointsOf({{10, 0}, {10, 10}, {10, 20}, {0, 0}, {0, 10}, {0, 20}}));
+    EXPECT_TRUE(a == same);
+    EXPECT_TRUE(a == a);
+    EXPECT_TRUE(a != reordered);
+    same.setSize(QSize(2, 3));
+    EXPECT_TRUE(a != same);
+    SectorialScanGrid copy;
+    copy = a;
+    EXPECT_TRUE(copy == a);
+    EXPECT_EQ(copy.cells().size(), 1);
+}
+
+QVector<QPolygonF> oneCell()
+{
+    return {QPolygonF() << QPointF(0, 0) << QPointF(0, 100) << QPointF(10, 100) << QPointF(10, 0)};
+}
+
+TEST(ScanItemBrusher, TheGenericBrusherShortensTheBeamAndRunsItsAxisDownTheMiddle)
+{
+    GenericScanItemBrusher brusher;
+    StructuredGrid grid;
+    grid.setSize(QSize(4, 1));
+    brusher.setGeometry(&grid, oneCell());
+    expectPolygon(brusher.cellPolygon(oneCell().first()), {{0, 0}, {0, 99.81}, {10, 99.81}, {10, 0}});
+    ASSERT_EQ(brusher.axisLines().size(), 1);
+    EXPECT_EQ(brusher.axisLines().first(), QLineF(5, 0, 5, 100));
+    EXPECT_EQ(brusher.boundingRect(), QRectF(0, 0, 10, 100));
+    ASSERT_EQ(brusher.paths().size(), 1);
+    EXPECT_FALSE(brusher.isReady());
+}
+
+TEST(ScanItemBrusher, ALinearCellWithHorizontalEdgesIsPaintedAsTheGenericOne)
+{
+    LinearScanItemBrusher linear;
+    GenericScanItemBrusher generic;
+    const QPolygonF cell = oneCell().first();
+    EXPECT_EQ(linear.cellPolygon(cell), generic.cellPolygon(cell));
+    // A horizontal beam (start and end edge middles level) gets no vertical
+    // correction: the corners stay finite.
+    const QPolygonF horizontal = QPolygonF() << QPointF(0, 0) << QPointF(100, 0) << QPointF(100, 10) << QPointF(0, 10);
+    for (const QPointF& p : linear.cellPolygon(horizontal)) {
+        EXPECT_TRUE(std::isfinite(p.x()));
+        EXPECT_TRUE(std::isfinite(p.y()));
+    }
+}
+
+TEST(ScanItemBrusher, ReadinessNeedsAGridAMatchingImageAndFourPointCells)
+{
+    StructuredGrid grid;
+    grid.setSize(QSize(4, 1));
+    QImage matching(4, 1, QImage::Format_ARGB32_Premultiplied);
+    QImage wrongSize(5, 1, QImage::Format_ARGB32_Premultiplied);
+    const QVector<QPolygonF> threePoints = {QPolygonF() << QPointF(0, 0) << QPointF(0, 1) << QPointF(1, 1)};
+    struct Case { const char* what; QVector<QPolygonF> cells; QImage* image; bool ready; };
+    const Case cases[] = {
+        {"no cells", {}, &matching, false},
+        {"image of another size", oneCell(), &wrongSize, false},
+        {"a cell of three points", threePoints, &matching, false},
+        {"matching", oneCell(), &matching, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GenericScanItemBrusher brusher;
+        brusher.setGeometry(&grid, c.cells);
+        brusher.setImage(c.image);
+        EXPECT_EQ(brusher.isReady(), c.ready);
+    }
+    // A matching image set after the geometry makes it ready.
+    GenericScanItemBrusher brusher;
+    brusher.setImage(&wrongSize);
+    brusher.setGeometry(&grid, oneCell());
+    EXPECT_FALSE(brusher.isReady());
+    brusher.setImage(&matching);
+    EXPECT_TRUE(brusher.isReady());
+}
+
+// A scene of one item over a fan of `beams` vertical beams, 10 wide and 100
+// long, with a `samples`-wide image whose row r is filled with colour(r).
+struct BandScene
+{
+    BandScene(int beams, int samples)
+        : image(samples, beams, QImage::Format_ARGB32_Premultiplied)
+    {
+        grid.setSize(QSize(samples, beams));
+        for (int r = 0; r < beams; ++r) {
+            cells.append(QPolygonF() << QPointF(10 * r, 0) << QPointF(10 * r, 100) << QPointF(10 * r + 10, 100)
+                                     << QPointF(10 * r + 10, 0));
+            for (int x = 0; x < samples; ++x)
+                image.setPixel(x, r, colour(r, x));
+        }
+        item = new ScanItem(new GenericScanItemBrusher, nullptr);
+        item->setGeometry(&grid, cells);
+        item->setImage(&image);
+        scene.addItem(item);
+    }
+    static QRgb colour(int r, int x) { return qRgb(40 * r, 10 + x * 20, 200); }
+    // The scene drawn 1:1 (scene unit = pixel).
+    QImage render()
+    {
+        QImage out(int(10 * cells.size()), 100, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::black);
+        QPainter painter(&out);
+        scene.render(&painter, QRectF(out.rect()), QRectF(out.rect()));
+        return out;
+    }
+    StructuredGrid grid;
+    QVector<QPolygonF> cells;
+    QImage image;
+    QGraphicsScene scene;
+    ScanItem* item;
+};
+
+TEST(ScanItemBrusher, EachBrushSharesItsImageRowAndTheItemPaintsItAlongTheBeam)
+{
+    BandScene band(3, 4);
+    const auto* brusher = static_cast<const GenericScanItemBrusher*>(band.item->brusher());
+    const QVector<QBrush> brushes = brusher->brushes();
+    ASSERT_EQ(brushes.size(), 3);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(brushes[r].textureImage().constBits(), band.image.constScanLine(r)) << "row " << r;
+    QImage shown = band.render();
+    // Sample x of beam r covers depths 25x to 25x + 25 along the beam.
+    for (int r = 0; r < 3; ++r) {
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(shown.pixel(10 * r + 5, 25 * x + 12), BandScene::colour(r, x)) << r << "," << x;
+    }
+    // Rewriting a row shows at the next paint with no call to the brusher.
+    for (int x = 0; x < 4; ++x)
+        band.image.setPixel(x, 1, qRgb(255, 255, 0));
+    EXPECT_EQ(band.image.constScanLine(1), brushes[1].textureImage().constBits());
+    shown = band.render();
+    EXPECT_EQ(shown.pixel(15, 30), qRgb(255, 255, 0));
+    EXPECT_EQ(shown.pixel(5, 30), BandScene::colour(0, 1));
+}
+
+class SceneView : public ::testing::Test
+{
+protected:
+    SceneView()
+        : view(nullptr, &scene)
+    {
+        scene.addRect(0, 0, 100, 50);
+        view.setSceneRect(0, 0, 100, 50);
+        view.resize(200, 100);
+        // Shown, so that resizes reach the view at once.
+        view.show();
+        view.fitSceneInView();
+    }
+    QGraphicsScene scene;
+    SectorialScanView view;
+};
+
+TEST_F(SceneView, ZoomsInUpToTheCapAndOutNeverBelowTheFit)
+{
+    const double fit = view.fitScale();
+    ASSERT_GT(fit, 1.0);
+    view.zoomBy(1.1);
+    EXPECT_TRUE(view.isZoomed());
+    EXPECT_NEAR(view.transform().m11(), fit * 1.1, 1e-9);
+    // Below the fit: exactly the fit, not zoomed.
+    view.zoomBy(0.5);
+    EXPECT_FALSE(view.isZoomed());
+    EXPECT_DOUBLE_EQ(view.transform().m11(), fit);
+    // A step whose raise (f − 1) × c exceeds 1000 is refused, still zoomed.
+    const double c = view.transform().m11();
+    const double f = 1.0 + 1000.0 / c + 0.5;
+    view.zoomBy(f);
+    EXPECT_TRUE(view.isZoomed());
+    EXPECT_DOUBLE_EQ(view.transform().m11(), c);
+}
+
+TEST_F(SceneView, AZoomedViewResizedToHoldTheSceneReturnsToTheFit)
+{
+    view.zoomBy(1.1);
+    ASSERT_TRUE(view.isZoomed());
+    // The zoomed scene is about 1.1 × 196 wide: a widget this wide holds it.
+    view.resize(400, 200);
+    EXPECT_FALSE(view.isZoomed());
+    // A widget of 25 pixels never fits.
+    view.zoomBy(1.1);
+    ASSERT_TRUE(view.isZoomed());
+    const QTransform before = view.transform();
+    view.resize(25, 400);
+    EXPECT_TRUE(view.isZoomed());
+    EXPECT_EQ(view.transform(), before);
+    EXPECT_FALSE(view.isLargeEnough());
+}
+
+TEST_F(SceneView, MirroringIsOneExactFlipPerChange)
+{
+    const double m11 = view.transform().m11();
+    view.setMirrored(true);
+    view.setMirrored(true);
+    EXPECT_EQ(view.transform().m11(), -m11);
+    EXPECT_EQ(view.transform().m13(), 0.0);
+    EXPECT_EQ(view.transform().m23(), 0.0);
+    EXPECT_EQ(view.transform().m33(), 1.0);
+    EXPECT_TRUE(view.transform().type() <= QTransform::TxScale);
+    view.setMirrored(false);
+    EXPECT_EQ(view.transform().m11(), m11);
+}
+
+TEST_F(SceneView, RestoresARelativeScaleAndFallsBackToTheFit)
+{
+    view.zoomBy(1.1);
+    view.zoomBy(1.1);
+    const double relative = view.relativeScale();
+    const double side = view.smallestSide();
+    EXPECT_EQ(side, 100.0);
+    view.fitSceneInView();
+    view.setRelativeScale(relative, side);
+    EXPECT_TRUE(view.isZoomed());
+    EXPECT_NEAR(view.relativeScale(), relative, 1e-12);
+    // No stored zoom: scale 1, below this fit, falls back to it.
+    view.setRelativeScale(0.0, 100.0);
+    EXPECT_FALSE(view.isZoomed());
+    EXPECT_DOUBLE_EQ(view.transform().m11(), view.fitScale());
+}
+
+TEST(ScrollBarAdapter, ReadsAndSetsTheFractionOfItsRange)
+{
+    QScrollBar bar;
+    ScrollBar adapter(&bar);
+    bar.setRange(0, 0);
+    EXPECT_EQ(adapter.position(), 0.0);
+    bar.setRange(0, 99);
+    bar.setValue(30);
+    adapter.setPosition(0.0);
+    EXPECT_EQ(bar.value(), 30);
+    adapter.setPosition(0.5);
+    EXPECT_EQ(bar.value(), 49);
+    EXPECT_NEAR(adapter.position(), 49.0 / 99.0, 1e-12);
+    adapter.scrollBy(10.9);
+    EXPECT_EQ(bar.value(), 59);
+    adapter.scrollBy(-0.9);
+    EXPECT_EQ(bar.value(), 58);
+}
+
+QFont labelFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    return font;
+}
+
+TEST(CenteredText, IsCentredAndChangesOnlyForANewText)
+{
+    QGraphicsScene scene;
+    auto* label = new CenteredTextItem(nullptr, nullptr);
+    scene.addItem(label);
+    label->setFont(labelFont());
+    label->setText(QStringLiteral("abc"));
+    const QRectF r = label->boundingRect();
+    EXPECT_GT(r.width(), 0.0);
+    EXPECT_NEAR(r.center().x(), 0.0, 1e-12);
+    EXPECT_NEAR(r.center().y(), 0.0, 1e-12);
+    EXPECT_TRUE(label->flags() & QGraphicsItem::ItemIgnoresTransformations);
+    label->setText(QStringLiteral("abc"));
+    EXPECT_EQ(label->boundingRect(), r);
+    label->setText(QString());
+    EXPECT_EQ(label->boundingRect(), QRectF());
+}
+
+TEST(CenteredText, AnOverlappingLabelHidesUntilItIsApartAgain)
+{
+    QGraphicsScene scene;
+    scene.setSceneRect(-100, -100, 400, 200);
+    auto* first = new CenteredTextItem(QStringLiteral("40°"), nullptr, nullptr);
+    auto* second = new CenteredTextItem(QStringLiteral("45°"), nullptr, first);
+    auto* third = new CenteredTextItem(QStringLiteral("50°"), nullptr, second);
+    auto* empty = new CenteredTextItem(QString(), nullptr, third);
+    for (CenteredTextItem* label : {first, second, third, empty}) {
+        label->setFont(labelFont());
+        scene.addItem(label);
+    }
+    second->setPos(2, 0);
+    third->setPos(4, 0);
+    empty->setPos(4, 0);
+    QImage canvas(400, 200, QImage::Format_ARGB32_Premultiplied);
+    const auto paint = [&] {
+        canvas.fill(Qt::black);
+        QPainter painter(&canvas);
+        scene.render(&painter, QRectF(canvas.rect()), scene.sceneRect());
+    };
+    paint();
+    EXPECT_TRUE(first->isShown());
+    EXPECT_FALSE(second->isShown());
+    // Tested against the last shown label, the first.
+    EXPECT_FALSE(third->isShown());
+    // An empty label neither hides nor is hidden.
+    EXPECT_TRUE(empty->isShown());
+    second->setPos(100, 0);
+    third->setPos(104, 0);
+    paint();
+    EXPECT_TRUE(second->isShown());
+    EXPECT_FALSE(third->isShown());
+    third->setPos(200, 0);
+    paint();
+    EXPECT_TRUE(third->isShown());
+}
+
+} // namespace
