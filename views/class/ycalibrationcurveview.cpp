@@ -94,6 +94,18 @@ void YCalibrationCurveView::curveRange(bool beamsAlong, float& first, float& sec
     });
 }
 
+void YCalibrationCurveView::extractorSettings(Transaction& t, zel::datasource::ExtractorSettings& settings)
+{
+    YView::extractorSettings(t, settings);
+    Transaction read(true);
+    auto* pa = dynamic_cast<zel::config::ScanPA*>(scan());
+    if (!pa) {
+        settings.stripes.clear();
+        return;
+    }
+    fillZone(*pa, settings);
+}
+
 void YCalibrationCurveView::horizontalRange(float& first, float& second)
 {
     if (isHorizontalOrientation() || isVerticalOrientation())

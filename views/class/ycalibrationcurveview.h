@@ -7,6 +7,9 @@
 #include <QString>
 
 namespace zel {
+namespace config {
+class ScanPA;
+}
 namespace datasource {
 class ExtractorSettings;
 }
@@ -76,6 +79,9 @@ protected:
         void (*pixelMap)(const ViewScanData&, ViewRenderData&);
     };
     void setCurveGeometry(const CurveGeometry& geometry) { mGeometry = geometry; }
+    // The calibration's zone on `settings`, through setZoneStripes, under a
+    // read transaction.
+    virtual void fillZone(zel::config::ScanPA&, zel::datasource::ExtractorSettings&) {}
 
 public:
     // With a geometry: the ratio in the horizontal and vertical orientations.
@@ -84,6 +90,9 @@ public:
     // orientations, values along it in the vertical ones.
     void horizontalRange(float& first, float& second) override;
     void verticalRange(float& first, float& second) override;
+    // The base settings, then the zone of a phased-array scan through
+    // fillZone; on another scan no stripes, nothing thrown.
+    void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
     // The curve views place no cursor.
     void cursorPosToPixel(zel::session::CursorPos*, int&, int&) override {}
     void dataPointToPixel(ViewDataPoint&) override {}

@@ -41,6 +41,48 @@ private:
     bool mLocked;
 };
 
+// Draws `lines` straight into a 32-bit image when the painter would draw
+// them pixel for pixel the same: a solid, opaque, one-pixel pen and lines
+// that are all vertical or horizontal, each with both of its end points.
+// False, with nothing drawn, when some condition does not hold.
+bool writeAxisLines(QImage* image, const QVector<QLine>& lines, const QPen& pen)
+{
+    if (!image || image->isNull() || image->format() != QImage::Format_RGB32 || pen.style() != Qt::SolidLine
+        || pen.capStyle() == Qt::FlatCap || pen.widthF() > 1.0 || pen.brush().style() != Qt::SolidPattern
+        || !pen.brush().isOpaque() || !pen.brush().transform().isIdentity())
+        return false;
+    for (const QLine& l : lines)
+        if (l.x1() != l.x2() && l.y1() != l.y2())
+            return false;
+    const QRgb color = pen.color().rgba() | 0xFF000000u;
+    const int width = image->width();
+    const int height = image->height();
+    const qsizetype stride = image->bytesPerLine() / qsizetype(sizeof(QRgb));
+    auto* bits = reinterpret_cast<QRgb*>(image->bits());
+    for (const QLine& l : lines) {
+        if (l.x1() == l.x2()) {
+            const int x = l.x1();
+            if (x < 0 || x >= width)
+                continue;
+            const int top = qMax(0, qMin(l.y1(), l.y2()));
+            const int bottom = qMin(height - 1, qMax(l.y1(), l.y2()));
+            QRgb* pixel = bits + qsizetype(top) * stride + x;
+            for (int y = top; y <= bottom; ++y, pixel += stride)
+                *pixel = color;
+        } else {
+            const int y = l.y1();
+            if (y < 0 || y >= height)
+                continue;
+            const int left = qMax(0, qMin(l.x1(), l.x2()));
+            const int right = qMin(width - 1, qMax(l.x1(), l.x2()));
+            QRgb* row = bits + qsizetype(y) * stride;
+            for (int x = left; x <= right; ++x)
+                row[x] = color;
+        }
+    }
+    return true;
+}
+
 // A painter on the image; false (and an assertion in debug) when it cannot
 // begin, which only a null image would cause.
 bool beginOn(QPainter& p, QImage* image)
@@ -387,7 +429,7 @@ void y2dPaintLines(Y2dDrawer* drawer, const QVector<QLine>& lines, const QPen& p
         return;
     y2dLock(drawer);
     QPainter p;
-    if (beginOn(p, drawer->image.get())) {
+    if (!writeAxisLines(drawer->image.get(), lines, pen) && beginOn(p, drawer->image.get())) {
         p.setPen(pen);
         p.drawLines(lines);
         p.end();

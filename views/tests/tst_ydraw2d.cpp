@@ -197,3 +197,33 @@ TEST(Y2dDrawer, SetImageAndResizeKeepBothImagesOfOneSize)
     EXPECT_EQ(f.pixel(6, 4), 0xFF0000FFu);
     EXPECT_EQ(y2dByteCount(f.drawer.get()), 7 * 5 * 4);
 }
+
+TEST(Y2dDrawer, AxisLinesLookAsThePainterDrawsThem)
+{
+    // Vertical and horizontal lines, reversed, of one pixel, partly and
+    // wholly outside the image; the last set has a slanted line.
+    const QVector<QVector<QLine>> sets = {
+        {QLine(3, 2, 3, 20), QLine(5, 20, 5, 2), QLine(7, 9, 7, 9), QLine(0, 0, 0, 29), QLine(39, -5, 39, 50),
+            QLine(-1, 3, -1, 8), QLine(40, 3, 40, 8)},
+        {QLine(2, 4, 30, 4), QLine(30, 6, 2, 6), QLine(-10, 0, 100, 0), QLine(3, 29, 3, 29), QLine(1, -1, 8, -1),
+            QLine(1, 30, 8, 30), QLine(12, 10, 12, 25)},
+        {QLine(1, 1, 30, 20), QLine(4, 2, 4, 12)},
+    };
+    for (int width : {0, 1}) {
+        for (int k = 0; k < sets.size(); ++k) {
+            SCOPED_TRACE(::testing::Message() << "width " << width << " set " << k);
+            QPen pen(QColor(10, 200, 30));
+            pen.setWidth(width);
+            StageFixture f(40, 30);
+            f.clear(0xFF000000u);
+            y2dPaintLines(f.drawer.get(), sets.at(k), pen);
+            QImage expected(40, 30, QImage::Format_RGB32);
+            expected.fill(0xFF000000u);
+            QPainter p(&expected);
+            p.setPen(pen);
+            p.drawLines(sets.at(k));
+            p.end();
+            EXPECT_EQ(f.image(), expected);
+        }
+    }
+}

@@ -91,19 +91,6 @@ void YAmplitudeCurveView::stageBuilder7(QList<RenderStage>& stages)
     stages.append(&drawEnvelopeCurves);
 }
 
-void YAmplitudeCurveView::extractorSettings(Transaction& t, zel::datasource::ExtractorSettings& settings)
-{
-    YView::extractorSettings(t, settings);
-    Transaction read(true);
-    auto* pa = dynamic_cast<zel::config::ScanPA*>(scan());
-    if (!pa) {
-        // Not a phased-array scan: the base settings, no zone.
-        settings.stripes.clear();
-        return;
-    }
-    fillZone(*pa, settings);
-}
-
 void YAmplitudeCurveView::fillBeamRecord(CurveBeamRecord& record, int beam)
 {
     record.amplitude = beam >= 0 && beam < mData.mEnvelopeMax.size() ? quint16(mData.mEnvelopeMax.at(beam)) : 0;

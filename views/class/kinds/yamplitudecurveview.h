@@ -27,8 +27,6 @@ public:
     void stageBuilder5(QList<RenderStage>& stages) override;
     void stageBuilder6(QList<RenderStage>& stages) override;
     void stageBuilder7(QList<RenderStage>& stages) override;
-    // Only the zone stripes on a scan that is not phased-array: none.
-    void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
     void fillBeamRecord(CurveBeamRecord& record, int beam) override;
     void subscribeToParamSys() override;
     void updateParamSysMeasure() override;
@@ -40,8 +38,7 @@ protected:
     virtual QList<zel::param::Param*> followedLeaves(zel::config::ScanPA& scan) const = 0;
     // The tolerance in percent of full-screen height.
     virtual double tolerance(zel::config::ScanPA& scan) const = 0;
-    // The zone of the calibration on `settings`, through setZoneStripes.
-    virtual void fillZone(zel::config::ScanPA& scan, zel::datasource::ExtractorSettings& settings) = 0;
+    void fillZone(zel::config::ScanPA& scan, zel::datasource::ExtractorSettings& settings) override = 0;
     // Whether the amplitude window is 0 to 100 % whatever the rectification.
     virtual bool positiveAmplitudes() const { return false; }
 

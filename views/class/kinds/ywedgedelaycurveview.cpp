@@ -148,16 +148,9 @@ void YWedgeDelayCurveView::stageBuilder7(QList<RenderStage>& stages)
         stages.append(&drawPeakPositionCurve);
 }
 
-void YWedgeDelayCurveView::extractorSettings(Transaction& t, zel::datasource::ExtractorSettings& settings)
+void YWedgeDelayCurveView::fillZone(zel::config::ScanPA& scan, zel::datasource::ExtractorSettings& settings)
 {
-    YView::extractorSettings(t, settings);
-    Transaction read(true);
-    auto* pa = dynamic_cast<zel::config::ScanPA*>(scan());
-    if (!pa) {
-        // Not a phased-array scan: the base settings, no zone.
-        settings.stripes.clear();
-        return;
-    }
+    zel::config::ScanPA* pa = &scan;
     const zel::config::ScanPA::Zone& zone = pa->wedgeDelayZone();
     const unsigned beams = (*pa)[QStringLiteral("beamQty")]->variantValue().toUInt();
     setZoneStripes(settings, pa->wedgeDelayReferenceType()->value().toInt(),

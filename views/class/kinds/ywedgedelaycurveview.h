@@ -30,7 +30,7 @@ public:
     void stageBuilder5(QList<RenderStage>& stages) override;
     void stageBuilder6(QList<RenderStage>& stages) override;
     void stageBuilder7(QList<RenderStage>& stages) override;
-    void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
+    void fillZone(zel::config::ScanPA& scan, zel::datasource::ExtractorSettings& settings) override;
     void fillBeamRecord(CurveBeamRecord& record, int beam) override;
     void subscribeToParamSys() override;
 
