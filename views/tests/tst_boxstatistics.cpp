@@ -41,7 +41,7 @@ SliceList columns(int m, int n, int hole = -1, int shortOne = -1)
             const int r = int((seed >> 8) % 1000);
             qint16 v = qint16((r * 16376) / 1000);
             if (r % 10 == 3)
-                v = qint16(32760);
+                v = qint16(r % 20 == 3 ? -32768 : 32760);
             else if (r % 5 == 1)
                 v = qint16(-v);
             s.setSample(quint32(j), v);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 using zel::datasource::Slice;
 using zel::datasource::SliceList;
@@ -140,6 +141,151 @@ double deviationOfMagnitudes(qint64 n1, qint64 s1, qint64 n, qint64 s, qint64 q)
     return f * std::sqrt(qMax(0.0, squares) / double(n1));
 }
 
+// The box passes read up to millions of samples per frame. Their inner
+// loops are branch-free reductions over one run of samples so that the
+// compiler vectorises them; the rare searches for a position run after.
+// Magnitudes of valid samples are at most 32752, so blocks of 65536 keep
+// 32-bit sums exact.
+constexpr int kBlock = 1 << 16;
+constexpr int kNoMagnitude = 32753;
+
+struct RunSums
+{
+    qint64 count = 0;
+    qint64 bonding = 0;
+    qint64 sum = 0;
+    int min = kNoMagnitude;
+    int max = -1;
+};
+
+// |s| without a branch, in the form the vectoriser takes.
+inline int magnitudeOf(int s)
+{
+    const int sign = s >> 31;
+    return (s ^ sign) - sign;
+}
+
+void sumRun(const qint16* samples, int n, int bondingLimit, RunSums& r)
+{
+    for (int b = 0; b < n; b += kBlock) {
+        const int end = qMin(n, b + kBlock);
+        int count = 0;
+        int bonding = 0;
+        int sum = 0;
+        int lo = kNoMagnitude;
+        int hi = -1;
+        for (int j = b; j < end; ++j) {
+            const int v = magnitudeOf(samples[j]);
+            const int valid = v <= 32752;
+            count += valid;
+            bonding += valid & (v <= bondingLimit);
+            sum += v & -valid;
+            const int low = valid ? v : kNoMagnitude;
+            const int high = valid ? v : -1;
+            lo = lo < low ? lo : low;
+            hi = hi > high ? hi : high;
+        }
+        r.count += count;
+        r.bonding += bonding;
+        r.sum += sum;
+        r.min = qMin(r.min, lo);
+        r.max = qMax(r.max, hi);
+    }
+}
+
+// The first and the last index of magnitude m (a valid one) in the run.
+int firstOfMagnitude(const qint16* samples, int n, int m)
+{
+    for (int j = 0; j < n; ++j)
+        if (magnitudeOf(samples[j]) == m)
+            return j;
+    return -1;
+}
+
+int lastOfMagnitude(const qint16* samples, int n, int m)
+{
+    for (int j = n - 1; j >= 0; --j)
+        if (magnitudeOf(samples[j]) == m)
+            return j;
+    return -1;
+}
+
+// The deviation sums of a run's valid magnitudes and its zone samples: the
+// valid ones whose magnitude lies in [zoneLow, zoneHigh]. `first` and
+// `last` are the run's first and last zone indices (-1 for none) and
+// `indexSum` the sum of the zone indices.
+struct ZoneSums
+{
+    qint64 count = 0;
+    qint64 sum = 0;
+    quint64 squares = 0;
+    qint64 zoneCount = 0;
+    qint64 indexSum = 0;
+    int first = -1;
+    int last = -1;
+};
+
+bool inZone(int s, int zoneLow, int zoneHigh)
+{
+    const int v = magnitudeOf(s);
+    return v >= zoneLow && v <= zoneHigh;
+}
+
+void zoneRun(const qint16* samples, int n, int zoneLow, int zoneHigh, ZoneSums& z)
+{
+    for (int b = 0; b < n; b += kBlock) {
+        const int end = qMin(n, b + kBlock);
+        int count = 0;
+        int sum = 0;
+        quint64 squares = 0;
+        int zoneCount = 0;
+        quint64 indexSum = 0;
+        for (int j = b; j < end; ++j) {
+            const int v = magnitudeOf(samples[j]);
+            const int valid = v <= 32752;
+            const int u = v & -valid;
+            count += valid;
+            sum += u;
+            squares += quint32(u * u);
+            const int zone = valid & (v >= zoneLow) & (v <= zoneHigh);
+            zoneCount += zone;
+            indexSum += quint32((j - b) & -zone);
+        }
+        z.count += count;
+        z.sum += sum;
+        z.squares += squares;
+        z.zoneCount += zoneCount;
+        z.indexSum += qint64(indexSum) + qint64(b) * zoneCount;
+    }
+    if (z.zoneCount == 0)
+        return;
+    // The zone's ends, searched from each end of the run.
+    int first = 0;
+    while (!inZone(samples[first], zoneLow, zoneHigh))
+        ++first;
+    int last = n - 1;
+    while (!inZone(samples[last], zoneLow, zoneHigh))
+        --last;
+    z.first = first;
+    z.last = last;
+}
+
+// The magnitudes v with v >= level (or v <= level when inverted) as a
+// closed range; empty (low > high) when none can pass.
+void levelRange(double level, bool inverted, int& low, int& high)
+{
+    low = 0;
+    high = 32752;
+    if (std::isnan(level)) {
+        low = kNoMagnitude;
+        return;
+    }
+    if (inverted)
+        high = int(qBound(-1.0, std::floor(level), 32752.0));
+    else
+        low = int(qBound(0.0, std::ceil(level), double(kNoMagnitude)));
+}
+
 bool depthInWindow(double depth, const BoxStatsInputs& in)
 {
     return depth >= in.minDepth - kDepthTolerance && depth <= in.maxDepth + kDepthTolerance;
@@ -230,32 +376,26 @@ void columnStatistics(const SliceList& slices, const BoxStatsInputs& in, BoxStat
         index.extend(i, first);
         index.extend(i, last);
         if (!in.depthMode) {
-            for (int j = first; j <= last; ++j) {
-                const int s = samples[j];
-                if (!isValidSample(s))
-                    continue;
-                const int v = s < 0 ? -s : s;
-                magnitudeSum += v;
-                ++count;
-                bonding += v <= bondingLimit ? 1 : 0;
-                if (count == 1) {
-                    minMagnitude = maxMagnitude = v;
-                    stats.minSlice = stats.maxSlice = i;
-                    stats.minSample = stats.maxSample = j;
-                    continue;
-                }
-                if (v < minMagnitude) {
-                    minMagnitude = v;
-                    stats.minSlice = i;
-                    stats.minSample = j;
-                }
-                // Of equal maxima the last one wins.
-                if (v >= maxMagnitude) {
-                    maxMagnitude = v;
-                    stats.maxSlice = i;
-                    stats.maxSample = j;
-                }
+            RunSums run;
+            const qint16* window = samples + first;
+            const int length = last - first + 1;
+            sumRun(window, length, bondingLimit, run);
+            if (run.count == 0)
+                continue;
+            // Of equal minima the first one wins, of equal maxima the last.
+            if (count == 0 || run.min < minMagnitude) {
+                minMagnitude = run.min;
+                stats.minSlice = i;
+                stats.minSample = first + firstOfMagnitude(window, length, run.min);
             }
+            if (count == 0 || run.max >= maxMagnitude) {
+                maxMagnitude = run.max;
+                stats.maxSlice = i;
+                stats.maxSample = first + lastOfMagnitude(window, length, run.max);
+            }
+            magnitudeSum += run.sum;
+            count += qint32(run.count);
+            bonding += qint32(run.bonding);
             continue;
         }
         for (int j = first; j <= last; ++j) {
@@ -309,6 +449,9 @@ void columnStatistics(const SliceList& slices, const BoxStatsInputs& in, BoxStat
     qint64 deviationSum = 0;
     qint64 deviationSquares = 0;
     const double level = in.dbAttenuation * maxValue / 100.0;
+    int zoneLow = 0;
+    int zoneHigh = 0;
+    levelRange(level, in.dbInverted, zoneLow, zoneHigh);
     for (int c = qMax(0, int(index.x)); c <= index.x + index.width && c < m; ++c) {
         const Slice& slice = slices.slices.at(c);
         if (!hasData(slice))
@@ -317,6 +460,24 @@ void columnStatistics(const SliceList& slices, const BoxStatsInputs& in, BoxStat
         const qint16* samples = slice.samples();
         int zoneFirst = -1;
         int zoneLast = -1;
+        if (!in.depthMode && in.amplitudeMode != 1) {
+            // A slice shorter than the index rectangle is read up to its own end.
+            const int k0 = qMax(0, int(index.y));
+            const int k1 = int(qMin(index.y + index.height, double(n - 1)));
+            if (k1 >= k0) {
+                ZoneSums run;
+                zoneRun(samples + k0, k1 - k0 + 1, zoneLow, zoneHigh, run);
+                deviationCount += run.count;
+                deviationSum += run.sum;
+                deviationSquares += qint64(run.squares);
+                zoneCount += qint32(run.zoneCount);
+                if (run.first >= 0) {
+                    zone.extend(c, k0 + run.first);
+                    zone.extend(c, k0 + run.last);
+                }
+            }
+            continue;
+        }
         // A slice shorter than the index rectangle is read up to its own end.
         for (int k = qMax(0, int(index.y)); k <= index.y + index.height && k < n; ++k) {
             const int s = samples[k];
@@ -417,33 +578,26 @@ bool beamStatistics(const SliceList& slices, const BoxStatsInputs& in, BoxStats&
         // Positions are linear along the beam: the run's ends hold its extent.
         index.extend(p0x + k0 * dx, p0z + k0 * dz);
         index.extend(p0x + (k0 + visits - 1) * dx, p0z + (k0 + visits - 1) * dz);
-        const qint16* beamSamples = samples + qint64(b) * k;
-        for (int s = k0; s < k0 + visits; ++s) {
-            const int raw = beamSamples[s];
-            if (!isValidSample(raw))
-                continue;
-            const int v = raw < 0 ? -raw : raw;
-            magnitudeSum += v;
-            ++count;
-            bonding += v <= bondingLimit ? 1 : 0;
-            if (minIndex < 0) {
-                minIndex = maxIndex = b * k + s;
-                minMagnitude = maxMagnitude = v;
-                stats.maxPositionX = p0x + s * dx;
-                stats.maxPositionZ = p0z + s * dz;
-                continue;
-            }
-            if (minMagnitude > v) {
-                minIndex = b * k + s;
-                minMagnitude = v;
-            }
-            if (v >= maxMagnitude) {
-                maxIndex = b * k + s;
-                maxMagnitude = v;
-                stats.maxPositionX = p0x + s * dx;
-                stats.maxPositionZ = p0z + s * dz;
-            }
+        const qint16* run = samples + qint64(b) * k + k0;
+        RunSums sums;
+        sumRun(run, visits, bondingLimit, sums);
+        if (sums.count == 0)
+            return;
+        // Of equal minima the first one wins, of equal maxima the last.
+        if (minIndex < 0 || sums.min < minMagnitude) {
+            minIndex = b * k + k0 + firstOfMagnitude(run, visits, sums.min);
+            minMagnitude = sums.min;
         }
+        if (sums.max >= maxMagnitude) {
+            const int s = k0 + lastOfMagnitude(run, visits, sums.max);
+            maxIndex = b * k + s;
+            maxMagnitude = sums.max;
+            stats.maxPositionX = p0x + s * dx;
+            stats.maxPositionZ = p0z + s * dz;
+        }
+        magnitudeSum += sums.sum;
+        count += qint32(sums.count);
+        bonding += qint32(sums.bonding);
     });
     if (count == 0)
         return true;
@@ -461,32 +615,40 @@ bool beamStatistics(const SliceList& slices, const BoxStatsInputs& in, BoxStats&
     const double w0 = (beams.at(n - 1).startPathPoint.x() - beams.at(0).startPathPoint.x()) / n;
     const double w1 = (beams.at(n - 1).stopPathPoint.x() - beams.at(0).stopPathPoint.x()) / n;
     const double level = in.dbAttenuation * stats.max / 100.0;
+    int zoneLow = 0;
+    int zoneHigh = 0;
+    levelRange(level, in.dbInverted, zoneLow, zoneHigh);
     Box2d zone;
     qint64 deviationCount = 0;
     qint64 deviationSum = 0;
     qint64 deviationSquares = 0;
     walk([&](int b, int k0, int visits, double p0x, double p0z, double dx, double dz) {
         const qint16* beamSamples = samples + qint64(b) * k;
-        int zoneFirst = -1;
-        int zoneLast = -1;
-        for (int s = k0; s < k0 + visits; ++s) {
-            const int raw = beamSamples[s];
-            if (!isValidSample(raw))
-                continue;
-            const qint64 v = raw < 0 ? -raw : raw;
-            ++deviationCount;
-            deviationSum += v;
-            deviationSquares += v * v;
-            if (in.dbInverted ? double(v) <= level : double(v) >= level) {
-                if (zoneFirst < 0)
-                    zoneFirst = s;
-                zoneLast = s;
-                defect.area += std::fabs(dz) * std::fabs(w0 + (w1 - w0) * double(s) / k);
-            }
+        ZoneSums sums;
+        zoneRun(beamSamples + k0, visits, zoneLow, zoneHigh, sums);
+        deviationCount += sums.count;
+        deviationSum += sums.sum;
+        deviationSquares += qint64(sums.squares);
+        if (sums.zoneCount == 0)
+            return;
+        const int zoneFirst = k0 + sums.first;
+        const int zoneLast = k0 + sums.last;
+        zone.extend(p0x + zoneFirst * dx, p0z + zoneFirst * dz);
+        zone.extend(p0x + zoneLast * dx, p0z + zoneLast * dz);
+        // The cell width is linear along the beam: while it keeps its sign
+        // the zone's widths sum from the count and the sum of its indices.
+        auto width = [&](double s) { return w0 + (w1 - w0) * s / k; };
+        const double a = width(zoneFirst);
+        const double b2 = width(zoneLast);
+        if ((a >= 0.0) == (b2 >= 0.0)) {
+            const double indices = double(sums.indexSum) + double(k0) * double(sums.zoneCount);
+            const double widths = w0 * double(sums.zoneCount) + (w1 - w0) * indices / k;
+            defect.area += std::fabs(dz) * std::fabs(widths);
+            return;
         }
-        if (zoneFirst >= 0) {
-            zone.extend(p0x + zoneFirst * dx, p0z + zoneFirst * dz);
-            zone.extend(p0x + zoneLast * dx, p0z + zoneLast * dz);
+        for (int s = zoneFirst; s <= zoneLast; ++s) {
+            if (inZone(beamSamples[s], zoneLow, zoneHigh))
+                defect.area += std::fabs(dz) * std::fabs(width(s));
         }
     });
     stats.standardDeviation = deviationOfMagnitudes(count, magnitudeSum, deviationCount, deviationSum, deviationSquares);
