@@ -65,12 +65,12 @@ void rebuild(Registry& r, SelectionTable& table, ParamList::ItemSelection* S, Pa
     for (const bool keep : {false, true}) {
         for (auto sel = table.begin(); sel != table.end(); ++sel) {
             ParamList::ItemSelection* C = sel.key();
-            Param* item = nullptr;
-            try {
-                item = C->item();
-            } catch (const Exception&) {
+            // What item() gives, without its exception: a selection that
+            // names no item is common while a list is being filled.
+            ParamList* list = C->list();
+            if (!list || list->isOnDeathRow())
                 continue;
-            }
+            Param* item = list->findChild(C->value().value(), 0);
             if (!item || item->isDying())
                 continue;
             for (auto w = sel.value().begin(); w != sel.value().end(); ++w) {

@@ -221,11 +221,8 @@ Param* ParamList::operator[](unsigned index) const
 
 bool ParamList::hasChild(const QString& name) const
 {
-    try {
-        return (*const_cast<ParamList*>(this))[name] != nullptr;
-    } catch (const ChildNotFoundException&) {
-        return false;
-    }
+    // The look-up without the exception: callers ask often and miss often.
+    return findChild(name, 0) != nullptr;
 }
 
 QList<Param*> ParamList::deathRowChildren() const
