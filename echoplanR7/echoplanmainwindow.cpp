@@ -365,6 +365,8 @@ void EchoplanMainWindow::slotUserStateAction()
             zel::logger::warn(QStringLiteral("EchoplanMainWindow: user state refused: ") + reason);
             zel::gui::MessageBox::postMessage(QMessageBox::Warning, reason, tr("Acquisition"));
         }
+        // A rollback tells no one: the triggered action must show the state again.
+        slotRefreshAcquisitionActions();
     });
 }
 

@@ -299,6 +299,9 @@ class EndToEnd : public ::testing::Test
 
 TEST_F(EndToEnd, AnInspectorRecordsSavesReopensAndQuits)
 {
+    // The 3D scene and the grabs need X (xvfb-run).
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no X display";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     qputenv("HOME", home.path().toLocal8Bit());
@@ -393,8 +396,15 @@ TEST_F(EndToEnd, AnInspectorRecordsSavesReopensAndQuits)
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral(ECHOPLAN_PROGRAM), QStringList{QStringLiteral("--force"), run.dataFile});
-    ASSERT_TRUE(process.waitForFinished(120000));
-    const QList<QByteArray> out = process.readAll().trimmed().split('\n');
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished(5000);
+        FAIL() << "the program did not finish: " << process.readAll().constData();
+    }
+    const QByteArray output = process.readAll();
+    EXPECT_TRUE(output.contains("first paint after")) << output.constData();
+    EXPECT_FALSE(output.contains("Error loading file")) << output.constData();
+    const QList<QByteArray> out = output.trimmed().split('\n');
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_TRUE(out.last().endsWith("Finished.")) << out.last().constData();
@@ -405,9 +415,7 @@ TEST_F(EndToEnd, AnInspectorRecordsSavesReopensAndQuits)
 int main(int argc, char** argv)
 {
     // The program makes its own application object.
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    else
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     // Keeps Mesa's driver loaded until the leak check at exit has run.
     if (!dlopen("swrast_dri.so", RTLD_NOW | RTLD_NODELETE))
