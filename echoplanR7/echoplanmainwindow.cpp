@@ -14,6 +14,7 @@
 #include "paramsys/prefs.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "paramsys/validationfailureemitter.h"
 #include "ylib/logexceptions.h"
 #include "ylib/logger.h"
 #include "ylib/messagebox.h"
@@ -349,11 +350,23 @@ void EchoplanMainWindow::slotUserStateAction()
         if (!file)
             return;
         file->config()->userState()->setValue(zel::enums::UserState::E(state));
-        if (!Transaction::finish()) {
-            QString reason;
-            file->config()->userState()->checkValue(reason);
+        // The refusal's reason is the one the validation gives; once refused
+        // the state is rolled back and a later check finds nothing to say.
+        QString reason;
+        const QMetaObject::Connection heard = connect(
+            &zel::param::transactionPrivate::ValidationFailureEmitter::instance(),
+            &zel::param::transactionPrivate::ValidationFailureEmitter::failReason, this,
+            [&reason](const QString& text, int) { reason = text; }, Qt::DirectConnection);
+        const bool accepted = Transaction::finish();
+        disconnect(heard);
+        if (!accepted) {
+            if (reason.isEmpty())
+                reason = tr("The configuration refused the state %1.").arg(trigger->text().remove(QLatin1Char('&')));
+            zel::logger::warn(QStringLiteral("EchoplanMainWindow: user state refused: ") + reason);
             zel::gui::MessageBox::postMessage(QMessageBox::Warning, reason, tr("Acquisition"));
         }
+        // A rollback tells no one: the triggered action must show the state again.
+        slotRefreshAcquisitionActions();
     });
 }
 

@@ -4,6 +4,9 @@
 
 #include "echoplanR7/shell/epaboutdialog.h"
 #include "echoplanR7/shell/preferencedialog.h"
+#include "config/config.h"
+#include "config/configuserstate.h"
+#include "config/geometry/part.h"
 #include "config/referenceascan.h"
 #include "config/referenceascanlist.h"
 #include "paramsys/prefs.h"
@@ -73,6 +76,27 @@ TEST_F(WindowCommandsTest, AFullReferenceListRefusesBeforeAnyDialog)
     window->slotOpenRefAScanFile();
     EXPECT_EQ(mPosted, QStringList(QStringLiteral("References A-Scan files imported limit (100) is already reached.")));
     EXPECT_TRUE(mAnswers.mAsked.isEmpty());
+}
+
+TEST_F(WindowCommandsTest, ARefusedPlayShowsTheConfigurationsReasonAndStaysStopped)
+{
+    EchoplanMainWindow* window = newWindow();
+    zel::config::File* file = attachNewFile(window, QStringLiteral("config_File952"));
+    {
+        Transaction guard; // stopped: committed without validation
+        file->config()->part()->thickness()->setValue(-5.0);
+    }
+    QAction* play = window->actions()->action(QStringLiteral("acquisition_play"));
+    play->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mPosted.size(), 1);
+    EXPECT_TRUE(mPosted.first().startsWith(QLatin1String("Cannot start acquisition: "))) << mPosted.first().toStdString();
+    EXPECT_GT(mPosted.first().size(), int(qstrlen("Cannot start acquisition: ")));
+    EXPECT_EQ(mPostedTitles.first(), QStringLiteral("Acquisition"));
+    EXPECT_FALSE(play->isChecked());
+    EXPECT_TRUE(window->actions()->action(QStringLiteral("acquisition_stop"))->isChecked());
+    Transaction guard(true);
+    EXPECT_EQ(file->config()->userState()->committedState(), zel::enums::UserState::Stop);
 }
 
 TEST_F(WindowCommandsTest, AnImportedReferenceIsNamedUpToTheFirstDot)

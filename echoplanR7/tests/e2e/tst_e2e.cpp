@@ -7,6 +7,16 @@
 #include "echoplanR7/shell/echoplanmainwindowcontainer.h"
 #include "echoplanR7/shell/savefilesdialog.h"
 #include "echoplanR7/shell/startup.h"
+#include "echoplanR7/frames/layoutcontainerviewdata2d.h"
+#include "echoplanR7/instrumentpanel/treeitemtype.h"
+#include "echoplanR7/instrumentpanel/viewsandextractionstreeview.h"
+#include "echoplanR7/sheets/epchildsheet.h"
+#include "echoplanR7/sheets/maintabwidget.h"
+#include "echoplanR7/sheets/sheet.h"
+#include "echoplanR7/sheets/sheetdrag.h"
+#include "views/class/yslscan/yslscan.h"
+#include "views/class/yview.h"
+#include "views/draw/yviewcursormanager.h"
 #include "config/config.h"
 #include "config/configuserstate.h"
 #include "config/file.h"
@@ -23,26 +33,33 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QItemSelectionModel>
+#include <QMimeData>
 #include <QDialog>
 #include <QDir>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPixmap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 
 #include <cstdio>
+#include <dlfcn.h>
+#include <memory>
 #include <unistd.h>
 
 using zel::param::Transaction;
 
 namespace {
 
-const char* const kDevice = "emu-mirel1664";
-
-// The user's answers: the first product, and every dialog of ours accepted.
+// The user's answers: the first product, every dialog of ours accepted, and
+// the report saved under the given name.
 class Answers : public zel::gui::DialogProvider
 {
 public:
@@ -51,6 +68,8 @@ public:
         dialog.show();
         return QDialog::Accepted;
     }
+    QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return saveAs; }
+    QString saveAs;
 };
 
 bool waitFor(const std::function<bool()>& done, int ms = 10000)
@@ -102,18 +121,28 @@ struct Drive
     {
         grab(window, QStringLiteral("start"));
 
-        // A new configuration for the first product, on the emulated device.
-        window->slotNewFile();
-        check(!window->fileId().isEmpty(), QStringLiteral("no new file"));
-        check(waitFor([] {
+        // A new configuration for the first product; on the inspection page
+        // the inspector picks the emulated unit among the devices offered
+        // for that product.
+        window->actions()->action(QStringLiteral("file_newFile"))->trigger();
+        check(waitFor([&] { return !window->fileId().isEmpty(); }), QStringLiteral("no new file"));
+        QString device;
+        check(waitFor([&] {
                   Transaction guard(true);
-                  return zel::device::List::local()->ut()->hasChild(QLatin1String(kDevice));
+                  zel::config::File* file = fileOf(window);
+                  if (!file)
+                      return false;
+                  for (const auto& choice : file->config()->inspection()->device()->choices(true)) {
+                      if (choice.value.toString().startsWith(QLatin1String("emu-")))
+                          device = choice.value.toString();
+                  }
+                  return !device.isEmpty();
               }),
-              QStringLiteral("the emulated device never showed"));
+              QStringLiteral("no emulated device offered"));
         {
             Transaction guard;
             if (zel::config::File* file = fileOf(window))
-                file->config()->inspection()->device()->setValue(zel::BaseType<QString>(QString::fromLatin1(kDevice)));
+                file->config()->inspection()->device()->setValue(zel::BaseType<QString>(device));
         }
         grab(window, QStringLiteral("newfile"));
 
@@ -147,9 +176,122 @@ struct Drive
         QTest::qWait(1000);
         grab(window, QStringLiteral("reopened"));
 
+        dropLayout(window);
+        grab(window, QStringLiteral("layout"));
+        placeCursor(window);
+        grab(window, QStringLiteral("cursor"));
+        createReport(window);
+        grab(window, QStringLiteral("report"));
+
         window->actions()->action(QStringLiteral("file_closeApp"))->trigger();
     }
+
+    static Sheet* currentSheet(EchoplanMainWindow* window)
+    {
+        auto* tabs = qobject_cast<MainTabWidget*>(window->tabWidget());
+        return tabs ? tabs->currentSheet() : nullptr;
+    }
+    // The frame of the sheet that shows an S-scan; null while none does.
+    static LayoutContainerViewData2D* sectorialFrame(EchoplanMainWindow* window)
+    {
+        Sheet* sheet = currentSheet(window);
+        if (!sheet)
+            return nullptr;
+        Transaction guard(true);
+        for (LayoutContainerViewData2D* frame : sheet->findChildren<LayoutContainerViewData2D*>()) {
+            if (dynamic_cast<YSLScan*>(frame->view()))
+                return frame;
+        }
+        return nullptr;
+    }
+
+    // A built-in layout with a sectorial scan, dragged from the views tree
+    // onto the first pane of the sheet.
+    void dropLayout(EchoplanMainWindow* window)
+    {
+        auto* tree = window->instrumentDock() ? window->instrumentDock()->findChild<ViewsAndExtractionsTreeView*>()
+                                              : nullptr;
+        Sheet* sheet = currentSheet(window);
+        check(tree && sheet, QStringLiteral("no views tree or sheet"));
+        if (!tree || !sheet)
+            return;
+        QTreeWidgetItem* chosen = nullptr;
+        for (QTreeWidgetItemIterator it(tree); *it && !chosen; ++it) {
+            // "1 PA – S/A": an S-scan beside an A-scan.
+            if ((*it)->type() == TreeItemStandardLayout && (*it)->text(0).endsWith(QLatin1String(" S/A")))
+                chosen = *it;
+        }
+        check(chosen, QStringLiteral("no built-in S/A layout"));
+        EpChildSheet* pane = nullptr;
+        for (EpChildSheet* leaf : sheet->findChildren<EpChildSheet*>()) {
+            if (leaf->isLeaf() && !pane)
+                pane = leaf;
+        }
+        check(pane, QStringLiteral("no pane"));
+        if (!chosen || !pane)
+            return;
+        layoutName = chosen->text(0);
+        tree->setCurrentItem(chosen);
+        std::unique_ptr<QMimeData> data(tree->model()->mimeData({tree->selectionModel()->currentIndex()}));
+        // A synthesised drop has no source: the tree is it.
+        SheetDrag::setSourceResolver([tree](const QDropEvent&) -> QObject* { return tree; });
+        // As a drag does: the pane takes the drag on entering, then the drop.
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        QCoreApplication::sendEvent(pane, &enter);
+        check(enter.isAccepted(), QStringLiteral("the pane refused the drag"));
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        drop.ignore();
+        QCoreApplication::sendEvent(pane, &drop);
+        SheetDrag::setSourceResolver({});
+        check(drop.isAccepted(), QStringLiteral("the drop was refused"));
+        check(waitFor([&] { return sectorialFrame(window) != nullptr; }), QStringLiteral("no S-scan shown"));
+        QTest::qWait(500);
+    }
+
+    // A click on the S-scan makes its frame current; then Cursor > Cartesian.
+    void placeCursor(EchoplanMainWindow* window)
+    {
+        LayoutContainerViewData2D* frame = sectorialFrame(window);
+        if (!frame)
+            return;
+        frame->activate();
+        QTest::qWait(100);
+        window->actions()->action(QStringLiteral("cursor_cartesian"))->trigger();
+        check(waitFor([&] {
+                  Transaction guard(true);
+                  YView* view = frame->view();
+                  if (view)
+                      cursorName = view->cursorManager().currentCursorName();
+                  return !cursorName.isEmpty();
+              }),
+              QStringLiteral("no Cartesian cursor"));
+        QTest::qWait(300);
+    }
+
+    void createReport(EchoplanMainWindow* window)
+    {
+        window->actions()->action(QStringLiteral("report_createreport"))->trigger();
+        check(waitFor([&] { return QFileInfo(reportFile).size() > 0; }, 30000), QStringLiteral("no report written"));
+    }
+
+    QString layoutName;
+    QString cursorName;
+    QString reportFile;
 };
+
+// Runs a poppler tool on the report; its standard output.
+QByteArray poppler(const QString& tool, const QStringList& arguments, int* exitCode)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished(1000);
+    }
+    *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return process.readAllStandardOutput();
+}
 
 class EndToEnd : public ::testing::Test
 {
@@ -157,6 +299,9 @@ class EndToEnd : public ::testing::Test
 
 TEST_F(EndToEnd, AnInspectorRecordsSavesReopensAndQuits)
 {
+    // The 3D scene and the grabs need X (xvfb-run).
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no X display";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     qputenv("HOME", home.path().toLocal8Bit());
@@ -177,6 +322,8 @@ TEST_F(EndToEnd, AnInspectorRecordsSavesReopensAndQuits)
     dup2(fileno(log), 1);
 
     Answers answers;
+    answers.saveAs = home.filePath(QStringLiteral("report.pdf"));
+    run.reportFile = answers.saveAs;
     zel::gui::DialogProvider::setInstance(&answers);
     // Boxes are kept, not shown: a modal box would stop the run.
     QStringList boxes;
@@ -209,11 +356,36 @@ TEST_F(EndToEnd, AnInspectorRecordsSavesReopensAndQuits)
         std::printf("[ grab ] %s/%s\n", qPrintable(run.grabs), qPrintable(step));
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(run.failures.isEmpty()) << qPrintable(run.failures.join('\n'));
-    EXPECT_EQ(run.steps.size(), 7);
+    EXPECT_EQ(run.steps.size(), 10);
     QFile logFile(logPath);
     ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = logFile.readAll().trimmed().split('\n');
     EXPECT_TRUE(lines.last().endsWith("Finished.")) << lines.last().constData();
+    // What went wrong shows in the program's own log.
+    if (!run.failures.isEmpty()) {
+        for (const QByteArray& line : lines) {
+            if (line.startsWith("WARN") || line.startsWith("ERROR") || line.startsWith("FATAL"))
+                std::printf("[ log ] %s\n", line.constData());
+        }
+    }
+
+    // The report: Letter pages, its title, and a first page that rasterises.
+    if (QFileInfo::exists(run.reportFile)) {
+        int exitCode = -1;
+        const QByteArray info = poppler(QStringLiteral("pdfinfo"), {run.reportFile}, &exitCode);
+        EXPECT_EQ(exitCode, 0) << info.constData();
+        EXPECT_TRUE(info.contains("(letter)")) << info.constData();
+        const QByteArray text = poppler(QStringLiteral("pdftotext"), {run.reportFile, QStringLiteral("-")}, &exitCode);
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_TRUE(text.contains("Inspection Report")) << text.left(400).constData();
+        const QString page = run.grabs + QStringLiteral("/report-page");
+        poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+                                             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                             QStringLiteral("1"), QStringLiteral("-singlefile"), run.reportFile, page},
+                &exitCode);
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_FALSE(QImage(page + QStringLiteral(".png")).isNull());
+    }
 
     // The real program opens the recording and shuts down the ordinary way.
     if (!QFileInfo::exists(run.dataFile))
@@ -224,8 +396,15 @@ TEST_F(EndToEnd, AnInspectorRecordsSavesReopensAndQuits)
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral(ECHOPLAN_PROGRAM), QStringList{QStringLiteral("--force"), run.dataFile});
-    ASSERT_TRUE(process.waitForFinished(120000));
-    const QList<QByteArray> out = process.readAll().trimmed().split('\n');
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished(5000);
+        FAIL() << "the program did not finish: " << process.readAll().constData();
+    }
+    const QByteArray output = process.readAll();
+    EXPECT_TRUE(output.contains("first paint after")) << output.constData();
+    EXPECT_FALSE(output.contains("Error loading file")) << output.constData();
+    const QList<QByteArray> out = output.trimmed().split('\n');
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_TRUE(out.last().endsWith("Finished.")) << out.last().constData();
@@ -236,8 +415,11 @@ TEST_F(EndToEnd, AnInspectorRecordsSavesReopensAndQuits)
 int main(int argc, char** argv)
 {
     // The program makes its own application object.
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    // Keeps Mesa's driver loaded until the leak check at exit has run.
+    if (!dlopen("swrast_dri.so", RTLD_NOW | RTLD_NODELETE))
+        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
