@@ -64,7 +64,7 @@ Param* ParamList::ItemSelection::item() const
         throw ChildNotFoundException(path() + QStringLiteral(".item() target list doesn't exist anymore!"));
     // The list's stamp moves with every change of its children.
     if (mItemCache && mCacheStamp > mList->lastChangeStamp(false, false) && isLiveParam(mItemCache) &&
-        mItemCache->parentParam() == mList.data())
+        mItemCache->parentParam() == mList.data() && !mItemCache->isDying())
         return mItemCache;
     Param* found = (*mList)[currentValue()];
     mItemCache = found;
