@@ -193,10 +193,18 @@ bool YReportMaker::collectScansAndProbes()
 
 bool YReportMaker::beginPainting(QPaintDevice* device, std::function<void()> onNewPage)
 {
-    if (mPainter->isActive())
-        mPainter->end();
-    mDevice = device == mPrinter.get() ? nullptr : device;
+    if (!startPainter(device))
+        return false;
     mOnNewPage = std::move(onNewPage);
+    mCanvas.paintOn(mPainter.get());
+    return true;
+}
+
+bool YReportMaker::startPainter(QPaintDevice* device)
+{
+    endPainting();
+    mDevice = device == mPrinter.get() ? nullptr : device;
+    mOnNewPage = {};
     if (!mPainter->begin(device))
         return false;
     mPage = 1;
@@ -218,18 +226,15 @@ void YReportMaker::endPainting()
 bool YReportMaker::makeReport(const QString& fileName)
 {
     mError.clear();
-    QElapsedTimer hold;
-    hold.start();
+    mHoldTimeMs = 0;
     bool ok = false;
     try {
-        param::Transaction guard(true);
-        ok = paintReport(fileName);
+        ok = writeReport(fileName);
     } catch (const Exception& e) {
         mError = e.message();
     } catch (const std::exception& e) {
         mError = QString::fromLocal8Bit(e.what());
     }
-    mHoldTimeMs = hold.elapsed();
     if (!ok && mError.isEmpty())
         mError = QStringLiteral("Cannot write the report file %1").arg(fileName);
     if (!ok)
@@ -237,7 +242,7 @@ bool YReportMaker::makeReport(const QString& fileName)
     return ok;
 }
 
-bool YReportMaker::paintReport(const QString& fileName)
+bool YReportMaker::writeReport(const QString& fileName)
 {
     mY = 0;
     if (fileName.isNull())
@@ -263,10 +268,63 @@ bool YReportMaker::paintReport(const QString& fileName)
         }
     } cleanup{this, partial};
 
-    mFileName = fileName;
-    mPrinter->setOutputFileName(partial);
-    if (!beginPainting(mPrinter.get()))
+    if (!layOutPages(fileName))
         return false;
+    if (mOnWriting)
+        mOnWriting();
+
+    mPrinter->setOutputFileName(partial);
+    if (!startPainter(mPrinter.get()))
+        return false;
+    mCanvas.replay(*mPainter, [this] { mPrinter->newPage(); });
+    endPainting();
+    if (mPrinter->printerState() == QPrinter::Error || !replaceFile(partial, fileName)) {
+        mError = QStringLiteral("Cannot write the report file %1").arg(fileName);
+        return false;
+    }
+    cleanup.keep = true;
+
+    // The PNG copy of the sheet picture, put in place the same way; its
+    // failure is logged and does not fail the report.
+    const QString png = fileName + QStringLiteral(".png");
+    const QString partialPng = temporaryBeside(png, QStringLiteral(".part"));
+    if (partialPng.isEmpty() || !mSheetPicture.save(partialPng, "PNG", 100) || !replaceFile(partialPng, png)) {
+        logger::warn(QStringLiteral("Cannot write the sheet picture %1").arg(png));
+        if (!partialPng.isEmpty())
+            QFile::remove(partialPng);
+    }
+    return true;
+}
+
+bool YReportMaker::layOutPages(const QString& fileName)
+{
+    // The pages are laid out under the read-only transaction into a list of
+    // drawing steps of plain values; the PDF, the slow part, is written after
+    // the tree is let go.
+    struct HoldTime
+    {
+        QElapsedTimer timer;
+        qint64& ms;
+        explicit HoldTime(qint64& out)
+            : ms(out)
+        {
+            timer.start();
+        }
+        ~HoldTime() { ms = timer.elapsed(); }
+    } holdTime(mHoldTimeMs);
+    param::Transaction guard(true);
+    endPainting();
+    mDevice = nullptr;
+    mOnNewPage = {};
+    mPage = 1;
+    mFileName = fileName;
+    mCanvas.record(mPrinter.get(), mFont);
+    return layOutReport();
+}
+
+bool YReportMaker::layOutReport()
+{
+    mY = 0;
     collectScansAndProbes();
 
     drawHeader();
@@ -340,21 +398,5 @@ bool YReportMaker::paintReport(const QString& fileName)
         drawWarnings(pw, h, 0, mY + 5);
     }
     drawFooter(true);
-    endPainting();
-    if (mPrinter->printerState() == QPrinter::Error || !replaceFile(partial, fileName)) {
-        mError = QStringLiteral("Cannot write the report file %1").arg(fileName);
-        return false;
-    }
-    cleanup.keep = true;
-
-    // The PNG copy of the sheet picture, put in place the same way; its
-    // failure is logged and does not fail the report.
-    const QString png = fileName + QStringLiteral(".png");
-    const QString partialPng = temporaryBeside(png, QStringLiteral(".part"));
-    if (partialPng.isEmpty() || !mSheetPicture.save(partialPng, "PNG", 100) || !replaceFile(partialPng, png)) {
-        logger::warn(QStringLiteral("Cannot write the sheet picture %1").arg(png));
-        if (!partialPng.isEmpty())
-            QFile::remove(partialPng);
-    }
     return true;
 }

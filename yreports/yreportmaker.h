@@ -1,5 +1,6 @@
 #pragma once
 
+#include "yreports/reportcanvas.h"
 #include "yreports/reportcolumn.h"
 #include "yreports/reportrow.h"
 #include "yreports/reportviewentry.h"
@@ -94,8 +95,16 @@ public:
     // An earlier report of the same name survives a failure unchanged.
     bool makeReport(const QString& fileName);
     QString errorMessage() const { return mError; }
-    // How long the last makeReport held its read-only transaction, in ms.
+    // How long the last makeReport held its read-only transaction, in ms:
+    // the time to read the tree and lay the pages out, not to write them.
     qint64 lastHoldTimeMs() const { return mHoldTimeMs; }
+    // Runs when the laid-out pages start going to the file, the tree let go.
+    void setOnWriting(std::function<void()> hook) { mOnWriting = std::move(hook); }
+    // The first half of makeReport: reads the tree and lays the pages out
+    // into pages(), under the read-only transaction, writing nothing; the
+    // footers name fileName.
+    bool layOutPages(const QString& fileName);
+    const ReportCanvas& pages() const { return mCanvas; }
 
     bool collectScansAndProbes();
 
@@ -234,7 +243,9 @@ private:
     // The vertical and horizontal distance between the cursor's points 0 and
     // 1 in a pattern of the form "%1 %3, %2 %4".
     QString deltaText(zel::session::Cursor* cursor, const char* pattern) const;
-    bool paintReport(const QString& fileName);
+    bool writeReport(const QString& fileName);
+    bool layOutReport();
+    bool startPainter(QPaintDevice* device);
     void drawTableRows(const ReportTable& table, const QList<int>& widths, int x, int y, int first, int count,
                        bool withHeader, bool centred, bool headerBrush);
     void fillViewLayouts();
@@ -242,6 +253,7 @@ private:
     int mPage = 1;
     int mY = 0;
     std::unique_ptr<QPainter> mPainter;
+    ReportCanvas mCanvas;
     std::unique_ptr<QPrinter> mPrinter;
     QString mFileName;
     QFont mFont;
@@ -264,6 +276,7 @@ private:
 
     QPaintDevice* mDevice = nullptr;
     std::function<void()> mOnNewPage;
+    std::function<void()> mOnWriting;
     QString mError;
     qint64 mHoldTimeMs = 0;
     // The header's logos, loaded and scaled once a report: one picture in the

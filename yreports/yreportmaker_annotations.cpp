@@ -212,13 +212,12 @@ QList<YReportMaker::TableBand> YReportMaker::groupedTableBands(const QList<Repor
     QList<TableBand> bands;
     if (columns.isEmpty())
         return bands;
-    const QFontMetrics metrics = mPainter ? mPainter->fontMetrics() : QFontMetrics(mFont);
     QList<int> widths;
     for (const ReportColumn& column : columns) {
-        int w = metrics.horizontalAdvance(column.title) + 8;
+        int w = mCanvas.textWidth(column.title) + 8;
         for (const QString& cell : column.cells) {
             if (!cell.isEmpty())
-                w = std::max(w, metrics.horizontalAdvance(cell) + 8);
+                w = std::max(w, mCanvas.textWidth(cell) + 8);
         }
         widths << w;
     }
@@ -293,7 +292,7 @@ bool YReportMaker::drawGroupedTable(const QList<ReportColumn>& columns, int widt
     height = 0;
     if (columns.isEmpty())
         return true;
-    const QFontMetrics metrics = mPainter->fontMetrics();
+    const QFontMetrics metrics = mCanvas.fontMetrics();
     const int lh = metrics.height();
     const int rh = lh + 4;
     const int step = lh + 5;
@@ -306,12 +305,30 @@ bool YReportMaker::drawGroupedTable(const QList<ReportColumn>& columns, int widt
     const int pd = pageHeight();
     auto space = [pd](int top) { return pd - top - 30; };
 
-    auto drawCell = [&](int cx, int cy, int w, const QString& text, const QBrush& brush) {
+    // The cells of a page go out before its texts, in one run per brush: the
+    // cells never overlap, and a PDF page then states each brush once.
+    QVector<QRect> groupCells;
+    QVector<QRect> titleCells;
+    QVector<QRect> bodyCells;
+    QVector<QPair<QRect, QString>> texts;
+    auto drawCell = [&](int cx, int cy, int w, const QString& text, QVector<QRect>& cells) {
         const QRect cell(cx, cy, w, rh);
-        mPainter->fillRect(cell, brush);
+        cells.append(cell);
         QString shown = text;
-        elide(shown, cell, metrics);
-        mPainter->drawText(cell, int(align), shown);
+        if (mCanvas.textWidth(shown) > cell.width())
+            elide(shown, cell, metrics);
+        texts.append({cell, shown});
+    };
+    auto flush = [&] {
+        mCanvas.fillRects(groupCells, groupBrush());
+        mCanvas.fillRects(titleCells, titleBrush());
+        mCanvas.fillRects(bodyCells, cellBrush());
+        for (const auto& text : texts)
+            mCanvas.drawText(text.first, int(align), text.second);
+        groupCells.clear();
+        titleCells.clear();
+        bodyCells.clear();
+        texts.clear();
     };
     // The group cells and titles of one band at cy; returns the y below them.
     auto drawHeads = [&](const TableBand& band, int cy) {
@@ -326,20 +343,20 @@ bool YReportMaker::drawGroupedTable(const QList<ReportColumn>& columns, int widt
                     runW += band.widths.at(k) + 1;
                 } else {
                     if (k > 0)
-                        drawCell(runX, cy, runW, runTitle, groupBrush());
+                        drawCell(runX, cy, runW, runTitle, groupCells);
                     runX = cx;
                     runW = band.widths.at(k);
                     runTitle = column.groupTitle;
                 }
                 cx += band.widths.at(k) + 1;
             }
-            drawCell(runX, cy, runW, runTitle, groupBrush());
+            drawCell(runX, cy, runW, runTitle, groupCells);
             cy += rh + 1;
         }
         if (titleRow) {
             int cx = x;
             for (int k = 0; k < band.columns.size(); ++k) {
-                drawCell(cx, cy, band.widths.at(k), columns.at(band.columns.at(k)).title, titleBrush());
+                drawCell(cx, cy, band.widths.at(k), columns.at(band.columns.at(k)).title, titleCells);
                 cx += band.widths.at(k) + 1;
             }
             cy += rh + 1;
@@ -363,6 +380,7 @@ bool YReportMaker::drawGroupedTable(const QList<ReportColumn>& columns, int widt
         while (next < cells) {
             int fit = space(cy) / step - headerRows;
             if (fit < 1) {
+                flush();
                 mY = std::max(mY, cy);
                 newPage();
                 cy = mY;
@@ -373,7 +391,7 @@ bool YReportMaker::drawGroupedTable(const QList<ReportColumn>& columns, int widt
             for (int r = next; r < next + count; ++r) {
                 int cx = x;
                 for (int k = 0; k < band.columns.size(); ++k) {
-                    drawCell(cx, cy, band.widths.at(k), columns.at(band.columns.at(k)).cells.value(r), cellBrush());
+                    drawCell(cx, cy, band.widths.at(k), columns.at(band.columns.at(k)).cells.value(r), bodyCells);
                     cx += band.widths.at(k) + 1;
                 }
                 cy += rh + 1;
@@ -381,6 +399,7 @@ bool YReportMaker::drawGroupedTable(const QList<ReportColumn>& columns, int widt
             next += count;
         }
     }
+    flush();
     mY = std::max(mY, cy);
     y = top;
     return true;

@@ -81,13 +81,13 @@ bool YReportMaker::drawMeasurementBar()
 
 bool YReportMaker::drawLegend(const QPixmap& picture, int x, int y)
 {
-    mPainter->drawRect(QRect(QPoint(x, y), QPoint(x + 203, y + 159)));
+    mCanvas.drawRect(QRect(QPoint(x, y), QPoint(x + 203, y + 159)));
     QPixmap scaled;
     if (!picture.isNull() && picture.width() > 0)
         scaled = picture.scaled(66, 44, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    mPainter->drawText(x + 5, y + 10, QCoreApplication::translate("ReportMsg", "Legend :"));
+    mCanvas.drawText(x + 5, y + 10, QCoreApplication::translate("ReportMsg", "Legend :"));
     if (!scaled.isNull())
-        mPainter->drawPixmap(QRect(x + 5, y + 15, scaled.width(), scaled.height()), scaled);
+        mCanvas.drawPixmap(QRect(x + 5, y + 15, scaled.width(), scaled.height()), scaled);
     const ReportTable table{
         {QCoreApplication::translate("ReportMsg", "Abbrev."), QCoreApplication::translate("ReportMsg", "BPL"), QCoreApplication::translate("ReportMsg", "D"), QCoreApplication::translate("ReportMsg", "SD"), QCoreApplication::translate("ReportMsg", "A"), QCoreApplication::translate("ReportMsg", "L"),
          QCoreApplication::translate("ReportMsg", "DLT")},
@@ -110,7 +110,7 @@ bool YReportMaker::drawLegend(const QPixmap& picture, int x, int y)
             if (param::Leaf* subSampling = reports::uiOrNull(scan, QStringLiteral("subSampling")))
                 b = subSampling->uiNameAbbrev();
         }
-        mPainter->drawText(x + 5, top + height + 15, QStringLiteral("*[") + a + QStringLiteral(", ") + b +
+        mCanvas.drawText(x + 5, top + height + 15, QStringLiteral("*[") + a + QStringLiteral(", ") + b +
                                                           QStringLiteral("]"));
     }
     return true;

@@ -86,22 +86,22 @@ void YReportMaker::drawHeader()
     };
     const QPixmap user = logo(logoPath);
     if (!user.isNull())
-        mPainter->drawPixmap(pw - user.width(), 0, user);
+        mCanvas.drawPixmap(pw - user.width(), 0, user);
     const QPixmap own = logo(QStringLiteral(":/images/logo.png"));
     if (!own.isNull())
-        mPainter->drawPixmap(0, 0, own);
+        mCanvas.drawPixmap(0, 0, own);
 
-    QFont font = mPainter->font();
+    QFont font = mCanvas.font();
     const int entrySize = font.pointSize();
     font.setPointSize(18);
     font.setWeight(75);
-    mPainter->setFont(font);
-    mPainter->drawText(94, 40, prefix + QCoreApplication::translate("ReportMsg", "Inspection Report"));
+    mCanvas.setFont(font);
+    mCanvas.drawText(94, 40, prefix + QCoreApplication::translate("ReportMsg", "Inspection Report"));
     font.setPointSize(9);
-    mPainter->setFont(font);
-    mPainter->drawText(0, 74, info);
+    mCanvas.setFont(font);
+    mCanvas.drawText(0, 74, info);
     font.setPointSize(entrySize);
-    mPainter->setFont(font);
+    mCanvas.setFont(font);
     mY += 76;
 }
 
@@ -110,16 +110,18 @@ void YReportMaker::drawFooter(bool lastPage)
     QString text = QCoreApplication::translate("ReportMsg", "Page %1").arg(mPage);
     if (lastPage)
         text += QLatin1Char(' ') + QCoreApplication::translate("ReportMsg", "(End)");
-    const QFontMetrics metrics = mPainter->fontMetrics();
+    const QFontMetrics metrics = mCanvas.fontMetrics();
     const int baseline = pageHeight() - metrics.height() - 1;
-    mPainter->drawText(pageWidth() - metrics.horizontalAdvance(text) - 1, baseline, text);
-    mPainter->drawText(0, baseline, QFileInfo(mFileName).fileName());
+    mCanvas.drawText(pageWidth() - metrics.horizontalAdvance(text) - 1, baseline, text);
+    mCanvas.drawText(0, baseline, QFileInfo(mFileName).fileName());
 }
 
 void YReportMaker::newPage()
 {
     drawFooter(false);
-    if (!mDevice)
+    if (mCanvas.isRecording())
+        mCanvas.newPage();
+    else if (!mDevice)
         mPrinter->newPage();
     else if (mOnNewPage)
         mOnNewPage();
@@ -139,7 +141,7 @@ void YReportMaker::drawSheetPicture(const QPixmap& picture)
         w = pw * 475 / ph;
         ph = 475;
     }
-    mPainter->drawPixmap(QRect(int((pw - w) / 2), mY, int(w), int(ph)), picture);
+    mCanvas.drawPixmap(QRect(int((pw - w) / 2), mY, int(w), int(ph)), picture);
     mY = int(mY + ph);
 }
 
@@ -151,7 +153,7 @@ void YReportMaker::draw3DPicture(const QPixmap& picture)
     mY += 5;
     if (!(spaceBelow(pageHeight(), mY) > ph + 4))
         newPage();
-    mPainter->drawPixmap(QRect((pageWidth() - 400) / 2, mY, 400, ph), picture);
+    mCanvas.drawPixmap(QRect((pageWidth() - 400) / 2, mY, 400, ph), picture);
     mY += ph + 5;
 }
 
@@ -170,8 +172,8 @@ void YReportMaker::draw3DPictures(const QPixmap& left, const QPixmap& right)
     const int hm = std::max(hl, hr);
     if (!(spaceBelow(pageHeight(), mY) > hm + 4))
         newPage();
-    mPainter->drawPixmap(QRect(0, mY, half, hl), left);
-    mPainter->drawPixmap(QRect(half, mY, half, hr), right);
+    mCanvas.drawPixmap(QRect(0, mY, half, hl), left);
+    mCanvas.drawPixmap(QRect(half, mY, half, hr), right);
     mY += hm + 5;
 }
 
@@ -181,16 +183,26 @@ bool YReportMaker::elide(QString& text, const QRect& cell, const QFontMetrics& m
         return false;
     if (metrics.horizontalAdvance(text) <= cell.width())
         return true;
+    // The longest shorter prefix that fits with the dots; a prefix's width
+    // grows with its length, so halving finds it (a 400-character comment
+    // takes 9 measures, not 400).
     const QString dots = QStringLiteral("...");
-    QString shortened = text;
-    while (shortened.size() > 1) {
-        shortened.chop(1);
-        if (metrics.horizontalAdvance(shortened + dots) <= cell.width()) {
-            text = shortened + dots;
-            return true;
+    int low = 1;
+    int high = text.size() - 1;
+    int best = 0;
+    while (low <= high) {
+        const int mid = (low + high) / 2;
+        if (metrics.horizontalAdvance(text.left(mid) + dots) <= cell.width()) {
+            best = mid;
+            low = mid + 1;
+        } else {
+            high = mid - 1;
         }
     }
-    return false;
+    if (best == 0)
+        return false;
+    text = text.left(best) + dots;
+    return true;
 }
 
 void YReportMaker::addRow(QList<ReportRow>& rows, const QString& label, param::Param* first, param::Param* second)
@@ -224,10 +236,15 @@ bool YReportMaker::rowText(const ReportRow& row, QString& value, QString& label)
 void YReportMaker::drawTableRows(const ReportTable& table, const QList<int>& widths, int x, int y, int first,
                                  int count, bool withHeader, bool centred, bool withHeaderBrush)
 {
-    const QFontMetrics metrics = mPainter->fontMetrics();
+    const QFontMetrics metrics = mCanvas.fontMetrics();
     const int lh = metrics.height();
     const int step = lh + 5;
     const Qt::Alignment align = (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+    // All cells first, then all texts: the cells never overlap, and a PDF
+    // page then states the brush and the pen twice a table, not twice a cell.
+    QVector<QRect> heads;
+    QVector<QRect> cells;
+    QVector<QPair<QRect, QString>> texts;
     int cx = x;
     for (int c = 0; c < table.size(); ++c) {
         const QStringList& column = table.at(c);
@@ -251,14 +268,19 @@ void YReportMaker::drawTableRows(const ReportTable& table, const QList<int>& wid
                     w += widths.at(next) + 1;
             }
             const QRect cell(cx, cy, w, lh + 4);
-            mPainter->fillRect(cell, header && withHeaderBrush ? headerBrush() : cellBrush());
+            (header && withHeaderBrush ? heads : cells).append(cell);
             QString shown = text;
-            elide(shown, cell, metrics);
-            mPainter->drawText(cell, int(align), shown);
+            if (mCanvas.textWidth(shown) > cell.width())
+                elide(shown, cell, metrics);
+            texts.append({cell, shown});
             cy += step;
         }
         cx += widths.at(c) + 1;
     }
+    mCanvas.fillRects(heads, headerBrush());
+    mCanvas.fillRects(cells, cellBrush());
+    for (const auto& text : texts)
+        mCanvas.drawText(text.first, int(align), text.second);
 }
 
 bool YReportMaker::drawTable(const ReportTable& table, int width, int& height, int x, int& y, bool centred,
@@ -268,14 +290,14 @@ bool YReportMaker::drawTable(const ReportTable& table, int width, int& height, i
     // A table without columns (a measurement bar without items) takes no space.
     if (table.isEmpty())
         return true;
-    const QFontMetrics metrics = mPainter->fontMetrics();
+    const QFontMetrics metrics = mCanvas.fontMetrics();
     const int lh = metrics.height();
     QList<int> widths;
     for (const QStringList& column : table) {
         int w = 0;
         for (int i = 0; i < column.size(); ++i) {
             if (i == 0 || !column.at(i).isEmpty())
-                w = std::max(w, metrics.horizontalAdvance(column.at(i)));
+                w = std::max(w, mCanvas.textWidth(column.at(i)));
         }
         widths << w + 5;
     }
@@ -332,7 +354,7 @@ bool YReportMaker::drawSection(int width, int& height, int x, int& y, int blocks
     // A section without a shown row draws nothing, not even its header.
     if (blocks < 1 || rowsPerBlock < 1 || rows.isEmpty())
         return true;
-    const int lh = mPainter->fontMetrics().height();
+    const int lh = mCanvas.fontMetrics().height();
     const int step = lh + 5;
     const int bw = width / blocks + 1 - gap;
     // The header row and the blocks go together: a section never leaves its

@@ -2,7 +2,11 @@
 // cursors, 100 annotations; about 20 pages) written to PDF (goal: under
 // 1.5 s), against a printer that draws only the same pictures (sheet
 // picture, logos, 3D pictures) on as many pages, in the same run (goal:
-// within 4x). The set-up is the report tests' fixture.
+// within 4x). The set-up is the report tests' fixture. The two 3D pictures
+// are two pictures, as the sheet gives them, so that neither side draws one
+// picture twice and has the PDF keep it once. BM_LaidOutPages and
+// BM_LaidOutTexts write the report's laid-out pages, all of them or only
+// their texts, without reading the tree: the PDF engine's own share.
 #include "bench/ratioreporter.h"
 
 #include "yreports/tests/reportfixture.h"
@@ -15,12 +19,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -67,14 +73,15 @@ public:
         }
         mSheet = plainPicture(1200, 600, QColor(20, 40, 90));
         mPreview = plainPicture(132, 44, QColor(200, 200, 200));
-        m3d = plainPicture(800, 600, QColor(90, 90, 120));
+        mPlan = plainPicture(800, 600, QColor(90, 90, 120));
+        mOverall = plainPicture(800, 600, QColor(120, 90, 90));
     }
     void tearDown() { TearDown(); }
 
     bool writeReport(const QString& path, qint64* holdMs = nullptr)
     {
         YReportMaker maker(fileId(), QString());
-        maker.setPictures(mPreview, mSheet, m3d, m3d);
+        maker.setPictures(mPreview, mSheet, mPlan, mOverall);
         maker.setContents(mViews, &mAnnotations, 0x1ffff);
         const bool ok = maker.makeReport(path);
         if (!ok)
@@ -101,10 +108,33 @@ public:
                 painter.drawPixmap(QRect(10, 100, 700, 350), mSheet);
                 painter.drawPixmap(QRect(10, 470, 132, 44), mPreview);
             } else if (page == 1) {
-                painter.drawPixmap(QRect(195, 100, 400, 300), m3d);
-                painter.drawPixmap(QRect(195, 420, 400, 300), m3d);
+                painter.drawPixmap(QRect(195, 100, 400, 300), mPlan);
+                painter.drawPixmap(QRect(195, 420, 400, 300), mOverall);
             }
         }
+    }
+
+    // The report laid out once, for the benchmarks that only write it.
+    const ReportCanvas& layOut()
+    {
+        mMaker = std::make_unique<YReportMaker>(fileId(), QString());
+        mMaker->setPictures(mPreview, mSheet, mPlan, mOverall);
+        mMaker->setContents(mViews, &mAnnotations, 0x1ffff);
+        if (!mMaker->layOutPages(path("laidout.pdf")))
+            std::printf("layout failed\n");
+        return mMaker->pages();
+    }
+    void writePages(const ReportCanvas& pages, const QString& path, int parts)
+    {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setResolution(96);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setOutputFileName(path);
+        QPainter painter(&printer);
+        painter.setViewport(QRect(QPoint(10, 10), QPoint(printer.width() - 1, printer.height() - 1)));
+        painter.setWindow(0, 0, printer.width(), printer.height());
+        pages.replay(painter, [&printer] { printer.newPage(); }, parts);
     }
 
     QString path(const char* name) const { return mDir.filePath(QLatin1String(name)); }
@@ -114,7 +144,9 @@ private:
     QStringList mAnnotations;
     QPixmap mSheet;
     QPixmap mPreview;
-    QPixmap m3d;
+    QPixmap mPlan;
+    QPixmap mOverall;
+    std::unique_ptr<YReportMaker> mMaker;
 };
 
 LargeReport* gReport = nullptr;
@@ -138,6 +170,24 @@ void BM_PicturesOnly(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PicturesOnly)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_LaidOutPages(benchmark::State& state)
+{
+    const ReportCanvas& pages = gReport->layOut();
+    for (auto _ : state)
+        gReport->writePages(pages, gReport->path("pages.pdf"), ReportCanvas::AllParts);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LaidOutPages)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_LaidOutTexts(benchmark::State& state)
+{
+    const ReportCanvas& pages = gReport->layOut();
+    for (auto _ : state)
+        gReport->writePages(pages, gReport->path("texts.pdf"), ReportCanvas::Texts);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LaidOutTexts)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 int pagesOf(const QString& pdf)
 {
@@ -175,6 +225,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("report / pictures only: %.2f (goal: within 4)\n",
                 reporter.rates["BM_PicturesOnly"] / reporter.rates["BM_LongReport"]);
+    std::printf("laid-out pages / pictures only: %.2f, their texts alone / pictures only: %.2f\n",
+                reporter.rates["BM_PicturesOnly"] / reporter.rates["BM_LaidOutPages"],
+                reporter.rates["BM_PicturesOnly"] / reporter.rates["BM_LaidOutTexts"]);
     std::printf("transaction hold time of the last report: %lld ms\n", static_cast<long long>(gHoldMs));
     gReport = nullptr;
     report.tearDown();

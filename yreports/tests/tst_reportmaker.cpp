@@ -388,6 +388,28 @@ TEST_F(ReportMakerTest, ALongReportHoldsTheDetailSections)
                                      QDir::temp().filePath(QStringLiteral("echoplan-long-report"))});
 }
 
+TEST_F(ReportMakerTest, TheTreeIsLetGoBeforeThePdfIsWritten)
+{
+    // The pages are laid out from the tree as it was; the file is written
+    // with the tree free for others, whose changes no longer reach it.
+    setOperator(QStringLiteral("Before"));
+    const QList<ReportViewEntry> views = cursorsIn(3);
+    YReportMaker maker(fileId(), QString());
+    maker.setPictures(mPreview, mSheet, QPixmap(), QPixmap());
+    maker.setContents(views, nullptr, YReportMaker::LongReport | YReportMaker::CursorTables);
+    bool heldWhileWriting = true;
+    maker.setOnWriting([&] {
+        heldWhileWriting = Transaction::isOpen();
+        setOperator(QStringLiteral("Later"));
+    });
+    ASSERT_TRUE(maker.makeReport(target())) << maker.errorMessage().toStdString();
+    EXPECT_FALSE(heldWhileWriting);
+    const QString text = textOf(target());
+    EXPECT_TRUE(text.contains(QStringLiteral("Before")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Later")));
+    EXPECT_EQ(pagesOf(target()), maker.pages().pageCount());
+}
+
 TEST_F(ReportMakerTest, AFailedReportLeavesNoFileAndKeepsAnEarlierOne)
 {
     const QList<ReportViewEntry> views = cursorsIn(2);
