@@ -290,13 +290,17 @@ void ShiftReference(benchmark::State& bench)
 
 // Analysed.
 
+int gRedrawn = 0;
+
 void Redraw(benchmark::State& bench)
 {
     ViewThread* thread = gShown->view->viewThread();
+    const int before = thread->renderCount();
     for (auto _ : bench) {
         QMetaObject::invokeMethod(thread, "executeCumulatorPipelineState", Qt::BlockingQueuedConnection);
         QCoreApplication::sendPostedEvents();
     }
+    gRedrawn = thread->renderCount() - before;
     bench.SetItemsProcessed(bench.iterations());
 }
 
@@ -446,7 +450,13 @@ void analysedKinds(std::vector<Figure>& figures)
         gList = shown->view->lastSliceList();
         gTable = shown->view->mData.mColorTable;
         gShown = shown.get();
+        gRedrawn = 0;
         runPair(className, &Redraw, &FillReference, figures);
+        // A redraw that rendered nothing measured nothing.
+        if (gRedrawn <= 0) {
+            std::printf("%s: the cumulated state was not drawn again, no figure\n", className);
+            figures.pop_back();
+        }
         gShown = nullptr;
         gList = {};
         hide(shown);
