@@ -516,8 +516,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     std::vector<Figure> figures;
     const bool large = !qEnvironmentVariableIsSet("BENCH_SKIP_LARGE");
-    livePaths(figures);
-    analysedKinds(figures);
+    if (!qEnvironmentVariableIsSet("BENCH_ONLY_LARGE")) {
+        livePaths(figures);
+        analysedKinds(figures);
+    }
     for (const Figure& f : figures) {
         if (f.perSecond > 0 && f.reference > 0)
             std::printf("%-18s %8.3f ms per image (reference %7.3f ms), ratio %5.2f, %7.1f images/s\n", f.name.c_str(),
