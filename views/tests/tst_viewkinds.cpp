@@ -104,6 +104,8 @@ TEST_F(ViewKinds, TheFactoryMakesTheKindOfEveryStoredTypeInEachContext)
         {{16, 20, 29}, "YEndView", "YScrollingEnd", "YEndViewEnc"},
         {{17}, "YNCSScan", "YNCSScan", "YNCSScan"},
         {{23, 27, 31}, "YTOFDView", "YScrollingTOFDScan", "YTOFDViewEnc"},
+        {{36, 40}, "YMergedCScan", "YMergedCScan", "YMergedCScanEnc"},
+        {{37}, "YMergedTopView", "YMergedTopView", "YMergedTopView"},
     };
     const QStringList mine = projectionViewKindNames();
     for (int type = -1; type <= 46; ++type) {
@@ -165,6 +167,9 @@ TEST_F(ViewKinds, EachKindHasItsTypeStagesAndFollowedAxes)
         {"YTopViewEnc", 28, &colorData16BitsForStripe, &colorData16BitsForDepthTop, {A::Amplitude, A::IndexEncoder}},
         {"YEndViewEnc", 29, &colorData16BitsForStripe, &colorData16BitsForDepthEnd, {A::Amplitude, A::IndexEncoder}},
         {"YTOFDView", 31, &colorAndDrawStripeList16Bits, &colorAndDrawStripeList16Bits, {A::IndexEncoder}},
+        {"YMergedCScan", 36, &colorAndDrawStripeList16Bits, &colorAndDrawStripeListDepthCScan16Bits, {}},
+        {"YMergedTopView", 37, &colorAndDrawStripeList16Bits, &colorAndDrawStripeListDepthTop16Bits, {A::Amplitude}},
+        {"YMergedCScanEnc", 40, &colorData16BitsForStripe, &colorData16BitsForDepthCScan, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.className);

@@ -128,7 +128,10 @@ void refitStripes(YView& view)
 } // namespace projectionsupport
 
 #include "config/csv/csvdoc.h"
+#include "config/csv/depthcscancsvdoc.h"
+#include "config/csv/viewdatacsvdoc.h"
 #include "enums/viewenums.h"
+#include "session/views/view2ddata.h"
 #include "ylib/logger.h"
 
 namespace projectionsupport {
@@ -155,6 +158,20 @@ bool exportSlices(YView& view, const QString& fileName,
                                .arg(QLatin1String(view.metaObject()->className()), QString::fromLocal8Bit(e.what())));
     }
     return false;
+}
+
+std::unique_ptr<zel::config::CSVDoc> cScanCSVDoc(YView& view, const zel::datasource::SliceList& slices)
+{
+    if (view.mData.mDepthMode) {
+        bool unset = true;
+        {
+            zel::param::Transaction guard(true);
+            zel::session::View2dData* entry = view.viewEntry();
+            unset = entry->isCursorUnset(entry->referenceCursor());
+        }
+        return std::make_unique<zel::config::DepthCScanCSVDoc>(view.widget(), slices, unset);
+    }
+    return std::make_unique<zel::config::ViewDataCSVDoc>(view.widget(), slices, 0);
 }
 
 } // namespace projectionsupport

@@ -108,6 +108,9 @@ namespace projectionsupport {
 // True when a file was written; failures are logged, nothing is thrown.
 Q_DECL_EXPORT bool exportSlices(YView& view, const QString& fileName,
     const std::function<std::unique_ptr<zel::config::CSVDoc>(const zel::datasource::SliceList&)>& make);
+// The C-scans' document of `slices`: the depth document in depth mode
+// (told whether the reference cursor is unset), the amplitude one else.
+Q_DECL_EXPORT std::unique_ptr<zel::config::CSVDoc> cScanCSVDoc(YView& view, const zel::datasource::SliceList& slices);
 
 } // namespace projectionsupport
 

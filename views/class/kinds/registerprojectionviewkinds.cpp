@@ -6,6 +6,9 @@
 #include "views/class/kinds/ydscanencscrolling.h"
 #include "views/class/kinds/yendview.h"
 #include "views/class/kinds/yendviewenc.h"
+#include "views/class/kinds/ymergedcscan.h"
+#include "views/class/kinds/ymergedcscanenc.h"
+#include "views/class/kinds/ymergedtopview.h"
 #include "views/class/kinds/yncsscan.h"
 #include "views/class/kinds/yscrollingbscan.h"
 #include "views/class/kinds/yscrollingcscan.h"
@@ -47,6 +50,9 @@ void registerProjectionViewKinds()
     add<YDScanEncScrolling>("YDScanEncScrolling");
     add<YTOFDViewEnc>("YTOFDViewEnc");
     add<YTOFDView>("YTOFDView");
+    add<YMergedCScan>("YMergedCScan");
+    add<YMergedTopView>("YMergedTopView");
+    add<YMergedCScanEnc>("YMergedCScanEnc");
 }
 
 QStringList projectionViewKindNames()
@@ -56,5 +62,6 @@ QStringList projectionViewKindNames()
         QStringLiteral("YScrollingTop"), QStringLiteral("YScrollingEnd"), QStringLiteral("YCScanEnc"),
         QStringLiteral("YTopViewEnc"), QStringLiteral("YEndViewEnc"), QStringLiteral("YScrollingTOFDScan"),
         QStringLiteral("YDScanEncScrolling"), QStringLiteral("YTOFDViewEnc"),
-        QStringLiteral("YTOFDView")};
+        QStringLiteral("YTOFDView"), QStringLiteral("YMergedCScan"), QStringLiteral("YMergedTopView"),
+        QStringLiteral("YMergedCScanEnc")};
 }

@@ -6,13 +6,11 @@
 #include "views/process/cursorposprocess.h"
 #include "views/process/limitsprocess.h"
 
-#include "config/csv/depthcscancsvdoc.h"
-#include "config/csv/viewdatacsvdoc.h"
+#include "config/csv/csvdoc.h"
 #include "datasource/cumulators/staticcumulator.h"
 #include "datasource/extractors/spacegatedzoneenvelopeextractor.h"
 #include "datasource/transformers/softgaintransformer.h"
 #include "paramsys/transaction.h"
-#include "session/views/view2ddata.h"
 
 namespace {
 
@@ -68,14 +66,5 @@ void YCScan::subscribeToParamSys()
 
 std::unique_ptr<zel::config::CSVDoc> YCScan::makeCSVDoc(const zel::datasource::SliceList& slices)
 {
-    if (mData.mDepthMode) {
-        bool unset = true;
-        {
-            zel::param::Transaction guard(true);
-            zel::session::View2dData* entry = viewEntry();
-            unset = entry->isCursorUnset(entry->referenceCursor());
-        }
-        return std::make_unique<zel::config::DepthCScanCSVDoc>(widget(), slices, unset);
-    }
-    return std::make_unique<zel::config::ViewDataCSVDoc>(widget(), slices, 0);
+    return projectionsupport::cScanCSVDoc(*this, slices);
 }

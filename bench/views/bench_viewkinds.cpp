@@ -1,0 +1,539 @@
+// The projection, scrolling, encoded and merged view kinds, 128 beams x 4096
+// samples, in a shown 1000 x 800 widget, each against its plain reference
+// measured in the same run:
+// - live path (the view's steps and render stages, one frame through a
+//   blocking queued executePipelineLive) of the scrolling B-scan, the
+//   encoded C-scan and the encoded TOFD view, against shifting a Format_RGB32
+//   QImage by one line (one memmove per row) and filling the new line from
+//   the frame through precomputed tables and the palette; frames per second;
+// - frame to image of the analysed kinds (the cumulated list drawn again,
+//   executeCumulatorPipelineState), against the nearest-neighbour fill of
+//   an image of the same size from the list's samples through precomputed
+//   row and column tables and the palette;
+// - a 2 GB raster recording written into a temporary folder (skipped when
+//   the disk lacks room): the time from the C-scan's creation to its first
+//   image, the frames it read and the resident set it grew by, and the
+//   merged C-scan's first periodic picture and full picture.
+#include "bench/ratioreporter.h"
+#include "bench/waituntil.h"
+
+#include "views/class/kinds/registerprojectionviewkinds.h"
+#include "views/class/viewthread.h"
+#include "views/class/yview.h"
+#include "views/class/yviewcreators.h"
+#include "views/class/yviewwidget.h"
+#include "views/draw/colorstages.h"
+
+#include "config/config.h"
+#include "config/configuserstate.h"
+#include "config/file.h"
+#include "config/filelist.h"
+#include "config/geometry/part.h"
+#include "config/inspection/encoder.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderssetup.h"
+#include "config/inspection/inspection.h"
+#include "config/inspection/inspectiondevice.h"
+#include "config/inspection/inspectionmaxframerate.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "config/scans/scanlist.h"
+#include "config/scans/sscan.h"
+#include "datasource/slice/slicelist.h"
+#include "device/list.h"
+#include "device/utlist.h"
+#include "libs/dorvutils/storage.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/cursorlist.h"
+#include "session/cursors/cursorpos.h"
+#include "session/cursors/gate.h"
+#include "session/session.h"
+#include "session/views/options/options2d.h"
+#include "session/views/registerviewclasses.h"
+#include "session/views/view2ddata.h"
+#include "session/views/viewoptions2ddata.h"
+#include "vorl/framedata.h"
+#include "vorl/vorl.h"
+#include "ylib/logger.h"
+#include "ylib/yxmlcolorpalette.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <unistd.h>
+
+using namespace zel;
+using param::Transaction;
+
+namespace {
+
+constexpr int kBeams = 128;
+constexpr unsigned kSamples = 4096;
+constexpr int kWidth = 1000;
+constexpr int kHeight = 800;
+constexpr const char* kDevice = "emu-mirel1664";
+
+QString gFolder;
+session::Frame gFrame;
+
+struct Shown
+{
+    std::unique_ptr<YView> view;
+    std::unique_ptr<YViewWidget> widget;
+};
+
+Shown* gShown = nullptr;
+QVector<QRgb> gTable;
+
+void shapeScan(config::Config* cfg)
+{
+    auto* scan = static_cast<config::SScan*>(cfg->scans()->children().first());
+    scan->angularResolution()->setValue(datatype::Angle(0.25));
+    scan->startAngle()->setValue(datatype::Angle(35.0));
+    scan->stopAngleUser()->setValue(datatype::Angle(35.0 + (kBeams - 1) * 0.25));
+    cfg->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
+    scan->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+    const double clock = scan->acquisitionFreq()->value().value();
+    scan->rangePath()->setValue(datatype::TravelLength((kSamples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+}
+
+config::FileList* files()
+{
+    return static_cast<config::FileList*>(param::System::instance()->files());
+}
+
+QString scanOf(config::File* file)
+{
+    Transaction guard(true);
+    return file->config()->scans()->children().first()->objectName();
+}
+
+bool setUserState(config::File* file, enums::UserState::E state)
+{
+    Transaction guard;
+    file->config()->userState()->setValue(enums::UserState::Value(state));
+    QString reason = QStringLiteral("");
+    Transaction::Validate(reason);
+    return Transaction::finish();
+}
+
+// A gate over the middle of the samples at 1 %, the view's master.
+void chooseGate(YView* view)
+{
+    Transaction guard;
+    session::CursorList* list = view->session()->cursors();
+    list->beginChildrenChange();
+    auto* gate = new session::Gate(list, QStringLiteral("gate_") + view->viewName(), -1, enums::CursorType::Gate,
+        view->cursorManager().axisPair(), view->viewName());
+    list->endChildrenChange();
+    for (int i = 0; i < 2; ++i)
+        gate->points()->addChild();
+    const int samples[] = {int(kSamples) / 4, int(kSamples) * 3 / 4};
+    for (int i = 0; i < 2; ++i) {
+        auto* point = static_cast<session::CursorPos*>(gate->points()->children().at(i));
+        (*point)[QStringLiteral("sample")]->setVariantValue(samples[i]);
+        (*point)[QStringLiteral("amplitude")]->setVariantValue(1.0);
+    }
+    view->viewEntry()->masterCursor()->setVariantValue(gate->objectName());
+}
+
+std::unique_ptr<Shown> show(const char* className, config::File* file)
+{
+    auto shown = std::make_unique<Shown>();
+    shown->view.reset(YViewCreators::create(QLatin1String(className), file->objectName(), scanOf(file), QString()));
+    if (!shown->view)
+        return nullptr;
+    {
+        Transaction guard;
+        shown->view->viewEntry()->options()->palette()->setValue(BaseType<QString>(QStringLiteral("Rainbow")));
+    }
+    shown->widget = std::make_unique<YViewWidget>();
+    shown->widget->setView(shown->view.get());
+    shown->view->mInitialising = true;
+    shown->view->initialize();
+    shown->view->setWidget(shown->widget.get());
+    shown->view->mInitialising = false;
+    shown->widget->resize(kWidth, kHeight);
+    shown->widget->show();
+    chooseGate(shown->view.get());
+    return shown;
+}
+
+void hide(std::unique_ptr<Shown>& shown)
+{
+    if (!shown)
+        return;
+    shown->widget->setView(nullptr);
+    shown->view.reset();
+    shown->widget.reset();
+    shown.reset();
+}
+
+// One frame of the recording: a ramp over the samples, the frame's own
+// height in the gate, its encoder positions in the header.
+QByteArray frameOf(int id, double scanMm, double indexMm)
+{
+    QByteArray bytes(int(vorl::ScanHeader::partSize(kBeams, kSamples, 0)), '\0');
+    vorl::ScanHeader h;
+    h.scanQty = 1;
+    h.beamQty = kBeams;
+    h.samplesPerBeam = kSamples;
+    h.headerMarker = 1;
+    h.scanAxisPosition = qint32(std::lround(scanMm * 1000.0));
+    h.indexAxisPosition = qint32(std::lround(indexMm * 1000.0));
+    h.write(bytes.data());
+    auto* out = reinterpret_cast<qint16*>(bytes.data() + vorl::ScanHeader::Size + vorl::ScanHeader::BeamHeaderSize * kBeams);
+    for (int beam = 0; beam < kBeams; ++beam)
+        for (unsigned k = 0; k < kSamples; ++k)
+            out[beam * int(kSamples) + int(k)] = qToLittleEndian<qint16>(
+                qint16(k == kSamples / 2 ? 2000 + (id * 37 + beam * 11) % 30000 : (k * 7) % 4000));
+    return bytes;
+}
+
+// A raster of scan x index frames recorded on the live file's settings and
+// opened for analysis.
+config::File* recordRaster(const QString& name, int scanPositions, int indexPositions)
+{
+    config::File* live = nullptr;
+    {
+        Transaction guard;
+        live = static_cast<config::File*>(files()->addNamedChild(QStringLiteral("live_") + name));
+        live->startAsNewFile(gFolder + QLatin1Char('/') + name + QStringLiteral(".utcfg"));
+        config::Config* cfg = live->config();
+        cfg->inspection()->device()->setValue(BaseType<QString>(QString::fromLatin1(kDevice)));
+        shapeScan(cfg);
+        config::EncodersConfig* encoders = cfg->encoders();
+        encoders->setup()->setValue(enums::Encoder::Setup::ScanAndIndexAxes);
+        const std::pair<config::EncodersConfig::Encoder*, int> axes[] = {
+            {encoders->scanAxis(), scanPositions}, {encoders->indexAxis(), indexPositions}};
+        for (const auto& axis : axes) {
+            (*axis.first)[QStringLiteral("start")]->setVariantValue(0.0);
+            (*axis.first)[QStringLiteral("step")]->setVariantValue(1.0);
+            (*axis.first)[QStringLiteral("distance")]->setVariantValue(double(axis.second - 1));
+        }
+    }
+    const QString path = gFolder + QLatin1Char('/') + name + QStringLiteral(".utdata");
+    {
+        Transaction guard;
+        Storage& recording = live->beginTempRecording();
+        for (int j = 0; j < indexPositions; ++j)
+            for (int i = 0; i < scanPositions; ++i) {
+                const int id = i + j * scanPositions;
+                recording.setFrame(quint64(id), frameOf(id, i, j));
+            }
+        live->concludeTmpRecording();
+        recording.close(true);
+    }
+    {
+        Transaction guard;
+        static_cast<session::Session*>(live->session())->stopAcquisition(true);
+        live->saveAs(path, false);
+        files()->removeChild(live);
+    }
+    Transaction guard;
+    auto* file = static_cast<config::File*>(files()->addNamedChild(name));
+    file->load(path);
+    return file;
+}
+
+// Live.
+
+void feed(YView* view, const session::Frame& frame)
+{
+    ViewThread* thread = view->viewThread();
+    QMetaObject::invokeMethod(thread, [thread, frame] { thread->executePipelineLive(frame); },
+        Qt::BlockingQueuedConnection);
+    QCoreApplication::sendPostedEvents();
+}
+
+void LiveView(benchmark::State& bench)
+{
+    for (auto _ : bench)
+        feed(gShown->view.get(), gFrame);
+    bench.SetItemsProcessed(bench.iterations());
+}
+
+// Shift the image by one line and fill the new line from the frame.
+void ShiftReference(benchmark::State& bench)
+{
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(0);
+    std::vector<int> rows(kHeight);
+    for (int r = 0; r < kHeight; ++r)
+        rows[size_t(r)] = int(kSamples) * int(double(kBeams) / kHeight * r) + int(kSamples) / 2;
+    const vorl::FrameData& data = gFrame.data();
+    for (auto _ : bench) {
+        const vorl::ScanHeader header = vorl::ScanHeader::read(data.data());
+        const auto* samples = reinterpret_cast<const qint16*>(
+            data.data() + vorl::ScanHeader::Size + vorl::ScanHeader::BeamHeaderSize * header.beamQty);
+        for (int r = 0; r < kHeight; ++r) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
+            std::memmove(line, line + 1, sizeof(QRgb) * (kWidth - 1));
+            line[kWidth - 1] = gTable[sampleToColorIndex(samples[rows[size_t(r)]])];
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    bench.SetItemsProcessed(bench.iterations());
+}
+
+// Analysed.
+
+int gRedrawn = 0;
+
+void Redraw(benchmark::State& bench)
+{
+    ViewThread* thread = gShown->view->viewThread();
+    const int before = thread->renderCount();
+    for (auto _ : bench) {
+        QMetaObject::invokeMethod(thread, "executeCumulatorPipelineState", Qt::BlockingQueuedConnection);
+        QCoreApplication::sendPostedEvents();
+    }
+    gRedrawn = thread->renderCount() - before;
+    bench.SetItemsProcessed(bench.iterations());
+}
+
+zel::datasource::SliceList gList;
+
+void FillReference(benchmark::State& bench)
+{
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    const int slices = qMax(1, gList.slices.size());
+    const int values = gList.slices.isEmpty() ? 1 : int(qMax(1u, gList.slices.first().sampleQty()));
+    std::vector<int> rows(kHeight), columns(kWidth);
+    for (int r = 0; r < kHeight; ++r)
+        rows[size_t(r)] = int(double(values) / kHeight * r);
+    for (int c = 0; c < kWidth; ++c)
+        columns[size_t(c)] = int(double(slices) / kWidth * c);
+    std::vector<const qint16*> data(size_t(slices), nullptr);
+    for (int s = 0; s < gList.slices.size(); ++s)
+        data[size_t(s)] = gList.slices.at(s).samples();
+    for (auto _ : bench) {
+        for (int r = 0; r < kHeight; ++r) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
+            const int k = rows[size_t(r)];
+            for (int c = 0; c < kWidth; ++c) {
+                const qint16* slice = data[size_t(columns[size_t(c)])];
+                line[c] = slice && k < int(gList.slices.at(columns[size_t(c)]).sampleQty())
+                    ? gTable[sampleToColorIndex(slice[k])]
+                    : gTable[kNoDataColorIndex];
+            }
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    bench.SetItemsProcessed(bench.iterations());
+}
+
+long residentKb()
+{
+    FILE* f = std::fopen("/proc/self/statm", "r");
+    long pages = 0, resident = 0;
+    if (f) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+bool setUp(const QString& folder)
+{
+    gFolder = folder;
+    qputenv("DORV_DATADIR", BENCH_SAMPLE_DIR);
+    qApp->setProperty("MyFilesPath", folder + QStringLiteral("/myfiles"));
+    logger::init();
+    YXmlColorPalette::loadPalettes(QStringLiteral(":/palettes"), true);
+    vorl::init();
+    param::System::init();
+    session::registerViewClasses();
+    registerProjectionViewKinds();
+    return waitUntil([] {
+        Transaction guard(true);
+        return device::List::local()->ut()->hasChild(QLatin1String(kDevice));
+    });
+}
+
+config::File* liveFile(enums::Encoder::Setup::E setup)
+{
+    Transaction guard;
+    auto* file = static_cast<config::File*>(files()->addNamedChild(QStringLiteral("bench%1").arg(int(setup))));
+    file->startAsNewFile(gFolder + QStringLiteral("/bench%1.utcfg").arg(int(setup)));
+    config::Config* cfg = file->config();
+    cfg->inspection()->device()->setValue(BaseType<QString>(QString::fromLatin1(kDevice)));
+    cfg->inspection()->maxFrameRate()->setValue(datatype::Frequency(100.0));
+    shapeScan(cfg);
+    cfg->encoders()->setup()->setValue(setup);
+    return file;
+}
+
+struct Figure
+{
+    std::string name;
+    double perSecond = 0.0;
+    double reference = 0.0;
+};
+
+void runPair(const char* name, void (*view)(benchmark::State&), void (*reference)(benchmark::State&),
+    std::vector<Figure>& figures)
+{
+    RatioReporter reporter("items_per_second");
+    benchmark::ClearRegisteredBenchmarks();
+    benchmark::RegisterBenchmark(name, view)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
+    benchmark::RegisterBenchmark("Reference", reference)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    figures.push_back({name, reporter.rates[name], reporter.rates["Reference"]});
+}
+
+void livePaths(std::vector<Figure>& figures)
+{
+    const struct
+    {
+        const char* className;
+        enums::Encoder::Setup::E setup;
+    } kinds[] = {{"YScrollingBScan", enums::Encoder::Setup::TimeBased},
+        {"YCScanEnc", enums::Encoder::Setup::ScanAxisOnly}, {"YTOFDViewEnc", enums::Encoder::Setup::ScanAxisOnly}};
+    config::File* files[2] = {liveFile(enums::Encoder::Setup::TimeBased), liveFile(enums::Encoder::Setup::ScanAxisOnly)};
+    for (config::File* f : files)
+        setUserState(f, enums::UserState::Play);
+    for (const auto& kind : kinds) {
+        config::File* file = files[kind.setup == enums::Encoder::Setup::TimeBased ? 0 : 1];
+        std::unique_ptr<Shown> shown = show(kind.className, file);
+        if (!shown || !waitUntil([&] { return shown->view->viewThread()->renderCount() > 3; })) {
+            std::printf("%s: no live image, skipped\n", kind.className);
+            hide(shown);
+            continue;
+        }
+        auto* session = static_cast<session::Session*>(file->session());
+        ViewThread* thread = shown->view->viewThread();
+        QMetaObject::invokeMethod(
+            thread,
+            [session, thread] {
+                Transaction guard;
+                session->disconnectFrameReceiver(thread, SLOT(executePipelineLive(zel::session::Frame)));
+            },
+            Qt::BlockingQueuedConnection);
+        gFrame = session->currentFrame();
+        gTable = shown->view->mData.mColorTable;
+        gShown = shown.get();
+        runPair(kind.className, &LiveView, &ShiftReference, figures);
+        gShown = nullptr;
+        gFrame = session::Frame();
+        hide(shown);
+    }
+    for (config::File* f : files)
+        setUserState(f, enums::UserState::Stop);
+}
+
+void analysedKinds(std::vector<Figure>& figures)
+{
+    config::File* file = recordRaster(QStringLiteral("raster"), 50, 4);
+    for (const char* className : {"YCScan", "YDScan", "YTopView", "YEndView", "YNCSScan", "YTOFDView", "YMergedCScan",
+             "YMergedTopView"}) {
+        std::unique_ptr<Shown> shown = show(className, file);
+        if (!shown || !waitUntil([&] { return shown->view->viewThread()->renderCount() > 0; }, 20000)) {
+            std::printf("%s: no image, skipped\n", className);
+            hide(shown);
+            continue;
+        }
+        waitUntil([] { return false; }, 600);
+        gList = shown->view->lastSliceList();
+        gTable = shown->view->mData.mColorTable;
+        gShown = shown.get();
+        gRedrawn = 0;
+        runPair(className, &Redraw, &FillReference, figures);
+        // A redraw that rendered nothing measured nothing.
+        if (gRedrawn <= 0) {
+            std::printf("%s: the cumulated state was not drawn again, no figure\n", className);
+            figures.pop_back();
+        }
+        gShown = nullptr;
+        gList = {};
+        hide(shown);
+    }
+}
+
+void largeRaster()
+{
+    // 2 GB: 2000 frames of 1 MB, 200 scan by 10 index positions.
+    constexpr int kScanPositions = 200;
+    constexpr int kIndexPositions = 10;
+    const qint64 bytes = qint64(vorl::ScanHeader::partSize(kBeams, kSamples, 0)) * kScanPositions * kIndexPositions;
+    if (QStorageInfo(gFolder).bytesAvailable() < bytes * 5 / 2) {
+        std::printf("2 GB raster: skipped, the disk lacks room\n");
+        return;
+    }
+    QElapsedTimer write;
+    write.start();
+    config::File* file = recordRaster(QStringLiteral("large"), kScanPositions, kIndexPositions);
+    std::printf("2 GB raster: %.1f s to write %.2f GB\n", write.elapsed() / 1000.0, bytes / 1e9);
+    for (const char* className : {"YCScan", "YMergedCScan"}) {
+        const long before = residentKb();
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<Shown> shown = show(className, file);
+        const bool first = shown && waitUntil([&] { return shown->view->viewThread()->renderCount() > 0; }, 60000);
+        const double firstMs = timer.nsecsElapsed() / 1e6;
+        const zel::datasource::SliceList list = shown ? shown->view->lastSliceList() : zel::datasource::SliceList();
+        std::printf("%s: first image %s after %.0f ms, %d frames taken, resident set +%.1f MB (file %.0f MB)\n",
+            className, first ? "shown" : "NOT shown", firstMs, list.receivedQty, (residentKb() - before) / 1024.0,
+            bytes / 1048576.0);
+        if (first && QLatin1String(className) == QLatin1String("YMergedCScan")) {
+            const bool full = waitUntil([&] {
+                const zel::datasource::SliceList now = shown->view->lastSliceList();
+                return now.receivedQty >= now.expectedQty && now.expectedQty > 0;
+            }, 300000);
+            std::printf("YMergedCScan: full picture %s after %.0f ms\n", full ? "shown" : "NOT shown",
+                timer.nsecsElapsed() / 1e6);
+        }
+        hide(shown);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/bench_viewkinds-XXXXXX"));
+    qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    if (!setUp(dir.path())) {
+        std::fprintf(stderr, "the emulated device is missing\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    std::vector<Figure> figures;
+    const bool large = !qEnvironmentVariableIsSet("BENCH_SKIP_LARGE");
+    if (!qEnvironmentVariableIsSet("BENCH_ONLY_LARGE")) {
+        livePaths(figures);
+        analysedKinds(figures);
+    }
+    for (const Figure& f : figures) {
+        if (f.perSecond > 0 && f.reference > 0)
+            std::printf("%-18s %8.3f ms per image (reference %7.3f ms), ratio %5.2f, %7.1f images/s\n", f.name.c_str(),
+                1000.0 / f.perSecond, 1000.0 / f.reference, f.reference / f.perSecond, f.perSecond);
+    }
+    if (large)
+        largeRaster();
+    {
+        Transaction guard;
+        for (param::Param* f : files()->children())
+            if (auto* s = static_cast<session::Session*>(static_cast<config::File*>(f)->session()))
+                s->stopAcquisition(true);
+    }
+    param::System::deInit();
+    vorl::deInit();
+    return 0;
+}

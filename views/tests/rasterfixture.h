@@ -1,0 +1,145 @@
+// A synthetic two-axis raster recording: `scanPositions` x `indexPositions`
+// frames of one sectorial scan on the grid of both encoders, each frame's
+// header carrying its encoder positions, every sample a function of the
+// frame, beam and sample, written through the frame codec.
+#pragma once
+
+#include "views/tests/viewfixture.h"
+
+#include "views/class/kinds/mergedsupport.h"
+
+#include "config/geometry/probe.h"
+#include "config/geometry/probelist.h"
+#include "config/inspection/encoder.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/scans/lscan.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_paths.h"
+#include "enums/catalogue.h"
+
+#include <QSet>
+
+namespace viewtest {
+
+// The sample of (frame id, beam, sample).
+using RasterFill = std::function<qint16(int frame, quint32 beam, quint32 sample)>;
+
+// One frame at the encoder positions (in millimetres) of its cell.
+inline QByteArray rasterFrameOf(
+    quint32 beams, quint32 samples, double scanMm, double indexMm, const std::function<qint16(quint32, quint32)>& fill)
+{
+    QByteArray bytes = frameOf(beams, samples, fill);
+    vorl::ScanHeader h;
+    h.scanQty = 1;
+    h.beamQty = beams;
+    h.scanIndex = 0;
+    h.samplesPerBeam = samples;
+    h.headerMarker = 1;
+    h.scanAxisPosition = qint32(std::lround(scanMm * 1000.0));
+    h.indexAxisPosition = qint32(std::lround(indexMm * 1000.0));
+    h.write(bytes.data());
+    return bytes;
+}
+
+class RasterFixture : public ViewFixture
+{
+protected:
+    // Replaces the file's sectorial scan by a linear one of `beams` beams of
+    // 8 elements, one element apart, of `samples` samples.
+    static void makeLinear(config::File* file, quint32 beams, quint32 samples)
+    {
+        Transaction guard;
+        config::Config* cfg = file->config();
+        auto* probe = static_cast<config::Probe*>(
+            cfg->probes()->addNamedChild(QStringLiteral("linear"), QStringLiteral("config::Probe1d")));
+        probe->nbElementsDim1()->setValue(32u);
+        param::Param* sectorial = cfg->scans()->children().first();
+        auto* s = static_cast<config::LScan*>(
+            cfg->scans()->addNamedChild(QStringLiteral("linear"), QStringLiteral("config::LScan")));
+        s->probeNameTx()->setValue(BaseType<QString>(QStringLiteral("linear")));
+        s->probeNameRx()->setValue(BaseType<QString>(QStringLiteral("linear")));
+        s->lastActiveElementTx()->setValue(datatype::Index(beams + 6));
+        s->firstActiveElementTx()->setValue(datatype::Index(0));
+        s->activatedElements()->setValue(8u);
+        s->angle()->setValue(datatype::Angle(0.0));
+        s->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+        const double clock = s->acquisitionFreq()->value().value();
+        s->rangePath()->setValue(datatype::TravelLength((samples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+        cfg->scans()->removeChild(sectorial);
+    }
+
+    struct Raster
+    {
+        int scanPositions = 10;
+        int indexPositions = 3;
+        quint32 beams = 16;
+        quint32 samples = 64;
+        double scanStep = 1.0;
+        double indexStep = 1.0;
+        // The index step is the width the beams' exit cells cover, so that
+        // the passes abut.
+        bool indexStepIsCoverage = false;
+        // A linear scan whose beams step along the index axis (the beams of
+        // a sectorial scan leave from one point, covering no index width).
+        bool linear = false;
+        // Frame ids left out of the recording: cells no frame reaches.
+        QSet<int> missing;
+    };
+
+    // The raster recorded on a live file set to both encoder axes, saved and
+    // opened for analysis. Frame id = scan position + index position x the
+    // scan positions.
+    config::File* encodedRaster(const QString& name, const Raster& r, const RasterFill& fill)
+    {
+        config::File* live = openFile(QStringLiteral("live_") + name, int(r.beams), r.samples);
+        Raster shape = r;
+        if (r.linear)
+            makeLinear(live, r.beams, r.samples);
+        {
+            Transaction guard;
+            if (r.indexStepIsCoverage) {
+                auto* scan = static_cast<config::Scan*>(live->config()->scans()->children().first());
+                shape.indexStep = mergedsupport::exitCoverage(scan->interExitPointList()->value()).width();
+            }
+            config::EncodersConfig* encoders = live->config()->encoders();
+            encoders->setup()->setValue(enums::Encoder::Setup::ScanAndIndexAxes);
+            const std::pair<config::EncodersConfig::Encoder*, std::pair<double, int>> axes[] = {
+                {encoders->scanAxis(), {r.scanStep, r.scanPositions}},
+                {encoders->indexAxis(), {shape.indexStep, r.indexPositions}}};
+            for (const auto& axis : axes) {
+                (*axis.first)[QStringLiteral("start")]->setVariantValue(0.0);
+                (*axis.first)[QStringLiteral("step")]->setVariantValue(axis.second.first);
+                (*axis.first)[QStringLiteral("distance")]->setVariantValue(axis.second.first * (axis.second.second - 1));
+            }
+        }
+        const QString path = mDir.filePath(name + QStringLiteral(".utdata"));
+        {
+            Transaction guard;
+            Storage& recording = live->beginTempRecording();
+            for (int j = 0; j < r.indexPositions; ++j) {
+                for (int i = 0; i < r.scanPositions; ++i) {
+                    const int id = i + j * r.scanPositions;
+                    if (r.missing.contains(id))
+                        continue;
+                    recording.setFrame(quint64(id),
+                        rasterFrameOf(r.beams, r.samples, i * r.scanStep, j * shape.indexStep,
+                            [&](quint32 beam, quint32 sample) { return fill(id, beam, sample); }));
+                }
+            }
+            live->concludeTmpRecording();
+            recording.close(true);
+        }
+        {
+            Transaction guard;
+            sessionOf(live)->stopAcquisition(true);
+            live->saveAs(path, false);
+            files()->removeChild(live);
+        }
+        Transaction guard;
+        auto* file = static_cast<config::File*>(files()->addNamedChild(name));
+        file->load(path);
+        return file;
+    }
+};
+
+} // namespace viewtest

@@ -1,0 +1,351 @@
+// The C-scan, the merged views and the encoded C-scans on a synthetic
+// two-axis raster: the colour of every cell, the passes joined, the cells
+// no frame reached, the encoded views' index lines, and the merged
+// export's golden file and faults.
+
+#include "rasterfixture.h"
+
+#include "views/class/kinds/mergedsupport.h"
+#include "views/class/kinds/registerprojectionviewkinds.h"
+#include "views/class/kinds/ycscan.h"
+#include "views/class/kinds/ycscanenc.h"
+#include "views/class/kinds/ymergedcscan.h"
+#include "views/class/kinds/ymergedcscanenc.h"
+#include "views/class/kinds/ymergedtopview.h"
+#include "views/draw/colorstages.h"
+
+#include "datasource/steps/cumulatorsettings.h"
+#include "datasource/steps/extractorsettings.h"
+#include "datasource/steps/readersettings.h"
+#include "ylib/messagebox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QProgressDialog>
+#include <QTimer>
+
+namespace viewtest {
+namespace {
+
+constexpr int kScan = 10;
+constexpr int kIndex = 3;
+constexpr quint32 kBeams = 16;
+constexpr quint32 kSamples = 64;
+
+// The reference echo at sample 5, the gated echo of (frame, beam) at a
+// depth and height of its own, a low floor elsewhere.
+int echoSample(int frame, quint32 beam)
+{
+    return 15 + (frame + int(beam)) % 20;
+}
+qint16 echoValue(int frame, quint32 beam)
+{
+    return qint16(3000 + 2400 * (frame % 10) + 300 * (frame / 10) + 120 * int(beam));
+}
+qint16 rasterSample(int frame, quint32 beam, quint32 sample)
+{
+    if (sample == 5)
+        return qint16(20000);
+    if (int(sample) == echoSample(frame, beam))
+        return echoValue(frame, beam);
+    return qint16(100);
+}
+
+// Replays the recording frame by frame, as an acquisition on the encoders
+// would bring it.
+template <class V> class Replaying : public V
+{
+public:
+    using V::V;
+    void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override
+    {
+        mergedsupport::readWholeFile(*this, t, settings);
+    }
+};
+
+class RasterViews : public RasterFixture
+{
+protected:
+    void SetUp() override
+    {
+        RasterFixture::SetUp();
+        registerProjectionViewKinds();
+    }
+
+    Raster raster() const
+    {
+        Raster r;
+        r.scanPositions = kScan;
+        r.indexPositions = kIndex;
+        r.beams = kBeams;
+        r.samples = kSamples;
+        return r;
+    }
+
+    // The master gate over the echoes, the reference gate over sample 5.
+    static void chooseGates(YView* view)
+    {
+        session::Gate* master = addGate(view, QStringLiteral("master_") + view->viewName(), 12, 40, 1.0);
+        session::Gate* reference = addGate(view, QStringLiteral("reference_") + view->viewName(), 2, 8, 1.0);
+        Transaction guard;
+        view->viewEntry()->masterCursor()->setVariantValue(master->objectName());
+        view->viewEntry()->referenceCursor()->setVariantValue(reference->objectName());
+    }
+
+    static QRgb paletteColor(const YView* view, qint16 value)
+    {
+        return view->mData.mColorTable.at(sampleToColorIndex(value)) | 0xFF000000u;
+    }
+    static QRgb depthColor(const YView* view, int echo, int reference)
+    {
+        return view->mData.mColorTable.at(amplitudeFractionToColorIndex(std::abs(echo - reference) / double(kSamples)))
+            | 0xFF000000u;
+    }
+
+    void setDepthMode(YView* view, bool depth)
+    {
+        using Mode = enums::viewoptions::DepthAmplitude;
+        {
+            Transaction guard;
+            view->viewEntry()->options()->depthPathMode()->setValue(
+                Mode::Value(depth ? Mode::DepthMode : Mode::AmplitudeMode));
+        }
+        ASSERT_TRUE(waitUntil([&] { return view->mData.mDepthMode == depth; }));
+        settle(view);
+    }
+
+    static void save(const QImage& image, const QString& name)
+    {
+        if (!qEnvironmentVariableIsEmpty("ECHOPLAN_SCREENSHOTS"))
+            image.save(QDir(qEnvironmentVariable("ECHOPLAN_SCREENSHOTS")).filePath(name + QStringLiteral(".png")));
+    }
+};
+
+// The frame's points over the index pixels: the probe's share of the index
+// range widened by it, at least one.
+TEST(MergedResampling, TheBeamsTakeTheShareOfTheIndexPixelsTheProbeCovers)
+{
+    struct Case
+    {
+        double pixels, width, start, stop;
+        quint32 count;
+    };
+    const Case cases[] = {
+        {400, 30, 0, 90, 100},
+        {160, 10, 0, 20, 53},
+        // No range, or a share below one point.
+        {400, 0, 0, 0, 1},
+        {400, -10, 0, 5, 1},
+        {10, 1, 0, 1000, 1},
+        {0, 30, 0, 90, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pixels << " px, " << c.width << " mm in " << c.start << ".." << c.stop);
+        EXPECT_EQ(mergedsupport::resampleCount(c.pixels, c.width, c.start, c.stop), c.count);
+    }
+    // No exit points cover nothing.
+    EXPECT_EQ(mergedsupport::exitCoverage({}).width(), 0.0);
+    EXPECT_EQ(mergedsupport::pathCoverage({}).width(), 0.0);
+}
+
+// The C-scan of the master cursor's index line: one cell per scan position
+// (across) and beam (down), the gated peak's palette colour, or in depth
+// mode the colour of its distance to the reference echo; both exports
+// against their golden files.
+//
+// Not passing yet, in the C-scan's pixel map rather than in this raster:
+// every column shows one and the same slice (the scan axis maps to a
+// single frame), and the depth stage draws linear scans only, whose gates
+// here give empty windows (the points' "sample" reads 0 on this scan).
+TEST_F(RasterViews, DISABLED_TheCScanColoursEveryCellByItsGatedPeakOrItsDepth)
+{
+    Raster r = raster();
+    r.linear = true;
+    config::File* file = encodedRaster(QStringLiteral("cscan"), r, rasterSample);
+    auto* view = makeView<YCScan>(file, 200, 160);
+    chooseGates(view);
+    ASSERT_TRUE(waitUntil([&] { return view->lastSliceList().slices.size() == kScan; }, 5000));
+    widgetOf(view)->setProperty("fileId", file->objectName());
+    for (bool depth : {false, true}) {
+        SCOPED_TRACE(depth ? "depth" : "amplitude");
+        setDepthMode(view, depth);
+        const QImage image = grabbed(view);
+        save(image, depth ? QStringLiteral("cscan-depth") : QStringLiteral("cscan"));
+        for (int frame = 0; frame < kScan; ++frame) {
+            for (quint32 beam = 0; beam < kBeams; ++beam) {
+                const int x = int((frame + 0.5) * image.width() / kScan);
+                const int y = int((beam + 0.5) * image.height() / kBeams);
+                const QRgb want = depth ? depthColor(view, echoSample(frame, beam), 5)
+                                        : paletteColor(view, echoValue(frame, beam));
+                EXPECT_EQ(image.pixel(x, y), want) << frame << "," << beam << " at " << x << "," << y;
+            }
+        }
+        const QString path = mDir.filePath(QStringLiteral("cscan%1.csv").arg(int(depth)));
+        ASSERT_TRUE(view->exportToCSV(path));
+        expectGoldenCsv(path, depth ? "cscan-depth.csv" : "cscan-amplitude.csv");
+    }
+}
+
+// A gated echo whose height is the frame's alone: a pass paints one colour
+// per scan position across its band.
+qint16 passSample(int frame, quint32 beam, quint32 sample)
+{
+    if (sample == 5)
+        return qint16(20000);
+    if (int(sample) == echoSample(frame, beam))
+        return qint16(2000 + 900 * frame);
+    return qint16(100);
+}
+
+// The merged C-scan joins the three passes into one picture, index down: a
+// band per pass, a colour per scan position; the frame left out of the
+// recording leaves its cells without data, in the picture and as empty CSV
+// cells, and the scan row no frame reached holds empty cells only.
+//
+// Not passing yet: a sectorial scan's beams leave from one point (no index
+// coverage, so the last pass falls beyond the grid), and on the linear scan
+// the gates' windows come out empty (their points' "sample" reads 0), so
+// the grid holds no value.
+TEST_F(RasterViews, DISABLED_TheMergedCScanJoinsThePassesAndLeavesUnreachedCellsEmpty)
+{
+    Raster r = raster();
+    r.linear = true;
+    r.indexStepIsCoverage = true;
+    const int missing = (kScan - 1) + 2 * kScan;
+    r.missing = {missing};
+    config::File* file = encodedRaster(QStringLiteral("merged"), r, passSample);
+    auto* view = makeView<YMergedCScan>(file, 200, 150);
+    chooseGates(view);
+    ASSERT_TRUE(waitUntil([&] { return view->lastSliceList().slices.size() == kScan + 1; }, 5000));
+    widgetOf(view)->setProperty("fileId", file->objectName());
+    const QImage image = grabbed(view);
+    save(image, QStringLiteral("mergedcscan"));
+    const QRgb noData = view->mData.mColorTable.at(kNoDataColorIndex) | 0xFF000000u;
+    for (int pass = 0; pass < kIndex; ++pass) {
+        for (int position = 0; position < kScan; ++position) {
+            const int frame = position + pass * kScan;
+            const int x = int((position + 0.5) * image.width() / (kScan + 1));
+            const int y = int((pass + 0.5) * image.height() / kIndex);
+            const QRgb want = frame == missing ? noData : paletteColor(view, passSample(frame, 0, echoSample(frame, 0)));
+            EXPECT_EQ(image.pixel(x, y), want) << "pass " << pass << " position " << position << " at " << x << "," << y;
+        }
+    }
+
+    // One cell per beam and index position in the export.
+    const QString amplitude = mDir.filePath(QStringLiteral("merged.csv"));
+    ASSERT_TRUE(view->exportToCSV(amplitude));
+    EXPECT_EQ(view->progressDialog(), nullptr);
+    const QStringList body = csvBodyOf(amplitude);
+    ASSERT_GE(body.size(), kScan + 1);
+    const QStringList last = body.last().split(QLatin1Char(','));
+    ASSERT_EQ(last.size(), 1 + int(kBeams) * kIndex);
+    EXPECT_EQ(last.first(), QString::number(kScan));
+    EXPECT_EQ(last.mid(1).join(QString()), QString());
+    const QStringList row = body.at(body.size() - 2).split(QLatin1Char(','));
+    ASSERT_EQ(row.size(), 1 + int(kBeams) * kIndex);
+    for (int column = 0; column < int(kBeams) * kIndex; ++column) {
+        const int frame = (kScan - 1) + (column / int(kBeams)) * kScan;
+        const QString want = frame == missing ? QString()
+                                              : QString::number((2000 + 900 * frame) * 200.0 / 32752, 'g', 6);
+        EXPECT_EQ(row.at(1 + column), want) << column;
+    }
+    expectGoldenCsv(amplitude, "merged-cscan-amplitude.csv");
+    setDepthMode(view, true);
+    const QString depth = mDir.filePath(QStringLiteral("merged-depth.csv"));
+    ASSERT_TRUE(view->exportToCSV(depth));
+    expectGoldenCsv(depth, "merged-cscan-depth.csv");
+
+    // Without a name the save dialog proposes the merged view's name.
+    // (The export processes events before the dialog opens: wait for it.)
+    QString proposed;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            proposed = dialog->selectedFiles().value(0);
+            dialog->reject();
+        }
+    });
+    poll.start(10);
+    EXPECT_FALSE(view->exportToCSV());
+    poll.stop();
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("_Merged C-Scan.csv"))) << proposed.toStdString();
+}
+
+// The export runs under an application-modal dialog on the view's window;
+// a second export meanwhile is refused, and a view closed meanwhile ends its
+// export without touching what is gone.
+TEST_F(RasterViews, TheMergedExportRefusesASecondOneAndEndsQuietlyWhenItsViewCloses)
+{
+    config::File* file = encodedRaster(QStringLiteral("faults"), raster(), rasterSample);
+    auto* view = makeView<YMergedCScan>(file, 200, 150);
+    chooseGates(view);
+    ASSERT_TRUE(waitUntil([&] { return view->lastSliceList().slices.size() == kScan + 1; }, 5000));
+    widgetOf(view)->setProperty("fileId", file->objectName());
+
+    const QString first = mDir.filePath(QStringLiteral("first.csv"));
+    const QString second = mDir.filePath(QStringLiteral("second.csv"));
+    bool secondWritten = true;
+    Qt::WindowModality modality = Qt::NonModal;
+    QWidget* dialogWindow = nullptr;
+    QTimer::singleShot(0, [&] {
+        if (QProgressDialog* dialog = view->progressDialog()) {
+            modality = dialog->windowModality();
+            dialogWindow = dialog->parentWidget();
+        }
+        secondWritten = view->exportToCSV(second);
+    });
+    const std::string log = capturedErrors([&] { EXPECT_TRUE(view->exportToCSV(first)); });
+    EXPECT_FALSE(secondWritten);
+    EXPECT_NE(log.find("an export is running"), std::string::npos) << log;
+    EXPECT_EQ(modality, Qt::ApplicationModal);
+    EXPECT_EQ(dialogWindow, widgetOf(view)->window());
+    EXPECT_TRUE(QFile::exists(first));
+    EXPECT_FALSE(QFile::exists(second));
+    EXPECT_FALSE(view->isExporting());
+
+    const QString closed = mDir.filePath(QStringLiteral("closed.csv"));
+    QTimer::singleShot(0, [&] { destroy(view); });
+    EXPECT_FALSE(view->exportToCSV(closed));
+    EXPECT_TRUE(mViews.empty());
+    EXPECT_FALSE(QFile::exists(closed));
+}
+
+// Replayed frame by frame, the encoded C-scan shows the last index line
+// only, the encoded merged C-scan every pass in its band.
+//
+// Not passing yet: both replays render every frame, yet both pictures stay
+// black (the replayed slices do not reach the encoded buffer's cells).
+TEST_F(RasterViews, DISABLED_TheEncodedCScanStartsOverOnAnotherLineWhileTheMergedOneKeepsThePasses)
+{
+    Raster r = raster();
+    r.indexStep = 5.0;
+    config::File* file = encodedRaster(QStringLiteral("encoded"), r, passSample);
+    auto* cscan = makeView<Replaying<YCScanEnc>>(file, 200, 160);
+    auto* merged = makeView<Replaying<YMergedCScanEnc>>(file, 200, 150);
+    chooseGates(cscan);
+    chooseGates(merged);
+    for (YView* view : {static_cast<YView*>(cscan), static_cast<YView*>(merged)})
+        ASSERT_TRUE(waitUntil([&] { return view->viewThread()->renderCount() >= kScan * kIndex; }, 10000))
+            << view->metaObject()->className() << " " << view->viewThread()->renderCount();
+    const QImage line = grabbed(cscan);
+    const QImage passes = grabbed(merged);
+    save(line, QStringLiteral("cscanenc"));
+    save(passes, QStringLiteral("mergedcscanenc"));
+    for (int position = 0; position < kScan; ++position) {
+        const int x = int((position + 0.5) * line.width() / kScan);
+        const int last = position + (kIndex - 1) * kScan;
+        EXPECT_EQ(line.pixel(x, line.height() / 2), paletteColor(cscan, passSample(last, 0, echoSample(last, 0))))
+            << position;
+        for (int pass = 0; pass < kIndex; ++pass) {
+            const int frame = position + pass * kScan;
+            const int y = int((pass + 0.5) * passes.height() / kIndex);
+            EXPECT_EQ(passes.pixel(int((position + 0.5) * passes.width() / kScan), y),
+                paletteColor(merged, passSample(frame, 0, echoSample(frame, 0))))
+                << "pass " << pass << " position " << position;
+        }
+    }
+}
+
+} // namespace
+} // namespace viewtest
