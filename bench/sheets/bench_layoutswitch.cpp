@@ -155,6 +155,7 @@ public:
             painted = true;
         return false;
     }
+    int viewType() const { return mView ? mView->viewType() : -1; }
     bool painted = false;
 
 private:
@@ -202,6 +203,10 @@ void LayoutSwitch(benchmark::State& state)
         if (!waitUntil([&] {
                 return std::all_of(watches.begin(), watches.end(), [](const auto& w) { return w->painted; });
             }, 20000)) {
+            for (const auto& w : watches)
+                if (!w->painted)
+                    std::fprintf(stderr, "switch %zu: the view of type %d painted no image\n",
+                                 b.switchMs.size() + 1, w->viewType());
             state.SkipWithError("a view painted no image");
             break;
         }
