@@ -156,11 +156,22 @@ public:
         return false;
     }
     int viewType() const { return mView ? mView->viewType() : -1; }
+    int renderCount() const { return mView && mView->viewThread() ? mView->viewThread()->renderCount() : 0; }
+    // A render that ended after the widget's last paint: one more paint
+    // shows it.
+    void repaintIfRendered()
+    {
+        if (!painted && !mAsked && mWidget && renderCount() > 0) {
+            mAsked = true;
+            mWidget->update();
+        }
+    }
     bool painted = false;
 
 private:
     QPointer<YViewWidget> mWidget;
     QPointer<YView> mView;
+    bool mAsked = false;
 };
 
 // The view widgets of the sheet's panes; false unless there are six.
@@ -201,12 +212,14 @@ void LayoutSwitch(benchmark::State& state)
             break;
         }
         if (!waitUntil([&] {
+                for (const auto& w : watches)
+                    w->repaintIfRendered();
                 return std::all_of(watches.begin(), watches.end(), [](const auto& w) { return w->painted; });
             }, 20000)) {
             for (const auto& w : watches)
                 if (!w->painted)
-                    std::fprintf(stderr, "switch %zu: the view of type %d painted no image\n",
-                                 b.switchMs.size() + 1, w->viewType());
+                    std::fprintf(stderr, "switch %zu: the view of type %d painted no image (%d renders)\n",
+                                 b.switchMs.size() + 1, w->viewType(), w->renderCount());
             state.SkipWithError("a view painted no image");
             break;
         }
