@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSet>
 #include <QWheelEvent>
@@ -406,6 +407,9 @@ TEST_F(Container2dTest, TheGeneralMenuOfASectorialViewOffersItsExtractions)
     EXPECT_EQ(data.value("cursorId").toString(), QStringLiteral("New"));
     EXPECT_EQ(data.value("cursorType").toInt(), 6);
     EXPECT_EQ(data.value("layoutfile").toString(), QStringLiteral(":/default_view_option/1TOPH.xml"));
+    // Each entry's picture, also the mouse cursor of the pending extraction.
+    for (QAction* entry : entries[0]->menu()->actions())
+        EXPECT_FALSE(QPixmap(entry->data().toHash().value("pixmap").toString()).isNull()) << entry->text().toStdString();
     QStringList body = textsOf(&menu).mid(1);
     EXPECT_EQ(body.mid(0, 4), (QStringList { "|", action("cursor_all")->text(), action("annotation_rectbox")->text(), "|" }));
     EXPECT_TRUE(body.contains(action("view_exportToCSV")->text()));
