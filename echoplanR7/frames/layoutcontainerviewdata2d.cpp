@@ -29,6 +29,7 @@
 #include "views/class/yviewframe.h"
 #include "views/class/yviewwidget.h"
 #include "views/draw/cursors/yviewcursor.h"
+#include "ylib/dialogprovider.h"
 #include "ylib/layoutid.h"
 #include "ylib/logexceptions.h"
 #include "ylib/logger.h"
@@ -40,7 +41,6 @@
 #include <QBoxLayout>
 #include <QDataStream>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -718,9 +718,8 @@ void LayoutContainerViewData2D::slotExportToPNG()
         QSettings settings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"));
         const QString folder =
             settings.value(QStringLiteral("lastdirectorypng"), qApp->property("MyFilesPath")).toString();
-        const QString fileName = QFileDialog::getSaveFileName(this, tr("Export Image"),
-                                                              folder + QDir::separator() + QStringLiteral("view.png"),
-                                                              QStringLiteral("*.png"));
+        const QString fileName = zel::gui::DialogProvider::instance()->getSaveFileName(
+            this, tr("Export Image"), folder + QDir::separator() + QStringLiteral("view.png"), QStringLiteral("*.png"));
         if (fileName.isEmpty())
             return;
         settings.setValue(QStringLiteral("lastdirectorypng"), QFileInfo(fileName).absolutePath());
@@ -736,7 +735,7 @@ void LayoutContainerViewData2D::slotSaveRefAScan()
         QSettings settings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"));
         const QString folder =
             settings.value(QStringLiteral("lastdirectoryrefascan"), qApp->property("MyFilesPath")).toString();
-        const QString fileName = QFileDialog::getSaveFileName(
+        const QString fileName = zel::gui::DialogProvider::instance()->getSaveFileName(
             this, tr("Save to CSV file"), folder + QDir::separator() + QStringLiteral("refAScan.csv"),
             QStringLiteral("*.csv"));
         if (fileName.isEmpty())

@@ -446,6 +446,14 @@ QList<Icon> icons()
              p.drawLine(QPointF(9, 2), QPointF(9, 7));
          }},
         {"icons/22x22/Aide/help_manual22.png", "apps/help-browser.png", nullptr},
+        // The entries of the 2D views' "Extract From" menus and the pending
+        // extraction's mouse cursor.
+        {"icons/22x22/Others/A_scan.png", nullptr, ascan(accent)},
+        {"icons/22x22/Others/B_scan.png", nullptr, letters("B", accent)},
+        {"icons/22x22/Others/D_scan.png", nullptr, letters("D", accent)},
+        {"icons/22x22/Others/top.png", nullptr, letters("T", accent)},
+        {"icons/22x22/Others/mergedtop.png", nullptr, letters("MT", accent)},
+        {"icons/22x22/Others/end.png", nullptr, letters("E", accent)},
     };
 }
 

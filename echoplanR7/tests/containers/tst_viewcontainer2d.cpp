@@ -4,20 +4,35 @@
 #include "containerfixture.h"
 
 #include "echoplanR7/frames/analysisbar.h"
+#include "echoplanR7/frames/analysisbarcursor.h"
+#include "echoplanR7/frames/layoutframemenubar.h"
+#include "echoplanR7/sheets/epchildsheet.h"
+#include "echoplanR7/sheets/maintabwidget.h"
+#include "echoplanR7/sheets/sheet.h"
 
 #include "config/config.h"
+#include "config/referenceascan.h"
 #include "config/referenceascanlist.h"
+#include "config/scans/scan.h"
+#include "config/scans/scanlist.h"
 #include "layout/layoutitemdrag.h"
 #include "layout/ylayoutdoc.h"
 #include "views/class/yviewwidget.h"
+#include "views/draw/cursors/yviewcursor.h"
 #include "views/draw/yviewcursormanager.h"
+#include "ylib/dialogprovider.h"
 #include "ylib/layoutid.h"
 
 #include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
 #include <QSet>
 #include <QWheelEvent>
 
@@ -392,6 +407,9 @@ TEST_F(Container2dTest, TheGeneralMenuOfASectorialViewOffersItsExtractions)
     EXPECT_EQ(data.value("cursorId").toString(), QStringLiteral("New"));
     EXPECT_EQ(data.value("cursorType").toInt(), 6);
     EXPECT_EQ(data.value("layoutfile").toString(), QStringLiteral(":/default_view_option/1TOPH.xml"));
+    // Each entry's picture, also the mouse cursor of the pending extraction.
+    for (QAction* entry : entries[0]->menu()->actions())
+        EXPECT_FALSE(QPixmap(entry->data().toHash().value("pixmap").toString()).isNull()) << entry->text().toStdString();
     QStringList body = textsOf(&menu).mid(1);
     EXPECT_EQ(body.mid(0, 4), (QStringList { "|", action("cursor_all")->text(), action("annotation_rectbox")->text(), "|" }));
     EXPECT_TRUE(body.contains(action("view_exportToCSV")->text()));
@@ -403,6 +421,373 @@ TEST_F(Container2dTest, TheGeneralMenuOfASectorialViewOffersItsExtractions)
     QMenu none;
     EXPECT_FALSE(empty.buildContextMenu(none, QPoint()));
     EXPECT_TRUE(none.actions().isEmpty());
+}
+
+} // namespace
+} // namespace containertest
+
+namespace containertest {
+namespace {
+
+// An A-scan of the tests that writes its reference file and hands back the
+// samples it wrote (none when the file cannot be written), and hands out
+// set envelopes.
+class ReferenceView : public TestNcView
+{
+public:
+    using TestNcView::TestNcView;
+    bool saveRefAScanToCSV(QString fileName, QVector<signed short>* data) override
+    {
+        QFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write("1\n2\n3\n");
+        if (data)
+            *data = sReference;
+        return true;
+    }
+    void saveEnvelopeToRefAScan(QVector<signed short>& data, bool maximum) override
+    {
+        data = maximum ? sMaximum : sMinimum;
+    }
+    static QVector<short> sReference, sMaximum, sMinimum;
+};
+QVector<short> ReferenceView::sReference = { 1, 2, 3 };
+QVector<short> ReferenceView::sMaximum = { 9, 8, 7 };
+QVector<short> ReferenceView::sMinimum = { -9, -8, -7 };
+
+// Answers each save dialog with the next name and keeps the folders offered.
+class SaveAnswers : public zel::gui::DialogProvider
+{
+public:
+    QString getSaveFileName(QWidget*, const QString&, const QString& dir, const QString&) override
+    {
+        offered << dir;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    QStringList answers;
+    QStringList offered;
+};
+
+class ReferencesTest : public Container2dTest
+{
+protected:
+    void SetUp() override
+    {
+        Container2dTest::SetUp();
+        mAScan = std::make_unique<YViewCreators::Registration>(
+            QStringLiteral("YAScan"), [](const QString& file, const QString& scan, const QString& cursor) {
+                return static_cast<YView*>(new ReferenceView(file, scan, cursor, 1));
+            });
+        zel::gui::DialogProvider::setInstance(&mDialogs);
+    }
+    void TearDown() override
+    {
+        zel::gui::DialogProvider::setInstance(nullptr);
+        mAScan.reset();
+        Container2dTest::TearDown();
+    }
+    // The references' display names and samples.
+    QList<QPair<QString, QVector<short>>> references()
+    {
+        Transaction guard(true);
+        QList<QPair<QString, QVector<short>>> list;
+        for (zel::param::Param* p : mFile->config()->referencesAScansList()->children())
+            list << qMakePair(p->uiNameShort(), static_cast<config::ReferenceAScan*>(p)->value());
+        return list;
+    }
+    QString referenceOption(LayoutContainerViewData2D* c)
+    {
+        Transaction guard(true);
+        auto* entry = dynamic_cast<session::View2dData*>((*sessionOf(mFile)->views())[c->item()->viewId()]);
+        return entry ? (*entry->options())[QStringLiteral("referenceAScan")]->variantValue().toString() : QString();
+    }
+    void setRectified(bool rectified)
+    {
+        Transaction guard;
+        auto* scan = static_cast<config::Scan*>(mFile->config()->scans()->children().first());
+        using Rect = zel::enums::Scan::SignalRectification;
+        scan->signalRectification()->setValue(Rect::Value(rectified ? Rect::Full : Rect::None));
+    }
+
+    std::unique_ptr<YViewCreators::Registration> mAScan;
+    SaveAnswers mDialogs;
+};
+
+TEST_F(ReferencesTest, AWrittenReferenceIsAddedAndSelectedAFailedOneGivesTheBox)
+{
+    LayoutContainerViewData2D* c = container(1);
+    ASSERT_TRUE(c->view());
+    const QString folder = mDir.filePath(QStringLiteral("refs"));
+    QDir().mkpath(folder);
+    const QString unwritable = mDir.filePath(QStringLiteral("missing/r2.csv"));
+    mDialogs.answers = QStringList { folder + QStringLiteral("/r1.csv"), unwritable, QString() };
+
+    c->slotSaveRefAScan();
+    auto list = references();
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list[0].first, QStringLiteral("r1"));
+    EXPECT_EQ(list[0].second, ReferenceView::sReference);
+    {
+        Transaction guard(true);
+        EXPECT_EQ(referenceOption(c), mFile->config()->referencesAScansList()->children()[0]->objectName());
+    }
+    EXPECT_TRUE(mMessages.isEmpty());
+
+    c->slotSaveRefAScan();
+    EXPECT_EQ(references().size(), 1) << "nothing added for a file not written";
+    ASSERT_EQ(mMessages.size(), 1);
+    EXPECT_EQ(mMessages[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(mMessages[0].text, QStringLiteral("Could not write %1").arg(unwritable));
+
+    // Each dialog opens in the folder of the last reference written.
+    c->slotSaveRefAScan();
+    ASSERT_EQ(mDialogs.offered.size(), 3);
+    EXPECT_TRUE(mDialogs.offered[1].startsWith(folder)) << mDialogs.offered[1].toStdString();
+    delete c;
+}
+
+TEST_F(ReferencesTest, EnvelopesFollowTheRectification)
+{
+    struct Case
+    {
+        bool rectified;
+        QStringList names;
+    };
+    const Case cases[] = { { true, { "Envelope" } }, { false, { "Envelope", "Envelope Minimum" } } };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.rectified);
+        {
+            Transaction guard;
+            auto* list = mFile->config()->referencesAScansList();
+            while (!list->children().isEmpty())
+                list->removeChild(list->children().first());
+        }
+        setRectified(k.rectified);
+        LayoutContainerViewData2D* c = container(1);
+        ASSERT_TRUE(c->view());
+        c->slotSaveEnvToRefAScan();
+        const auto list = references();
+        QStringList names;
+        for (const auto& r : list)
+            names << r.first;
+        EXPECT_EQ(names, k.names);
+        ASSERT_FALSE(list.isEmpty());
+        EXPECT_EQ(list[0].second, ReferenceView::sMaximum);
+        if (list.size() > 1)
+            EXPECT_EQ(list[1].second, ReferenceView::sMinimum);
+        EXPECT_TRUE(mMessages.isEmpty());
+        delete c;
+    }
+}
+
+TEST_F(ReferencesTest, APictureExportHasTheViewWidgetsSize)
+{
+    LayoutContainerViewData2D* c = container(7);
+    ASSERT_TRUE(c->viewFrame() && c->viewFrame()->viewWidget());
+    const QString path = mDir.filePath(QStringLiteral("view.png"));
+    mDialogs.answers = QStringList { path };
+    c->slotExportToPNG();
+    const QImage picture(path);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), c->viewFrame()->viewWidget()->size() * c->viewFrame()->viewWidget()->devicePixelRatioF());
+    delete c;
+}
+
+TEST_F(Container2dTest, ALiveRecordsAnnotationsAreLoadedLocked)
+{
+    mNextType = 7;
+    auto* frame = new YViewFrame;
+    auto* c = new LayoutContainerViewData2D(mWindow.get());
+    c->setItem(frame);
+    StViewInfo info;
+    info.className = QStringLiteral("YViewFrame");
+    info.fileName = mFile->objectName();
+    info.subType = 7;
+    auto* annotation = new StCursorInfo;
+    annotation->type = 6;
+    annotation->id = 5;
+    annotation->content.setContent(QStringLiteral("<annotation><locked leafValue=\"false\"/></annotation>"));
+    info.annotations.append(annotation);
+    StLayoutContext context;
+    context.live = true;
+    c->loadViewInfo(&info, context);
+    EXPECT_EQ(annotation->content.elementsByTagName(QStringLiteral("locked")).at(0).toElement().attribute(
+                  QStringLiteral("leafValue")),
+              QStringLiteral("true"));
+    EXPECT_TRUE(c->analysisBars().isEmpty());
+    delete c;
+}
+
+} // namespace
+} // namespace containertest
+
+namespace containertest {
+namespace {
+
+// Extractions completed by a release over a pane of a sheet: two B-scans
+// and two empty panes in the window, a second window with one empty pane.
+class ExtractionTest : public Container2dTest
+{
+protected:
+    void SetUp() override
+    {
+        Container2dTest::SetUp();
+        mWindow->setCentralWidget(mTabs = new MainTabWidget(mWindow.get()));
+        mTabs->slotAddTab();
+        mWindow->move(0, 0);
+        mWindow->show();
+        mNextType = 2;
+        const QString path = mDir.filePath(QStringLiteral("extract.xml"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<!DOCTYPE ViewLayout><ViewLayout version=\"1\" name=\"X\"><window><sheet name=\"X\">"
+                   "<row height=\"100\"><view type=\"bscan\" scanid=\"0\" width=\"25\"/>"
+                   "<view class=\"LayoutItemDefault\" width=\"25\"/><view class=\"LayoutItemDefault\" width=\"25\"/>"
+                   "<view type=\"bscan\" scanid=\"0\" width=\"25\"/></row></sheet></window></ViewLayout>");
+        file.close();
+        StLayoutContext context;
+        context.fileName = mFile->objectName();
+        context.live = false;
+        {
+            Transaction guard(true);
+            context.scanName = mFile->config()->scans()->children().first()->objectName();
+        }
+        mTabs->currentSheet()->slotLoadLayout(mTabs->currentSheet()->tree().rootSheet(), path, context, 0);
+        ASSERT_EQ(panes().size(), 4);
+
+        mOther = std::make_unique<EchoplanMainWindow>();
+        mOther->setFileId(mFile->objectName());
+        registerSheetActions(*mOther->actions());
+        auto* otherTabs = new MainTabWidget(mOther.get());
+        mOther->setCentralWidget(otherTabs);
+        otherTabs->slotAddTab();
+        mOther->resize(300, 300);
+        mOther->move(900, 0);
+        mOther->show();
+        mOtherPane = otherTabs->currentSheet()->tree().rootSheet();
+        QCoreApplication::processEvents();
+        mNextType = 1;
+    }
+    void TearDown() override
+    {
+        mOther.reset();
+        Container2dTest::TearDown();
+    }
+    QList<EpChildSheet*> panes()
+    {
+        QList<EpChildSheet*> list;
+        for (LayoutTree<EpChildSheet>::LeafIterator it(&mTabs->currentSheet()->tree()); !it.atEnd(); it.step())
+            list << it.current();
+        return list;
+    }
+    LayoutContainerViewData2D* containerIn(EpChildSheet* pane)
+    {
+        return qobject_cast<LayoutContainerViewData2D*>(pane->content());
+    }
+    // Arms an A-scan extraction on a new frame extractor cursor and
+    // releases over the pane's centre.
+    void extractInto(LayoutContainerViewData2D* source, QWidget* target)
+    {
+        QMenu menu;
+        QAction* a = source->addExtractAction(&menu, QStringLiteral("A-Scan"), QString(), 1,
+                                              QStringLiteral(":/default_view_option/1AH.xml"), 10);
+        a->trigger();
+        ASSERT_FALSE(source->extractionData().isEmpty());
+        const QPoint drop = target->mapToGlobal(target->rect().center());
+        QMouseEvent release(QEvent::MouseButtonRelease, source->mapFromGlobal(drop), drop, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(source, &release);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static void fill(YView* view, int count)
+    {
+        while (view->cursorManager().cursorCount() < count)
+            ASSERT_FALSE(view->addCartesianCursor(-1).isEmpty());
+    }
+
+    MainTabWidget* mTabs = nullptr;
+    std::unique_ptr<EchoplanMainWindow> mOther;
+    EpChildSheet* mOtherPane = nullptr;
+};
+
+TEST_F(ExtractionTest, AReleaseOverAnEmptyPaneShowsTheNewViewFollowingItsCursor)
+{
+    LayoutContainerViewData2D* bScan = containerIn(panes()[0]);
+    ASSERT_TRUE(bScan && bScan->view());
+    YViewCursorManager& manager = bScan->view()->cursorManager();
+    fill(bScan->view(), 20);
+
+    // A pane of another window and the own pane make nothing.
+    extractInto(bScan, mOtherPane);
+    extractInto(bScan, panes()[0]);
+    EXPECT_EQ(manager.cursorCount(), 20);
+    EXPECT_EQ(containerIn(mOtherPane), nullptr);
+
+    extractInto(bScan, panes()[1]);
+    ASSERT_EQ(manager.cursorCount(), 21);
+    LayoutContainerViewData2D* aScan = containerIn(panes()[1]);
+    ASSERT_TRUE(aScan && aScan->view());
+    EXPECT_EQ(aScan->view()->viewType(), 1);
+    EXPECT_EQ(aScan->view()->masterCursorName(), manager.cursorAt(20)->name());
+    // The document's two gates come with the view.
+    YLayoutDoc doc;
+    doc.load(QStringLiteral(":/default_view_option/1AH.xml"));
+    const int gateType = doc.mWindows[0][0].views[0]->cursors[0]->type;
+    int gates = 0;
+    {
+        Transaction guard(true);
+        YViewCursorManager& own = aScan->view()->cursorManager();
+        for (int i = 0; i < own.cursorCount(); ++i) {
+            zel::param::Param* cursor = sessionOf(mFile)->findCursorOrAnnotation(own.cursorAt(i)->name());
+            gates += cursor && (*cursor)[QStringLiteral("cursorType")]->variantValue().toInt() == gateType ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(gates, 2);
+    // Following a data cursor, it steps no scan or frame of its own.
+    for (AnalysisBar* bar : aScan->analysisBars()) {
+        auto* cursorBar = qobject_cast<AnalysisBarCursor*>(bar);
+        ASSERT_NE(cursorBar, nullptr);
+        EXPECT_NE(cursorBar->axis().axisKind, int(zel::enums::Axis::ScanEncoder));
+        EXPECT_NE(cursorBar->axis().axisKind, int(zel::enums::Axis::Frame));
+    }
+    EXPECT_TRUE(mMessages.isEmpty());
+
+    // With 21 the warning, and nothing made.
+    extractInto(bScan, panes()[2]);
+    EXPECT_EQ(manager.cursorCount(), 21);
+    EXPECT_EQ(containerIn(panes()[2]), nullptr);
+    ASSERT_EQ(mMessages.size(), 1);
+    EXPECT_EQ(mMessages[0].title, QStringLiteral("Unable to add cursor"));
+}
+
+TEST_F(ExtractionTest, ClosingAViewWithTwoExtractedViewsAsksAndARefusedDropDeletesTheNewCursor)
+{
+    LayoutContainerViewData2D* bScan = containerIn(panes()[0]);
+    ASSERT_TRUE(bScan && bScan->view());
+    extractInto(bScan, panes()[1]);
+    extractInto(bScan, panes()[2]);
+    ASSERT_EQ(bScan->extractedViewCount(), 2);
+
+    mAnswer = QMessageBox::No;
+    QPushButton* close = bScan->titleBar()->closeButton();
+    close->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mQuestions.size(), 1);
+    EXPECT_TRUE(mQuestions[0].startsWith(QStringLiteral("2 views"))) << mQuestions[0].toStdString();
+    EXPECT_TRUE(close->isEnabled());
+    EXPECT_EQ(containerIn(panes()[0]), bScan);
+
+    // The second B-scan's extraction onto the first, which the user keeps:
+    // the cursor made for it goes again.
+    LayoutContainerViewData2D* second = containerIn(panes()[3]);
+    ASSERT_TRUE(second && second->view());
+    const int cursors = second->view()->cursorManager().cursorCount();
+    extractInto(second, panes()[0]);
+    EXPECT_EQ(mQuestions.size(), 2);
+    EXPECT_EQ(containerIn(panes()[0]), bScan);
+    EXPECT_EQ(second->view()->cursorManager().cursorCount(), cursors);
 }
 
 } // namespace
