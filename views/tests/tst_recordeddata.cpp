@@ -44,7 +44,7 @@ TEST_F(RecordedData_, TheWeldRecordingHoldsTheReflectorWhereTheSampleDataPutIt)
     EXPECT_GT(data.frameIds().size(), 5);
     EXPECT_LE(data.frameIds().size(), 21);
     ASSERT_EQ(data.scanCount(), 2);
-    EXPECT_EQ(data.scan(0).beams, 32u);
+    EXPECT_EQ(data.scan(0).beams, 62u);
     EXPECT_EQ(data.scan(1).beams, 1u);
     EXPECT_EQ(data.scan(1).name, QStringLiteral("tofd"));
 

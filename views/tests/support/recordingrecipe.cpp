@@ -29,6 +29,9 @@ RecordingRecipe RecordingRecipe::sectorialAndTofdOnVWeld()
 {
     RecordingRecipe recipe;
     recipe.name = QStringLiteral("vweld");
+    // Encoded frames come at a fraction of the rate: enough for most cells.
+    recipe.rate = 200.0;
+    recipe.durationMs = 3000;
     recipe.configure = [](config::File* file) {
         config::Config* cfg = file->config();
         cfg->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
@@ -37,10 +40,11 @@ RecordingRecipe RecordingRecipe::sectorialAndTofdOnVWeld()
 
         auto* sectorial = static_cast<config::SScan*>(cfg->scans()->children().first());
         sectorial->angularResolution()->setValue(datatype::Angle(1.0));
-        sectorial->startAngle()->setValue(datatype::Angle(10.0));
+        sectorial->startAngle()->setValue(datatype::Angle(-20.0));
         sectorial->stopAngleUser()->setValue(datatype::Angle(41.0));
         sectorial->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
         // 2048 samples of the two-way path: the back wall at 41 degrees too.
+        // From -20 degrees the reflector shows in all records but the first.
         const double clock = sectorial->acquisitionFreq()->value().value();
         sectorial->rangePath()->setValue(datatype::TravelLength((2048 - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
 

@@ -35,7 +35,7 @@ struct RecordingRecipe
     std::function<void(zel::config::File* file, zel::vorl::Device* device, double progress)> move;
 
     /// Encoded along the scan axis over 0 to 20 mm in 1 mm steps, on a 20 mm
-    /// plate with a single-V weld: the file's sectorial scan (32 beams, 10 to
+    /// plate with a single-V weld: the file's sectorial scan (62 beams, -20 to
     /// 41 degrees, 2048 samples) as scan 0, the TOFD scan "tofd" as scan 1.
     static RecordingRecipe sectorialAndTofdOnVWeld();
 };
