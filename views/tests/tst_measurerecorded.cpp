@@ -11,6 +11,8 @@
 #include "views/class/ycalibrationcurveview.h"
 #include "views/class/yviewframe.h"
 #include "views/draw/ascanstages.h"
+#include "views/draw/cursors/ycurvecursor.h"
+#include "views/draw/yviewcursormanager.h"
 
 #include "config/inspection/encoder.h"
 #include "config/inspection/encodersconfig.h"
@@ -19,6 +21,11 @@
 #include "config/inspection/encoderstep.h"
 #include "config/inspection/encoderstop.h"
 #include "config/prefs.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_dac.h"
+#include "config/scans/scan_dgs.h"
+#include "config/scans/scan_ift.h"
+#include "config/scans/wizardtcgparams.h"
 #include "config/scans/scanpa.h"
 #include "dorvutils/storage.h"
 #include "session/cursors/cursor.h"
@@ -388,6 +395,57 @@ TEST_F(MeasureRecorded, LiveEncodedTheThicknessBScanDrawsAsTheProbeMoves)
     RecordedViewHost::saveScreenshot(RecordedViewHost::grab(frame), QStringLiteral("live-thicknessbscanenc.png"));
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
     EXPECT_GT(view->viewThread()->renderCount() - before, 5);
+}
+
+// The A-scan's TCG, DAC, DGS and interface-gate cursors come with their
+// scan leaves and go with them.
+TEST_F(MeasureRecorded, TheAScanSizingAndInterfaceCursorsFollowTheirLeaves)
+{
+    YViewFrame* frame = mHost.show(mFile, QStringLiteral("YAScan"), 0, QSize(480, 320));
+    ASSERT_NE(frame, nullptr);
+    YView* view = frame->view();
+    YViewCursorManager& manager = view->cursorManager();
+    using CT = enums::CursorType;
+    const auto leaf = [this](std::function<void(config::Scan*, bool)> set) {
+        return [this, set](bool on) {
+            Transaction guard;
+            set(static_cast<config::Scan*>(mFile->config()->scans()->children().first()), on);
+        };
+    };
+    const struct
+    {
+        const char* name;
+        int type;
+        std::function<QString()> add;
+        std::function<void(bool)> set;
+    } cases[] = {
+        {"TCG", CT::TCGCursor, [&] { return manager.addTcgCursor(); },
+            leaf([](config::Scan* s, bool on) { s->tcg()->active()->setValue(BaseType<bool>(on)); })},
+        {"DAC", CT::DACCursor, [&] { return manager.addDacCursor(); },
+            leaf([](config::Scan* s, bool on) { s->dacActive()->setValue(BaseType<bool>(on)); })},
+        {"DGS", CT::DGSCursor, [&] { return manager.addDgsCursor(); },
+            leaf([](config::Scan* s, bool on) { s->dgsActive()->setValue(BaseType<bool>(on)); })},
+        {"interface gate", CT::IFTGate, [&] { return manager.addIFTGateCursor(); },
+            leaf([](config::Scan* s, bool on) { s->iftActive()->setValue(BaseType<bool>(on)); })},
+    };
+    const auto shown = [&](int type) {
+        YViewCursor* cursor = manager.cursorOfType(type);
+        if (!cursor)
+            return false;
+        auto* curve = dynamic_cast<YCurveCursor*>(cursor);
+        return curve ? curve->isShown() : cursor->isVisible();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set(false);
+        EXPECT_TRUE(c.add().isEmpty());
+        EXPECT_FALSE(manager.hasCursorOfType(c.type));
+        c.set(true);
+        ASSERT_FALSE(c.add().isEmpty());
+        ASSERT_TRUE(waitUntil([&] { return shown(c.type); }, 3000));
+        c.set(false);
+        EXPECT_TRUE(waitUntil([&] { return !shown(c.type); }, 3000));
+    }
 }
 
 } // namespace
