@@ -153,6 +153,7 @@ void y2dResizeDrawer(Y2dDrawer* drawer, QWidget* gc, int width, int height)
     drawer->gc = gc;
     drawer->image.reset(newImage(width, height));
     drawer->frameLayer.reset(newImage(width, height));
+    drawer->frameLayerDirty = true;
 }
 
 void y2dClearBuffer(Y2dDrawer* drawer)
@@ -163,7 +164,10 @@ void y2dClearBuffer(Y2dDrawer* drawer)
     Q_ASSERT_X(drawer->image, "y2dClearBuffer", "image != NULL");
     Q_ASSERT_X(drawer->frameLayer, "y2dClearBuffer", "frameLayer != NULL");
     drawer->image->fill(drawer->backgroundColor);
-    drawer->frameLayer->fill(drawer->backgroundColor);
+    if (drawer->frameLayerDirty) {
+        drawer->frameLayer->fill(drawer->backgroundColor);
+        drawer->frameLayerDirty = false;
+    }
 }
 
 void y2dSetPenSettings(Y2dDrawer* drawer, QRgb color, quint8 width, bool dashed)
@@ -218,7 +222,13 @@ void y2dSetMirror(Y2dDrawer* drawer, bool horizontal, bool vertical)
 
 bool y2dMirrorHorizontal(const Y2dDrawer* drawer) { return drawer->mirrorHorizontal; }
 bool y2dMirrorVertical(const Y2dDrawer* drawer) { return drawer->mirrorVertical; }
-void y2dSetBackgroundColor(Y2dDrawer* drawer, QRgb color) { drawer->backgroundColor = color; }
+void y2dSetBackgroundColor(Y2dDrawer* drawer, QRgb color)
+{
+    // A frame layer cleared to another colour is cleared again.
+    if (color != drawer->backgroundColor)
+        drawer->frameLayerDirty = true;
+    drawer->backgroundColor = color;
+}
 QRgb& y2dBackgroundColor(Y2dDrawer* drawer) { return drawer->backgroundColor; }
 
 void y2dDrawLine(Y2dDrawer* drawer, int x, int y)
@@ -472,6 +482,7 @@ QImage* y2dImage(Y2dDrawer* drawer)
 QImage* y2dFrameLayer(Y2dDrawer* drawer)
 {
     Q_ASSERT_X(drawer->rawLocked, "y2dFrameLayer", "!bufferMutex.tryLock()");
+    drawer->frameLayerDirty = true;
     return drawer->frameLayer.get();
 }
 
@@ -500,5 +511,6 @@ void y2dSetImage(Y2dDrawer* drawer, const QImage& image)
     if (drawer->frameLayer->size() != image.size()) {
         drawer->frameLayer.reset(newImage(image.width(), image.height()));
         drawer->frameLayer->fill(drawer->backgroundColor);
+        drawer->frameLayerDirty = false;
     }
 }

@@ -46,6 +46,9 @@ public:
     int currentY = 0;
     std::unique_ptr<QImage> image;
     std::unique_ptr<QImage> frameLayer;
+    // Whether the frame layer may hold more than the background: a clear
+    // fills it only then (it is handed out only through y2dFrameLayer).
+    bool frameLayerDirty = true;
     QFont font;
     std::mutex bufferMutex;
     bool mirrorHorizontal = false;

@@ -57,6 +57,10 @@ YIFTGateCursor::YIFTGateCursor(int layoutId, YView* view, const zel::cursor::Axi
         scan->iftGateStart()->connectAffectedTo(this, SLOT(iftParamChanged()));
         scan->iftGateRange()->connectAffectedTo(this, SLOT(iftParamChanged()));
         scan->iftGateThreshold()->connectAffectedTo(this, SLOT(iftParamChanged()));
+        // The gate shows while the interface search is on, as the sizing
+        // curves show while theirs are.
+        scan->iftActive()->connectAffectedTo(this, SLOT(iftParamChanged()));
+        setVisible(scan->iftActive()->value().value());
     } catch (...) {
         zel::logger::warnf("thread:\"%s\" - YIFTGateCursor(): Can't access zel::session::Cursor, not accessible or "
                            "already deleted",
@@ -78,6 +82,7 @@ void YIFTGateCursor::iftParamChanged()
         Transaction guard;
         Cursor* cursor = sessionCursor();
         zel::config::Scan* scan = mView->scan();
+        setVisible(scan->iftActive()->value().value());
         const double v = scan->velocity()->value().value();
         // No velocity gives no path: nothing is written.
         if (!(v > 0.0))
