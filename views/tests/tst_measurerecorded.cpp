@@ -242,8 +242,12 @@ TEST_F(MeasureRecorded, TheThicknessMinimumCurveRunsAtTheBackWallBelowTheInterfa
         // The frame's column centre, the depth's row on the beam's samples.
         const int x = int(std::lround((ids.at(j) - first) / (last - first) * image.width()));
         const int y = int(std::lround(double(least) * image.height() / samples));
-        // Within the 2-pixel pen and a row either side.
-        EXPECT_TRUE(hasColorNear(image, x, y, 0xff3333, 2)) << "frame " << ids.at(j) << " depth " << least << " at "
+        // Within the 2-pixel pen and a row either side; the polyline may
+        // place a frame one column step aside where positions share a pixel.
+        const int step = std::max(1, int(std::lround(image.width() / std::max(1.0f, last - first))));
+        const bool near = hasColorNear(image, x, y, 0xff3333, 2) || hasColorNear(image, x - step, y, 0xff3333, 2)
+            || hasColorNear(image, x + step, y, 0xff3333, 2);
+        EXPECT_TRUE(near) << "frame " << ids.at(j) << " depth " << least << " at "
                                                          << x << "," << y << redRows(image, x);
         ++checked;
     }
