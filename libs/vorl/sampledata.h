@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace zel {
+namespace vorl {
+
+/// The emulator's sample data: deterministic A-scans of a steel plate seen
+/// through a wedge, one line per beam angle (the middle line is 0 degrees),
+/// with an interface echo, two back-wall echoes and a reflector that moves
+/// from record to record. The file generator writes it; tests use the same
+/// figures to know where the echoes of a recording lie.
+class Q_DECL_EXPORT SampleData
+{
+public:
+    static constexpr quint32 LineQty = 512;
+    static constexpr quint32 LineLength = 4096;
+    static constexpr quint32 RecordQty = 9;
+    /// The sample value of a 100 % echo.
+    static constexpr double FullScreen = 32752.0;
+    /// The interface echo's sample on every line.
+    static constexpr double InterfaceAt = 180.0;
+    /// The back wall's distance below the interface at 0 degrees, in samples
+    /// (the second back-wall echo lies twice as far).
+    static constexpr double BackWallPath = 1100.0;
+    /// The echoes' peak fractions of full screen.
+    static constexpr double InterfaceAmplitude = 0.85;
+    static constexpr double ReflectorAmplitude = 0.9;
+    /// How many lines either side of the reflector's centre line see it.
+    static constexpr double ReflectorHalfWidth = 16.0;
+    /// Half the samples an echo spans either side of its centre.
+    static constexpr int EchoHalfLength = 60;
+
+    /// The beam angle of a line, in degrees (at most 70).
+    static double angleOf(quint32 line);
+    /// 1 / cos(angle): how much longer a line's paths are than at 0 degrees.
+    static double stretchOf(quint32 line);
+    /// The line where the reflector is strongest in a record.
+    static double reflectorCentreLine(quint32 record);
+    /// The sample of the reflector's echo centre on a line.
+    static double reflectorSample(quint32 record, quint32 line);
+    /// Its peak fraction of full screen on a line, 0 where the line misses it.
+    static double reflectorAmplitude(quint32 record, quint32 line);
+    /// The sample of the first back-wall echo's centre on a line.
+    static double backWallSample(quint32 line);
+
+    /// The largest sample value an echo of `amplitude` reaches, a quarter
+    /// cycle from its centre (before the noise).
+    static double peakOf(double amplitude);
+
+    /// Fills one line of a record with LineLength samples.
+    static void fillLine(quint32 record, quint32 line, qint16* samples);
+};
+
+} // namespace vorl
+} // namespace zel

@@ -1,0 +1,274 @@
+#include "views/tests/support/recordeddata.h"
+
+#include "config/config.h"
+#include "config/file.h"
+#include "config/filelist.h"
+#include "config/inspection/encoder.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderstart.h"
+#include "config/inspection/encoderstop.h"
+#include "config/inspection/inspection.h"
+#include "config/inspection/inspectiondevice.h"
+#include "config/inspection/inspectionmaxframerate.h"
+#include "config/configuserstate.h"
+#include "config/scans/scanlist.h"
+#include "dorvutils/storage.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "session/recording/recorder.h"
+#include "session/session.h"
+#include "vorl/device.h"
+#include "vorl/emu.h"
+#include "vorl/framedata.h"
+#include "vorl/master.h"
+#include "vorl/sampledata.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace viewtest {
+
+using namespace zel;
+using param::Transaction;
+using vorl::SampleData;
+
+namespace {
+
+constexpr const char* kDevice = "emu-mirel1664";
+
+// The folder of this run's recordings, removed at exit.
+QTemporaryDir& folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+config::FileList* files()
+{
+    return static_cast<config::FileList*>(param::System::instance()->files());
+}
+
+session::Session* sessionOf(config::File* file)
+{
+    return static_cast<session::Session*>(file->session());
+}
+
+bool runUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+bool setUserState(config::File* file, enums::UserState::E state, QString* reason)
+{
+    Transaction guard;
+    file->config()->userState()->setValue(enums::UserState::Value(state));
+    if (!Transaction::Validate(*reason))
+        return false;
+    return Transaction::finish();
+}
+
+// The default motion: the scan axis from 1 mm before its start to 1 mm past
+// its stop over the run.
+void sweepScanAxis(config::File* file, vorl::Device* device, double progress)
+{
+    double start = 0.0;
+    double stop = 0.0;
+    {
+        Transaction guard(true);
+        config::EncodersConfig* encoders = file->config()->encoders();
+        start = encoders->scanAxis()->start()->value().value();
+        stop = encoders->scanAxis()->stop()->value().value();
+    }
+    const int position = int(std::lround(1000.0 * (start - 1.0 + progress * (stop - start + 2.0))));
+    device->setEncoderPositions(&position, nullptr);
+}
+
+} // namespace
+
+const RecordedData& RecordedData::of(const RecordingRecipe& recipe)
+{
+    static std::map<QString, std::unique_ptr<RecordedData>> recordings;
+    auto found = recordings.find(recipe.name);
+    if (found != recordings.end())
+        return *found->second;
+    std::unique_ptr<RecordedData> data(new RecordedData);
+    if (!folder().isValid())
+        data->mError = QStringLiteral("no temporary folder for the recordings");
+    else if (!data->record(recipe, folder().path()))
+        data->mPath.clear();
+    return *recordings.emplace(recipe.name, std::move(data)).first->second;
+}
+
+bool RecordedData::record(const RecordingRecipe& recipe, const QString& dir)
+{
+    const QString name = QStringLiteral("recording_") + recipe.name;
+    const QString path = dir + QLatin1Char('/') + recipe.name + QStringLiteral(".utdata");
+    auto* device = vorl::Device::list().value(QLatin1String(kDevice));
+    auto* master = qobject_cast<vorl::Master*>(device);
+    if (!master) {
+        mError = QStringLiteral("the emulated device is not there");
+        return false;
+    }
+    config::File* file = nullptr;
+    try {
+        {
+            Transaction guard;
+            file = static_cast<config::File*>(files()->addNamedChild(name));
+            file->startAsNewFile(dir + QLatin1Char('/') + name + QStringLiteral(".utcfg"));
+            config::Config* cfg = file->config();
+            cfg->inspection()->device()->setValue(BaseType<QString>(QString::fromLatin1(kDevice)));
+            cfg->inspection()->maxFrameRate()->setValue(datatype::Frequency(recipe.rate));
+            if (recipe.configure)
+                recipe.configure(file);
+        }
+        QObject::connect(sessionOf(file), &session::Session::error, [this](const QString& msg, const QString& details) {
+            mError += msg + QStringLiteral(": ") + details + QLatin1Char('\n');
+        });
+        session::Session* s = sessionOf(file);
+        // A null reason asks for no explanation.
+        QString reason = QStringLiteral("");
+        if (!setUserState(file, enums::UserState::Record, &reason)) {
+            mError += QStringLiteral("recording refused: ") + reason;
+            return false;
+        }
+        if (!runUntil([s] { return !s->isDeviceIdle(); }, 10000)) {
+            mError += QStringLiteral("the device did not start");
+            return false;
+        }
+        // What the emulator replays for each scan.
+        for (const vorl::ScanEntry& entry : master->scans()) {
+            ScanLayout layout;
+            layout.firstLine = quint32(qint64(SampleData::LineQty / 2) + qint64(std::trunc(entry.base.startAngle)));
+            layout.startDelay = entry.config.startDelay;
+            layout.beams = quint32(entry.base.beams.size());
+            layout.samples = entry.base.samplesPerBeam;
+            mScans.append(layout);
+        }
+        {
+            Transaction guard(true);
+            const QList<param::Param*> scans = file->config()->scans()->children();
+            for (int i = 0; i < mScans.size() && i < scans.size(); ++i)
+                mScans[i].name = scans.at(i)->objectName();
+        }
+        const auto move = recipe.move ? recipe.move : sweepScanAxis;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < recipe.durationMs) {
+            move(file, device, double(timer.elapsed()) / recipe.durationMs);
+            runUntil([] { return false; }, 10);
+        }
+        move(file, device, 1.0);
+        runUntil([] { return false; }, 50);
+        if (!setUserState(file, enums::UserState::Stop, &reason)) {
+            mError += QStringLiteral("stop refused: ") + reason;
+            return false;
+        }
+        if (!runUntil([s] { return s->isDeviceIdle() && s->recorder()->isIdle(); }, 10000)) {
+            mError += QStringLiteral("the recording did not end");
+            return false;
+        }
+        {
+            Transaction guard;
+            file->saveAs(path, false);
+            files()->removeChild(file);
+        }
+    } catch (const std::exception& e) {
+        mError += QString::fromUtf8(e.what());
+        return false;
+    }
+
+    Storage stored(path, Storage::ReadOnly);
+    for (quint64 id : stored.frameIds()) {
+        const QByteArray bytes = stored.frame(id);
+        if (bytes.size() < int(vorl::ScanHeader::Size))
+            continue;
+        const quint32 counter = vorl::ScanHeader::read(bytes.constData()).frameCounter;
+        mRecords.insert(id, int(vorl::Emu::recordFor(counter, SampleData::RecordQty)));
+    }
+    if (mRecords.isEmpty()) {
+        mError += QStringLiteral("no frame was stored");
+        return false;
+    }
+    mPath = path;
+    return true;
+}
+
+config::File* RecordedData::open(const QString& name) const
+{
+    if (mPath.isEmpty())
+        return nullptr;
+    static int copies = 0;
+    const QString fileName = name.isEmpty() ? QFileInfo(mPath).completeBaseName() : name;
+    const QString copy = QFileInfo(mPath).absolutePath() + QStringLiteral("/open%1_").arg(++copies) + fileName
+        + QStringLiteral(".utdata");
+    if (!QFile::copy(mPath, copy))
+        return nullptr;
+    Transaction guard;
+    auto* file = static_cast<config::File*>(files()->addNamedChild(fileName));
+    file->load(copy);
+    return file;
+}
+
+quint32 RecordedData::lineOf(int scanIndex, quint32 beam) const
+{
+    return mScans.at(scanIndex).firstLine + beam;
+}
+
+std::optional<RecordedData::Place> RecordedData::reflector(int scanIndex, quint64 frameId) const
+{
+    const int record = recordOf(frameId);
+    if (record < 0 || scanIndex < 0 || scanIndex >= mScans.size())
+        return std::nullopt;
+    const ScanLayout& layout = mScans.at(scanIndex);
+    const double centre = SampleData::reflectorCentreLine(quint32(record));
+    const qint64 nearest = std::clamp<qint64>(
+        qint64(std::lround(centre)) - qint64(layout.firstLine), 0, qint64(layout.beams) - 1);
+    const quint32 line = lineOf(scanIndex, quint32(nearest));
+    Place place;
+    place.frameId = frameId;
+    place.record = quint32(record);
+    place.beam = quint32(nearest);
+    place.sample = SampleData::reflectorSample(place.record, line) - layout.startDelay;
+    place.amplitude = SampleData::reflectorAmplitude(place.record, line);
+    if (place.amplitude <= 0.0 || place.sample < 0.0 || place.sample >= layout.samples)
+        return std::nullopt;
+    return place;
+}
+
+std::optional<RecordedData::Place> RecordedData::strongestReflector(int scanIndex) const
+{
+    std::optional<Place> best;
+    for (auto it = mRecords.cbegin(); it != mRecords.cend(); ++it) {
+        const std::optional<Place> place = reflector(scanIndex, it.key());
+        if (place && (!best || place->amplitude > best->amplitude))
+            best = place;
+    }
+    return best;
+}
+
+double RecordedData::backWallSample(int scanIndex, quint32 beam) const
+{
+    return SampleData::backWallSample(lineOf(scanIndex, beam)) - mScans.at(scanIndex).startDelay;
+}
+
+double RecordedData::interfaceSample(int scanIndex) const
+{
+    return SampleData::InterfaceAt - mScans.at(scanIndex).startDelay;
+}
+
+} // namespace viewtest

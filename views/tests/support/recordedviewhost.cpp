@@ -1,0 +1,159 @@
+#include "views/tests/support/recordedviewhost.h"
+
+#include "views/class/viewthread.h"
+#include "views/class/yview.h"
+#include "views/class/yviewframe.h"
+
+#include "config/file.h"
+#include "layout/layoutrecords.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace viewtest {
+
+namespace {
+
+StLayoutContext layoutContext(RecordedViewHost::Context context)
+{
+    StLayoutContext c;
+    c.live = context != RecordedViewHost::Context::Analysis;
+    c.encoderSetup = context == RecordedViewHost::Context::LiveEncoded ? 1 : 0;
+    return c;
+}
+
+constexpr RecordedViewHost::Context kContexts[] = {RecordedViewHost::Context::Analysis,
+    RecordedViewHost::Context::LiveTimeBased, RecordedViewHost::Context::LiveEncoded};
+
+template <class F> bool runUntil(F done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+} // namespace
+
+RecordedViewHost::RecordedViewHost() = default;
+
+RecordedViewHost::~RecordedViewHost()
+{
+    clear();
+}
+
+int RecordedViewHost::viewTypeOf(const QString& className, Context context)
+{
+    for (int type = 0; type < 64; ++type) {
+        const YViewFrame::FactoryRow row = YViewFrame::factoryRow(type);
+        if (row.kind != YViewFrame::Creatable || !row.className || className != QLatin1String(row.className))
+            continue;
+        if (YViewFrame::adaptViewType(type, layoutContext(context)) == type)
+            return type;
+    }
+    return -1;
+}
+
+RecordedViewHost::Context RecordedViewHost::contextOf(const QString& className)
+{
+    for (Context c : kContexts) {
+        if (viewTypeOf(className, c) >= 0)
+            return c;
+    }
+    return Context::Analysis;
+}
+
+YViewFrame* RecordedViewHost::show(zel::config::File* file, const QString& className, int scanIndex, QSize size)
+{
+    return show(file, className, scanIndex, size, contextOf(className));
+}
+
+YViewFrame* RecordedViewHost::show(
+    zel::config::File* file, const QString& className, int scanIndex, QSize size, Context context)
+{
+    const int type = viewTypeOf(className, context);
+    if (type < 0 || !file)
+        return nullptr;
+    StViewInfo info;
+    info.className = QStringLiteral("YViewFrame");
+    info.fileName = file->objectName();
+    info.subType = type;
+    info.scanId = scanIndex;
+    auto frame = std::make_unique<YViewFrame>();
+    frame->resize(size);
+    frame->loadViewInfo(&info, layoutContext(context));
+    if (!frame->view())
+        return nullptr;
+    frame->show();
+    QCoreApplication::processEvents();
+    mFrames.push_back(std::move(frame));
+    return mFrames.back().get();
+}
+
+void RecordedViewHost::close(YViewFrame* frame)
+{
+    for (auto it = mFrames.begin(); it != mFrames.end(); ++it) {
+        if (it->get() == frame) {
+            mFrames.erase(it);
+            return;
+        }
+    }
+}
+
+void RecordedViewHost::clear()
+{
+    while (!mFrames.empty())
+        mFrames.pop_back();
+}
+
+bool RecordedViewHost::waitForRenders(YView* view, int count, int timeoutMs)
+{
+    const int target = view->viewThread()->renderCount() + count;
+    return runUntil([&] { return view->viewThread()->renderCount() >= target; }, timeoutMs);
+}
+
+void RecordedViewHost::settle(YView* view, int quietMs, int timeoutMs)
+{
+    QElapsedTimer quiet;
+    quiet.start();
+    int last = view->viewThread()->renderCount();
+    runUntil([&] {
+        const int now = view->viewThread()->renderCount();
+        if (now != last) {
+            last = now;
+            quiet.restart();
+        }
+        return quiet.elapsed() > quietMs;
+    }, timeoutMs);
+}
+
+QImage RecordedViewHost::grab(YViewFrame* frame)
+{
+    settle(frame->view());
+    return frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage RecordedViewHost::grabView(YViewFrame* frame)
+{
+    settle(frame->view());
+    return frame->view()->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QString RecordedViewHost::saveScreenshot(const QImage& image, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("ECHOPLAN_SCREENSHOTS");
+    if (dir.isEmpty())
+        return QString();
+    QDir().mkpath(dir);
+    const QString path = QDir(dir).filePath(name);
+    return image.save(path, "PNG") ? path : QString();
+}
+
+} // namespace viewtest

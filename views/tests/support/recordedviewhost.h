@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class YView;
+class YViewFrame;
+
+namespace zel {
+namespace config {
+class File;
+}
+} // namespace zel
+
+namespace viewtest {
+
+/// Hosts views of given classes in view frames built as the layout builds
+/// them (loadViewInfo of a record of the class's view type), on an open
+/// file, and grabs what they show. Drop it before the parameter system goes.
+class RecordedViewHost
+{
+public:
+    /// How the frame sees the file: analysed, live time-based or live
+    /// encoded; the frame adapts the stored view type to it.
+    enum class Context { Analysis, LiveTimeBased, LiveEncoded };
+
+    RecordedViewHost();
+    ~RecordedViewHost();
+    RecordedViewHost(const RecordedViewHost&) = delete;
+    RecordedViewHost& operator=(const RecordedViewHost&) = delete;
+
+    /// The view type whose frame shows `className` in the context, -1 for none.
+    static int viewTypeOf(const QString& className, Context context);
+    /// The first context in which a frame shows `className`.
+    static Context contextOf(const QString& className);
+
+    /// A shown frame of `size` with a view of `className` on scan `scanIndex`
+    /// of the file, in the first context that makes that class; null when
+    /// the frame makes no view of it.
+    YViewFrame* show(zel::config::File* file, const QString& className, int scanIndex = 0,
+        QSize size = QSize(640, 400));
+    YViewFrame* show(zel::config::File* file, const QString& className, int scanIndex, QSize size, Context context);
+    /// Drops one frame (its view stops its thread first).
+    void close(YViewFrame* frame);
+    /// Drops every frame.
+    void clear();
+
+    /// Runs the event loop until the view has rendered `count` more times.
+    static bool waitForRenders(YView* view, int count = 1, int timeoutMs = 5000);
+    /// Runs the event loop until the view has not rendered for `quietMs`.
+    static void settle(YView* view, int quietMs = 150, int timeoutMs = 3000);
+    /// The frame's picture once its view has settled, as RGB32.
+    static QImage grab(YViewFrame* frame);
+    /// The view's own widget's picture once it has settled, as RGB32.
+    static QImage grabView(YViewFrame* frame);
+    /// Saves the picture as `name` in the folder ECHOPLAN_SCREENSHOTS names,
+    /// when it is set; returns the path written, empty otherwise.
+    static QString saveScreenshot(const QImage& image, const QString& name);
+
+private:
+    std::vector<std::unique_ptr<YViewFrame>> mFrames;
+};
+
+} // namespace viewtest

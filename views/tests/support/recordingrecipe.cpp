@@ -1,0 +1,70 @@
+#include "views/tests/support/recordingrecipe.h"
+
+#include "config/config.h"
+#include "config/file.h"
+#include "config/geometry/part.h"
+#include "config/geometry/probelist.h"
+#include "config/geometry/probemono.h"
+#include "config/geometry/wedge.h"
+#include "config/geometry/wedgeleaves.h"
+#include "config/geometry/weld.h"
+#include "config/inspection/encoder.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderssetup.h"
+#include "config/inspection/encoderstart.h"
+#include "config/inspection/encoderstep.h"
+#include "config/inspection/encoderstop.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "config/scans/scanlist.h"
+#include "config/scans/sscan.h"
+#include "config/scans/tofd.h"
+#include "paramsys/paramlist.h"
+
+namespace viewtest {
+
+using namespace zel;
+
+RecordingRecipe RecordingRecipe::sectorialAndTofdOnVWeld()
+{
+    RecordingRecipe recipe;
+    recipe.name = QStringLiteral("vweld");
+    recipe.configure = [](config::File* file) {
+        config::Config* cfg = file->config();
+        cfg->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
+        cfg->part()->thickness()->setValue(datatype::Length(20.0));
+        cfg->part()->weld()->weldType()->setValue(enums::Weld::Type::Value(enums::Weld::Type::SingleV));
+
+        auto* sectorial = static_cast<config::SScan*>(cfg->scans()->children().first());
+        sectorial->angularResolution()->setValue(datatype::Angle(1.0));
+        sectorial->startAngle()->setValue(datatype::Angle(10.0));
+        sectorial->stopAngleUser()->setValue(datatype::Angle(41.0));
+        sectorial->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+        // 2048 samples of the two-way path: the back wall at 41 degrees too.
+        const double clock = sectorial->acquisitionFreq()->value().value();
+        sectorial->rangePath()->setValue(datatype::TravelLength((2048 - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+
+        auto* probes = cfg->probes();
+        // TOFD probes sit on wedges.
+        for (const QString& name : {QStringLiteral("tx"), QStringLiteral("rx")}) {
+            auto* probe = static_cast<config::Probe*>(probes->addNamedChild(name, config::ProbeMono::staticClassName()));
+            probe->wedge()->wedgeType()->setValue(enums::Wedge::Type::Value(enums::Wedge::Type::Angular));
+            // Below the critical angle: the longitudinal wave enters the part.
+            probe->wedge()->cutAngle()->setValue(0.6 * probe->wedge()->criticalAngleLw()->value().value());
+        }
+        auto* tofd = static_cast<config::TOFD*>(
+            cfg->scans()->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
+        tofd->probeNameTx()->setValue(QStringLiteral("tx"));
+        tofd->probeNameRx()->setValue(QStringLiteral("rx"));
+        tofd->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+
+        config::EncodersConfig* encoders = cfg->encoders();
+        encoders->setup()->setValue(enums::Encoder::Setup::Value(enums::Encoder::Setup::ScanAxisOnly));
+        encoders->scanAxis()->start()->setValue(datatype::Position(0.0));
+        encoders->scanAxis()->stop()->setValue(datatype::Position(20.0));
+        encoders->scanAxis()->step()->setValue(datatype::Length(1.0));
+    };
+    return recipe;
+}
+
+} // namespace viewtest
