@@ -18,7 +18,8 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:detect_odr_
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ECHOPLAN_ROOT/.ci/lsan.supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
-run=(ctest --preset "$preset" -j "$(echoplan_jobs)" --timeout 600)
+# Pictures for people to look at (label "screens") are not part of the suite.
+run=(ctest --preset "$preset" -j "$(echoplan_jobs)" --timeout 600 -LE screens)
 # The 3D scene needs an X server; a virtual one serves every test.
 if command -v xvfb-run >/dev/null 2>&1 && [ -z "${DISPLAY:-}" ]; then
     xvfb-run -a -s "-screen 0 1280x1024x24" "${run[@]}"

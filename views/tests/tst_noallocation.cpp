@@ -6,11 +6,18 @@
 #include "views/draw/depthstages.h"
 #include "views/draw/paintstages.h"
 #include "views/draw/cursors/boxstatistics.h"
+#include "views/class/yslscan/genericscanitembrusher.h"
+#include "views/class/yslscan/scanitem.h"
+#include "views/class/yslscan/structuredgrid.h"
+#include "views/class/yslscan/yslscan.h"
 
 #include "datasource/slice/slice.h"
 #include "datasource/slice/slicelist.h"
 
+#include <QPainter>
+
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 
@@ -170,4 +177,74 @@ TEST(NoAllocation, BoxStatisticsPasses)
         EXPECT_EQ(sAllocations.load(), 0) << (depth ? "depth mode" : "amplitude");
         EXPECT_GT(stats.sampleCount, 0);
     }
+}
+
+// A sectorial frame: the samples coloured, copied into the scan image, and
+// the scan item painting the image's rows along its beams. None of it
+// allocates once the painter has begun, and painting neither copies nor
+// detaches the image the brushes' textures share.
+TEST(NoAllocation, SectorialFrameAndScanItemPaint)
+{
+    constexpr int beams = 32, samplesPerBeam = 512;
+    StructuredGrid grid;
+    QVector<QVector3D> points;
+    QVector<QPolygonF> cells;
+    const double step = 90.0 / (beams - 1);
+    for (int j = 0; j < beams; ++j) {
+        const double a = (-45.0 + j * step) * M_PI / 180.0;
+        for (int i = 0; i < samplesPerBeam; ++i) {
+            const double r = 5.0 + 100.0 * i / (samplesPerBeam - 1);
+            points.append(QVector3D(float(r * std::sin(a)), 0.0f, float(r * std::cos(a))));
+        }
+        const double a0 = a - step * M_PI / 360.0, a1 = a + step * M_PI / 360.0;
+        cells.append(QPolygonF() << QPointF(5 * std::sin(a0), 5 * std::cos(a0))
+                                 << QPointF(105 * std::sin(a0), 105 * std::cos(a0))
+                                 << QPointF(105 * std::sin(a1), 105 * std::cos(a1))
+                                 << QPointF(5 * std::sin(a1), 5 * std::cos(a1)));
+    }
+    grid.setSize(QSize(samplesPerBeam, beams));
+    grid.setPoints(points);
+    QImage image(samplesPerBeam, beams, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    ScanItem item(new GenericScanItemBrusher, nullptr);
+    item.setGeometry(&grid, cells);
+    item.setImage(&image);
+    ASSERT_TRUE(item.brusher()->isReady());
+
+    ViewScanData layout;
+    ViewRenderData state;
+    state.mColorTable.resize(kColorTableSize);
+    for (int k = 0; k < kColorTableSize; ++k)
+        state.mColorTable[k] = qRgb(k % 256, 40, 255 - k % 256);
+    resizeColorBuffer(state, beams * samplesPerBeam, 0);
+    QVector<qint16> samples(beams * samplesPerBeam);
+    for (int k = 0; k < samples.size(); ++k)
+        samples[k] = qint16(k * 37 % 16000);
+
+    QImage target(400, 300, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&target);
+    painter.translate(200, 20);
+    painter.scale(2.5, 2.5);
+    const auto frame = [&] {
+        const void* out = nullptr;
+        quint32 n = 0;
+        colorData16Bits(layout, state, samples.constData(), quint32(samples.size()), &out, &n, nullptr);
+        EXPECT_TRUE(YSLScan::copyColorsToImage(state, image));
+        item.paint(&painter, nullptr, nullptr);
+    };
+    frame();
+    frame();
+    const uchar* pixels = image.constBits();
+    sAllocations = 0;
+    sCounting = true;
+    frame();
+    sCounting = false;
+    EXPECT_EQ(sAllocations.load(), 0);
+    EXPECT_EQ(image.constBits(), pixels);
+    const QVector<QBrush> brushes = item.brusher()->brushes();
+    for (int r = 0; r < beams; ++r)
+        EXPECT_EQ(brushes[r].textureImage().constBits(), image.constScanLine(r)) << "row " << r;
+    painter.end();
+    // The painted fan carries the coloured samples: its centre beam shows.
+    EXPECT_NE(target.pixel(200, 20 + int(2.5 * 60)), 0u);
 }

@@ -9,6 +9,8 @@
 #include "views/class/yslscan/scrollbar.h"
 #include "views/class/yslscan/sectorialscangrid.h"
 #include "views/class/yslscan/sectorialscanview.h"
+#include "views/class/yslscan/yslscan.h"
+#include "views/draw/viewrenderdata.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +260,50 @@ TEST(ScanItemBrusher, EachBrushSharesItsImageRowAndTheItemPaintsItAlongTheBeam)
     shown = band.render();
     EXPECT_EQ(shown.pixel(15, 30), qRgb(255, 255, 0));
     EXPECT_EQ(shown.pixel(5, 30), BandScene::colour(0, 1));
+}
+
+// The image stage's copy: as many values as both hold, opaque colours as
+// they are, transparent ones premultiplied wherever they fall in the run.
+TEST(ImageCopy, CopiesWhatBothHoldAndPremultipliesOnlyTransparentColours)
+{
+    const QRgb half = qRgba(200, 100, 50, 128);
+    const struct {
+        const char* name;
+        int width, height, values;
+        int transparentAt; // -1: none
+    } cases[] = {{"buffer as large as the image", 700, 3, 2100, -1},
+        {"buffer smaller", 700, 3, 1000, -1},
+        {"buffer larger", 700, 3, 3000, -1},
+        {"one transparent value in the second block", 700, 3, 2100, 600},
+        {"one transparent value in the last value", 700, 3, 2100, 2099}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewRenderData state;
+        state.mColorBuffer.resize(c.values);
+        for (int k = 0; k < c.values; ++k)
+            state.mColorBuffer[k] = qRgb(k % 256, (k / 256) % 256, 7);
+        if (c.transparentAt >= 0)
+            state.mColorBuffer[c.transparentAt] = half;
+        QImage image(c.width, c.height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0x12345678u);
+        const uchar* pixels = image.constBits();
+        ASSERT_TRUE(YSLScan::copyColorsToImage(state, image));
+        EXPECT_EQ(image.constBits(), pixels);
+        const auto* out = reinterpret_cast<const QRgb*>(image.constBits());
+        const int pixelCount = c.width * c.height;
+        for (int k = 0; k < pixelCount; ++k) {
+            const QRgb want = k >= c.values ? 0x12345678u
+                : k == c.transparentAt      ? qPremultiply(half)
+                                            : qRgb(k % 256, (k / 256) % 256, 7);
+            if (out[k] != want) {
+                ADD_FAILURE() << "value " << k << ": " << std::hex << out[k] << " for " << want;
+                break;
+            }
+        }
+    }
+    ViewRenderData empty;
+    QImage image(4, 2, QImage::Format_ARGB32_Premultiplied);
+    EXPECT_FALSE(YSLScan::copyColorsToImage(empty, image));
 }
 
 class SceneView : public ::testing::Test

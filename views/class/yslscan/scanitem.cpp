@@ -8,7 +8,7 @@
 
 #include <QPainter>
 
-#include <memory>
+#include <optional>
 
 ScanItem::ScanItem(ScanItemBrusher* brusher, zel::session::DatafeedRecord* dataLock, QGraphicsItem* parent)
     : QGraphicsItem(parent)
@@ -43,12 +43,16 @@ QRectF ScanItem::boundingRect() const
 void ScanItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     try {
-        std::unique_ptr<zel::session::DatafeedMutexLocker> lock;
+        // Painted on every frame: nothing here allocates (a save() of the
+        // painter would, the lock on the heap would, the lists are shared).
+        std::optional<zel::session::DatafeedMutexLocker> lock;
         if (mDataLock)
-            lock.reset(new zel::session::DatafeedMutexLocker(mDataLock));
+            lock.emplace(mDataLock);
         if (!mBrusher || !mBrusher->isReady())
             return;
-        painter->save();
+        const QPainter::CompositionMode mode = painter->compositionMode();
+        const QPen pen = painter->pen();
+        const QBrush brush = painter->brush();
         painter->setCompositionMode(QPainter::CompositionMode_Source);
         painter->setPen(Qt::NoPen);
         const QVector<QBrush> brushes = mBrusher->brushes();
@@ -58,7 +62,9 @@ void ScanItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
             painter->setBrush(brushes[i]);
             painter->drawPath(paths[i]);
         }
-        painter->restore();
+        painter->setBrush(brush);
+        painter->setPen(pen);
+        painter->setCompositionMode(mode);
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("ScanItem::paint: %1").arg(e.message()));
     } catch (const std::exception& e) {

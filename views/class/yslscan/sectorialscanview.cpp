@@ -15,6 +15,9 @@ SectorialScanView::SectorialScanView(YSLScan* owner, QGraphicsScene* scene, QWid
 {
     setObjectName(QStringLiteral("SectorialScanView"));
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // The views' black: the widget's white base would hide the white ruler
+    // labels and the fan's low amplitudes.
+    setBackgroundBrush(QBrush(Qt::black));
     viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

@@ -435,8 +435,21 @@ bool YSLScan::copyColorsToImage(const ViewRenderData& state, QImage& image)
     // bits() of an image that shares nothing does not detach: the brushes
     // keep pointing at these pixels.
     QRgb* to = reinterpret_cast<QRgb*>(image.bits());
-    for (qint64 k = 0; k < n; ++k)
-        to[k] = qPremultiply(from[k]);
+    // Palettes are mostly opaque, and an opaque colour is its own
+    // premultiplied form: blocks without transparency are copied whole.
+    constexpr qint64 kBlock = 512;
+    for (qint64 k = 0; k < n; k += kBlock) {
+        const qint64 m = qMin(kBlock, n - k);
+        QRgb opaque = 0xFF000000u;
+        for (qint64 i = 0; i < m; ++i)
+            opaque &= from[k + i];
+        if (qAlpha(opaque) == 255) {
+            std::memcpy(to + k, from + k, size_t(m) * sizeof(QRgb));
+        } else {
+            for (qint64 i = 0; i < m; ++i)
+                to[k + i] = qPremultiply(from[k + i]);
+        }
+    }
     return true;
 }
 

@@ -71,4 +71,30 @@ RecordingRecipe RecordingRecipe::sectorialAndTofdOnVWeld()
     return recipe;
 }
 
+RecordingRecipe RecordingRecipe::linearOnVWeld()
+{
+    RecordingRecipe recipe;
+    recipe.name = QStringLiteral("lweld");
+    recipe.configure = [](config::File* file) {
+        config::Config* cfg = file->config();
+        cfg->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
+        cfg->part()->thickness()->setValue(datatype::Length(20.0));
+        cfg->part()->weld()->weldType()->setValue(enums::Weld::Type::Value(enums::Weld::Type::SingleV));
+        auto* first = static_cast<config::Scan*>(cfg->scans()->children().first());
+        first->userType()->setValue(enums::Scan::UserType::LinearPE);
+        // The type may replace the scan: look it up again.
+        auto* linear = static_cast<config::Scan*>(cfg->scans()->children().first());
+        linear->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+        const double clock = linear->acquisitionFreq()->value().value();
+        linear->rangePath()->setValue(datatype::TravelLength((2048 - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+
+        config::EncodersConfig* encoders = cfg->encoders();
+        encoders->setup()->setValue(enums::Encoder::Setup::Value(enums::Encoder::Setup::ScanAxisOnly));
+        encoders->scanAxis()->start()->setValue(datatype::Position(0.0));
+        encoders->scanAxis()->stop()->setValue(datatype::Position(20.0));
+        encoders->scanAxis()->step()->setValue(datatype::Length(1.0));
+    };
+    return recipe;
+}
+
 } // namespace viewtest

@@ -38,6 +38,9 @@ struct RecordingRecipe
     /// plate with a single-V weld: the file's sectorial scan (62 beams, -20 to
     /// 41 degrees, 2048 samples) as scan 0, the TOFD scan "tofd" as scan 1.
     static RecordingRecipe sectorialAndTofdOnVWeld();
+    /// The same plate, weld and encoder with the file's scan made a linear
+    /// pulse-echo scan (2048 samples) as its only scan.
+    static RecordingRecipe linearOnVWeld();
 };
 
 } // namespace viewtest

@@ -1,0 +1,233 @@
+// The sectorial and linear scan view on recordings made through the session
+// from the emulated device, hosted in view frames: the known reflector where
+// the scan's sample points put it, in the colour of its stored amplitude;
+// the weld centre line and the ruler; pictures of both scans; a live feed.
+#include "views/tests/support/recordedfixture.h"
+
+#include "views/class/yslscan/centeredtextitem.h"
+#include "views/class/yslscan/circularruleritem.h"
+#include "views/class/yslscan/registerslscanviewkind.h"
+#include "views/class/yslscan/sectorialscanview.h"
+#include "views/class/yslscan/welditem.h"
+#include "views/class/yslscan/yslscan.h"
+#include "views/class/yviewframe.h"
+#include "views/draw/colorstages.h"
+
+#include "config/scans/scan.h"
+#include "dorvutils/storage.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
+#include "session/session.h"
+#include "vorl/sampledata.h"
+
+#include <QtEndian>
+
+#include <atomic>
+#include <cmath>
+
+namespace viewtest {
+namespace {
+
+// The stored sample of a beam of a frame's scan.
+qint16 storedSample(const QByteArray& frame, int scanIndex, quint32 beam, int sample)
+{
+    const char* part = frame.constData();
+    vorl::ScanHeader header = vorl::ScanHeader::read(part);
+    for (int i = 0; i < scanIndex; ++i) {
+        part += header.partSize();
+        header = vorl::ScanHeader::read(part);
+    }
+    const char* samples = part + vorl::ScanHeader::Size + vorl::ScanHeader::BeamHeaderSize * header.beamQty
+        + 2ull * beam * header.samplesOut();
+    return qFromLittleEndian<qint16>(samples + 2 * sample);
+}
+
+class SLScanRecorded : public RecordedFixture
+{
+protected:
+    void SetUp() override
+    {
+        RecordedFixture::SetUp();
+        registerSLScanViewKind();
+    }
+
+    static YSLScan* slscan(YViewFrame* frame) { return qobject_cast<YSLScan*>(frame->view()); }
+
+    static void setOption(YView* view, const char* name, const QVariant& value)
+    {
+        Transaction guard;
+        (*view->viewEntry()->options())[QLatin1String(name)]->setVariantValue(value);
+    }
+
+    // Puts the view's master cursor on a stored frame and waits for it.
+    static void showFrame(YView* view, quint64 frameId)
+    {
+        {
+            Transaction guard;
+            session::Cursor* master = view->masterCursor();
+            ASSERT_NE(master, nullptr);
+            ASSERT_FALSE(master->points()->children().isEmpty());
+            auto* point = static_cast<session::CursorPos*>(master->points()->children().first());
+            (*point)[QStringLiteral("indexFrame")]->setVariantValue(0);
+            (*point)[QStringLiteral("scanFrame")]->setVariantValue(qulonglong(frameId));
+        }
+        RecordedViewHost::waitForRenders(view, 1, 3000);
+    }
+
+    static QStringList labelTexts(const YSLScan* view)
+    {
+        QStringList texts;
+        for (QGraphicsItem* child : view->rulerItem()->childItems())
+            texts << static_cast<CenteredTextItem*>(child)->text();
+        return texts;
+    }
+
+    static void drain()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(SLScanRecorded, TheReflectorTheWeldCentreLineAndTheRulerShowWhereTheRecordingSays)
+{
+    const RecordedData& data = recording(RecordingRecipe::sectorialAndTofdOnVWeld());
+    ASSERT_TRUE(data.isValid());
+    const std::optional<RecordedData::Place> place = data.strongestReflector(0);
+    ASSERT_TRUE(place);
+    config::File* file = data.open();
+    ASSERT_NE(file, nullptr);
+    YViewFrame* frame = mHost.show(file, QStringLiteral("YSLScan"), 0, QSize(640, 480));
+    ASSERT_NE(frame, nullptr);
+    YSLScan* view = slscan(frame);
+    ASSERT_NE(view, nullptr);
+    setOption(view, "partOverlay", true);
+    setOption(view, "circularRuler", true);
+    ASSERT_TRUE(waitUntil([&] { drain(); return view->rulerItem()->isVisible() && view->weldItem()->isVisible(); }));
+    showFrame(view, place->frameId);
+    const QImage shown = RecordedViewHost::grabView(frame);
+
+    // Where the scan's sample points put the reflector's sample, through the
+    // scene view, within 2 pixels, in the palette colour of the stored value.
+    const int sample = int(std::lround(place->sample));
+    QPointF at;
+    {
+        Transaction guard(true);
+        const QList<QPointF>& points = view->scan()->samplePoints()->value();
+        const int index = int(place->beam) * int(data.scan(0).samples) + sample;
+        ASSERT_LT(index, points.size());
+        at = points.at(index);
+    }
+    const QPoint pixel = view->sceneView()->mapFromScene(at);
+    zel::Storage stored(data.path(), zel::Storage::ReadOnly);
+    const QByteArray bytes = stored.frame(place->frameId);
+    // The pixels around the point show samples near the peak: any of their
+    // colours is the reflector's.
+    QSet<QRgb> colours;
+    for (int k = -4; k <= 4; ++k) {
+        if (sample + k >= 0 && sample + k < int(data.scan(0).samples)) {
+            const qint16 v = storedSample(bytes, 0, place->beam, sample + k);
+            colours.insert(view->mData.mColorTable.at(sampleToColorIndex(v)) | 0xFF000000u);
+        }
+    }
+    const QRgb peak = view->mData.mColorTable.at(sampleToColorIndex(storedSample(bytes, 0, place->beam, sample)))
+        | 0xFF000000u;
+    bool found = false;
+    for (int dy = -2; dy <= 2 && !found; ++dy)
+        for (int dx = -2; dx <= 2 && !found; ++dx)
+            found = shown.rect().contains(pixel + QPoint(dx, dy)) && colours.contains(shown.pixel(pixel + QPoint(dx, dy)));
+    EXPECT_TRUE(found) << pixel.x() << "," << pixel.y() << " wants " << std::hex << peak;
+    // The echo stands out of the noise around it.
+    const QRgb noise = view->mData.mColorTable.at(sampleToColorIndex(storedSample(bytes, 0, place->beam, sample - 90)))
+        | 0xFF000000u;
+    EXPECT_NE(peak, noise);
+
+    // The dashed weld centre line in its blue where it crosses the view.
+    ASSERT_FALSE(view->weldItem()->lines().isEmpty());
+    const QLineF centre = view->weldItem()->lines().first();
+    const QPoint top = view->sceneView()->mapFromScene(QPointF(centre.x1(), view->appliedSceneRect().center().y()));
+    int blue = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (shown.rect().contains(top.x() + dx, y) && shown.pixel(top.x() + dx, y) == qRgb(0, 128, 255))
+                ++blue;
+    EXPECT_GT(blue, 0);
+
+    // 10 to 41 degrees: a label every 5 degrees.
+    EXPECT_EQ(labelTexts(view), (QStringList {QStringLiteral("10°"), QStringLiteral("15°"), QStringLiteral("20°"),
+                                    QStringLiteral("25°"), QStringLiteral("30°"), QStringLiteral("35°"),
+                                    QStringLiteral("40°")}));
+}
+
+// With ECHOPLAN_SCREENSHOTS set (ctest -L screens), the sectorial and the
+// linear scan of the weld recordings with the overlay, the ruler and an
+// angular cursor are written as PNG.
+TEST_F(SLScanRecorded, ScreensOfTheSectorialAndTheLinearScan)
+{
+    if (qEnvironmentVariableIsEmpty("ECHOPLAN_SCREENSHOTS"))
+        GTEST_SKIP() << "ECHOPLAN_SCREENSHOTS names no folder";
+    const struct {
+        RecordingRecipe recipe;
+        const char* png;
+    } scans[] = {{RecordingRecipe::sectorialAndTofdOnVWeld(), "slscan-sectorial.png"},
+        {RecordingRecipe::linearOnVWeld(), "slscan-linear.png"}};
+    for (const auto& s : scans) {
+        SCOPED_TRACE(s.png);
+        const RecordedData& data = recording(s.recipe);
+        ASSERT_TRUE(data.isValid());
+        config::File* file = data.open();
+        ASSERT_NE(file, nullptr);
+        YViewFrame* frame = mHost.show(file, QStringLiteral("YSLScan"), 0, QSize(800, 600));
+        ASSERT_NE(frame, nullptr);
+        YSLScan* view = slscan(frame);
+        ASSERT_NE(view, nullptr);
+        setOption(view, "partOverlay", true);
+        setOption(view, "circularRuler", true);
+        setOption(view, "nbSkips", 2);
+        view->cursorManager().addAngularCursor(-1);
+        view->cursorManager().refreshCursors();
+        if (const std::optional<RecordedData::Place> place = data.strongestReflector(0))
+            showFrame(view, place->frameId);
+        drain();
+        const QImage shown = RecordedViewHost::grab(frame);
+        EXPECT_FALSE(RecordedViewHost::saveScreenshot(shown, QLatin1String(s.png)).isEmpty());
+        mHost.close(frame);
+    }
+}
+
+// The session feeds a sectorial scan at the emulator's rate: every frame it
+// sends is drawn (the thread renders each one it takes; the widget's repaints
+// coalesce them), and the view thread never falls behind: it is quiet soon
+// after the device stops.
+TEST_F(SLScanRecorded, ALiveFeedAtTheEmulatorsRateIsDrawnWithoutABacklog)
+{
+    config::File* file = openFile(QStringLiteral("live_slscan"), 32, 1024, 100.0);
+    auto* view = makeView<YSLScan>(file, 480, 360);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(waitForRenders(view, 1, 10000));
+    std::atomic<int> sent {0};
+    const QMetaObject::Connection counting =
+        QObject::connect(sessionOf(file), &session::Session::newFrame, [&sent] { ++sent; });
+    const int rendersBefore = view->viewThread()->renderCount();
+    const int paintsBefore = view->paintCount();
+    waitUntil([] { return false; }, 5000);
+    QObject::disconnect(counting);
+    const int frames = sent.load();
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+    QElapsedTimer drainTimer;
+    drainTimer.start();
+    settle(view);
+    const qint64 drained = drainTimer.elapsed();
+    const int renders = view->viewThread()->renderCount() - rendersBefore;
+    const int paints = view->paintCount() - paintsBefore;
+    ASSERT_GT(frames, 20) << "the emulator sent too few frames";
+    // The frame sent while counting began may render just before it.
+    EXPECT_GE(renders, frames - 2) << renders << " renders of " << frames << " frames";
+    EXPECT_LE(renders, frames + 2);
+    EXPECT_GT(paints, 0);
+    EXPECT_LE(paints, renders + 2);
+    EXPECT_LT(drained, 1500);
+}
+
+} // namespace
+} // namespace viewtest
