@@ -592,14 +592,16 @@ void Session::syncStateLocked()
     config::Config* cfg = config();
     config::Inspection* inspection = cfg->inspection();
     const bool enabled = mEnabled->value().value();
-    device::UT* wanted = nullptr;
-    if (enabled && !inspection->device()->value().value().isEmpty()) {
+    auto wantedUnit = [&]() -> device::UT* {
+        if (!enabled || inspection->device()->value().value().isEmpty())
+            return nullptr;
         try {
-            wanted = dynamic_cast<device::UT*>(inspection->device()->item());
+            return dynamic_cast<device::UT*>(inspection->device()->item());
         } catch (const Exception&) {
-            wanted = nullptr;
+            return nullptr;
         }
-    }
+    };
+    device::UT* wanted = wantedUnit();
     if (mDeviceEntry && mDeviceEntry != wanted) {
         if (mDeviceEntry->deviceType()->value().value() != enums::Device::Type::Offline && !releaseDevice())
             return; // still running: the next status change tries again
@@ -609,6 +611,9 @@ void Session::syncStateLocked()
     }
     if (!enabled)
         return;
+    // Releasing a device lets other threads at the tree meanwhile: the unit
+    // found before may be gone, so it is looked up again.
+    wanted = wantedUnit();
     if (!wanted)
         throw Exception(tr("There doesn't seem to be any acquisition devices."), 5);
 
