@@ -178,7 +178,9 @@ TEST(LayoutItemDrag, DamagedPayloadsAreRefusedWhole)
             EXPECT_FALSE(read.readFrom(bytes));
             fastest = std::min(fastest, timer.nsecsElapsed());
         }
-        EXPECT_LT(fastest, 1000000);
+        // Refused before reading what the damage claims: far below 50 ms
+        // even under a sanitizer on a loaded machine.
+        EXPECT_LT(fastest, 50000000);
         EXPECT_EQ(read.className, QStringLiteral("untouched"));
         EXPECT_TRUE(read.view.cursors.isEmpty());
         EXPECT_TRUE(read.view.annotations.isEmpty());

@@ -153,10 +153,11 @@ TEST_F(SLScanRecorded, TheReflectorTheWeldCentreLineAndTheRulerShowWhereTheRecor
                 ++blue;
     EXPECT_GT(blue, 0);
 
-    // 10 to 41 degrees: a label every 5 degrees.
-    EXPECT_EQ(labelTexts(view), (QStringList {QStringLiteral("10°"), QStringLiteral("15°"), QStringLiteral("20°"),
-                                    QStringLiteral("25°"), QStringLiteral("30°"), QStringLiteral("35°"),
-                                    QStringLiteral("40°")}));
+    // The recording sweeps -20 to 41 degrees: a label every 5 degrees.
+    QStringList labels;
+    for (int angle = -20; angle <= 40; angle += 5)
+        labels << QStringLiteral("%1°").arg(angle);
+    EXPECT_EQ(labelTexts(view), labels);
 }
 
 // With ECHOPLAN_SCREENSHOTS set (ctest -L screens), the sectorial and the

@@ -140,6 +140,7 @@ protected:
             context.scanName = mFile->config()->scans()->children().first()->objectName();
         }
         mWindow->show();
+        mWindow->raise();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mWindow.get()));
         sheet()->slotLoadLayout(sheet()->tree().rootSheet(), layoutFile(), context, 0);
         ASSERT_EQ(panes().size(), 4);
