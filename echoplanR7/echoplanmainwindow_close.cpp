@@ -211,6 +211,23 @@ bool EchoplanMainWindow::askToSaveFiles(const QStringList& fileIds, QWidget* par
     return true;
 }
 
+namespace {
+
+// A recording saved as a data file turns the file into analysed data on an
+// offline unit. Its device is brought to rest and let go in a transaction of
+// its own first: waiting for it inside the load would hand the load's
+// half-made changes to the tree. Afterwards the session takes up the offline
+// unit.
+void restSessionOf(const QString& fileId, bool release)
+{
+    Transaction guard;
+    zel::config::File* file = fileNamed(fileId);
+    if (auto* session = file ? dynamic_cast<zel::session::Session*>(file->session()) : nullptr)
+        session->stopAcquisition(release);
+}
+
+} // namespace
+
 bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* parent)
 {
     bool needsPath = false;
@@ -241,14 +258,20 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
             target += QLatin1Char('.') + suffix;
     }
     try {
-        Transaction guard;
-        zel::config::File* file = fileNamed(fileId);
-        if (!file)
-            return false;
-        if (needsPath)
-            file->saveAs(target, true);
-        else
-            file->save();
+        if (needsPath && recording)
+            restSessionOf(fileId, true);
+        {
+            Transaction guard;
+            zel::config::File* file = fileNamed(fileId);
+            if (!file)
+                return false;
+            if (needsPath)
+                file->saveAs(target, true);
+            else
+                file->save();
+        }
+        if (needsPath && recording)
+            restSessionOf(fileId, false);
         return true;
     } catch (const zel::Exception& e) {
         reportFailure(e.message(), parent);
