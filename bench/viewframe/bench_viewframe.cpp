@@ -4,6 +4,7 @@
 // constructed, initialised and shown directly in plain widgets. Prints both
 // times per sheet and their ratio.
 #include "bench/ratioreporter.h"
+#include "bench/recordedfile.h"
 
 #include "views/class/viewthread.h"
 #include "views/class/yview.h"
@@ -179,43 +180,8 @@ bool setUp(const QString& folder)
             return device::List::local()->ut()->hasChild(QLatin1String(kDevice));
         }))
         return false;
-    auto* files = static_cast<config::FileList*>(param::System::instance()->files());
-    config::File* live = nullptr;
-    {
-        Transaction guard;
-        live = static_cast<config::File*>(files->addNamedChild(QStringLiteral("live")));
-        live->startAsNewFile(folder + QStringLiteral("/live.utcfg"));
-        config::Config* cfg = live->config();
-        cfg->inspection()->device()->setValue(BaseType<QString>(QString::fromLatin1(kDevice)));
-        cfg->inspection()->maxFrameRate()->setValue(datatype::Frequency(100.0));
-        auto* scan = static_cast<config::SScan*>(cfg->scans()->children().first());
-        scan->angularResolution()->setValue(datatype::Angle(1.0));
-        scan->startAngle()->setValue(datatype::Angle(35.0));
-        scan->stopAngleUser()->setValue(datatype::Angle(35.0 + kBeams - 1));
-        cfg->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
-        scan->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
-        const double clock = scan->acquisitionFreq()->value().value();
-        scan->rangePath()->setValue(datatype::TravelLength((kSamples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
-    }
-    const QString path = folder + QStringLiteral("/sheet.utdata");
-    const QByteArray bytes = frameBytes();
-    {
-        Transaction guard;
-        Storage& recording = live->beginTempRecording();
-        for (int i = 0; i < kFrames; ++i)
-            recording.setFrame(quint64(i), bytes);
-        live->concludeTmpRecording();
-        recording.close(true);
-    }
-    {
-        Transaction guard;
-        static_cast<session::Session*>(live->session())->stopAcquisition(true);
-        live->saveAs(path, false);
-        files->removeChild(live);
-    }
+    gFile = recordedSectorialFile(folder, QStringLiteral("sheet"), kDevice, kBeams, kSamples, kFrames, frameBytes());
     Transaction guard;
-    gFile = static_cast<config::File*>(files->addNamedChild(QStringLiteral("sheet")));
-    gFile->load(path);
     gScan = gFile->config()->scans()->children().first()->objectName();
     return true;
 }
