@@ -165,7 +165,14 @@ inline int magnitudeOf(int s)
     return (s ^ sign) - sign;
 }
 
-void sumRun(const qint16* samples, int n, int bondingLimit, RunSums& r)
+// Wider vectors where the processor has them; the one binary picks at load.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define BOX_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define BOX_VECTOR_CLONES
+#endif
+
+BOX_VECTOR_CLONES void sumRun(const qint16* samples, int n, int bondingLimit, RunSums& r)
 {
     for (int b = 0; b < n; b += kBlock) {
         const int end = qMin(n, b + kBlock);
@@ -231,7 +238,7 @@ bool inZone(int s, int zoneLow, int zoneHigh)
     return v >= zoneLow && v <= zoneHigh;
 }
 
-void zoneRun(const qint16* samples, int n, int zoneLow, int zoneHigh, ZoneSums& z)
+BOX_VECTOR_CLONES void zoneRun(const qint16* samples, int n, int zoneLow, int zoneHigh, ZoneSums& z)
 {
     for (int b = 0; b < n; b += kBlock) {
         const int end = qMin(n, b + kBlock);
