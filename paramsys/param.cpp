@@ -12,6 +12,7 @@
 #include "ylib/logger.h"
 
 #include <QPointer>
+#include <QVarLengthArray>
 #include <QVector>
 #include "ylib/versionexception.h"
 
@@ -485,15 +486,29 @@ Param* Param::fromPath(const QString& path)
 
 bool Param::dependsTransitivelyOn(const Param* other) const
 {
-    QList<const Param*> pending{this};
-    std::unordered_set<const Param*> seen{this};
-    while (!pending.isEmpty()) {
-        const Param* p = pending.takeLast();
+    // A path from this one through its dependencies to other is also a path
+    // from other through its dependents back to this one. Both walks advance
+    // one parameter at a time and the first to run out ends the search: a
+    // cursor's few dependents are walked instead of the whole configuration
+    // a scan parameter depends on.
+    QList<const Param*> down{this};
+    QList<const Param*> up{other};
+    std::unordered_set<const Param*> seenDown{this};
+    std::unordered_set<const Param*> seenUp{other};
+    while (!down.isEmpty() && !up.isEmpty()) {
+        const Param* p = down.takeLast();
         for (Param* dep : p->d->dependencies) {
             if (dep == other)
                 return true;
-            if (seen.insert(dep).second)
-                pending.append(dep);
+            if (seenDown.insert(dep).second)
+                down.append(dep);
+        }
+        const Param* q = up.takeLast();
+        for (Param* dep : q->d->dependents) {
+            if (dep == this)
+                return true;
+            if (seenUp.insert(dep).second)
+                up.append(dep);
         }
     }
     return false;
@@ -607,14 +622,17 @@ quint64 Param::lastChangeStamp(bool recursive, bool storableOnly) const
 // depends on us.
 void Param::notifyDependents(Param* self)
 {
-    QVector<QPointer<Param>> dependents;
+    // A dependent that dies during the walk leaves the set in its
+    // destructor, so membership alone says whether it may still be told;
+    // a guarded pointer per dependent cost more than the notification.
+    QVarLengthArray<Param*, 32> dependents;
     for (Param* dependent : self->d->dependents)
         dependents.append(dependent);
     const QPointer<Param> alive(self);
-    for (const QPointer<Param>& dependent : dependents) {
+    for (Param* dependent : dependents) {
         if (!alive)
             return;
-        if (dependent && self->d->dependents.contains(dependent.data()))
+        if (self->d->dependents.contains(dependent))
             dependent->notifyDependencyAffected(self);
     }
 }

@@ -324,6 +324,65 @@ TEST(Param, DependenciesBothWaysAndCyclesRefused)
     EXPECT_TRUE(b->dependencySet().isEmpty());
 }
 
+TEST(Param, CyclesFoundThroughWideFansEitherWay)
+{
+    // The search meets from both ends: a cycle is found whichever side is
+    // the wider, and a merely shared input is no cycle.
+    Transaction guard;
+    Param root(nullptr, QStringLiteral("root"));
+    QList<Param*> chain;
+    for (int i = 0; i < 6; ++i)
+        chain << new Param(&root, QStringLiteral("c%1").arg(i));
+    for (int i = 1; i < chain.size(); ++i)
+        chain[i]->addDependency(chain[i - 1]);
+    for (int i = 0; i < 40; ++i) {
+        auto* input = new Param(&root, QStringLiteral("in%1").arg(i));
+        auto* output = new Param(&root, QStringLiteral("out%1").arg(i));
+        chain[0]->addDependency(input);
+        output->addDependency(chain[5]);
+    }
+    auto* shared = new Param(&root, QStringLiteral("shared"));
+    chain[5]->addDependency(shared);
+    EXPECT_NO_THROW(chain[2]->addDependency(shared));
+    EXPECT_THROW(chain[0]->addDependency(chain[5]), zel::Exception);
+    EXPECT_THROW(chain[1]->addDependency(chain[4]), zel::Exception);
+    EXPECT_FALSE(chain[1]->dependencySet().contains(chain[4]));
+}
+
+namespace {
+// Deletes another dependent of the same source when it is told.
+class DeletingDependent : public Param
+{
+public:
+    DeletingDependent(Param* parent, const QString& name) : Param(parent, name) {}
+    Param* victim = nullptr;
+    int told = 0;
+    void notifyDependencyAffected(const Param* dependency) override
+    {
+        ++told;
+        delete victim;
+        victim = nullptr;
+        Param::notifyDependencyAffected(dependency);
+    }
+};
+} // namespace
+
+TEST(Param, ADependentDeletedDuringTheNotificationIsNotTold)
+{
+    Transaction guard;
+    Param root(nullptr, QStringLiteral("root"));
+    auto* source = new Param(&root, QStringLiteral("source"));
+    auto* first = new DeletingDependent(&root, QStringLiteral("first"));
+    auto* second = new DeletingDependent(&root, QStringLiteral("second"));
+    first->addDependency(source);
+    second->addDependency(source);
+    first->victim = second;
+    source->markAffected();
+    EXPECT_EQ(first->told, 1);
+    EXPECT_EQ(source->dependentSet(), QList<Param*>{first});
+    EXPECT_TRUE(first->isAffected());
+}
+
 TEST(Param, MarkAffectedNotifiesDependentsButNotFromDeathRow)
 {
     Transaction guard;
