@@ -1,8 +1,9 @@
 // A sheet of real views over a recorded file, on screen (under xvfb-run): an
-// S-scan, an A-scan extracted from it into an empty pane, a C-scan with its
-// zoom strip and a 3D pane in Beam View; then the S-scan's context menu open.
-// The screen grabs go to SHEET_GRAB_DIR for a look; without a display the
-// tests skip.
+// S-scan, an A-scan extracted from it into an empty pane, a C-scan following
+// a gate of the S-scan, with its zoom strip, and a 3D pane in Beam View; then
+// the S-scan's context menu open. The screen grabs go to SHEET_GRAB_DIR for a
+// look; without a display the tests skip.
+#include "views/tests/stagefixture.h"
 #include "views/tests/viewfixture.h"
 
 #include "echoplanR7/echoplanmainwindow.h"
@@ -24,10 +25,10 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QSet>
 #include <QTest>
 
 #include <cmath>
@@ -62,6 +63,9 @@ protected:
     {
         ViewFixture::SetUp();
         registerViewKinds();
+        // The program's start-up reads the views' pens; without them the
+        // A-scan's trace is drawn in colour 0, black on its black background.
+        loadAppSetup();
         LayoutItemFactory::Init();
         LayoutContainerFactory::Init();
         Layout::Init();
@@ -91,16 +95,19 @@ protected:
     Sheet* sheet() { return mTabs->currentSheet(); }
 
     // A 2 x 2 sheet: the S-scan and an empty pane above, the C-scan and the
-    // 3D item in Beam View below.
+    // 3D item in Beam View below. The C-scan follows a gate of the S-scan,
+    // as the built-in layouts link a C-scan to a gate: without one it shows
+    // the first sample of every beam.
     QString layoutFile()
     {
         const QString path = mDir.filePath(QStringLiteral("grabs.xml"));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("<!DOCTYPE ViewLayout><ViewLayout version=\"1\" name=\"Grabs\"><window><sheet name=\"Grabs\">"
-                   "<row height=\"50\"><view type=\"sscan\" scanid=\"0\" width=\"50\"/>"
+                   "<row height=\"50\"><view type=\"sscan\" scanid=\"0\" width=\"50\">"
+                   "<cursor type=\"gate\" id=\"1\"/></view>"
                    "<view class=\"LayoutItemDefault\" width=\"50\"/></row>"
-                   "<row height=\"50\"><view type=\"cscan\" scanid=\"0\" width=\"50\"/>"
+                   "<row height=\"50\"><view type=\"cscan\" scanid=\"0\" datacursor=\"1\" width=\"50\"/>"
                    "<view class=\"LayoutItemModel3D\" type=\"beam\" width=\"50\"/></row>"
                    "</sheet></window></ViewLayout>");
         return path;
@@ -164,15 +171,43 @@ protected:
     // coordinates), or of a widget's area.
     int colours(const QImage& shot, QWidget* widget)
     {
-        return colours(shot, QRect(widget->mapTo(mWindow.get(), QPoint(0, 0)), widget->size()));
+        return colours(shot, areaOf(widget));
     }
     static int colours(const QImage& shot, const QRect& area)
     {
-        QSet<QRgb> seen;
+        return sampleCounts(shot, area).size();
+    }
+    // The share of the grid's samples that the most frequent colour takes:
+    // 1 for a pane of one colour but for its labels and cursor lines.
+    double largestShare(const QImage& shot, QWidget* widget)
+    {
+        const QHash<QRgb, int> counts = sampleCounts(shot, areaOf(widget));
+        int largest = 0;
+        int total = 0;
+        for (int n : counts) {
+            largest = qMax(largest, n);
+            total += n;
+        }
+        return total ? double(largest) / total : 1.0;
+    }
+    // The pixels of one colour in a widget's area.
+    int pixelsOf(const QImage& shot, QWidget* widget, QRgb colour)
+    {
+        const QRect area = areaOf(widget) & shot.rect();
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += (shot.pixel(x, y) & 0xFFFFFFu) == (colour & 0xFFFFFFu);
+        return n;
+    }
+    QRect areaOf(QWidget* widget) { return QRect(widget->mapTo(mWindow.get(), QPoint(0, 0)), widget->size()); }
+    static QHash<QRgb, int> sampleCounts(const QImage& shot, const QRect& area)
+    {
+        QHash<QRgb, int> counts;
         for (int y = area.top(); y < area.bottom(); y += 3)
             for (int x = area.left(); x < area.right(); x += 3)
-                seen.insert(shot.pixel(x, y));
-        return seen.size();
+                ++counts[shot.pixel(x, y)];
+        return counts;
     }
 
     // Extracts an A-scan from the S-scan into the empty pane, as a user does:
@@ -244,6 +279,14 @@ TEST_F(SheetGrabs, AnSScanItsExtractedAScanACScanAndABeamView)
     // The S-scan's sector and the 3D scene show on screen.
     EXPECT_GT(colours(shot, sScan->viewFrame()->viewWidget()), 8);
     EXPECT_GT(colours(shot, beam), 8);
+    // The extracted A-scan draws its trace: a pixel of the built-in setup's
+    // trace colour in about every column.
+    AppSetupValues pens;
+    YXmlAppSetup().load(pens, QStringLiteral(":appsetup.xml"));
+    QWidget* aScanWidget = aScan->viewFrame()->viewWidget();
+    EXPECT_GT(pixelsOf(shot, aScanWidget, QRgb(pens.ascanColor)), aScanWidget->width() / 2);
+    // The C-scan shows the gated flaw and echo, not one colour over the pane.
+    EXPECT_LT(largestShare(shot, cScan->viewFrame()->viewWidget()), 0.9);
 }
 
 TEST_F(SheetGrabs, TheSScansContextMenuOpenOverTheSheet)
