@@ -166,7 +166,9 @@ inline int magnitudeOf(int s)
 }
 
 // Wider vectors where the processor has them; the one binary picks at load.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// Not under ThreadSanitizer: the picking runs while libraries are relocated,
+// before its runtime is up, and an instrumented picker crashes there.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define BOX_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define BOX_VECTOR_CLONES
