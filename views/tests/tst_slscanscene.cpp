@@ -262,6 +262,170 @@ TEST(ScanItemBrusher, EachBrushSharesItsImageRowAndTheItemPaintsItAlongTheBeam)
     EXPECT_EQ(shown.pixel(5, 30), BandScene::colour(0, 1));
 }
 
+// A fan of `beams` wedges from radius 5 to 105 over -45°..45° (or, linear,
+// beams tilted by 30° side by side; or darts, cells with one corner pulled
+// in), with an image whose colours tell sample and beam, one transparent
+// and one half-transparent sample among them.
+struct FanScene
+{
+    enum Kind { Sectorial, Linear, Darts };
+    FanScene(Kind kind, int beams, int samples)
+        : image(samples, beams, QImage::Format_ARGB32_Premultiplied)
+    {
+        grid.setSize(QSize(samples, beams));
+        const double step = 90.0 / (beams - 1);
+        for (int j = 0; j < beams; ++j) {
+            if (kind != Sectorial) {
+                // Darts stand apart; their far left corner lies inside the
+                // triangle of the other three.
+                const QPointF along(50.0, 86.6), across(4.0, 0.0);
+                const QPointF p0 = kind == Darts ? QPointF(10.0 * j, 0.0) : across * j;
+                const QPointF p1 = kind == Darts ? p0 + QPointF(14.0, 20.0) : p0 + along;
+                cells.append(QPolygonF() << p0 << p1 << p0 + along + across << p0 + across);
+            } else {
+                const double a0 = (-45.0 + (j - 0.5) * step) * M_PI / 180.0;
+                const double a1 = a0 + step * M_PI / 180.0;
+                cells.append(QPolygonF() << QPointF(5 * std::sin(a0), 5 * std::cos(a0))
+                                         << QPointF(105 * std::sin(a0), 105 * std::cos(a0))
+                                         << QPointF(105 * std::sin(a1), 105 * std::cos(a1))
+                                         << QPointF(5 * std::sin(a1), 5 * std::cos(a1)));
+            }
+            for (int i = 0; i < samples; ++i)
+                image.setPixel(i, j, colour(i, j));
+        }
+        image.setPixel(samples / 2, beams / 2, 0);
+        image.setPixel(samples / 3, beams / 3, qPremultiply(qRgba(200, 100, 50, 128)));
+        item = new ScanItem(kind == Linear ? new LinearScanItemBrusher : new GenericScanItemBrusher, nullptr);
+        item->setGeometry(&grid, cells);
+        item->setImage(&image);
+        scene.addItem(item);
+    }
+    // Sample and beam read back from the colour; the background has no marker.
+    static QRgb colour(int i, int j) { return qRgb(i & 0xff, ((i >> 8) << 4) | 0x0f, j); }
+    static bool isSample(QRgb c) { return qAlpha(c) == 255 && (qGreen(c) & 0x0f) == 0x0f; }
+    static int sampleOf(QRgb c) { return qRed(c) | ((qGreen(c) >> 4) << 8); }
+    static int beamOf(QRgb c) { return qBlue(c); }
+    StructuredGrid grid;
+    QVector<QPolygonF> cells;
+    QImage image;
+    QGraphicsScene scene;
+    ScanItem* item;
+};
+
+// Where the two pictures differ, the direct one shows a neighbouring sample
+// of a neighbouring beam (a beam edge or a sample boundary one pixel over),
+// or the background against the fan's outline, and such pixels are rare.
+// Returns the number of pixels that show the fan.
+int expectSamePicture(const QImage& painted, const QImage& direct)
+{
+    EXPECT_EQ(painted.size(), direct.size());
+    if (painted.size() != direct.size())
+        return 0;
+    const QRect area = painted.rect();
+    const auto near = [&](const QImage& image, int x, int y, auto&& accept) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (area.contains(x + dx, y + dy) && accept(QRgb(image.pixel(x + dx, y + dy))))
+                    return true;
+            }
+        }
+        return false;
+    };
+    int shown = 0, differing = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            const QRgb p = painted.pixel(x, y), d = direct.pixel(x, y);
+            shown += FanScene::isSample(p) ? 1 : 0;
+            if (d == p)
+                continue;
+            ++differing;
+            bool close = false;
+            if (FanScene::isSample(p) && FanScene::isSample(d)) {
+                close = std::abs(FanScene::sampleOf(p) - FanScene::sampleOf(d)) <= 1
+                    && std::abs(FanScene::beamOf(p) - FanScene::beamOf(d)) <= 1;
+            } else {
+                // The outline, or a transparent sample: its colour one pixel over.
+                close = near(painted, x, y, [d](QRgb c) { return c == d; });
+            }
+            EXPECT_TRUE(close) << "pixel " << x << "," << y << std::hex << ": " << p << " painted, " << d
+                               << " direct";
+            if (!close)
+                return shown;
+        }
+    }
+    EXPECT_LE(differing, shown / 100 + 10) << differing << " of " << shown << " pixels differ";
+    return shown;
+}
+
+// The scan item writes the beams straight into raster images; drawn through
+// the painter's textured fill instead, the picture is the same, whatever the
+// kind, transform, clip and target format.
+TEST(ScanItem, WritesTheSamePixelsAsThePaintersTexturedFill)
+{
+    struct Case
+    {
+        const char* what;
+        FanScene::Kind kind;
+        QTransform transform;
+        QRect clip; // null: none
+        QImage::Format format;
+    };
+    const QImage::Format argb = QImage::Format_ARGB32_Premultiplied, rgb = QImage::Format_RGB32;
+    const FanScene::Kind sectorial = FanScene::Sectorial, linear = FanScene::Linear, darts = FanScene::Darts;
+    const QTransform fitted(3, 0, 0, 3, 200, 10);
+    const Case cases[] = {
+        {"sectorial, fitted", sectorial, fitted, QRect(), argb},
+        {"sectorial, mirrored", sectorial, QTransform(-3, 0, 0, 3, 200, 10), QRect(), argb},
+        {"sectorial, upside down", sectorial, QTransform(3, 0, 0, -3, 200, 320), QRect(), argb},
+        {"sectorial, turned", sectorial, QTransform().translate(350, 150).rotate(90).scale(2.7, 2.7), QRect(), argb},
+        {"sectorial, fractional", sectorial, QTransform(2.93, 0, 0, 3.17, 200.37, 10.71), QRect(), argb},
+        {"sectorial, zoomed past the edges", sectorial, QTransform(40, 0, 0, 40, 200, -2000), QRect(), argb},
+        {"sectorial, clipped", sectorial, fitted, QRect(50, 30, 200, 150), argb},
+        {"sectorial, opaque target", sectorial, fitted, QRect(), rgb},
+        {"linear", linear, QTransform(2.5, 0, 0, 2.5, 20, 40), QRect(), argb},
+        {"linear, mirrored", linear, QTransform(-2.5, 0, 0, 2.5, 380, 40), QRect(), argb},
+        {"concave cells", darts, QTransform(2.5, 0, 0, 2.5, 20, 40), QRect(), argb},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FanScene fan(c.kind, 32, 200);
+        QImage pictures[2];
+        for (int direct = 0; direct < 2; ++direct) {
+            fan.item->setDirectFill(direct == 1);
+            QImage& out = pictures[direct];
+            out = QImage(400, 330, c.format);
+            out.fill(qRgb(0, 0, 40));
+            QPainter painter(&out);
+            if (!c.clip.isNull())
+                painter.setClipRect(c.clip);
+            painter.setTransform(c.transform);
+            fan.item->paint(&painter, nullptr, nullptr);
+        }
+        EXPECT_GT(expectSamePicture(pictures[0], pictures[1]), 1000);
+    }
+}
+
+// A shown scene view paints through its widget's backing store, clipped to
+// the exposed region and offset within the window: the grab is the same
+// with and without the direct fill.
+TEST(ScanItem, ASceneViewShowsTheSamePictureWithTheDirectFill)
+{
+    FanScene fan(FanScene::Sectorial, 64, 300);
+    QWidget window;
+    SectorialScanView view(nullptr, &fan.scene, &window);
+    view.setSceneRect(fan.item->boundingRect());
+    view.setGeometry(30, 20, 300, 240);
+    window.resize(360, 280);
+    window.show();
+    view.fitSceneInView();
+    QImage pictures[2];
+    for (int direct = 0; direct < 2; ++direct) {
+        fan.item->setDirectFill(direct == 1);
+        pictures[direct] = window.grab().toImage();
+    }
+    EXPECT_GT(expectSamePicture(pictures[0], pictures[1]), 1000);
+}
+
 // The image stage's copy: as many values as both hold, opaque colours as
 // they are, transparent ones premultiplied wherever they fall in the run.
 TEST(ImageCopy, CopiesWhatBothHoldAndPremultipliesOnlyTransparentColours)

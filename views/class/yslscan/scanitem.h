@@ -26,11 +26,19 @@ public:
     // The image stays the caller's.
     void setImage(QImage* image);
     ScanItemBrusher* brusher() const { return mBrusher; }
+    // On (the default), beams painted into a raster image are written into
+    // its pixels directly; off, every beam goes through the painter's
+    // textured fill. Both give the same picture.
+    void setDirectFill(bool direct) { mDirectFill = direct; }
+    bool directFill() const { return mDirectFill; }
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
+    bool clippedToShape() const;
+
     ScanItemBrusher* mBrusher;
     zel::session::DatafeedRecord* mDataLock;
+    bool mDirectFill = true;
 };
