@@ -273,31 +273,62 @@ TEST_F(MeasureRecorded, TheCalibrationViewsSpanTheRecordedBeams)
 }
 
 // The sensitivity record of the reflector's beam holds the beam's largest
-// echo over the recording (the zone spans every beam and sample).
-// Disabled: on the recording the records stay 0.
-TEST_F(MeasureRecorded, DISABLED_TheSensitivityRecordOfTheReflectorsBeamHoldsItsLargestEcho)
+// echo over the recording (the zone spans every beam and sample), and the
+// envelope curve passes through it at its amplitude's row. The sample
+// data's echoes rise above 100 %, where the curve leaves the view: a
+// software gain of -6 dB brings them inside.
+TEST_F(MeasureRecorded, TheSensitivityRecordOfTheReflectorsBeamHoldsItsLargestEcho)
 {
+    constexpr double kGainDb = -6.0;
+    const quint32 beams = mData->scan(0).beams;
+    // The strongest place off the first and last beams, whose curve points
+    // lie at the view's edges.
+    std::optional<RecordedData::Place> place;
+    for (quint64 id : mData->frameIds()) {
+        const std::optional<RecordedData::Place> p = mData->reflector(0, id);
+        if (p && p->beam > 0 && p->beam + 1 < beams && (!place || p->amplitude > place->amplitude))
+            place = p;
+    }
+    ASSERT_TRUE(place);
     {
         Transaction guard;
         auto* pa = static_cast<config::ScanPA*>(mFile->config()->scans()->children().first());
+        (*pa)[QStringLiteral("softwareGain")]->setVariantValue(kGainDb);
         (*pa)[QStringLiteral("sensitivityReferenceType")]->setVariantValue(1u);
         (*pa)[QStringLiteral("sensitivityZoneStart")]->setVariantValue(0.0);
         (*pa)[QStringLiteral("sensitivityZoneRange")]->setVariantValue(200.0);
         (*pa)[QStringLiteral("sensitivityZoneBeamStart")]->setVariantValue(0u);
-        (*pa)[QStringLiteral("sensitivityZoneBeamRange")]->setVariantValue(mData->scan(0).beams);
+        (*pa)[QStringLiteral("sensitivityZoneBeamRange")]->setVariantValue(beams);
     }
     YViewFrame* frame = mHost.show(mFile, QStringLiteral("YSensitivityCurveView"), 0, QSize(640, 420));
     ASSERT_NE(frame, nullptr);
-    RecordedViewHost::settle(frame->view());
+    auto* view = static_cast<YCalibrationCurveView*>(frame->view());
     int largest = 0;
     zel::Storage stored(mData->path(), zel::Storage::ReadOnly);
     for (quint64 id : mData->frameIds()) {
-        const QVector<qint16> beam = beamOf(stored.frame(id), 0, mPlace->beam);
+        const QVector<qint16> beam = beamOf(stored.frame(id), 0, place->beam);
         largest = std::max(largest, std::abs(int(beam[peakIn(beam, 0, beam.size() - 1, true)])));
     }
-    const QList<CurveBeamRecord> records = static_cast<YCalibrationCurveView*>(frame->view())->beamRecords();
-    ASSERT_EQ(records.size(), int(mData->scan(0).beams));
-    EXPECT_NEAR(records.at(int(mPlace->beam)).amplitude, largest, 0.03 * SampleData::FullScreen);
+    const double expected = largest * std::pow(10.0, kGainDb / 20.0);
+    ASSERT_LT(percentOf(int(expected)), 100.0);
+    auto amplitude = [&] {
+        const QList<CurveBeamRecord> records = view->beamRecords();
+        return records.size() == int(beams) ? int(records.at(int(place->beam)).amplitude) : -1;
+    };
+    // The stored frames of the scan line reach the view one at a time.
+    waitUntil([&] { return amplitude() >= expected - 0.03 * SampleData::FullScreen; }, 5000);
+    EXPECT_NEAR(amplitude(), expected, 0.03 * SampleData::FullScreen);
+
+    const QImage image = RecordedViewHost::grabView(frame);
+    RecordedViewHost::saveScreenshot(RecordedViewHost::grab(frame), QStringLiteral("recorded-sensitivity-reflector.png"));
+    float bottom = 0.0f, top = 0.0f;
+    view->verticalRange(bottom, top);
+    ASSERT_LT(bottom, top);
+    // Beams evenly across the width, amplitudes up the height.
+    const int x = int(std::lround(double(place->beam) * (image.width() - 1) / (beams - 1)));
+    const int y = rowOf(percentOf(int(expected)), bottom, top, image.height());
+    EXPECT_TRUE(hasColorNear(image, x, y, QRgb(AppSetupValues::instance().envelopeColor)))
+        << "beam " << place->beam << " amplitude " << expected << " pixel " << x << "," << y;
 }
 
 // Live on the emulator for 5 s: the A-scan and the scrolling thickness
