@@ -38,6 +38,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 
 namespace viewtest {
@@ -254,18 +255,56 @@ TEST_F(MeasureRecorded, TheThicknessMinimumCurveRunsAtTheBackWallBelowTheInterfa
     EXPECT_GT(checked, 3);
 }
 
-// The calibration views on the recording: their beam axis spans the
-// scan's angles, and one picture each for the screens run.
+// The calibration views on the recording, each with a zone over the whole
+// beams: their beam axis spans the scan's angles, each draws its curve of
+// the recording, and one picture each for the screens run. A software gain
+// of -6 dB brings the sample data's echoes below 100 %.
 TEST_F(MeasureRecorded, TheCalibrationViewsSpanTheRecordedBeams)
 {
-    for (const char* name : {"YSensitivityCurveView", "YTcgCalibCurveView", "YWedgeDelayCurveView"}) {
-        SCOPED_TRACE(name);
-        YViewFrame* frame = mHost.show(mFile, QLatin1String(name), 0, QSize(640, 420));
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, QVariant>> leaves;
+    };
+    const std::vector<Case> cases {
+        {"YSensitivityCurveView",
+            {{"sensitivityReferenceType", 1u}, {"sensitivityZoneStart", 0.0}, {"sensitivityZoneRange", 200.0},
+                {"sensitivityZoneBeamStart", 0u}, {"sensitivityZoneBeamRange", mData->scan(0).beams}}},
+        {"YTcgCalibCurveView", {{"tcgWizardZoneStart", 0.0}, {"tcgWizardZoneRange", 200.0}}},
+        {"YWedgeDelayCurveView",
+            {{"wedgeDelayReferenceType", 1u}, {"wedgeDelayZoneStart", 0.0}, {"wedgeDelayZoneRange", 200.0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Transaction guard;
+            auto* pa = static_cast<config::ScanPA*>(mFile->config()->scans()->children().first());
+            (*pa)[QStringLiteral("softwareGain")]->setVariantValue(-6.0);
+            for (const auto& leaf : c.leaves)
+                (*pa)[QLatin1String(leaf.first)]->setVariantValue(leaf.second);
+        }
+        YViewFrame* frame = mHost.show(mFile, QLatin1String(c.name), 0, QSize(640, 420));
         ASSERT_NE(frame, nullptr);
+        auto* view = static_cast<YCalibrationCurveView*>(frame->view());
+        // The stored frames of the scan line reach the view one at a time.
+        waitUntil([&] {
+            const QList<CurveBeamRecord> records = view->beamRecords();
+            return std::all_of(records.cbegin(), records.cend(), [](const CurveBeamRecord& r) { return r.amplitude > 0; });
+        }, 5000);
         RecordedViewHost::saveScreenshot(
-            RecordedViewHost::grab(frame), QStringLiteral("recorded-%1.png").arg(QString::fromLatin1(name).toLower()));
+            RecordedViewHost::grab(frame), QStringLiteral("recorded-%1.png").arg(QString::fromLatin1(c.name).toLower()));
+        // The curve of the beams' peaks runs across the width.
+        const QImage image = RecordedViewHost::grabView(frame);
+        const QRgb curve = QRgb(AppSetupValues::instance().envelopeColor) & 0xFFFFFFu;
+        int columns = 0;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if ((image.pixel(x, y) & 0xFFFFFFu) == curve) {
+                    ++columns;
+                    break;
+                }
+        EXPECT_GT(columns, image.width() * 9 / 10);
         float left = 0.0f, right = 0.0f;
-        frame->view()->horizontalRange(left, right);
+        view->horizontalRange(left, right);
         EXPECT_FLOAT_EQ(std::min(left, right), -20.0f);
         EXPECT_FLOAT_EQ(std::max(left, right), -20.0f + float(mData->scan(0).beams - 1));
         mHost.close(frame);
