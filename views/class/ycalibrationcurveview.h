@@ -96,6 +96,9 @@ public:
     // line and the current curve is the cursor's frame (the line's last
     // stored one when the cursor's was not recorded).
     void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
+    // Each pass reads the whole line again: the envelope starts afresh, so
+    // that it follows a changed zone.
+    void beforeAnalysisPass() override { resetData(); }
     // The base settings, then the zone of a phased-array scan through
     // fillZone; on another scan no stripes, nothing thrown.
     void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;

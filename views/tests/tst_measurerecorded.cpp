@@ -354,9 +354,11 @@ TEST_F(MeasureRecorded, TheSensitivityRecordOfTheReflectorsBeamHoldsItsLargestEc
         const QList<CurveBeamRecord> records = view->beamRecords();
         return records.size() == int(beams) ? int(records.at(int(place->beam)).amplitude) : -1;
     };
-    // The stored frames of the scan line reach the view one at a time.
-    waitUntil([&] { return amplitude() >= expected - 0.03 * SampleData::FullScreen; }, 5000);
-    EXPECT_NEAR(amplitude(), expected, 0.03 * SampleData::FullScreen);
+    // The stored frames of the scan line reach the view one at a time; each
+    // pass starts the envelope afresh.
+    int got = -1;
+    waitUntil([&] { return (got = amplitude()) >= expected - 0.03 * SampleData::FullScreen; }, 5000);
+    EXPECT_NEAR(got, expected, 0.03 * SampleData::FullScreen);
 
     const QImage image = RecordedViewHost::grabView(frame);
     RecordedViewHost::saveScreenshot(RecordedViewHost::grab(frame), QStringLiteral("recorded-sensitivity-reflector.png"));
@@ -368,6 +370,23 @@ TEST_F(MeasureRecorded, TheSensitivityRecordOfTheReflectorsBeamHoldsItsLargestEc
     const int y = rowOf(percentOf(int(expected)), bottom, top, image.height());
     EXPECT_TRUE(hasColorNear(image, x, y, QRgb(AppSetupValues::instance().envelopeColor)))
         << "beam " << place->beam << " amplitude " << expected << " pixel " << x << "," << y;
+
+    // A zone that leaves the beam out drops its peak from the envelope.
+    {
+        Transaction guard;
+        auto* pa = static_cast<config::ScanPA*>(mFile->config()->scans()->children().first());
+        (*pa)[QStringLiteral("sensitivityZoneBeamRange")]->setVariantValue(place->beam);
+    }
+    // Beam 0, still in the zone, shows that a frame of the new zone arrived.
+    int next = -1;
+    waitUntil([&] {
+        const QList<CurveBeamRecord> records = view->beamRecords();
+        if (records.size() != int(beams) || records.first().amplitude == 0)
+            return false;
+        next = records.at(int(place->beam)).amplitude;
+        return next == 0;
+    }, 5000);
+    EXPECT_EQ(next, 0);
 }
 
 // Live on the emulator for 5 s: the A-scan and the scrolling thickness
