@@ -201,6 +201,10 @@ void ViewThread::executePipelineAnalysis()
     guarded("ViewThread::executePipelineAnalysis", [this] {
         if (!mStepList || mStepList->isEmpty() || mCancel.load())
             return;
+        {
+            DatafeedMutexLocker lock(mView);
+            mView->beforeAnalysisPass();
+        }
         mStepList->runAnalysis();
         mPassCount.fetch_add(1);
     });

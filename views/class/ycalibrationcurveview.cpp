@@ -1,5 +1,8 @@
 #include "views/class/ycalibrationcurveview.h"
 
+#include "views/class/kinds/projectionsupport.h"
+#include "views/process/viewlookups.h"
+
 #include "config/scans/lscan.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scanpa.h"
@@ -7,14 +10,18 @@
 #include "datasource/cumulators/singlecumulator.h"
 #include "datasource/extractors/spaceenvelopezoneextractor.h"
 #include "datasource/steps/extractorsettings.h"
+#include "datasource/steps/readersettings.h"
 #include "datasource/transformers/absolutesignaltransformer.h"
 #include "datasource/transformers/softgaintransformer.h"
+#include "dorvutils/storage.h"
+#include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "session/datafeedmutexlocker.h"
 #include "views/process/limitsprocess.h"
 #include "ylib/logger.h"
 
 #include <QLineF>
+#include <QSet>
 
 #include <cmath>
 #include <typeinfo>
@@ -92,6 +99,38 @@ void YCalibrationCurveView::curveRange(bool beamsAlong, float& first, float& sec
         else
             mGeometry.valueLimits(mScan, mData, first, second);
     });
+}
+
+void YCalibrationCurveView::readerSettings(Transaction& t, zel::datasource::ReaderSettings& settings)
+{
+    YView::readerSettings(t, settings);
+    // Only the stored frames of the line: a position the recording skipped
+    // would reach the view as an empty slice, which clears the picture.
+    const QList<quint32> line = projectionsupport::indexLineFrames(*this, true);
+    settings.frameIds.clear();
+    if (settings.storage) {
+        const QList<quint64> ids = settings.storage->frameIds();
+        const QSet<quint64> stored(ids.cbegin(), ids.cend());
+        for (quint32 id : line)
+            if (stored.contains(id))
+                settings.frameIds.append(id);
+    }
+    try {
+        Transaction read(true);
+        zel::session::Cursor* cursor = masterCursor();
+        if (!cursor)
+            return;
+        const zel::session::CursorPos* point = cursorPoint(cursor, 0);
+        const double frame = pointValue(point, "indexFrame") * qMax(1, mScan.mFramesPerIndexStep)
+            + pointValue(point, "scanFrame");
+        if (!(frame >= 0.0 && frame < 4294967296.0))
+            return;
+        const quint32 id = quint32(frame);
+        if (settings.frameIds.removeOne(id))
+            settings.frameIds.append(id);
+    } catch (const zel::param::ChildNotFoundException&) {
+        // Without a cursor point the line alone.
+    }
 }
 
 void YCalibrationCurveView::extractorSettings(Transaction& t, zel::datasource::ExtractorSettings& settings)

@@ -12,6 +12,7 @@ class ScanPA;
 }
 namespace datasource {
 class ExtractorSettings;
+class ReaderSettings;
 }
 } // namespace zel
 
@@ -90,6 +91,14 @@ public:
     // orientations, values along it in the vertical ones.
     void horizontalRange(float& first, float& second) override;
     void verticalRange(float& first, float& second) override;
+    // In analysis the stored frames of the master cursor's index line, the
+    // cursor's own frame last: the envelope holds each beam's peak over the
+    // line and the current curve is the cursor's frame (the line's last
+    // stored one when the cursor's was not recorded).
+    void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
+    // Each pass reads the whole line again: the envelope starts afresh, so
+    // that it follows a changed zone.
+    void beforeAnalysisPass() override { resetData(); }
     // The base settings, then the zone of a phased-array scan through
     // fillZone; on another scan no stripes, nothing thrown.
     void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;

@@ -317,6 +317,9 @@ public:
     virtual void transformerSettings(zel::param::Transaction& t, zel::datasource::TransformerSettings& settings);
     virtual void cumulatorSettings(zel::param::Transaction&, zel::datasource::CumulatorSettings&) {}
     virtual void beforeRenderSlices(const zel::datasource::SliceList&) {}
+    // On the view thread under the data-feed lock, before an analysis pass
+    // reads its frames.
+    virtual void beforeAnalysisPass() {}
 
     // The names later callers use.
     void widgetHidden() { freeze(); }

@@ -38,6 +38,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 
 namespace viewtest {
@@ -254,18 +255,56 @@ TEST_F(MeasureRecorded, TheThicknessMinimumCurveRunsAtTheBackWallBelowTheInterfa
     EXPECT_GT(checked, 3);
 }
 
-// The calibration views on the recording: their beam axis spans the
-// scan's angles, and one picture each for the screens run.
+// The calibration views on the recording, each with a zone over the whole
+// beams: their beam axis spans the scan's angles, each draws its curve of
+// the recording, and one picture each for the screens run. A software gain
+// of -6 dB brings the sample data's echoes below 100 %.
 TEST_F(MeasureRecorded, TheCalibrationViewsSpanTheRecordedBeams)
 {
-    for (const char* name : {"YSensitivityCurveView", "YTcgCalibCurveView", "YWedgeDelayCurveView"}) {
-        SCOPED_TRACE(name);
-        YViewFrame* frame = mHost.show(mFile, QLatin1String(name), 0, QSize(640, 420));
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, QVariant>> leaves;
+    };
+    const std::vector<Case> cases {
+        {"YSensitivityCurveView",
+            {{"sensitivityReferenceType", 1u}, {"sensitivityZoneStart", 0.0}, {"sensitivityZoneRange", 200.0},
+                {"sensitivityZoneBeamStart", 0u}, {"sensitivityZoneBeamRange", mData->scan(0).beams}}},
+        {"YTcgCalibCurveView", {{"tcgWizardZoneStart", 0.0}, {"tcgWizardZoneRange", 200.0}}},
+        {"YWedgeDelayCurveView",
+            {{"wedgeDelayReferenceType", 1u}, {"wedgeDelayZoneStart", 0.0}, {"wedgeDelayZoneRange", 200.0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Transaction guard;
+            auto* pa = static_cast<config::ScanPA*>(mFile->config()->scans()->children().first());
+            (*pa)[QStringLiteral("softwareGain")]->setVariantValue(-6.0);
+            for (const auto& leaf : c.leaves)
+                (*pa)[QLatin1String(leaf.first)]->setVariantValue(leaf.second);
+        }
+        YViewFrame* frame = mHost.show(mFile, QLatin1String(c.name), 0, QSize(640, 420));
         ASSERT_NE(frame, nullptr);
+        auto* view = static_cast<YCalibrationCurveView*>(frame->view());
+        // The stored frames of the scan line reach the view one at a time.
+        waitUntil([&] {
+            const QList<CurveBeamRecord> records = view->beamRecords();
+            return std::all_of(records.cbegin(), records.cend(), [](const CurveBeamRecord& r) { return r.amplitude > 0; });
+        }, 5000);
         RecordedViewHost::saveScreenshot(
-            RecordedViewHost::grab(frame), QStringLiteral("recorded-%1.png").arg(QString::fromLatin1(name).toLower()));
+            RecordedViewHost::grab(frame), QStringLiteral("recorded-%1.png").arg(QString::fromLatin1(c.name).toLower()));
+        // The curve of the beams' peaks runs across the width.
+        const QImage image = RecordedViewHost::grabView(frame);
+        const QRgb curve = QRgb(AppSetupValues::instance().envelopeColor) & 0xFFFFFFu;
+        int columns = 0;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if ((image.pixel(x, y) & 0xFFFFFFu) == curve) {
+                    ++columns;
+                    break;
+                }
+        EXPECT_GT(columns, image.width() * 9 / 10);
         float left = 0.0f, right = 0.0f;
-        frame->view()->horizontalRange(left, right);
+        view->horizontalRange(left, right);
         EXPECT_FLOAT_EQ(std::min(left, right), -20.0f);
         EXPECT_FLOAT_EQ(std::max(left, right), -20.0f + float(mData->scan(0).beams - 1));
         mHost.close(frame);
@@ -273,31 +312,81 @@ TEST_F(MeasureRecorded, TheCalibrationViewsSpanTheRecordedBeams)
 }
 
 // The sensitivity record of the reflector's beam holds the beam's largest
-// echo over the recording (the zone spans every beam and sample).
-// Disabled: on the recording the records stay 0.
-TEST_F(MeasureRecorded, DISABLED_TheSensitivityRecordOfTheReflectorsBeamHoldsItsLargestEcho)
+// echo over the recording (the zone spans every beam and sample), and the
+// envelope curve passes through it at its amplitude's row. The sample
+// data's echoes rise above 100 %, where the curve leaves the view: a
+// software gain of -6 dB brings them inside.
+TEST_F(MeasureRecorded, TheSensitivityRecordOfTheReflectorsBeamHoldsItsLargestEcho)
 {
+    constexpr double kGainDb = -6.0;
+    const quint32 beams = mData->scan(0).beams;
+    // The strongest place off the first and last beams, whose curve points
+    // lie at the view's edges.
+    std::optional<RecordedData::Place> place;
+    for (quint64 id : mData->frameIds()) {
+        const std::optional<RecordedData::Place> p = mData->reflector(0, id);
+        if (p && p->beam > 0 && p->beam + 1 < beams && (!place || p->amplitude > place->amplitude))
+            place = p;
+    }
+    ASSERT_TRUE(place);
     {
         Transaction guard;
         auto* pa = static_cast<config::ScanPA*>(mFile->config()->scans()->children().first());
+        (*pa)[QStringLiteral("softwareGain")]->setVariantValue(kGainDb);
         (*pa)[QStringLiteral("sensitivityReferenceType")]->setVariantValue(1u);
         (*pa)[QStringLiteral("sensitivityZoneStart")]->setVariantValue(0.0);
         (*pa)[QStringLiteral("sensitivityZoneRange")]->setVariantValue(200.0);
         (*pa)[QStringLiteral("sensitivityZoneBeamStart")]->setVariantValue(0u);
-        (*pa)[QStringLiteral("sensitivityZoneBeamRange")]->setVariantValue(mData->scan(0).beams);
+        (*pa)[QStringLiteral("sensitivityZoneBeamRange")]->setVariantValue(beams);
     }
     YViewFrame* frame = mHost.show(mFile, QStringLiteral("YSensitivityCurveView"), 0, QSize(640, 420));
     ASSERT_NE(frame, nullptr);
-    RecordedViewHost::settle(frame->view());
+    auto* view = static_cast<YCalibrationCurveView*>(frame->view());
     int largest = 0;
     zel::Storage stored(mData->path(), zel::Storage::ReadOnly);
     for (quint64 id : mData->frameIds()) {
-        const QVector<qint16> beam = beamOf(stored.frame(id), 0, mPlace->beam);
+        const QVector<qint16> beam = beamOf(stored.frame(id), 0, place->beam);
         largest = std::max(largest, std::abs(int(beam[peakIn(beam, 0, beam.size() - 1, true)])));
     }
-    const QList<CurveBeamRecord> records = static_cast<YCalibrationCurveView*>(frame->view())->beamRecords();
-    ASSERT_EQ(records.size(), int(mData->scan(0).beams));
-    EXPECT_NEAR(records.at(int(mPlace->beam)).amplitude, largest, 0.03 * SampleData::FullScreen);
+    const double expected = largest * std::pow(10.0, kGainDb / 20.0);
+    ASSERT_LT(percentOf(int(expected)), 100.0);
+    auto amplitude = [&] {
+        const QList<CurveBeamRecord> records = view->beamRecords();
+        return records.size() == int(beams) ? int(records.at(int(place->beam)).amplitude) : -1;
+    };
+    // The stored frames of the scan line reach the view one at a time; each
+    // pass starts the envelope afresh.
+    int got = -1;
+    waitUntil([&] { return (got = amplitude()) >= expected - 0.03 * SampleData::FullScreen; }, 5000);
+    EXPECT_NEAR(got, expected, 0.03 * SampleData::FullScreen);
+
+    const QImage image = RecordedViewHost::grabView(frame);
+    RecordedViewHost::saveScreenshot(RecordedViewHost::grab(frame), QStringLiteral("recorded-sensitivity-reflector.png"));
+    float bottom = 0.0f, top = 0.0f;
+    view->verticalRange(bottom, top);
+    ASSERT_LT(bottom, top);
+    // Beams evenly across the width, amplitudes up the height.
+    const int x = int(std::lround(double(place->beam) * (image.width() - 1) / (beams - 1)));
+    const int y = rowOf(percentOf(int(expected)), bottom, top, image.height());
+    EXPECT_TRUE(hasColorNear(image, x, y, QRgb(AppSetupValues::instance().envelopeColor)))
+        << "beam " << place->beam << " amplitude " << expected << " pixel " << x << "," << y;
+
+    // A zone that leaves the beam out drops its peak from the envelope.
+    {
+        Transaction guard;
+        auto* pa = static_cast<config::ScanPA*>(mFile->config()->scans()->children().first());
+        (*pa)[QStringLiteral("sensitivityZoneBeamRange")]->setVariantValue(place->beam);
+    }
+    // Beam 0, still in the zone, shows that a frame of the new zone arrived.
+    int next = -1;
+    waitUntil([&] {
+        const QList<CurveBeamRecord> records = view->beamRecords();
+        if (records.size() != int(beams) || records.first().amplitude == 0)
+            return false;
+        next = records.at(int(place->beam)).amplitude;
+        return next == 0;
+    }, 5000);
+    EXPECT_EQ(next, 0);
 }
 
 // Live on the emulator for 5 s: the A-scan and the scrolling thickness
