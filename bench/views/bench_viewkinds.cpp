@@ -297,7 +297,12 @@ void Redraw(benchmark::State& bench)
     ViewThread* thread = gShown->view->viewThread();
     const int before = thread->renderCount();
     for (auto _ : bench) {
-        QMetaObject::invokeMethod(thread, "executeCumulatorPipelineState", Qt::BlockingQueuedConnection);
+        // Through the request: a direct call of the execution finds no
+        // pending request, does nothing and leaves the count below zero, so
+        // that the view's own later requests are dropped too. The empty call
+        // returns once the queued execution before it has run.
+        QMetaObject::invokeMethod(thread, "requestCumulatedSlicesExec", Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(thread, [] {}, Qt::BlockingQueuedConnection);
         QCoreApplication::sendPostedEvents();
     }
     gRedrawn = thread->renderCount() - before;
@@ -404,10 +409,20 @@ void livePaths(std::vector<Figure>& figures)
     } kinds[] = {{"YScrollingBScan", enums::Encoder::Setup::TimeBased},
         {"YCScanEnc", enums::Encoder::Setup::ScanAxisOnly}, {"YTOFDViewEnc", enums::Encoder::Setup::ScanAxisOnly}};
     config::File* files[2] = {liveFile(enums::Encoder::Setup::TimeBased), liveFile(enums::Encoder::Setup::ScanAxisOnly)};
-    for (config::File* f : files)
-        setUserState(f, enums::UserState::Play);
+    // One file plays at a time: the device serves one session only.
+    config::File* playing = nullptr;
     for (const auto& kind : kinds) {
         config::File* file = files[kind.setup == enums::Encoder::Setup::TimeBased ? 0 : 1];
+        if (file != playing) {
+            if (playing) {
+                setUserState(playing, enums::UserState::Stop);
+                // Stopping keeps the device: release it for the next file.
+                Transaction guard;
+                static_cast<session::Session*>(playing->session())->stopAcquisition(true);
+            }
+            setUserState(file, enums::UserState::Play);
+            playing = file;
+        }
         std::unique_ptr<Shown> shown = show(kind.className, file);
         if (!shown || !waitUntil([&] { return shown->view->viewThread()->renderCount() > 3; })) {
             std::printf("%s: no live image, skipped\n", kind.className);

@@ -807,14 +807,20 @@ void YView::updateParamSysRuntime()
             mScan.mLineCount = 1;
             mScan.mTotalFrameCount = intOf(scanAxis, "frameQty");
             const int frames = intOf(options, "frameRange");
-            due = frames != mScan.mFrameCount;
+            // The positions the picture holds, from start to end; a frame
+            // id moves one index line every scan axis' frames.
+            const int positions = analysed ? frames : mScan.mTotalFrameCount;
+            due = frames != mScan.mFrameCount || positions != mScan.mScanAxis.count;
             mScan.mFrameCount = frames;
+            mScan.mScanAxis.count = qMax(1, positions);
+            mScan.mFramesPerIndexStep = qMax(1, mScan.mTotalFrameCount);
             mScan.mEncoderAxisCount = 1;
             if (setup == 2) {
                 Param* indexAxis = (*encoders)[QStringLiteral("indexAxis")];
                 mScan.mIndexAxis.start = numberOf(indexAxis, "start");
                 mScan.mIndexAxis.step = numberOf(indexAxis, "step");
                 mScan.mIndexAxis.end = numberOf(indexAxis, "stop");
+                mScan.mIndexAxis.count = qMax(1, intOf(indexAxis, "frameQty"));
                 mScan.mEncoderAxisCount = 2;
             }
         });
@@ -1055,8 +1061,12 @@ void YView::calculateNbBucketStripes()
                 mData.mLastSample = n - 1;
             } else {
                 n = intOf(s, "beamQty");
-                if (samples > 0)
-                    mData.mLineSize = double(unsigned(span / samples)) * limit;
+                // The pixel lines one index position paints in a merged
+                // encoded view: the probe's share of the index extent.
+                if (samples > 0) {
+                    mData.mLineSize = double(unsigned(span / samples * limit));
+                    mData.mIndexBandLines = mData.mLineSize;
+                }
             }
             mScan.mSamplesPerBeam = samples;
         }

@@ -53,7 +53,8 @@ qint16 rasterSample(int frame, quint32 beam, quint32 sample)
 }
 
 // Replays the recording frame by frame, as an acquisition on the encoders
-// would bring it.
+// would bring it: every slice at the encoder positions its frame carries
+// (the render holds the data-feed lock).
 template <class V> class Replaying : public V
 {
 public:
@@ -61,6 +62,14 @@ public:
     void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override
     {
         mergedsupport::readWholeFile(*this, t, settings);
+    }
+    void beforeRenderSlices(const zel::datasource::SliceList& list) override
+    {
+        V::beforeRenderSlices(list);
+        if (list.slices.size() != 1)
+            return;
+        this->mScan.mScanAxis.position = list.slices.first().scanPosition() / 1000.0;
+        this->mScan.mIndexAxis.position = list.slices.first().indexPosition() / 1000.0;
     }
 };
 
@@ -152,13 +161,9 @@ TEST(MergedResampling, TheBeamsTakeTheShareOfTheIndexPixelsTheProbeCovers)
 // The C-scan of the master cursor's index line: one cell per scan position
 // (across) and beam (down), the gated peak's palette colour, or in depth
 // mode the colour of its distance to the reference echo; both exports
-// against their golden files.
-//
-// Not passing yet, in the C-scan's pixel map rather than in this raster:
-// every column shows one and the same slice (the scan axis maps to a
-// single frame), and the depth stage draws linear scans only, whose gates
-// here give empty windows (the points' "sample" reads 0 on this scan).
-TEST_F(RasterViews, DISABLED_TheCScanColoursEveryCellByItsGatedPeakOrItsDepth)
+// against their golden files. A linear scan: the depth stage colours
+// linear and mono-element scans only.
+TEST_F(RasterViews, TheCScanColoursEveryCellByItsGatedPeakOrItsDepth)
 {
     Raster r = raster();
     r.linear = true;
@@ -200,14 +205,11 @@ qint16 passSample(int frame, quint32 beam, quint32 sample)
 
 // The merged C-scan joins the three passes into one picture, index down: a
 // band per pass, a colour per scan position; the frame left out of the
-// recording leaves its cells without data, in the picture and as empty CSV
-// cells, and the scan row no frame reached holds empty cells only.
-//
-// Not passing yet: a sectorial scan's beams leave from one point (no index
-// coverage, so the last pass falls beyond the grid), and on the linear scan
-// the gates' windows come out empty (their points' "sample" reads 0), so
-// the grid holds no value.
-TEST_F(RasterViews, DISABLED_TheMergedCScanJoinsThePassesAndLeavesUnreachedCellsEmpty)
+// recording leaves its cells unreached (the filtered colour, empty CSV
+// cells), and the scan row no frame reached holds empty cells only. A linear
+// scan: a sectorial scan's beams leave from one point and cover no index
+// width for the passes to abut.
+TEST_F(RasterViews, TheMergedCScanJoinsThePassesAndLeavesUnreachedCellsEmpty)
 {
     Raster r = raster();
     r.linear = true;
@@ -217,15 +219,27 @@ TEST_F(RasterViews, DISABLED_TheMergedCScanJoinsThePassesAndLeavesUnreachedCells
     config::File* file = encodedRaster(QStringLiteral("merged"), r, passSample);
     auto* view = makeView<YMergedCScan>(file, 200, 150);
     chooseGates(view);
-    ASSERT_TRUE(waitUntil([&] { return view->lastSliceList().slices.size() == kScan + 1; }, 5000));
+    // A merged view reads the file again a while after its settings change:
+    // the first pass may have run before the gates were chosen.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const zel::datasource::SliceList list = view->lastSliceList();
+            return list.slices.size() == kScan + 1 && list.receivedQty >= list.expectedQty
+                && list.slices.first().sampleQty() > 0 && list.slices.first().samples()[0] != qint16(100);
+        },
+        5000));
+    settle(view);
     widgetOf(view)->setProperty("fileId", file->objectName());
     const QImage image = grabbed(view);
     save(image, QStringLiteral("mergedcscan"));
-    const QRgb noData = view->mData.mColorTable.at(kNoDataColorIndex) | 0xFF000000u;
+    // The grid's cells start out filtered; one no frame reached keeps that.
+    const QRgb noData = view->mData.mColorTable.at(kFilteredColorIndex) | 0xFF000000u;
     for (int pass = 0; pass < kIndex; ++pass) {
         for (int position = 0; position < kScan; ++position) {
             const int frame = position + pass * kScan;
-            const int x = int((position + 0.5) * image.width() / (kScan + 1));
+            // The picture spans the scan axis' positions; the grid's last
+            // row lies beyond it and stays in the export only.
+            const int x = int((position + 0.5) * image.width() / kScan);
             const int y = int((pass + 0.5) * image.height() / kIndex);
             const QRgb want = frame == missing ? noData : paletteColor(view, passSample(frame, 0, echoSample(frame, 0)));
             EXPECT_EQ(image.pixel(x, y), want) << "pass " << pass << " position " << position << " at " << x << "," << y;
@@ -312,14 +326,13 @@ TEST_F(RasterViews, TheMergedExportRefusesASecondOneAndEndsQuietlyWhenItsViewClo
 }
 
 // Replayed frame by frame, the encoded C-scan shows the last index line
-// only, the encoded merged C-scan every pass in its band.
-//
-// Not passing yet: both replays render every frame, yet both pictures stay
-// black (the replayed slices do not reach the encoded buffer's cells).
-TEST_F(RasterViews, DISABLED_TheEncodedCScanStartsOverOnAnotherLineWhileTheMergedOneKeepsThePasses)
+// only, the encoded merged C-scan every pass in its band (the passes of a
+// linear probe abut: each paints its band whole).
+TEST_F(RasterViews, TheEncodedCScanStartsOverOnAnotherLineWhileTheMergedOneKeepsThePasses)
 {
     Raster r = raster();
-    r.indexStep = 5.0;
+    r.linear = true;
+    r.indexStepIsCoverage = true;
     config::File* file = encodedRaster(QStringLiteral("encoded"), r, passSample);
     auto* cscan = makeView<Replaying<YCScanEnc>>(file, 200, 160);
     auto* merged = makeView<Replaying<YMergedCScanEnc>>(file, 200, 150);
@@ -328,6 +341,17 @@ TEST_F(RasterViews, DISABLED_TheEncodedCScanStartsOverOnAnotherLineWhileTheMerge
     for (YView* view : {static_cast<YView*>(cscan), static_cast<YView*>(merged)})
         ASSERT_TRUE(waitUntil([&] { return view->viewThread()->renderCount() >= kScan * kIndex; }, 10000))
             << view->metaObject()->className() << " " << view->viewThread()->renderCount();
+    // A replay may have run before the gates were chosen: wait for the one
+    // after (a merged view reads again a while after its settings change).
+    const int lastFrame = kScan * kIndex - 1;
+    const QRgb lastColor = paletteColor(merged, passSample(lastFrame, 0, echoSample(lastFrame, 0)));
+    waitUntil(
+        [&] {
+            const QImage picture = grabbed(merged);
+            return picture.pixel(int((kScan - 0.5) * picture.width() / kScan), int((kIndex - 0.5) * picture.height() / kIndex))
+                == lastColor;
+        },
+        5000);
     const QImage line = grabbed(cscan);
     const QImage passes = grabbed(merged);
     save(line, QStringLiteral("cscanenc"));

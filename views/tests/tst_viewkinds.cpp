@@ -340,13 +340,8 @@ qint16 rasterSample(int frame, quint32 beam, quint32 sample)
     return qint16(100);
 }
 
-// Not passing yet: this recording is time based, so its scan axis has one
-// position while the index line's list holds the 10 frames; the C-scan's
-// scales and pixel map (one line, and the stripe count of before the
-// extraction settings) show one dark cell. Wants an encoded raster
-// recording; the export also fails in the document's build (a child not
-// found).
-TEST_F(ViewKinds, DISABLED_TheCScanShowsTheGatedPeakOfEveryScanPositionAndBeam)
+// A time-based recording: one scan position per frame of the index line.
+TEST_F(ViewKinds, TheCScanShowsTheGatedPeakOfEveryScanPositionAndBeam)
 {
     constexpr int kFrames = 10;
     constexpr int kBeams = 16;
@@ -372,7 +367,9 @@ TEST_F(ViewKinds, DISABLED_TheCScanShowsTheGatedPeakOfEveryScanPositionAndBeam)
                 << frame << "," << beam << " at " << x << "," << y;
         }
     }
-    // The export writes where it is told, amplitude and depth documents alike.
+    // The export writes where it is told, amplitude and depth documents alike
+    // (the document finds the file through its window).
+    widgetOf(view)->setProperty("fileId", file->objectName());
     for (bool depth : {false, true}) {
         view->mData.mDepthMode = depth;
         const QString path = mDir.filePath(QStringLiteral("cscan%1.csv").arg(int(depth)));

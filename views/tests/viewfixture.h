@@ -171,8 +171,12 @@ protected:
         for (int i = 0; i < 2; ++i)
             gate->points()->addChild();
         const int samples[] = {first, last};
-        for (int i = 0; i < 2; ++i) {
+        // The end first: a start beyond the end is held back to it. Each
+        // point is placed on a beam as the view layer places a flank (a
+        // point of a gate free of the scan area has no focal law before).
+        for (int i = 1; i >= 0; --i) {
             auto* point = static_cast<session::CursorPos*>(gate->points()->children().at(i));
+            point->calculateFromUTPos(samples[i], 0);
             (*point)[QStringLiteral("sample")]->setVariantValue(samples[i]);
             (*point)[QStringLiteral("amplitude")]->setVariantValue(percent);
         }

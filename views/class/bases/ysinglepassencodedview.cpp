@@ -25,7 +25,9 @@ YSinglePassEncodedView::~YSinglePassEncodedView()
 void YSinglePassEncodedView::clearBuffers()
 {
     DatafeedMutexLocker lock(this);
-    mData.mLineSliceMap.fill(0, qMax(0, mScan.mScanAxis.count));
+    // One first pixel line per scan position: the draw stages place each
+    // position's band by it, and drop a slice whose position has none.
+    mData.mAxisPixelMap.fill(0, qMax(0, mScan.mScanAxis.count));
     YEncodedView::clearBuffers();
 }
 

@@ -49,6 +49,14 @@ QList<ViewPositionAxis> YCScan::positionAxes() const
     return projectionsupport::entries(*this, {zel::enums::Axis::IndexEncoder});
 }
 
+void YCScan::computeLimits()
+{
+    // The pixel map that follows spans the beams' stripes: count them
+    // first, the extraction settings come only after the map.
+    calculateNbBucketStripes();
+    YProjectionView::computeLimits();
+}
+
 void YCScan::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)
 {
     YProjectionView::extractorSettings(t, settings);

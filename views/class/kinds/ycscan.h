@@ -19,6 +19,7 @@ public:
     static QList<zel::datasource::StepCreator*> steps();
 
     QList<ViewPositionAxis> positionAxes() const override;
+    void computeLimits() override;
     void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
 
 public slots:
