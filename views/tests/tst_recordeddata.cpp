@@ -1,15 +1,25 @@
 // The recordings of the recorded-data tests: made through the session from
 // the emulated device, encoded, and the reflector, interface and back wall
-// where the sample data say, in the stored samples themselves.
+// where the sample data say, in the stored samples themselves; and sixteen
+// live views of mixed kinds keeping up with one session on the emulator.
 #include "views/tests/support/recordedfixture.h"
 
+#include "views/class/kinds/registerviewkinds.h"
 #include "views/class/measureviewkinds.h"
 #include "views/class/yviewframe.h"
+#include "views/draw/yviewcursormanager.h"
 
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderssetup.h"
+#include "config/scans/scanlist.h"
 #include "dorvutils/storage.h"
 #include "vorl/sampledata.h"
 
+#include <QElapsedTimer>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace viewtest {
 namespace {
@@ -34,7 +44,29 @@ int peakNear(const QByteArray& frame, int scanIndex, quint32 beam, double centre
     return peak;
 }
 
-using RecordedData_ = RecordedFixture;
+class RecordedData_ : public RecordedFixture
+{
+protected:
+    // Makes a box over [x0, x2] along the scan's x and [z0, z1] in depth the
+    // view's master cursor.
+    static void useBoxAsMaster(YView* view, double x0, double x2, double z0, double z1)
+    {
+        Transaction guard;
+        session::CursorList* list = view->session()->cursors();
+        list->beginChildrenChange();
+        auto* box = new session::Cursor(list, view->viewName() + QStringLiteral("box"), -1, enums::CursorType::Box,
+            view->cursorManager().axisPair(), view->viewName());
+        list->endChildrenChange();
+        box->pointQty()->setVariantValue(4);
+        const double corners[4][2] = {{x0, z0}, {x0, z1}, {x2, z0}, {x2, z1}};
+        for (int i = 0; i < 4; ++i) {
+            auto* point = static_cast<session::CursorPos*>(box->points()->children().at(i));
+            point->xScan()->setVariantValue(corners[i][0]);
+            point->zScan()->setVariantValue(corners[i][1]);
+        }
+        view->viewEntry()->masterCursor()->setVariantValue(box->objectName());
+    }
+};
 
 TEST_F(RecordedData_, TheWeldRecordingHoldsTheReflectorWhereTheSampleDataPutIt)
 {
@@ -82,6 +114,101 @@ TEST_F(RecordedData_, AHostedFrameShowsAViewClassOnAnOpenedCopy)
     EXPECT_STREQ(frame->view()->metaObject()->className(), "YAScan");
     EXPECT_FALSE(RecordedViewHost::grab(frame).isNull());
     EXPECT_EQ(mHost.show(file, QStringLiteral("YNoSuchView")), nullptr);
+}
+
+
+// Live at 20 frames/s for 10 s, sixteen views of the time-based live kinds
+// (two of each) on one session: each keeps up, drawing a frame or passing
+// over it for a later one, the frames held stay few, none is left waiting
+// once the run ends and the view threads go quiet after Stop.
+TEST_F(RecordedData_, LiveSixteenViewsKeepUpWithTheSessionAndGoQuietAfterStop)
+{
+    registerViewKinds();
+    constexpr double kRate = 20.0;
+    constexpr int kPlayMs = 10000;
+    config::File* file = openFile(QStringLiteral("live16"), 16, 1024, kRate);
+    {
+        // The weld recording's plate and TOFD scan, acquired in time.
+        Transaction guard;
+        RecordingRecipe::sectorialAndTofdOnVWeld().configure(file);
+        shapeScan(static_cast<config::Scan*>(file->config()->scans()->children().first()), 16, 1024);
+        file->config()->encoders()->setup()->setValue(enums::Encoder::Setup::Value(enums::Encoder::Setup::TimeBased));
+    }
+    session::Session* s = sessionOf(file);
+    struct Kind
+    {
+        const char* className;
+        int scan;
+    };
+    const Kind kinds[] = {{"YAScan", 0}, {"YSLScan", 0}, {"YThicknessBScanScrolling", 0}, {"YScrollingBScan", 0},
+        {"YScrollingCScan", 0}, {"YScrollingTop", 0}, {"YScrollingEnd", 0}, {"YScrollingTOFDScan", 1}};
+    std::vector<YViewFrame*> frames;
+    for (int copy = 0; copy < 2; ++copy) {
+        for (const Kind& kind : kinds) {
+            YViewFrame* f = mHost.show(file, QLatin1String(kind.className), kind.scan, QSize(320, 200),
+                RecordedViewHost::Context::LiveTimeBased);
+            ASSERT_NE(f, nullptr) << kind.className;
+            ASSERT_STREQ(f->view()->metaObject()->className(), kind.className);
+            frames.push_back(f);
+        }
+    }
+    // The top and end views project the box of their master cursor: one
+    // over the plate's whole depth and the beams' exit points.
+    for (YViewFrame* f : frames) {
+        const QString name = QLatin1String(f->view()->metaObject()->className());
+        if (name == QLatin1String("YScrollingTop") || name == QLatin1String("YScrollingEnd"))
+            useBoxAsMaster(f->view(), -40.0, 40.0, 0.0, 20.0);
+    }
+    const auto rendersOf = [&] {
+        std::vector<int> counts;
+        for (YViewFrame* f : frames)
+            counts.push_back(f->view()->viewThread()->renderCount());
+        return counts;
+    };
+    FakeView delivered;
+    ASSERT_TRUE(s->connectFrameReceiver(&delivered, "1executePipelineLive(zel::session::Frame)"));
+    const std::vector<int> before = rendersOf();
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    QElapsedTimer timer;
+    timer.start();
+    int held = 0;
+    while (timer.elapsed() < kPlayMs) {
+        held = std::max(held, s->liveFrames());
+        waitUntil([] { return false; }, 10);
+    }
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+    ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle(); }, 10000));
+    // Every frame sent is let go by every view within a bounded time.
+    EXPECT_TRUE(waitUntil([&] { return s->liveFrames() == 0; }, 10000)) << s->liveFrames() << " frames held";
+    // Quiet: no view draws over a whole window, soon after Stop.
+    QElapsedTimer quiet;
+    quiet.start();
+    std::vector<int> last = rendersOf();
+    const bool settled = waitUntil([&] {
+        const std::vector<int> now = rendersOf();
+        if (now != last) {
+            last = now;
+            quiet.restart();
+        }
+        return quiet.elapsed() > 500;
+    }, 10000);
+    EXPECT_TRUE(settled) << "a view still draws after Stop";
+
+    const int sent = int(delivered.ids().size());
+    std::printf("[ figures ] live %d s at %.0f frames/s: %d frames delivered, lost %llu, at most %d frames held\n",
+        kPlayMs / 1000, kRate, sent, static_cast<unsigned long long>(s->lostFrames() + s->counterGaps()), held);
+    ASSERT_GT(sent, int(kRate * kPlayMs / 1000) / 2);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const char* name = frames[i]->view()->metaObject()->className();
+        const int renders = last[i] - before[i];
+        std::printf("[ figures ]   %-26s %4d renders, %4d passed over\n", name, renders, std::max(0, sent - renders));
+        // It drew most frames; what it did not draw it passed over (none is
+        // held once the run ends), and never more than one picture a frame.
+        EXPECT_GE(renders, sent / 2) << name;
+        EXPECT_LE(renders, sent + 4) << name;
+    }
+    // A couple of seconds of frames at most, on a loaded machine.
+    EXPECT_LE(held, int(2 * kRate) + 8);
 }
 
 } // namespace
