@@ -387,18 +387,24 @@ qint16 brightSample(int frame, quint32 beam, quint32 sample)
     return qint16(frame == kBrightFrame && beam == kBrightBeam && sample == kBrightSample ? 30000 : 100);
 }
 
-// The bounding box of the pixels brighter than half the brightest.
+// The bounding box of the white pixels brighter than half the brightest
+// (the palette's codes are coloured).
 QRect brightRect(const QImage& image)
 {
+    const auto white = [&](int x, int y) {
+        const QRgb c = image.pixel(x, y);
+        return qMin(qRed(c), qMin(qGreen(c), qBlue(c)));
+    };
     int top = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            top = std::max(top, qMin(qRed(image.pixel(x, y)), qMin(qGreen(image.pixel(x, y)), qBlue(image.pixel(x, y)))));
+            top = std::max(top, white(x, y));
     QRect box;
+    if (top <= 0x80)
+        return box;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qMin(qRed(image.pixel(x, y)), qMin(qGreen(image.pixel(x, y)), qBlue(image.pixel(x, y)))) > top / 2
-                && top > 0x80)
+            if (white(x, y) > top / 2)
                 box |= QRect(x, y, 1, 1);
     return box;
 }
@@ -491,10 +497,8 @@ TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
                 }));
             }
             ASSERT_EQ(view->orientation(), orientation);
-            // A change of the master point reads the line again: wait for
-            // the bright sample to show.
-            // A merged view reads the file again a while after a change: the
-            // picture and the list must agree, twice running.
+            // Wait for the bright sample to show, the same picture twice
+            // running (a merged view reads the file again after a change).
             QImage image;
             ViewDataPoint point;
             ASSERT_TRUE(waitUntil(
