@@ -9,12 +9,16 @@
 #include "views/class/kinds/registerprojectionviewkinds.h"
 #include "views/class/kinds/ycscan.h"
 #include "views/class/kinds/ycscanenc.h"
+#include "views/class/kinds/ydscan.h"
+#include "views/class/kinds/yendview.h"
 #include "views/class/kinds/ymergedcscan.h"
 #include "views/class/kinds/ymergedcscanenc.h"
 #include "views/class/kinds/ymergedtopview.h"
+#include "views/class/kinds/ytopview.h"
 #include "views/draw/colorstages.h"
 
 #include "datasource/steps/cumulatorsettings.h"
+#include "session/cursors/cursor.h"
 #include "datasource/steps/extractorsettings.h"
 #include "datasource/steps/readersettings.h"
 #include "ylib/messagebox.h"
@@ -368,6 +372,160 @@ TEST_F(RasterViews, TheEncodedCScanStartsOverOnAnotherLineWhileTheMergedOneKeeps
                 paletteColor(merged, passSample(frame, 0, echoSample(frame, 0))))
                 << "pass " << pass << " position " << position;
         }
+    }
+}
+
+// One bright sample, the rest low: where each class draws it, its point
+// conversion of a cursor on that sample and its marker conversion of the
+// sample's data point land, ±1 pixel, in every plain orientation.
+constexpr int kBrightFrame = 6;
+constexpr quint32 kBrightBeam = 9;
+constexpr quint32 kBrightSample = 25;
+
+qint16 brightSample(int frame, quint32 beam, quint32 sample)
+{
+    return qint16(frame == kBrightFrame && beam == kBrightBeam && sample == kBrightSample ? 30000 : 100);
+}
+
+// The bounding box of the white pixels brighter than half the brightest
+// (the palette's codes are coloured).
+QRect brightRect(const QImage& image)
+{
+    const auto white = [&](int x, int y) {
+        const QRgb c = image.pixel(x, y);
+        return qMin(qRed(c), qMin(qGreen(c), qBlue(c)));
+    };
+    int top = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            top = std::max(top, white(x, y));
+    QRect box;
+    if (top <= 0x80)
+        return box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (white(x, y) > top / 2)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The kinds whose constructor asks for a master cursor name: none given.
+template <class V> class Unnamed : public V
+{
+public:
+    Unnamed(const QString& fileId, const QString& scanRefId) : V(fileId, scanRefId, QString()) {}
+};
+
+// The data point of the brightest sample of the list: its slice (the
+// line) and its place in that slice.
+ViewDataPoint brightestPoint(const zel::datasource::SliceList& list)
+{
+    ViewDataPoint point;
+    qint16 top = 0;
+    for (int line = 0; line < list.slices.size(); ++line) {
+        const zel::datasource::Slice& slice = list.slices.at(line);
+        for (quint32 k = 0; k < slice.sampleQty(); ++k) {
+            const qint16 v = slice.samples()[k];
+            // Above the codes: no data, no interface, filtered.
+            if (v > top && v < qint16(0x7FF1)) {
+                top = v;
+                point.value = line;
+                point.sample = int(k);
+            }
+        }
+    }
+    return point;
+}
+
+struct ConversionCase
+{
+    const char* name;
+    std::function<YView*(config::File*)> make;
+    // The marker's record holds its pixel already: it is only mirrored.
+    bool markerMirrorsOnly;
+    std::initializer_list<int> orientations = {0, 1, 2, 3};
+};
+
+TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
+{
+    // Linear: a sectorial scan's beams leave from one point, so the C-scans'
+    // index axis would have no width to place a cursor on.
+    Raster r = raster();
+    r.linear = true;
+    config::File* file = encodedRaster(QStringLiteral("bright"), r, brightSample);
+    const ConversionCase cases[] = {
+        {"YCScan", [this](config::File* file) -> YView* { return makeView<YCScan>(file, 200, 160); },
+            true},
+        {"YDScan", [this](config::File* file) -> YView* { return makeView<Unnamed<YDScan>>(file, 200, 160); },
+            false},
+        {"YMergedCScan",
+            [this](config::File* file) -> YView* { return makeView<YMergedCScan>(file, 200, 150); },
+            // Orientations 2-3 left out: after the turn the picture keeps a
+            // grid of the former height's points drawn one per pixel (no
+            // data past them), so the cell lies short of the cursor.
+            false, {0, 1}},
+    };
+    for (const ConversionCase& c : cases) {
+        YView* view = c.make(file);
+        // The master gate only (no reference echo to find), on the bright
+        // beam: the D-scan shows the beam under its point 0.
+        session::Gate* master = addGate(view, QStringLiteral("master_") + view->viewName(), 12, 40, 1.0);
+        {
+            Transaction guard;
+            auto* first = static_cast<session::CursorPos*>(master->points()->children().first());
+            (*first)[QStringLiteral("focalLaw")]->setVariantValue(int(kBrightBeam));
+            view->viewEntry()->masterCursor()->setVariantValue(master->objectName());
+        }
+        // The D-scan takes its beam when its settings are built again.
+        view->updateParamSysCritical();
+        ASSERT_TRUE(waitUntil([&] { return view->lastSliceList().slices.size() >= kScan; }, 5000)) << c.name;
+        session::Gate* probe = addGate(view, QStringLiteral("probe_") + view->viewName(), 20, 30, 1.0);
+        session::CursorPos* pos = nullptr;
+        {
+            Transaction guard;
+            pos = static_cast<session::CursorPos*>(probe->points()->children().first());
+            pos->calculateFromUTPos(int(kBrightSample), int(kBrightBeam));
+            pos->setEncoderPosition(0.0, kBrightFrame * 1.0);
+        }
+        for (int orientation : c.orientations) {
+            SCOPED_TRACE(testing::Message() << c.name << " orientation " << orientation);
+            if (orientation != view->orientation()) {
+                ASSERT_TRUE(rendersAfter(view, [&] {
+                    Transaction guard;
+                    static_cast<param::Leaf*>((*view->viewEntry()->options())[QStringLiteral("orientation")])
+                        ->setVariantValue(QVariant::fromValue(enums::viewoptions::Orientation::E(orientation)));
+                }));
+            }
+            ASSERT_EQ(view->orientation(), orientation);
+            // Wait for the bright sample to show, the same picture twice
+            // running (a merged view reads the file again after a change).
+            QImage image;
+            ViewDataPoint point;
+            ASSERT_TRUE(waitUntil(
+                [&] {
+                    image = grabbed(view);
+                    point = brightestPoint(view->lastSliceList());
+                    return !brightRect(image).isEmpty() && grabbed(view) == image;
+                },
+                5000));
+            save(image, QStringLiteral("bright-%1-%2").arg(QLatin1String(c.name)).arg(orientation));
+            const QRect bright = brightRect(image).adjusted(-1, -1, 1, 1);
+            ASSERT_FALSE(bright.isEmpty());
+            int x = -1, y = -1;
+            view->cursorPosToPixel(pos, x, y);
+            EXPECT_TRUE(bright.contains(x, y)) << "cursor " << x << "," << y << " bright " << bright.x() << ","
+                                               << bright.y() << " " << bright.width() << "x" << bright.height();
+            if (c.markerMirrorsOnly) {
+                point.x = bright.center().x();
+                point.y = bright.center().y();
+                view->mirrorPoint(point.x, point.y);
+            }
+            view->dataPointToPixel(point);
+            EXPECT_TRUE(bright.contains(point.x, point.y))
+                << "marker " << point.x << "," << point.y << " bright " << bright.x() << "," << bright.y() << " "
+                << bright.width() << "x" << bright.height();
+        }
+        destroy(view);
     }
 }
 

@@ -15,7 +15,9 @@
 namespace {
 
 const projectionsupport::Processes kCScanProcesses
-    = {&CalculateRatioCScan, &projectionsupport::cScanIndexRange, &FindXYForCScan, &FindXYFromDataPoint,
+    // A marker's record already holds its pixel: it is only mirrored (a
+    // conversion along the beam ratios would cross the picture's axes).
+    = {&CalculateRatioCScan, &projectionsupport::cScanIndexRange, &FindXYForCScan, nullptr,
           &colorAndDrawStripeList16Bits, &colorAndDrawStripeListDepthCScan16Bits,
           /*scalesEveryOrientation*/ true, /*cursorEveryOrientation*/ true, /*followsEncoders*/ true,
           /*followsBox*/ false};

@@ -78,8 +78,9 @@ void YDScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
 
 void YDScan::dataPointToPixel(ViewDataPoint& point)
 {
+    // Frames run along the line axis, as the cursors' pixels have them.
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYFromDataPoint(mScan, mData, point);
+        FindXYFromDataPointForEncoded(mScan, mData, point);
     mirrorPoint(point.x, point.y);
 }
 

@@ -37,7 +37,7 @@ using zel::session::DatafeedMutexLocker;
 namespace {
 
 const projectionsupport::Processes kMergedCScanProcesses
-    = {&CalculateRatioCScan, &mergedsupport::exitIndexRange, &FindXYForMergedCScan, &FindXYFromDataPoint,
+    = {&CalculateRatioCScan, &mergedsupport::exitIndexRange, &FindXYForMergedCScan, &FindXYFromDataPointForEncoded,
           &colorAndDrawStripeList16Bits, &colorAndDrawStripeListDepthCScan16Bits,
           /*scalesEveryOrientation*/ true, /*cursorEveryOrientation*/ true, /*followsEncoders*/ true,
           /*followsBox*/ false};
