@@ -218,8 +218,14 @@ TEST_F(ThicknessBScans, TheExtractorMeasuresBetweenTheGatesAndColoursTheCurves)
     EXPECT_EQ(view->mData.mThicknessColors[1], 0xff3333);
     EXPECT_EQ(view->mData.mThicknessColors[3], -1);
 
-    // The thinnest wall is beam 0's: 50 samples plus the frame.
-    ASSERT_TRUE(waitUntil([&] { return view->lastSliceList().slices.size() > 0; }, 5000));
+    // The thinnest wall is beam 0's: 50 samples plus the frame. A slow
+    // machine may still show the pass from before the gates were chosen.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const zel::datasource::SliceList shown = view->lastSliceList();
+            return shown.slices.size() > 0 && shown.slices.at(0).depthStats().windowStart == kFrontWall;
+        },
+        10000));
     const zel::datasource::SliceList list = view->lastSliceList();
     for (int frame = 0; frame < list.slices.size(); ++frame) {
         const zel::datasource::DepthStats stats = list.slices.at(frame).depthStats();
