@@ -121,8 +121,7 @@ void YCalibrationCurveView::readerSettings(Transaction& t, zel::datasource::Read
         if (!cursor)
             return;
         const zel::session::CursorPos* point = cursorPoint(cursor, 0);
-        const double frame = pointValue(point, "indexFrame") * qMax(1, mScan.mFramesPerIndexStep)
-            + pointValue(point, "scanFrame");
+        const double frame = pointFrame(point, mScan.mFramesPerIndexStep);
         if (!(frame >= 0.0 && frame < 4294967296.0))
             return;
         const quint32 id = quint32(frame);

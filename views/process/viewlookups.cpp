@@ -45,6 +45,11 @@ double pointValue(const zel::session::CursorPos* point, const char* leaf)
     return (*const_cast<zel::session::CursorPos*>(point))[QLatin1String(leaf)]->variantValue().toDouble();
 }
 
+double pointFrame(const zel::session::CursorPos* point, int framesPerIndexStep)
+{
+    return pointValue(point, "indexFrame") * qMax(1, framesPerIndexStep) + pointValue(point, "scanFrame");
+}
+
 qint16 amplitudeLevel(double percent)
 {
     const double raw = std::floor(percent * 32752 * 0.005 + 0.5);

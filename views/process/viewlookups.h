@@ -23,6 +23,9 @@ Q_DECL_EXPORT zel::session::Cursor* viewMasterCursor(const ViewScanData& layout)
 Q_DECL_EXPORT zel::session::CursorPos* cursorPoint(zel::session::Cursor* cursor, int index);
 // A coordinate leaf of a cursor point, recalculated when out of date.
 Q_DECL_EXPORT double pointValue(const zel::session::CursorPos* point, const char* leaf);
+// The frame id a cursor point stands on: "indexFrame" x frames per index
+// step (at least 1) + "scanFrame".
+Q_DECL_EXPORT double pointFrame(const zel::session::CursorPos* point, int framesPerIndexStep);
 // A gate level in sample units (200 % = 32752), rounded half up: the
 // "amplitude" of the cursor's point.
 Q_DECL_EXPORT qint16 amplitudeLevel(double percent);

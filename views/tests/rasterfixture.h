@@ -129,16 +129,7 @@ protected:
             live->concludeTmpRecording();
             recording.close(true);
         }
-        {
-            Transaction guard;
-            sessionOf(live)->stopAcquisition(true);
-            live->saveAs(path, false);
-            files()->removeChild(live);
-        }
-        Transaction guard;
-        auto* file = static_cast<config::File*>(files()->addNamedChild(name));
-        file->load(path);
-        return file;
+        return reopenedAs(live, path, name);
     }
 };
 

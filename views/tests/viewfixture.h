@@ -147,6 +147,13 @@ protected:
             live->concludeTmpRecording();
             recording.close(true);
         }
+        return reopenedAs(live, path, name);
+    }
+
+    // The live file's recording saved as a data file at `path`, then opened
+    // again under `name` for analysis.
+    config::File* reopenedAs(config::File* live, const QString& path, const QString& name)
+    {
         {
             Transaction guard;
             sessionOf(live)->stopAcquisition(true);

@@ -472,8 +472,7 @@ quint32 YSLScan::masterFrame()
     if (!master)
         return 0;
     zel::session::CursorPos* point = cursorPoint(master, 0);
-    const double frame = pointValue(point, "indexFrame") * qMax(1, mScan.mFramesPerIndexStep)
-        + pointValue(point, "scanFrame");
+    const double frame = pointFrame(point, mScan.mFramesPerIndexStep);
     return frame > 0.0 && std::isfinite(frame) ? quint32(frame) : 0u;
 }
 
