@@ -304,6 +304,8 @@ TEST_F(EndToEnd, AnInspectorRecordsSavesReopensAndQuits)
         GTEST_SKIP() << "no X display";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    // To look at what a failed run left behind.
+    home.setAutoRemove(qEnvironmentVariableIsEmpty("ECHOPLAN_KEEP_E2E_HOME"));
     qputenv("HOME", home.path().toLocal8Bit());
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_DATA_HOME");
@@ -393,6 +395,12 @@ TEST_F(EndToEnd, AnInspectorRecordsSavesReopensAndQuits)
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ECHOPLAN_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+    // Under the sanitizers: the system's D-Bus library has no frame pointers,
+    // so the fast unwinder loses its frames and the suppression of its leaks
+    // at exit cannot match them.
+    if (env.contains(QStringLiteral("ASAN_OPTIONS")))
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+            env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":fast_unwind_on_malloc=0"));
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral(ECHOPLAN_PROGRAM), QStringList{QStringLiteral("--force"), run.dataFile});
@@ -406,7 +414,7 @@ TEST_F(EndToEnd, AnInspectorRecordsSavesReopensAndQuits)
     EXPECT_FALSE(output.contains("Error loading file")) << output.constData();
     const QList<QByteArray> out = output.trimmed().split('\n');
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.exitCode(), 0) << output.constData();
     EXPECT_TRUE(out.last().endsWith("Finished.")) << out.last().constData();
 }
 
