@@ -235,6 +235,19 @@ void markerToPixel(YView& view, const Processes& processes, ViewDataPoint& point
     view.mirrorPoint(point.x, point.y);
 }
 
+void scanAxisMarker(const ViewScanData& layout, ViewRenderData& state, ViewDataPoint& point)
+{
+    ViewDataPoint both = point;
+    FindXYFromDataPointForEncoded(layout, state, both);
+    point.x = point.y = -1;
+    if (!state.mProperties)
+        return;
+    if (state.mOrientation <= 1)
+        point.x = both.x;
+    else
+        point.y = both.y;
+}
+
 void appendColorStage(const YView& view, const Processes& processes, QList<RenderStage>& stages)
 {
     if (view.mScan.mDataResolution == 1)
