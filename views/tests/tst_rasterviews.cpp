@@ -24,6 +24,8 @@
 
 #include "datasource/steps/cumulatorsettings.h"
 #include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
+#include "session/cursors/gate.h"
 #include "session/datafeedmutexlocker.h"
 #include "datasource/steps/extractorsettings.h"
 #include "datasource/steps/readersettings.h"
@@ -135,6 +137,25 @@ protected:
         }
         ASSERT_TRUE(waitUntil([&] { return view->mData.mDepthMode == depth; }));
         settle(view);
+    }
+
+    // The master box over every beam of the linear raster and the echoes'
+    // depth, from the view's own cursor conversions.
+    static void boxOverTheEchoes(YView* view)
+    {
+        session::Gate* probe = addGate(view, QStringLiteral("corner_") + view->viewName(), 12, 40, 1.0);
+        double x0 = 0.0, x1 = 0.0, z0 = 0.0, z1 = 0.0;
+        {
+            Transaction guard;
+            auto* pos = static_cast<session::CursorPos*>(probe->points()->children().first());
+            pos->calculateFromUTPos(12, 0);
+            x0 = pos->xScan()->value().value();
+            z0 = pos->zScan()->value().value();
+            pos->calculateFromUTPos(40, int(kBeams) - 1);
+            x1 = pos->xScan()->value().value();
+            z1 = pos->zScan()->value().value();
+        }
+        useBoxAsMaster(view, std::min(x0, x1) - 0.5, std::max(x0, x1) + 0.5, z0, z1);
     }
 
     static void save(const QImage& image, const QString& name)
@@ -688,6 +709,65 @@ TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
                 check(orientation, "-read");
             }
         }
+        destroy(view);
+    }
+}
+
+// The D-scan of one beam and the end view write the depth row; the top
+// view in depth mode writes its thickness document; each against its
+// golden file. (The depth row lists the depth of every sample of the scan,
+// also above the end view's depth stripes.)
+TEST_F(RasterViews, TheDScanEndAndTopViewExportsMatchTheirGoldenFiles)
+{
+    Raster r = raster();
+    r.linear = true;
+    config::File* file = encodedRaster(QStringLiteral("exports"), r, rasterSample);
+    struct Case
+    {
+        const char* golden;
+        std::function<YView*()> make;
+        bool depth;
+    };
+    const Case cases[] = {
+        {"dscan-depth-row.csv",
+            [&]() -> YView* {
+                YView* view = makeView<Unnamed<YDScan>>(file, 200, 160);
+                session::Gate* master = addGate(view, QStringLiteral("master_") + view->viewName(), 12, 40, 1.0);
+                Transaction guard;
+                auto* first = static_cast<session::CursorPos*>(master->points()->children().first());
+                (*first)[QStringLiteral("focalLaw")]->setVariantValue(3);
+                view->viewEntry()->masterCursor()->setVariantValue(master->objectName());
+                return view;
+            },
+            false},
+        {"endview-depth-row.csv",
+            [&]() -> YView* {
+                YView* view = makeView<Unnamed<YEndView>>(file, 200, 160);
+                boxOverTheEchoes(view);
+                return view;
+            },
+            false},
+        {"topview-depth.csv",
+            [&]() -> YView* {
+                YView* view = makeView<Unnamed<YTopView>>(file, 200, 160);
+                boxOverTheEchoes(view);
+                return view;
+            },
+            true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        YView* view = c.make();
+        view->updateParamSysCritical();
+        ASSERT_TRUE(waitUntil([&] { return view->lastSliceList().slices.size() == kScan; }, 5000));
+        widgetOf(view)->setProperty("fileId", file->objectName());
+        if (c.depth)
+            setDepthMode(view, true);
+        settle(view);
+        save(grabbed(view), QString::fromLatin1(c.golden).section(QLatin1Char('.'), 0, 0));
+        const QString path = mDir.filePath(QLatin1String(c.golden));
+        ASSERT_TRUE(view->exportToCSV(path));
+        expectGoldenCsv(path, c.golden);
         destroy(view);
     }
 }
