@@ -17,6 +17,7 @@
 #include "views/class/kinds/ymergedtopview.h"
 #include "views/class/kinds/ytofdview.h"
 #include "views/class/kinds/ytofdviewenc.h"
+#include "config/scans/tofd.h"
 #include "views/class/kinds/ytopview.h"
 #include "views/class/kinds/ytopviewenc.h"
 #include "views/class/kinds/yendviewenc.h"
@@ -769,6 +770,138 @@ TEST_F(RasterViews, TheDScanEndAndTopViewExportsMatchTheirGoldenFiles)
         ASSERT_TRUE(view->exportToCSV(path));
         expectGoldenCsv(path, c.golden);
         destroy(view);
+    }
+}
+
+// A lateral wave whose time moves from frame to frame, inside the
+// straightening window of 128 to 384 samples.
+constexpr int kLateralWave = 256;
+int lateralWaveAt(int frame)
+{
+    return kLateralWave + 24 * ((frame % 5) - 2);
+}
+qint16 lateralWaveSample(int frame, quint32, quint32 sample)
+{
+    return qint16(std::abs(int(sample) - lateralWaveAt(frame)) <= 4 ? 20000 : 100);
+}
+
+// The rows of column x whose pixel is white brighter than mid-grey (the
+// palette's codes are coloured).
+QList<int> brightRows(const QImage& image, int x)
+{
+    QList<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb c = image.pixel(x, y);
+        if (qMin(qRed(c), qMin(qGreen(c), qBlue(c))) > 0x80)
+            rows.append(y);
+    }
+    return rows;
+}
+
+// The TOFD view on a TOFD raster: straightened on the lateral wave the
+// wave runs along one row, at the reference sample; the straightening
+// window shows as a green band when its indicators are on, the removal zone
+// as an orange band only when both the removal and its indicators are.
+TEST_F(RasterViews, TheTofdViewStraightensTheLateralWaveAndShowsItsBands)
+{
+    Raster r = raster();
+    r.tofd = true;
+    r.samples = 1024;
+    config::File* file = encodedRaster(QStringLiteral("lateral"), r, lateralWaveSample);
+    auto* view = makeView<YTOFDView>(file, 200, 160);
+    session::Gate* master = addGate(view, QStringLiteral("master_") + view->viewName(), 12, 60, 1.0);
+    config::TOFD* tofd = nullptr;
+    {
+        Transaction guard;
+        view->viewEntry()->masterCursor()->setVariantValue(master->objectName());
+        tofd = static_cast<config::TOFD*>(file->config()->scans()->children().first());
+        ASSERT_EQ(tofd->bucketsPerBeam()->value().value(), 1024u);
+        ASSERT_EQ(tofd->startTime()->value().value(), 0.0);
+        // The lateral wave at a quarter of the window (half a sample on), an
+        // eighth either side, to the leaves' hundredths: 256, 128 and 384.
+        const double window = tofd->stopTime()->value().value();
+        tofd->lateralWavePosition()->setVariantValue(std::round((window / 4 + window / 2048) * 100) / 100);
+        tofd->lateralWaveIFTTolerance()->setVariantValue(std::round(window / 8 * 100) / 100);
+        tofd->lateralWaveIFTPeakPolarity()->setValue(enums::LWPeakPolarity::Value(enums::LWPeakPolarity::Positive));
+        tofd->lwRemovalZoneStart()->setVariantValue(window * 0.6);
+        tofd->lwRemovalZoneRange()->setVariantValue(window * 0.2);
+    }
+    const QColor green(0, 128, 0, 64);
+    const QColor orange(255, 165, 0, 80);
+    struct Case
+    {
+        bool straighten, indicators, removal, removalIndicators;
+        QList<QColor> bands;
+    };
+    const Case cases[] = {
+        {false, false, false, false, {}},
+        {true, true, false, false, {green}},
+        {true, false, true, false, {}},
+        {true, true, true, true, {green, orange}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.straighten << c.indicators << c.removal << c.removalIndicators);
+        {
+            Transaction guard;
+            tofd->activateStraightening()->setVariantValue(c.straighten);
+            tofd->showStraighteningIndicators()->setVariantValue(c.indicators);
+            tofd->lwRemovalActive()->setVariantValue(c.removal);
+            tofd->lwRemovalIndicators()->setVariantValue(c.removalIndicators);
+        }
+        // The removal flags are not followed by the view: build its settings
+        // again.
+        view->updateParamSysCritical();
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                session::DatafeedMutexLocker lock(view);
+                return view->mData.mOverlayColors == c.bands;
+            },
+            5000));
+        if (c.straighten) {
+            zel::datasource::ExtractorSettings settings;
+            Transaction guard;
+            view->extractorSettings(guard, settings);
+            EXPECT_EQ(settings.iftGate.first, 128u);
+            EXPECT_EQ(settings.iftGate.last, 384u);
+            EXPECT_EQ(settings.iftGate.reference, 256u);
+        }
+        QImage image;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                image = grabbed(view);
+                return view->lastSliceList().slices.size() == kScan && !brightRows(image, image.width() / 20).isEmpty()
+                    && grabbed(view) == image;
+            },
+            10000));
+        save(image,
+            QStringLiteral("tofd-lateral-%1%2%3%4")
+                .arg(int(c.straighten))
+                .arg(int(c.indicators))
+                .arg(int(c.removal))
+                .arg(int(c.removalIndicators)));
+        // Frames across, time down: the wave's row in each frame's column.
+        const auto rowOf = [&](int sample) { return int((sample + 0.5) * image.height() / 1024); };
+        for (int frame = 0; frame < kScan; ++frame) {
+            const int x = int((frame + 0.5) * image.width() / kScan);
+            const QList<int> rows = brightRows(image, x);
+            ASSERT_FALSE(rows.isEmpty()) << frame;
+            const int want = rowOf(c.straighten ? kLateralWave : lateralWaveAt(frame));
+            EXPECT_LE(std::abs(rows.first() - want), 1) << frame << " rows " << rows.first() << ".." << rows.last();
+            EXPECT_LE(rows.last() - rows.first(), 2) << frame;
+        }
+        // The bands' tints over the dark floor, away from the wave.
+        const int x = int(0.5 * image.width() / kScan);
+        const QRgb inWindow = image.pixel(x, rowOf(160));
+        const QRgb inRemoval = image.pixel(x, int(0.7 * image.height()));
+        const QRgb outside = image.pixel(x, int(0.95 * image.height()));
+        const bool greenShown = c.bands.contains(green);
+        const bool orangeShown = c.bands.contains(orange);
+        EXPECT_EQ(qGreen(inWindow) > qRed(inWindow) + 16, greenShown)
+            << qRed(inWindow) << "," << qGreen(inWindow) << "," << qBlue(inWindow);
+        EXPECT_EQ(qRed(inRemoval) > qBlue(inRemoval) + 32 && qGreen(inRemoval) > qBlue(inRemoval) + 16, orangeShown)
+            << qRed(inRemoval) << "," << qGreen(inRemoval) << "," << qBlue(inRemoval);
+        EXPECT_LE(std::abs(qRed(outside) - qGreen(outside)), 8);
+        EXPECT_LE(std::abs(qRed(outside) - qBlue(outside)), 8);
     }
 }
 
