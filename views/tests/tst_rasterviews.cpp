@@ -15,6 +15,12 @@
 #include "views/class/kinds/ymergedcscan.h"
 #include "views/class/kinds/ymergedcscanenc.h"
 #include "views/class/kinds/ymergedtopview.h"
+#include "views/class/kinds/yncsscan.h"
+#include "views/class/kinds/yscrollingbscan.h"
+#include "views/class/kinds/yscrollingcscan.h"
+#include "views/class/kinds/yscrollingend.h"
+#include "views/class/kinds/yscrollingtofdscan.h"
+#include "views/class/kinds/yscrollingtop.h"
 #include "views/class/kinds/ytofdview.h"
 #include "views/class/kinds/ytofdviewenc.h"
 #include "config/scans/tofd.h"
@@ -40,6 +46,7 @@
 #include <QTimer>
 
 #include <type_traits>
+#include <vector>
 
 namespace viewtest {
 namespace {
@@ -479,7 +486,7 @@ public:
     virtual ViewDataPoint brightest() = 0;
 };
 
-template <class V> class LineReplay : public V, public BrightTracker
+template <class V, int First = 0, int Count = kScan> class LineReplay : public V, public BrightTracker
 {
 public:
     using V::V;
@@ -487,7 +494,7 @@ public:
     {
         V::YView::readerSettings(t, settings);
         settings.frameIds.clear();
-        for (int id = 0; id < kScan; ++id)
+        for (int id = First; id < First + Count; ++id)
             settings.frameIds.append(quint32(id));
     }
     void beforeRenderSlices(const zel::datasource::SliceList& list) override
@@ -550,6 +557,10 @@ struct ConversionCase
     Marker marker;
     bool tofd = false;
     bool cursorChecked = true;
+    // A strip, one pixel line a frame, filled in Stacking mode.
+    bool scrolling = false;
+    // The data point's line is the beam (the sample counts over all beams).
+    bool beamLines = false;
 };
 
 // The TOFD raster's bright samples (one beam): a few, so that a picture of
@@ -602,6 +613,22 @@ TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
         {"YDScanEncScrolling", kind((LineReplay<YDScanEncScrolling>*)nullptr), Master::Gate, Marker::Converts},
         {"YTOFDView", kind((YTOFDView*)nullptr), Master::Gate, Marker::Converts, true},
         {"YTOFDViewEnc", kind((LineReplay<YTOFDViewEnc>*)nullptr), Master::Gate, Marker::Converts, true},
+        // The one frame: the non-corrected S-scan shows the frame under the
+        // cursor, beams down.
+        {"YNCSScan", kind((LineReplay<Unnamed<YNCSScan>, kBrightFrame, 1>*)nullptr), Master::Gate, Marker::Converts,
+            false, true, false, true},
+        // The strips take "scanFrame" itself as the pixel line: the frame's
+        // line while the strip fills from its start.
+        {"YScrollingBScan", kind((LineReplay<YScrollingBScan>*)nullptr), Master::Gate, Marker::Converts, false, true,
+            true},
+        {"YScrollingCScan", kind((LineReplay<Unnamed<YScrollingCScan>>*)nullptr), Master::Gate, Marker::Converts,
+            false, true, true},
+        {"YScrollingTop", kind((LineReplay<Unnamed<YScrollingTop>>*)nullptr), Master::Box, Marker::Converts, false,
+            true, true},
+        {"YScrollingEnd", kind((LineReplay<Unnamed<YScrollingEnd>>*)nullptr), Master::Box, Marker::Converts, false,
+            true, true},
+        {"YScrollingTOFDScan", kind((LineReplay<YScrollingTOFDScan>*)nullptr), Master::Gate, Marker::Converts, true,
+            true, true},
     };
     for (const ConversionCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -645,6 +672,11 @@ TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
             (*first)[QStringLiteral("focalLaw")]->setVariantValue(int(beam));
             view->viewEntry()->masterCursor()->setVariantValue(master->objectName());
         }
+        if (c.scrolling) {
+            Transaction guard;
+            static_cast<param::Leaf*>((*view->viewEntry()->options())[QStringLiteral("scrollingMode")])
+                ->setVariantValue(QVariant::fromValue(enums::viewoptions::ScrollingMode::E(0)));
+        }
         // The D-scan takes its beam when its settings are built again.
         view->updateParamSysCritical();
         const bool merged = c.name == std::string("YMergedCScan") || c.name == std::string("YMergedTopView");
@@ -670,10 +702,29 @@ TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
                 return testing::Message() << " bright " << bright.x() << "," << bright.y() << " " << bright.width()
                                           << "x" << bright.height();
             };
+            // A strip may hold the line twice (a settings refresh replays
+            // it): a bright pixel next to the point will do.
+            const QRect firstBright = brightRect(image);
+            const auto lands = [&](int px, int py) {
+                if (!c.scrolling)
+                    return bright.contains(px, py);
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (image.rect().contains(px + dx, py + dy) && firstBright.contains(px + dx, py + dy)) {
+                            const QRgb p = image.pixel(px + dx, py + dy);
+                            if (qMin(qRed(p), qMin(qGreen(p), qBlue(p))) > 0x80)
+                                return true;
+                        }
+                return false;
+            };
             int x = -1, y = -1;
             view->cursorPosToPixel(pos, x, y);
             if (c.cursorChecked)
-                EXPECT_TRUE(bright.contains(x, y)) << "cursor " << x << "," << y << where();
+                EXPECT_TRUE(lands(x, y)) << "cursor " << x << "," << y << where();
+            if (c.beamLines) {
+                point.value = point.sample / int(kSamples);
+                point.sample %= int(kSamples);
+            }
             if (c.marker == Marker::MirrorsOnly) {
                 point.x = bright.center().x();
                 point.y = bright.center().y();
@@ -689,10 +740,13 @@ TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
                                    : along >= bright.top() && along <= bright.bottom())
                     << "marker " << point.x << "," << point.y << where();
             } else {
-                EXPECT_TRUE(bright.contains(point.x, point.y)) << "marker " << point.x << "," << point.y << where();
+                EXPECT_TRUE(lands(point.x, point.y)) << "marker " << point.x << "," << point.y << where();
             }
         };
-        for (int orientation : {0, 1, 2, 3}) {
+        // A strip turned shows one replay of the line from its start; before
+        // the first turn the settings' refreshes may have cut one short.
+        const std::vector<int> order = c.scrolling ? std::vector<int> {1, 2, 3, 0} : std::vector<int> {0, 1, 2, 3};
+        for (int orientation : order) {
             if (orientation != view->orientation())
                 ASSERT_TRUE(rendersAfter(view, [&] { turn(view, orientation); }, 10000));
             ASSERT_EQ(view->orientation(), orientation);
