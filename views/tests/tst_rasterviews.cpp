@@ -28,6 +28,7 @@
 #include "views/class/kinds/ytopviewenc.h"
 #include "views/class/kinds/yendviewenc.h"
 #include "views/draw/colorstages.h"
+#include "views/draw/viewproperties.h"
 
 #include "datasource/steps/cumulatorsettings.h"
 #include "session/cursors/cursor.h"
@@ -46,7 +47,6 @@
 #include <QTimer>
 
 #include <type_traits>
-#include <vector>
 
 namespace viewtest {
 namespace {
@@ -680,21 +680,42 @@ TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
         // The D-scan takes its beam when its settings are built again.
         view->updateParamSysCritical();
         const bool merged = c.name == std::string("YMergedCScan") || c.name == std::string("YMergedTopView");
+        // A strip that holds the line once from its start: every line it
+        // wrote since it was fed again from a clear, the whole line. (A
+        // settings refresh during a replay cuts it short or repeats it, and
+        // the strip then no longer starts at frame 0.)
+        const auto oneReplay = [&](YView* strip, int& fedAt) {
+            int written = 0;
+            {
+                session::DatafeedMutexLocker lock(strip);
+                const auto* p = dynamic_cast<const ViewProperties*>(strip->mData.mProperties);
+                written = p ? p->mWritePosition : 0;
+            }
+            const int renders = strip->viewThread()->renderCount();
+            if (fedAt >= 0 && written >= kScan && written == renders - fedAt)
+                return true;
+            fedAt = renders;
+            strip->restartDataFeed();
+            return false;
+        };
         // Checks the picture shown now: the bright sample, the cursor and the
         // data point on it.
         const auto check = [&](int orientation, const char* phase) {
             SCOPED_TRACE(testing::Message() << "orientation " << orientation << " " << phase);
             QImage image;
             ViewDataPoint point;
+            int fedAt = -1;
             // The same picture twice running: a merged view reads the file
             // again a while after a change.
             ASSERT_TRUE(waitUntil(
                 [&] {
                     image = grabbed(view);
                     point = brightestOf(view);
+                    if (c.scrolling && !oneReplay(view, fedAt))
+                        return false;
                     return !brightRect(image).isEmpty() && grabbed(view) == image;
                 },
-                10000));
+                20000));
             save(image, QStringLiteral("bright-%1-%2%3").arg(QLatin1String(c.name)).arg(orientation).arg(QLatin1String(phase)));
             const QRect bright = brightRect(image).adjusted(-1, -1, 1, 1);
             ASSERT_FALSE(bright.isEmpty());
@@ -743,10 +764,7 @@ TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
                 EXPECT_TRUE(lands(point.x, point.y)) << "marker " << point.x << "," << point.y << where();
             }
         };
-        // A strip turned shows one replay of the line from its start; before
-        // the first turn the settings' refreshes may have cut one short.
-        const std::vector<int> order = c.scrolling ? std::vector<int> {1, 2, 3, 0} : std::vector<int> {0, 1, 2, 3};
-        for (int orientation : order) {
+        for (int orientation : {0, 1, 2, 3}) {
             if (orientation != view->orientation())
                 ASSERT_TRUE(rendersAfter(view, [&] { turn(view, orientation); }, 10000));
             ASSERT_EQ(view->orientation(), orientation);
