@@ -21,6 +21,7 @@
 #include "views/class/kinds/yscrollingend.h"
 #include "views/class/kinds/yscrollingtofdscan.h"
 #include "views/class/kinds/yscrollingtop.h"
+#include "views/class/kinds/ythicknessbscan.h"
 #include "views/class/kinds/ytofdview.h"
 #include "views/class/kinds/ytofdviewenc.h"
 #include "config/scans/tofd.h"
@@ -613,6 +614,7 @@ TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
         {"YDScanEncScrolling", kind((LineReplay<YDScanEncScrolling>*)nullptr), Master::Gate, Marker::Converts},
         {"YTOFDView", kind((YTOFDView*)nullptr), Master::Gate, Marker::Converts, true},
         {"YTOFDViewEnc", kind((LineReplay<YTOFDViewEnc>*)nullptr), Master::Gate, Marker::Converts, true},
+        {"YThicknessBScan", kind((Unnamed<YThicknessBScan>*)nullptr), Master::Gate, Marker::Converts},
         // The one frame: the non-corrected S-scan shows the frame under the
         // cursor, beams down.
         {"YNCSScan", kind((LineReplay<Unnamed<YNCSScan>, kBrightFrame, 1>*)nullptr), Master::Gate, Marker::Converts,
@@ -680,8 +682,8 @@ TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
         // The D-scan takes its beam when its settings are built again.
         view->updateParamSysCritical();
         const bool merged = c.name == std::string("YMergedCScan") || c.name == std::string("YMergedTopView");
-        // A strip that holds the line once from its start: every line it
-        // wrote since it was fed again from a clear, the whole line. (A
+        // A strip that holds the line once from its start: the lines it
+        // wrote since it was fed again from a clear, one feed's. (A
         // settings refresh during a replay cuts it short or repeats it, and
         // the strip then no longer starts at frame 0.)
         const auto oneReplay = [&](YView* strip, int& fedAt) {
@@ -692,7 +694,8 @@ TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
                 written = p ? p->mWritePosition : 0;
             }
             const int renders = strip->viewThread()->renderCount();
-            if (fedAt >= 0 && written >= kScan && written == renders - fedAt)
+            // One feed writes a line before the line's frames.
+            if (fedAt >= 0 && written == kScan + 1 && written == renders - fedAt)
                 return true;
             fedAt = renders;
             strip->restartDataFeed();

@@ -95,8 +95,8 @@ void YTOFDView::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
 
 void YTOFDView::dataPointToPixel(ViewDataPoint& point)
 {
+    // Frames along the scan axis, as the picture runs them.
     if (isHorizontalOrientation() || isVerticalOrientation())
-        // Frames along the scan axis as the picture runs them.
         FindXYFromDataPointForEncoded(mScan, mData, point);
     mirrorPoint(point.x, point.y);
 }
