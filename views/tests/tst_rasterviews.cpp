@@ -1,7 +1,8 @@
-// The C-scan, the merged views and the encoded C-scans on a synthetic
-// two-axis raster: the colour of every cell, the passes joined, the cells
-// no frame reached, the encoded views' index lines, and the merged
-// export's golden file and faults.
+// The projection, merged, encoded, scrolling and TOFD views on synthetic
+// two-axis rasters: the colour of every cell, the passes joined, the cells
+// no frame reached, the encoded views' index lines, every kind's cursor and
+// data point on a bright sample, the TOFD straightening and bands, and the
+// exports' golden files and the merged export's faults.
 
 #include "rasterfixture.h"
 
@@ -47,7 +48,6 @@
 #include <QProgressDialog>
 #include <QTimer>
 
-#include <type_traits>
 
 namespace viewtest {
 namespace {
@@ -550,6 +550,11 @@ enum class Master
     Box,
 };
 
+template <class V> struct Kind
+{
+    using type = V;
+};
+
 struct ConversionCase
 {
     const char* name;
@@ -592,44 +597,46 @@ TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
     t.tofd = true;
     t.samples = kTofdSamples;
     config::File* tofd = encodedRaster(QStringLiteral("brighttofd"), t, brightTofdSample);
-    const auto kind = [this](auto* tag) {
-        using V = std::remove_pointer_t<decltype(tag)>;
+    const auto kind = [this](auto tag) {
+        using V = typename decltype(tag)::type;
         return [this](config::File* file) -> YView* { return makeView<V>(file, 200, 160); };
     };
     const ConversionCase cases[] = {
-        {"YCScan", kind((YCScan*)nullptr), Master::Gate, Marker::MirrorsOnly},
-        {"YDScan", kind((Unnamed<YDScan>*)nullptr), Master::Gate, Marker::Converts},
-        {"YMergedCScan", kind((YMergedCScan*)nullptr), Master::Gate, Marker::Converts},
-        {"YTopView", kind((Unnamed<YTopView>*)nullptr), Master::Box, Marker::AlongScanOnly},
-        {"YEndView", kind((Unnamed<YEndView>*)nullptr), Master::Box, Marker::AlongScanOnly},
-        {"YMergedTopView", kind((YMergedTopView*)nullptr), Master::Box, Marker::AlongScanOnly},
-        {"YCScanEnc", kind((LineReplay<YCScanEnc>*)nullptr), Master::Gate, Marker::MirrorsOnly},
+        {"YCScan", kind(Kind<YCScan>()), Master::Gate, Marker::MirrorsOnly},
+        {"YDScan", kind(Kind<Unnamed<YDScan>>()), Master::Gate, Marker::Converts},
+        {"YMergedCScan", kind(Kind<YMergedCScan>()), Master::Gate, Marker::Converts},
+        {"YTopView", kind(Kind<Unnamed<YTopView>>()), Master::Box, Marker::AlongScanOnly},
+        {"YEndView", kind(Kind<Unnamed<YEndView>>()), Master::Box, Marker::AlongScanOnly},
+        {"YMergedTopView", kind(Kind<YMergedTopView>()), Master::Box, Marker::AlongScanOnly},
+        {"YCScanEnc", kind(Kind<LineReplay<YCScanEnc>>()), Master::Gate, Marker::MirrorsOnly},
         // Its cursor left out: the pass paints its beams over the whole index
         // extent, not over the band of its index position that the cursor's
         // index coverage places it in (a fault of the encoded band drawing).
-        {"YMergedCScanEnc", kind((LineReplay<YMergedCScanEnc>*)nullptr), Master::Gate, Marker::Converts, false,
+        {"YMergedCScanEnc", kind(Kind<LineReplay<YMergedCScanEnc>>()), Master::Gate, Marker::Converts, false,
             false},
-        {"YTopViewEnc", kind((LineReplay<YTopViewEnc>*)nullptr), Master::Box, Marker::AlongScanOnly},
-        {"YEndViewEnc", kind((LineReplay<YEndViewEnc>*)nullptr), Master::Box, Marker::AlongScanOnly},
-        {"YDScanEncScrolling", kind((LineReplay<YDScanEncScrolling>*)nullptr), Master::Gate, Marker::Converts},
-        {"YTOFDView", kind((YTOFDView*)nullptr), Master::Gate, Marker::Converts, true},
-        {"YTOFDViewEnc", kind((LineReplay<YTOFDViewEnc>*)nullptr), Master::Gate, Marker::Converts, true},
-        {"YThicknessBScan", kind((Unnamed<YThicknessBScan>*)nullptr), Master::Gate, Marker::Converts},
+        {"YTopViewEnc", kind(Kind<LineReplay<YTopViewEnc>>()), Master::Box, Marker::AlongScanOnly},
+        {"YEndViewEnc", kind(Kind<LineReplay<YEndViewEnc>>()), Master::Box, Marker::AlongScanOnly},
+        {"YDScanEncScrolling", kind(Kind<LineReplay<YDScanEncScrolling>>()), Master::Gate, Marker::Converts},
+        {"YTOFDView", kind(Kind<YTOFDView>()), Master::Gate, Marker::Converts, true},
+        {"YTOFDViewEnc", kind(Kind<LineReplay<YTOFDViewEnc>>()), Master::Gate, Marker::Converts, true},
+        // Its bright cell runs from the surface down to the echo: the depth
+        // is checked only that far.
+        {"YThicknessBScan", kind(Kind<Unnamed<YThicknessBScan>>()), Master::Gate, Marker::Converts},
         // The one frame: the non-corrected S-scan shows the frame under the
         // cursor, beams down.
-        {"YNCSScan", kind((LineReplay<Unnamed<YNCSScan>, kBrightFrame, 1>*)nullptr), Master::Gate, Marker::Converts,
+        {"YNCSScan", kind(Kind<LineReplay<Unnamed<YNCSScan>, kBrightFrame, 1>>()), Master::Gate, Marker::Converts,
             false, true, false, true},
         // The strips take "scanFrame" itself as the pixel line: the frame's
         // line while the strip fills from its start.
-        {"YScrollingBScan", kind((LineReplay<YScrollingBScan>*)nullptr), Master::Gate, Marker::Converts, false, true,
+        {"YScrollingBScan", kind(Kind<LineReplay<YScrollingBScan>>()), Master::Gate, Marker::Converts, false, true,
             true},
-        {"YScrollingCScan", kind((LineReplay<Unnamed<YScrollingCScan>>*)nullptr), Master::Gate, Marker::Converts,
+        {"YScrollingCScan", kind(Kind<LineReplay<Unnamed<YScrollingCScan>>>()), Master::Gate, Marker::Converts,
             false, true, true},
-        {"YScrollingTop", kind((LineReplay<Unnamed<YScrollingTop>>*)nullptr), Master::Box, Marker::Converts, false,
+        {"YScrollingTop", kind(Kind<LineReplay<Unnamed<YScrollingTop>>>()), Master::Box, Marker::Converts, false,
             true, true},
-        {"YScrollingEnd", kind((LineReplay<Unnamed<YScrollingEnd>>*)nullptr), Master::Box, Marker::Converts, false,
+        {"YScrollingEnd", kind(Kind<LineReplay<Unnamed<YScrollingEnd>>>()), Master::Box, Marker::Converts, false,
             true, true},
-        {"YScrollingTOFDScan", kind((LineReplay<YScrollingTOFDScan>*)nullptr), Master::Gate, Marker::Converts, true,
+        {"YScrollingTOFDScan", kind(Kind<LineReplay<YScrollingTOFDScan>>()), Master::Gate, Marker::Converts, true,
             true, true},
     };
     for (const ConversionCase& c : cases) {
