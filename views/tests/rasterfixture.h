@@ -10,11 +10,18 @@
 
 #include "config/geometry/probe.h"
 #include "config/geometry/probelist.h"
+#include "config/geometry/probemono.h"
 #include "config/inspection/encoder.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "config/scans/tofd.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorlist.h"
+#include "session/cursors/cursorpos.h"
+#include "session/session.h"
 #include "enums/catalogue.h"
 
 #include <QSet>
@@ -68,6 +75,51 @@ protected:
         cfg->scans()->removeChild(sectorial);
     }
 
+    // Replaces the file's sectorial scan by a TOFD scan (one beam) whose
+    // window of `samples` samples starts at time 0.
+    static void makeTofd(config::File* file, quint32 samples)
+    {
+        Transaction guard;
+        config::Config* cfg = file->config();
+        auto* probes = cfg->probes();
+        probes->addNamedChild(QStringLiteral("tx"), config::ProbeMono::staticClassName());
+        probes->addNamedChild(QStringLiteral("rx"), config::ProbeMono::staticClassName());
+        param::Param* sectorial = cfg->scans()->children().first();
+        auto* tofd = static_cast<config::TOFD*>(
+            cfg->scans()->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
+        tofd->probeNameTx()->setValue(QStringLiteral("tx"));
+        tofd->probeNameRx()->setValue(QStringLiteral("rx"));
+        tofd->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+        tofd->startPath()->setVariantValue(0.0);
+        // Two samples short of the count: the window's samples, one more,
+        // to a multiple of 4.
+        const double clock = tofd->acquisitionFreq()->value().value();
+        const double velocity = tofd->velocity()->value().value();
+        tofd->rangePath()->setValue(datatype::TravelLength((samples - 2) * velocity * 1000000.0 / (2.0 * clock)));
+        cfg->scans()->removeChild(sectorial);
+    }
+
+    // The view's master cursor: a box over [x0, x1] along the scan's x and
+    // [z0, z1] in depth (points 0 and 3 at the opposite corners).
+    static session::Cursor* useBoxAsMaster(YView* view, double x0, double x1, double z0, double z1)
+    {
+        Transaction guard;
+        session::CursorList* list = view->session()->cursors();
+        list->beginChildrenChange();
+        auto* box = new session::Cursor(list, view->viewName() + QStringLiteral("box"), -1, enums::CursorType::Box,
+            view->cursorManager().axisPair(), view->viewName());
+        list->endChildrenChange();
+        box->pointQty()->setVariantValue(4);
+        const double corners[4][2] = {{x0, z0}, {x0, z1}, {x1, z0}, {x1, z1}};
+        for (int i = 0; i < 4; ++i) {
+            auto* point = static_cast<session::CursorPos*>(box->points()->children().at(i));
+            point->xScan()->setVariantValue(corners[i][0]);
+            point->zScan()->setVariantValue(corners[i][1]);
+        }
+        view->viewEntry()->masterCursor()->setVariantValue(box->objectName());
+        return box;
+    }
+
     struct Raster
     {
         int scanPositions = 10;
@@ -82,6 +134,8 @@ protected:
         // A linear scan whose beams step along the index axis (the beams of
         // a sectorial scan leave from one point, covering no index width).
         bool linear = false;
+        // A TOFD scan of one beam instead (`beams` is then 1).
+        bool tofd = false;
         // Frame ids left out of the recording: cells no frame reaches.
         QSet<int> missing;
     };
@@ -95,6 +149,10 @@ protected:
         Raster shape = r;
         if (r.linear)
             makeLinear(live, r.beams, r.samples);
+        if (r.tofd) {
+            makeTofd(live, r.samples);
+            shape.beams = 1;
+        }
         {
             Transaction guard;
             if (r.indexStepIsCoverage) {
@@ -122,7 +180,7 @@ protected:
                     if (r.missing.contains(id))
                         continue;
                     recording.setFrame(quint64(id),
-                        rasterFrameOf(r.beams, r.samples, i * r.scanStep, j * shape.indexStep,
+                        rasterFrameOf(shape.beams, r.samples, i * r.scanStep, j * shape.indexStep,
                             [&](quint32 beam, quint32 sample) { return fill(id, beam, sample); }));
                 }
             }

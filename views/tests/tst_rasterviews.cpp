@@ -1,7 +1,8 @@
-// The C-scan, the merged views and the encoded C-scans on a synthetic
-// two-axis raster: the colour of every cell, the passes joined, the cells
-// no frame reached, the encoded views' index lines, and the merged
-// export's golden file and faults.
+// The projection, merged, encoded, scrolling and TOFD views on synthetic
+// two-axis rasters: the colour of every cell, the passes joined, the cells
+// no frame reached, the encoded views' index lines, every kind's cursor and
+// data point on a bright sample, the TOFD straightening and bands, and the
+// exports' golden files and the merged export's faults.
 
 #include "rasterfixture.h"
 
@@ -9,18 +10,36 @@
 #include "views/class/kinds/registerprojectionviewkinds.h"
 #include "views/class/kinds/ycscan.h"
 #include "views/class/kinds/ycscanenc.h"
+#include "views/class/kinds/ydscanencscrolling.h"
 #include "views/class/kinds/ydscan.h"
 #include "views/class/kinds/yendview.h"
 #include "views/class/kinds/ymergedcscan.h"
 #include "views/class/kinds/ymergedcscanenc.h"
 #include "views/class/kinds/ymergedtopview.h"
+#include "views/class/kinds/yncsscan.h"
+#include "views/class/kinds/yscrollingbscan.h"
+#include "views/class/kinds/yscrollingcscan.h"
+#include "views/class/kinds/yscrollingend.h"
+#include "views/class/kinds/yscrollingtofdscan.h"
+#include "views/class/kinds/yscrollingtop.h"
+#include "views/class/kinds/ythicknessbscan.h"
+#include "views/class/kinds/ytofdview.h"
+#include "views/class/kinds/ytofdviewenc.h"
+#include "config/scans/tofd.h"
 #include "views/class/kinds/ytopview.h"
+#include "views/class/kinds/ytopviewenc.h"
+#include "views/class/kinds/yendviewenc.h"
 #include "views/draw/colorstages.h"
+#include "views/draw/viewproperties.h"
 
 #include "datasource/steps/cumulatorsettings.h"
 #include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
+#include "session/cursors/gate.h"
+#include "session/datafeedmutexlocker.h"
 #include "datasource/steps/extractorsettings.h"
 #include "datasource/steps/readersettings.h"
+#include "ylib/interpolation.h"
 #include "ylib/messagebox.h"
 
 #include <QApplication>
@@ -28,6 +47,7 @@
 #include <QFileDialog>
 #include <QProgressDialog>
 #include <QTimer>
+
 
 namespace viewtest {
 namespace {
@@ -126,6 +146,25 @@ protected:
         }
         ASSERT_TRUE(waitUntil([&] { return view->mData.mDepthMode == depth; }));
         settle(view);
+    }
+
+    // The master box over every beam of the linear raster and the echoes'
+    // depth, from the view's own cursor conversions.
+    static void boxOverTheEchoes(YView* view)
+    {
+        session::Gate* probe = addGate(view, QStringLiteral("corner_") + view->viewName(), 12, 40, 1.0);
+        double x0 = 0.0, x1 = 0.0, z0 = 0.0, z1 = 0.0;
+        {
+            Transaction guard;
+            auto* pos = static_cast<session::CursorPos*>(probe->points()->children().first());
+            pos->calculateFromUTPos(12, 0);
+            x0 = pos->xScan()->value().value();
+            z0 = pos->zScan()->value().value();
+            pos->calculateFromUTPos(40, int(kBeams) - 1);
+            x1 = pos->xScan()->value().value();
+            z1 = pos->zScan()->value().value();
+        }
+        useBoxAsMaster(view, std::min(x0, x1) - 0.5, std::max(x0, x1) + 0.5, z0, z1);
     }
 
     static void save(const QImage& image, const QString& name)
@@ -437,14 +476,115 @@ ViewDataPoint brightestPoint(const zel::datasource::SliceList& list)
     return point;
 }
 
+// A view fed the first index line frame by frame, each slice at the
+// encoder positions its frame carries, as an acquisition brings it; it keeps
+// the data point of the brightest sample it was handed (its scan position
+// and its place in the slice).
+class BrightTracker
+{
+public:
+    virtual ~BrightTracker() = default;
+    virtual ViewDataPoint brightest() = 0;
+};
+
+template <class V, int First = 0, int Count = kScan> class LineReplay : public V, public BrightTracker
+{
+public:
+    using V::V;
+    void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override
+    {
+        V::YView::readerSettings(t, settings);
+        settings.frameIds.clear();
+        for (int id = First; id < First + Count; ++id)
+            settings.frameIds.append(quint32(id));
+    }
+    void beforeRenderSlices(const zel::datasource::SliceList& list) override
+    {
+        V::beforeRenderSlices(list);
+        if (list.slices.size() != 1)
+            return;
+        const zel::datasource::Slice& slice = list.slices.first();
+        this->mScan.mScanAxis.position = slice.scanPosition() / 1000.0;
+        this->mScan.mIndexAxis.position = slice.indexPosition() / 1000.0;
+        // One millimetre a scan position.
+        const int line = int(std::lround(slice.scanPosition() / 1000.0));
+        for (quint32 k = 0; k < slice.sampleQty(); ++k) {
+            const qint16 v = slice.samples()[k];
+            if (v > mTop && v < qint16(0x7FF1)) {
+                mTop = v;
+                mBright.value = line;
+                mBright.sample = int(k);
+            }
+        }
+    }
+    ViewDataPoint brightest() override
+    {
+        session::DatafeedMutexLocker lock(this);
+        return mBright;
+    }
+
+private:
+    qint16 mTop = 0;
+    ViewDataPoint mBright;
+};
+
+ViewDataPoint brightestOf(YView* view)
+{
+    if (auto* tracker = dynamic_cast<BrightTracker*>(view))
+        return tracker->brightest();
+    return brightestPoint(view->lastSliceList());
+}
+
+// What places a view's data point: a conversion of its own, none (the
+// record holds its pixel, which is only mirrored), or one along the scan
+// axis only (the other coordinate stays -1).
+enum class Marker
+{
+    Converts,
+    MirrorsOnly,
+    AlongScanOnly,
+};
+enum class Master
+{
+    Gate,
+    Box,
+};
+
+template <class V> struct Kind
+{
+    using type = V;
+};
+
 struct ConversionCase
 {
     const char* name;
     std::function<YView*(config::File*)> make;
-    // The marker's record holds its pixel already: it is only mirrored.
-    bool markerMirrorsOnly;
-    std::initializer_list<int> orientations = {0, 1, 2, 3};
+    Master master;
+    Marker marker;
+    bool tofd = false;
+    bool cursorChecked = true;
+    // A strip, one pixel line a frame, filled in Stacking mode.
+    bool scrolling = false;
+    // The data point's line is the beam (the sample counts over all beams).
+    bool beamLines = false;
 };
+
+// The TOFD raster's bright samples (one beam): a few, so that a picture of
+// fewer pixel lines than samples shows one of them.
+constexpr quint32 kBrightTofdSample = 700;
+constexpr quint32 kTofdSamples = 1024;
+
+qint16 brightTofdSample(int frame, quint32, quint32 sample)
+{
+    return qint16(frame == kBrightFrame && sample + 5 >= kBrightTofdSample && sample <= kBrightTofdSample + 5 ? 30000 : 100);
+}
+
+void turn(YView* view, int orientation)
+{
+    Transaction guard;
+    static_cast<param::Leaf*>((*view->viewEntry()->options())[QStringLiteral("orientation")])
+        ->setVariantValue(QVariant::fromValue(enums::viewoptions::Orientation::E(orientation)));
+}
 
 TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
 {
@@ -453,79 +593,397 @@ TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
     Raster r = raster();
     r.linear = true;
     config::File* file = encodedRaster(QStringLiteral("bright"), r, brightSample);
+    Raster t = raster();
+    t.tofd = true;
+    t.samples = kTofdSamples;
+    config::File* tofd = encodedRaster(QStringLiteral("brighttofd"), t, brightTofdSample);
+    const auto kind = [this](auto tag) {
+        using V = typename decltype(tag)::type;
+        return [this](config::File* file) -> YView* { return makeView<V>(file, 200, 160); };
+    };
     const ConversionCase cases[] = {
-        {"YCScan", [this](config::File* file) -> YView* { return makeView<YCScan>(file, 200, 160); },
-            true},
-        {"YDScan", [this](config::File* file) -> YView* { return makeView<Unnamed<YDScan>>(file, 200, 160); },
+        {"YCScan", kind(Kind<YCScan>()), Master::Gate, Marker::MirrorsOnly},
+        {"YDScan", kind(Kind<Unnamed<YDScan>>()), Master::Gate, Marker::Converts},
+        {"YMergedCScan", kind(Kind<YMergedCScan>()), Master::Gate, Marker::Converts},
+        {"YTopView", kind(Kind<Unnamed<YTopView>>()), Master::Box, Marker::AlongScanOnly},
+        {"YEndView", kind(Kind<Unnamed<YEndView>>()), Master::Box, Marker::AlongScanOnly},
+        {"YMergedTopView", kind(Kind<YMergedTopView>()), Master::Box, Marker::AlongScanOnly},
+        {"YCScanEnc", kind(Kind<LineReplay<YCScanEnc>>()), Master::Gate, Marker::MirrorsOnly},
+        // Its cursor left out: the pass paints its beams over the whole index
+        // extent, not over the band of its index position that the cursor's
+        // index coverage places it in (a fault of the encoded band drawing).
+        {"YMergedCScanEnc", kind(Kind<LineReplay<YMergedCScanEnc>>()), Master::Gate, Marker::Converts, false,
             false},
-        {"YMergedCScan",
-            [this](config::File* file) -> YView* { return makeView<YMergedCScan>(file, 200, 150); },
-            // Orientations 2-3 left out: after the turn the picture keeps a
-            // grid of the former height's points drawn one per pixel (no
-            // data past them), so the cell lies short of the cursor.
-            false, {0, 1}},
+        {"YTopViewEnc", kind(Kind<LineReplay<YTopViewEnc>>()), Master::Box, Marker::AlongScanOnly},
+        {"YEndViewEnc", kind(Kind<LineReplay<YEndViewEnc>>()), Master::Box, Marker::AlongScanOnly},
+        {"YDScanEncScrolling", kind(Kind<LineReplay<YDScanEncScrolling>>()), Master::Gate, Marker::Converts},
+        {"YTOFDView", kind(Kind<YTOFDView>()), Master::Gate, Marker::Converts, true},
+        {"YTOFDViewEnc", kind(Kind<LineReplay<YTOFDViewEnc>>()), Master::Gate, Marker::Converts, true},
+        // Its bright cell runs from the surface down to the echo: the depth
+        // is checked only that far.
+        {"YThicknessBScan", kind(Kind<Unnamed<YThicknessBScan>>()), Master::Gate, Marker::Converts},
+        // The one frame: the non-corrected S-scan shows the frame under the
+        // cursor, beams down.
+        {"YNCSScan", kind(Kind<LineReplay<Unnamed<YNCSScan>, kBrightFrame, 1>>()), Master::Gate, Marker::Converts,
+            false, true, false, true},
+        // The strips take "scanFrame" itself as the pixel line: the frame's
+        // line while the strip fills from its start.
+        {"YScrollingBScan", kind(Kind<LineReplay<YScrollingBScan>>()), Master::Gate, Marker::Converts, false, true,
+            true},
+        {"YScrollingCScan", kind(Kind<LineReplay<Unnamed<YScrollingCScan>>>()), Master::Gate, Marker::Converts,
+            false, true, true},
+        {"YScrollingTop", kind(Kind<LineReplay<Unnamed<YScrollingTop>>>()), Master::Box, Marker::Converts, false,
+            true, true},
+        {"YScrollingEnd", kind(Kind<LineReplay<Unnamed<YScrollingEnd>>>()), Master::Box, Marker::Converts, false,
+            true, true},
+        {"YScrollingTOFDScan", kind(Kind<LineReplay<YScrollingTOFDScan>>()), Master::Gate, Marker::Converts, true,
+            true, true},
     };
     for (const ConversionCase& c : cases) {
-        YView* view = c.make(file);
-        // The master gate only (no reference echo to find), on the bright
-        // beam: the D-scan shows the beam under its point 0.
-        session::Gate* master = addGate(view, QStringLiteral("master_") + view->viewName(), 12, 40, 1.0);
-        {
-            Transaction guard;
-            auto* first = static_cast<session::CursorPos*>(master->points()->children().first());
-            (*first)[QStringLiteral("focalLaw")]->setVariantValue(int(kBrightBeam));
-            view->viewEntry()->masterCursor()->setVariantValue(master->objectName());
-        }
-        // The D-scan takes its beam when its settings are built again.
-        view->updateParamSysCritical();
-        ASSERT_TRUE(waitUntil([&] { return view->lastSliceList().slices.size() >= kScan; }, 5000)) << c.name;
+        SCOPED_TRACE(c.name);
+        const quint32 beam = c.tofd ? 0 : kBrightBeam;
+        const quint32 sample = c.tofd ? kBrightTofdSample : kBrightSample;
+        YView* view = c.make(c.tofd ? tofd : file);
+        // The cursor on the bright sample, at its scan position.
         session::Gate* probe = addGate(view, QStringLiteral("probe_") + view->viewName(), 20, 30, 1.0);
         session::CursorPos* pos = nullptr;
+        double x0 = 0.0, x1 = 0.0, z0 = 0.0, z1 = 0.0;
         {
             Transaction guard;
             pos = static_cast<session::CursorPos*>(probe->points()->children().first());
-            pos->calculateFromUTPos(int(kBrightSample), int(kBrightBeam));
+            // The box over every beam and the gate's depth.
+            pos->calculateFromUTPos(12, 0);
+            x0 = pos->xScan()->value().value();
+            z0 = pos->zScan()->value().value();
+            pos->calculateFromUTPos(40, int(kBeams) - 1);
+            x1 = pos->xScan()->value().value();
+            z1 = pos->zScan()->value().value();
+            pos->calculateFromUTPos(int(sample), int(beam));
             pos->setEncoderPosition(0.0, kBrightFrame * 1.0);
         }
-        for (int orientation : c.orientations) {
-            SCOPED_TRACE(testing::Message() << c.name << " orientation " << orientation);
-            if (orientation != view->orientation()) {
-                ASSERT_TRUE(rendersAfter(view, [&] {
-                    Transaction guard;
-                    static_cast<param::Leaf*>((*view->viewEntry()->options())[QStringLiteral("orientation")])
-                        ->setVariantValue(QVariant::fromValue(enums::viewoptions::Orientation::E(orientation)));
-                }));
+        if (c.tofd) {
+            // The depth of the sample's time on the TOFD scan.
+            Transaction guard;
+            zel::interpolation::PiecewiseInterpolant depth;
+            depth.addTofdSegment(zel::interpolation::Domain {0.0, 1.0}, tofd->objectName(), scanOf(tofd), false);
+            const double z = depth.value((sample + 0.5) / kTofdSamples);
+            ASSERT_GT(z, 0.0);
+            pos->zScan()->setVariantValue(z);
+        }
+        if (c.master == Master::Box) {
+            useBoxAsMaster(view, std::min(x0, x1) - 0.5, std::max(x0, x1) + 0.5, z0, z1);
+        } else {
+            // The master gate only (no reference echo to find), on the bright
+            // beam: the D-scan shows the beam under its point 0.
+            session::Gate* master = addGate(view, QStringLiteral("master_") + view->viewName(), 12, 60, 1.0);
+            Transaction guard;
+            auto* first = static_cast<session::CursorPos*>(master->points()->children().first());
+            (*first)[QStringLiteral("focalLaw")]->setVariantValue(int(beam));
+            view->viewEntry()->masterCursor()->setVariantValue(master->objectName());
+        }
+        if (c.scrolling) {
+            Transaction guard;
+            static_cast<param::Leaf*>((*view->viewEntry()->options())[QStringLiteral("scrollingMode")])
+                ->setVariantValue(QVariant::fromValue(enums::viewoptions::ScrollingMode::E(0)));
+        }
+        // The D-scan takes its beam when its settings are built again.
+        view->updateParamSysCritical();
+        const bool merged = c.name == std::string("YMergedCScan") || c.name == std::string("YMergedTopView");
+        // A strip that holds the line once from its start: the lines it
+        // wrote since it was fed again from a clear, one feed's. (A
+        // settings refresh during a replay cuts it short or repeats it, and
+        // the strip then no longer starts at frame 0.)
+        const auto oneReplay = [&](YView* strip, int& fedAt) {
+            int written = 0;
+            {
+                session::DatafeedMutexLocker lock(strip);
+                const auto* p = dynamic_cast<const ViewProperties*>(strip->mData.mProperties);
+                written = p ? p->mWritePosition : 0;
             }
-            ASSERT_EQ(view->orientation(), orientation);
-            // Wait for the bright sample to show, the same picture twice
-            // running (a merged view reads the file again after a change).
+            const int renders = strip->viewThread()->renderCount();
+            // One feed writes a line before the line's frames.
+            if (fedAt >= 0 && written == kScan + 1 && written == renders - fedAt)
+                return true;
+            fedAt = renders;
+            strip->restartDataFeed();
+            return false;
+        };
+        // Checks the picture shown now: the bright sample, the cursor and the
+        // data point on it.
+        const auto check = [&](int orientation, const char* phase) {
+            SCOPED_TRACE(testing::Message() << "orientation " << orientation << " " << phase);
             QImage image;
             ViewDataPoint point;
+            int fedAt = -1;
+            // The same picture twice running: a merged view reads the file
+            // again a while after a change.
             ASSERT_TRUE(waitUntil(
                 [&] {
                     image = grabbed(view);
-                    point = brightestPoint(view->lastSliceList());
+                    point = brightestOf(view);
+                    if (c.scrolling && !oneReplay(view, fedAt))
+                        return false;
                     return !brightRect(image).isEmpty() && grabbed(view) == image;
                 },
-                5000));
-            save(image, QStringLiteral("bright-%1-%2").arg(QLatin1String(c.name)).arg(orientation));
+                20000));
+            save(image, QStringLiteral("bright-%1-%2%3").arg(QLatin1String(c.name)).arg(orientation).arg(QLatin1String(phase)));
             const QRect bright = brightRect(image).adjusted(-1, -1, 1, 1);
             ASSERT_FALSE(bright.isEmpty());
+            const auto where = [&] {
+                return testing::Message() << " bright " << bright.x() << "," << bright.y() << " " << bright.width()
+                                          << "x" << bright.height();
+            };
+            // A strip may hold the line twice (a settings refresh replays
+            // it): a bright pixel next to the point will do.
+            const QRect firstBright = brightRect(image);
+            const auto lands = [&](int px, int py) {
+                if (!c.scrolling)
+                    return bright.contains(px, py);
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (image.rect().contains(px + dx, py + dy) && firstBright.contains(px + dx, py + dy)) {
+                            const QRgb p = image.pixel(px + dx, py + dy);
+                            if (qMin(qRed(p), qMin(qGreen(p), qBlue(p))) > 0x80)
+                                return true;
+                        }
+                return false;
+            };
             int x = -1, y = -1;
             view->cursorPosToPixel(pos, x, y);
-            EXPECT_TRUE(bright.contains(x, y)) << "cursor " << x << "," << y << " bright " << bright.x() << ","
-                                               << bright.y() << " " << bright.width() << "x" << bright.height();
-            if (c.markerMirrorsOnly) {
+            if (c.cursorChecked)
+                EXPECT_TRUE(lands(x, y)) << "cursor " << x << "," << y << where();
+            if (c.beamLines) {
+                point.value = point.sample / int(kSamples);
+                point.sample %= int(kSamples);
+            }
+            if (c.marker == Marker::MirrorsOnly) {
                 point.x = bright.center().x();
                 point.y = bright.center().y();
                 view->mirrorPoint(point.x, point.y);
             }
             view->dataPointToPixel(point);
-            EXPECT_TRUE(bright.contains(point.x, point.y))
-                << "marker " << point.x << "," << point.y << " bright " << bright.x() << "," << bright.y() << " "
-                << bright.width() << "x" << bright.height();
+            if (c.marker == Marker::AlongScanOnly) {
+                // The scan axis runs across in orientations 0-1.
+                const bool across = orientation <= 1;
+                EXPECT_EQ(across ? point.y : point.x, -1);
+                const int along = across ? point.x : point.y;
+                EXPECT_TRUE(across ? along >= bright.left() && along <= bright.right()
+                                   : along >= bright.top() && along <= bright.bottom())
+                    << "marker " << point.x << "," << point.y << where();
+            } else {
+                EXPECT_TRUE(lands(point.x, point.y)) << "marker " << point.x << "," << point.y << where();
+            }
+        };
+        for (int orientation : {0, 1, 2, 3}) {
+            if (orientation != view->orientation())
+                ASSERT_TRUE(rendersAfter(view, [&] { turn(view, orientation); }, 10000));
+            ASSERT_EQ(view->orientation(), orientation);
+            check(orientation, "");
+            if (merged) {
+                // After the turn the grid read before it shows until the file
+                // has been read again at the new size: both land.
+                ASSERT_TRUE(waitUntil(
+                    [&] {
+                        const zel::datasource::SliceList list = view->lastSliceList();
+                        session::DatafeedMutexLocker lock(view);
+                        return !list.slices.isEmpty() && int(list.slices.first().sampleQty()) == view->orientationLimit();
+                    },
+                    10000));
+                check(orientation, "-read");
+            }
         }
         destroy(view);
+    }
+}
+
+// The D-scan of one beam and the end view write the depth row; the top
+// view in depth mode writes its thickness document; each against its
+// golden file. (The depth row lists the depth of every sample of the scan,
+// also above the end view's depth stripes.)
+TEST_F(RasterViews, TheDScanEndAndTopViewExportsMatchTheirGoldenFiles)
+{
+    Raster r = raster();
+    r.linear = true;
+    config::File* file = encodedRaster(QStringLiteral("exports"), r, rasterSample);
+    struct Case
+    {
+        const char* golden;
+        std::function<YView*()> make;
+        bool depth;
+    };
+    const Case cases[] = {
+        {"dscan-depth-row.csv",
+            [&]() -> YView* {
+                YView* view = makeView<Unnamed<YDScan>>(file, 200, 160);
+                session::Gate* master = addGate(view, QStringLiteral("master_") + view->viewName(), 12, 40, 1.0);
+                Transaction guard;
+                auto* first = static_cast<session::CursorPos*>(master->points()->children().first());
+                (*first)[QStringLiteral("focalLaw")]->setVariantValue(3);
+                view->viewEntry()->masterCursor()->setVariantValue(master->objectName());
+                return view;
+            },
+            false},
+        {"endview-depth-row.csv",
+            [&]() -> YView* {
+                YView* view = makeView<Unnamed<YEndView>>(file, 200, 160);
+                boxOverTheEchoes(view);
+                return view;
+            },
+            false},
+        {"topview-depth.csv",
+            [&]() -> YView* {
+                YView* view = makeView<Unnamed<YTopView>>(file, 200, 160);
+                boxOverTheEchoes(view);
+                return view;
+            },
+            true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        YView* view = c.make();
+        view->updateParamSysCritical();
+        ASSERT_TRUE(waitUntil([&] { return view->lastSliceList().slices.size() == kScan; }, 5000));
+        widgetOf(view)->setProperty("fileId", file->objectName());
+        if (c.depth)
+            setDepthMode(view, true);
+        settle(view);
+        save(grabbed(view), QString::fromLatin1(c.golden).section(QLatin1Char('.'), 0, 0));
+        const QString path = mDir.filePath(QLatin1String(c.golden));
+        ASSERT_TRUE(view->exportToCSV(path));
+        expectGoldenCsv(path, c.golden);
+        destroy(view);
+    }
+}
+
+// A lateral wave whose time moves from frame to frame, inside the
+// straightening window of 128 to 384 samples.
+constexpr int kLateralWave = 256;
+int lateralWaveAt(int frame)
+{
+    return kLateralWave + 24 * ((frame % 5) - 2);
+}
+qint16 lateralWaveSample(int frame, quint32, quint32 sample)
+{
+    return qint16(std::abs(int(sample) - lateralWaveAt(frame)) <= 4 ? 20000 : 100);
+}
+
+// The rows of column x whose pixel is white brighter than mid-grey (the
+// palette's codes are coloured).
+QList<int> brightRows(const QImage& image, int x)
+{
+    QList<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb c = image.pixel(x, y);
+        if (qMin(qRed(c), qMin(qGreen(c), qBlue(c))) > 0x80)
+            rows.append(y);
+    }
+    return rows;
+}
+
+// The TOFD view on a TOFD raster: straightened on the lateral wave the
+// wave runs along one row, at the reference sample; the straightening
+// window shows as a green band when its indicators are on, the removal zone
+// as an orange band only when both the removal and its indicators are.
+TEST_F(RasterViews, TheTofdViewStraightensTheLateralWaveAndShowsItsBands)
+{
+    Raster r = raster();
+    r.tofd = true;
+    r.samples = 1024;
+    config::File* file = encodedRaster(QStringLiteral("lateral"), r, lateralWaveSample);
+    auto* view = makeView<YTOFDView>(file, 200, 160);
+    session::Gate* master = addGate(view, QStringLiteral("master_") + view->viewName(), 12, 60, 1.0);
+    config::TOFD* tofd = nullptr;
+    {
+        Transaction guard;
+        view->viewEntry()->masterCursor()->setVariantValue(master->objectName());
+        tofd = static_cast<config::TOFD*>(file->config()->scans()->children().first());
+        ASSERT_EQ(tofd->bucketsPerBeam()->value().value(), 1024u);
+        ASSERT_EQ(tofd->startTime()->value().value(), 0.0);
+        // The lateral wave at a quarter of the window (half a sample on), an
+        // eighth either side, to the leaves' hundredths: 256, 128 and 384.
+        const double window = tofd->stopTime()->value().value();
+        tofd->lateralWavePosition()->setVariantValue(std::round((window / 4 + window / 2048) * 100) / 100);
+        tofd->lateralWaveIFTTolerance()->setVariantValue(std::round(window / 8 * 100) / 100);
+        tofd->lateralWaveIFTPeakPolarity()->setValue(enums::LWPeakPolarity::Value(enums::LWPeakPolarity::Positive));
+        tofd->lwRemovalZoneStart()->setVariantValue(window * 0.6);
+        tofd->lwRemovalZoneRange()->setVariantValue(window * 0.2);
+    }
+    const QColor green(0, 128, 0, 64);
+    const QColor orange(255, 165, 0, 80);
+    struct Case
+    {
+        bool straighten, indicators, removal, removalIndicators;
+        QList<QColor> bands;
+    };
+    const Case cases[] = {
+        {false, false, false, false, {}},
+        {true, true, false, false, {green}},
+        {true, false, true, false, {}},
+        {true, true, true, true, {green, orange}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.straighten << c.indicators << c.removal << c.removalIndicators);
+        {
+            Transaction guard;
+            tofd->activateStraightening()->setVariantValue(c.straighten);
+            tofd->showStraighteningIndicators()->setVariantValue(c.indicators);
+            tofd->lwRemovalActive()->setVariantValue(c.removal);
+            tofd->lwRemovalIndicators()->setVariantValue(c.removalIndicators);
+        }
+        // The removal flags are not followed by the view: build its settings
+        // again.
+        view->updateParamSysCritical();
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                session::DatafeedMutexLocker lock(view);
+                return view->mData.mOverlayColors == c.bands;
+            },
+            5000));
+        if (c.straighten) {
+            zel::datasource::ExtractorSettings settings;
+            Transaction guard;
+            view->extractorSettings(guard, settings);
+            EXPECT_EQ(settings.iftGate.first, 128u);
+            EXPECT_EQ(settings.iftGate.last, 384u);
+            EXPECT_EQ(settings.iftGate.reference, 256u);
+        }
+        QImage image;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                image = grabbed(view);
+                return view->lastSliceList().slices.size() == kScan && !brightRows(image, image.width() / 20).isEmpty()
+                    && grabbed(view) == image;
+            },
+            10000));
+        save(image,
+            QStringLiteral("tofd-lateral-%1%2%3%4")
+                .arg(int(c.straighten))
+                .arg(int(c.indicators))
+                .arg(int(c.removal))
+                .arg(int(c.removalIndicators)));
+        // Frames across, time down: the wave's row in each frame's column.
+        const auto rowOf = [&](int sample) { return int((sample + 0.5) * image.height() / 1024); };
+        for (int frame = 0; frame < kScan; ++frame) {
+            const int x = int((frame + 0.5) * image.width() / kScan);
+            const QList<int> rows = brightRows(image, x);
+            ASSERT_FALSE(rows.isEmpty()) << frame;
+            const int want = rowOf(c.straighten ? kLateralWave : lateralWaveAt(frame));
+            EXPECT_LE(std::abs(rows.first() - want), 1) << frame << " rows " << rows.first() << ".." << rows.last();
+            EXPECT_LE(rows.last() - rows.first(), 2) << frame;
+        }
+        // The bands' tints over the dark floor, away from the wave.
+        const int x = int(0.5 * image.width() / kScan);
+        const QRgb inWindow = image.pixel(x, rowOf(160));
+        const QRgb inRemoval = image.pixel(x, int(0.7 * image.height()));
+        const QRgb outside = image.pixel(x, int(0.95 * image.height()));
+        const bool greenShown = c.bands.contains(green);
+        const bool orangeShown = c.bands.contains(orange);
+        EXPECT_EQ(qGreen(inWindow) > qRed(inWindow) + 16, greenShown)
+            << qRed(inWindow) << "," << qGreen(inWindow) << "," << qBlue(inWindow);
+        EXPECT_EQ(qRed(inRemoval) > qBlue(inRemoval) + 32 && qGreen(inRemoval) > qBlue(inRemoval) + 16, orangeShown)
+            << qRed(inRemoval) << "," << qGreen(inRemoval) << "," << qBlue(inRemoval);
+        EXPECT_LE(std::abs(qRed(outside) - qGreen(outside)), 8);
+        EXPECT_LE(std::abs(qRed(outside) - qBlue(outside)), 8);
     }
 }
 

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace mergedsupport {
 namespace {
@@ -140,6 +141,29 @@ void watchIndexFrame(YView& view, zel::param::Breaker* breaker)
     } catch (const zel::param::ChildNotFoundException&) {
         // No point yet: nothing to follow.
     }
+}
+
+} // namespace mergedsupport
+
+#include "views/process/pixelmaps.h"
+
+namespace mergedsupport {
+
+void fitToGrid(YView& view, const zel::datasource::SliceList& list,
+    void (*scales)(const ViewScanData&, ViewRenderData&), bool samplesAreStripes)
+{
+    if (list.slices.isEmpty() || quint32(view.mData.mOrientation) > 3)
+        return;
+    const quint32 width = list.slices.first().sampleQty();
+    if (width == 0 || width > quint32(std::numeric_limits<int>::max()) || int(width) == view.mData.mStripeCount)
+        return;
+    view.mData.mStripeCount = int(width);
+    view.mData.mFirstSample = 0;
+    view.mData.mLastSample = int(width) - 1;
+    if (samplesAreStripes)
+        view.mScan.mSamplesPerBeam = int(width);
+    scales(view.mScan, view.mData);
+    BuildPixelMapForCScan(view.mScan, view.mData);
 }
 
 } // namespace mergedsupport

@@ -58,3 +58,15 @@ namespace mergedsupport {
 Q_DECL_EXPORT void watchIndexFrame(YView& view, zel::param::Breaker* breaker);
 
 } // namespace mergedsupport
+
+namespace mergedsupport {
+
+// A grid assembled before a turn or a resize keeps the width it was built
+// with until the file has been read again: the stripes, the scales (by
+// `scales`) and the pixel map follow the grid drawn, so that it shows where
+// it lies; with `samplesAreStripes` the samples per beam are the stripes.
+// On the view thread, under the data-feed lock.
+Q_DECL_EXPORT void fitToGrid(YView& view, const zel::datasource::SliceList& list,
+    void (*scales)(const ViewScanData&, ViewRenderData&), bool samplesAreStripes);
+
+} // namespace mergedsupport

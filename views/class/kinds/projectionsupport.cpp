@@ -176,6 +176,7 @@ std::unique_ptr<zel::config::CSVDoc> cScanCSVDoc(YView& view, const zel::datasou
 
 } // namespace projectionsupport
 
+#include "views/draw/viewproperties.h"
 #include "views/process/cursorposprocess.h"
 #include "views/process/limitsprocess.h"
 #include "ylib/logexceptions.h"
@@ -233,6 +234,38 @@ void markerToPixel(YView& view, const Processes& processes, ViewDataPoint& point
     if (processes.markerToPixel && isPlainOrientation(view))
         processes.markerToPixel(view.mScan, view.mData, point);
     view.mirrorPoint(point.x, point.y);
+}
+
+void scanAxisMarker(const ViewScanData& layout, ViewRenderData& state, ViewDataPoint& point)
+{
+    ViewDataPoint both = point;
+    FindXYFromDataPointForEncoded(layout, state, both);
+    point.x = point.y = -1;
+    if (!state.mProperties)
+        return;
+    if (state.mOrientation <= 1)
+        point.x = both.x;
+    else
+        point.y = both.y;
+}
+
+void stripMarker(const YView& view, bool stripes, ViewDataPoint& point)
+{
+    const ViewRenderData& state = view.mData;
+    const auto* p = dynamic_cast<const ViewProperties*>(state.mProperties);
+    if (!p || !isPlainOrientation(view))
+        return;
+    const bool across = state.mOrientation <= 1;
+    int sample = 0;
+    if (stripes) {
+        const int extent = across ? state.mHeight : state.mWidth;
+        sample = int((point.sample + 0.5) * extent / qMax(1, state.mStripeCount));
+    } else {
+        sample = int((p->mSampleOrigin + point.sample - state.mFirstSample) / p->mSamplesPerPixel + 0.5);
+    }
+    const int line = point.value - int(p->mFirstLine);
+    point.x = across ? line : sample;
+    point.y = across ? sample : line;
 }
 
 void appendColorStage(const YView& view, const Processes& processes, QList<RenderStage>& stages)

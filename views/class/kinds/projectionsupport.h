@@ -75,6 +75,16 @@ Q_DECL_EXPORT void displayRange(YView& view, const Processes& processes, bool ho
 Q_DECL_EXPORT void cursorToPixel(
     YView& view, const Processes& processes, zel::session::CursorPos* pos, int& x, int& y);
 Q_DECL_EXPORT void markerToPixel(YView& view, const Processes& processes, ViewDataPoint& point);
+// The data point of a top or end view along the scan axis only, the other
+// coordinate -1: the centre of its scan position's pixel lines, as the
+// pictures place them (a fraction of the beam range put most positions off
+// their lines). Unmirrored, orientations 0-3.
+Q_DECL_EXPORT void scanAxisMarker(const ViewScanData& layout, ViewRenderData& state, ViewDataPoint& point);
+// The data point of a strip, which grows by one pixel line a frame: the
+// line `value` itself past the strip's first line (as its cursors take
+// "scanFrame"), the sample by the sample window or, with `stripes`, at the
+// centre of its stripe's pixels. Unmirrored; orientations 0-3 only.
+Q_DECL_EXPORT void stripMarker(const YView& view, bool stripes, ViewDataPoint& point);
 // The colour stage for 16-bit data, none for other data.
 Q_DECL_EXPORT void appendColorStage(
     const YView& view, const Processes& processes, QList<RenderStage>& stages);

@@ -11,7 +11,7 @@
 namespace {
 
 const projectionsupport::Processes kEndProcesses = {&CalculateRatioLinesSamples, &FindVLimitsForEndView,
-    &FindXYForEndView, &FindXYFromDataPointForEndView, &colorAndDrawStripeList16Bits,
+    &FindXYForEndView, &projectionsupport::scanAxisMarker, &colorAndDrawStripeList16Bits,
     &colorAndDrawStripeListDepthEnd16Bits, /*scalesEveryOrientation*/ false, /*cursorEveryOrientation*/ false,
     /*followsEncoders*/ false, /*followsBox*/ true};
 

@@ -8,7 +8,7 @@
 namespace {
 
 const projectionsupport::Processes kProcesses = {&CalculateRatioEndViewEnc, &FindVLimitsForEndView,
-    &FindXYForEndView, &FindXYFromDataPointForEndView, &colorData16BitsForStripe, &colorData16BitsForDepthEnd,
+    &FindXYForEndView, &projectionsupport::scanAxisMarker, &colorData16BitsForStripe, &colorData16BitsForDepthEnd,
     /*scalesEveryOrientation*/ false, /*cursorEveryOrientation*/ false,
     /*followsEncoders*/ false, /*followsBox*/ true};
 

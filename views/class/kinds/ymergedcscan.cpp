@@ -135,6 +135,11 @@ void YMergedCScan::cumulatorSettings(zel::param::Transaction&, zel::datasource::
     mergedsupport::fillCumulatorSettings(*this, false, true, settings);
 }
 
+void YMergedCScan::beforeRenderSlices(const zel::datasource::SliceList& list)
+{
+    mergedsupport::fitToGrid(*this, list, &CalculateRatioCScan, false);
+}
+
 void YMergedCScan::exportExtractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)
 {
     extractorSettings(t, settings);

@@ -25,6 +25,7 @@ public:
     void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
     void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
     void cumulatorSettings(zel::param::Transaction& t, zel::datasource::CumulatorSettings& settings) override;
+    void beforeRenderSlices(const zel::datasource::SliceList& list) override;
     // The export's settings: one value per beam, one cell per beam and index
     // position, no periodic emission.
     void exportExtractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings);

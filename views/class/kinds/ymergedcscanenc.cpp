@@ -18,7 +18,7 @@
 namespace {
 
 const projectionsupport::Processes kMergedCScanEncProcesses
-    = {&CalculateRatioCScan, &mergedsupport::exitIndexRange, &FindXYForMergedCScan, &FindXYFromDataPoint,
+    = {&CalculateRatioCScan, &mergedsupport::exitIndexRange, &FindXYForMergedCScan, &FindXYFromDataPointForEncoded,
           &colorData16BitsForStripe, &colorData16BitsForDepthCScan, /*scalesEveryOrientation*/ false,
           /*cursorEveryOrientation*/ true, /*followsEncoders*/ false, /*followsBox*/ false};
 

@@ -16,7 +16,7 @@
 namespace {
 
 const projectionsupport::Processes kMergedTopProcesses = {&CalculateRatioLinesSamples,
-    &mergedsupport::pathIndexRange, &FindXYForMergedTopView, &FindXYFromDataPointForTopView,
+    &mergedsupport::pathIndexRange, &FindXYForMergedTopView, &projectionsupport::scanAxisMarker,
     &colorAndDrawStripeList16Bits, &colorAndDrawStripeListDepthTop16Bits, /*scalesEveryOrientation*/ false,
     /*cursorEveryOrientation*/ false, /*followsEncoders*/ true, /*followsBox*/ true};
 
@@ -56,6 +56,11 @@ void YMergedTopView::readerSettings(zel::param::Transaction& t, zel::datasource:
 void YMergedTopView::cumulatorSettings(zel::param::Transaction&, zel::datasource::CumulatorSettings& settings)
 {
     mergedsupport::fillCumulatorSettings(*this, true, false, settings);
+}
+
+void YMergedTopView::beforeRenderSlices(const zel::datasource::SliceList& list)
+{
+    mergedsupport::fitToGrid(*this, list, &CalculateRatioLinesSamples, true);
 }
 
 void YMergedTopView::subscribeToParamSys()

@@ -18,6 +18,7 @@ public:
     QList<ViewPositionAxis> positionAxes() const override;
     void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
     void cumulatorSettings(zel::param::Transaction& t, zel::datasource::CumulatorSettings& settings) override;
+    void beforeRenderSlices(const zel::datasource::SliceList& list) override;
 
 public slots:
     void subscribeToParamSys() override;

@@ -57,6 +57,13 @@ void YScrollingBScan::verticalRange(float& first, float& second)
     });
 }
 
+void YScrollingBScan::dataPointToPixel(ViewDataPoint& point)
+{
+    // One pixel line a frame, as the strip grows.
+    projectionsupport::stripMarker(*this, false, point);
+    mirrorPoint(point.x, point.y);
+}
+
 void YScrollingBScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
 {
     if (!pos)

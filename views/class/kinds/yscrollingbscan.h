@@ -19,6 +19,7 @@ public:
     void horizontalRange(float& first, float& second) override;
     void verticalRange(float& first, float& second) override;
     void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) override;
+    void dataPointToPixel(ViewDataPoint& point) override;
     void clearBuffers() override;
     zel::cursor::Axis horizontalAxis() const override;
     zel::cursor::Axis verticalAxis() const override;

@@ -56,6 +56,13 @@ void YScrollingCScan::verticalRange(float& first, float& second)
     });
 }
 
+void YScrollingCScan::dataPointToPixel(ViewDataPoint& point)
+{
+    // One pixel line a frame, as the strip grows.
+    projectionsupport::stripMarker(*this, true, point);
+    mirrorPoint(point.x, point.y);
+}
+
 void YScrollingCScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
 {
     if (!pos)

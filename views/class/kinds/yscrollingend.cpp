@@ -55,6 +55,13 @@ void YScrollingEnd::verticalRange(float& first, float& second)
     });
 }
 
+void YScrollingEnd::dataPointToPixel(ViewDataPoint& point)
+{
+    // One pixel line a frame, as the strip grows.
+    projectionsupport::stripMarker(*this, true, point);
+    mirrorPoint(point.x, point.y);
+}
+
 void YScrollingEnd::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
 {
     if (!pos)

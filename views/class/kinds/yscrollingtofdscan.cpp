@@ -54,6 +54,13 @@ void YScrollingTOFDScan::verticalRange(float& first, float& second)
     });
 }
 
+void YScrollingTOFDScan::dataPointToPixel(ViewDataPoint& point)
+{
+    // One pixel line a frame, as the strip grows.
+    projectionsupport::stripMarker(*this, false, point);
+    mirrorPoint(point.x, point.y);
+}
+
 void YScrollingTOFDScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
 {
     if (!pos)

@@ -20,6 +20,7 @@ public:
     void verticalRange(float& first, float& second) override;
     // The cursor's "scanFrame" is its pixel along the strip.
     void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) override;
+    void dataPointToPixel(ViewDataPoint& point) override;
     void clearBuffers() override;
     // A recording replays the frames of the master cursor's index line, the
     // first line without a cursor, one slice after the other.

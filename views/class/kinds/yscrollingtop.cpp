@@ -55,6 +55,13 @@ void YScrollingTop::verticalRange(float& first, float& second)
     });
 }
 
+void YScrollingTop::dataPointToPixel(ViewDataPoint& point)
+{
+    // One pixel line a frame, as the strip grows.
+    projectionsupport::stripMarker(*this, true, point);
+    mirrorPoint(point.x, point.y);
+}
+
 void YScrollingTop::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
 {
     if (!pos)

@@ -110,8 +110,9 @@ void YThicknessBScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int
 
 void YThicknessBScan::dataPointToPixel(ViewDataPoint& point)
 {
+    // Frames along the scan axis, as the picture runs them.
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYFromDataPoint(mScan, mData, point);
+        FindXYFromDataPointForEncoded(mScan, mData, point);
     mirrorPoint(point.x, point.y);
 }
 

@@ -95,8 +95,9 @@ void YTOFDView::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
 
 void YTOFDView::dataPointToPixel(ViewDataPoint& point)
 {
+    // Frames along the scan axis, as the picture runs them.
     if (isHorizontalOrientation() || isVerticalOrientation())
-        FindXYFromDataPoint(mScan, mData, point);
+        FindXYFromDataPointForEncoded(mScan, mData, point);
     mirrorPoint(point.x, point.y);
 }
 

@@ -12,7 +12,7 @@
 namespace {
 
 const projectionsupport::Processes kTopProcesses = {&CalculateRatioLinesSamples, &FindVLimitsForTopView,
-    &FindXYForTopView, &FindXYFromDataPointForTopView, &colorAndDrawStripeList16Bits,
+    &FindXYForTopView, &projectionsupport::scanAxisMarker, &colorAndDrawStripeList16Bits,
     &colorAndDrawStripeListDepthTop16Bits, /*scalesEveryOrientation*/ false, /*cursorEveryOrientation*/ false,
     /*followsEncoders*/ true, /*followsBox*/ true};
 

@@ -8,7 +8,7 @@
 namespace {
 
 const projectionsupport::Processes kProcesses = {&CalculateRatioCScan, &FindVLimitsForTopView,
-    &FindXYForTopView, &FindXYFromDataPointForTopView, &colorData16BitsForStripe, &colorData16BitsForDepthTop,
+    &FindXYForTopView, &projectionsupport::scanAxisMarker, &colorData16BitsForStripe, &colorData16BitsForDepthTop,
     /*scalesEveryOrientation*/ false, /*cursorEveryOrientation*/ false,
     /*followsEncoders*/ false, /*followsBox*/ true};
 
