@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace viewtest {
 namespace {
@@ -89,6 +90,9 @@ struct ClassCase
     std::function<QPointF(YView*, const Where&, QSize)> pixel;
     // The amplitudes whose palette colour the reflector may show.
     std::function<QVector<qint16>(const Where&)> amplitudes;
+    // The samples run along an axis: the noise half a burst before the echo
+    // shows too, in its own colours.
+    bool samplesAlong = false;
 };
 
 class RasterRecorded : public RecordedFixture
@@ -221,7 +225,7 @@ protected:
                 [=](YView*, const Where& w, QSize size) {
                     return QPointF(scanColumn(w, size), (w.place.sample + 0.5) * size.height() / w.samples);
                 },
-                alongBeam},
+                alongBeam, true},
             {"YTopView", 0, boxOnReflector,
                 [](YView* view, const Where& w, QSize size) {
                     return onRanges(view, w.position, w.point.x(), size);
@@ -237,12 +241,12 @@ protected:
                     return QPointF((w.place.sample + 0.5) * size.width() / w.samples,
                         cell(int(w.place.beam), int(w.beams), size.height()));
                 },
-                alongBeam},
+                alongBeam, true},
             {"YTOFDView", 1, [](YView* view, const Where& w) { onFrame(view, w.line, w.position); },
                 [=](YView*, const Where& w, QSize size) {
                     return QPointF(scanColumn(w, size), (w.place.sample + 0.5) * size.height() / w.samples);
                 },
-                alongBeam},
+                alongBeam, true},
             {"YMergedCScan", 0, gateOnReflector,
                 [=](YView* view, const Where& w, QSize size) {
                     // The passes one index step apart, each as wide as its
@@ -304,26 +308,44 @@ TEST_F(RasterRecorded, EveryClassShowsTheReflectorWhereItsFrameBeamAndSamplePutI
         QSet<QRgb> colours;
         for (qint16 v : c.amplitudes(w))
             colours.insert(paletteColour(view, v));
+        Where noise = w;
+        noise.place.sample -= 90;
+        QSet<QRgb> noiseColours;
+        for (qint16 v : nearSamples(noise, w.place.beam, 6))
+            noiseColours.insert(paletteColour(view, v));
+        // Whether the picture shows one of the colours within 2 pixels.
+        const auto showsNear = [](const QImage& image, QPoint at, const QSet<QRgb>& wanted) {
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (image.rect().contains(at + QPoint(dx, dy)) && wanted.contains(image.pixel(at + QPoint(dx, dy))))
+                        return true;
+            return false;
+        };
         // The merged views draw the file's passes as they come in: wait for
         // the reflector's.
         QImage shown;
         QPoint at;
+        QPoint quiet;
         bool found = false;
+        bool noiseFound = !c.samplesAlong;
         waitUntil(
             [&] {
                 shown = RecordedViewHost::grabView(frame);
                 at = c.pixel(view, w, shown.size()).toPoint();
-                for (int dy = -2; dy <= 2 && !found; ++dy)
-                    for (int dx = -2; dx <= 2 && !found; ++dx)
-                        found = shown.rect().contains(at + QPoint(dx, dy))
-                            && colours.contains(shown.pixel(at + QPoint(dx, dy)));
-                return found;
+                found = showsNear(shown, at, colours);
+                if (c.samplesAlong) {
+                    quiet = c.pixel(view, noise, shown.size()).toPoint();
+                    noiseFound = showsNear(shown, quiet, noiseColours);
+                }
+                return found && noiseFound;
             },
             8000);
         EXPECT_TRUE(found) << "frame " << place->frameId << " beam " << place->beam << " sample " << place->sample
                            << " at " << at.x() << "," << at.y() << " shows " << std::hex
                            << (shown.rect().contains(at) ? shown.pixel(at) : 0u) << " wants "
                            << *colours.cbegin();
+        EXPECT_TRUE(noiseFound) << "noise at " << quiet.x() << "," << quiet.y() << " shows " << std::hex
+                                << (shown.rect().contains(quiet) ? shown.pixel(quiet) : 0u);
         // The echo stands out: the noise far from it has another colour.
         EXPECT_FALSE(colours.contains(paletteColour(view, qint16(60))));
         mHost.close(frame);
