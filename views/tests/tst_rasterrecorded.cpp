@@ -67,6 +67,16 @@ QVector<qint16> peaksOf(const QVector<qint16>& beam, int first, int last)
     return {top, qint16(std::min(rectified, 32767))};
 }
 
+// Whether the picture shows one of the colours within 2 pixels of `at`.
+bool showsNear(const QImage& image, QPoint at, const QSet<QRgb>& wanted)
+{
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (image.rect().contains(at + QPoint(dx, dy)) && wanted.contains(image.pixel(at + QPoint(dx, dy))))
+                return true;
+    return false;
+}
+
 // What one view class is shown on and where it should draw the reflector.
 struct Where
 {
@@ -93,7 +103,25 @@ struct ClassCase
     // The samples run along an axis: the noise half a burst before the echo
     // shows too, in its own colours.
     bool samplesAlong = false;
+    // Checked on the first index line only.
+    bool firstLineOnly = false;
 };
+
+// The strongest reflector of a scan on the last index line where the scan
+// sees it: off the first line, which a view shows without a cursor.
+std::optional<RecordedData::Place> reflectorOnLastLine(const RecordedData& data, int scanIndex)
+{
+    std::optional<RecordedData::Place> best;
+    for (quint64 id : data.frameIds()) {
+        const std::optional<RecordedData::Place> place = data.reflector(scanIndex, id);
+        if (!place)
+            continue;
+        if (!best || id / kLineFrames > best->frameId / kLineFrames
+            || (id / kLineFrames == best->frameId / kLineFrames && place->amplitude > best->amplitude))
+            best = place;
+    }
+    return best;
+}
 
 class RasterRecorded : public RecordedFixture
 {
@@ -256,7 +284,10 @@ protected:
                     const double width = (v1 - v0) - (kLines - 1);
                     return QPointF(scanColumn(w, size), (w.line + width / 2) / (v1 - v0) * size.height());
                 },
-                gatedPeak},
+                // A sectorial pass covers no index width: each pass is a row at
+                // its index position, and the index range ends on the last
+                // one, so the last line is drawn past the picture's edge.
+                gatedPeak, false, true},
             {"YMergedTopView", 0, boxOnReflector,
                 [](YView* view, const Where& w, QSize size) {
                     return onRanges(view, w.position, w.point.x() + w.line, size);
@@ -293,62 +324,61 @@ TEST_F(RasterRecorded, EveryClassShowsTheReflectorWhereItsFrameBeamAndSamplePutI
     zel::Storage stored(data.path(), zel::Storage::ReadOnly);
     config::File* file = data.open();
     ASSERT_NE(file, nullptr);
+    using Pick = std::function<std::optional<RecordedData::Place>(const RecordedData&, int)>;
+    const Pick picks[] = {
+        [](const RecordedData& d, int scanIndex) { return d.strongestReflector(scanIndex); }, reflectorOnLastLine};
     for (const ClassCase& c : cases()) {
-        SCOPED_TRACE(c.className);
-        const std::optional<RecordedData::Place> place = data.strongestReflector(c.scanIndex);
-        ASSERT_TRUE(place);
-        YViewFrame* frame = mHost.show(file, QLatin1String(c.className), c.scanIndex, QSize(640, 400),
-            RecordedViewHost::Context::Analysis);
-        ASSERT_NE(frame, nullptr);
-        YView* view = frame->view();
-        const Where w = whereOf(data, stored, view, c.scanIndex, *place);
-        c.aim(view, w);
-        view->updateParamSysCritical();
-        RecordedViewHost::waitForRenders(view, 1, 3000);
-        QSet<QRgb> colours;
-        for (qint16 v : c.amplitudes(w))
-            colours.insert(paletteColour(view, v));
-        Where noise = w;
-        noise.place.sample -= 90;
-        QSet<QRgb> noiseColours;
-        for (qint16 v : nearSamples(noise, w.place.beam, 6))
-            noiseColours.insert(paletteColour(view, v));
-        // Whether the picture shows one of the colours within 2 pixels.
-        const auto showsNear = [](const QImage& image, QPoint at, const QSet<QRgb>& wanted) {
-            for (int dy = -2; dy <= 2; ++dy)
-                for (int dx = -2; dx <= 2; ++dx)
-                    if (image.rect().contains(at + QPoint(dx, dy)) && wanted.contains(image.pixel(at + QPoint(dx, dy))))
-                        return true;
-            return false;
-        };
-        // The merged views draw the file's passes as they come in: wait for
-        // the reflector's.
-        QImage shown;
-        QPoint at;
-        QPoint quiet;
-        bool found = false;
-        bool noiseFound = !c.samplesAlong;
-        waitUntil(
-            [&] {
-                shown = RecordedViewHost::grabView(frame);
-                at = c.pixel(view, w, shown.size()).toPoint();
-                found = showsNear(shown, at, colours);
-                if (c.samplesAlong) {
-                    quiet = c.pixel(view, noise, shown.size()).toPoint();
-                    noiseFound = showsNear(shown, quiet, noiseColours);
-                }
-                return found && noiseFound;
-            },
-            8000);
-        EXPECT_TRUE(found) << "frame " << place->frameId << " beam " << place->beam << " sample " << place->sample
-                           << " at " << at.x() << "," << at.y() << " shows " << std::hex
-                           << (shown.rect().contains(at) ? shown.pixel(at) : 0u) << " wants "
-                           << *colours.cbegin();
-        EXPECT_TRUE(noiseFound) << "noise at " << quiet.x() << "," << quiet.y() << " shows " << std::hex
-                                << (shown.rect().contains(quiet) ? shown.pixel(quiet) : 0u);
-        // The echo stands out: the noise far from it has another colour.
-        EXPECT_FALSE(colours.contains(paletteColour(view, qint16(60))));
-        mHost.close(frame);
+        for (const Pick& pick : picks) {
+            const std::optional<RecordedData::Place> place = pick(data, c.scanIndex);
+            ASSERT_TRUE(place) << c.className;
+            SCOPED_TRACE(testing::Message() << c.className << " frame " << place->frameId);
+            if (c.firstLineOnly && place->frameId >= quint64(kLineFrames))
+                continue;
+            YViewFrame* frame = mHost.show(file, QLatin1String(c.className), c.scanIndex, QSize(640, 400),
+                RecordedViewHost::Context::Analysis);
+            ASSERT_NE(frame, nullptr);
+            YView* view = frame->view();
+            const Where w = whereOf(data, stored, view, c.scanIndex, *place);
+            c.aim(view, w);
+            view->updateParamSysCritical();
+            RecordedViewHost::waitForRenders(view, 1, 3000);
+            QSet<QRgb> colours;
+            for (qint16 v : c.amplitudes(w))
+                colours.insert(paletteColour(view, v));
+            Where noise = w;
+            noise.place.sample -= 90;
+            QSet<QRgb> noiseColours;
+            for (qint16 v : nearSamples(noise, w.place.beam, 6))
+                noiseColours.insert(paletteColour(view, v));
+            // The merged views draw the file's passes as they come in: wait for
+            // the reflector's.
+            QImage shown;
+            QPoint at;
+            QPoint quiet;
+            bool found = false;
+            bool noiseFound = !c.samplesAlong;
+            waitUntil(
+                [&] {
+                    shown = RecordedViewHost::grabView(frame);
+                    at = c.pixel(view, w, shown.size()).toPoint();
+                    found = showsNear(shown, at, colours);
+                    if (c.samplesAlong) {
+                        quiet = c.pixel(view, noise, shown.size()).toPoint();
+                        noiseFound = showsNear(shown, quiet, noiseColours);
+                    }
+                    return found && noiseFound;
+                },
+                8000);
+            EXPECT_TRUE(found) << "frame " << place->frameId << " beam " << place->beam << " sample " << place->sample
+                               << " at " << at.x() << "," << at.y() << " shows " << std::hex
+                               << (shown.rect().contains(at) ? shown.pixel(at) : 0u) << " wants "
+                               << *colours.cbegin();
+            EXPECT_TRUE(noiseFound) << "noise at " << quiet.x() << "," << quiet.y() << " shows " << std::hex
+                                    << (shown.rect().contains(quiet) ? shown.pixel(quiet) : 0u);
+            // The echo stands out: the noise far from it has another colour.
+            EXPECT_FALSE(colours.contains(paletteColour(view, qint16(60))));
+            mHost.close(frame);
+        }
     }
 }
 
