@@ -340,6 +340,10 @@ TEST_F(RasterRecorded, EveryClassShowsTheReflectorWhereItsFrameBeamAndSamplePutI
             YView* view = frame->view();
             const Where w = whereOf(data, stored, view, c.scanIndex, *place);
             c.aim(view, w);
+            // A newly chosen master cursor (the D-scan's beam, the box's
+            // stripes) counts from the next critical update, once the view
+            // has taken the choice.
+            RecordedViewHost::settle(view);
             view->updateParamSysCritical();
             RecordedViewHost::waitForRenders(view, 1, 3000);
             QSet<QRgb> colours;
@@ -473,6 +477,7 @@ TEST_F(RasterRecorded, ScreensOfEveryClass)
         ASSERT_NE(frame, nullptr);
         const Where w = whereOf(data, stored, frame->view(), c.scanIndex, *place);
         c.aim(frame->view(), w);
+        RecordedViewHost::settle(frame->view());
         frame->view()->updateParamSysCritical();
         RecordedViewHost::waitForRenders(frame->view(), 1, 3000);
         // The merged views' passes come in over a while.
