@@ -11,7 +11,9 @@
 #include "views/draw/colorstages.h"
 #include "views/draw/yviewcursormanager.h"
 
+#include "config/config.h"
 #include "config/scans/scan.h"
+#include "config/scans/scanlist.h"
 #include "dorvutils/storage.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
@@ -50,21 +52,47 @@ QVector<qint16> storedBeam(const QByteArray& frame, int scanIndex, quint32 beam)
     return out;
 }
 
+// The sample data's echoes reach about 180 % of the views' full screen:
+// -6 dB of software gain keeps them below the palette's top.
+constexpr double kGainDb = -6.0;
+
+// A stored sample after the software gain, as the views' transformer gives
+// it: rounded half up, kept within the 16-bit data's limits; the sample codes
+// beyond them stay.
+qint16 gainedSample(qint16 s, bool rectified)
+{
+    const qint32 lo = rectified ? 0 : -32752, hi = 32752;
+    if (s > hi || s < lo)
+        return s;
+    const double g = std::floor(double(s) * std::pow(10.0, kGainDb / 20.0) + 0.5);
+    return qint16(std::min(std::max(g, double(lo)), double(hi)));
+}
+
 QRgb paletteColour(const YView* view, qint16 value)
 {
     return view->mData.mColorTable.at(sampleToColorIndex(value)) | 0xFF000000u;
 }
 
-// The largest sample (signed, and rectified) of [first, last] of a beam.
+// The palette colour of a stored sample once gained.
+QRgb gainedColour(const YView* view, qint16 stored)
+{
+    return paletteColour(view, gainedSample(stored, view->mScan.mRectification != 0));
+}
+
+// The extremes of [first, last] of a beam: the largest and the smallest
+// sample and the largest magnitude (the emulator replays signed samples on a
+// rectified scan, so a gated peak may be negative).
 QVector<qint16> peaksOf(const QVector<qint16>& beam, int first, int last)
 {
     qint16 top = std::numeric_limits<qint16>::min();
+    qint16 bottom = std::numeric_limits<qint16>::max();
     int rectified = 0;
     for (int k = std::max(0, first); k <= std::min(beam.size() - 1, last); ++k) {
         top = std::max(top, beam.at(k));
+        bottom = std::min(bottom, beam.at(k));
         rectified = std::max(rectified, std::abs(int(beam.at(k))));
     }
-    return {top, qint16(std::min(rectified, 32767))};
+    return {top, bottom, qint16(std::min(rectified, 32767))};
 }
 
 // Whether the picture shows one of the colours within 2 pixels of `at`.
@@ -241,6 +269,14 @@ protected:
                     out << peaksOf(storedBeam(w.frame, w.scanIndex, quint32(b)), s - 10, s + 10);
             return out;
         };
+        // A pass with no index width is one row: it shows one beam's peak.
+        const auto anyBeamsGatedPeak = [](const Where& w) {
+            const int s = int(std::lround(w.place.sample));
+            QVector<qint16> out;
+            for (quint32 b = 0; b < w.beams; ++b)
+                out << peaksOf(storedBeam(w.frame, w.scanIndex, b), s - 40, s + 40);
+            return out;
+        };
         const auto alongBeam = [](const Where& w) { return nearSamples(w, w.place.beam, 6); };
         const auto scanColumn = [](const Where& w, QSize size) { return cell(w.position, kLineFrames, size.width()); };
         return {
@@ -287,7 +323,7 @@ protected:
                 // A sectorial pass covers no index width: each pass is a row at
                 // its index position, and the index range ends on the last
                 // one, so the last line is drawn past the picture's edge.
-                gatedPeak, false, true},
+                anyBeamsGatedPeak, false, true},
             {"YMergedTopView", 0, boxOnReflector,
                 [](YView* view, const Where& w, QSize size) {
                     return onRanges(view, w.position, w.point.x() + w.line, size);
@@ -324,6 +360,11 @@ TEST_F(RasterRecorded, EveryClassShowsTheReflectorWhereItsFrameBeamAndSamplePutI
     zel::Storage stored(data.path(), zel::Storage::ReadOnly);
     config::File* file = data.open();
     ASSERT_NE(file, nullptr);
+    {
+        Transaction guard;
+        for (param::Param* scan : file->config()->scans()->children())
+            static_cast<config::Scan*>(scan)->softwareGain()->setVariantValue(kGainDb);
+    }
     using Pick = std::function<std::optional<RecordedData::Place>(const RecordedData&, int)>;
     const Pick picks[] = {
         [](const RecordedData& d, int scanIndex) { return d.strongestReflector(scanIndex); }, reflectorOnLastLine};
@@ -348,12 +389,12 @@ TEST_F(RasterRecorded, EveryClassShowsTheReflectorWhereItsFrameBeamAndSamplePutI
             RecordedViewHost::waitForRenders(view, 1, 3000);
             QSet<QRgb> colours;
             for (qint16 v : c.amplitudes(w))
-                colours.insert(paletteColour(view, v));
+                colours.insert(gainedColour(view, v));
             Where noise = w;
             noise.place.sample -= 90;
             QSet<QRgb> noiseColours;
             for (qint16 v : nearSamples(noise, w.place.beam, 6))
-                noiseColours.insert(paletteColour(view, v));
+                noiseColours.insert(gainedColour(view, v));
             // The merged views draw the file's passes as they come in: wait for
             // the reflector's.
             QImage shown;
@@ -379,8 +420,13 @@ TEST_F(RasterRecorded, EveryClassShowsTheReflectorWhereItsFrameBeamAndSamplePutI
                                << *colours.cbegin();
             EXPECT_TRUE(noiseFound) << "noise at " << quiet.x() << "," << quiet.y() << " shows " << std::hex
                                     << (shown.rect().contains(quiet) ? shown.pixel(quiet) : 0u);
-            // The echo stands out: the noise far from it has another colour.
-            EXPECT_FALSE(colours.contains(paletteColour(view, qint16(60))));
+            // The echo's peak stands out of the noise, below the palette's top:
+            // the colour tells the amplitude.
+            int peak = 0;
+            for (qint16 v : c.amplitudes(w))
+                peak = std::max(peak, int(v));
+            EXPECT_NE(gainedColour(view, qint16(peak)), gainedColour(view, qint16(60)));
+            EXPECT_NE(gainedColour(view, qint16(peak)), paletteColour(view, qint16(32752)));
             mHost.close(frame);
         }
     }
