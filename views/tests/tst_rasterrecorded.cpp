@@ -160,6 +160,13 @@ protected:
         registerViewKinds();
     }
 
+    static void setSoftwareGain(config::File* file)
+    {
+        Transaction guard;
+        for (param::Param* scan : file->config()->scans()->children())
+            static_cast<config::Scan*>(scan)->softwareGain()->setVariantValue(kGainDb);
+    }
+
     static session::CursorPos* masterPoint(YView* view)
     {
         session::Cursor* master = view->masterCursor();
@@ -360,11 +367,7 @@ TEST_F(RasterRecorded, EveryClassShowsTheReflectorWhereItsFrameBeamAndSamplePutI
     zel::Storage stored(data.path(), zel::Storage::ReadOnly);
     config::File* file = data.open();
     ASSERT_NE(file, nullptr);
-    {
-        Transaction guard;
-        for (param::Param* scan : file->config()->scans()->children())
-            static_cast<config::Scan*>(scan)->softwareGain()->setVariantValue(kGainDb);
-    }
+    setSoftwareGain(file);
     using Pick = std::function<std::optional<RecordedData::Place>(const RecordedData&, int)>;
     const Pick picks[] = {
         [](const RecordedData& d, int scanIndex) { return d.strongestReflector(scanIndex); }, reflectorOnLastLine};
@@ -514,6 +517,7 @@ TEST_F(RasterRecorded, ScreensOfEveryClass)
     zel::Storage stored(data.path(), zel::Storage::ReadOnly);
     config::File* file = data.open();
     ASSERT_NE(file, nullptr);
+    setSoftwareGain(file);
     for (const ClassCase& c : cases()) {
         SCOPED_TRACE(c.className);
         const std::optional<RecordedData::Place> place = data.strongestReflector(c.scanIndex);
