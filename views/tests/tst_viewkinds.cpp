@@ -154,7 +154,8 @@ TEST_F(ViewKinds, EachKindHasItsTypeStagesAndFollowedAxes)
             {A::Amplitude, A::IndexEncoder}},
         {"YEndView", 16, &colorAndDrawStripeList16Bits, &colorAndDrawStripeListDepthEnd16Bits,
             {A::Amplitude, A::IndexEncoder}},
-        {"YNCSScan", 17, &colorAndDrawData16Bits, &colorAndDrawData16Bits, {}},
+        // It shows the frame under the master cursor: it follows the cursor there.
+        {"YNCSScan", 17, &colorAndDrawData16Bits, &colorAndDrawData16Bits, {A::ScanEncoder, A::IndexEncoder}},
         {"YScrollingBScan", 18, &colorData16Bits, &colorData16Bits, {A::FocalLaw, A::IndexEncoder}},
         {"YScrollingCScan", 19, &colorData16Bits, &colorData16BitsForDepthCScan, {}},
         {"YScrollingEnd", 20, &colorData16Bits, &colorData16BitsForDepthEnd, {}},

@@ -1,5 +1,8 @@
 #include "views/class/kinds/yncsscan.h"
 
+#include "views/class/kinds/projectionsupport.h"
+#include "views/process/viewlookups.h"
+
 #include "views/draw/ydraw2d.h"
 #include "views/process/cursorposprocess.h"
 #include "views/process/limitsprocess.h"
@@ -7,7 +10,16 @@
 
 #include "datasource/cumulators/singlecumulator.h"
 #include "datasource/extractors/scanextractor.h"
+#include "datasource/steps/readersettings.h"
 #include "datasource/transformers/softgaintransformer.h"
+#include "dorvutils/storage.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
+
+#include <QSet>
+
+#include <cmath>
 
 using zel::session::DatafeedMutexLocker;
 
@@ -30,6 +42,51 @@ QList<zel::datasource::StepCreator*> YNCSScan::steps()
     return {const_cast<ExtractorStepCreator*>(ScanExtractor::creator()),
         const_cast<TransformerStepCreator*>(SoftGainTransformer::creator()),
         const_cast<CumulatorStepCreator*>(SingleCumulator::creator())};
+}
+
+QList<quint32> YNCSScan::shownFrame(const QList<quint32>& line, const QList<quint64>& stored, double frame)
+{
+    const QSet<quint64> kept(stored.cbegin(), stored.cend());
+    if (std::isfinite(frame) && frame >= 0.0 && frame < 4294967296.0 && kept.contains(quint64(frame)))
+        return {quint32(frame)};
+    // A cell the recording skipped: the S-scan of the line nearest to it.
+    QList<quint32> nearest;
+    double distance = 0.0;
+    for (quint32 id : line) {
+        if (!kept.contains(id))
+            continue;
+        const double d = std::isfinite(frame) ? std::abs(double(id) - frame) : 0.0;
+        if (nearest.isEmpty() || d < distance) {
+            nearest = {id};
+            distance = d;
+        }
+    }
+    return nearest;
+}
+
+QList<ViewPositionAxis> YNCSScan::positionAxes() const
+{
+    // A recorded file's view follows the master cursor to its frame.
+    return projectionsupport::entries(*this, {zel::enums::Axis::ScanEncoder, zel::enums::Axis::IndexEncoder});
+}
+
+void YNCSScan::readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings)
+{
+    YView::readerSettings(t, settings);
+    // The base names no frame: without these the view of a recorded file
+    // stays empty.
+    const QList<quint32> line = projectionsupport::indexLineFrames(*this, true);
+    double frame = std::nan("");
+    try {
+        zel::param::Transaction read(true);
+        if (zel::session::Cursor* cursor = masterCursor())
+            frame = pointFrame(cursorPoint(cursor, 0), mScan.mFramesPerIndexStep);
+    } catch (const zel::param::ChildNotFoundException&) {
+        // No point: the first stored frame of the first line.
+    }
+    settings.frameIds.clear();
+    if (settings.storage)
+        settings.frameIds = shownFrame(line, settings.storage->frameIds(), frame);
 }
 
 void YNCSScan::computeLimits()

@@ -20,19 +20,24 @@
 #include "config/scans/sscan.h"
 #include "config/scans/tofd.h"
 #include "paramsys/paramlist.h"
+#include "vorl/device.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace viewtest {
 
 using namespace zel;
 
-RecordingRecipe RecordingRecipe::sectorialAndTofdOnVWeld()
+namespace {
+
+constexpr int kRasterScanPositions = 6;
+constexpr int kRasterIndexLines = 3;
+
+// The plate, weld, sectorial and TOFD scans of the weld recordings.
+void sectorialAndTofdOnPlate(config::File* file)
 {
-    RecordingRecipe recipe;
-    recipe.name = QStringLiteral("vweld");
-    // Encoded frames come at a fraction of the rate: enough for most cells.
-    recipe.rate = 200.0;
-    recipe.durationMs = 3000;
-    recipe.configure = [](config::File* file) {
+    {
         config::Config* cfg = file->config();
         cfg->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
         cfg->part()->thickness()->setValue(datatype::Length(20.0));
@@ -61,14 +66,67 @@ RecordingRecipe RecordingRecipe::sectorialAndTofdOnVWeld()
         tofd->probeNameTx()->setValue(QStringLiteral("tx"));
         tofd->probeNameRx()->setValue(QStringLiteral("rx"));
         tofd->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+    }
+}
 
-        config::EncodersConfig* encoders = cfg->encoders();
+} // namespace
+
+RecordingRecipe RecordingRecipe::sectorialAndTofdOnVWeld()
+{
+    RecordingRecipe recipe;
+    recipe.name = QStringLiteral("vweld");
+    // Encoded frames come at a fraction of the rate: enough for most cells.
+    recipe.rate = 200.0;
+    recipe.durationMs = 3000;
+    recipe.configure = [](config::File* file) {
+        sectorialAndTofdOnPlate(file);
+        config::EncodersConfig* encoders = file->config()->encoders();
         encoders->setup()->setValue(enums::Encoder::Setup::Value(enums::Encoder::Setup::ScanAxisOnly));
         encoders->scanAxis()->start()->setValue(datatype::Position(0.0));
         encoders->scanAxis()->stop()->setValue(datatype::Position(20.0));
         encoders->scanAxis()->step()->setValue(datatype::Length(1.0));
     };
     return recipe;
+}
+
+RecordingRecipe RecordingRecipe::sectorialAndTofdRaster()
+{
+    RecordingRecipe recipe;
+    recipe.name = QStringLiteral("raster");
+    recipe.rate = 200.0;
+    // The emulator triggers about four encoded frames a second: a line in
+    // 1.5 s gives most of its cells a frame.
+    recipe.durationMs = 4500;
+    recipe.configure = [](config::File* file) {
+        sectorialAndTofdOnPlate(file);
+        config::EncodersConfig* encoders = file->config()->encoders();
+        encoders->setup()->setValue(enums::Encoder::Setup::Value(enums::Encoder::Setup::ScanAndIndexAxes));
+        const std::pair<config::EncodersConfig::Encoder*, int> axes[] = {
+            {encoders->scanAxis(), kRasterScanPositions}, {encoders->indexAxis(), kRasterIndexLines}};
+        for (const auto& axis : axes) {
+            axis.first->start()->setValue(datatype::Position(0.0));
+            axis.first->stop()->setValue(datatype::Position(axis.second - 1.0));
+            axis.first->step()->setValue(datatype::Length(1.0));
+        }
+    };
+    recipe.move = [](config::File*, vorl::Device* device, double progress) {
+        double scan = 0.0;
+        double index = 0.0;
+        rasterPosition(progress, &scan, &index);
+        const int scanUm = int(std::lround(1000.0 * scan));
+        const int indexUm = int(std::lround(1000.0 * index));
+        device->setEncoderPositions(&scanUm, &indexUm);
+    };
+    return recipe;
+}
+
+void RecordingRecipe::rasterPosition(double progress, double* scanMm, double* indexMm)
+{
+    const double lines = std::clamp(progress, 0.0, 1.0) * kRasterIndexLines;
+    const int line = std::min(int(lines), kRasterIndexLines - 1);
+    const double along = lines - line;
+    *indexMm = line;
+    *scanMm = -1.0 + along * (kRasterScanPositions + 1.0);
 }
 
 RecordingRecipe RecordingRecipe::linearOnVWeld()

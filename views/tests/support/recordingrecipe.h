@@ -41,6 +41,13 @@ struct RecordingRecipe
     /// The same plate, weld and encoder with the file's scan made a linear
     /// pulse-echo scan (2048 samples) as its only scan.
     static RecordingRecipe linearOnVWeld();
+    /// The sectorial and TOFD scans of sectorialAndTofdOnVWeld() on a raster
+    /// of both encoders: the scan axis over 0 to 5 mm and the index axis over
+    /// 0 to 2 mm, 1 mm steps (6 x 3 cells). The probe sweeps each index line
+    /// in turn, from 1 mm before the scan axis' start to 1 mm past its stop.
+    static RecordingRecipe sectorialAndTofdRaster();
+    /// The scan and index positions (mm) of that raster's sweep at `progress`.
+    static void rasterPosition(double progress, double* scanMm, double* indexMm);
 };
 
 } // namespace viewtest
