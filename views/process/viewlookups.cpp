@@ -6,6 +6,7 @@
 #include "config/file.h"
 #include "config/filelist.h"
 #include "config/inspection/encoder.h"
+#include "config/inspection/encoderstep.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanlist.h"
@@ -75,4 +76,9 @@ void indexEncoderRange(const ViewScanData& layout, double& start, double& stop)
     zel::config::EncodersConfig::Encoder* axis = fileOf(layout)->config()->encoders()->indexAxis();
     start = (*axis)[QStringLiteral("start")]->variantValue().toDouble();
     stop = (*axis)[QStringLiteral("stop")]->variantValue().toDouble();
+}
+
+double indexEncoderStep(const ViewScanData& layout)
+{
+    return fileOf(layout)->config()->encoders()->indexAxis()->step()->value().value();
 }

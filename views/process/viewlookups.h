@@ -34,3 +34,5 @@ Q_DECL_EXPORT qint16 pointAmplitudeLevel(const zel::session::CursorPos* point);
 Q_DECL_EXPORT QVector<zel::config::Scan::InterExitPoint> viewExitPoints(const ViewScanData& layout);
 // The "start" and "stop" of the configuration's index encoder.
 Q_DECL_EXPORT void indexEncoderRange(const ViewScanData& layout, double& start, double& stop);
+// The index axis' step, in millimetres.
+Q_DECL_EXPORT double indexEncoderStep(const ViewScanData& layout);

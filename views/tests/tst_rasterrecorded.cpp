@@ -320,17 +320,14 @@ protected:
                 alongBeam, true},
             {"YMergedCScan", 0, gateOnReflector,
                 [=](YView* view, const Where& w, QSize size) {
-                    // The passes one index step apart, each as wide as its
-                    // beams cover.
+                    // The passes one index step apart; a sectorial pass covers
+                    // no index width, so it is one row at its index position,
+                    // and the grid ends one step past the last.
                     float v0 = 0, v1 = 0;
                     view->verticalRange(v0, v1);
-                    const double width = (v1 - v0) - (kLines - 1);
-                    return QPointF(scanColumn(w, size), (w.line + width / 2) / (v1 - v0) * size.height());
+                    return QPointF(scanColumn(w, size), w.line / (v1 - v0) * size.height() + 0.5);
                 },
-                // A sectorial pass covers no index width: each pass is a row at
-                // its index position, and the index range ends on the last
-                // one, so the last line is drawn past the picture's edge.
-                anyBeamsGatedPeak, false, true},
+                anyBeamsGatedPeak},
             {"YMergedTopView", 0, boxOnReflector,
                 [](YView* view, const Where& w, QSize size) {
                     return onRanges(view, w.position, w.point.x() + w.line, size);

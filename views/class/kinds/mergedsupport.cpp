@@ -38,7 +38,8 @@ void indexRange(const ViewScanData& layout, bool path, float& start, float& end)
     try {
         zel::param::Transaction guard(true);
         const QVector<zel::config::Scan::InterExitPoint> points = viewExitPoints(layout);
-        const Coverage c = path ? pathCoverage(points) : exitCoverage(points);
+        const Coverage c = atLeastOneStep(path ? pathCoverage(points) : exitCoverage(points),
+            indexEncoderStep(layout));
         double s = 0.0, e = 0.0;
         indexEncoderRange(layout, s, e);
         start = float(s + c.min);
@@ -66,6 +67,14 @@ Coverage pathCoverage(const QVector<zel::config::Scan::InterExitPoint>& points)
     const auto& a = points.first();
     const auto& b = points.last();
     return coverageOf(a.startPathPoint.x(), a.stopPathPoint.x(), b.startPathPoint.x(), b.stopPathPoint.x());
+}
+
+Coverage atLeastOneStep(Coverage coverage, double indexStep)
+{
+    // Widened past the end only: the passes' data start at their beams.
+    if (coverage.width() < indexStep)
+        coverage.max = coverage.min + indexStep;
+    return coverage;
 }
 
 void exitIndexRange(const ViewScanData& layout, ViewRenderData&, float& start, float& end)
@@ -108,7 +117,9 @@ void fillCumulatorSettings(
     zel::config::Scan* scan = view.scan();
     const bool mono = scan->isMono();
     const QVector<zel::config::Scan::InterExitPoint> points = scan->interExitPointList()->value();
-    settings.indexExtent = (path ? pathCoverage(points) : exitCoverage(points)).width();
+    settings.indexExtent
+        = atLeastOneStep(path ? pathCoverage(points) : exitCoverage(points), indexAxis->step()->value().value())
+              .width();
     settings.columnQty = mono && indexFramesWhenMono ? double(indexAxis->frameQty()->value().value())
                                                      : double(view.orientationLimit());
     settings.sliceQty = qint32(qMin<quint32>(encoders->frameQty()->value().value(), 2147483647u));

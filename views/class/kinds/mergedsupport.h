@@ -22,6 +22,11 @@ struct Coverage
 Q_DECL_EXPORT Coverage exitCoverage(const QVector<zel::config::Scan::InterExitPoint>& points);
 Q_DECL_EXPORT Coverage pathCoverage(const QVector<zel::config::Scan::InterExitPoint>& points);
 
+// A pass whose beams cover less than one index step (a sectorial scan's
+// beams leave from one point) is given that step beyond its start: a pass of
+// no width would put the last index line on the grid's far edge, outside it.
+Q_DECL_EXPORT Coverage atLeastOneStep(Coverage coverage, double indexStep);
+
 // The index axis' start plus the coverage's minimum to its stop plus the
 // maximum, in millimetres. Read in a transaction of their own; a missing
 // scan or file leaves the limits as they were (logged).

@@ -9,6 +9,7 @@
 #include "config/config.h"
 #include "config/csv/csvdoc.h"
 #include "config/inspection/encoder.h"
+#include "config/inspection/encoderstep.h"
 #include "config/inspection/encoderframeqty.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/scans/scan_elements.h"
@@ -122,9 +123,12 @@ void YMergedCScan::extractorSettings(zel::param::Transaction& t, zel::datasource
     } else {
         zel::config::EncodersConfig::Encoder* index = config()->encoders()->indexAxis();
         const mergedsupport::Coverage c = mergedsupport::exitCoverage(s->interExitPointList()->value());
+        // The beams keep their own width on a grid that a narrow pass widens
+        // to one index step.
+        const double extent = mergedsupport::atLeastOneStep(c, index->step()->value().value()).width();
         settings.resampleCount = mergedsupport::resampleCount(double(orientationLimit()), c.width(),
             (*index)[QStringLiteral("start")]->variantValue().toDouble(),
-            (*index)[QStringLiteral("stop")]->variantValue().toDouble());
+            (*index)[QStringLiteral("stop")]->variantValue().toDouble() + extent - c.width());
     }
     calculateNbBucketStripes();
     callDataSizeChanged();
