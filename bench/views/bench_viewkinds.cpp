@@ -12,8 +12,14 @@
 //   row and column tables and the palette;
 // - a 2 GB raster recording written into a temporary folder (skipped when
 //   the disk lacks room): the time from the C-scan's creation to its first
-//   image, the frames it read and the resident set it grew by, and the
-//   merged C-scan's first periodic picture and full picture.
+//   image, the frames its reader read (at most one index line) and the
+//   resident set it grew by, and the merged C-scan's first periodic
+//   picture and full picture.
+// The widget's repaint (the image copied to the screen) is measured apart;
+// BENCH_WITH_PAINT=1 keeps it in the figures. BENCH_KINDS=YCScan,... runs
+// only the kinds named; BENCH_SKIP_LARGE and BENCH_ONLY_LARGE as named.
+// Beside the wall time, the CPU time of the view's thread and the bench's
+// per image, the machine being shared.
 #include "bench/ratioreporter.h"
 #include "bench/waituntil.h"
 
@@ -40,6 +46,7 @@
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"
+#include "datasource/readers/utdatafilereader.h"
 #include "datasource/slice/slicelist.h"
 #include "device/list.h"
 #include "device/utlist.h"
@@ -71,7 +78,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
+#include <pthread.h>
 #include <unistd.h>
 
 using namespace zel;
@@ -96,6 +105,39 @@ struct Shown
 
 Shown* gShown = nullptr;
 QVector<QRgb> gTable;
+
+// The kinds to run: all, or those named in BENCH_KINDS (comma separated).
+bool wanted(const char* className)
+{
+    const QByteArray only = qgetenv("BENCH_KINDS");
+    return only.isEmpty() || only.split(',').contains(QByteArray(className));
+}
+
+// The CPU clock of the view's thread: the machine is shared, so the time the
+// thread actually ran per image is given beside the wall time.
+clockid_t gViewClock = CLOCK_THREAD_CPUTIME_ID;
+
+double threadCpuMs(clockid_t clock)
+{
+    timespec t {};
+    clock_gettime(clock, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+clockid_t viewThreadClock(YView* view)
+{
+    clockid_t clock = CLOCK_THREAD_CPUTIME_ID;
+    QMetaObject::invokeMethod(view->viewThread(), [&clock] { pthread_getcpuclockid(pthread_self(), &clock); },
+        Qt::BlockingQueuedConnection);
+    return clock;
+}
+
+// Per iteration: the CPU time of the view thread plus that of the bench
+// thread, and for a reference that of the bench thread.
+void countCpu(benchmark::State& bench, double viewMs, double ownMs)
+{
+    bench.counters["cpu_ms"] = benchmark::Counter((viewMs + ownMs) / double(qMax<qint64>(1, bench.iterations())));
+}
 
 void shapeScan(config::Config* cfg)
 {
@@ -248,6 +290,19 @@ config::File* recordRaster(const QString& name, int scanPositions, int indexPosi
     return file;
 }
 
+// The view's queued calls to the GUI thread, delivered after every image
+// so that none pile up. The widget's repaint copies the image to the screen,
+// which is no part of making it: it is measured on its own (paintOnly),
+// and BENCH_WITH_PAINT=1 keeps it in every figure.
+void deliverPosted()
+{
+    static const bool withPaint = qEnvironmentVariableIntValue("BENCH_WITH_PAINT") != 0;
+    if (withPaint)
+        QCoreApplication::sendPostedEvents();
+    else
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
 // Live.
 
 void feed(YView* view, const session::Frame& frame)
@@ -255,13 +310,15 @@ void feed(YView* view, const session::Frame& frame)
     ViewThread* thread = view->viewThread();
     QMetaObject::invokeMethod(thread, [thread, frame] { thread->executePipelineLive(frame); },
         Qt::BlockingQueuedConnection);
-    QCoreApplication::sendPostedEvents();
+    deliverPosted();
 }
 
 void LiveView(benchmark::State& bench)
 {
+    const double view0 = threadCpuMs(gViewClock), own0 = threadCpuMs(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : bench)
         feed(gShown->view.get(), gFrame);
+    countCpu(bench, threadCpuMs(gViewClock) - view0, threadCpuMs(CLOCK_THREAD_CPUTIME_ID) - own0);
     bench.SetItemsProcessed(bench.iterations());
 }
 
@@ -274,6 +331,7 @@ void ShiftReference(benchmark::State& bench)
     for (int r = 0; r < kHeight; ++r)
         rows[size_t(r)] = int(kSamples) * int(double(kBeams) / kHeight * r) + int(kSamples) / 2;
     const vorl::FrameData& data = gFrame.data();
+    const double own0 = threadCpuMs(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : bench) {
         const vorl::ScanHeader header = vorl::ScanHeader::read(data.data());
         const auto* samples = reinterpret_cast<const qint16*>(
@@ -285,6 +343,7 @@ void ShiftReference(benchmark::State& bench)
         }
         benchmark::DoNotOptimize(image.constBits());
     }
+    countCpu(bench, 0.0, threadCpuMs(CLOCK_THREAD_CPUTIME_ID) - own0);
     bench.SetItemsProcessed(bench.iterations());
 }
 
@@ -296,6 +355,7 @@ void Redraw(benchmark::State& bench)
 {
     ViewThread* thread = gShown->view->viewThread();
     const int before = thread->renderCount();
+    const double view0 = threadCpuMs(gViewClock), own0 = threadCpuMs(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : bench) {
         // Through the request: a direct call of the execution finds no
         // pending request, does nothing and leaves the count below zero, so
@@ -303,9 +363,10 @@ void Redraw(benchmark::State& bench)
         // returns once the queued execution before it has run.
         QMetaObject::invokeMethod(thread, "requestCumulatedSlicesExec", Qt::BlockingQueuedConnection);
         QMetaObject::invokeMethod(thread, [] {}, Qt::BlockingQueuedConnection);
-        QCoreApplication::sendPostedEvents();
+        deliverPosted();
     }
     gRedrawn = thread->renderCount() - before;
+    countCpu(bench, threadCpuMs(gViewClock) - view0, threadCpuMs(CLOCK_THREAD_CPUTIME_ID) - own0);
     bench.SetItemsProcessed(bench.iterations());
 }
 
@@ -324,6 +385,7 @@ void FillReference(benchmark::State& bench)
     std::vector<const qint16*> data(size_t(slices), nullptr);
     for (int s = 0; s < gList.slices.size(); ++s)
         data[size_t(s)] = gList.slices.at(s).samples();
+    const double own0 = threadCpuMs(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : bench) {
         for (int r = 0; r < kHeight; ++r) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
@@ -337,7 +399,22 @@ void FillReference(benchmark::State& bench)
         }
         benchmark::DoNotOptimize(image.constBits());
     }
+    countCpu(bench, 0.0, threadCpuMs(CLOCK_THREAD_CPUTIME_ID) - own0);
     bench.SetItemsProcessed(bench.iterations());
+}
+
+// The widget's repaint of the current image, per image, in ms.
+double paintMs(Shown& shown)
+{
+    QCoreApplication::sendPostedEvents();
+    QElapsedTimer timer;
+    timer.start();
+    int n = 0;
+    while (timer.elapsed() < 300 || n < 10) {
+        shown.widget->repaint();
+        ++n;
+    }
+    return timer.nsecsElapsed() / 1e6 / n;
 }
 
 long residentKb()
@@ -387,17 +464,41 @@ struct Figure
     std::string name;
     double perSecond = 0.0;
     double reference = 0.0;
+    double cpuMs = 0.0;
+    double referenceCpuMs = 0.0;
+    double paintMs = 0.0;
+};
+
+// Keeps the CPU counter beside the rate.
+class CpuRatioReporter : public RatioReporter
+{
+public:
+    CpuRatioReporter()
+        : RatioReporter("items_per_second")
+    {
+    }
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        RatioReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto it = run.counters.find("cpu_ms");
+            if (it != run.counters.end() && run.run_type == Run::RT_Iteration)
+                cpuMs[run.run_name.function_name] = it->second.value;
+        }
+    }
+    std::map<std::string, double> cpuMs;
 };
 
 void runPair(const char* name, void (*view)(benchmark::State&), void (*reference)(benchmark::State&),
     std::vector<Figure>& figures)
 {
-    RatioReporter reporter("items_per_second");
+    CpuRatioReporter reporter;
     benchmark::ClearRegisteredBenchmarks();
     benchmark::RegisterBenchmark(name, view)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
     benchmark::RegisterBenchmark("Reference", reference)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    figures.push_back({name, reporter.rates[name], reporter.rates["Reference"]});
+    figures.push_back({name, reporter.rates[name], reporter.rates["Reference"], reporter.cpuMs[name],
+        reporter.cpuMs["Reference"]});
 }
 
 void livePaths(std::vector<Figure>& figures)
@@ -412,6 +513,8 @@ void livePaths(std::vector<Figure>& figures)
     // One file plays at a time: the device serves one session only.
     config::File* playing = nullptr;
     for (const auto& kind : kinds) {
+        if (!wanted(kind.className))
+            continue;
         config::File* file = files[kind.setup == enums::Encoder::Setup::TimeBased ? 0 : 1];
         if (file != playing) {
             if (playing) {
@@ -441,7 +544,9 @@ void livePaths(std::vector<Figure>& figures)
         gFrame = session->currentFrame();
         gTable = shown->view->mData.mColorTable;
         gShown = shown.get();
+        gViewClock = viewThreadClock(shown->view.get());
         runPair(kind.className, &LiveView, &ShiftReference, figures);
+        figures.back().paintMs = paintMs(*shown);
         gShown = nullptr;
         gFrame = session::Frame();
         hide(shown);
@@ -455,6 +560,8 @@ void analysedKinds(std::vector<Figure>& figures)
     config::File* file = recordRaster(QStringLiteral("raster"), 50, 4);
     for (const char* className : {"YCScan", "YDScan", "YTopView", "YEndView", "YNCSScan", "YTOFDView", "YMergedCScan",
              "YMergedTopView"}) {
+        if (!wanted(className))
+            continue;
         std::unique_ptr<Shown> shown = show(className, file);
         if (!shown || !waitUntil([&] { return shown->view->viewThread()->renderCount() > 0; }, 20000)) {
             std::printf("%s: no image, skipped\n", className);
@@ -465,8 +572,10 @@ void analysedKinds(std::vector<Figure>& figures)
         gList = shown->view->lastSliceList();
         gTable = shown->view->mData.mColorTable;
         gShown = shown.get();
+        gViewClock = viewThreadClock(shown->view.get());
         gRedrawn = 0;
         runPair(className, &Redraw, &FillReference, figures);
+        figures.back().paintMs = paintMs(*shown);
         // A redraw that rendered nothing measured nothing.
         if (gRedrawn <= 0) {
             std::printf("%s: the cumulated state was not drawn again, no figure\n", className);
@@ -494,15 +603,24 @@ void largeRaster()
     std::printf("2 GB raster: %.1f s to write %.2f GB\n", write.elapsed() / 1000.0, bytes / 1e9);
     for (const char* className : {"YCScan", "YMergedCScan"}) {
         const long before = residentKb();
+        const quint64 readBefore = zel::datasource::UtDataFileReader::framesRead();
         QElapsedTimer timer;
         timer.start();
         std::unique_ptr<Shown> shown = show(className, file);
         const bool first = shown && waitUntil([&] { return shown->view->viewThread()->renderCount() > 0; }, 60000);
         const double firstMs = timer.nsecsElapsed() / 1e6;
+        const quint64 read = zel::datasource::UtDataFileReader::framesRead() - readBefore;
         const zel::datasource::SliceList list = shown ? shown->view->lastSliceList() : zel::datasource::SliceList();
         std::printf("%s: first image %s after %.0f ms, %d frames taken, resident set +%.1f MB (file %.0f MB)\n",
             className, first ? "shown" : "NOT shown", firstMs, list.receivedQty, (residentKb() - before) / 1024.0,
             bytes / 1048576.0);
+        // The C-scan reads the index line under the cursor, the merged
+        // C-scan the whole file.
+        const bool oneLine = QLatin1String(className) == QLatin1String("YCScan");
+        std::printf("%s: %llu frames read by the first image (%s %d)%s\n", className,
+            static_cast<unsigned long long>(read), oneLine ? "one index line:" : "whole file:",
+            oneLine ? kScanPositions : kScanPositions * kIndexPositions,
+            oneLine && read > quint64(kScanPositions) ? ", MORE THAN ONE INDEX LINE" : "");
         if (first && QLatin1String(className) == QLatin1String("YMergedCScan")) {
             const bool full = waitUntil([&] {
                 const zel::datasource::SliceList now = shown->view->lastSliceList();
@@ -537,8 +655,10 @@ int main(int argc, char** argv)
     }
     for (const Figure& f : figures) {
         if (f.perSecond > 0 && f.reference > 0)
-            std::printf("%-18s %8.3f ms per image (reference %7.3f ms), ratio %5.2f, %7.1f images/s\n", f.name.c_str(),
-                1000.0 / f.perSecond, 1000.0 / f.reference, f.reference / f.perSecond, f.perSecond);
+            std::printf("%-18s %8.3f ms per image (reference %7.3f ms), ratio %5.2f, %7.1f images/s; "
+                        "CPU %7.3f ms (reference %7.3f ms), ratio %5.2f; widget paint %6.3f ms\n",
+                f.name.c_str(), 1000.0 / f.perSecond, 1000.0 / f.reference, f.reference / f.perSecond, f.perSecond,
+                f.cpuMs, f.referenceCpuMs, f.referenceCpuMs > 0 ? f.cpuMs / f.referenceCpuMs : 0.0, f.paintMs);
     }
     if (large)
         largeRaster();
