@@ -35,6 +35,10 @@
 #include "config/file.h"
 #include "config/filelist.h"
 #include "config/geometry/part.h"
+#include "config/geometry/probelist.h"
+#include "config/geometry/probemono.h"
+#include "config/geometry/wedge.h"
+#include "config/geometry/wedgeleaves.h"
 #include "config/inspection/encoder.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
@@ -46,6 +50,7 @@
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"
+#include "config/scans/tofd.h"
 #include "datasource/readers/utdatafilereader.h"
 #include "datasource/slice/slicelist.h"
 #include "device/list.h"
@@ -168,7 +173,11 @@ bool setUserState(config::File* file, enums::UserState::E state)
     file->config()->userState()->setValue(enums::UserState::Value(state));
     QString reason = QStringLiteral("");
     Transaction::Validate(reason);
-    return Transaction::finish();
+    const bool done = Transaction::finish();
+    if (!done || !reason.isEmpty())
+        std::printf("%s: state %d %s: %s\n", qPrintable(file->objectName()), int(state), done ? "taken" : "refused",
+            qPrintable(reason));
+    return done;
 }
 
 // A gate over the middle of the samples at 1 %, the view's master.
@@ -191,10 +200,11 @@ void chooseGate(YView* view)
     view->viewEntry()->masterCursor()->setVariantValue(gate->objectName());
 }
 
-std::unique_ptr<Shown> show(const char* className, config::File* file)
+std::unique_ptr<Shown> show(const char* className, config::File* file, const QString& scan = QString())
 {
     auto shown = std::make_unique<Shown>();
-    shown->view.reset(YViewCreators::create(QLatin1String(className), file->objectName(), scanOf(file), QString()));
+    shown->view.reset(YViewCreators::create(
+        QLatin1String(className), file->objectName(), scan.isEmpty() ? scanOf(file) : scan, QString()));
     if (!shown->view)
         return nullptr;
     {
@@ -446,17 +456,40 @@ bool setUp(const QString& folder)
     });
 }
 
-config::File* liveFile(enums::Encoder::Setup::E setup)
+config::File* liveFile(enums::Encoder::Setup::E setup, const QString& suffix = QString())
 {
     Transaction guard;
-    auto* file = static_cast<config::File*>(files()->addNamedChild(QStringLiteral("bench%1").arg(int(setup))));
-    file->startAsNewFile(gFolder + QStringLiteral("/bench%1.utcfg").arg(int(setup)));
+    const QString name = QStringLiteral("bench%1%2").arg(int(setup)).arg(suffix);
+    auto* file = static_cast<config::File*>(files()->addNamedChild(name));
+    file->startAsNewFile(gFolder + QLatin1Char('/') + name + QStringLiteral(".utcfg"));
     config::Config* cfg = file->config();
     cfg->inspection()->device()->setValue(BaseType<QString>(QString::fromLatin1(kDevice)));
     cfg->inspection()->maxFrameRate()->setValue(datatype::Frequency(100.0));
     shapeScan(cfg);
     cfg->encoders()->setup()->setValue(setup);
     return file;
+}
+
+// A TOFD scan beside the sectorial one, on two single-element probes on
+// wedges, as the recorded-data tests make it: its frames carry the 128
+// sectorial beams and the TOFD beam.
+void addTofdScan(config::File* file)
+{
+    Transaction guard;
+    config::Config* cfg = file->config();
+    cfg->part()->thickness()->setValue(datatype::Length(20.0));
+    for (const QString& name : {QStringLiteral("tx"), QStringLiteral("rx")}) {
+        auto* probe
+            = static_cast<config::Probe*>(cfg->probes()->addNamedChild(name, config::ProbeMono::staticClassName()));
+        probe->wedge()->wedgeType()->setValue(enums::Wedge::Type::Value(enums::Wedge::Type::Angular));
+        // Below the critical angle: the longitudinal wave enters the part.
+        probe->wedge()->cutAngle()->setValue(0.6 * probe->wedge()->criticalAngleLw()->value().value());
+    }
+    auto* tofd = static_cast<config::TOFD*>(
+        cfg->scans()->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
+    tofd->probeNameTx()->setValue(QStringLiteral("tx"));
+    tofd->probeNameRx()->setValue(QStringLiteral("rx"));
+    tofd->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
 }
 
 struct Figure
@@ -501,34 +534,57 @@ void runPair(const char* name, void (*view)(benchmark::State&), void (*reference
         reporter.cpuMs["Reference"]});
 }
 
+// The frame's scan blocks, as the device sent them.
+void printBlocks(const char* className, const session::Frame& frame)
+{
+    QString blocks;
+    const vorl::FrameData& data = frame.data();
+    quint64 offset = 0;
+    for (quint32 i = 0, n = 1; i < n && offset + vorl::ScanHeader::Size <= data.size(); ++i) {
+        const vorl::ScanHeader h = vorl::ScanHeader::read(data.data() + offset);
+        n = i == 0 ? qBound(1u, quint32(h.scanQty), 8u) : n;
+        blocks += QStringLiteral(" %1 x %2").arg(h.beamQty).arg(h.samplesPerBeam);
+        offset += h.partSize();
+    }
+    std::printf("%s: frames of %u bytes, scan blocks (beams x samples):%s\n", className, unsigned(data.size()),
+        qPrintable(blocks));
+}
+
 void livePaths(std::vector<Figure>& figures)
 {
+    config::File* files[3] = {liveFile(enums::Encoder::Setup::TimeBased), liveFile(enums::Encoder::Setup::ScanAxisOnly),
+        liveFile(enums::Encoder::Setup::ScanAxisOnly, QStringLiteral("tofd"))};
+    addTofdScan(files[2]);
     const struct
     {
         const char* className;
-        enums::Encoder::Setup::E setup;
-    } kinds[] = {{"YScrollingBScan", enums::Encoder::Setup::TimeBased},
-        {"YCScanEnc", enums::Encoder::Setup::ScanAxisOnly}, {"YTOFDViewEnc", enums::Encoder::Setup::ScanAxisOnly}};
-    config::File* files[2] = {liveFile(enums::Encoder::Setup::TimeBased), liveFile(enums::Encoder::Setup::ScanAxisOnly)};
+        config::File* file;
+        QString scan;
+    } kinds[] = {{"YScrollingBScan", files[0], QString()}, {"YCScanEnc", files[1], QString()},
+        {"YTOFDViewEnc", files[2], QStringLiteral("tofd")}};
     // One file plays at a time: the device serves one session only.
     config::File* playing = nullptr;
     for (const auto& kind : kinds) {
         if (!wanted(kind.className))
             continue;
-        config::File* file = files[kind.setup == enums::Encoder::Setup::TimeBased ? 0 : 1];
+        config::File* file = kind.file;
         if (file != playing) {
-            if (playing) {
-                setUserState(playing, enums::UserState::Stop);
-                // Stopping keeps the device: release it for the next file.
+            // A new file may hold the device already: every other one lets
+            // it go. Stopping keeps the device, so each releases it too.
+            for (config::File* other : files) {
+                if (other == file)
+                    continue;
+                setUserState(other, enums::UserState::Stop);
                 Transaction guard;
-                static_cast<session::Session*>(playing->session())->stopAcquisition(true);
+                static_cast<session::Session*>(other->session())->stopAcquisition(true);
             }
             setUserState(file, enums::UserState::Play);
             playing = file;
         }
-        std::unique_ptr<Shown> shown = show(kind.className, file);
+        std::unique_ptr<Shown> shown = show(kind.className, file, kind.scan);
         if (!shown || !waitUntil([&] { return shown->view->viewThread()->renderCount() > 3; })) {
             std::printf("%s: no live image, skipped\n", kind.className);
+            printBlocks(kind.className, static_cast<session::Session*>(file->session())->currentFrame());
             hide(shown);
             continue;
         }
@@ -542,6 +598,7 @@ void livePaths(std::vector<Figure>& figures)
             },
             Qt::BlockingQueuedConnection);
         gFrame = session->currentFrame();
+        printBlocks(kind.className, gFrame);
         gTable = shown->view->mData.mColorTable;
         gShown = shown.get();
         gViewClock = viewThreadClock(shown->view.get());
