@@ -569,10 +569,10 @@ void livePaths(std::vector<Figure>& figures)
             continue;
         config::File* file = kind.file;
         if (file != playing) {
-            // A new file may hold the device already: every other one lets
-            // it go. Stopping keeps the device, so each releases it too.
+            // The file that holds the device lets it go (stopping keeps it):
+            // the one playing, or a new file that took it.
             for (config::File* other : files) {
-                if (other == file)
+                if (other == file || !static_cast<session::Session*>(other->session())->device())
                     continue;
                 setUserState(other, enums::UserState::Stop);
                 Transaction guard;
