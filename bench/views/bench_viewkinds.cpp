@@ -80,6 +80,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -106,6 +107,10 @@ struct Shown
 {
     std::unique_ptr<YView> view;
     std::unique_ptr<YViewWidget> widget;
+    // The reader's count when the bench chose the master gate, which
+    // starts the pass over again.
+    quint64 readBeforeGate = 0;
+    std::atomic<quint64> readAtFirstImage {0};
 };
 
 Shown* gShown = nullptr;
@@ -219,6 +224,18 @@ std::unique_ptr<Shown> show(const char* className, config::File* file, const QSt
     shown->view->mInitialising = false;
     shown->widget->resize(kWidth, kHeight);
     shown->widget->show();
+    shown->readBeforeGate = zel::datasource::UtDataFileReader::framesRead();
+    // The count at the first image, taken on the view thread as it is shown.
+    Shown* raw = shown.get();
+    QObject::connect(shown->view->viewThread(), &ViewThread::displayFrame, shown->view->viewThread(),
+        [raw] {
+            // An empty pass shows no image.
+            if (raw->view->viewThread()->renderCount() == 0)
+                return;
+            quint64 unset = 0;
+            raw->readAtFirstImage.compare_exchange_strong(unset, zel::datasource::UtDataFileReader::framesRead());
+        },
+        Qt::DirectConnection);
     chooseGate(shown->view.get());
     return shown;
 }
@@ -666,7 +683,8 @@ void largeRaster()
         std::unique_ptr<Shown> shown = show(className, file);
         const bool first = shown && waitUntil([&] { return shown->view->viewThread()->renderCount() > 0; }, 60000);
         const double firstMs = timer.nsecsElapsed() / 1e6;
-        const quint64 read = zel::datasource::UtDataFileReader::framesRead() - readBefore;
+        const quint64 read = shown && shown->readAtFirstImage.load() ? shown->readAtFirstImage.load() - readBefore
+                                                                     : zel::datasource::UtDataFileReader::framesRead() - readBefore;
         const zel::datasource::SliceList list = shown ? shown->view->lastSliceList() : zel::datasource::SliceList();
         std::printf("%s: first image %s after %.0f ms, %d frames taken, resident set +%.1f MB (file %.0f MB)\n",
             className, first ? "shown" : "NOT shown", firstMs, list.receivedQty, (residentKb() - before) / 1024.0,
@@ -674,10 +692,13 @@ void largeRaster()
         // The C-scan reads the index line under the cursor, the merged
         // C-scan the whole file.
         const bool oneLine = QLatin1String(className) == QLatin1String("YCScan");
-        std::printf("%s: %llu frames read by the first image (%s %d)%s\n", className,
-            static_cast<unsigned long long>(read), oneLine ? "one index line:" : "whole file:",
-            oneLine ? kScanPositions : kScanPositions * kIndexPositions,
-            oneLine && read > quint64(kScanPositions) ? ", MORE THAN ONE INDEX LINE" : "");
+        const quint64 afterGate = shown ? readBefore + read - shown->readBeforeGate : 0;
+        std::printf("%s: %llu frames read by the first image (%s %d), %llu of them after the bench chose the "
+                    "master gate, in %d passes%s\n",
+            className, static_cast<unsigned long long>(read), oneLine ? "one index line:" : "whole file:",
+            oneLine ? kScanPositions : kScanPositions * kIndexPositions, static_cast<unsigned long long>(afterGate),
+            shown ? shown->view->viewThread()->passCount() : 0,
+            oneLine && afterGate > quint64(kScanPositions) ? ", MORE THAN ONE INDEX LINE" : "");
         if (first && QLatin1String(className) == QLatin1String("YMergedCScan")) {
             const bool full = waitUntil([&] {
                 const zel::datasource::SliceList now = shown->view->lastSliceList();
