@@ -572,17 +572,22 @@ void livePaths(std::vector<Figure>& figures)
     config::File* files[3] = {liveFile(enums::Encoder::Setup::TimeBased), liveFile(enums::Encoder::Setup::ScanAxisOnly),
         liveFile(enums::Encoder::Setup::ScanAxisOnly, QStringLiteral("tofd"))};
     addTofdScan(files[2]);
+    // The scrolling B-scan in Stacking (the default) and in Smooth mode.
     const struct
     {
+        const char* name;
         const char* className;
         config::File* file;
         QString scan;
-    } kinds[] = {{"YScrollingBScan", files[0], QString()}, {"YCScanEnc", files[1], QString()},
-        {"YTOFDViewEnc", files[2], QStringLiteral("tofd")}};
+        bool smooth;
+    } kinds[] = {{"YScrollingBScan", "YScrollingBScan", files[0], QString(), false},
+        {"YScrollingBScan-smooth", "YScrollingBScan", files[0], QString(), true},
+        {"YCScanEnc", "YCScanEnc", files[1], QString(), false},
+        {"YTOFDViewEnc", "YTOFDViewEnc", files[2], QStringLiteral("tofd"), false}};
     // One file plays at a time: the device serves one session only.
     config::File* playing = nullptr;
     for (const auto& kind : kinds) {
-        if (!wanted(kind.className))
+        if (!wanted(kind.name))
             continue;
         config::File* file = kind.file;
         if (file != playing) {
@@ -599,9 +604,14 @@ void livePaths(std::vector<Figure>& figures)
             playing = file;
         }
         std::unique_ptr<Shown> shown = show(kind.className, file, kind.scan);
+        if (shown && kind.smooth) {
+            Transaction guard;
+            static_cast<param::Leaf*>((*shown->view->viewEntry()->options())[QStringLiteral("scrollingMode")])
+                ->setVariantValue(QVariant::fromValue(enums::viewoptions::ScrollingMode::E(1)));
+        }
         if (!shown || !waitUntil([&] { return shown->view->viewThread()->renderCount() > 3; })) {
-            std::printf("%s: no live image, skipped\n", kind.className);
-            printBlocks(kind.className, static_cast<session::Session*>(file->session())->currentFrame());
+            std::printf("%s: no live image, skipped\n", kind.name);
+            printBlocks(kind.name, static_cast<session::Session*>(file->session())->currentFrame());
             hide(shown);
             continue;
         }
@@ -615,11 +625,11 @@ void livePaths(std::vector<Figure>& figures)
             },
             Qt::BlockingQueuedConnection);
         gFrame = session->currentFrame();
-        printBlocks(kind.className, gFrame);
+        printBlocks(kind.name, gFrame);
         gTable = shown->view->mData.mColorTable;
         gShown = shown.get();
         gViewClock = viewThreadClock(shown->view.get());
-        runPair(kind.className, &LiveView, &ShiftReference, figures);
+        runPair(kind.name, &LiveView, &ShiftReference, figures);
         figures.back().paintMs = paintMs(*shown);
         gShown = nullptr;
         gFrame = session::Frame();
