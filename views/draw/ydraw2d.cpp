@@ -86,9 +86,13 @@ bool writeAxisLines(QImage* image, const QVector<QLine>& lines, const QPen& pen)
 // Beyond this many marks a later showing of the layer copies it whole.
 constexpr size_t kMaxImageMarks = 64;
 
-// Remembers that `area` of the image was drawn on (with a margin for the
-// pen's width and caps), or that the image may differ anywhere.
-void markImage(Y2dDrawer* drawer, const QRect& area, qreal penWidth = 1.0)
+// The margin around a painter's stroke that its width, caps and
+// antialiasing may reach.
+int strokeMargin(qreal penWidth) { return int(penWidth) + 2; }
+
+// Remembers that `area` of the image (grown by `margin`) was drawn on, or,
+// past the limit, that the image may differ anywhere.
+void markImage(Y2dDrawer* drawer, const QRect& area, int margin)
 {
     if (!drawer->imageShowsLayer)
         return;
@@ -97,7 +101,6 @@ void markImage(Y2dDrawer* drawer, const QRect& area, qreal penWidth = 1.0)
         drawer->imageMarks.clear();
         return;
     }
-    const int margin = int(penWidth) + 2;
     drawer->imageMarks.push_back(area.adjusted(-margin, -margin, margin, margin));
 }
 
@@ -122,6 +125,12 @@ void copyArea(QImage& target, const QImage& source, const QRect& area)
     const qsizetype sourceStride = source.bytesPerLine();
     uchar* to = target.bits() + qsizetype(r.top()) * targetStride + qsizetype(r.left()) * 4;
     const uchar* from = source.constBits() + qsizetype(r.top()) * sourceStride + qsizetype(r.left()) * 4;
+    if (r.width() == 1) {
+        // A single column: no call per row.
+        for (int y = 0; y < r.height(); ++y, to += targetStride, from += sourceStride)
+            *reinterpret_cast<QRgb*>(to) = *reinterpret_cast<const QRgb*>(from);
+        return;
+    }
     const size_t bytes = size_t(r.width()) * 4;
     for (int y = 0; y < r.height(); ++y, to += targetStride, from += sourceStride)
         std::memcpy(to, from, bytes);
@@ -288,7 +297,7 @@ void y2dDrawLine(Y2dDrawer* drawer, int x, int y)
     if (beginOn(p, drawer->image.get())) {
         p.setPen(drawer->pen);
         p.drawLine(drawer->currentX, drawer->currentY, x, y);
-        markImage(drawer, lineBounds(drawer->currentX, drawer->currentY, x, y), drawer->pen.widthF());
+        markImage(drawer, lineBounds(drawer->currentX, drawer->currentY, x, y), strokeMargin(drawer->pen.widthF()));
     }
     drawer->currentX = x;
     drawer->currentY = y;
@@ -303,7 +312,7 @@ void y2dDrawBox(Y2dDrawer* drawer, int x, int y, int width, int height)
     if (beginOn(p, drawer->image.get())) {
         p.setPen(drawer->pen);
         p.drawRect(x, y, width - 1, height - 1);
-        markImage(drawer, lineBounds(x, y, x + width - 1, y + height - 1), drawer->pen.widthF());
+        markImage(drawer, lineBounds(x, y, x + width - 1, y + height - 1), strokeMargin(drawer->pen.widthF()));
     }
 }
 
@@ -316,7 +325,8 @@ void y2dDrawArc(Y2dDrawer* drawer, int cx, int cy, int r, int start, int end)
     if (beginOn(p, drawer->image.get())) {
         p.setPen(drawer->pen);
         p.drawArc(cx - r, cy - r, 2 * r, 2 * r, start / 4, (end - start) / 4);
-        markImage(drawer, lineBounds(cx - qAbs(r), cy - qAbs(r), cx + qAbs(r), cy + qAbs(r)), drawer->pen.widthF());
+        markImage(drawer, lineBounds(cx - qAbs(r), cy - qAbs(r), cx + qAbs(r), cy + qAbs(r)),
+            strokeMargin(drawer->pen.widthF()));
     }
 }
 
@@ -349,7 +359,7 @@ void y2dDrawPolygons(Y2dDrawer* drawer, const QList<QPolygonF>& polygons, const 
     for (int i = 0; i < n; ++i) {
         p.setBrush(QBrush(colors.at(i), Qt::SolidPattern));
         p.drawPolygon(polygons.at(i), Qt::OddEvenFill);
-        markImage(drawer, polygons.at(i).boundingRect().toAlignedRect(), p.pen().widthF());
+        markImage(drawer, polygons.at(i).boundingRect().toAlignedRect(), strokeMargin(p.pen().widthF()));
     }
 }
 
@@ -492,16 +502,17 @@ void y2dPaintLines(Y2dDrawer* drawer, const QVector<QLine>& lines, const QPen& p
         return;
     y2dLock(drawer);
     QPainter p;
-    if (!writeAxisLines(drawer->image.get(), lines, pen) && beginOn(p, drawer->image.get())) {
+    // Lines written pixel for pixel cover exactly their own pixels.
+    const bool exact = writeAxisLines(drawer->image.get(), lines, pen);
+    if (!exact && beginOn(p, drawer->image.get())) {
         p.setPen(pen);
         p.drawLines(lines);
         p.end();
     }
-    if (drawer->imageShowsLayer) {
-        QRect bounds;
-        for (const QLine& l : lines)
-            bounds |= lineBounds(l.x1(), l.y1(), l.x2(), l.y2());
-        markImage(drawer, bounds, pen.widthF());
+    for (const QLine& l : lines) {
+        if (!drawer->imageShowsLayer)
+            break;
+        markImage(drawer, lineBounds(l.x1(), l.y1(), l.x2(), l.y2()), exact ? 0 : strokeMargin(pen.widthF()));
     }
     y2dUnlock(drawer);
 }
@@ -521,7 +532,7 @@ void y2dPaintPolyline(Y2dDrawer* drawer, const QVector<QPoint>& points, const QP
         QRect bounds;
         for (const QPoint& point : points)
             bounds |= QRect(point, QSize(1, 1));
-        markImage(drawer, bounds, pen.widthF());
+        markImage(drawer, bounds, strokeMargin(pen.widthF()));
     }
     y2dUnlock(drawer);
 }
