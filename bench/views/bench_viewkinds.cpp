@@ -58,6 +58,7 @@
 #include "libs/dorvutils/storage.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/cursorpos.h"
 #include "session/cursors/gate.h"
@@ -205,6 +206,34 @@ void chooseGate(YView* view)
     view->viewEntry()->masterCursor()->setVariantValue(gate->objectName());
 }
 
+// A box over x 0 to 60 mm and z 5 to 40 mm, the view's master: the top and
+// end views extract within it.
+void chooseBox(YView* view)
+{
+    Transaction guard;
+    session::CursorList* list = view->session()->cursors();
+    list->beginChildrenChange();
+    auto* box = new session::Cursor(list, QStringLiteral("box_") + view->viewName(), -1, enums::CursorType::Box,
+        view->cursorManager().axisPair(), view->viewName());
+    list->endChildrenChange();
+    box->pointQty()->setVariantValue(4);
+    const double corners[4][2] = {{0.0, 5.0}, {0.0, 40.0}, {60.0, 5.0}, {60.0, 40.0}};
+    for (int i = 0; i < 4; ++i) {
+        auto* point = static_cast<session::CursorPos*>(box->points()->children().at(i));
+        point->xScan()->setVariantValue(corners[i][0]);
+        point->zScan()->setVariantValue(corners[i][1]);
+    }
+    view->viewEntry()->masterCursor()->setVariantValue(box->objectName());
+}
+
+bool extractsInABox(const char* className)
+{
+    for (const char* kind : {"YTopView", "YEndView", "YMergedTopView"})
+        if (QLatin1String(className) == QLatin1String(kind))
+            return true;
+    return false;
+}
+
 std::unique_ptr<Shown> show(const char* className, config::File* file, const QString& scan = QString())
 {
     auto shown = std::make_unique<Shown>();
@@ -236,7 +265,10 @@ std::unique_ptr<Shown> show(const char* className, config::File* file, const QSt
             raw->readAtFirstImage.compare_exchange_strong(unset, zel::datasource::UtDataFileReader::framesRead());
         },
         Qt::DirectConnection);
-    chooseGate(shown->view.get());
+    if (extractsInABox(className))
+        chooseBox(shown->view.get());
+    else
+        chooseGate(shown->view.get());
     return shown;
 }
 
