@@ -12,8 +12,14 @@
 //   row and column tables and the palette;
 // - a 2 GB raster recording written into a temporary folder (skipped when
 //   the disk lacks room): the time from the C-scan's creation to its first
-//   image, the frames it read and the resident set it grew by, and the
-//   merged C-scan's first periodic picture and full picture.
+//   image, the frames its reader read (at most one index line) and the
+//   resident set it grew by, and the merged C-scan's first periodic
+//   picture and full picture.
+// The widget's repaint (the image copied to the screen) is measured apart;
+// BENCH_WITH_PAINT=1 keeps it in the figures. BENCH_KINDS=YCScan,... runs
+// only the kinds named; BENCH_SKIP_LARGE and BENCH_ONLY_LARGE as named.
+// Beside the wall time, the CPU time of the view's thread and the bench's
+// per image, the machine being shared.
 #include "bench/ratioreporter.h"
 #include "bench/waituntil.h"
 
@@ -29,6 +35,10 @@
 #include "config/file.h"
 #include "config/filelist.h"
 #include "config/geometry/part.h"
+#include "config/geometry/probelist.h"
+#include "config/geometry/probemono.h"
+#include "config/geometry/wedge.h"
+#include "config/geometry/wedgeleaves.h"
 #include "config/inspection/encoder.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
@@ -40,12 +50,15 @@
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"
+#include "config/scans/tofd.h"
+#include "datasource/readers/utdatafilereader.h"
 #include "datasource/slice/slicelist.h"
 #include "device/list.h"
 #include "device/utlist.h"
 #include "libs/dorvutils/storage.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/cursorpos.h"
 #include "session/cursors/gate.h"
@@ -68,10 +81,13 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
+#include <pthread.h>
 #include <unistd.h>
 
 using namespace zel;
@@ -92,10 +108,47 @@ struct Shown
 {
     std::unique_ptr<YView> view;
     std::unique_ptr<YViewWidget> widget;
+    // The reader's count when the bench chose the master gate, which
+    // starts the pass over again.
+    quint64 readBeforeGate = 0;
+    std::atomic<quint64> readAtFirstImage {0};
 };
 
 Shown* gShown = nullptr;
 QVector<QRgb> gTable;
+
+// The kinds to run: all, or those named in BENCH_KINDS (comma separated).
+bool wanted(const char* className)
+{
+    const QByteArray only = qgetenv("BENCH_KINDS");
+    return only.isEmpty() || only.split(',').contains(QByteArray(className));
+}
+
+// The CPU clock of the view's thread: the machine is shared, so the time the
+// thread actually ran per image is given beside the wall time.
+clockid_t gViewClock = CLOCK_THREAD_CPUTIME_ID;
+
+double threadCpuMs(clockid_t clock)
+{
+    timespec t {};
+    clock_gettime(clock, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+clockid_t viewThreadClock(YView* view)
+{
+    clockid_t clock = CLOCK_THREAD_CPUTIME_ID;
+    QMetaObject::invokeMethod(view->viewThread(), [&clock] { pthread_getcpuclockid(pthread_self(), &clock); },
+        Qt::BlockingQueuedConnection);
+    return clock;
+}
+
+// Per iteration: the CPU time of the view thread plus that of the bench
+// thread, and for a reference that of the bench thread.
+void countCpu(benchmark::State& bench, double viewMs, double ownMs)
+{
+    bench.counters["cpu_ms"] = benchmark::Counter((viewMs + ownMs) / double(qMax<qint64>(1, bench.iterations())));
+}
 
 void shapeScan(config::Config* cfg)
 {
@@ -126,7 +179,11 @@ bool setUserState(config::File* file, enums::UserState::E state)
     file->config()->userState()->setValue(enums::UserState::Value(state));
     QString reason = QStringLiteral("");
     Transaction::Validate(reason);
-    return Transaction::finish();
+    const bool done = Transaction::finish();
+    if (!done || !reason.isEmpty())
+        std::printf("%s: state %d %s: %s\n", qPrintable(file->objectName()), int(state), done ? "taken" : "refused",
+            qPrintable(reason));
+    return done;
 }
 
 // A gate over the middle of the samples at 1 %, the view's master.
@@ -149,10 +206,39 @@ void chooseGate(YView* view)
     view->viewEntry()->masterCursor()->setVariantValue(gate->objectName());
 }
 
-std::unique_ptr<Shown> show(const char* className, config::File* file)
+// A box over x 0 to 60 mm and z 5 to 40 mm, the view's master: the top and
+// end views extract within it.
+void chooseBox(YView* view)
+{
+    Transaction guard;
+    session::CursorList* list = view->session()->cursors();
+    list->beginChildrenChange();
+    auto* box = new session::Cursor(list, QStringLiteral("box_") + view->viewName(), -1, enums::CursorType::Box,
+        view->cursorManager().axisPair(), view->viewName());
+    list->endChildrenChange();
+    box->pointQty()->setVariantValue(4);
+    const double corners[4][2] = {{0.0, 5.0}, {0.0, 40.0}, {60.0, 5.0}, {60.0, 40.0}};
+    for (int i = 0; i < 4; ++i) {
+        auto* point = static_cast<session::CursorPos*>(box->points()->children().at(i));
+        point->xScan()->setVariantValue(corners[i][0]);
+        point->zScan()->setVariantValue(corners[i][1]);
+    }
+    view->viewEntry()->masterCursor()->setVariantValue(box->objectName());
+}
+
+bool extractsInABox(const char* className)
+{
+    for (const char* kind : {"YTopView", "YEndView", "YMergedTopView"})
+        if (QLatin1String(className) == QLatin1String(kind))
+            return true;
+    return false;
+}
+
+std::unique_ptr<Shown> show(const char* className, config::File* file, const QString& scan = QString())
 {
     auto shown = std::make_unique<Shown>();
-    shown->view.reset(YViewCreators::create(QLatin1String(className), file->objectName(), scanOf(file), QString()));
+    shown->view.reset(YViewCreators::create(
+        QLatin1String(className), file->objectName(), scan.isEmpty() ? scanOf(file) : scan, QString()));
     if (!shown->view)
         return nullptr;
     {
@@ -167,7 +253,22 @@ std::unique_ptr<Shown> show(const char* className, config::File* file)
     shown->view->mInitialising = false;
     shown->widget->resize(kWidth, kHeight);
     shown->widget->show();
-    chooseGate(shown->view.get());
+    shown->readBeforeGate = zel::datasource::UtDataFileReader::framesRead();
+    // The count at the first image, taken on the view thread as it is shown.
+    Shown* raw = shown.get();
+    QObject::connect(shown->view->viewThread(), &ViewThread::displayFrame, shown->view->viewThread(),
+        [raw] {
+            // An empty pass shows no image.
+            if (raw->view->viewThread()->renderCount() == 0)
+                return;
+            quint64 unset = 0;
+            raw->readAtFirstImage.compare_exchange_strong(unset, zel::datasource::UtDataFileReader::framesRead());
+        },
+        Qt::DirectConnection);
+    if (extractsInABox(className))
+        chooseBox(shown->view.get());
+    else
+        chooseGate(shown->view.get());
     return shown;
 }
 
@@ -248,6 +349,19 @@ config::File* recordRaster(const QString& name, int scanPositions, int indexPosi
     return file;
 }
 
+// The view's queued calls to the GUI thread, delivered after every image
+// so that none pile up. The widget's repaint copies the image to the screen,
+// which is no part of making it: it is measured on its own (paintOnly),
+// and BENCH_WITH_PAINT=1 keeps it in every figure.
+void deliverPosted()
+{
+    static const bool withPaint = qEnvironmentVariableIntValue("BENCH_WITH_PAINT") != 0;
+    if (withPaint)
+        QCoreApplication::sendPostedEvents();
+    else
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
 // Live.
 
 void feed(YView* view, const session::Frame& frame)
@@ -255,13 +369,15 @@ void feed(YView* view, const session::Frame& frame)
     ViewThread* thread = view->viewThread();
     QMetaObject::invokeMethod(thread, [thread, frame] { thread->executePipelineLive(frame); },
         Qt::BlockingQueuedConnection);
-    QCoreApplication::sendPostedEvents();
+    deliverPosted();
 }
 
 void LiveView(benchmark::State& bench)
 {
+    const double view0 = threadCpuMs(gViewClock), own0 = threadCpuMs(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : bench)
         feed(gShown->view.get(), gFrame);
+    countCpu(bench, threadCpuMs(gViewClock) - view0, threadCpuMs(CLOCK_THREAD_CPUTIME_ID) - own0);
     bench.SetItemsProcessed(bench.iterations());
 }
 
@@ -274,6 +390,7 @@ void ShiftReference(benchmark::State& bench)
     for (int r = 0; r < kHeight; ++r)
         rows[size_t(r)] = int(kSamples) * int(double(kBeams) / kHeight * r) + int(kSamples) / 2;
     const vorl::FrameData& data = gFrame.data();
+    const double own0 = threadCpuMs(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : bench) {
         const vorl::ScanHeader header = vorl::ScanHeader::read(data.data());
         const auto* samples = reinterpret_cast<const qint16*>(
@@ -285,6 +402,7 @@ void ShiftReference(benchmark::State& bench)
         }
         benchmark::DoNotOptimize(image.constBits());
     }
+    countCpu(bench, 0.0, threadCpuMs(CLOCK_THREAD_CPUTIME_ID) - own0);
     bench.SetItemsProcessed(bench.iterations());
 }
 
@@ -296,6 +414,7 @@ void Redraw(benchmark::State& bench)
 {
     ViewThread* thread = gShown->view->viewThread();
     const int before = thread->renderCount();
+    const double view0 = threadCpuMs(gViewClock), own0 = threadCpuMs(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : bench) {
         // Through the request: a direct call of the execution finds no
         // pending request, does nothing and leaves the count below zero, so
@@ -303,9 +422,10 @@ void Redraw(benchmark::State& bench)
         // returns once the queued execution before it has run.
         QMetaObject::invokeMethod(thread, "requestCumulatedSlicesExec", Qt::BlockingQueuedConnection);
         QMetaObject::invokeMethod(thread, [] {}, Qt::BlockingQueuedConnection);
-        QCoreApplication::sendPostedEvents();
+        deliverPosted();
     }
     gRedrawn = thread->renderCount() - before;
+    countCpu(bench, threadCpuMs(gViewClock) - view0, threadCpuMs(CLOCK_THREAD_CPUTIME_ID) - own0);
     bench.SetItemsProcessed(bench.iterations());
 }
 
@@ -324,6 +444,7 @@ void FillReference(benchmark::State& bench)
     std::vector<const qint16*> data(size_t(slices), nullptr);
     for (int s = 0; s < gList.slices.size(); ++s)
         data[size_t(s)] = gList.slices.at(s).samples();
+    const double own0 = threadCpuMs(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : bench) {
         for (int r = 0; r < kHeight; ++r) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
@@ -337,7 +458,22 @@ void FillReference(benchmark::State& bench)
         }
         benchmark::DoNotOptimize(image.constBits());
     }
+    countCpu(bench, 0.0, threadCpuMs(CLOCK_THREAD_CPUTIME_ID) - own0);
     bench.SetItemsProcessed(bench.iterations());
+}
+
+// The widget's repaint of the current image, per image, in ms.
+double paintMs(Shown& shown)
+{
+    QCoreApplication::sendPostedEvents();
+    QElapsedTimer timer;
+    timer.start();
+    int n = 0;
+    while (timer.elapsed() < 300 || n < 10) {
+        shown.widget->repaint();
+        ++n;
+    }
+    return timer.nsecsElapsed() / 1e6 / n;
 }
 
 long residentKb()
@@ -369,11 +505,12 @@ bool setUp(const QString& folder)
     });
 }
 
-config::File* liveFile(enums::Encoder::Setup::E setup)
+config::File* liveFile(enums::Encoder::Setup::E setup, const QString& suffix = QString())
 {
     Transaction guard;
-    auto* file = static_cast<config::File*>(files()->addNamedChild(QStringLiteral("bench%1").arg(int(setup))));
-    file->startAsNewFile(gFolder + QStringLiteral("/bench%1.utcfg").arg(int(setup)));
+    const QString name = QStringLiteral("bench%1%2").arg(int(setup)).arg(suffix);
+    auto* file = static_cast<config::File*>(files()->addNamedChild(name));
+    file->startAsNewFile(gFolder + QLatin1Char('/') + name + QStringLiteral(".utcfg"));
     config::Config* cfg = file->config();
     cfg->inspection()->device()->setValue(BaseType<QString>(QString::fromLatin1(kDevice)));
     cfg->inspection()->maxFrameRate()->setValue(datatype::Frequency(100.0));
@@ -382,50 +519,131 @@ config::File* liveFile(enums::Encoder::Setup::E setup)
     return file;
 }
 
+// A TOFD scan beside the sectorial one, on two single-element probes on
+// wedges, as the recorded-data tests make it: its frames carry the 128
+// sectorial beams and the TOFD beam.
+void addTofdScan(config::File* file)
+{
+    Transaction guard;
+    config::Config* cfg = file->config();
+    cfg->part()->thickness()->setValue(datatype::Length(20.0));
+    for (const QString& name : {QStringLiteral("tx"), QStringLiteral("rx")}) {
+        auto* probe
+            = static_cast<config::Probe*>(cfg->probes()->addNamedChild(name, config::ProbeMono::staticClassName()));
+        probe->wedge()->wedgeType()->setValue(enums::Wedge::Type::Value(enums::Wedge::Type::Angular));
+        // Below the critical angle: the longitudinal wave enters the part.
+        probe->wedge()->cutAngle()->setValue(0.6 * probe->wedge()->criticalAngleLw()->value().value());
+    }
+    auto* tofd = static_cast<config::TOFD*>(
+        cfg->scans()->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
+    tofd->probeNameTx()->setValue(QStringLiteral("tx"));
+    tofd->probeNameRx()->setValue(QStringLiteral("rx"));
+    tofd->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+}
+
 struct Figure
 {
     std::string name;
     double perSecond = 0.0;
     double reference = 0.0;
+    double cpuMs = 0.0;
+    double referenceCpuMs = 0.0;
+    double paintMs = 0.0;
+};
+
+// Keeps the CPU counter beside the rate.
+class CpuRatioReporter : public RatioReporter
+{
+public:
+    CpuRatioReporter()
+        : RatioReporter("items_per_second")
+    {
+    }
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        RatioReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto it = run.counters.find("cpu_ms");
+            if (it != run.counters.end() && run.run_type == Run::RT_Iteration)
+                cpuMs[run.run_name.function_name] = it->second.value;
+        }
+    }
+    std::map<std::string, double> cpuMs;
 };
 
 void runPair(const char* name, void (*view)(benchmark::State&), void (*reference)(benchmark::State&),
     std::vector<Figure>& figures)
 {
-    RatioReporter reporter("items_per_second");
+    CpuRatioReporter reporter;
     benchmark::ClearRegisteredBenchmarks();
     benchmark::RegisterBenchmark(name, view)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
     benchmark::RegisterBenchmark("Reference", reference)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    figures.push_back({name, reporter.rates[name], reporter.rates["Reference"]});
+    figures.push_back({name, reporter.rates[name], reporter.rates["Reference"], reporter.cpuMs[name],
+        reporter.cpuMs["Reference"]});
+}
+
+// The frame's scan blocks, as the device sent them.
+void printBlocks(const char* className, const session::Frame& frame)
+{
+    QString blocks;
+    const vorl::FrameData& data = frame.data();
+    quint64 offset = 0;
+    for (quint32 i = 0, n = 1; i < n && offset + vorl::ScanHeader::Size <= data.size(); ++i) {
+        const vorl::ScanHeader h = vorl::ScanHeader::read(data.data() + offset);
+        n = i == 0 ? qBound(1u, quint32(h.scanQty), 8u) : n;
+        blocks += QStringLiteral(" %1 x %2").arg(h.beamQty).arg(h.samplesPerBeam);
+        offset += h.partSize();
+    }
+    std::printf("%s: frames of %u bytes, scan blocks (beams x samples):%s\n", className, unsigned(data.size()),
+        qPrintable(blocks));
 }
 
 void livePaths(std::vector<Figure>& figures)
 {
+    config::File* files[3] = {liveFile(enums::Encoder::Setup::TimeBased), liveFile(enums::Encoder::Setup::ScanAxisOnly),
+        liveFile(enums::Encoder::Setup::ScanAxisOnly, QStringLiteral("tofd"))};
+    addTofdScan(files[2]);
+    // The scrolling B-scan in Stacking (the default) and in Smooth mode.
     const struct
     {
+        const char* name;
         const char* className;
-        enums::Encoder::Setup::E setup;
-    } kinds[] = {{"YScrollingBScan", enums::Encoder::Setup::TimeBased},
-        {"YCScanEnc", enums::Encoder::Setup::ScanAxisOnly}, {"YTOFDViewEnc", enums::Encoder::Setup::ScanAxisOnly}};
-    config::File* files[2] = {liveFile(enums::Encoder::Setup::TimeBased), liveFile(enums::Encoder::Setup::ScanAxisOnly)};
+        config::File* file;
+        QString scan;
+        bool smooth;
+    } kinds[] = {{"YScrollingBScan", "YScrollingBScan", files[0], QString(), false},
+        {"YScrollingBScan-smooth", "YScrollingBScan", files[0], QString(), true},
+        {"YCScanEnc", "YCScanEnc", files[1], QString(), false},
+        {"YTOFDViewEnc", "YTOFDViewEnc", files[2], QStringLiteral("tofd"), false}};
     // One file plays at a time: the device serves one session only.
     config::File* playing = nullptr;
     for (const auto& kind : kinds) {
-        config::File* file = files[kind.setup == enums::Encoder::Setup::TimeBased ? 0 : 1];
+        if (!wanted(kind.name))
+            continue;
+        config::File* file = kind.file;
         if (file != playing) {
-            if (playing) {
-                setUserState(playing, enums::UserState::Stop);
-                // Stopping keeps the device: release it for the next file.
+            // The file that holds the device lets it go (stopping keeps it):
+            // the one playing, or a new file that took it.
+            for (config::File* other : files) {
+                if (other == file || !static_cast<session::Session*>(other->session())->device())
+                    continue;
+                setUserState(other, enums::UserState::Stop);
                 Transaction guard;
-                static_cast<session::Session*>(playing->session())->stopAcquisition(true);
+                static_cast<session::Session*>(other->session())->stopAcquisition(true);
             }
             setUserState(file, enums::UserState::Play);
             playing = file;
         }
-        std::unique_ptr<Shown> shown = show(kind.className, file);
+        std::unique_ptr<Shown> shown = show(kind.className, file, kind.scan);
+        if (shown && kind.smooth) {
+            Transaction guard;
+            static_cast<param::Leaf*>((*shown->view->viewEntry()->options())[QStringLiteral("scrollingMode")])
+                ->setVariantValue(QVariant::fromValue(enums::viewoptions::ScrollingMode::E(1)));
+        }
         if (!shown || !waitUntil([&] { return shown->view->viewThread()->renderCount() > 3; })) {
-            std::printf("%s: no live image, skipped\n", kind.className);
+            std::printf("%s: no live image, skipped\n", kind.name);
+            printBlocks(kind.name, static_cast<session::Session*>(file->session())->currentFrame());
             hide(shown);
             continue;
         }
@@ -439,9 +657,12 @@ void livePaths(std::vector<Figure>& figures)
             },
             Qt::BlockingQueuedConnection);
         gFrame = session->currentFrame();
+        printBlocks(kind.name, gFrame);
         gTable = shown->view->mData.mColorTable;
         gShown = shown.get();
-        runPair(kind.className, &LiveView, &ShiftReference, figures);
+        gViewClock = viewThreadClock(shown->view.get());
+        runPair(kind.name, &LiveView, &ShiftReference, figures);
+        figures.back().paintMs = paintMs(*shown);
         gShown = nullptr;
         gFrame = session::Frame();
         hide(shown);
@@ -455,6 +676,8 @@ void analysedKinds(std::vector<Figure>& figures)
     config::File* file = recordRaster(QStringLiteral("raster"), 50, 4);
     for (const char* className : {"YCScan", "YDScan", "YTopView", "YEndView", "YNCSScan", "YTOFDView", "YMergedCScan",
              "YMergedTopView"}) {
+        if (!wanted(className))
+            continue;
         std::unique_ptr<Shown> shown = show(className, file);
         if (!shown || !waitUntil([&] { return shown->view->viewThread()->renderCount() > 0; }, 20000)) {
             std::printf("%s: no image, skipped\n", className);
@@ -465,8 +688,10 @@ void analysedKinds(std::vector<Figure>& figures)
         gList = shown->view->lastSliceList();
         gTable = shown->view->mData.mColorTable;
         gShown = shown.get();
+        gViewClock = viewThreadClock(shown->view.get());
         gRedrawn = 0;
         runPair(className, &Redraw, &FillReference, figures);
+        figures.back().paintMs = paintMs(*shown);
         // A redraw that rendered nothing measured nothing.
         if (gRedrawn <= 0) {
             std::printf("%s: the cumulated state was not drawn again, no figure\n", className);
@@ -494,15 +719,28 @@ void largeRaster()
     std::printf("2 GB raster: %.1f s to write %.2f GB\n", write.elapsed() / 1000.0, bytes / 1e9);
     for (const char* className : {"YCScan", "YMergedCScan"}) {
         const long before = residentKb();
+        const quint64 readBefore = zel::datasource::UtDataFileReader::framesRead();
         QElapsedTimer timer;
         timer.start();
         std::unique_ptr<Shown> shown = show(className, file);
         const bool first = shown && waitUntil([&] { return shown->view->viewThread()->renderCount() > 0; }, 60000);
         const double firstMs = timer.nsecsElapsed() / 1e6;
+        const quint64 read = shown && shown->readAtFirstImage.load() ? shown->readAtFirstImage.load() - readBefore
+                                                                     : zel::datasource::UtDataFileReader::framesRead() - readBefore;
         const zel::datasource::SliceList list = shown ? shown->view->lastSliceList() : zel::datasource::SliceList();
         std::printf("%s: first image %s after %.0f ms, %d frames taken, resident set +%.1f MB (file %.0f MB)\n",
             className, first ? "shown" : "NOT shown", firstMs, list.receivedQty, (residentKb() - before) / 1024.0,
             bytes / 1048576.0);
+        // The C-scan reads the index line under the cursor, the merged
+        // C-scan the whole file.
+        const bool oneLine = QLatin1String(className) == QLatin1String("YCScan");
+        const quint64 afterGate = shown ? readBefore + read - shown->readBeforeGate : 0;
+        std::printf("%s: %llu frames read by the first image (%s %d), %llu of them after the bench chose the "
+                    "master gate, in %d passes%s\n",
+            className, static_cast<unsigned long long>(read), oneLine ? "one index line:" : "whole file:",
+            oneLine ? kScanPositions : kScanPositions * kIndexPositions, static_cast<unsigned long long>(afterGate),
+            shown ? shown->view->viewThread()->passCount() : 0,
+            oneLine && afterGate > quint64(kScanPositions) ? ", MORE THAN ONE INDEX LINE" : "");
         if (first && QLatin1String(className) == QLatin1String("YMergedCScan")) {
             const bool full = waitUntil([&] {
                 const zel::datasource::SliceList now = shown->view->lastSliceList();
@@ -537,8 +775,10 @@ int main(int argc, char** argv)
     }
     for (const Figure& f : figures) {
         if (f.perSecond > 0 && f.reference > 0)
-            std::printf("%-18s %8.3f ms per image (reference %7.3f ms), ratio %5.2f, %7.1f images/s\n", f.name.c_str(),
-                1000.0 / f.perSecond, 1000.0 / f.reference, f.reference / f.perSecond, f.perSecond);
+            std::printf("%-18s %8.3f ms per image (reference %7.3f ms), ratio %5.2f, %7.1f images/s; "
+                        "CPU %7.3f ms (reference %7.3f ms), ratio %5.2f; widget paint %6.3f ms\n",
+                f.name.c_str(), 1000.0 / f.perSecond, 1000.0 / f.reference, f.reference / f.perSecond, f.perSecond,
+                f.cpuMs, f.referenceCpuMs, f.referenceCpuMs > 0 ? f.cpuMs / f.referenceCpuMs : 0.0, f.paintMs);
     }
     if (large)
         largeRaster();

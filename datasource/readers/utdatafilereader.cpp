@@ -4,10 +4,14 @@
 #include "dorvutils/storage.h"
 #include "ylib/logger.h"
 
+#include <atomic>
+
 namespace zel {
 namespace datasource {
 
 namespace {
+std::atomic<quint64> gFramesRead {0};
+
 // Whether every scan block the first header announces (1 to 8) lies
 // inside the frame's bytes; walks with the device library's header codec
 // and allocates nothing.
@@ -53,6 +57,11 @@ const ReaderStepCreator* UtDataFileReader::creator()
     return &instance;
 }
 
+quint64 UtDataFileReader::framesRead()
+{
+    return gFramesRead.load(std::memory_order_relaxed);
+}
+
 void UtDataFileReader::run()
 {
     Storage* storage = mSettings.storage;
@@ -73,6 +82,8 @@ void UtDataFileReader::run()
             logger::debug(QStringLiteral("frame reading stopped: %1").arg(e.message()));
             return;
         }
+        if (bytes.size() > 0)
+            gFramesRead.fetch_add(1, std::memory_order_relaxed);
         // The frame's real length goes with it, so that no step reads past it.
         const vorl::FrameData frame(bytes.data(), quint32(bytes.size()));
         emit output(isUsable(frame) ? frame : vorl::FrameData());

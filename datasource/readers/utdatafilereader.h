@@ -20,6 +20,11 @@ public:
     static const ReaderStepCreator* creator();
 
     void run() override;
+
+    // How many frames the file readers of this process have taken from
+    // their files (ids the file lacks are not counted), from any thread:
+    // what opening a view costs in reading shows as the difference.
+    static quint64 framesRead();
 };
 
 } // namespace datasource

@@ -120,6 +120,47 @@ TEST_F(RecordedFile, ReaderEmitsOneFramePerIdAndNullForMissingOnes)
     EXPECT_TRUE(receiver.frames.isEmpty());
 }
 
+// The count of frames read grows by the frames taken from the file: not by
+// ids the file lacks, not by those a cancelled or emptied run never reached.
+TEST_F(RecordedFile, TheFramesReadCountOnlyFramesTakenFromTheFile)
+{
+    UtDataFileReader reader;
+    std::atomic<bool> cancel { false };
+    reader.setCancelFlag(&cancel);
+    const struct
+    {
+        QList<quint32> ids;
+        bool cancelled;
+        quint64 read;
+    } cases[] = {
+        { { 0, 1 }, false, 2 },
+        { { 0, 1, 99, 1 }, false, 3 },
+        { { 99 }, false, 0 },
+        { {}, false, 0 },
+        { { 0, 1 }, true, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ids.size());
+        cancel = c.cancelled;
+        reader.setSettings(idsOf(c.ids));
+        const quint64 before = UtDataFileReader::framesRead();
+        reader.run();
+        EXPECT_EQ(UtDataFileReader::framesRead() - before, c.read);
+    }
+    // Readers on other threads add up.
+    cancel = false;
+    const quint64 before = UtDataFileReader::framesRead();
+    std::vector<std::future<void>> runs;
+    for (int i = 0; i < 4; ++i)
+        runs.push_back(std::async(std::launch::async, [this] {
+            UtDataFileReader own(nullptr, idsOf({ 0, 1, 0 }));
+            own.run();
+        }));
+    for (auto& run : runs)
+        run.get();
+    EXPECT_EQ(UtDataFileReader::framesRead() - before, 12u);
+}
+
 TEST_F(RecordedFile, StoredFramesThatCannotBeWalkedComeOutNull)
 {
     mStorage.close(false);

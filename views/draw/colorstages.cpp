@@ -16,22 +16,21 @@ namespace {
 
 constexpr int kZeroColorIndex = (0 + 32760) >> 3;
 
+const QRgb* sampleColors(ViewRenderData& state);
+const QRgb* thresholdColors(ViewRenderData& state);
+
 // Colours count samples into buffer entries first.., optionally filtered by
 // the threshold; entries beyond the buffer are not written.
 void colorInto(ViewRenderData& state, const qint16* samples, quint32 count, qint64 first, bool threshold)
 {
     QRgb* buffer = writableColorBuffer(state);
     const qint64 size = state.mColorBuffer.size();
-    const QRgb* table = state.mColorTable.constData();
-    const QRgb filtered = table[kFilteredColorIndex];
-    const qint16 limit = state.mThreshold;
-    for (quint32 i = 0; i < count; ++i) {
-        const qint64 k = first + i;
-        if (k < 0 || k >= size)
-            continue;
-        const qint16 s = samples[i];
-        buffer[k] = (!threshold || passesThreshold(s, limit)) ? table[sampleToColorIndex(s)] : filtered;
-    }
+    const QRgb* colors = threshold ? thresholdColors(state) : sampleColors(state);
+    // Only the entries inside the buffer.
+    const qint64 from = qBound<qint64>(0, -first, qint64(count));
+    const qint64 to = qBound<qint64>(from, size - first, qint64(count));
+    for (qint64 i = from; i < to; ++i)
+        buffer[first + i] = colors[quint16(samples[i])];
 }
 
 // Per sample (as its 16 bits) its colour in the current table. Compared with
@@ -47,6 +46,25 @@ const QRgb* sampleColors(ViewRenderData& state)
             state.mSampleColors[size_t(v)] = table[sampleToColorIndex(qint16(quint16(v)))];
     }
     return state.mSampleColors.data();
+}
+
+// Per sample its colour after the threshold: "filtered" below it.
+const QRgb* thresholdColors(ViewRenderData& state)
+{
+    if (state.mThresholdColors.size() != 0x10000 || state.mThresholdColorsLimit != state.mThreshold
+        || state.mThresholdColorsTable != state.mColorTable) {
+        state.mThresholdColorsTable = state.mColorTable;
+        state.mThresholdColorsLimit = state.mThreshold;
+        state.mThresholdColors.resize(0x10000);
+        const QRgb* table = state.mColorTable.constData();
+        const QRgb filtered = table[kFilteredColorIndex];
+        for (int v = 0; v < 0x10000; ++v) {
+            const qint16 s = qint16(quint16(v));
+            state.mThresholdColors[size_t(v)]
+                = passesThreshold(s, state.mThreshold) ? table[sampleToColorIndex(s)] : filtered;
+        }
+    }
+    return state.mThresholdColors.data();
 }
 
 } // namespace
@@ -200,10 +218,8 @@ void colorAndDrawStripeList16Bits(
     if (!hasColorTable(state) || !state.mDrawer || !properties || state.mLineSliceMap.isEmpty())
         return handOn(samples, count, samplesOut, countOut);
     const auto& list = *static_cast<const zel::datasource::SliceList*>(samples);
-    const QRgb* table = state.mColorTable.constData();
-    const QRgb noData = table[kNoDataColorIndex];
-    const QRgb filtered = table[kFilteredColorIndex];
-    const qint16 threshold = state.mThreshold;
+    const QRgb noData = state.mColorTable.at(kNoDataColorIndex);
+    const QRgb* colors = thresholdColors(state);
     const quint32 stride = quint32(qMax(properties->mSamplesPerLine, 0));
     y2dLock(state.mDrawer);
     QRgb* pixels = y2dPixels(state.mDrawer);
@@ -225,14 +241,40 @@ void colorAndDrawStripeList16Bits(
         const int n = qMin(width * height, state.mPixelSampleMap.size());
         const int* map = state.mPixelSampleMap.constData();
         const quint8* gaps = state.mLineGaps.data();
-        for (int row = 0, i = 0; row < height && i < n; ++row) {
-            for (int column = 0; column < width && i < n; ++column, ++i) {
-                quint32 k, j;
-                const qint16* sample = slicespans::sampleAt(state, divider, quint32(map[i]), k, j);
-                if (!sample || (gapCheck && gaps[vertical ? row : column]))
-                    pixels[i] = noData;
-                else
-                    pixels[i] = passesThreshold(*sample, threshold) ? table[sampleToColorIndex(*sample)] : filtered;
+        // Neighbouring pixels mostly show the same sample of the same line:
+        // its colour is looked up once per run of equal map entries.
+        auto colorOf = [&](quint32 entry, bool gap) {
+            quint32 k, j;
+            const qint16* sample = slicespans::sampleAt(state, divider, entry, k, j);
+            return (!sample || gap) ? noData : colors[quint16(*sample)];
+        };
+        if (n > 0 && !gapCheck) {
+            quint32 lastEntry = quint32(map[0]);
+            QRgb lastColor = colorOf(lastEntry, false);
+            for (int i = 0; i < n; ++i) {
+                const quint32 entry = quint32(map[i]);
+                if (entry != lastEntry) {
+                    lastEntry = entry;
+                    lastColor = colorOf(entry, false);
+                }
+                pixels[i] = lastColor;
+            }
+        } else if (n > 0) {
+            quint32 lastEntry = quint32(map[0]);
+            quint8 lastGap = gaps[0];
+            QRgb lastColor = colorOf(lastEntry, lastGap != 0);
+            for (int row = 0, i = 0; row < height && i < n; ++row) {
+                const int columns = qMin(width, n - i);
+                for (int column = 0; column < columns; ++column, ++i) {
+                    const quint32 entry = quint32(map[i]);
+                    const quint8 gap = gaps[vertical ? row : column];
+                    if (entry != lastEntry || gap != lastGap) {
+                        lastEntry = entry;
+                        lastGap = gap;
+                        lastColor = colorOf(entry, gap != 0);
+                    }
+                    pixels[i] = lastColor;
+                }
             }
         }
     }

@@ -115,13 +115,34 @@ QRgb lineColor(const ViewRenderData& state, int p, int offset)
     return index >= 0 && index < colors.size() ? colors.at(int(index)) : state.mFillColor;
 }
 
+namespace {
+
+// lineColor over a whole pixel line: the colour of pixel p goes to
+// out[p x step], the buffers looked up once.
+void fillLine(const ViewRenderData& state, QRgb* out, qint64 step, int count, int offset)
+{
+    const QVector<QRgb>& colors = state.mColorBuffer;
+    const QRgb fill = state.mFillColor;
+    const int mapped = colors.isEmpty() ? 0 : qMin(count, state.mPixelSampleMap.size());
+    const int* map = state.mPixelSampleMap.constData();
+    const QRgb* color = colors.constData();
+    const qint64 size = colors.size();
+    int p = 0;
+    for (; p < mapped; ++p) {
+        const qint64 index = qint64(map[p]) + offset;
+        out[p * step] = index >= 0 && index < size ? color[index] : fill;
+    }
+    for (; p < count; ++p)
+        out[p * step] = fill;
+}
+
+} // namespace
+
 void fillImageRowFrom(const ViewRenderData& state, QImage& image, int row, int offset)
 {
     if (row < 0 || row >= image.height())
         return;
-    auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(row));
-    for (int x = 0; x < image.width(); ++x)
-        pixels[x] = lineColor(state, x, offset);
+    fillLine(state, reinterpret_cast<QRgb*>(image.scanLine(row)), 1, image.width(), offset);
 }
 
 void fillImageColumnFrom(const ViewRenderData& state, QImage& image, int column, int offset)
@@ -129,9 +150,7 @@ void fillImageColumnFrom(const ViewRenderData& state, QImage& image, int column,
     if (column < 0 || column >= image.width())
         return;
     auto* pixels = reinterpret_cast<QRgb*>(image.bits());
-    const int stride = image.bytesPerLine() / 4;
-    for (int y = 0; y < image.height(); ++y)
-        pixels[y * stride + column] = lineColor(state, y, offset);
+    fillLine(state, pixels + column, image.bytesPerLine() / 4, image.height(), offset);
 }
 
 void fillImageRow(const ViewRenderData& state, QImage& image, int row)

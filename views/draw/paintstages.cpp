@@ -81,6 +81,36 @@ public:
                 std::fill(mPixels + qint64(y) * mStride, mPixels + qint64(y) * mStride + mImage.width(), fill);
         }
     }
+    // This image becomes `source` (same size) moved by one line toward the
+    // end when `shifted`, the first line getting fill: one copy per row
+    // instead of a copy and a move.
+    void copyShiftedFrom(const QImage& source, bool shifted, QRgb fill)
+    {
+        const int n = along();
+        const int by = shifted && n > 0 ? 1 : 0;
+        const auto* from = reinterpret_cast<const QRgb*>(source.constBits());
+        const int sourceStride = source.bytesPerLine() / 4;
+        if (mColumns) {
+            for (int y = 0; y < mImage.height(); ++y) {
+                QRgb* row = mPixels + qint64(y) * mStride;
+                const QRgb* in = from + qint64(y) * sourceStride;
+                std::memcpy(row + by, in, size_t(n - by) * 4);
+                if (by)
+                    row[0] = fill;
+            }
+        } else {
+            const int width = mImage.width();
+            for (int y = n - 1; y >= by; --y)
+                std::memcpy(mPixels + qint64(y) * mStride, from + qint64(y - by) * sourceStride, size_t(width) * 4);
+            if (by)
+                std::fill(mPixels, mPixels + width, fill);
+        }
+    }
+    // The pixel line `line` as a rectangle of the image.
+    QRect lineRect(int line) const
+    {
+        return mColumns ? QRect(line, 0, 1, mImage.height()) : QRect(0, line, mImage.width(), 1);
+    }
     void paintLineFromBuffer(const ViewRenderData& state, int line, int offset)
     {
         if (mColumns)
@@ -254,14 +284,20 @@ void scrollStacking(ViewRenderData& state, const void* samples, quint32 count, c
     int x = properties->mWritePosition;
     if (state.mPaused && x > 0)
         --x;
+    bool moved = false;
     if (extent > 0 && x >= extent) {
         // Full: keep the newer half (the scroll block) and write on after it.
         const int block = qBound(1, properties->mScrollBlock, extent);
         canvas.shift(-block, y2dBackgroundColor(state.mDrawer));
         x = extent - block;
+        moved = true;
     }
     canvas.paintLineFromBuffer(state, x, properties->mCurrentOffset);
-    y2dSetImage(state.mDrawer, layer);
+    // Only the new line changed the layer, unless it moved.
+    if (moved)
+        y2dSetImage(state.mDrawer, layer);
+    else
+        y2dShowFrameLayer(state.mDrawer, canvas.lineRect(x));
     properties->mWritePosition = x + 1;
     y2dUnlock(state.mDrawer);
     *samplesOut = samples;
@@ -276,12 +312,25 @@ void scrollSmooth(ViewRenderData& state, const void* samples, quint32 count, con
         return;
     y2dLock(state.mDrawer);
     QImage& layer = *y2dFrameLayer(state.mDrawer);
-    // The picture shown is the one before this slice's line.
-    y2dSetImage(state.mDrawer, layer);
-    Canvas canvas(layer, columns);
-    if (!state.mPaused)
-        canvas.shift(1, y2dBackgroundColor(state.mDrawer));
-    canvas.paintLineFromBuffer(state, 0, properties->mCurrentOffset);
+    QImage& image = *y2dImage(state.mDrawer);
+    if (image.size() == layer.size() && image.format() == QImage::Format_RGB32
+        && layer.format() == QImage::Format_RGB32) {
+        // The new layer is written into the image's buffer, then the two
+        // trade places: the picture shown is the one before this slice's
+        // line, as a copy followed by a move would give, at the cost of one
+        // copy.
+        Canvas next(image, columns);
+        next.copyShiftedFrom(layer, !state.mPaused, y2dBackgroundColor(state.mDrawer));
+        next.paintLineFromBuffer(state, 0, properties->mCurrentOffset);
+        y2dSwapImageAndFrameLayer(state.mDrawer);
+    } else {
+        // The picture shown is the one before this slice's line.
+        y2dSetImage(state.mDrawer, layer);
+        Canvas canvas(*y2dFrameLayer(state.mDrawer), columns);
+        if (!state.mPaused)
+            canvas.shift(1, y2dBackgroundColor(state.mDrawer));
+        canvas.paintLineFromBuffer(state, 0, properties->mCurrentOffset);
+    }
     y2dUnlock(state.mDrawer);
     *samplesOut = samples;
     *countOut = count;

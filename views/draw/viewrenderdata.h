@@ -115,6 +115,11 @@ struct Q_DECL_EXPORT ViewRenderData
     // once per pixel, and the table it was made from.
     std::vector<QRgb> mSampleColors;
     QVector<QRgb> mSampleColorsTable;
+    // The same with the threshold applied (a sample below it shows
+    // "filtered"), and the table and threshold it was made from.
+    std::vector<QRgb> mThresholdColors;
+    QVector<QRgb> mThresholdColorsTable;
+    qint16 mThresholdColorsLimit = 0;
 
     // The view kind's record when it is of type T, else null.
     template <class T>

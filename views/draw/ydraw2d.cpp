@@ -83,6 +83,59 @@ bool writeAxisLines(QImage* image, const QVector<QLine>& lines, const QPen& pen)
     return true;
 }
 
+// Beyond this many marks a later showing of the layer copies it whole.
+constexpr size_t kMaxImageMarks = 64;
+
+// The margin around a painter's stroke that its width, caps and
+// antialiasing may reach.
+int strokeMargin(qreal penWidth) { return int(penWidth) + 2; }
+
+// Remembers that `area` of the image (grown by `margin`) was drawn on, or,
+// past the limit, that the image may differ anywhere.
+void markImage(Y2dDrawer* drawer, const QRect& area, int margin)
+{
+    if (!drawer->imageShowsLayer)
+        return;
+    if (drawer->imageMarks.size() >= kMaxImageMarks || !area.isValid()) {
+        drawer->imageShowsLayer = false;
+        drawer->imageMarks.clear();
+        return;
+    }
+    drawer->imageMarks.push_back(area.adjusted(-margin, -margin, margin, margin));
+}
+
+void unmarkImage(Y2dDrawer* drawer)
+{
+    drawer->imageShowsLayer = false;
+    drawer->imageMarks.clear();
+}
+
+QRect lineBounds(int x1, int y1, int x2, int y2)
+{
+    return QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2), qMax(y1, y2)));
+}
+
+// Copies `area` of one image into the other (same size and format).
+void copyArea(QImage& target, const QImage& source, const QRect& area)
+{
+    const QRect r = area & target.rect();
+    if (r.isEmpty())
+        return;
+    const qsizetype targetStride = target.bytesPerLine();
+    const qsizetype sourceStride = source.bytesPerLine();
+    uchar* to = target.bits() + qsizetype(r.top()) * targetStride + qsizetype(r.left()) * 4;
+    const uchar* from = source.constBits() + qsizetype(r.top()) * sourceStride + qsizetype(r.left()) * 4;
+    if (r.width() == 1) {
+        // A single column: no call per row.
+        for (int y = 0; y < r.height(); ++y, to += targetStride, from += sourceStride)
+            *reinterpret_cast<QRgb*>(to) = *reinterpret_cast<const QRgb*>(from);
+        return;
+    }
+    const size_t bytes = size_t(r.width()) * 4;
+    for (int y = 0; y < r.height(); ++y, to += targetStride, from += sourceStride)
+        std::memcpy(to, from, bytes);
+}
+
 // A painter on the image; false (and an assertion in debug) when it cannot
 // begin, which only a null image would cause.
 bool beginOn(QPainter& p, QImage* image)
@@ -154,6 +207,7 @@ void y2dResizeDrawer(Y2dDrawer* drawer, QWidget* gc, int width, int height)
     drawer->image.reset(newImage(width, height));
     drawer->frameLayer.reset(newImage(width, height));
     drawer->frameLayerDirty = true;
+    unmarkImage(drawer);
 }
 
 void y2dClearBuffer(Y2dDrawer* drawer)
@@ -168,6 +222,9 @@ void y2dClearBuffer(Y2dDrawer* drawer)
         drawer->frameLayer->fill(drawer->backgroundColor);
         drawer->frameLayerDirty = false;
     }
+    // Both hold the background now.
+    drawer->imageShowsLayer = drawer->image->size() == drawer->frameLayer->size();
+    drawer->imageMarks.clear();
 }
 
 void y2dSetPenSettings(Y2dDrawer* drawer, QRgb color, quint8 width, bool dashed)
@@ -240,6 +297,7 @@ void y2dDrawLine(Y2dDrawer* drawer, int x, int y)
     if (beginOn(p, drawer->image.get())) {
         p.setPen(drawer->pen);
         p.drawLine(drawer->currentX, drawer->currentY, x, y);
+        markImage(drawer, lineBounds(drawer->currentX, drawer->currentY, x, y), strokeMargin(drawer->pen.widthF()));
     }
     drawer->currentX = x;
     drawer->currentY = y;
@@ -254,6 +312,7 @@ void y2dDrawBox(Y2dDrawer* drawer, int x, int y, int width, int height)
     if (beginOn(p, drawer->image.get())) {
         p.setPen(drawer->pen);
         p.drawRect(x, y, width - 1, height - 1);
+        markImage(drawer, lineBounds(x, y, x + width - 1, y + height - 1), strokeMargin(drawer->pen.widthF()));
     }
 }
 
@@ -266,6 +325,8 @@ void y2dDrawArc(Y2dDrawer* drawer, int cx, int cy, int r, int start, int end)
     if (beginOn(p, drawer->image.get())) {
         p.setPen(drawer->pen);
         p.drawArc(cx - r, cy - r, 2 * r, 2 * r, start / 4, (end - start) / 4);
+        markImage(drawer, lineBounds(cx - qAbs(r), cy - qAbs(r), cx + qAbs(r), cy + qAbs(r)),
+            strokeMargin(drawer->pen.widthF()));
     }
 }
 
@@ -277,6 +338,7 @@ void y2dDrawText(Y2dDrawer* drawer, int x, int y, const QString& text)
     QPainter p;
     if (beginOn(p, drawer->image.get()))
         drawTextInto(drawer, p, x, y, text);
+    unmarkImage(drawer);
 }
 
 void y2dDrawText(Y2dDrawer* drawer, int x, int y, const char* text)
@@ -297,6 +359,7 @@ void y2dDrawPolygons(Y2dDrawer* drawer, const QList<QPolygonF>& polygons, const 
     for (int i = 0; i < n; ++i) {
         p.setBrush(QBrush(colors.at(i), Qt::SolidPattern));
         p.drawPolygon(polygons.at(i), Qt::OddEvenFill);
+        markImage(drawer, polygons.at(i).boundingRect().toAlignedRect(), strokeMargin(p.pen().widthF()));
     }
 }
 
@@ -439,10 +502,17 @@ void y2dPaintLines(Y2dDrawer* drawer, const QVector<QLine>& lines, const QPen& p
         return;
     y2dLock(drawer);
     QPainter p;
-    if (!writeAxisLines(drawer->image.get(), lines, pen) && beginOn(p, drawer->image.get())) {
+    // Lines written pixel for pixel cover exactly their own pixels.
+    const bool exact = writeAxisLines(drawer->image.get(), lines, pen);
+    if (!exact && beginOn(p, drawer->image.get())) {
         p.setPen(pen);
         p.drawLines(lines);
         p.end();
+    }
+    for (const QLine& l : lines) {
+        if (!drawer->imageShowsLayer)
+            break;
+        markImage(drawer, lineBounds(l.x1(), l.y1(), l.x2(), l.y2()), exact ? 0 : strokeMargin(pen.widthF()));
     }
     y2dUnlock(drawer);
 }
@@ -457,6 +527,12 @@ void y2dPaintPolyline(Y2dDrawer* drawer, const QVector<QPoint>& points, const QP
         p.setPen(pen);
         p.drawPolyline(points.constData(), points.size());
         p.end();
+    }
+    if (drawer->imageShowsLayer) {
+        QRect bounds;
+        for (const QPoint& point : points)
+            bounds |= QRect(point, QSize(1, 1));
+        markImage(drawer, bounds, strokeMargin(pen.widthF()));
     }
     y2dUnlock(drawer);
 }
@@ -476,6 +552,8 @@ void y2dUnlock(Y2dDrawer* drawer)
 QImage* y2dImage(Y2dDrawer* drawer)
 {
     Q_ASSERT_X(drawer->rawLocked, "y2dImage", "!bufferMutex.tryLock()");
+    // Written by the caller anywhere.
+    unmarkImage(drawer);
     return drawer->image.get();
 }
 
@@ -489,6 +567,7 @@ QImage* y2dFrameLayer(Y2dDrawer* drawer)
 QRgb* y2dPixels(Y2dDrawer* drawer)
 {
     Q_ASSERT_X(drawer->rawLocked, "y2dPixels", "!bufferMutex.tryLock()");
+    unmarkImage(drawer);
     return reinterpret_cast<QRgb*>(drawer->image->bits());
 }
 
@@ -498,12 +577,13 @@ void y2dSetImage(Y2dDrawer* drawer, const QImage& image)
     QImage& target = *drawer->image;
     if (&image == &target)
         return;
+    const bool layer = &image == drawer->frameLayer.get();
+    unmarkImage(drawer);
     if (image.size() == target.size() && image.format() == QImage::Format_RGB32) {
         // Same size: copy the pixels into the image it already has, so a
         // scrolling pass allocates nothing.
-        const int bytes = target.width() * 4;
-        for (int row = 0; row < target.height(); ++row)
-            std::memcpy(target.scanLine(row), image.constScanLine(row), size_t(bytes));
+        copyArea(target, image, target.rect());
+        drawer->imageShowsLayer = layer;
         return;
     }
     drawer->image.reset(new QImage(image.convertToFormat(QImage::Format_RGB32)));
@@ -513,4 +593,34 @@ void y2dSetImage(Y2dDrawer* drawer, const QImage& image)
         drawer->frameLayer->fill(drawer->backgroundColor);
         drawer->frameLayerDirty = false;
     }
+}
+
+void y2dShowFrameLayer(Y2dDrawer* drawer, const QRect& changed)
+{
+    Q_ASSERT_X(drawer->rawLocked, "y2dShowFrameLayer", "!bufferMutex.tryLock()");
+    QImage& target = *drawer->image;
+    const QImage& layer = *drawer->frameLayer;
+    if (!drawer->imageShowsLayer || layer.size() != target.size() || layer.format() != QImage::Format_RGB32
+        || target.format() != QImage::Format_RGB32) {
+        y2dSetImage(drawer, layer);
+        return;
+    }
+    // What was drawn over the layer goes first, then what the layer changed.
+    for (const QRect& mark : drawer->imageMarks)
+        copyArea(target, layer, mark);
+    drawer->imageMarks.clear();
+    copyArea(target, layer, changed);
+}
+
+bool y2dSwapImageAndFrameLayer(Y2dDrawer* drawer)
+{
+    Q_ASSERT_X(drawer->rawLocked, "y2dSwapImageAndFrameLayer", "!bufferMutex.tryLock()");
+    if (drawer->image->size() != drawer->frameLayer->size()
+        || drawer->image->format() != drawer->frameLayer->format())
+        return false;
+    std::swap(drawer->image, drawer->frameLayer);
+    // The new layer is the former image: it may hold anything.
+    drawer->frameLayerDirty = true;
+    unmarkImage(drawer);
+    return true;
 }

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class QPainter;
 class QWidget;
@@ -49,6 +50,11 @@ public:
     // Whether the frame layer may hold more than the background: a clear
     // fills it only then (it is handed out only through y2dFrameLayer).
     bool frameLayerDirty = true;
+    // Whether the image is the frame layer plus only what was drawn into it
+    // through the drawing functions since, within imageMarks: then showing
+    // the layer again needs only the lines it changed and those marks.
+    bool imageShowsLayer = false;
+    std::vector<QRect> imageMarks;
     QFont font;
     std::mutex bufferMutex;
     bool mirrorHorizontal = false;
@@ -128,3 +134,11 @@ Q_DECL_EXPORT QRgb* y2dPixels(Y2dDrawer* drawer);
 // The image becomes a copy of the given one; another size resizes the
 // scratch layer too (filled with the background colour).
 Q_DECL_EXPORT void y2dSetImage(Y2dDrawer* drawer, const QImage& image);
+// The image becomes a copy of the frame layer, which changed only within
+// `changed` since it was last shown: when nothing but the drawing functions
+// touched the image since, only that part and what they drew are copied,
+// else the whole layer (as y2dSetImage).
+Q_DECL_EXPORT void y2dShowFrameLayer(Y2dDrawer* drawer, const QRect& changed);
+// The image and the frame layer trade places (same size only; false
+// otherwise, nothing changed): the image shows what the layer held.
+Q_DECL_EXPORT bool y2dSwapImageAndFrameLayer(Y2dDrawer* drawer);

@@ -177,6 +177,39 @@ TEST(SampleColouring, AnEmptySliceBetweenPixelLinesMarksItsLine)
     EXPECT_TRUE(areSlicesPresent(f.state, true, list, 0, 2, 3, 1));
 }
 
+// Neighbouring pixels of one map entry: a line that misses a slice shows no
+// data even when its neighbour shows the same entry; a new threshold or a
+// table changed in place colours the next pass anew.
+TEST(SampleColouring, EqualEntriesOfNeighbouringLinesFollowTheirOwnLineAndTheLatestTable)
+{
+    // Eight slices on four columns; columns 1 and 2 both show slice 5, but
+    // column 1 stands for slices 2 to 5, of which slice 3 is empty.
+    StageFixture f(4, 1);
+    f.properties.mSamplesPerLine = 1;
+    f.state.mPixelSampleMap = {1, 5, 5, 7};
+    f.state.mLineSliceMap = {1, 5, 5, 7};
+    SliceList list;
+    list.slices = {sliceOf({0}), sliceOf({50}), sliceOf({0}), Slice(), sliceOf({0}), sliceOf({50}), sliceOf({0}),
+        sliceOf({-200})};
+    f.run(colorAndDrawStripeList16Bits, &list, 0);
+    EXPECT_EQ(f.pixel(0, 0), entry(sampleToColorIndex(50)));
+    EXPECT_EQ(f.pixel(1, 0), entry(kNoDataColorIndex));
+    EXPECT_EQ(f.pixel(2, 0), entry(sampleToColorIndex(50)));
+    EXPECT_EQ(f.pixel(3, 0), entry(sampleToColorIndex(-200)));
+
+    f.state.mThreshold = 100;
+    f.run(colorAndDrawStripeList16Bits, &list, 0);
+    EXPECT_EQ(f.pixel(0, 0), entry(kFilteredColorIndex));
+    EXPECT_EQ(f.pixel(2, 0), entry(kFilteredColorIndex));
+    EXPECT_EQ(f.pixel(3, 0), entry(sampleToColorIndex(-200)));
+
+    f.state.mThreshold = 0;
+    f.state.mColorTable[sampleToColorIndex(50)] = 0xFFABCDEFu;
+    f.run(colorAndDrawStripeList16Bits, &list, 0);
+    EXPECT_EQ(f.pixel(0, 0), 0xFFABCDEFu);
+    EXPECT_EQ(f.pixel(2, 0), 0xFFABCDEFu);
+}
+
 TEST(SampleColouring, EnvelopesAndBeamPeaks)
 {
     StageFixture f;

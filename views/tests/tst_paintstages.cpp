@@ -1,6 +1,7 @@
 #include "stagefixture.h"
 
 #include "views/draw/encodedstages.h"
+#include "views/draw/gridstages.h"
 #include "views/draw/paintstages.h"
 
 #include <algorithm>
@@ -185,6 +186,57 @@ TEST(PaintStages, SmoothShowsTheImageBeforeTheSlice)
     v.run(scrollSmoothVertical, samples, 1);
     EXPECT_EQ(v.drawer->frameLayer->pixel(0, 0), 0xFF000003u);
     EXPECT_EQ(v.drawer->frameLayer->pixel(0, 1), 0xFF000001u);
+}
+
+// A scrolling view draws its grid over the picture after every slice; the
+// grid moves between slices. In both modes and both directions the image
+// is always the picture the stage shows (the frame layer in Stacking, the
+// layer before the slice in Smooth) with the grid of that pass only.
+TEST(PaintStages, ScrollingPicturesCarryOnlyTheLatestGrid)
+{
+    const struct
+    {
+        const char* name;
+        RenderStage stage;
+        bool smooth;
+    } cases[] = {
+        {"stacking, columns", scrollStackingHorizontal, false},
+        {"stacking, rows", scrollStackingVertical, false},
+        {"smooth, columns", scrollSmoothHorizontal, true},
+        {"smooth, rows", scrollSmoothVertical, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EncodedView v(1, 12, 9);
+        v.state.mPixelSampleMap.resize(12);
+        for (int p = 0; p < 12; ++p)
+            v.state.mPixelSampleMap[p] = p % 9;
+        v.properties.mScrollBlock = 5;
+        v.properties.mCurrentOffset = 0;
+        GridFlags grid;
+        grid.vertical = true;
+        grid.horizontal = true;
+        v.state.mGrid = &grid;
+        const qint16 samples[1] = {0};
+        for (int pass = 0; pass < 30; ++pass) {
+            SCOPED_TRACE(pass);
+            for (int i = 0; i < v.state.mColorBuffer.size(); ++i)
+                v.state.mColorBuffer[i] = 0xFF000000u | QRgb(pass * 256 + i);
+            v.state.mPaused = pass % 7 == 6;
+            v.state.mHorizontalTicks = {pass % 12, (pass * 5) % 12};
+            v.state.mVerticalTicks = {pass % 9};
+            // Smooth shows the layer as it was before this slice.
+            const QImage before = v.drawer->frameLayer->copy();
+            v.run(c.stage, samples, 1);
+            v.run(drawViewGrid, samples, 1);
+            StageFixture expected(12, 9);
+            y2dLock(expected.drawer.get());
+            y2dSetImage(expected.drawer.get(), c.smooth ? before : *v.drawer->frameLayer);
+            y2dUnlock(expected.drawer.get());
+            drawGridLines(&grid, expected.drawer.get(), &v.state, nullptr);
+            ASSERT_EQ(v.image(), expected.image());
+        }
+    }
 }
 
 TEST(EncodedPlacement, SlicesLandInTheCellOfTheirScanPosition)

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <functional>
+
 namespace {
 
 // The image as a painter shows it through y2dBlit onto a canvas.
@@ -226,4 +228,100 @@ TEST(Y2dDrawer, AxisLinesLookAsThePainterDrawsThem)
             EXPECT_EQ(f.image(), expected);
         }
     }
+}
+
+// Showing the frame layer again after it changed in one line: whatever was
+// drawn into the image since the last showing, the image is the layer
+// afterwards, as a whole copy would leave it.
+TEST(Y2dDrawer, ShowingTheFrameLayerAgainUndoesWhatWasDrawnOverIt)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(Y2dDrawer*)> draw;
+    } cases[] = {
+        {"nothing", [](Y2dDrawer*) {}},
+        {"grid lines", [](Y2dDrawer* d) { y2dPaintLines(d, {QLine(3, 0, 3, 9), QLine(0, 4, 19, 4)}, QPen(Qt::white)); }},
+        {"a slanted wide line",
+            [](Y2dDrawer* d) {
+                QPen pen(Qt::green);
+                pen.setWidth(3);
+                y2dPaintLines(d, {QLine(1, 1, 17, 8)}, pen);
+            }},
+        {"a polyline", [](Y2dDrawer* d) { y2dPaintPolyline(d, {QPoint(2, 2), QPoint(9, 7), QPoint(15, 1)}, QPen(Qt::red)); }},
+        {"a box and an arc",
+            [](Y2dDrawer* d) {
+                y2dDrawBox(d, 4, 2, 6, 5);
+                y2dDrawArc(d, 10, 5, 4, 0, 360 * 64);
+            }},
+        {"a polygon", [](Y2dDrawer* d) { y2dDrawPolygons(d, {QPolygonF(QRectF(2, 2, 9, 5))}, {QColor(0, 128, 0, 64)}); }},
+        {"text", [](Y2dDrawer* d) { y2dDrawText(d, 1, 8, "ab"); }},
+        {"raw pixels",
+            [](Y2dDrawer* d) {
+                y2dLock(d);
+                y2dPixels(d)[5] = 0xFFABCDEFu;
+                y2dUnlock(d);
+            }},
+        {"many marks",
+            [](Y2dDrawer* d) {
+                for (int i = 0; i < 100; ++i)
+                    y2dPaintLines(d, {QLine(i % 20, 0, i % 20, 9)}, QPen(Qt::white));
+            }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StageFixture f(20, 10);
+        Y2dDrawer* d = f.drawer.get();
+        y2dLock(d);
+        QImage& layer = *y2dFrameLayer(d);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 20; ++x)
+                layer.setPixel(x, y, 0xFF000000u | QRgb(x * 16 + y));
+        y2dSetImage(d, layer);
+        y2dUnlock(d);
+        c.draw(d);
+        // The layer changes in column 7 only.
+        y2dLock(d);
+        for (int y = 0; y < 10; ++y)
+            y2dFrameLayer(d)->setPixel(7, y, 0xFF7777FFu);
+        y2dShowFrameLayer(d, QRect(7, 0, 1, 10));
+        y2dUnlock(d);
+        EXPECT_EQ(*d->image, *d->frameLayer);
+    }
+}
+
+// After a clear both hold the background; a size change or a swap leaves
+// the next showing to copy the whole layer.
+TEST(Y2dDrawer, AShowingAfterAClearResizeOrSwapIsTheWholeLayer)
+{
+    StageFixture f(6, 4);
+    Y2dDrawer* d = f.drawer.get();
+    y2dLock(d);
+    y2dFrameLayer(d)->setPixel(2, 2, 0xFF010203u);
+    y2dShowFrameLayer(d, QRect(2, 2, 1, 1));
+    y2dUnlock(d);
+    EXPECT_EQ(*d->image, *d->frameLayer);
+
+    y2dLock(d);
+    y2dFrameLayer(d)->fill(0xFF445566u);
+    EXPECT_TRUE(y2dSwapImageAndFrameLayer(d));
+    EXPECT_EQ(f.pixel(0, 0), 0xFF445566u);
+    y2dFrameLayer(d)->fill(0xFF000001u);
+    y2dShowFrameLayer(d, QRect(0, 0, 1, 1));
+    y2dUnlock(d);
+    EXPECT_EQ(*d->image, *d->frameLayer);
+
+    y2dResizeDrawer(d, &f.widget, 5, 3);
+    y2dLock(d);
+    y2dFrameLayer(d)->fill(0xFF000002u);
+    y2dShowFrameLayer(d, QRect(0, 0, 1, 1));
+    EXPECT_EQ(*d->image, *d->frameLayer);
+    // Images of two sizes do not trade places.
+    QImage other(9, 9, QImage::Format_RGB32);
+    other.fill(0xFF000003u);
+    y2dSetImage(d, other);
+    d->frameLayer.reset(new QImage(2, 2, QImage::Format_RGB32));
+    EXPECT_FALSE(y2dSwapImageAndFrameLayer(d));
+    EXPECT_EQ(d->image->size(), QSize(9, 9));
+    y2dUnlock(d);
 }
