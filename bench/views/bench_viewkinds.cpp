@@ -26,6 +26,7 @@
 #include "views/class/kinds/registerprojectionviewkinds.h"
 #include "views/class/viewthread.h"
 #include "views/class/yview.h"
+#include "views/tests/boxmaster.h"
 #include "views/class/yviewcreators.h"
 #include "views/class/yviewwidget.h"
 #include "views/draw/colorstages.h"
@@ -210,20 +211,7 @@ void chooseGate(YView* view)
 // end views extract within it.
 void chooseBox(YView* view)
 {
-    Transaction guard;
-    session::CursorList* list = view->session()->cursors();
-    list->beginChildrenChange();
-    auto* box = new session::Cursor(list, QStringLiteral("box_") + view->viewName(), -1, enums::CursorType::Box,
-        view->cursorManager().axisPair(), view->viewName());
-    list->endChildrenChange();
-    box->pointQty()->setVariantValue(4);
-    const double corners[4][2] = {{0.0, 5.0}, {0.0, 40.0}, {60.0, 5.0}, {60.0, 40.0}};
-    for (int i = 0; i < 4; ++i) {
-        auto* point = static_cast<session::CursorPos*>(box->points()->children().at(i));
-        point->xScan()->setVariantValue(corners[i][0]);
-        point->zScan()->setVariantValue(corners[i][1]);
-    }
-    view->viewEntry()->masterCursor()->setVariantValue(box->objectName());
+    viewtest::useBoxAsMaster(view, 0.0, 60.0, 5.0, 40.0, QStringLiteral("box_") + view->viewName());
 }
 
 bool extractsInABox(const char* className)

@@ -4,6 +4,7 @@
 // frame, beam and sample, written through the frame codec.
 #pragma once
 
+#include "views/tests/boxmaster.h"
 #include "views/tests/viewfixture.h"
 
 #include "views/class/kinds/mergedsupport.h"
@@ -100,24 +101,10 @@ protected:
     }
 
     // The view's master cursor: a box over [x0, x1] along the scan's x and
-    // [z0, z1] in depth (points 0 and 3 at the opposite corners).
+    // [z0, z1] in depth.
     static session::Cursor* useBoxAsMaster(YView* view, double x0, double x1, double z0, double z1)
     {
-        Transaction guard;
-        session::CursorList* list = view->session()->cursors();
-        list->beginChildrenChange();
-        auto* box = new session::Cursor(list, view->viewName() + QStringLiteral("box"), -1, enums::CursorType::Box,
-            view->cursorManager().axisPair(), view->viewName());
-        list->endChildrenChange();
-        box->pointQty()->setVariantValue(4);
-        const double corners[4][2] = {{x0, z0}, {x0, z1}, {x1, z0}, {x1, z1}};
-        for (int i = 0; i < 4; ++i) {
-            auto* point = static_cast<session::CursorPos*>(box->points()->children().at(i));
-            point->xScan()->setVariantValue(corners[i][0]);
-            point->zScan()->setVariantValue(corners[i][1]);
-        }
-        view->viewEntry()->masterCursor()->setVariantValue(box->objectName());
-        return box;
+        return viewtest::useBoxAsMaster(view, x0, x1, z0, z1, view->viewName() + QStringLiteral("box"));
     }
 
     struct Raster

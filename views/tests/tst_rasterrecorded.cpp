@@ -4,6 +4,7 @@
 // the palette colour of its recorded amplitude; the non-corrected S-scan
 // following the master cursor over the stored frames; a picture of each.
 #include "views/tests/support/recordedfixture.h"
+#include "views/tests/boxmaster.h"
 
 #include "views/class/kinds/registerviewkinds.h"
 #include "views/class/kinds/yncsscan.h"
@@ -199,24 +200,12 @@ protected:
     // A box 30 mm along the index axis and 4 mm deep around the reflector.
     static void boxOnReflector(YView* view, const Where& w)
     {
+        // One transaction: the view takes the box with its index line.
         Transaction guard;
-        session::CursorList* list = view->session()->cursors();
-        list->beginChildrenChange();
-        auto* box = new session::Cursor(list, QStringLiteral("box_") + view->viewName(), -1, enums::CursorType::Box,
-            view->cursorManager().axisPair(), view->viewName());
-        list->endChildrenChange();
-        box->pointQty()->setVariantValue(4);
-        const double x0 = w.point.x() - 15.0, x2 = w.point.x() + 15.0;
-        const double z0 = w.point.y() - 2.0, z1 = w.point.y() + 2.0;
-        const double corners[4][2] = {{x0, z0}, {x0, z1}, {x2, z0}, {x2, z1}};
-        for (int i = 0; i < 4; ++i) {
-            auto* point = static_cast<session::CursorPos*>(box->points()->children().at(i));
-            point->xScan()->setVariantValue(corners[i][0]);
-            point->zScan()->setVariantValue(corners[i][1]);
-        }
+        session::Cursor* box = useBoxAsMaster(view, w.point.x() - 15.0, w.point.x() + 15.0, w.point.y() - 2.0,
+            w.point.y() + 2.0, QStringLiteral("box_") + view->viewName());
         (*static_cast<session::CursorPos*>(box->points()->children().first()))[QStringLiteral("indexFrame")]
             ->setVariantValue(w.line);
-        view->viewEntry()->masterCursor()->setVariantValue(box->objectName());
     }
 
     static Where whereOf(const RecordedData& data, zel::Storage& stored, YView* view, int scanIndex,

@@ -3,6 +3,7 @@
 // where the sample data say, in the stored samples themselves; and sixteen
 // live views of mixed kinds keeping up with one session on the emulator.
 #include "views/tests/support/recordedfixture.h"
+#include "views/tests/boxmaster.h"
 
 #include "views/class/kinds/registerviewkinds.h"
 #include "views/class/measureviewkinds.h"
@@ -51,20 +52,7 @@ protected:
     // view's master cursor.
     static void useBoxAsMaster(YView* view, double x0, double x2, double z0, double z1)
     {
-        Transaction guard;
-        session::CursorList* list = view->session()->cursors();
-        list->beginChildrenChange();
-        auto* box = new session::Cursor(list, view->viewName() + QStringLiteral("box"), -1, enums::CursorType::Box,
-            view->cursorManager().axisPair(), view->viewName());
-        list->endChildrenChange();
-        box->pointQty()->setVariantValue(4);
-        const double corners[4][2] = {{x0, z0}, {x0, z1}, {x2, z0}, {x2, z1}};
-        for (int i = 0; i < 4; ++i) {
-            auto* point = static_cast<session::CursorPos*>(box->points()->children().at(i));
-            point->xScan()->setVariantValue(corners[i][0]);
-            point->zScan()->setVariantValue(corners[i][1]);
-        }
-        view->viewEntry()->masterCursor()->setVariantValue(box->objectName());
+        viewtest::useBoxAsMaster(view, x0, x2, z0, z1, view->viewName() + QStringLiteral("box"));
     }
 };
 
