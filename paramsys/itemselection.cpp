@@ -51,6 +51,7 @@ void ParamList::ItemSelection::setList(ParamList* list)
         return;
     mList = list;
     mItemCache = nullptr;
+    forgetToldItem();
     if (!list)
         return;
     addDependency(list);
@@ -89,6 +90,7 @@ bool ParamList::ItemSelection::storeValue(const QString& name)
     if (isLocked() || currentValue() == name)
         return false;
     mValue = name;
+    forgetToldItem();
     setChangeStamp(nextChangeStamp());
     markAffected();
     return true;
@@ -104,6 +106,7 @@ bool ParamList::ItemSelection::setValue(const BaseType<QString>& nameValue)
     ItemSelectionRegistry::refreshSelection(this, false);
     mRequested = name;
     mItemCache = nullptr;
+    forgetToldItem();
     if (!mList) {
         logger::error(QStringLiteral("%1.setValue(\"%2\") the list is gone!!!\nBackTrace:\n%3")
                           .arg(path(), name, getBackTrace(10).join(QLatin1Char('\n'))));
@@ -112,6 +115,8 @@ bool ParamList::ItemSelection::setValue(const BaseType<QString>& nameValue)
     if (mAcceptUnlisted || mList->hasChild(name)) {
         const bool changed = storeValue(name);
         ItemSelectionRegistry::refreshSelection(this, true);
+        if (changed)
+            rememberToldItem(mList->findChild(name, 0));
         return changed;
     }
     // No such item: the value empties, the requested name is kept.
@@ -135,6 +140,7 @@ void ParamList::ItemSelection::notifyDependencyAffected(const Param* dependency)
     }
     mItemCache = nullptr;
     if (currentValue() != mRequested && mList->hasChild(mRequested)) {
+        forgetToldItem();
         // The requested item is back.
         Transaction guard(false);
         if (!isLocked() && currentValue() != mRequested) {
@@ -145,16 +151,42 @@ void ParamList::ItemSelection::notifyDependencyAffected(const Param* dependency)
         ItemSelectionRegistry::refreshSelection(this, true);
         return;
     }
-    const bool found = !currentValue().isEmpty() && mList->hasChild(currentValue());
+    Param* now = currentValue().isEmpty() ? nullptr : mList->findChild(currentValue(), 0);
+    const bool found = now != nullptr;
     if (mAcceptUnlisted || found) {
+        // A selection that takes any name is valid whatever the list holds:
+        // when its item is the one its dependents were told of, the change
+        // concerns other items. Telling every dependent of every selection
+        // of a list about each addition made a session's cursors and views
+        // cost the square of their number.
+        if (mAcceptUnlisted && currentValue() == mRequested && isToldItem(now))
+            return;
         ItemSelectionRegistry::refreshSelection(this, found);
         markAffected();
+        rememberToldItem(now);
         return;
     }
+    forgetToldItem();
     ItemSelectionRegistry::refreshSelection(this, false);
     if (TextLeaf::setValue(QString()))
         return;
     markAffected();
+}
+
+bool ParamList::ItemSelection::isToldItem(const Param* item) const
+{
+    if (!mToldKnown)
+        return false;
+    if (!item)
+        return !mToldPresent;
+    return mToldPresent && mToldItem.data() == item && !item->isDying();
+}
+
+void ParamList::ItemSelection::rememberToldItem(Param* item)
+{
+    mToldItem = item;
+    mToldPresent = item != nullptr;
+    mToldKnown = true;
 }
 
 int ParamList::ItemSelection::checkValue(QString& reason) const
@@ -197,6 +229,7 @@ void ParamList::ItemSelection::rollback()
     Param::rollback();
     mRequested = currentValue();
     mItemCache = nullptr;
+    forgetToldItem();
     ItemSelectionRegistry::refreshSelection(this, true);
 }
 

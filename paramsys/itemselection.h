@@ -79,6 +79,11 @@ private:
     QString currentValue() const { return mValue.value(); }
     // value := name, a fresh stamp, affected; nothing when locked or equal.
     bool storeValue(const QString& name);
+    // The item the dependents were last told of: a list change that leaves
+    // it in place tells them nothing new.
+    bool isToldItem(const Param* item) const;
+    void rememberToldItem(Param* item);
+    void forgetToldItem() { mToldKnown = false; }
 
     QPointer<ParamList> mList;
     QString mRequested;
@@ -86,6 +91,10 @@ private:
     bool mAcceptUnlisted = false;
     mutable Param* mItemCache = nullptr;
     mutable quint64 mCacheStamp = 0;
+    // Guarded: an item deleted and another made at its address is no match.
+    QPointer<Param> mToldItem;
+    bool mToldKnown = false;
+    bool mToldPresent = false;
 };
 
 } // namespace param

@@ -96,6 +96,10 @@ LiveRegistry& liveRegistry()
 
 std::atomic<quint64> gChangeCounter{0};
 
+// The number of the last cycle search; searches run only under the
+// transaction, which one thread holds at a time.
+quint64 gCycleSearch = 0;
+
 // Set while ParamDoc::restore applies a replacement document that this process
 // saved from a live branch: the only case in which "dependentsAddr" is honoured.
 thread_local int tTrustAddresses = 0;
@@ -160,6 +164,9 @@ struct ParamPrivate
     Param::LockState lockState = Param::NOT_SET;
     int validationMode = 0;
     quint64 lockTransactionId = 0;
+    // Marks of the cycle search (see dependsTransitivelyOn).
+    quint64 seenDown = 0;
+    quint64 seenUp = 0;
 };
 
 quint64 nextChangeStamp()
@@ -490,25 +497,36 @@ bool Param::dependsTransitivelyOn(const Param* other) const
     // from other through its dependents back to this one. Both walks advance
     // one parameter at a time and the first to run out ends the search: a
     // cursor's few dependents are walked instead of the whole configuration
-    // a scan parameter depends on.
-    QList<const Param*> down{this};
-    QList<const Param*> up{other};
-    std::unordered_set<const Param*> seenDown{this};
-    std::unordered_set<const Param*> seenUp{other};
+    // a scan parameter depends on. Visited parameters carry the search's
+    // number instead of entering two hash sets: building those sets cost
+    // more than the walk for every dependency a cursor makes.
+    const quint64 visit = ++gCycleSearch;
+    QVarLengthArray<const Param*, 64> down;
+    QVarLengthArray<const Param*, 64> up;
+    down.append(this);
+    up.append(other);
+    d->seenDown = visit;
+    other->d->seenUp = visit;
     while (!down.isEmpty() && !up.isEmpty()) {
-        const Param* p = down.takeLast();
+        const Param* p = down.last();
+        down.removeLast();
         for (Param* dep : p->d->dependencies) {
             if (dep == other)
                 return true;
-            if (seenDown.insert(dep).second)
+            if (dep->d->seenDown != visit) {
+                dep->d->seenDown = visit;
                 down.append(dep);
+            }
         }
-        const Param* q = up.takeLast();
+        const Param* q = up.last();
+        up.removeLast();
         for (Param* dep : q->d->dependents) {
             if (dep == this)
                 return true;
-            if (seenUp.insert(dep).second)
+            if (dep->d->seenUp != visit) {
+                dep->d->seenUp = visit;
                 up.append(dep);
+            }
         }
     }
     return false;

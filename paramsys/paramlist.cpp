@@ -10,6 +10,7 @@
 #include "ylib/logger.h"
 #include "ylib/versionexception.h"
 
+#include <QPointer>
 #include <QSet>
 
 #include <algorithm>
@@ -294,13 +295,19 @@ void ParamList::loadXml(const QDomElement& element)
             // A second element of the same name would move an item already placed.
             if (existing && kept.contains(existing))
                 continue;
+            // Guarded: an item made in this transaction and replaced is
+            // deleted at once, and its successor may take its address.
+            const QPointer<Param> alive(existing);
             Param* item = applyElementToChild(child, existing);
-            if (!item)
+            const bool replaced = existing && (!alive || alive->isOnDeathRow());
+            if (!item) {
+                changed = changed || replaced;
                 continue;
+            }
             QList<Param*>& kids = childList();
             const int at = kids.indexOf(item);
             if (at == position) {
-                changed = changed || item != existing;
+                changed = changed || replaced || item != existing;
             } else if (at >= 0) {
                 kids.swapItemsAt(position, at);
                 changed = true;

@@ -221,8 +221,13 @@ void Transaction::commit()
             transactionPrivate::UndoStack* stack = undoStacks()[i].get();
             if (stack->isSuspended() || !stack->branch())
                 continue;
+            // Only a stored value changed since the last snapshot can make a
+            // new one: the snapshot first walks the whole branch, which cost
+            // more than the commit for every change of a computed leaf in it.
+            const quint64 last = stack->lastSnapshotStamp();
             for (Param* p : committed) {
-                if (set.contains(p) && p->isInBranchOf(stack->branch())) {
+                if (set.contains(p) && p->isStorable() && p->changeStamp() > last &&
+                    p->isInBranchOf(stack->branch())) {
                     stack->takeSnapshot();
                     break;
                 }

@@ -46,6 +46,7 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -103,11 +104,39 @@ bool allRendered(const std::vector<YView*>& views)
     return true;
 }
 
+// Where a sheet's time goes: building and showing the views, then waiting
+// for their first images. Reported per sheet in milliseconds.
+class SheetSplit
+{
+public:
+    void start() { mTimer.start(); }
+    void built()
+    {
+        mBuiltAt = mTimer.nsecsElapsed();
+        mBuild += mBuiltAt;
+    }
+    void drawn() { mWait += mTimer.nsecsElapsed() - mBuiltAt; }
+    void report(benchmark::State& bench) const
+    {
+        const double sheets = double(std::max<benchmark::IterationCount>(1, bench.iterations()));
+        bench.counters["build_ms"] = double(mBuild) / 1e6 / sheets;
+        bench.counters["wait_ms"] = double(mWait) / 1e6 / sheets;
+    }
+
+private:
+    QElapsedTimer mTimer;
+    qint64 mBuiltAt = 0;
+    qint64 mBuild = 0;
+    qint64 mWait = 0;
+};
+
 void Frames(benchmark::State& bench)
 {
     StLayoutContext context;
     context.live = false;
+    SheetSplit split;
     for (auto _ : bench) {
+        split.start();
         std::vector<std::unique_ptr<YViewFrame>> frames;
         std::vector<YView*> views;
         for (int i = 0; i < kViews; ++i) {
@@ -123,19 +152,24 @@ void Frames(benchmark::State& bench)
             views.push_back(frame->view());
             frames.push_back(std::move(frame));
         }
+        split.built();
         if (!waitUntil([&] { return allRendered(views); }))
             bench.SkipWithError("a frame drew nothing");
+        split.drawn();
         bench.PauseTiming();
         frames.clear();
         QCoreApplication::processEvents();
         bench.ResumeTiming();
     }
     bench.SetItemsProcessed(bench.iterations());
+    split.report(bench);
 }
 
 void Reference(benchmark::State& bench)
 {
+    SheetSplit split;
     for (auto _ : bench) {
+        split.start();
         std::vector<std::unique_ptr<TestNcView>> views;
         std::vector<std::unique_ptr<YViewWidget>> widgets;
         std::vector<YView*> raw;
@@ -153,8 +187,10 @@ void Reference(benchmark::State& bench)
             views.push_back(std::move(view));
             widgets.push_back(std::move(widget));
         }
+        split.built();
         if (!waitUntil([&] { return allRendered(raw); }))
             bench.SkipWithError("a view drew nothing");
+        split.drawn();
         bench.PauseTiming();
         for (auto& widget : widgets)
             widget->setView(nullptr);
@@ -164,6 +200,7 @@ void Reference(benchmark::State& bench)
         bench.ResumeTiming();
     }
     bench.SetItemsProcessed(bench.iterations());
+    split.report(bench);
 }
 
 bool setUp(const QString& folder)

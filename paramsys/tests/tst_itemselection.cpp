@@ -2,16 +2,19 @@
 #include "testparams.h"
 
 #include "paramsys/breaker.h"
+#include "paramsys/factory.h"
 #include "paramsys/itemselection.h"
 #include "paramsys/itemselectionregistry.h"
 #include "paramsys/leafindex.h"
 #include "paramsys/leafqty.h"
 #include "paramsys/watcher.h"
 
+#include <QDomDocument>
 #include <QSignalSpy>
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
 
 using namespace zel::param;
@@ -22,6 +25,32 @@ using ::testing::HasSubstr;
 namespace {
 
 using Selection = ParamList::ItemSelection;
+
+// Counts what the parameters it depends on tell it.
+class Listener : public Param
+{
+public:
+    using Param::Param;
+    void notifyDependencyAffected(const Param* dependency) override
+    {
+        ++told;
+        Param::notifyDependencyAffected(dependency);
+    }
+    int told = 0;
+};
+
+// An item class of its own, so that a loaded list replaces an item.
+class OtherProbe : public Param
+{
+public:
+    using Param::Param;
+    QString className() const override { return QStringLiteral("selectiontest::OtherProbe"); }
+};
+
+const bool gOtherProbeRegistered = [] {
+    FactoryT<Param>::instance()->Register(QStringLiteral("selectiontest::OtherProbe"), &createParam<OtherProbe>);
+    return true;
+}();
 
 // root/probes/{p0, p1} each with a "frequency" leaf; root/scan.
 class SelectionTest : public ::testing::Test
@@ -131,6 +160,70 @@ TEST_F(SelectionTest, RemovedItemEmptiesAndRollbackRestores)
     EXPECT_EQ(s->value().value(), QStringLiteral("p1"));
     EXPECT_EQ(s->item()->objectName(), QStringLiteral("p1"));
     EXPECT_EQ(probes->count(), 2);
+}
+
+TEST_F(SelectionTest, AnyNameSelectionTellsItsDependentsOnlyWhenItsItemChanges)
+{
+    Selection* s = select(true, true);
+    Listener* listener;
+    {
+        Transaction guard;
+        s->setValue(QStringLiteral("p1"));
+        listener = new Listener(scan, QStringLiteral("listener"));
+        listener->addDependency(s);
+    }
+    const auto loadList = [&](const char* xml) {
+        QDomDocument doc;
+        ASSERT_TRUE(doc.setContent(QString::fromLatin1(xml)));
+        probes->loadXml(doc.documentElement());
+    };
+    struct Step
+    {
+        const char* what;
+        std::function<void()> prepare; // in the same transaction, before counting
+        std::function<void()> change;
+        bool told;
+        const char* item; // null: none selected
+    };
+    const Step steps[] = {
+        {"another item added", nullptr, [&] { probes->addNamedChild(QStringLiteral("p2")); }, false, "p1"},
+        {"another item removed", nullptr, [&] { probes->removeChild((*probes)[QStringLiteral("p2")]); }, false, "p1"},
+        {"the list sorted", nullptr, [&] { probes->sortChildrenByName(); }, false, "p1"},
+        {"the item removed", nullptr, [&] { probes->removeChild((*probes)[QStringLiteral("p1")]); }, true, nullptr},
+        {"another item added while none is selected", nullptr,
+            [&] { probes->addNamedChild(QStringLiteral("p3")); }, false, nullptr},
+        {"an item of its name added", nullptr, [&] { probes->addNamedChild(QStringLiteral("p1")); }, true, "p1"},
+        {"the item replaced while the list loads", nullptr,
+            [&] { loadList("<probes><p0/><p1 class=\"selectiontest::OtherProbe\"/><p3/></probes>"); }, true, "p1"},
+        // The new item may take the address of the one it replaces.
+        {"an item made in the transaction replaced while the list loads",
+            [&] {
+                probes->addNamedChild(QStringLiteral("p4"));
+                s->setValue(QStringLiteral("p4"));
+            },
+            [&] { loadList("<probes><p0/><p1/><p3/><p4 class=\"selectiontest::OtherProbe\"/></probes>"); }, true,
+            "p4"},
+        {"the item removed and one of its name added", nullptr,
+            [&] {
+                probes->removeChild((*probes)[QStringLiteral("p4")]);
+                probes->addNamedChild(QStringLiteral("p4"));
+            },
+            true, "p4"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        Transaction guard;
+        if (step.prepare)
+            step.prepare();
+        const int told = listener->told;
+        step.change();
+        EXPECT_EQ(listener->told > told, step.told);
+        if (!step.item) {
+            EXPECT_THROW(s->item(), zel::Exception);
+            continue;
+        }
+        EXPECT_EQ(s->item(), (*probes)[QString::fromLatin1(step.item)]);
+    }
 }
 
 TEST_F(SelectionTest, WatchersFollowTheSelectedItem)

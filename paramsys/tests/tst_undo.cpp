@@ -1,6 +1,7 @@
 // Undo stacks: snapshots at commit, undo, suspension, failures.
 #include "testparams.h"
 
+#include "paramsys/paramlist.h"
 #include "paramsys/undostack.h"
 
 #include <QCoreApplication>
@@ -84,6 +85,47 @@ TEST_F(UndoTest, SnapshotsFollowCommitsOfTheBranch)
     Transaction::resetUndoOnBranch(*branch);
     EXPECT_EQ(Transaction::undoStackDepth(*branch), 1u);
     EXPECT_FALSE(Transaction::undoLastOnBranch(*branch));
+}
+
+TEST_F(UndoTest, OnlyStoredChangesOfTheBranchTakeSnapshots)
+{
+    ParamList* probes;
+    Param* computed;
+    {
+        Transaction guard;
+        probes = new ParamList(branch, QStringLiteral("probes"), 0, ParamList::NoLimit);
+        computed = new test::TypedParam(branch, QStringLiteral("computed"), Param::OUTPUT);
+    }
+    Transaction::resetUndoOnBranch(*branch);
+    TestLeaf* size = nullptr;
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        bool snapshot;
+    };
+    const Step steps[] = {
+        {"an item added to a list",
+            [&] { size = new TestLeaf(probes->addNamedChild(QStringLiteral("p0")), QStringLiteral("size")); }, true},
+        {"a leaf of the item set", [&] { size->setValue(4); }, true},
+        {"a computed parameter changed",
+            [&] {
+                computed->setChangeStamp(Param::nextChangeStamp());
+                computed->markAffected();
+            },
+            false},
+        {"a stored leaf told of a change that leaves its value", [&] { size->markAffected(); }, false},
+        {"the item removed", [&] { probes->removeChild(probes->children().first()); }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const unsigned depth = Transaction::undoStackDepth(*branch);
+        {
+            Transaction guard;
+            step.change();
+        }
+        EXPECT_EQ(Transaction::undoStackDepth(*branch), depth + (step.snapshot ? 1u : 0u));
+    }
 }
 
 TEST_F(UndoTest, StackChangedIsQueuedToReceivers)
