@@ -52,6 +52,8 @@ TEST_F(ViewThreadTest, ASliceOfAnotherSizeLogsBothSizesOnceAndDrawsNothing)
     config::File* file = dataFile(QStringLiteral("mismatch"), 1);
     TestNcView* view = makeView(file);
     ASSERT_TRUE(waitForRenders(view));
+    // A loaded machine may still bring the start-up's second pass.
+    settle(view);
     ViewThread* thread = view->viewThread();
     const zel::datasource::Slice odd(10, 0, 0);
     const int rendered = thread->renderCount();
@@ -71,6 +73,7 @@ TEST_F(ViewThreadTest, AnEmptySliceClearsTheBufferAndStillEmits)
     config::File* file = dataFile(QStringLiteral("empty"), 1);
     TestNcView* view = makeView(file);
     ASSERT_TRUE(waitForRenders(view));
+    settle(view);
     ViewThread* thread = view->viewThread();
     QSignalSpy shown(thread, &ViewThread::displayFrame);
     QMetaObject::invokeMethod(thread, [thread] { thread->renderSlice(zel::datasource::Slice()); },
