@@ -387,9 +387,10 @@ void LiveView(benchmark::State& bench)
     sync(thread);
     countCpu(bench, threadCpuMs(gViewClock) - view0, threadCpuMs(CLOCK_THREAD_CPUTIME_ID) - own0);
     bench.SetItemsProcessed(bench.iterations());
-    // Every frame fed must have been drawn, or the rate means nothing.
+    // Every frame fed must have been drawn, or the rate means nothing (the
+    // view may draw more on its own, never fewer).
     const qint64 drawn = thread->renderCount() - before;
-    if (drawn != qint64(bench.iterations()))
+    if (drawn < qint64(bench.iterations()))
         bench.SkipWithError(qPrintable(QStringLiteral("%1 of %2 frames drawn").arg(drawn).arg(bench.iterations())));
 }
 
