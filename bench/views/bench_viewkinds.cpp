@@ -1,9 +1,10 @@
 // The projection, scrolling, encoded and merged view kinds, 128 beams x 4096
 // samples, in a shown 1000 x 800 widget, each against its plain reference
 // measured in the same run:
-// - live path (the view's steps and render stages, one frame through a
-//   blocking queued executePipelineLive) of the scrolling B-scan, the
-//   encoded C-scan and the encoded TOFD view, against shifting a Format_RGB32
+// - live path (the view's steps and render stages) of the scrolling B-scan, the
+//   encoded C-scan and the encoded TOFD view, fed queued as the session
+//   feeds it (BENCH_LIVE_BLOCKING=1: one blocking round trip per frame),
+//   against shifting a Format_RGB32
 //   QImage by one line (one memmove per row) and filling the new line from
 //   the frame through precomputed tables and the palette; frames per second;
 // - frame to image of the analysed kinds (the cumulated list drawn again,
@@ -352,21 +353,45 @@ void deliverPosted()
 
 // Live.
 
-void feed(YView* view, const session::Frame& frame)
+// Frames reach the view thread queued, as the session sends them, without
+// waiting for each: the view thread works through them at its own pace.
+// Every few frames the bench waits for it and delivers what it posted to
+// the GUI thread. BENCH_LIVE_BLOCKING=1 waits for every frame instead (a
+// round trip of two thread wakeups per frame).
+void post(ViewThread* thread, const session::Frame& frame)
 {
-    ViewThread* thread = view->viewThread();
-    QMetaObject::invokeMethod(thread, [thread, frame] { thread->executePipelineLive(frame); },
-        Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(thread, [thread, frame] { thread->executePipelineLive(frame); }, Qt::QueuedConnection);
+}
+
+void sync(ViewThread* thread)
+{
+    QMetaObject::invokeMethod(thread, [] {}, Qt::BlockingQueuedConnection);
     deliverPosted();
 }
 
 void LiveView(benchmark::State& bench)
 {
+    static const bool blocking = qEnvironmentVariableIntValue("BENCH_LIVE_BLOCKING") != 0;
+    const int batch = blocking ? 1 : 8;
+    ViewThread* thread = gShown->view->viewThread();
+    const int before = thread->renderCount();
     const double view0 = threadCpuMs(gViewClock), own0 = threadCpuMs(CLOCK_THREAD_CPUTIME_ID);
-    for (auto _ : bench)
-        feed(gShown->view.get(), gFrame);
+    int queued = 0;
+    for (auto _ : bench) {
+        post(thread, gFrame);
+        if (++queued == batch) {
+            sync(thread);
+            queued = 0;
+        }
+    }
+    sync(thread);
     countCpu(bench, threadCpuMs(gViewClock) - view0, threadCpuMs(CLOCK_THREAD_CPUTIME_ID) - own0);
     bench.SetItemsProcessed(bench.iterations());
+    // Every frame fed must have been drawn, or the rate means nothing (the
+    // view may draw more on its own, never fewer).
+    const qint64 drawn = thread->renderCount() - before;
+    if (drawn < qint64(bench.iterations()))
+        bench.SkipWithError(qPrintable(QStringLiteral("%1 of %2 frames drawn").arg(drawn).arg(bench.iterations())));
 }
 
 // Shift the image by one line and fill the new line from the frame.
