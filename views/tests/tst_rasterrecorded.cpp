@@ -36,23 +36,6 @@ namespace {
 constexpr int kLineFrames = 6;
 constexpr int kLines = 3;
 
-// The samples of a beam of a stored frame's scan.
-QVector<qint16> storedBeam(const QByteArray& frame, int scanIndex, quint32 beam)
-{
-    const char* part = frame.constData();
-    vorl::ScanHeader header = vorl::ScanHeader::read(part);
-    for (int i = 0; i < scanIndex; ++i) {
-        part += header.partSize();
-        header = vorl::ScanHeader::read(part);
-    }
-    const char* samples = part + vorl::ScanHeader::Size + vorl::ScanHeader::BeamHeaderSize * header.beamQty
-        + 2ull * beam * header.samplesOut();
-    QVector<qint16> out(int(header.samplesOut()));
-    for (int k = 0; k < out.size(); ++k)
-        out[k] = qFromLittleEndian<qint16>(samples + 2 * k);
-    return out;
-}
-
 // The sample data's echoes reach about 180 % of the views' full screen:
 // -6 dB of software gain keeps them below the palette's top.
 constexpr double kGainDb = -6.0;

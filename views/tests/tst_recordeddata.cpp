@@ -31,17 +31,10 @@ using zel::vorl::SampleData;
 // samples of `centre`.
 int peakNear(const QByteArray& frame, int scanIndex, quint32 beam, double centre, int half)
 {
-    const char* part = frame.constData();
-    vorl::ScanHeader header = vorl::ScanHeader::read(part);
-    for (int i = 0; i < scanIndex; ++i) {
-        part += header.partSize();
-        header = vorl::ScanHeader::read(part);
-    }
-    const char* samples = part + vorl::ScanHeader::Size + vorl::ScanHeader::BeamHeaderSize * header.beamQty
-        + 2ull * beam * header.samplesOut();
+    const QVector<qint16> samples = storedBeam(frame, scanIndex, beam);
     int peak = 0;
-    for (int k = std::max(0, int(centre) - half); k <= std::min(int(header.samplesOut()) - 1, int(centre) + half); ++k)
-        peak = std::max(peak, std::abs(int(qFromLittleEndian<qint16>(samples + 2 * k))));
+    for (int k = std::max(0, int(centre) - half); k <= std::min(samples.size() - 1, int(centre) + half); ++k)
+        peak = std::max(peak, std::abs(int(samples.at(k))));
     return peak;
 }
 

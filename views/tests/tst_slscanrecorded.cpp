@@ -31,15 +31,7 @@ namespace {
 // The stored sample of a beam of a frame's scan.
 qint16 storedSample(const QByteArray& frame, int scanIndex, quint32 beam, int sample)
 {
-    const char* part = frame.constData();
-    vorl::ScanHeader header = vorl::ScanHeader::read(part);
-    for (int i = 0; i < scanIndex; ++i) {
-        part += header.partSize();
-        header = vorl::ScanHeader::read(part);
-    }
-    const char* samples = part + vorl::ScanHeader::Size + vorl::ScanHeader::BeamHeaderSize * header.beamQty
-        + 2ull * beam * header.samplesOut();
-    return qFromLittleEndian<qint16>(samples + 2 * sample);
+    return storedBeam(frame, scanIndex, beam).value(sample);
 }
 
 class SLScanRecorded : public RecordedFixture

@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtEndian>
 
 #include <cmath>
 #include <map>
@@ -269,6 +270,22 @@ double RecordedData::backWallSample(int scanIndex, quint32 beam) const
 double RecordedData::interfaceSample(int scanIndex) const
 {
     return SampleData::InterfaceAt - mScans.at(scanIndex).startDelay;
+}
+
+QVector<qint16> storedBeam(const QByteArray& frame, int scanIndex, quint32 beam)
+{
+    const char* part = frame.constData();
+    vorl::ScanHeader header = vorl::ScanHeader::read(part);
+    for (int i = 0; i < scanIndex; ++i) {
+        part += header.partSize();
+        header = vorl::ScanHeader::read(part);
+    }
+    const char* samples = part + vorl::ScanHeader::Size + vorl::ScanHeader::BeamHeaderSize * header.beamQty
+        + 2ull * beam * header.samplesOut();
+    QVector<qint16> out(int(header.samplesOut()));
+    for (int k = 0; k < out.size(); ++k)
+        out[k] = qFromLittleEndian<qint16>(samples + 2 * k);
+    return out;
 }
 
 } // namespace viewtest

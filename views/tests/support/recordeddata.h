@@ -2,6 +2,7 @@
 
 #include "views/tests/support/recordingrecipe.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -85,5 +86,8 @@ private:
     QVector<ScanLayout> mScans;
     QMap<quint64, int> mRecords;
 };
+
+// The stored samples of a beam of a frame's scan, from the frame's bytes.
+QVector<qint16> storedBeam(const QByteArray& frame, int scanIndex, quint32 beam);
 
 } // namespace viewtest
