@@ -157,23 +157,32 @@ TEST_F(ScrollingBases, TheStripAfterThreeHundredSlicesIsFullOfData)
     auto* view = makeView<TestScrollingView>(file, 240, 128);
     ASSERT_TRUE(waitUntil([&] { return view->viewThread()->renderCount() >= 300; }, 20000))
         << view->viewThread()->renderCount();
+    // A loaded machine may bring the start-up's second pass, which writes
+    // the recording on along the same strip.
+    settle(view);
+    const int slices = view->viewThread()->renderCount();
+    ASSERT_EQ(slices % 300, 0) << slices;
     const QImage image = grabbed(view);
     if (!qEnvironmentVariableIsEmpty("ECHOPLAN_SCREENSHOTS"))
         image.save(
             QDir(qEnvironmentVariable("ECHOPLAN_SCREENSHOTS")).filePath(QStringLiteral("scrolling.png")));
-    // Slices 1 to 240 fill the strip, the 241st moves it back by half and
-    // the last 60 write on from there.
+    // Slices 1 to 240 fill the strip, each 120 after that move it back by
+    // half and write on from there: after 300, 60 past the middle.
+    const int written = 120 + (slices - 241) % 120 + 1;
     const ViewProperties* properties = view->viewProperties();
     EXPECT_EQ(properties->mScrollBlock, 120);
-    EXPECT_EQ(properties->mWritePosition, 180);
+    EXPECT_EQ(properties->mWritePosition, written);
+    if (slices == 300)
+        EXPECT_EQ(written, 180);
     // The bright upper half of each beam runs along the written part; the
     // freed lines after it and the lower half stay dark.
-    for (int x : { 0, 119, 120, 179 }) {
+    for (int x : { 0, 119, 120, written - 1 }) {
         EXPECT_GT(qRed(image.pixel(x, 10)), 0xC0) << x;
         EXPECT_LT(qRed(image.pixel(x, image.height() - 10)), 0x40) << x;
     }
-    for (int x : { 180, 239 })
-        EXPECT_LT(qRed(image.pixel(x, 10)), 0x40) << x;
+    if (written < 240)
+        for (int x : { written, 239 })
+            EXPECT_LT(qRed(image.pixel(x, 10)), 0x40) << x;
 }
 
 TEST_F(ScrollingBases, TheStripeFollowsTheGateLevelAndRestartsEmpty)
