@@ -750,8 +750,9 @@ TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
             };
             int x = -1, y = -1;
             view->cursorPosToPixel(pos, x, y);
-            if (c.cursorChecked)
+            if (c.cursorChecked) {
                 EXPECT_TRUE(lands(x, y)) << "cursor " << x << "," << y << where();
+            }
             if (c.beamLines) {
                 point.value = point.sample / int(kSamples);
                 point.sample %= int(kSamples);
@@ -775,8 +776,9 @@ TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
             }
         };
         for (int orientation : {0, 1, 2, 3}) {
-            if (orientation != view->orientation())
+            if (orientation != view->orientation()) {
                 ASSERT_TRUE(rendersAfter(view, [&] { turn(view, orientation); }, 10000));
+            }
             ASSERT_EQ(view->orientation(), orientation);
             check(orientation, "");
             if (merged) {

@@ -172,17 +172,19 @@ TEST_F(ScrollingBases, TheStripAfterThreeHundredSlicesIsFullOfData)
     const ViewProperties* properties = view->viewProperties();
     EXPECT_EQ(properties->mScrollBlock, 120);
     EXPECT_EQ(properties->mWritePosition, written);
-    if (slices == 300)
+    if (slices == 300) {
         EXPECT_EQ(written, 180);
+    }
     // The bright upper half of each beam runs along the written part; the
     // freed lines after it and the lower half stay dark.
     for (int x : { 0, 119, 120, written - 1 }) {
         EXPECT_GT(qRed(image.pixel(x, 10)), 0xC0) << x;
         EXPECT_LT(qRed(image.pixel(x, image.height() - 10)), 0x40) << x;
     }
-    if (written < 240)
+    if (written < 240) {
         for (int x : { written, 239 })
             EXPECT_LT(qRed(image.pixel(x, 10)), 0x40) << x;
+    }
 }
 
 TEST_F(ScrollingBases, TheStripeFollowsTheGateLevelAndRestartsEmpty)

@@ -1,6 +1,7 @@
 #include "views/class/kinds/mergedsupport.h"
 
 #include "views/class/kinds/projectionsupport.h"
+#include "views/process/pixelmaps.h"
 #include "views/process/viewlookups.h"
 
 #include "config/config.h"
@@ -15,7 +16,10 @@
 #include "config/scans/scan_elements.h"
 #include "datasource/steps/cumulatorsettings.h"
 #include "datasource/steps/readersettings.h"
+#include "paramsys/breaker.h"
+#include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
+#include "session/cursors/cursorpos.h"
 #include "session/cursors/gate.h"
 #include "ylib/logger.h"
 
@@ -134,14 +138,6 @@ void fillCumulatorSettings(
     settings.emitPeriodically = !mono;
 }
 
-} // namespace mergedsupport
-
-#include "paramsys/breaker.h"
-#include "paramsys/childnotfoundexception.h"
-#include "session/cursors/cursorpos.h"
-
-namespace mergedsupport {
-
 void watchIndexFrame(YView& view, zel::param::Breaker* breaker)
 {
     if (!breaker)
@@ -153,12 +149,6 @@ void watchIndexFrame(YView& view, zel::param::Breaker* breaker)
         // No point yet: nothing to follow.
     }
 }
-
-} // namespace mergedsupport
-
-#include "views/process/pixelmaps.h"
-
-namespace mergedsupport {
 
 void fitToGrid(YView& view, const zel::datasource::SliceList& list,
     void (*scales)(const ViewScanData&, ViewRenderData&), bool samplesAreStripes)

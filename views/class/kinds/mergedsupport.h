@@ -4,6 +4,10 @@
 
 #include "config/scans/scan.h"
 
+namespace zel::param {
+class Breaker;
+}
+
 // What the merged views share: the lateral coverage of the probe's beams,
 // the index range it gives, the whole-file reading and the settings of the
 // position-based cumulator that joins the passes of a raster.
@@ -50,21 +54,9 @@ Q_DECL_EXPORT void readWholeFile(
 Q_DECL_EXPORT void fillCumulatorSettings(
     YView& view, bool pathCoverage, bool indexFramesWhenMono, zel::datasource::CumulatorSettings& settings);
 
-} // namespace mergedsupport
-
-namespace zel::param {
-class Breaker;
-}
-
-namespace mergedsupport {
-
 // Makes `breaker` follow "indexFrame" of the master cursor's point 0; no
 // cursor or point adds nothing. Inside a transaction.
 Q_DECL_EXPORT void watchIndexFrame(YView& view, zel::param::Breaker* breaker);
-
-} // namespace mergedsupport
-
-namespace mergedsupport {
 
 // A grid assembled before a turn or a resize keeps the width it was built
 // with until the file has been read again: the stripes, the scales (by
