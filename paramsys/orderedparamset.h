@@ -4,12 +4,20 @@
 // several places (validation, notification, XML "dependentsAddr"); visiting
 // them in insertion order keeps what the user sees (which failure is reported
 // first, notification order) independent of pointer hashing.
+//
+// Most parameters have a handful of links, so a small set is a vector
+// searched in place; an address index is added once it grows. A removal
+// leaves a hole that iteration skips, and the holes are squeezed out once
+// they outnumber the members. The set must not change while it is iterated.
 #pragma once
+
+#include "paramsys/addressindex.h"
 
 #include <QList>
 
-#include <list>
-#include <unordered_map>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace zel {
 namespace param {
@@ -19,49 +27,133 @@ class Param;
 class OrderedParamSet
 {
 public:
+    class const_iterator
+    {
+    public:
+        const_iterator(Param* const* at, Param* const* end) : mAt(at), mEnd(end) { skipHoles(); }
+        Param* operator*() const { return *mAt; }
+        const_iterator& operator++()
+        {
+            ++mAt;
+            skipHoles();
+            return *this;
+        }
+        bool operator==(const const_iterator& other) const { return mAt == other.mAt; }
+        bool operator!=(const const_iterator& other) const { return mAt != other.mAt; }
+
+    private:
+        void skipHoles()
+        {
+            while (mAt != mEnd && !*mAt)
+                ++mAt;
+        }
+        Param* const* mAt;
+        Param* const* mEnd;
+    };
+
     // Adds p at the end; false when it was already there.
     bool insert(Param* p)
     {
-        if (mIndex.count(p))
+        if (!p || position(p) >= 0)
             return false;
-        mOrder.push_back(p);
-        mIndex.emplace(p, std::prev(mOrder.end()));
+        mSlots.push_back(p);
+        ++mLive;
+        if (mIndex)
+            mIndex->insert(p, quint32(mSlots.size() - 1));
+        else if (mSlots.size() > kLinearLimit)
+            rebuildIndex();
         return true;
     }
     // Removes p; false when it was not there.
     bool remove(const Param* p)
     {
-        auto it = mIndex.find(const_cast<Param*>(p));
-        if (it == mIndex.end())
+        const int at = position(p);
+        if (at < 0)
             return false;
-        mOrder.erase(it->second);
-        mIndex.erase(it);
+        mSlots[size_t(at)] = nullptr;
+        --mLive;
+        if (mIndex)
+            mIndex->erase(p);
+        if (mLive == 0) {
+            clear();
+            return true;
+        }
+        while (!mSlots[mHead])
+            ++mHead;
+        while (!mSlots.back())
+            mSlots.pop_back();
+        if (mSlots.size() - size_t(mLive) > std::max(kLinearLimit, size_t(mLive)))
+            squeeze();
         return true;
     }
-    bool contains(const Param* p) const { return mIndex.count(const_cast<Param*>(p)) != 0; }
-    bool isEmpty() const { return mOrder.empty(); }
-    int size() const { return int(mOrder.size()); }
-    Param* first() const { return mOrder.empty() ? nullptr : mOrder.front(); }
+    bool contains(const Param* p) const { return position(p) >= 0; }
+    bool isEmpty() const { return mLive == 0; }
+    int size() const { return mLive; }
+    Param* first() const { return mLive ? mSlots[mHead] : nullptr; }
     void clear()
     {
-        mOrder.clear();
-        mIndex.clear();
+        mSlots.clear();
+        mHead = 0;
+        mLive = 0;
+        mIndex.reset();
     }
     // A copy, for walks during which the set may change.
     QList<Param*> toList() const
     {
         QList<Param*> out;
-        out.reserve(int(mOrder.size()));
-        for (Param* p : mOrder)
+        out.reserve(mLive);
+        for (Param* p : *this)
             out.append(p);
         return out;
     }
-    std::list<Param*>::const_iterator begin() const { return mOrder.begin(); }
-    std::list<Param*>::const_iterator end() const { return mOrder.end(); }
+    const_iterator begin() const { return const_iterator(mSlots.data() + mHead, mSlots.data() + mSlots.size()); }
+    const_iterator end() const
+    {
+        return const_iterator(mSlots.data() + mSlots.size(), mSlots.data() + mSlots.size());
+    }
 
 private:
-    std::list<Param*> mOrder;
-    std::unordered_map<Param*, std::list<Param*>::iterator> mIndex;
+    static constexpr size_t kLinearLimit = 8;
+
+    int position(const Param* p) const
+    {
+        if (!p)
+            return -1;
+        if (mIndex) {
+            quint32 at = 0;
+            return mIndex->find(p, &at) ? int(at) : -1;
+        }
+        for (size_t i = mHead; i < mSlots.size(); ++i) {
+            if (mSlots[i] == p)
+                return int(i);
+        }
+        return -1;
+    }
+    void squeeze()
+    {
+        mSlots.erase(std::remove(mSlots.begin(), mSlots.end(), nullptr), mSlots.end());
+        mHead = 0;
+        if (mSlots.size() > kLinearLimit)
+            rebuildIndex();
+        else
+            mIndex.reset();
+    }
+    void rebuildIndex()
+    {
+        if (!mIndex)
+            mIndex = std::make_unique<AddressIndex>();
+        mIndex->clear();
+        mIndex->reserve(int(mSlots.size()));
+        for (size_t i = mHead; i < mSlots.size(); ++i) {
+            if (mSlots[i])
+                mIndex->insert(mSlots[i], quint32(i));
+        }
+    }
+
+    std::vector<Param*> mSlots; // members in order, holes as null
+    size_t mHead = 0;           // every slot before it is a hole
+    int mLive = 0;
+    std::unique_ptr<AddressIndex> mIndex;
 };
 
 } // namespace param

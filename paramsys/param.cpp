@@ -1,5 +1,6 @@
 #include "paramsys/param.h"
 
+#include "paramsys/addressindex.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/factory.h"
 #include "paramsys/orderedparamset.h"
@@ -26,7 +27,6 @@
 #include <atomic>
 #include <list>
 #include <mutex>
-#include <unordered_set>
 #include <utility>
 
 namespace zel {
@@ -85,7 +85,7 @@ private:
 struct LiveRegistry
 {
     std::mutex mutex;
-    std::unordered_set<const void*> live;
+    AddressIndex live;
 };
 
 LiveRegistry& liveRegistry()
@@ -216,7 +216,7 @@ Param::Param(Param* parent, const QString& name) : QObject(nullptr), d(new Param
     {
         LiveRegistry& reg = liveRegistry();
         std::lock_guard<std::mutex> lock(reg.mutex);
-        reg.live.insert(this);
+        reg.live.insert(this, 0);
     }
     setParentParam(parent);
 }
@@ -238,7 +238,7 @@ bool Param::isLiveParam(const void* address)
 {
     LiveRegistry& reg = liveRegistry();
     std::lock_guard<std::mutex> lock(reg.mutex);
-    return reg.live.count(address) != 0;
+    return reg.live.find(address);
 }
 
 void Param::setParentParam(Param* newParent)
