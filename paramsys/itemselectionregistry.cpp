@@ -59,10 +59,16 @@ void notePair(Registry& r, bool keep, Param* watcher, Param* target)
 
 // Drops the dependencies of the excluded entries (selection S, watcher W, or
 // both) that no retained entry needs, and makes those of the retained ones.
+// When the excluded entries had no dependency to drop, the retained ones are
+// left as they are: a selection that names no item is told of every change of
+// its list, and walking every other selection each time made a list that
+// grows one item at a time cost the square of its watchers.
 void rebuild(Registry& r, SelectionTable& table, ParamList::ItemSelection* S, Param* W)
 {
     r.pendingRemoval.clear();
     for (const bool keep : {false, true}) {
+        if (keep && (S || W) && r.pendingRemoval.isEmpty())
+            break;
         for (auto sel = table.begin(); sel != table.end(); ++sel) {
             ParamList::ItemSelection* C = sel.key();
             // What item() gives, without its exception: a selection that
