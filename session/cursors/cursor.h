@@ -14,6 +14,9 @@
 #include "paramsys/polymorphicparamgroup.h"
 #include "paramsys/transformstack.h"
 
+#include <QPointer>
+#include <QVector>
+
 // A cursor, gate or measurement box that the user places on a 2D view, as
 // the session keeps it: its kind, its points (cursor positions), its peaks,
 // how it looks and moves, and the view that owns it, through which it knows
@@ -353,7 +356,10 @@ protected:
     bool recalculate() override;
 private:
     void watchViews();
+    void watchView(param::Param* child, QVector<QPointer<param::Param>>& watched);
     Cursor* const mCursor;
+    // The views whose selections are watched, in the list's order.
+    QVector<QPointer<param::Param>> mWatchedViews;
 };
 
 // The 3D distance between the two points of a freehand cursor.

@@ -312,15 +312,47 @@ void Cursor::IsExtractor::watchViews()
         param::ParamListT<View>* views = mCursor->sessionViews();
         if (!views)
             throw Exception(QStringLiteral("the cursor is in no session"), 2);
-        for (param::Param* child : views->children()) {
-            if (auto* view = dynamic_cast<View2dData*>(child)) {
-                addDependency(view->masterCursor());
-                addDependency(view->referenceCursor());
+        // The list tells of every view added or removed. Re-adding every
+        // view's selections for every cursor made a sheet cost views x
+        // cursors per change, so the views already watched are matched in
+        // order and only the others are walked. A guard of a view that died
+        // is null and matches nothing, so a new view at its address is walked.
+        const QList<param::Param*>& children = views->children();
+        int known = 0;
+        while (known < mWatchedViews.size() && known < children.size() && mWatchedViews.at(known) == children.at(known))
+            ++known;
+        if (known == mWatchedViews.size()) {
+            for (int i = known; i < children.size(); ++i)
+                watchView(children.at(i), mWatchedViews);
+            return;
+        }
+        QVector<QPointer<param::Param>> watched;
+        watched.reserve(children.size());
+        int next = 0;
+        for (param::Param* child : children) {
+            int k = next;
+            while (k < mWatchedViews.size() && mWatchedViews.at(k) != child)
+                ++k;
+            if (k < mWatchedViews.size()) {
+                watched.append(mWatchedViews.at(k));
+                next = k + 1;
+            } else {
+                watchView(child, watched);
             }
         }
+        mWatchedViews.swap(watched);
     } catch (const Exception& e) {
         logger::error(QStringLiteral("IsExtractor::notifyDependencyAffected failed to find viewlist... ") + e.message());
     }
+}
+
+void Cursor::IsExtractor::watchView(param::Param* child, QVector<QPointer<param::Param>>& watched)
+{
+    if (auto* view = dynamic_cast<View2dData*>(child)) {
+        addDependency(view->masterCursor());
+        addDependency(view->referenceCursor());
+    }
+    watched.append(QPointer<param::Param>(child));
 }
 
 void Cursor::IsExtractor::notifyDependencyAffected(const Param* dependency)

@@ -144,6 +144,21 @@ TEST_F(Gates, TheExtractorFlagFollowsTheViewsGateSelections)
     EXPECT_FALSE(gate->isExtractor()->value().value());
     ASSERT_TRUE(mView->masterCursor()->setValue(BaseType<QString>(gate->objectName())));
     EXPECT_TRUE(gate->isExtractor()->value().value());
+
+    // Views removed from the middle of the list, and views made after them,
+    // are still followed.
+    ASSERT_TRUE(mView->masterCursor()->setValue(BaseType<QString>()));
+    session::View2dData* third = addView(QStringLiteral("third"), VT::CScan, sectorial());
+    session()->views()->removeChild(second);
+    Transaction::finish();
+    session::View2dData* fourth = addView(QStringLiteral("fourth"), VT::CScan, sectorial());
+    EXPECT_FALSE(gate->isExtractor()->value().value());
+    for (session::View2dData* view : {third, fourth}) {
+        ASSERT_TRUE(view->masterCursor()->setValue(BaseType<QString>(gate->objectName())));
+        EXPECT_TRUE(gate->isExtractor()->value().value());
+        ASSERT_TRUE(view->masterCursor()->setValue(BaseType<QString>()));
+        EXPECT_FALSE(gate->isExtractor()->value().value());
+    }
 }
 
 TEST_F(Gates, TravelModeAndVelocityComeFromTheScanExceptOnAnInterfaceGate)
