@@ -2042,7 +2042,9 @@ void YView::setPalette(const QString& name, double low, double high, double disp
     DatafeedMutexLocker lock(this);
     auto found = zel::gui::colorPalettes.constFind(name);
     if (found == zel::gui::colorPalettes.constEnd()) {
-        zel::logger::error(QStringLiteral("palette \"%1\" does not exist, reverting to Rainbow palette").arg(name));
+        // No name is the options' default, which is the Rainbow palette.
+        if (!name.isEmpty())
+            zel::logger::error(QStringLiteral("palette \"%1\" does not exist, reverting to Rainbow palette").arg(name));
         found = zel::gui::colorPalettes.constFind(QStringLiteral("Rainbow"));
         if (found == zel::gui::colorPalettes.constEnd())
             return;

@@ -623,6 +623,10 @@ TEST_F(YViewCore, ThePaletteTableEndsWithTheSpecialColoursAndFallsBackToRainbow)
     const std::string errors = capturedErrors([&] { view.setPalette(QStringLiteral("Nope"), 0.0, 100.0, 100.0); });
     EXPECT_NE(errors.find("palette \"Nope\" does not exist, reverting to Rainbow palette"), std::string::npos) << errors;
     EXPECT_EQ(view.mData.mPaletteName, QStringLiteral("Rainbow"));
+    // No name is the options' default: the Rainbow palette, without an error.
+    view.setPalette(QStringLiteral("Grayscale"), 0.0, 100.0, 100.0);
+    EXPECT_EQ(capturedErrors([&] { view.setPalette(QString(), 0.0, 100.0, 100.0); }), std::string());
+    EXPECT_EQ(view.mData.mPaletteName, QStringLiteral("Rainbow"));
 }
 
 TEST_F(YViewCore, LastSliceListIsACopyAndColumnValueForwardsToValueAt)
