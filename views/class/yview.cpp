@@ -1225,6 +1225,8 @@ void YView::restartDataFeed()
         if (mData.mWidth == 0 || mData.mHeight == 0)
             return;
         updateParamSysCritical();
+        // What a peak derives from besides the data may have changed.
+        mCursorManager.forgetWrittenPeaks();
         rebuildRenderStages();
         computeLimits();
         clearBuffers();

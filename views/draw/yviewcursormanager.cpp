@@ -441,6 +441,13 @@ void YViewCursorManager::calculatePeaks(
     }
 }
 
+void YViewCursorManager::forgetWrittenPeaks()
+{
+    const int n = mNbCursors.load();
+    for (int i = 0; i < n; ++i)
+        mCursors[i]->forgetWrittenPeaks();
+}
+
 void YViewCursorManager::drawCursors(QPainter* painter)
 {
     if (!painter)

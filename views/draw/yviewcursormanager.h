@@ -121,6 +121,8 @@ public:
     // The cursors' peaks from the slices just rendered (view thread, under
     // the view's data lock).
     void calculatePeaks(const zel::datasource::SliceList& list, const int& extractorType, const int& cumulatorType);
+    // Every cursor's next search writes its result again.
+    void forgetWrittenPeaks();
 
     // --- mouse; positions are widget pixels ---
     // True when a cursor was grabbed for dragging.

@@ -259,6 +259,39 @@ TEST_F(CursorPeakTest, PauseAndAnalysisPublishAtOnce)
     }
 }
 
+// A pass over a recorded file finds the same peak slice after slice and
+// writes it once; whatever changes what it wrote is written over again.
+TEST_F(CursorPeakTest, TheSamePeakFoundAgainStillRepairsWhatItWrote)
+{
+    FakeView* view = makeView();
+    TestCursor* c = ascanCursor(view);
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(setConfigState(0, true));
+    const auto overwrite = [&](double amplitude) {
+        Transaction guard;
+        c->sessionCursor()->peak()->amplitude()->setValue(datatype::Amplitude(amplitude));
+        c->sessionCursor()->rawPeak()->amplitude()->setValue(datatype::Amplitude(amplitude));
+        Transaction::finish();
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        view->feed(sliceWith(100, 50, percent(40)));
+        EXPECT_NEAR(published(c), 40.0, 0.01);
+        EXPECT_NEAR(raw(c).amplitude, 40.0, 0.01);
+        overwrite(10.0);
+        view->feed(sliceWith(100, 50, percent(40)));
+        EXPECT_NEAR(published(c), 40.0, 0.01);
+        EXPECT_NEAR(raw(c).amplitude, 40.0, 0.01);
+        view->feed(sliceWith(100, 50, percent(60)));
+        EXPECT_NEAR(published(c), 60.0, 0.01);
+        // As after a restart of the view's feed.
+        c->forgetWrittenPeaks();
+        overwrite(20.0);
+        view->feed(sliceWith(100, 50, percent(60)));
+        EXPECT_NEAR(published(c), 60.0, 0.01);
+    }
+}
+
 TEST_F(CursorPeakTest, DamagedSlicesGiveNoPeak)
 {
     struct Case

@@ -77,6 +77,9 @@ public:
     // View thread, under the view's data lock.
     virtual void calculatePeaks(
         const zel::datasource::SliceList& slices, const int& extractorType, const int& cumulatorType);
+    // The next search writes its result even when it is the one last written:
+    // the view restarted its feed, so what the result derives from may differ.
+    void forgetWrittenPeaks() { mWrittenGeneration.fetch_add(1); }
     virtual void setLastPointActive(bool active);
     virtual void setMoveProperties(const zel::cursor::AxisPair& axes);
     virtual void moveByStep(int direction, int axis);
@@ -132,7 +135,8 @@ public:
     void setPeakPositional(const bool& isFlank, const bool& found, zel::session::CursorPos* target, const double& x,
         const double& y, const double& z, const int& indexFrame, const int& scanFrame, const double& amplitude,
         const double& refAmplitude);
-    void writeRawPeak(const bool& isFlank, const bool& found, zel::session::CursorPos* target,
+    // False when the tree refused the write; the error is logged.
+    bool writeRawPeak(const bool& isFlank, const bool& found, zel::session::CursorPos* target,
         const int& indexFrame, const int& scanFrame, const double& amplitude, const double& refAmplitude);
     void adjustIndexEncoderPos(zel::session::CursorPos* pos);
     void addPairMeasurements();
@@ -199,6 +203,20 @@ protected:
     std::atomic<bool> mFlankPending { false };
     PeakResult mPeakResult;
     PeakResult mFlankResult;
+    // The last result written and published for the cursor's own peak or
+    // flank, with the change stamps of what it wrote: a pass over a recorded
+    // file finds the same peak for slice after slice, and writing it again
+    // held the process-wide transaction for nothing. Under the transaction.
+    struct WrittenPeak
+    {
+        bool valid = false;
+        unsigned generation = 0;
+        PeakResult result;
+        quint64 stamp = 0;
+    };
+    WrittenPeak mWrittenPeak;
+    WrittenPeak mWrittenFlank;
+    std::atomic<unsigned> mWrittenGeneration { 0 };
     mutable QRecursiveMutex cursorMutex;
     QTimer mPeakFlankTimer;
     double mGrabOffset[2] = {0.0, 0.0};
@@ -209,6 +227,10 @@ private:
     void createSessionCursor(zel::param::ParamList* list, const QString& className, int layoutId,
         const zel::cursor::AxisPair& axes);
     void storeResult(const bool& isFlank, const PeakResult& result);
+    // The stamp of what a result of the cursor's own peak or flank writes.
+    quint64 writtenStamp(bool isFlank);
+    bool isWrittenAlready(bool isFlank, const PeakResult& result);
+    void rememberWritten(bool isFlank, const PeakResult& result);
     // The search of calculatePeaks; a not-found result is stored by the caller
     // when it answers false.
     bool searchPeak(const zel::datasource::SliceList& slices, int extractorType, int cumulatorType, bool& stored);

@@ -28,6 +28,7 @@
 #include "session/views/viewoptions2ddata.h"
 #include "ylib/logger.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -329,12 +330,60 @@ CursorPos* rawTarget(Cursor* cursor, bool isFlank)
         throw zel::Exception(QStringLiteral("the cursor has no flank"), 3);
     return gate->rawFlank();
 }
+
+bool sameResult(const PeakResult& a, const PeakResult& b)
+{
+    return a.found == b.found && a.positional == b.positional && a.sample == b.sample && a.focalLaw == b.focalLaw
+        && a.x == b.x && a.y == b.y && a.z == b.z && a.indexFrame == b.indexFrame && a.scanFrame == b.scanFrame
+        && a.amplitude == b.amplitude && a.refAmplitude == b.refAmplitude;
+}
 } // namespace
+
+quint64 YViewCursor::writtenStamp(bool isFlank)
+{
+    Cursor* cursor = sessionCursor();
+    const zel::param::Param* raw = rawTarget(cursor, isFlank);
+    const zel::param::Param* shown = cursor->peak();
+    if (isFlank)
+        shown = static_cast<zel::session::Gate*>(cursor)->flank(); // rawTarget refused other cursors
+    return std::max({raw->lastChangeStamp(true, false), shown->lastChangeStamp(true, false),
+        cursor->rawPeakFound()->lastChangeStamp(false, false), cursor->peakFound()->lastChangeStamp(false, false)});
+}
+
+bool YViewCursor::isWrittenAlready(bool isFlank, const PeakResult& r)
+{
+    const WrittenPeak& written = isFlank ? mWrittenFlank : mWrittenPeak;
+    // A result held for the GUI thread to publish is not written yet.
+    if (!written.valid || written.generation != mWrittenGeneration.load() || (isFlank ? mFlankPending : mPeakPending))
+        return false;
+    return sameResult(written.result, r) && writtenStamp(isFlank) == written.stamp;
+}
+
+void YViewCursor::rememberWritten(bool isFlank, const PeakResult& r)
+{
+    WrittenPeak& written = isFlank ? mWrittenFlank : mWrittenPeak;
+    try {
+        Transaction guard;
+        if (isFlank ? mFlankPending : mPeakPending)
+            return;
+        written.result = r;
+        written.generation = mWrittenGeneration.load();
+        written.stamp = writtenStamp(isFlank);
+        written.valid = true;
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("Can't note the written peak: ") + e.message());
+    }
+}
 
 void YViewCursor::setPeakResult(const bool& isFlank, CursorPos* target, const PeakResult& r)
 {
     try {
         Transaction guard;
+        if (!target) {
+            if (isWrittenAlready(isFlank, r))
+                return;
+            (isFlank ? mWrittenFlank : mWrittenPeak).valid = false;
+        }
         CursorPos* placed = target ? target : rawTarget(sessionCursor(), isFlank);
         if (!r.found)
             placed->calculateFromPhysPos(0.0, 0.0, 0.0);
@@ -348,7 +397,8 @@ void YViewCursor::setPeakResult(const bool& isFlank, CursorPos* target, const Pe
         zel::logger::error(QStringLiteral("Can't update raw Peak in paramsys: ") + e.message());
         return;
     }
-    writeRawPeak(isFlank, r.found, target, r.indexFrame, r.scanFrame, r.amplitude, r.refAmplitude);
+    if (writeRawPeak(isFlank, r.found, target, r.indexFrame, r.scanFrame, r.amplitude, r.refAmplitude) && !target)
+        rememberWritten(isFlank, r);
 }
 
 void YViewCursor::setPeakIndexed(const bool& isFlank, const bool& found, CursorPos* target, const int& sample,
@@ -418,7 +468,7 @@ template <class L, class V> void writeIfChanged(L* leaf, const V& value)
 }
 } // namespace
 
-void YViewCursor::writeRawPeak(const bool& isFlank, const bool& found, CursorPos* target, const int& indexFrame,
+bool YViewCursor::writeRawPeak(const bool& isFlank, const bool& found, CursorPos* target, const int& indexFrame,
     const int& scanFrame, const double& amplitude, const double& refAmplitude)
 {
     bool publishNow = false;
@@ -444,10 +494,11 @@ void YViewCursor::writeRawPeak(const bool& isFlank, const bool& found, CursorPos
         publishNow = config->userState()->value().toInt() == 2 || config->analysis()->value().value();
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("Can't update raw Peak in paramsys: ") + e.message());
-        return;
+        return false;
     }
     if (publishNow)
         updatePeakFlankPos();
+    return true;
 }
 
 // --- the publication ---
