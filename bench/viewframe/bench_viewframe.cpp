@@ -1,8 +1,11 @@
 // 24 view frames (one full sheet) loaded from layout records, timed from
 // loadViewInfo until every view has drawn its first image of a recorded
 // file. The reference, in the same run, is the same 24 TestNcView views
-// constructed, initialised and shown directly in plain widgets. Prints both
-// times per sheet and their ratio.
+// constructed, initialised and shown directly in plain widgets of the size
+// the frames give their views, so that both draw the same pixels. The two
+// run in alternating rounds (BENCH_ROUNDS, 5 by default), so that a slower
+// spell of the machine falls on both; the median sheet of each, the GUI
+// thread's CPU time over it and their ratios are printed.
 #include "bench/ratioreporter.h"
 #include "bench/recordedfile.h"
 
@@ -42,11 +45,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSettings>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -62,9 +67,29 @@ constexpr int kBeams = 32;
 constexpr unsigned kSamples = 512;
 constexpr int kFrames = 50;
 constexpr const char* kDevice = "emu-mirel1664";
+const int kRounds = qEnvironmentVariableIsSet("BENCH_ROUNDS") ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 5;
+constexpr int kSheetsPerRound = 4;
+const QSize kFrameSize(320, 240);
 
 config::File* gFile = nullptr;
 QString gScan;
+QSize gViewSize;
+// Per sheet, in milliseconds: the time until every view drew, and the CPU
+// time the GUI thread spent meanwhile.
+struct Sheets
+{
+    std::vector<double> wall;
+    std::vector<double> cpu;
+};
+Sheets gFrameSheets;
+Sheets gReferenceSheets;
+
+qint64 threadCpuNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs = 20000)
 {
@@ -109,13 +134,23 @@ bool allRendered(const std::vector<YView*>& views)
 class SheetSplit
 {
 public:
-    void start() { mTimer.start(); }
+    void start()
+    {
+        mTimer.start();
+        mCpuAtStart = threadCpuNs();
+    }
     void built()
     {
         mBuiltAt = mTimer.nsecsElapsed();
         mBuild += mBuiltAt;
     }
-    void drawn() { mWait += mTimer.nsecsElapsed() - mBuiltAt; }
+    void drawn(Sheets& sheets)
+    {
+        const qint64 now = mTimer.nsecsElapsed();
+        mWait += now - mBuiltAt;
+        sheets.wall.push_back(double(now) / 1e6);
+        sheets.cpu.push_back(double(threadCpuNs() - mCpuAtStart) / 1e6);
+    }
     void report(benchmark::State& bench) const
     {
         const double sheets = double(std::max<benchmark::IterationCount>(1, bench.iterations()));
@@ -125,37 +160,43 @@ public:
 
 private:
     QElapsedTimer mTimer;
+    qint64 mCpuAtStart = 0;
     qint64 mBuiltAt = 0;
     qint64 mBuild = 0;
     qint64 mWait = 0;
 };
 
-void Frames(benchmark::State& bench)
+std::unique_ptr<YViewFrame> loadFrame()
 {
     StLayoutContext context;
     context.live = false;
+    StViewInfo info;
+    info.className = QStringLiteral("YViewFrame");
+    info.fileName = gFile->objectName();
+    info.subType = 17;
+    info.scanId = 0;
+    auto frame = std::make_unique<YViewFrame>();
+    frame->resize(kFrameSize);
+    frame->loadViewInfo(&info, context);
+    frame->show();
+    return frame;
+}
+
+void Frames(benchmark::State& bench)
+{
     SheetSplit split;
     for (auto _ : bench) {
         split.start();
         std::vector<std::unique_ptr<YViewFrame>> frames;
         std::vector<YView*> views;
         for (int i = 0; i < kViews; ++i) {
-            StViewInfo info;
-            info.className = QStringLiteral("YViewFrame");
-            info.fileName = gFile->objectName();
-            info.subType = 17;
-            info.scanId = 0;
-            auto frame = std::make_unique<YViewFrame>();
-            frame->resize(320, 240);
-            frame->loadViewInfo(&info, context);
-            frame->show();
-            views.push_back(frame->view());
-            frames.push_back(std::move(frame));
+            frames.push_back(loadFrame());
+            views.push_back(frames.back()->view());
         }
         split.built();
         if (!waitUntil([&] { return allRendered(views); }))
             bench.SkipWithError("a frame drew nothing");
-        split.drawn();
+        split.drawn(gFrameSheets);
         bench.PauseTiming();
         frames.clear();
         QCoreApplication::processEvents();
@@ -181,7 +222,7 @@ void Reference(benchmark::State& bench)
             view->initialize();
             view->setWidget(widget.get());
             view->mInitialising = false;
-            widget->resize(300, 220);
+            widget->resize(gViewSize);
             widget->show();
             raw.push_back(view.get());
             views.push_back(std::move(view));
@@ -190,7 +231,7 @@ void Reference(benchmark::State& bench)
         split.built();
         if (!waitUntil([&] { return allRendered(raw); }))
             bench.SkipWithError("a view drew nothing");
-        split.drawn();
+        split.drawn(gReferenceSheets);
         bench.PauseTiming();
         for (auto& widget : widgets)
             widget->setView(nullptr);
@@ -201,6 +242,15 @@ void Reference(benchmark::State& bench)
     }
     bench.SetItemsProcessed(bench.iterations());
     split.report(bench);
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
 }
 
 bool setUp(const QString& folder)
@@ -240,15 +290,38 @@ int main(int argc, char** argv)
         [](const QString& file, const QString& scan, const QString& cursor) {
             return static_cast<YView*>(new TestNcView(file, scan, cursor, 17));
         });
+    {
+        // The size a frame of the sheet gives its view, for the reference.
+        std::unique_ptr<YViewFrame> probe = loadFrame();
+        if (!probe->view() || !probe->view()->widget()) {
+            std::fprintf(stderr, "the frame built no view\n");
+            return 1;
+        }
+        QCoreApplication::processEvents();
+        gViewSize = probe->view()->widget()->size();
+    }
+    QCoreApplication::processEvents();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter("items_per_second");
-    benchmark::RegisterBenchmark("Frames", Frames)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-    benchmark::RegisterBenchmark("Reference", Reference)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+    for (int round = 0; round < kRounds; ++round) {
+        benchmark::RegisterBenchmark("Frames", Frames)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(kSheetsPerRound);
+        benchmark::RegisterBenchmark("Reference", Reference)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(kSheetsPerRound);
+    }
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double frames = reporter.rates["Frames"];
-    const double reference = reporter.rates["Reference"];
-    if (frames > 0 && reference > 0)
-        std::printf("one sheet of %d frames: %.1f ms (reference %.1f ms), ratio %.2f\n", kViews, 1000.0 / frames,
-            1000.0 / reference, reference / frames);
+    const double frames = median(gFrameSheets.wall);
+    const double reference = median(gReferenceSheets.wall);
+    const double framesCpu = median(gFrameSheets.cpu);
+    const double referenceCpu = median(gReferenceSheets.cpu);
+    if (frames > 0 && reference > 0 && referenceCpu > 0)
+        std::printf("one sheet of %d frames (views %d x %d): median %.1f ms (reference %.1f ms), ratio %.2f; "
+                    "GUI thread CPU %.1f ms (reference %.1f ms), ratio %.2f\n",
+            kViews, gViewSize.width(), gViewSize.height(), frames, reference, frames / reference, framesCpu,
+            referenceCpu, framesCpu / referenceCpu);
     return 0;
 }
