@@ -76,7 +76,9 @@ void rebuild(Registry& r, SelectionTable& table, ParamList::ItemSelection* S, Pa
             ParamList* list = C->list();
             if (!list || list->isOnDeathRow())
                 continue;
-            Param* item = list->findChild(C->value().value(), 0);
+            // Through the list's name cache: a rebuild looks up every
+            // selection of the list, and a list of measurements is long.
+            Param* item = list->cachedChildOrNull(C->value().value());
             if (!item || item->isDying())
                 continue;
             for (auto w = sel.value().begin(); w != sel.value().end(); ++w) {

@@ -176,6 +176,9 @@ public:
     Param* operator[](const QString& name);
     const Param* operator[](const QString& name) const;
     Param* findChild(const QString& name, int depth) const;
+    // The direct child of that name through the name cache of operator[], or
+    // null: for callers that look the same names up often and miss often.
+    Param* cachedChildOrNull(const QString& name) { return cachedChild(name); }
     Param* nearest(const QString& name, int depth = 0) const;
     template <class T>
     T* nearest(const QString& name) const
