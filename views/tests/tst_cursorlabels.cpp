@@ -212,6 +212,29 @@ TEST_F(CursorLabelTest, LabelsAreBlackOnHalfOpaqueWhite)
     EXPECT_GT(text, 5) << "black glyphs on the box";
 }
 
+// The box is measured once per text, and again for another resolution.
+TEST_F(CursorLabelTest, ALabelsBoxFitsItsTextAtEveryResolution)
+{
+    const QString text = QStringLiteral("C1: 12.5 mm");
+    for (const int dpi : {96, 192, 96}) {
+        SCOPED_TRACE(dpi);
+        QImage image(300, 120, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(dpi / 0.0254));
+        image.setDotsPerMeterY(qRound(dpi / 0.0254));
+        image.fill(Qt::black);
+        QFont font;
+        font.setPointSize(10);
+        const QRect box = QFontMetrics(font, &image).boundingRect(text).translated(20, 80).adjusted(-1, 0, 1, 0);
+        {
+            QPainter painter(&image);
+            YLabelDisplay::drawLabel(&painter, 20, 80, text);
+        }
+        EXPECT_NE(image.pixel(box.right(), box.top()) & 0xFFFFFF, 0u);
+        EXPECT_EQ(image.pixel(box.right() + 2, box.top()) & 0xFFFFFF, 0u);
+        EXPECT_EQ(image.pixel(box.right(), box.top() - 2) & 0xFFFFFF, 0u);
+    }
+}
+
 TEST_F(CursorLabelTest, CrosshairStartsInTheMiddleAndIsNeverHit)
 {
     FakeView* view = makeView();
