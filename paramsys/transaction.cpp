@@ -9,9 +9,11 @@
 #include "ylib/logger.h"
 #include "ylib/messagebox.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QThread>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -33,6 +35,27 @@ std::atomic<int> gState{0};
 bool gReadOnly = false;
 bool gUndoSuspended = false;
 bool gUndoing = false;
+
+// Takes the lock if it comes free within a moment. View threads hold the
+// transaction for microseconds at a time (a peak search for every slice they
+// draw), and a thread asleep on the lock is woken only after the others have
+// passed it among themselves: the GUI thread building a sheet waited for tens
+// of milliseconds. Spinning, it takes the lock as soon as it is let go.
+bool spinForLock()
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(200);
+    for (;;) {
+        for (int i = 0; i < 32; ++i) {
+            if (gMutex.try_lock())
+                return true;
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+        }
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+    }
+}
 
 // Depths kept by suspend(), one entry per suspension of the calling thread;
 // 0 marks a suspension that released nothing.
@@ -119,7 +142,10 @@ QThread* Transaction::currentThread()
 
 void Transaction::acquire(bool readOnly)
 {
-    gMutex.lock();
+    // Only the GUI thread spins: its waits are the ones the user sees.
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || app->thread() != currentThread() || !spinForLock())
+        gMutex.lock();
     gId.fetch_add(1);
     gReadOnly = readOnly;
     gState.store(2);

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <climits>
+#include <ctime>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -125,6 +126,37 @@ TEST_F(TransactionTest, SecondThreadWaitsForTheOuterGuard)
     EXPECT_GT(otherId.load(), ownId);
     Transaction guard;
     EXPECT_EQ(b->committedValue(), 7);
+}
+
+// The GUI thread spins for a moment when another thread holds the
+// transaction, then sleeps like any other: a long hold costs it no CPU.
+TEST_F(TransactionTest, TheGuiThreadSleepsThroughALongHold)
+{
+    ASSERT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+    std::atomic<bool> holding{false};
+    std::atomic<bool> released{false};
+    std::thread other([&] {
+        Transaction guard;
+        holding = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        released = true;
+    });
+    while (!holding.load())
+        std::this_thread::yield();
+    timespec before {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+    {
+        Transaction guard;
+        EXPECT_TRUE(released.load());
+        b->setValue(9);
+    }
+    timespec after {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+    other.join();
+    const double cpuMs = (after.tv_sec - before.tv_sec) * 1e3 + (after.tv_nsec - before.tv_nsec) / 1e6;
+    EXPECT_LT(cpuMs, 50.0);
+    Transaction guard;
+    EXPECT_EQ(b->committedValue(), 9);
 }
 
 TEST_F(TransactionTest, ValidationFailureRollsBackEverythingAndReportsOnce)
