@@ -28,6 +28,7 @@
 #include "views/class/viewthread.h"
 #include "views/class/yview.h"
 #include "views/tests/boxmaster.h"
+#include "views/tests/support/recordingrecipe.h"
 #include "views/class/yviewcreators.h"
 #include "views/class/yviewwidget.h"
 #include "views/draw/colorstages.h"
@@ -37,10 +38,6 @@
 #include "config/file.h"
 #include "config/filelist.h"
 #include "config/geometry/part.h"
-#include "config/geometry/probelist.h"
-#include "config/geometry/probemono.h"
-#include "config/geometry/wedge.h"
-#include "config/geometry/wedgeleaves.h"
 #include "config/inspection/encoder.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
@@ -540,18 +537,7 @@ void addTofdScan(config::File* file)
     Transaction guard;
     config::Config* cfg = file->config();
     cfg->part()->thickness()->setValue(datatype::Length(20.0));
-    for (const QString& name : {QStringLiteral("tx"), QStringLiteral("rx")}) {
-        auto* probe
-            = static_cast<config::Probe*>(cfg->probes()->addNamedChild(name, config::ProbeMono::staticClassName()));
-        probe->wedge()->wedgeType()->setValue(enums::Wedge::Type::Value(enums::Wedge::Type::Angular));
-        // Below the critical angle: the longitudinal wave enters the part.
-        probe->wedge()->cutAngle()->setValue(0.6 * probe->wedge()->criticalAngleLw()->value().value());
-    }
-    auto* tofd = static_cast<config::TOFD*>(
-        cfg->scans()->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
-    tofd->probeNameTx()->setValue(QStringLiteral("tx"));
-    tofd->probeNameRx()->setValue(QStringLiteral("rx"));
-    tofd->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+    viewtest::RecordingRecipe::addWedgedTofdScan(cfg);
 }
 
 struct Figure

@@ -53,23 +53,29 @@ void sectorialAndTofdOnPlate(config::File* file)
         const double clock = sectorial->acquisitionFreq()->value().value();
         sectorial->rangePath()->setValue(datatype::TravelLength((2048 - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
 
-        auto* probes = cfg->probes();
-        // TOFD probes sit on wedges.
-        for (const QString& name : {QStringLiteral("tx"), QStringLiteral("rx")}) {
-            auto* probe = static_cast<config::Probe*>(probes->addNamedChild(name, config::ProbeMono::staticClassName()));
-            probe->wedge()->wedgeType()->setValue(enums::Wedge::Type::Value(enums::Wedge::Type::Angular));
-            // Below the critical angle: the longitudinal wave enters the part.
-            probe->wedge()->cutAngle()->setValue(0.6 * probe->wedge()->criticalAngleLw()->value().value());
-        }
-        auto* tofd = static_cast<config::TOFD*>(
-            cfg->scans()->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
-        tofd->probeNameTx()->setValue(QStringLiteral("tx"));
-        tofd->probeNameRx()->setValue(QStringLiteral("rx"));
-        tofd->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+        RecordingRecipe::addWedgedTofdScan(cfg);
     }
 }
 
 } // namespace
+
+config::TOFD* RecordingRecipe::addWedgedTofdScan(config::Config* cfg)
+{
+    // TOFD probes sit on wedges.
+    for (const QString& name : {QStringLiteral("tx"), QStringLiteral("rx")}) {
+        auto* probe
+            = static_cast<config::Probe*>(cfg->probes()->addNamedChild(name, config::ProbeMono::staticClassName()));
+        probe->wedge()->wedgeType()->setValue(enums::Wedge::Type::Value(enums::Wedge::Type::Angular));
+        // Below the critical angle: the longitudinal wave enters the part.
+        probe->wedge()->cutAngle()->setValue(0.6 * probe->wedge()->criticalAngleLw()->value().value());
+    }
+    auto* tofd = static_cast<config::TOFD*>(
+        cfg->scans()->addNamedChild(QStringLiteral("tofd"), QStringLiteral("config::TOFD")));
+    tofd->probeNameTx()->setValue(QStringLiteral("tx"));
+    tofd->probeNameRx()->setValue(QStringLiteral("rx"));
+    tofd->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
+    return tofd;
+}
 
 RecordingRecipe RecordingRecipe::sectorialAndTofdOnVWeld()
 {

@@ -6,8 +6,10 @@
 
 namespace zel {
 namespace config {
+class Config;
 class File;
-}
+class TOFD;
+} // namespace config
 namespace vorl {
 class Device;
 }
@@ -48,6 +50,10 @@ struct RecordingRecipe
     static RecordingRecipe sectorialAndTofdRaster();
     /// The scan and index positions (mm) of that raster's sweep at `progress`.
     static void rasterPosition(double progress, double* scanMm, double* indexMm);
+    /// Adds the TOFD scan "tofd" of these recordings to `cfg`: two single-
+    /// element probes "tx" and "rx" on angular wedges cut below the critical
+    /// angle, no sub-sampling. Inside a transaction.
+    static zel::config::TOFD* addWedgedTofdScan(zel::config::Config* cfg);
 };
 
 } // namespace viewtest
