@@ -78,7 +78,6 @@ void YNCSScan::readerSettings(zel::param::Transaction& t, zel::datasource::Reade
     const QList<quint32> line = projectionsupport::indexLineFrames(*this, true);
     double frame = std::nan("");
     try {
-        zel::param::Transaction read(true);
         if (zel::session::Cursor* cursor = masterCursor())
             frame = pointFrame(cursorPoint(cursor, 0), mScan.mFramesPerIndexStep);
     } catch (const zel::param::ChildNotFoundException&) {
