@@ -6,6 +6,8 @@ source "$(dirname "$0")/scripts/common.sh"
 cd "$ECHOPLAN_ROOT"
 
 echoplan_install_packages
+# The layer order first: it takes a second and names the include to move.
+scripts/check-layers.sh
 echoplan_setup_ccache
 
 preset="${ECHOPLAN_PRESET:-}"

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Fails when a library folder includes a header of a folder that is not below
+# it in ECHOPLAN_FOLDERS (CMakeLists.txt): that list is the one statement of
+# the layer order, and this keeps the code to it. Tests, benchmarks and tools
+# are free to include what they exercise, so only library sources are read.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+
+folders=$(sed -n '/^set(ECHOPLAN_FOLDERS/,/^)/p' CMakeLists.txt | sed '1d;$d' | sed 's/#.*//; s/[[:space:]]//g' | grep -v '^$')
+[ -n "$folders" ] || { echo "check-layers: no ECHOPLAN_FOLDERS in CMakeLists.txt" >&2; exit 2; }
+
+sources=()
+for f in $folders; do
+    [ -d "$f" ] || continue
+    while IFS= read -r -d '' s; do sources+=("$s"); done < <(
+        find "$f" \( -name tests -o -name tools -o -name build \) -prune -o \
+            \( -name '*.h' -o -name '*.cpp' \) -type f -print0)
+done
+
+# A program's main source (a build-time generator) is a tool, not a library.
+declare -A tool=()
+while IFS= read -r s; do tool[$s]=1; done < <(grep -l '^int main(' "${sources[@]}" || true)
+kept=()
+for s in "${sources[@]}"; do
+    [ -n "${tool[$s]:-}" ] || kept+=("$s")
+done
+sources=("${kept[@]}")
+
+# Each include line is resolved as the build resolves it: from the top of the
+# tree, from libs/, or beside the including file; the folder owning a file is
+# the longest listed folder that holds it.
+grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${sources[@]}" | awk -v folders="$folders" '
+function owner(path,    i, best) {
+    best = 0
+    for (i = 1; i <= n; ++i)
+        if (index(path, name[i] "/") == 1 && (best == 0 || length(name[i]) > length(name[best])))
+            best = i
+    return best
+}
+function exists(path,    line, r) {
+    if (path in seen) return seen[path]
+    r = (getline line < path) >= 0
+    close(path)
+    seen[path] = r
+    return r
+}
+BEGIN {
+    n = split(folders, name, "\n")
+    bad = 0
+}
+{
+    file = $0; sub(/:.*/, "", file)
+    rest = $0; sub(/^[^:]*:/, "", rest)
+    lineNo = rest; sub(/:.*/, "", lineNo)
+    inc = rest; sub(/^[^"]*"/, "", inc); sub(/".*/, "", inc)
+    dir = file; sub(/\/[^\/]*$/, "", dir)
+    if (exists(inc)) target = inc
+    else if (exists("libs/" inc)) target = "libs/" inc
+    else if (exists(dir "/" inc)) target = dir "/" inc
+    else next
+    from = owner(file); to = owner(target)
+    if (from == 0 || to == 0 || to <= from) next
+    printf "%s:%s: %s (%s) includes %s (%s), which is not below it\n", file, lineNo, name[from], from, inc, name[to]
+    bad = 1
+}
+END { exit bad }
+' || { echo "check-layers: upward includes found; the order is ECHOPLAN_FOLDERS in CMakeLists.txt" >&2; exit 1; }
+echo "check-layers: ${#sources[@]} library sources keep to the layer order"
