@@ -10,7 +10,7 @@
 
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
-#include "layout/model3d/layoutitemmodel3d.h"
+#include "model3d/layoutitemmodel3d.h"
 #include "layout/summary/layoutitemsummary.h"
 #include "views/class/yviewframe.h"
 

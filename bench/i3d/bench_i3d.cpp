@@ -24,7 +24,7 @@
 #include "device/ut.h"
 #include "device/utlist.h"
 #include "device/utsubcircuit.h"
-#include "i3d/raycast/y3draycaster.h"
+#include "raycast/y3draycaster.h"
 #include "i3d/scan/scanvtk.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"

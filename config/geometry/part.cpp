@@ -5,9 +5,9 @@
 #include "config/geometry/weld.h"
 #include "config/prefs.h"
 
-#include "i3d/raycast/cylinder.h"
-#include "i3d/raycast/plane.h"
-#include "i3d/raycast/y3draycaster.h"
+#include "raycast/cylinder.h"
+#include "raycast/plane.h"
+#include "raycast/y3draycaster.h"
 #include "paramsys/system.h"
 #include "ylib/logger.h"
 

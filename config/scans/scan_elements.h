@@ -6,7 +6,7 @@
 #include "flc/focallaw.h"
 #include "flc/probewedgeinput.h"
 #include "flc/result.h"
-#include "i3d/raycast/reboundray.h"
+#include "raycast/reboundray.h"
 #include "paramsys/output.h"
 
 #include <QPointF>

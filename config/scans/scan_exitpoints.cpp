@@ -17,7 +17,7 @@
 
 #include "config/scans/scan_sampling.h"
 
-#include "i3d/raycast/y3draycaster.h"
+#include "raycast/y3draycaster.h"
 #include "paramsys/transform.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/framemaps.h"

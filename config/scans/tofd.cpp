@@ -11,8 +11,8 @@
 #include "config/scans/scan_paths.h"
 
 #include "flc/scaninput.h"
-#include "i3d/raycast/surface.h"
-#include "i3d/raycast/y3draycaster.h"
+#include "raycast/surface.h"
+#include "raycast/y3draycaster.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "paramsys/transformstack.h"

@@ -15,9 +15,9 @@
 #include "config/geometry/weldsinglev.h"
 #include "config/prefs.h"
 
-#include "i3d/raycast/cylinder.h"
-#include "i3d/raycast/plane.h"
-#include "i3d/raycast/y3draycaster.h"
+#include "raycast/cylinder.h"
+#include "raycast/plane.h"
+#include "raycast/y3draycaster.h"
 #include "paramsys/paramdoc.h"
 #include "session/session.h"
 

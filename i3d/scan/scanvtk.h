@@ -1,7 +1,7 @@
 #pragma once
 
 #include "i3d/multiobjmeasurevtk.h"
-#include "i3d/raycast/reboundray.h"
+#include "raycast/reboundray.h"
 #include "paramsys/framemaps.h"
 
 #include <QList>

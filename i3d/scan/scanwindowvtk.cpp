@@ -1,6 +1,6 @@
 #include "i3d/scan/scanwindowvtk.h"
 
-#include "i3d/raycast/rayfan.h"
+#include "raycast/rayfan.h"
 #include "i3d/scan/scanvtk.h"
 
 #include <vtkActor.h>

@@ -3,13 +3,13 @@
 // follows the display mode, and its context menu.
 #include "containerfixture.h"
 
-#include "../../../layout/model3d/tests/recordingbox.h"
+#include "../../../model3d/tests/recordingbox.h"
 
 #include "echoplanR7/frames/analysisbarparam.h"
 #include "echoplanR7/frames/layoutcontainerview3d.h"
 #include "echoplanR7/frames/layoutframemenubar.h"
 
-#include "layout/model3d/layoutitemmodel3d.h"
+#include "model3d/layoutitemmodel3d.h"
 #include "session/session.h"
 #include "session/views/options/options3d.h"
 #include "session/views/view3dmodel.h"

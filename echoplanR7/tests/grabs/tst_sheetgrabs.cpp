@@ -18,7 +18,7 @@
 
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
-#include "layout/model3d/layoutitemmodel3d.h"
+#include "model3d/layoutitemmodel3d.h"
 #include "views/class/kinds/registerviewkinds.h"
 #include "views/class/yviewframe.h"
 #include "ylib/messagebox.h"

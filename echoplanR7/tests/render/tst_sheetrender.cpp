@@ -10,7 +10,7 @@
 #include "config/prefs.h"
 #include "config/scans/scanlist.h"
 #include "layout/items/layoutitemfactory.h"
-#include "layout/model3d/layoutitemmodel3d.h"
+#include "model3d/layoutitemmodel3d.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "session/views/registerviewclasses.h"

@@ -1,4 +1,4 @@
-#include "i3d/raycast/sphere.h"
+#include "raycast/sphere.h"
 
 #include <cmath>
 

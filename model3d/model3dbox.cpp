@@ -1,4 +1,4 @@
-#include "layout/model3d/model3dbox.h"
+#include "model3d/model3dbox.h"
 
 // A box does nothing for the calls of the other kind.
 

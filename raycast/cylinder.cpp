@@ -1,4 +1,4 @@
-#include "i3d/raycast/cylinder.h"
+#include "raycast/cylinder.h"
 
 #include <QtMath>
 

@@ -1,4 +1,4 @@
-#include "i3d/raycast/surface.h"
+#include "raycast/surface.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "layout/model3d/layoutitemmodel3d.h"
+#include "model3d/layoutitemmodel3d.h"
 
-#include "layout/model3d/model3dvtkbox.h"
+#include "model3d/model3dvtkbox.h"
 
 #include "config/config.h"
 #include "config/file.h"

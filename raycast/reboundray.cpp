@@ -1,4 +1,4 @@
-#include "i3d/raycast/reboundray.h"
+#include "raycast/reboundray.h"
 
 #include "dorvutils/exception.h"
 

@@ -1,4 +1,4 @@
-#include "i3d/raycast/rayfan.h"
+#include "raycast/rayfan.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "i3d/raycast/ray.h"
-#include "i3d/raycast/reboundray.h"
+#include "raycast/ray.h"
+#include "raycast/reboundray.h"
 
 #include <QVector>
 

@@ -1,4 +1,4 @@
-#include "layout/model3d/model3dvtkbox.h"
+#include "model3d/model3dvtkbox.h"
 
 #include "i3d/inspectionboxvtk.h"
 #include "i3d/measurementsbox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "i3d/raycast/surface.h"
+#include "raycast/surface.h"
 
 namespace zel::i3d {
 

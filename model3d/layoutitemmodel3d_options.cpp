@@ -1,7 +1,7 @@
 // The 3D item's options by display mode: what each mode offers, the values a
 // new entry starts with, the rules that follow the configuration, and the
 // transfer of the options to the visible box.
-#include "layout/model3d/layoutitemmodel3d.h"
+#include "model3d/layoutitemmodel3d.h"
 
 #include "config/config.h"
 #include "config/file.h"

@@ -1,6 +1,6 @@
-#include "i3d/raycast/cylinder.h"
-#include "i3d/raycast/plane.h"
-#include "i3d/raycast/sphere.h"
+#include "raycast/cylinder.h"
+#include "raycast/plane.h"
+#include "raycast/sphere.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "i3d/raycast/plane.h"
-#include "i3d/raycast/reboundray.h"
-#include "i3d/raycast/y3draycaster.h"
+#include "raycast/plane.h"
+#include "raycast/reboundray.h"
+#include "raycast/y3draycaster.h"
 
 #include <QVector>
 

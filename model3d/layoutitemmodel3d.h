@@ -1,7 +1,7 @@
 #pragma once
 
 #include "layout/items/layoutitem.h"
-#include "layout/model3d/model3dbox.h"
+#include "model3d/model3dbox.h"
 
 #include <QPixmap>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "i3d/raycast/y3draycaster.h"
+#include "raycast/y3draycaster.h"
 
-#include "i3d/raycast/surface.h"
+#include "raycast/surface.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // loads, its titles, the camera keys and its picture.
 #include "recordingbox.h"
 
-#include "../../../i3d/tests/scenefixture.h"
+#include "../../i3d/tests/scenefixture.h"
 
 #include "config/geometry/probe.h"
 #include "config/geometry/probelist.h"

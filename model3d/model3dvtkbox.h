@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/model3d/model3dbox.h"
+#include "model3d/model3dbox.h"
 
 #include <QPointer>
 

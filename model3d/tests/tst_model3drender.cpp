@@ -1,10 +1,10 @@
 // The 3D item over the real boxes, on screen (under xvfb-run): its picture
 // centred on black, and the report's one-off pictures, which leave no entry
 // behind.
-#include "../../../i3d/tests/scenefixture.h"
-#include "../../../i3d/tests/scenetestbox.h"
+#include "../../i3d/tests/scenefixture.h"
+#include "../../i3d/tests/scenetestbox.h"
 
-#include "layout/model3d/layoutitemmodel3d.h"
+#include "model3d/layoutitemmodel3d.h"
 #include "session/session.h"
 #include "session/views/registerviewclasses.h"
 

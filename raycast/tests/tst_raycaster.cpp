@@ -1,6 +1,6 @@
 #include "raycastfixture.h"
 
-#include "i3d/raycast/cylinder.h"
+#include "raycast/cylinder.h"
 
 #include <cmath>
 

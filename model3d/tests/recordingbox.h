@@ -3,8 +3,8 @@
 // and a scene picture of a chosen size and colour.
 #pragma once
 
-#include "layout/model3d/layoutitemmodel3d.h"
-#include "layout/model3d/model3dbox.h"
+#include "model3d/layoutitemmodel3d.h"
+#include "model3d/model3dbox.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "i3d/raycast/reboundray.h"
+#include "raycast/reboundray.h"
 
 #include <QVector>
 

@@ -1,6 +1,6 @@
 #include "raycastfixture.h"
 
-#include "i3d/raycast/rayfan.h"
+#include "raycast/rayfan.h"
 
 #include "dorvutils/exception.h"
 

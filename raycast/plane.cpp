@@ -1,4 +1,4 @@
-#include "i3d/raycast/plane.h"
+#include "raycast/plane.h"
 
 namespace zel::i3d {
 
