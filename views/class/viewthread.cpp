@@ -308,7 +308,7 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
             postRefreshSize();
             return;
         }
-        if (v->userState() == 2 && v->skipSingleSlices())
+        if (v->userState() == zel::enums::UserState::Pause && v->skipSingleSlices())
             return;
         SliceInfo info;
         info.assign(slice);
@@ -350,7 +350,7 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
         }
         v->storeSliceList(one);
         v->slicesRendered(one);
-        v->mData.mPaused = v->userState() == 2;
+        v->mData.mPaused = v->userState() == zel::enums::UserState::Pause;
         const void* samples = slice.samples();
         quint32 count = slice.sampleQty();
         for (RenderStage stage : v->renderContextStages()) {
@@ -392,7 +392,7 @@ void ViewThread::renderSliceList(const zel::datasource::SliceList& list)
             return;
         v->storeSliceList(list);
         v->slicesRendered(list);
-        v->mData.mPaused = v->userState() == 2;
+        v->mData.mPaused = v->userState() == zel::enums::UserState::Pause;
         const void* scratch = nullptr;
         quint32 scratchCount = 0;
         for (RenderStage stage : v->renderContextStages())

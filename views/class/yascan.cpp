@@ -241,7 +241,8 @@ void YAScan::drawPartOverlay(QPainter* painter)
         else
             verticalRange(first, last);
         const int extent = horizontal ? image.width() : image.height();
-        const bool mirrored = orientation == 1 || orientation == 3;
+        using Orientation = zel::enums::viewoptions::Orientation;
+        const bool mirrored = orientation == Orientation::HorizontalRight || orientation == Orientation::VerticalBottom;
         QVector<QLine> lines;
         for (int q : skipLinePixels(first, last, extent, mirrored, leg, skips))
             lines.append(horizontal ? QLine(q, 0, q, image.height()) : QLine(0, q, image.width(), q));

@@ -79,6 +79,17 @@ int intOf(Param* parent, const char* name)
     return valueOf(parent, name).toInt();
 }
 
+// The scans with focal laws over a sectorial or linear aperture, and the
+// views drawing one beam per row of such a scan.
+bool isPhasedArrayScan(int scanType)
+{
+    return scanType == zel::enums::Scan::Type::Sectorial || scanType == zel::enums::Scan::Type::Linear;
+}
+bool isSectorialOrLinearView(int viewType)
+{
+    return viewType == zel::enums::View2dType::SLScan || viewType == zel::enums::View2dType::LScan;
+}
+
 // Logs what escapes an entry point of the GUI thread (a slot, a queued call).
 template <class F>
 void guardedSlot(const char* what, F body)
@@ -534,9 +545,9 @@ void YView::subscribeToParamSys()
     if (analysed)
         watch(mCriticalBreaker, options, {"frameStart", "frameRange"});
     watch(mCriticalBreaker, s, {"startPath", "rangePath", "bucketsPerBeam", "samplesPerBeam", "beamQty", "signalRectification"});
-    if (scanType == 0)
+    if (scanType == zel::enums::Scan::Type::Sectorial)
         watch(mCriticalBreaker, s, {"startAngle", "stopAngleAdj", "angularResolution"});
-    if (scanType == 1)
+    if (scanType == zel::enums::Scan::Type::Linear)
         watch(mCriticalBreaker, s, {"angle"});
     watch(mBasicBreaker, encoders, {"setup"});
     if (encoded) {
@@ -550,7 +561,7 @@ void YView::subscribeToParamSys()
         watch(mRuntimeBreaker, scanAxis, {"start", "step", "stop"});
         watch(mRuntimeBreaker, options, {"frameStart", "frameRange"});
     }
-    if (scanType == 0)
+    if (scanType == zel::enums::Scan::Type::Sectorial)
         watch(mMeasureBreaker, s, {"skewAngle"});
     watch(mMeasureBreaker, prefs, {"unitSystem"});
     try {
@@ -573,10 +584,10 @@ void YView::subscribeToParamSys()
     watch(mMasterCursorBreaker, s, {"iftActive", "iftGateStart", "iftGateRange", "iftGateThreshold"});
     watch(mMasterCursorBreaker, options, {"iftCulling"});
     watch(mMasterCursorBreaker, s, {"softwareGain"});
-    if (scanType == 3)
+    if (scanType == zel::enums::Scan::Type::TOFD)
         watch(mMasterCursorBreaker, s,
             {"lwRemovalActive", "lWRemovalIndicators", "lwRemovalThreshold", "lwRemovalZoneStart", "lwRemovalZoneRange"});
-    if ((scanType == 0 || scanType == 1) && (mViewType == 0 || mViewType == 9))
+    if (isPhasedArrayScan(scanType) && isSectorialOrLinearView(mViewType))
         watch(mZoneParamsBreaker, s,
             {"sensitivityZoneStart", "sensitivityZoneRange", "wedgeDelayZoneStart", "wedgeDelayZoneRange",
                 "tcgWizardZoneStart", "tcgWizardZoneRange", "sensitivityZoneBeamStart", "sensitivityZoneBeamRange"});
@@ -886,7 +897,9 @@ void YView::axisRangeInterpolant(zel::interpolation::PiecewiseInterpolant& out, 
 {
     out.clear();
     const zel::cursor::Axis shown = axis == 1 ? horizontalAxis() : verticalAxis();
-    const bool tofdKind = mViewType == 23 || mViewType == 27 || mViewType == 31;
+    using zel::enums::View2dType;
+    const bool tofdKind = mViewType == View2dType::ScrollingTOFD || mViewType == View2dType::EncodedTOFD
+        || mViewType == View2dType::TOFD;
     if (tofdKind && shown.kind() == zel::enums::Axis::Z) {
         out.addTofdSegment(zel::interpolation::Domain {0.0, 1.0}, mFileId, mScanRefId, false);
         return;
@@ -1021,7 +1034,7 @@ double exitPointSpan(const QVector<zel::config::Scan::InterExitPoint>& points)
 
 int YView::orientationLimit() const
 {
-    return mData.mOrientation == 0 || mData.mOrientation == 1 ? mData.mHeight : mData.mWidth;
+    return isHorizontalOrientation() ? mData.mHeight : mData.mWidth;
 }
 
 void YView::calculateNbBucketStripes()
@@ -1403,16 +1416,17 @@ void YView::resize(int width, int height, QPaintDevice* device)
     if (mData.mDrawer) {
         y2dSetBackgroundColor(mData.mDrawer, viewBackground());
         y2dClearBuffer(mData.mDrawer);
-        y2dSetMirror(mData.mDrawer, mData.mOrientation == 1, mData.mOrientation == 3);
+        y2dSetMirror(mData.mDrawer, mData.mOrientation == zel::enums::viewoptions::Orientation::HorizontalRight,
+            mData.mOrientation == zel::enums::viewoptions::Orientation::VerticalBottom);
     }
     restartDataFeed();
     mCursorManager.refreshCursors();
-    if ((mScan.mScanType == 0 || mScan.mScanType == 1) && (mViewType == 0 || mViewType == 9))
+    if (isPhasedArrayScan(mScan.mScanType) && isSectorialOrLinearView(mViewType))
         refreshCalibrationZone();
     // The thread runs what this queues only once the lock is released, by
     // when the size counts as applied.
     mResizePending.store(false);
-    if (mScan.mAnalysis || mUserState.load() == 2)
+    if (mScan.mAnalysis || mUserState.load() == zel::enums::UserState::Pause)
         pushSettings();
 }
 
@@ -1431,7 +1445,7 @@ void YView::paint(QPainter* painter)
     refreshSize();
     if (!mData.mDrawer)
         return;
-    if (mViewType != 0 && mViewType != 9)
+    if (!isSectorialOrLinearView(mViewType))
         y2dBlit(mData.mDrawer, 0, 0, mData.mWidth, mData.mHeight, painter);
     mCursorManager.drawCursors(painter);
     if (mData.mPartOverlay)

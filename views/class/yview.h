@@ -6,12 +6,15 @@
 #include "views/draw/viewscandata.h"
 #include "views/draw/yviewcursormanager.h"
 
+#include "config/userstate.h"
 #include "datasource/slice/slicelist.h"
 #include "datasource/steps/cumulatorsettings.h"
 #include "datasource/steps/extractorsettings.h"
 #include "datasource/steps/readersettings.h"
 #include "datasource/steps/transformersettings.h"
 #include "dorvutils/exception.h"
+#include "enums/catalogue.h"
+#include "enums/viewenums.h"
 #include "session/cursors/axis.h"
 #include "session/datafeedmutexlocker.h"
 #include "session/views/viewhandle.h"
@@ -118,6 +121,17 @@ public:
     zel::session::Cursor* masterCursor() const;
     QString masterCursorName() const;
     int orientation() const { return mData.mOrientation; }
+    // Rows along the view's width (left or right) or columns along its height.
+    bool isHorizontalOrientation() const
+    {
+        return mData.mOrientation == zel::enums::viewoptions::Orientation::HorizontalLeft
+            || mData.mOrientation == zel::enums::viewoptions::Orientation::HorizontalRight;
+    }
+    bool isVerticalOrientation() const
+    {
+        return mData.mOrientation == zel::enums::viewoptions::Orientation::VerticalTop
+            || mData.mOrientation == zel::enums::viewoptions::Orientation::VerticalBottom;
+    }
     void mirrorPoint(int& x, int& y) const;
     double frameRate();
     bool widgetIsDestroying() const { return mDestroying.load(); }
@@ -171,7 +185,7 @@ public:
     int userState() const { return mUserState.load(); }
     // Stopped live data shows nothing; a recorded file has no acquisition
     // state of its own and always shows.
-    bool isStopped() const { return !mScan.mAnalysis && mUserState.load() == 0; }
+    bool isStopped() const { return !mScan.mAnalysis && mUserState.load() == zel::enums::UserState::Stop; }
     bool dataFeedStarted() const { return mDataFeedStarted.load(); }
     bool isRendering() const { return mRendering.load(); }
     bool widgetResizing() const { return mWidgetResizing.load(); }
@@ -273,8 +287,14 @@ public:
     virtual void unfreeze();
     virtual void initialize();
     virtual void setWidget(QWidget* widget);
-    virtual bool isMirroredHorizontally() const { return mData.mOrientation == 1; }
-    virtual bool isMirroredVertically() const { return mData.mOrientation == 3; }
+    virtual bool isMirroredHorizontally() const
+    {
+        return mData.mOrientation == zel::enums::viewoptions::Orientation::HorizontalRight;
+    }
+    virtual bool isMirroredVertically() const
+    {
+        return mData.mOrientation == zel::enums::viewoptions::Orientation::VerticalBottom;
+    }
     virtual bool verticalShowsFrames() const;
     virtual bool horizontalShowsFrames() const;
     virtual int horizontalUnit() const { return axisUnit(horizontalAxis()); }
@@ -370,8 +390,6 @@ public:
     zel::session::View2dData* viewEntry() const;
 
 protected:
-    bool isHorizontalOrientation() const { return mData.mOrientation == 0 || mData.mOrientation == 1; }
-    bool isVerticalOrientation() const { return mData.mOrientation == 2 || mData.mOrientation == 3; }
     // Range operations for the kinds: the process's exception is logged
     // once and the range becomes 0..1.
     template <class F> void guardedRange(float& first, float& second, F process);

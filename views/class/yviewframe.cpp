@@ -171,7 +171,7 @@ bool YViewFrame::layoutFrame(int width, int height)
     if (mInfoBar) {
         const int code = mInfoBar->arrange(mWidget->width(), height, 0);
         mLayout->removeWidget(mInfoBar);
-        if (mView && mView->viewType() != 2 && (code == 4 || code == 7 || code == 8))
+        if (mView && mView->viewType() != zel::enums::View2dType::BScan && (code == 4 || code == 7 || code == 8))
             mLayout->addWidget(mInfoBar, 0, 0, 1, 6);
         else
             mLayout->addWidget(mInfoBar, 3, 3);

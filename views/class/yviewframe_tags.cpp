@@ -78,8 +78,9 @@ QList<YViewTag*> cursorGroup(int viewType, int scanType, YViewCursor* viewCursor
             tags << tagOn<zel::datatype::Position>(QString(kRight), at, "xUser", current);
             tags << tagOn<zel::datatype::Position>(QString(kDown), at, "zUser", current);
             tags << tagOn<zel::datatype::TravelLength>(QString(kDiagonal), at, "metalPath", current);
-        } else if (viewType == 0 && cursorType == CT::Angular && point0 && (scanType == 0 || scanType == 1)) {
-            if (scanType == 0)
+        } else if (viewType == zel::enums::View2dType::SLScan && cursorType == CT::Angular && point0
+            && (scanType == zel::enums::Scan::Type::Sectorial || scanType == zel::enums::Scan::Type::Linear)) {
+            if (scanType == zel::enums::Scan::Type::Sectorial)
                 tags << tagOn<zel::datatype::Angle>(QStringLiteral("%1").arg(name), point0, "angle", current);
             else
                 tags << tagOn<zel::datatype::IntegerIndex>(
@@ -115,7 +116,7 @@ QList<YViewTag*> cursorGroup(int viewType, int scanType, YViewCursor* viewCursor
 
 void YViewFrame::UpdateViewTagsBar()
 {
-    if (!mView || !mInfoBar || mView->viewType() == 2)
+    if (!mView || !mInfoBar || mView->viewType() == zel::enums::View2dType::BScan)
         return;
     setUpdatesEnabled(false);
     mInfoBar->clearTagGroups();

@@ -51,7 +51,7 @@ void YEncodedView::stageBuilder6(QList<RenderStage>& stages)
 void YEncodedView::updateParamSysState()
 {
     YView::updateParamSysState();
-    if (userState() != 3)
+    if (userState() != zel::enums::UserState::Record)
         return;
     zel::logger::logExceptions(QStringLiteral("YEncodedView::updateParamSysState"), [this] {
         {

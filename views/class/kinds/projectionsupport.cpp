@@ -281,10 +281,10 @@ namespace projectionsupport {
 void tofdFramePixel(const YView& view, double frame, double pixelsPerFrame, double u, int& x, int& y)
 {
     const int along = int(pixelsPerFrame * frame + pixelsPerFrame * 0.5 + 0.5);
-    if (view.mData.mOrientation == 0 || view.mData.mOrientation == 1) {
+    if (view.isHorizontalOrientation()) {
         x = along;
         y = int(u * view.mData.mHeight);
-    } else if (view.mData.mOrientation == 2 || view.mData.mOrientation == 3) {
+    } else if (view.isVerticalOrientation()) {
         x = int(u * view.mData.mWidth);
         y = along;
     }

@@ -35,7 +35,7 @@ YAmplitudeCurveView::~YAmplitudeCurveView()
 
 bool YAmplitudeCurveView::isMirroredHorizontally() const
 {
-    return orientation() == 1;
+    return orientation() == zel::enums::viewoptions::Orientation::HorizontalRight;
 }
 
 bool YAmplitudeCurveView::isMirroredVertically() const
@@ -47,7 +47,7 @@ bool YAmplitudeCurveView::isMirroredVertically() const
 int YAmplitudeCurveView::unitOf(const zel::cursor::Axis& axis) const
 {
     // Degrees for the beams of a sectorial scan, beam numbers otherwise.
-    if (axis.kind() == zel::enums::Axis::FocalLaw && mScan.mScanType == 0)
+    if (axis.kind() == zel::enums::Axis::FocalLaw && mScan.mScanType == zel::enums::Scan::Type::Sectorial)
         return 40;
     return axisUnit(axis);
 }

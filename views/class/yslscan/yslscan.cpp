@@ -609,7 +609,7 @@ void YSLScan::refreshBoundingRect(bool viewSizeHasChanged)
             recentre(r);
         if (mStateRestored)
             storeState(r);
-        mSceneView->setMirrored(orientation() == 1);
+        mSceneView->setMirrored(orientation() == zel::enums::viewoptions::Orientation::HorizontalRight);
         notify(9);
         notify(0);
     });

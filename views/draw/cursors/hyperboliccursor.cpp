@@ -44,7 +44,7 @@ void HyperbolicCursor::computeSamples()
     }
     const int width = bufferWidth();
     const int height = bufferHeight();
-    const bool lying = mView->orientation() == 0 || mView->orientation() == 1;
+    const bool lying = mView->isHorizontalOrientation();
     float first = 0.0f;
     float last = 0.0f;
     if (lying)
@@ -74,7 +74,7 @@ QVector<QLine> HyperbolicCursor::arcSegments()
 {
     computeSamples();
     const int n = mHalfWidth;
-    const bool lying = mView->orientation() == 0 || mView->orientation() == 1;
+    const bool lying = mView->isHorizontalOrientation();
     const int apex = lying ? mPixelPos[0] : mPixelPos[1];
     const int along = lying ? bufferWidth() : bufferHeight();
     const auto inside = [along](int p) { return p >= 0 && p < along; };
@@ -104,7 +104,7 @@ void HyperbolicCursor::draw(QPainter* painter)
         const int x = mPixelPos[0];
         const int y = mPixelPos[1];
         const int d = mTargetHalfSize;
-        const bool lying = mView->orientation() == 0 || mView->orientation() == 1;
+        const bool lying = mView->isHorizontalOrientation();
         QVector<QLine> lines {lying ? QLine(x, 0, x, bufferHeight()) : QLine(0, y, bufferWidth(), y)};
         painter->drawRect(QRect(x - d, y - d, 2 * d, 2 * d).adjusted(0, 0, -1, -1));
         lines += arcSegments();
@@ -134,7 +134,7 @@ void HyperbolicCursor::setPosFromData()
         const int d = mTargetHalfSize;
         mHotZones.clear();
         mHotZones.append(HotZone {11, cursorzones::rect(x - d, y - d, x + d, y + d), 0});
-        if (mView->orientation() == 0 || mView->orientation() == 1)
+        if (mView->isHorizontalOrientation())
             mHotZones.append(HotZone {6, cursorzones::rect(x - 3, 0, x + 3, bufferHeight() - 1), 0});
         else
             mHotZones.append(HotZone {5, cursorzones::rect(0, y - 3, bufferWidth() - 1, y + 3), 0});

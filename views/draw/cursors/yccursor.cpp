@@ -34,7 +34,7 @@ void YCCursor::draw(QPainter* painter)
     const int x = mPixelPos[0];
     const int y = mPixelPos[1];
     if (!mOneLine) {
-        if (mView->orientation() == 0 || mView->orientation() == 1)
+        if (mView->isHorizontalOrientation())
             painter->drawLine(0, y, bufferWidth(), y);
         else
             painter->drawLine(x, 0, x, bufferHeight());

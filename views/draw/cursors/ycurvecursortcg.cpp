@@ -298,14 +298,13 @@ void YCurveCursorTcg::draw(QPainter* painter)
 void YCurveCursorTcg::moveByStep(int direction, int axis)
 {
     const double factor = mView->cursorManager().stepFactor();
-    const int orientation = mView->orientation();
     const int path = int(std::trunc(direction * factor));
-    if (orientation == 0 || orientation == 1) {
+    if (mView->isHorizontalOrientation()) {
         if (axis == 1)
             moveCurrentPointPath(path);
         else
             moveCurrentPointValue(-direction);
-    } else if (orientation == 2 || orientation == 3) {
+    } else if (mView->isVerticalOrientation()) {
         if (axis == 1)
             moveCurrentPointValue(direction);
         else

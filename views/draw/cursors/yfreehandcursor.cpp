@@ -48,7 +48,7 @@ void YFreeHandCursor::drawSegment(QPainter* painter)
         painter->drawEllipse(QRect(QPoint(x1 - c, y1 - c), QPoint(x1 + c - 1, y1 + c - 1)));
         painter->drawEllipse(QRect(QPoint(x2 - c, y2 - c), QPoint(x2 + c - 1, y2 + c - 1)));
     } else if (mEndStyle == 3) {
-        const bool lying = mView->orientation() == 0 || mView->orientation() == 1;
+        const bool lying = mView->isHorizontalOrientation();
         const auto tick = [&](int x, int y) {
             lines.append(lying ? QLine(x, y - c, x, y + c) : QLine(x - c, y, x + c, y));
         };

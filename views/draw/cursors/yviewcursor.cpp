@@ -395,7 +395,7 @@ void YViewCursor::draw(QPainter* painter)
     painter->setBrush(Qt::NoBrush);
     const int x = mPixelPos[0];
     const int y = mPixelPos[1];
-    const bool lying = mView->orientation() == 0 || mView->orientation() == 1;
+    const bool lying = mView->isHorizontalOrientation();
     if (!(mOneLine && !lying))
         painter->drawLine(x, 0, x, bufferHeight());
     if (!(mOneLine && lying))
