@@ -95,9 +95,10 @@ TEST_F(ViewThreadTest, DestroyingAViewDuringAPassOverManyFramesReturnsAtOnce)
     QList<quint32> ids;
     for (int i = 0; i < 20000; ++i)
         ids.append(quint32(i % 50));
-    view->setPassFrames(ids);
-    view->updateViewThreadSettings();
-    ASSERT_TRUE(waitForRenders(view, 20));
+    ASSERT_TRUE(rendersAfter(view, [&] {
+        view->setPassFrames(ids);
+        view->updateViewThreadSettings();
+    }, 20));
     QElapsedTimer timer;
     std::string warnings = capturedErrors([&] {
         timer.start();

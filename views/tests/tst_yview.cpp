@@ -132,16 +132,16 @@ TEST_F(YViewCore, TheShownWidgetDrawsTheGrayscaleRampAndTheThreeCodesInEveryOrie
     EXPECT_EQ(image.pixel(100, 116), 0xFFFFFF00u);
     EXPECT_EQ(image.pixel(100, 124), 0xFF000000u);
 
-    setOption(view, "orientation", QVariant::fromValue(enums::viewoptions::Orientation::E(1)));
-    ASSERT_TRUE(waitForRenders(view));
+    ASSERT_TRUE(rendersAfter(
+        view, [&] { setOption(view, "orientation", QVariant::fromValue(enums::viewoptions::Orientation::E(1))); }));
     const QImage mirrored = grabbed(view);
     for (int x : {0, 77, 255})
         EXPECT_EQ(mirrored.pixel(255 - x, 40), image.pixel(x, 40)) << x;
     EXPECT_EQ(mirrored.pixel(3, 108), 0xFFFF0000u);
 
     // Vertical Bottom: beams across, samples upwards from the bottom row.
-    setOption(view, "orientation", QVariant::fromValue(enums::viewoptions::Orientation::E(3)));
-    ASSERT_TRUE(waitForRenders(view));
+    ASSERT_TRUE(rendersAfter(
+        view, [&] { setOption(view, "orientation", QVariant::fromValue(enums::viewoptions::Orientation::E(3))); }));
     const QImage upsideDown = grabbed(view);
     EXPECT_LT(qRed(upsideDown.pixel(40, 127)), 0x30);
     EXPECT_EQ(upsideDown.pixel(40, 0), 0xFFFFFFFFu);

@@ -234,18 +234,21 @@ protected:
         return static_cast<YViewWidget*>(view->widget());
     }
 
-    // Runs the event loop until the view has rendered `count` more times.
-    bool waitForRenders(YView* view, int count = 1, int timeoutMs = 5000)
+    // Runs the event loop until the view's thread has rendered `total` times
+    // in all. The count starts at 0 when the view is made, before anything
+    // that makes it render, so a render that came before the call counts:
+    // straight after makeView, show() or Play it waits for the first renders.
+    bool waitForRenders(YView* view, int total = 1, int timeoutMs = 5000)
     {
-        const int target = view->viewThread()->renderCount() + count;
-        return waitUntil([&] { return view->viewThread()->renderCount() >= target; }, timeoutMs);
+        return waitUntil([&] { return view->viewThread()->renderCount() >= total; }, timeoutMs);
     }
 
-    // Runs `action`, then waits for a render that came after it began: the
-    // view thread may finish one before the call returns.
-    template <class F> bool rendersAfter(YView* view, F&& action, int timeoutMs = 5000)
+    // Runs `action`, then waits for `count` renders that came after it began
+    // (the count is taken first: the view thread may render before the call
+    // returns).
+    template <class F> bool rendersAfter(YView* view, F&& action, int count = 1, int timeoutMs = 5000)
     {
-        const int target = view->viewThread()->renderCount() + 1;
+        const int target = view->viewThread()->renderCount() + count;
         action();
         return waitUntil([&] { return view->viewThread()->renderCount() >= target; }, timeoutMs);
     }
