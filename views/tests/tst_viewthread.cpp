@@ -7,6 +7,7 @@
 #include "vorl/emu.h"
 
 #include <QElapsedTimer>
+#include <QSemaphore>
 
 namespace viewtest {
 namespace {
@@ -52,8 +53,8 @@ TEST_F(ViewThreadTest, ASliceOfAnotherSizeLogsBothSizesOnceAndDrawsNothing)
     config::File* file = dataFile(QStringLiteral("mismatch"), 1);
     TestNcView* view = makeView(file);
     ASSERT_TRUE(waitForRenders(view));
-    // A loaded machine may still bring the start-up's second pass.
-    settle(view);
+    // The start-up may bring a second pass.
+    ASSERT_TRUE(settle(view));
     ViewThread* thread = view->viewThread();
     const zel::datasource::Slice odd(10, 0, 0);
     const int rendered = thread->renderCount();
@@ -95,6 +96,8 @@ TEST_F(ViewThreadTest, DestroyingAViewDuringAPassOverManyFramesReturnsAtOnce)
     QList<quint32> ids;
     for (int i = 0; i < 20000; ++i)
         ids.append(quint32(i % 50));
+    // The renders counted are the long pass's, not the start-up's.
+    ASSERT_TRUE(settle(view));
     ASSERT_TRUE(rendersAfter(view, [&] {
         view->setPassFrames(ids);
         view->updateViewThreadSettings();
@@ -113,14 +116,20 @@ TEST_F(ViewThreadTest, DestroyingAViewInsideATransactionWhileItsThreadWaitsDoesN
     config::File* file = dataFile(QStringLiteral("transaction"), 1);
     TestNcView* view = makeView(file);
     ASSERT_TRUE(waitForRenders(view));
+    // Idle, the thread takes the call below at once.
+    ASSERT_TRUE(settle(view));
     ViewThread* thread = view->viewThread();
     QElapsedTimer timer;
     timer.start();
+    QSemaphore waiting;
     std::string errors = capturedErrors([&] {
         Transaction guard;
         // The thread now waits for the transaction this thread holds.
-        QMetaObject::invokeMethod(thread, [] { Transaction wait(true); }, Qt::QueuedConnection);
-        QThread::msleep(50);
+        QMetaObject::invokeMethod(thread, [&waiting] {
+            waiting.release();
+            Transaction wait(true);
+        }, Qt::QueuedConnection);
+        EXPECT_TRUE(waiting.tryAcquire(1, 5000));
         destroy(view);
     });
     EXPECT_LT(timer.elapsed(), 5000);
@@ -173,7 +182,7 @@ TEST_F(ViewThreadTest, TheLiveFilterDrawsOnlyTheLatestValidFrameOfATriggeringDev
             s->disconnectFrameReceiver(thread, SLOT(executePipelineLive(zel::session::Frame)));
         },
         Qt::BlockingQueuedConnection);
-    settle(view);
+    ASSERT_TRUE(settle(view));
     const session::Frame current = s->currentFrame();
     vorl::Device* triggering = current.device();
     ASSERT_NE(triggering, nullptr);
@@ -253,10 +262,13 @@ TEST_F(ViewThreadTest, NoExceptionLeavesASlotOrAQueuedCall)
     config::File* file = dataFile(QStringLiteral("throwing"), 1);
     ThrowingView* view = makeView<ThrowingView>(file);
     ASSERT_TRUE(waitForRenders(view));
+    ASSERT_TRUE(settle(view));
     view->throwing = true;
+    const int passes = view->viewThread()->passCount();
     const std::string errors = capturedErrors([&] {
         view->updateViewThreadSettings();
-        waitUntil([] { return false; }, 300);
+        // The pass ends after its render hook threw.
+        EXPECT_TRUE(waitUntil([&] { return view->viewThread()->passCount() > passes; }, 10000));
     });
     EXPECT_NE(errors.find("Failed in YView::updateViewThreadSettings  : settings failed"), std::string::npos) << errors;
     EXPECT_NE(errors.find("render hook failed"), std::string::npos) << errors;

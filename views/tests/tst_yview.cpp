@@ -169,7 +169,8 @@ TEST_F(YViewCore, NothingRendersBeforeTheWidgetIsShownOrWhileItIsHidden)
     const int rendered = view->viewThread()->renderCount();
     view->refreshData();
     QMetaObject::invokeMethod(view->viewThread(), "requestPipelineAnalysisExec", Qt::QueuedConnection);
-    waitUntil([] { return false; }, 300);
+    // Settled, both requests have been through the thread.
+    ASSERT_TRUE(settle(view));
     EXPECT_EQ(view->viewThread()->renderCount(), rendered);
     // Shown again, it pushes its settings (a recorded file is not playing).
     EXPECT_TRUE(rendersAfter(view, [&] { widgetOf(view)->show(); }));
@@ -280,7 +281,7 @@ TEST_F(YViewCore, EveryWatchedLeafFiresItsHandlerOncePerTransaction)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.leaf);
-        waitUntil([] { return false; }, 50);
+        ASSERT_TRUE(settle(view));
         view->calls.clear();
         {
             Transaction guard;
@@ -291,7 +292,8 @@ TEST_F(YViewCore, EveryWatchedLeafFiresItsHandlerOncePerTransaction)
             leaf->setVariantValue(c.first);
             leaf->setVariantValue(c.second);
         }
-        waitUntil([] { return false; }, 100);
+        // The handlers are queued: settled, every one has run.
+        ASSERT_TRUE(settle(view));
         EXPECT_EQ(view->calls[c.slot], 1);
     }
 }
@@ -301,14 +303,14 @@ TEST_F(YViewCore, AnEqualCursorValueKeepsTheMasterCursorBreakerWhole)
     config::File* file = dataFile(QStringLiteral("breaker"), 1);
     CountingView* view = makeView<CountingView>(file);
     ASSERT_TRUE(waitForRenders(view));
-    waitUntil([] { return false; }, 50);
+    ASSERT_TRUE(settle(view));
     view->calls.clear();
     {
         Transaction guard;
         auto* s = static_cast<param::Leaf*>((*(*file->config()->scans())[scanOf(file)])[QStringLiteral("softwareGain")]);
         s->setVariantValue(s->variantValue());
     }
-    waitUntil([] { return false; }, 100);
+    ASSERT_TRUE(settle(view));
     EXPECT_EQ(view->calls["settings"], 0);
 }
 
