@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QSemaphore>
+#include <QSignalSpy>
 
 namespace viewtest {
 namespace {
@@ -74,17 +75,26 @@ TEST_F(ViewThreadTest, AnEmptySliceClearsTheBufferAndStillEmits)
     config::File* file = dataFile(QStringLiteral("empty"), 1);
     TestNcView* view = makeView(file);
     ASSERT_TRUE(waitForRenders(view));
-    settle(view);
+    ASSERT_TRUE(settle(view));
     ViewThread* thread = view->viewThread();
+    // The thread emits into the spy: every render here is a blocking call,
+    // and the view (with its thread) goes before the spy does.
     QSignalSpy shown(thread, &ViewThread::displayFrame);
     QMetaObject::invokeMethod(thread, [thread] { thread->renderSlice(zel::datasource::Slice()); },
         Qt::BlockingQueuedConnection);
     EXPECT_EQ(shown.count(), 1);
-    session::DatafeedMutexLocker lock(view);
-    EXPECT_EQ(view->mData.mDrawer->image->pixel(5, 5), view->mData.mDrawer->backgroundColor | 0xFF000000u);
-    QMetaObject::invokeMethod(thread, [thread] { thread->renderSliceList(zel::datasource::SliceList()); },
-        Qt::QueuedConnection);
     EXPECT_FALSE(view->isRendering());
+    const auto background = [view] {
+        session::DatafeedMutexLocker lock(view);
+        return view->mData.mDrawer->image->pixel(5, 5) == (view->mData.mDrawer->backgroundColor | 0xFF000000u);
+    };
+    EXPECT_TRUE(background());
+    QMetaObject::invokeMethod(thread, [thread] { thread->renderSliceList(zel::datasource::SliceList()); },
+        Qt::BlockingQueuedConnection);
+    EXPECT_EQ(shown.count(), 2);
+    EXPECT_FALSE(view->isRendering());
+    EXPECT_TRUE(background());
+    destroy(view);
 }
 
 TEST_F(ViewThreadTest, DestroyingAViewDuringAPassOverManyFramesReturnsAtOnce)
