@@ -21,17 +21,18 @@ TEST_F(ViewThreadTest, ABurstOfAnalysisRequestsGivesOneMorePass)
 {
     config::File* file = dataFile(QStringLiteral("burst"), 400);
     TestNcView* view = makeView(file);
-    ASSERT_TRUE(waitForRenders(view));
     ASSERT_TRUE(waitUntil([&] { return view->viewThread()->passCount() >= 1; }));
-    settle(view);
-    const int before = view->viewThread()->passCount();
+    ASSERT_TRUE(settle(view));
     ViewThread* thread = view->viewThread();
+    const int before = thread->passCount();
+    // Held while they are posted, the thread finds all five requests queued
+    // when it goes on, as it does when they come faster than it runs.
+    QSemaphore held;
+    QMetaObject::invokeMethod(thread, [&held] { held.acquire(); }, Qt::QueuedConnection);
     for (int i = 0; i < 5; ++i)
         QMetaObject::invokeMethod(thread, "requestPipelineAnalysisExec", Qt::QueuedConnection);
-    // The one pass may take long on a loaded machine; then nothing more comes.
-    waitUntil([&] { return thread->passCount() > before; }, 10000);
-    settle(view);
-    waitUntil([] { return false; }, 300);
+    held.release();
+    ASSERT_TRUE(settle(view));
     EXPECT_EQ(thread->passCount(), before + 1);
 }
 
