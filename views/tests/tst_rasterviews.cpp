@@ -777,7 +777,7 @@ TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
         };
         for (int orientation : {0, 1, 2, 3}) {
             if (orientation != view->orientation()) {
-                ASSERT_TRUE(rendersAfter(view, [&] { turn(view, orientation); }, 10000));
+                ASSERT_TRUE(rendersAfter(view, [&] { turn(view, orientation); }, 1, 10000));
             }
             ASSERT_EQ(view->orientation(), orientation);
             check(orientation, "");

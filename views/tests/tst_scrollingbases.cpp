@@ -157,9 +157,9 @@ TEST_F(ScrollingBases, TheStripAfterThreeHundredSlicesIsFullOfData)
     auto* view = makeView<TestScrollingView>(file, 240, 128);
     ASSERT_TRUE(waitUntil([&] { return view->viewThread()->renderCount() >= 300; }, 20000))
         << view->viewThread()->renderCount();
-    // A loaded machine may bring the start-up's second pass, which writes
-    // the recording on along the same strip.
-    settle(view);
+    // The start-up may bring a second pass, which writes the recording on
+    // along the same strip.
+    ASSERT_TRUE(settle(view));
     const int slices = view->viewThread()->renderCount();
     ASSERT_EQ(slices % 300, 0) << slices;
     const QImage image = grabbed(view);

@@ -130,13 +130,13 @@ TEST_F(ViewBases, ScrollingClampsAndFrameAtPixelCoversTheWindow)
     EXPECT_DOUBLE_EQ(optionValue(view, "frameStart"), max);
 
     setOptionValue(view, "frameStart", 10);
-    waitUntil([&] { return view->mScan.mFrameCount == int(optionValue(view, "frameRange")); }, 3000);
+    ASSERT_TRUE(waitUntil([&] { return view->mScan.mFrameCount == int(optionValue(view, "frameRange")); }));
     const int range = view->mScan.mFrameCount;
     EXPECT_EQ(view->frameAtPixel(0, 0), 10);
     EXPECT_EQ(view->frameAtPixel(view->mData.mWidth, 0), 10 + range);
     // Mirrored: the mapping runs the other way.
     setOptionValue(view, "orientation", QVariant::fromValue(enums::viewoptions::Orientation::E(1)));
-    ASSERT_TRUE(waitUntil([&] { return view->orientation() == 1; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return view->orientation() == 1; }));
     EXPECT_EQ(view->frameAtPixel(view->mData.mWidth - 1, 0), 10);
 }
 
@@ -152,8 +152,7 @@ TEST_F(ViewBases, AnInvalidZoomIsRefusedWithoutUndoingTheCallersChanges)
         view->zoomAt(0, 0.5);
         EXPECT_EQ(option(view, "orientation")->variantValue().toInt(), 2);
     }
-    waitUntil([&] { return view->orientation() == 2; }, 3000);
-    EXPECT_EQ(view->orientation(), 2) << "the orientation change was committed";
+    EXPECT_TRUE(waitUntil([&] { return view->orientation() == 2; })) << "the orientation change was committed";
     EXPECT_DOUBLE_EQ(optionValue(view, "zoom"), 100.0);
 }
 

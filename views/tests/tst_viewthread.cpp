@@ -7,6 +7,8 @@
 #include "vorl/emu.h"
 
 #include <QElapsedTimer>
+#include <QSemaphore>
+#include <QSignalSpy>
 
 namespace viewtest {
 namespace {
@@ -19,17 +21,18 @@ TEST_F(ViewThreadTest, ABurstOfAnalysisRequestsGivesOneMorePass)
 {
     config::File* file = dataFile(QStringLiteral("burst"), 400);
     TestNcView* view = makeView(file);
-    ASSERT_TRUE(waitForRenders(view));
     ASSERT_TRUE(waitUntil([&] { return view->viewThread()->passCount() >= 1; }));
-    settle(view);
-    const int before = view->viewThread()->passCount();
+    ASSERT_TRUE(settle(view));
     ViewThread* thread = view->viewThread();
+    const int before = thread->passCount();
+    // Held while they are posted, the thread finds all five requests queued
+    // when it goes on, as it does when they come faster than it runs.
+    QSemaphore held;
+    QMetaObject::invokeMethod(thread, [&held] { held.acquire(); }, Qt::QueuedConnection);
     for (int i = 0; i < 5; ++i)
         QMetaObject::invokeMethod(thread, "requestPipelineAnalysisExec", Qt::QueuedConnection);
-    // The one pass may take long on a loaded machine; then nothing more comes.
-    waitUntil([&] { return thread->passCount() > before; }, 10000);
-    settle(view);
-    waitUntil([] { return false; }, 300);
+    held.release();
+    ASSERT_TRUE(settle(view));
     EXPECT_EQ(thread->passCount(), before + 1);
 }
 
@@ -52,8 +55,8 @@ TEST_F(ViewThreadTest, ASliceOfAnotherSizeLogsBothSizesOnceAndDrawsNothing)
     config::File* file = dataFile(QStringLiteral("mismatch"), 1);
     TestNcView* view = makeView(file);
     ASSERT_TRUE(waitForRenders(view));
-    // A loaded machine may still bring the start-up's second pass.
-    settle(view);
+    // The start-up may bring a second pass.
+    ASSERT_TRUE(settle(view));
     ViewThread* thread = view->viewThread();
     const zel::datasource::Slice odd(10, 0, 0);
     const int rendered = thread->renderCount();
@@ -73,17 +76,26 @@ TEST_F(ViewThreadTest, AnEmptySliceClearsTheBufferAndStillEmits)
     config::File* file = dataFile(QStringLiteral("empty"), 1);
     TestNcView* view = makeView(file);
     ASSERT_TRUE(waitForRenders(view));
-    settle(view);
+    ASSERT_TRUE(settle(view));
     ViewThread* thread = view->viewThread();
+    // The thread emits into the spy: every render here is a blocking call,
+    // and the view (with its thread) goes before the spy does.
     QSignalSpy shown(thread, &ViewThread::displayFrame);
     QMetaObject::invokeMethod(thread, [thread] { thread->renderSlice(zel::datasource::Slice()); },
         Qt::BlockingQueuedConnection);
     EXPECT_EQ(shown.count(), 1);
-    session::DatafeedMutexLocker lock(view);
-    EXPECT_EQ(view->mData.mDrawer->image->pixel(5, 5), view->mData.mDrawer->backgroundColor | 0xFF000000u);
-    QMetaObject::invokeMethod(thread, [thread] { thread->renderSliceList(zel::datasource::SliceList()); },
-        Qt::QueuedConnection);
     EXPECT_FALSE(view->isRendering());
+    const auto background = [view] {
+        session::DatafeedMutexLocker lock(view);
+        return view->mData.mDrawer->image->pixel(5, 5) == (view->mData.mDrawer->backgroundColor | 0xFF000000u);
+    };
+    EXPECT_TRUE(background());
+    QMetaObject::invokeMethod(thread, [thread] { thread->renderSliceList(zel::datasource::SliceList()); },
+        Qt::BlockingQueuedConnection);
+    EXPECT_EQ(shown.count(), 2);
+    EXPECT_FALSE(view->isRendering());
+    EXPECT_TRUE(background());
+    destroy(view);
 }
 
 TEST_F(ViewThreadTest, DestroyingAViewDuringAPassOverManyFramesReturnsAtOnce)
@@ -95,9 +107,12 @@ TEST_F(ViewThreadTest, DestroyingAViewDuringAPassOverManyFramesReturnsAtOnce)
     QList<quint32> ids;
     for (int i = 0; i < 20000; ++i)
         ids.append(quint32(i % 50));
-    view->setPassFrames(ids);
-    view->updateViewThreadSettings();
-    ASSERT_TRUE(waitForRenders(view, 20));
+    // The renders counted are the long pass's, not the start-up's.
+    ASSERT_TRUE(settle(view));
+    ASSERT_TRUE(rendersAfter(view, [&] {
+        view->setPassFrames(ids);
+        view->updateViewThreadSettings();
+    }, 20));
     QElapsedTimer timer;
     std::string warnings = capturedErrors([&] {
         timer.start();
@@ -112,14 +127,20 @@ TEST_F(ViewThreadTest, DestroyingAViewInsideATransactionWhileItsThreadWaitsDoesN
     config::File* file = dataFile(QStringLiteral("transaction"), 1);
     TestNcView* view = makeView(file);
     ASSERT_TRUE(waitForRenders(view));
+    // Idle, the thread takes the call below at once.
+    ASSERT_TRUE(settle(view));
     ViewThread* thread = view->viewThread();
     QElapsedTimer timer;
     timer.start();
+    QSemaphore waiting;
     std::string errors = capturedErrors([&] {
         Transaction guard;
         // The thread now waits for the transaction this thread holds.
-        QMetaObject::invokeMethod(thread, [] { Transaction wait(true); }, Qt::QueuedConnection);
-        QThread::msleep(50);
+        QMetaObject::invokeMethod(thread, [&waiting] {
+            waiting.release();
+            Transaction wait(true);
+        }, Qt::QueuedConnection);
+        EXPECT_TRUE(waiting.tryAcquire(1, 5000));
         destroy(view);
     });
     EXPECT_LT(timer.elapsed(), 5000);
@@ -172,7 +193,7 @@ TEST_F(ViewThreadTest, TheLiveFilterDrawsOnlyTheLatestValidFrameOfATriggeringDev
             s->disconnectFrameReceiver(thread, SLOT(executePipelineLive(zel::session::Frame)));
         },
         Qt::BlockingQueuedConnection);
-    settle(view);
+    ASSERT_TRUE(settle(view));
     const session::Frame current = s->currentFrame();
     vorl::Device* triggering = current.device();
     ASSERT_NE(triggering, nullptr);
@@ -252,10 +273,13 @@ TEST_F(ViewThreadTest, NoExceptionLeavesASlotOrAQueuedCall)
     config::File* file = dataFile(QStringLiteral("throwing"), 1);
     ThrowingView* view = makeView<ThrowingView>(file);
     ASSERT_TRUE(waitForRenders(view));
+    ASSERT_TRUE(settle(view));
     view->throwing = true;
+    const int passes = view->viewThread()->passCount();
     const std::string errors = capturedErrors([&] {
         view->updateViewThreadSettings();
-        waitUntil([] { return false; }, 300);
+        // The pass ends after its render hook threw.
+        EXPECT_TRUE(waitUntil([&] { return view->viewThread()->passCount() > passes; }, 10000));
     });
     EXPECT_NE(errors.find("Failed in YView::updateViewThreadSettings  : settings failed"), std::string::npos) << errors;
     EXPECT_NE(errors.find("render hook failed"), std::string::npos) << errors;

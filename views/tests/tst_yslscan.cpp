@@ -578,7 +578,7 @@ TEST_F(SLScanView, ChangingTheBeamCountWhileFramesRenderIsSafe)
         for (int i = 0; i < 20; ++i)
             QCoreApplication::processEvents();
     }
-    settle(view);
+    ASSERT_TRUE(settle(view));
     session::DatafeedMutexLocker lock(view);
     ASSERT_TRUE(view->image());
     EXPECT_EQ(view->image()->size(), view->grid().size());

@@ -132,16 +132,16 @@ TEST_F(YViewCore, TheShownWidgetDrawsTheGrayscaleRampAndTheThreeCodesInEveryOrie
     EXPECT_EQ(image.pixel(100, 116), 0xFFFFFF00u);
     EXPECT_EQ(image.pixel(100, 124), 0xFF000000u);
 
-    setOption(view, "orientation", QVariant::fromValue(enums::viewoptions::Orientation::E(1)));
-    ASSERT_TRUE(waitForRenders(view));
+    ASSERT_TRUE(rendersAfter(
+        view, [&] { setOption(view, "orientation", QVariant::fromValue(enums::viewoptions::Orientation::E(1))); }));
     const QImage mirrored = grabbed(view);
     for (int x : {0, 77, 255})
         EXPECT_EQ(mirrored.pixel(255 - x, 40), image.pixel(x, 40)) << x;
     EXPECT_EQ(mirrored.pixel(3, 108), 0xFFFF0000u);
 
     // Vertical Bottom: beams across, samples upwards from the bottom row.
-    setOption(view, "orientation", QVariant::fromValue(enums::viewoptions::Orientation::E(3)));
-    ASSERT_TRUE(waitForRenders(view));
+    ASSERT_TRUE(rendersAfter(
+        view, [&] { setOption(view, "orientation", QVariant::fromValue(enums::viewoptions::Orientation::E(3))); }));
     const QImage upsideDown = grabbed(view);
     EXPECT_LT(qRed(upsideDown.pixel(40, 127)), 0x30);
     EXPECT_EQ(upsideDown.pixel(40, 0), 0xFFFFFFFFu);
@@ -169,7 +169,8 @@ TEST_F(YViewCore, NothingRendersBeforeTheWidgetIsShownOrWhileItIsHidden)
     const int rendered = view->viewThread()->renderCount();
     view->refreshData();
     QMetaObject::invokeMethod(view->viewThread(), "requestPipelineAnalysisExec", Qt::QueuedConnection);
-    waitUntil([] { return false; }, 300);
+    // Settled, both requests have been through the thread.
+    ASSERT_TRUE(settle(view));
     EXPECT_EQ(view->viewThread()->renderCount(), rendered);
     // Shown again, it pushes its settings (a recorded file is not playing).
     EXPECT_TRUE(rendersAfter(view, [&] { widgetOf(view)->show(); }));
@@ -280,7 +281,7 @@ TEST_F(YViewCore, EveryWatchedLeafFiresItsHandlerOncePerTransaction)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.leaf);
-        waitUntil([] { return false; }, 50);
+        ASSERT_TRUE(settle(view));
         view->calls.clear();
         {
             Transaction guard;
@@ -291,7 +292,8 @@ TEST_F(YViewCore, EveryWatchedLeafFiresItsHandlerOncePerTransaction)
             leaf->setVariantValue(c.first);
             leaf->setVariantValue(c.second);
         }
-        waitUntil([] { return false; }, 100);
+        // The handlers are queued: settled, every one has run.
+        ASSERT_TRUE(settle(view));
         EXPECT_EQ(view->calls[c.slot], 1);
     }
 }
@@ -301,14 +303,14 @@ TEST_F(YViewCore, AnEqualCursorValueKeepsTheMasterCursorBreakerWhole)
     config::File* file = dataFile(QStringLiteral("breaker"), 1);
     CountingView* view = makeView<CountingView>(file);
     ASSERT_TRUE(waitForRenders(view));
-    waitUntil([] { return false; }, 50);
+    ASSERT_TRUE(settle(view));
     view->calls.clear();
     {
         Transaction guard;
         auto* s = static_cast<param::Leaf*>((*(*file->config()->scans())[scanOf(file)])[QStringLiteral("softwareGain")]);
         s->setVariantValue(s->variantValue());
     }
-    waitUntil([] { return false; }, 100);
+    ASSERT_TRUE(settle(view));
     EXPECT_EQ(view->calls["settings"], 0);
 }
 

@@ -26,10 +26,13 @@
 #include "ylib/yxmlcolorpalette.h"
 
 #include <QtEndian>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -234,42 +237,58 @@ protected:
         return static_cast<YViewWidget*>(view->widget());
     }
 
-    // Runs the event loop until the view has rendered `count` more times.
-    bool waitForRenders(YView* view, int count = 1, int timeoutMs = 5000)
+    // Runs the event loop until the view's thread has rendered `total` times
+    // in all. The count starts at 0 when the view is made, before anything
+    // that makes it render, so a render that came before the call counts:
+    // straight after makeView, show() or Play it waits for the first renders.
+    bool waitForRenders(YView* view, int total = 1, int timeoutMs = 5000)
     {
-        const int target = view->viewThread()->renderCount() + count;
-        return waitUntil([&] { return view->viewThread()->renderCount() >= target; }, timeoutMs);
+        return waitUntil([&] { return view->viewThread()->renderCount() >= total; }, timeoutMs);
     }
 
-    // Runs `action`, then waits for a render that came after it began: the
-    // view thread may finish one before the call returns.
-    template <class F> bool rendersAfter(YView* view, F&& action, int timeoutMs = 5000)
+    // Runs `action`, then waits for `count` renders that came after it began
+    // (the count is taken first: the view thread may render before the call
+    // returns).
+    template <class F> bool rendersAfter(YView* view, F&& action, int count = 1, int timeoutMs = 5000)
     {
-        const int target = view->viewThread()->renderCount() + 1;
+        const int target = view->viewThread()->renderCount() + count;
         action();
         return waitUntil([&] { return view->viewThread()->renderCount() >= target; }, timeoutMs);
     }
 
-    // Runs the event loop until the view has not rendered for 150 ms.
-    void settle(YView* view)
+    // Runs the GUI thread's events and the view thread's queue in turn until
+    // two rounds in a row bring neither a pass nor a render: all that either
+    // thread had posted is then done, however slowly it ran (a request the
+    // GUI posts comes back as a pass one round later). False when the view
+    // is still busy after `timeoutMs`, as it is while live frames arrive.
+    bool settle(YView* view, int timeoutMs = 10000)
     {
-        QElapsedTimer quiet;
-        quiet.start();
-        int last = view->viewThread()->renderCount();
-        waitUntil([&] {
-            const int now = view->viewThread()->renderCount();
-            if (now != last) {
-                last = now;
-                quiet.restart();
+        ViewThread* thread = view->viewThread();
+        QElapsedTimer timer;
+        timer.start();
+        for (int calm = 0; calm < 2;) {
+            const int passes = thread->passCount();
+            const int renders = thread->renderCount();
+            QCoreApplication::processEvents();
+            if (thread->isRunning()) {
+                // Shared: the marker may run after this returns.
+                auto reached = std::make_shared<std::atomic<bool>>(false);
+                QMetaObject::invokeMethod(thread, [reached] { reached->store(true); }, Qt::QueuedConnection);
+                if (!waitUntil([&] { return reached->load(); }, int(qMax<qint64>(0, timeoutMs - timer.elapsed()))))
+                    return false;
             }
-            return quiet.elapsed() > 150;
-        }, 3000);
+            QCoreApplication::processEvents();
+            calm = passes == thread->passCount() && renders == thread->renderCount() ? calm + 1 : 0;
+            if (calm < 2 && timer.elapsed() > timeoutMs)
+                return false;
+        }
+        return true;
     }
 
     // The widget's picture once the thread has drawn and the events have run.
     QImage grabbed(YView* view)
     {
-        settle(view);
+        EXPECT_TRUE(settle(view)) << "the view did not come to rest";
         return widgetOf(view)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
