@@ -498,7 +498,13 @@ TEST_F(Acquisition, AFailingConclusionStillClosesTheRecording)
 {
     config::File* file = openFile(QStringLiteral("weld"));
     session::Session* s = sessionOf(file);
-    QSignalSpy failures(s->recorder(), &session::Recorder::recordingFailed);
+    // The recorder emits from its own thread: a spy would be filled there
+    // while the test reads it. A receiver in the test's thread counts
+    // through the event loop instead.
+    QObject receiver;
+    int failures = 0;
+    QObject::connect(s->recorder(), &session::Recorder::recordingFailed, &receiver, [&failures] { ++failures; },
+        Qt::QueuedConnection);
     ASSERT_TRUE(setUserState(file, enums::UserState::Record));
     ASSERT_TRUE(waitUntil([&] { return s->recorder()->storedFrames() > 3; }));
     const QString tmp = file->tmpRecordingPath();
@@ -512,7 +518,7 @@ TEST_F(Acquisition, AFailingConclusionStillClosesTheRecording)
     }
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
     ASSERT_TRUE(waitUntil([&] { return emulator()->status() == vorl::Device::Idle && s->recorder()->isIdle(); }, 10000));
-    ASSERT_TRUE(waitUntil([&] { return failures.count() > 0; }));
+    ASSERT_TRUE(waitUntil([&] { return failures > 0; }));
     EXPECT_FALSE(QFile::exists(zel::Storage::journalPathOf(tmp)));
     zel::Storage stored(tmp, zel::Storage::ReadOnly);
     EXPECT_GT(stored.frameQty(), 3);
