@@ -138,7 +138,11 @@ QString ObjectVTK::className() const
 void ObjectVTK::logFailure(const QString& where, const std::exception& e)
 {
     const auto* z = dynamic_cast<const Exception*>(&e);
-    const QString message = z ? z->message() : QString::fromLocal8Bit(e.what());
+    logFailure(where, z ? z->message() : QString::fromLocal8Bit(e.what()));
+}
+
+void ObjectVTK::logFailure(const QString& where, const QString& message)
+{
     logger::error(where + QStringLiteral(" failed... ") + message);
 }
 

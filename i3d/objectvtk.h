@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dorvutils/catchall.h"
 #include "enums/viewenums.h"
 
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <vtkProp3D.h>
 
 #include <exception>
+#include <utility>
 
 // The base of every object of the 3D scene: one VTK prop with its mapper,
 // placed from a position, a rotation and an origin, and the scene's refresh
@@ -54,15 +56,12 @@ public:
     QString className() const;
     // The failure line of the scene: "<where> failed... " and the message.
     static void logFailure(const QString& where, const std::exception& e);
+    static void logFailure(const QString& where, const QString& message);
     // Runs an entry of the event loop: a failure is logged as by logFailure.
     template <class F>
     static void guarded(const QString& where, F&& f)
     {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            logFailure(where, e);
-        }
+        catchAll(std::forward<F>(f), [&where](const QString& message) { logFailure(where, message); });
     }
 
 signals:

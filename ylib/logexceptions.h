@@ -1,11 +1,11 @@
 #pragma once
 
-#include "dorvutils/exception.h"
+#include "dorvutils/catchall.h"
 #include "ylib/logger.h"
 
 #include <QString>
 
-#include <exception>
+#include <utility>
 
 namespace zel::logger {
 
@@ -15,15 +15,8 @@ namespace zel::logger {
 // loop cannot carry one.
 template <class F> void logExceptions(const QString& where, F&& action) noexcept
 {
-    try {
-        action();
-    } catch (const Exception& e) {
-        error(QStringLiteral("Failed in %1  : %2").arg(where, e.message()));
-    } catch (const std::exception& e) {
-        error(QStringLiteral("Failed in %1  : %2").arg(where, QString::fromLocal8Bit(e.what())));
-    } catch (...) {
-        error(QStringLiteral("Failed in %1  : unknown exception").arg(where));
-    }
+    catchAll(std::forward<F>(action),
+        [&where](const QString& message) { error(QStringLiteral("Failed in %1  : %2").arg(where, message)); });
 }
 
 } // namespace zel::logger

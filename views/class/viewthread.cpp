@@ -20,6 +20,7 @@
 #include "session/session.h"
 #include "session/views/view2ddata.h"
 #include "vorl/device.h"
+#include "ylib/logexceptions.h"
 #include "ylib/logger.h"
 
 #include <QMetaObject>
@@ -93,22 +94,11 @@ void ViewThread::stop()
     wait();
 }
 
-void ViewThread::guarded(const char* what, const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("%1: %2").arg(QLatin1String(what), e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(e.what())));
-    }
-}
-
 void ViewThread::run()
 {
     // Linux cuts thread names at 15 bytes.
     pthread_setname_np(pthread_self(), objectName().left(15).toLocal8Bit().constData());
-    guarded("ViewThread::run", [this] {
+    zel::logger::logExceptions(QStringLiteral("ViewThread::run"), [this] {
         mStepList = new zel::datasource::StepList;
         if (!mAnalysis) {
             for (zel::datasource::StepCreator* creator : qAsConst(mStepCreators))
@@ -151,7 +141,7 @@ bool ViewThread::acceptsLiveFrame(const zel::session::Frame& frame) const
 
 void ViewThread::executePipelineLive(zel::session::Frame frame)
 {
-    guarded("ViewThread::executePipelineLive", [&] {
+    zel::logger::logExceptions(QStringLiteral("ViewThread::executePipelineLive"), [&] {
         if (!mStepList || mStepList->isEmpty() || !acceptsLiveFrame(frame))
             return;
         // The tree is read here and let go before the steps run: rendering
@@ -198,7 +188,7 @@ void ViewThread::executePipelineAnalysis()
     // Only the last of a burst of requests runs.
     if (mPendingAnalysisRequests.fetch_sub(1) != 1)
         return;
-    guarded("ViewThread::executePipelineAnalysis", [this] {
+    zel::logger::logExceptions(QStringLiteral("ViewThread::executePipelineAnalysis"), [this] {
         if (!mStepList || mStepList->isEmpty() || mCancel.load())
             return;
         {
@@ -219,7 +209,7 @@ void ViewThread::executeCumulatorPipelineState()
 {
     if (mPendingCumulatedRequests.fetch_sub(1) != 1)
         return;
-    guarded("ViewThread::executeCumulatorPipelineState", [this] {
+    zel::logger::logExceptions(QStringLiteral("ViewThread::executeCumulatorPipelineState"), [this] {
         if (!mStepList || mStepList->isEmpty())
             return;
         auto* cumulator = dynamic_cast<zel::datasource::Cumulator*>(mStepList->last());
@@ -236,7 +226,7 @@ void ViewThread::setSettingsAnalysis(zel::datasource::ReaderSettings rSettings,
     zel::datasource::ExtractorSettings eSettings, zel::datasource::TransformerSettings tSettings,
     zel::datasource::CumulatorSettings cSettings)
 {
-    guarded("ViewThread::setSettingsAnalysis", [&] {
+    zel::logger::logExceptions(QStringLiteral("ViewThread::setSettingsAnalysis"), [&] {
         if (!mStepList || mStepList->size() < 3)
             return;
         const int n = mStepList->size();
@@ -251,7 +241,7 @@ void ViewThread::setSettingsAnalysis(zel::datasource::ReaderSettings rSettings,
 void ViewThread::setSettingsLive(zel::datasource::ExtractorSettings eSettings,
     zel::datasource::TransformerSettings tSettings, zel::datasource::CumulatorSettings cSettings)
 {
-    guarded("ViewThread::setSettingsLive", [&] {
+    zel::logger::logExceptions(QStringLiteral("ViewThread::setSettingsLive"), [&] {
         if (!mStepList || mStepList->size() < 2)
             return;
         const int n = mStepList->size();
@@ -279,21 +269,13 @@ void ViewThread::postRefreshSize()
         return;
     QMetaObject::invokeMethod(
         v,
-        [v] {
-            try {
-                v->refreshSize();
-            } catch (const zel::Exception& e) {
-                zel::logger::error(QStringLiteral("YView::refreshSize: %1").arg(e.message()));
-            } catch (const std::exception& e) {
-                zel::logger::error(QStringLiteral("YView::refreshSize: %1").arg(QString::fromLocal8Bit(e.what())));
-            }
-        },
+        [v] { zel::logger::logExceptions(QStringLiteral("YView::refreshSize"), [v] { v->refreshSize(); }); },
         Qt::QueuedConnection);
 }
 
 void ViewThread::renderSlice(const zel::datasource::Slice& slice)
 {
-    guarded("ViewThread::renderSlice", [&] {
+    zel::logger::logExceptions(QStringLiteral("ViewThread::renderSlice"), [&] {
         YView* v = mView;
         DatafeedMutexLocker lock(v);
         if (!v->dataFeedStarted())
@@ -319,11 +301,8 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
             QMetaObject::invokeMethod(
                 v,
                 [v, index, scan] {
-                    try {
-                        v->setEncoderPositions(index, scan, v->mScan.mThirdPosition);
-                    } catch (const std::exception& e) {
-                        zel::logger::error(QString::fromLocal8Bit(e.what()));
-                    }
+                    zel::logger::logExceptions(QStringLiteral("YView::setEncoderPositions"),
+                        [&] { v->setEncoderPositions(index, scan, v->mScan.mThirdPosition); });
                 },
                 Qt::QueuedConnection);
         }
@@ -368,7 +347,7 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
 
 void ViewThread::renderSliceList(const zel::datasource::SliceList& list)
 {
-    guarded("ViewThread::renderSliceList", [&] {
+    zel::logger::logExceptions(QStringLiteral("ViewThread::renderSliceList"), [&] {
         YView* v = mView;
         DatafeedMutexLocker lock(v);
         if (!v->dataFeedStarted())
@@ -405,14 +384,9 @@ void ViewThread::renderSliceList(const zel::datasource::SliceList& list)
 
 void ViewThread::connectNewFrameLive()
 {
-    try {
+    zel::logger::logExceptions(QStringLiteral("ViewThread::connectNewFrameLive"), [this] {
         zel::param::Transaction guard;
         if (!mView->session()->connectFrameReceiver(this, SLOT(executePipelineLive(zel::session::Frame))))
-            zel::logger::error(QStringLiteral("void ViewThread::connectNewFrameLive()session connectNewFrame failed"));
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("void ViewThread::connectNewFrameLive() cought exception: ") + e.message());
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("void ViewThread::connectNewFrameLive() cought exception: ")
-            + QString::fromLocal8Bit(e.what()));
-    }
+            zel::logger::error(QStringLiteral("ViewThread::connectNewFrameLive: the session refused the frames"));
+    });
 }

@@ -74,8 +74,6 @@ private:
     bool mayRender();
     // Posts the view's refreshSize to the GUI thread when a size waits.
     void postRefreshSize();
-    // Runs body; logs what escapes it (no exception leaves a slot).
-    void guarded(const char* what, const std::function<void()>& body);
     void postCoalesced(std::atomic<int>& pending, const char* slot);
 
     YView* mView;

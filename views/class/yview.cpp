@@ -40,6 +40,7 @@
 #include "ylib/colorpalette.h"
 #include "ylib/interpolation.h"
 #include "ylib/gradientstops.h"
+#include "ylib/logexceptions.h"
 #include "ylib/logger.h"
 
 #include <QLinearGradient>
@@ -88,20 +89,6 @@ bool isPhasedArrayScan(int scanType)
 bool isSectorialOrLinearView(int viewType)
 {
     return viewType == zel::enums::View2dType::SLScan || viewType == zel::enums::View2dType::LScan;
-}
-
-// Logs what escapes an entry point of the GUI thread (a slot, a queued call).
-template <class F>
-void guardedSlot(const char* what, F body)
-{
-    try {
-        body();
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in %1  : %2").arg(QLatin1String(what), e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(
-            QStringLiteral("Failed in %1  : %2").arg(QLatin1String(what), QString::fromLocal8Bit(e.what())));
-    }
 }
 
 // A size in 64 bits: one beyond what a QVector holds logs and gives -1.
@@ -612,7 +599,7 @@ void YView::subscribeToParamSys()
 
 void YView::updateParamSysState()
 {
-    guardedSlot("YView::updateParamSysState", [this] {
+    zel::logger::logExceptions(QStringLiteral("YView::updateParamSysState"), [this] {
         int state = 0;
         {
             Transaction guard;
@@ -643,7 +630,7 @@ void YView::updateParamSysState()
 
 void YView::updateParamSysBasic()
 {
-    guardedSlot("YView::updateParamSysBasic", [this] {
+    zel::logger::logExceptions(QStringLiteral("YView::updateParamSysBasic"), [this] {
         DatafeedMutexLocker lock(this);
         Transaction guard;
         mBasicBreaker->setValue(false);
@@ -654,7 +641,7 @@ void YView::updateParamSysBasic()
 void YView::updateParamSysCritical()
 {
     DatafeedMutexLocker lock(this);
-    guardedSlot("YView::updateParamSysCritical", [this] {
+    zel::logger::logExceptions(QStringLiteral("YView::updateParamSysCritical"), [this] {
         if (!DataSizeChanged)
             throw zel::Exception(QStringLiteral("NO DATA SIZE HANDLER"), 5);
         bool due = false;
@@ -744,7 +731,7 @@ void YView::updateParamSysCritical()
 void YView::updateParamSysMeasure()
 {
     DatafeedMutexLocker lock(this);
-    guardedSlot("YView::updateParamSysMeasure", [this] {
+    zel::logger::logExceptions(QStringLiteral("YView::updateParamSysMeasure"), [this] {
         Transaction guard;
         mMeasureBreaker->setValue(false);
         zel::config::Scan* s = scan();
@@ -775,7 +762,7 @@ void YView::updateParamSysRuntime()
     bool due = false;
     {
         DatafeedMutexLocker lock(this);
-        guardedSlot("YView::updateParamSysRuntime", [&] {
+        zel::logger::logExceptions(QStringLiteral("YView::updateParamSysRuntime"), [&] {
             Transaction guard;
             mRuntimeBreaker->setValue(false);
             zel::config::Config* cfg = config();
@@ -837,12 +824,12 @@ void YView::updateParamSysRuntime()
         });
     }
     if (due)
-        guardedSlot("YView::updateParamSysRuntime", [this] { callDataSizeChanged(); });
+        zel::logger::logExceptions(QStringLiteral("YView::updateParamSysRuntime"), [this] { callDataSizeChanged(); });
 }
 
 void YView::slotClear()
 {
-    guardedSlot("YView::slotClear", [this] {
+    zel::logger::logExceptions(QStringLiteral("YView::slotClear"), [this] {
         // The lock before the transaction: the order every user keeps.
         DatafeedMutexLocker lock(this);
         {
@@ -1156,7 +1143,7 @@ void YView::updateViewThreadSettings()
 {
     if (widgetIsDestroying() || !mViewThread)
         return;
-    guardedSlot("YView::updateViewThreadSettings", [this] {
+    zel::logger::logExceptions(QStringLiteral("YView::updateViewThreadSettings"), [this] {
         DatafeedMutexLocker lock(this);
         Transaction guard;
         mMasterCursorBreaker->setValue(false);
@@ -1190,7 +1177,7 @@ void YView::executeViewThread()
 {
     if (widgetIsDestroying() || !mViewThread)
         return;
-    guardedSlot("YView::executeViewThread", [this] {
+    zel::logger::logExceptions(QStringLiteral("YView::executeViewThread"), [this] {
         DatafeedMutexLocker lock(this);
         if (!mScan.mAnalysis) {
             zel::session::Frame frame;
@@ -1510,7 +1497,7 @@ void YView::notify(unsigned code)
 
 void YView::masterCursorChanged()
 {
-    guardedSlot("YView::masterCursorChanged", [this] {
+    zel::logger::logExceptions(QStringLiteral("YView::masterCursorChanged"), [this] {
         Transaction guard;
         if (zel::session::Cursor* cursor = masterCursor())
             (void)cursor->ownerView()->variantValue();
@@ -1933,7 +1920,7 @@ void YView::setCalibrationZoneMode(int mode)
 
 void YView::refreshCalibrationZone()
 {
-    guardedSlot("YView::refreshCalibrationZone", [this] {
+    zel::logger::logExceptions(QStringLiteral("YView::refreshCalibrationZone"), [this] {
         DatafeedMutexLocker lock(this);
         QPolygonF polygon;
         {
@@ -2004,7 +1991,7 @@ void YView::clearLockedBuffer()
 
 void YView::refreshEncPos()
 {
-    guardedSlot("YView::refreshEncPos", [this] {
+    zel::logger::logExceptions(QStringLiteral("YView::refreshEncPos"), [this] {
         if (mScan.mAnalysis) {
             double index = 0.0, scanPos = 0.0;
             bool found = false;
@@ -2029,7 +2016,7 @@ void YView::refreshEncPos()
 
 void YView::updatePalette()
 {
-    guardedSlot("YView::updatePalette", [this] {
+    zel::logger::logExceptions(QStringLiteral("YView::updatePalette"), [this] {
         DatafeedMutexLocker lock(this);
         QString name;
         double low = 0.0, high = 100.0, range = 200.0;

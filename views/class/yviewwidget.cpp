@@ -4,6 +4,7 @@
 
 #include "dorvutils/exception.h"
 #include "session/datafeedmutexlocker.h"
+#include "ylib/logexceptions.h"
 #include "ylib/logger.h"
 
 #include <QApplication>
@@ -15,19 +16,6 @@
 #include <QPinchGesture>
 
 namespace {
-// Logs what escapes an event handler; Qt's event loop cannot carry it.
-template <class F>
-void guardedEvent(const char* what, F body)
-{
-    try {
-        body();
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("%1: %2").arg(QLatin1String(what), e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(e.what())));
-    }
-}
-
 // Clears the key-busy mark on every way out of the key handler.
 class BusyScope
 {
@@ -70,7 +58,7 @@ void YViewWidget::setVisible(bool visible)
     QWidget::setVisible(visible);
     if (!mView)
         return;
-    guardedEvent("YViewWidget::setVisible", [&] {
+    zel::logger::logExceptions(QStringLiteral("YViewWidget::setVisible"), [&] {
         if (visible)
             mView->unfreeze();
         else
@@ -97,13 +85,13 @@ bool YViewWidget::gestureEvent(QGestureEvent* event)
 void YViewWidget::pinchTriggered(QPinchGesture* gesture)
 {
     if (mView)
-        guardedEvent("YViewWidget::pinchTriggered", [&] { mView->pinchGesture(gesture); });
+        zel::logger::logExceptions(QStringLiteral("YViewWidget::pinchTriggered"), [&] { mView->pinchGesture(gesture); });
 }
 
 void YViewWidget::panTriggered(QPanGesture* gesture)
 {
     if (mView)
-        guardedEvent("YViewWidget::panTriggered", [&] { mView->panGesture(gesture); });
+        zel::logger::logExceptions(QStringLiteral("YViewWidget::panTriggered"), [&] { mView->panGesture(gesture); });
 }
 
 void YViewWidget::mousePressEvent(QMouseEvent* event)
@@ -112,7 +100,7 @@ void YViewWidget::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    guardedEvent("YViewWidget::mousePressEvent", [&] {
+    zel::logger::logExceptions(QStringLiteral("YViewWidget::mousePressEvent"), [&] {
         mView->setZoomRectMode(false);
         mView->mousePress(this, event);
     });
@@ -121,7 +109,7 @@ void YViewWidget::mousePressEvent(QMouseEvent* event)
 void YViewWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (mView)
-        guardedEvent("YViewWidget::mouseReleaseEvent", [&] {
+        zel::logger::logExceptions(QStringLiteral("YViewWidget::mouseReleaseEvent"), [&] {
             mView->setZoomRectMode(false);
             mView->mouseRelease(this, event);
         });
@@ -131,14 +119,14 @@ void YViewWidget::mouseReleaseEvent(QMouseEvent* event)
 void YViewWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (mView)
-        guardedEvent("YViewWidget::mouseDoubleClickEvent", [&] { mView->mouseDoubleClick(this, event); });
+        zel::logger::logExceptions(QStringLiteral("YViewWidget::mouseDoubleClickEvent"), [&] { mView->mouseDoubleClick(this, event); });
     event->accept();
 }
 
 void YViewWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (mView) {
-        guardedEvent("YViewWidget::mouseMoveEvent", [&] { mView->mouseMove(this, event); });
+        zel::logger::logExceptions(QStringLiteral("YViewWidget::mouseMoveEvent"), [&] { mView->mouseMove(this, event); });
         if (event->buttons() != Qt::NoButton)
             update();
     }
@@ -148,7 +136,7 @@ void YViewWidget::mouseMoveEvent(QMouseEvent* event)
 void YViewWidget::wheelEvent(QWheelEvent* event)
 {
     if (mView)
-        guardedEvent("YViewWidget::wheelEvent", [&] {
+        zel::logger::logExceptions(QStringLiteral("YViewWidget::wheelEvent"), [&] {
             mView->setZoomRectMode(false);
             mView->wheelInput(this, event);
         });
@@ -158,7 +146,7 @@ void YViewWidget::wheelEvent(QWheelEvent* event)
 void YViewWidget::leaveEvent(QEvent*)
 {
     if (mView)
-        guardedEvent("YViewWidget::leaveEvent", [&] { mView->mouseLeave(this); });
+        zel::logger::logExceptions(QStringLiteral("YViewWidget::leaveEvent"), [&] { mView->mouseLeave(this); });
 }
 
 void YViewWidget::focusInEvent(QFocusEvent* event)
@@ -181,7 +169,7 @@ void YViewWidget::focusOutEvent(QFocusEvent*)
         return;
     frame->update();
     if (mView)
-        guardedEvent("YViewWidget::focusOutEvent", [&] { mView->cancelZoomRectangle(); });
+        zel::logger::logExceptions(QStringLiteral("YViewWidget::focusOutEvent"), [&] { mView->cancelZoomRectangle(); });
 }
 
 void YViewWidget::keyPressEvent(QKeyEvent* event)
@@ -191,7 +179,7 @@ void YViewWidget::keyPressEvent(QKeyEvent* event)
     BusyScope busy(mKeyBusy);
     event->ignore();
     if (mView)
-        guardedEvent("YViewWidget::keyPressEvent", [&] { handleKey(event); });
+        zel::logger::logExceptions(QStringLiteral("YViewWidget::keyPressEvent"), [&] { handleKey(event); });
     update();
 }
 
@@ -277,7 +265,7 @@ void YViewWidget::resizeEvent(QResizeEvent* event)
     // Set before waiting for the lock: a render that starts meanwhile is
     // skipped, so the resize does not wait for a whole pass.
     mView->setWidgetResizing(true);
-    guardedEvent("YViewWidget::resizeEvent", [&] {
+    zel::logger::logExceptions(QStringLiteral("YViewWidget::resizeEvent"), [&] {
         zel::session::DatafeedMutexLocker lock(mView);
         mView->resize(width(), height(), this);
     });
@@ -294,5 +282,5 @@ void YViewWidget::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    guardedEvent("YViewWidget::paintEvent", [&] { mView->paint(&painter); });
+    zel::logger::logExceptions(QStringLiteral("YViewWidget::paintEvent"), [&] { mView->paint(&painter); });
 }

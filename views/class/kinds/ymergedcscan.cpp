@@ -25,6 +25,7 @@
 #include "enums/viewenums.h"
 #include "paramsys/transaction.h"
 #include "session/datafeedmutexlocker.h"
+#include "ylib/logexceptions.h"
 #include "ylib/logger.h"
 #include "ylib/messagebox.h"
 
@@ -48,19 +49,6 @@ void give(zel::datasource::AbstractStepQObject* step, const Settings& settings)
 {
     if (auto* typed = dynamic_cast<zel::datasource::AbstractStep<Settings>*>(step))
         typed->setSettings(settings);
-}
-
-template <class F>
-void logged(const char* what, F body)
-{
-    try {
-        body();
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YMergedCScan::%1  : %2").arg(QLatin1String(what), e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YMergedCScan::%1  : %2")
-                               .arg(QLatin1String(what), QString::fromLocal8Bit(e.what())));
-    }
 }
 
 } // namespace
@@ -164,7 +152,7 @@ void YMergedCScan::exportCumulatorSettings(zel::param::Transaction& t, zel::data
 
 void YMergedCScan::subscribeToParamSys()
 {
-    logged("subscribeToParamSys", [this] {
+    zel::logger::logExceptions(QStringLiteral("YMergedCScan::subscribeToParamSys"), [this] {
         zel::param::Transaction guard;
         YProjectionView::subscribeToParamSys();
         mCScanSettings.subscribeToParamSys();
@@ -266,7 +254,7 @@ void YMergedCScan::exportSliceList(const zel::datasource::SliceList& list)
         return;
     run->delivered = true;
     delete mProgressDialog.data();
-    logged("exportSliceList", [&] {
+    zel::logger::logExceptions(QStringLiteral("YMergedCScan::exportSliceList"), [&] {
         std::unique_ptr<zel::config::CSVDoc> doc = makeCSVDoc(list);
         doc->setScanName(scanRefId());
         run->written = mExportFileName.isEmpty()

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "dorvutils/exception.h"
+
+#include <QString>
+
+#include <exception>
+
+// The one guard of the entries that no exception may leave: slots, event and
+// paint handlers, timer callbacks and thread functions, where Qt's event loop
+// or the thread's start cannot carry one. Each entry says in `report` what it
+// does with the failure's text (log it, keep it for the caller).
+
+namespace zel {
+
+template <class F, class R> void catchAll(F&& action, R&& report) noexcept
+{
+    try {
+        action();
+    } catch (const Exception& e) {
+        report(e.message());
+    } catch (const std::exception& e) {
+        report(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        report(QStringLiteral("unknown exception"));
+    }
+}
+
+} // namespace zel
