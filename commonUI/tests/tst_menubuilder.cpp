@@ -364,3 +364,49 @@ TEST_F(MenuBuilderTest, TheCursorPanelFollowsTheTypeTheAxesAndTheOwnerViewsScan)
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
     EXPECT_NE(log.find("MenuBuilder::menuCursor: "), std::string::npos) << log;
 }
+
+// Every row a page lists reads a name of its own, never the parameter's
+// object name, for every probe type and scan type the fixture's file holds.
+TEST_F(MenuBuilderTest, EveryRowOfEveryPageReadsANameOfItsOwn)
+{
+    using PT = enums::Probe::UserType;
+    using ST = enums::Scan::Type;
+    QList<QStringList> lists = { MenuBuilder::menuEncoder(id()), MenuBuilder::menuPart(id()),
+        MenuBuilder::menuGeometry(id()), MenuBuilder::menuReport(id()), MenuBuilder::menuInspection(id()),
+        MenuBuilder::menuPreferences(), MenuBuilder::menuView(id(), viewName(VT::AScan)),
+        MenuBuilder::menuView(id(), viewName(VT::CScan)), MenuBuilder::menuView(id(), view3dName()) };
+    for (PT::E type : { PT::PhasedArray1D, PT::MonoCircular, PT::MonoSquare }) {
+        if (config::Probe* probe = probeOf(mFile, type))
+            lists << MenuBuilder::menuProbe(probe) << MenuBuilder::menuWedge(probe);
+    }
+    for (ST::E type : { ST::Sectorial, ST::Linear, ST::Conventional, ST::TOFD }) {
+        if (config::Scan* scan = scanOf(mFile, type))
+            lists << MenuBuilder::menuScan(scan);
+    }
+    param::Model model(param::System::instance(), nullptr, QStringLiteral("names"));
+    Transaction guard(true);
+    QStringList unnamed;
+    int rows = 0;
+    for (const QStringList& list : qAsConst(lists)) {
+        for (const QString& entry : list) {
+            if (isAction(entry) || entry.contains(QLatin1String("/misc/")))
+                continue;
+            bool ok = false;
+            const QModelIndex index = model.indexFromPath(pathOf(entry), &ok, 0);
+            param::Param* row = ok ? model.targetOf(index) : nullptr;
+            if (!row || !row->isShown())
+                continue;
+            ++rows;
+            // The row's own parameter: the one its UI companion "@" shows.
+            QString path = pathOf(entry);
+            if (path.endsWith(QLatin1String("/@")))
+                path.chop(2);
+            const QString objectName = path.section(QLatin1Char('/'), -1);
+            if (row->uiNameShort() == objectName || row->uiNameLong() == objectName)
+                unnamed << entry;
+        }
+    }
+    EXPECT_GT(rows, 250);
+    unnamed.removeDuplicates();
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QLatin1Char('\n')).toStdString();
+}

@@ -67,29 +67,26 @@ Probe::Probe(param::Param* parent, const QString& name, bool mono)
                                                        enums::Probe::Shape::Rectangular);
     mUserType = new UserType(this, QStringLiteral("userType"));
     mConnector = new Connector(this, QStringLiteral("connector"));
-    mManufacturer = new LeafInput<BaseType<QString>>(this, QStringLiteral("manufacturer"), QStringLiteral("Orvane"));
+    mManufacturer = new Manufacturer(this, QStringLiteral("manufacturer"));
     mFrequency = new Frequency(this, QStringLiteral("frequency"));
-    mModel = new LeafInput<BaseType<QString>>(this, QStringLiteral("model"));
-    mSerial = new LeafInput<BaseType<QString>>(this, QStringLiteral("serial"));
-    mLastCalibration = new LeafInput<BaseType<QString>>(this, QStringLiteral("lastCalibration"));
+    mModel = new Model(this, QStringLiteral("model"));
+    mSerial = new Serial(this, QStringLiteral("serial"));
+    mLastCalibration = new LastCalibration(this, QStringLiteral("lastCalibration"));
     mPulseType = new PulseType(this, QStringLiteral("pulseType"));
     mPulseType->setValue(mPulseType->defaultValue());
     mPulseWidth = new PulseWidth(this, QStringLiteral("pulseWidth"));
     mElementSizeDim1 = new ElementSizeDim1(this, QStringLiteral("elementSizeDim1"));
     mElementSizeDim2 = new ElementSizeDim2(this, QStringLiteral("elementSizeDim2"));
-    mElementOffsetDim1 = new ElementOffset(this, QStringLiteral("elementOffsetDim1"), 3.2);
-    mElementOffsetDim2 = new ElementOffset(this, QStringLiteral("elementOffsetDim2"), 8.6);
-    mElementPitchDim1 = new ElementPitch(this, QStringLiteral("elementPitchDim1"), mElementSizeDim1, 0.8, 0.8);
-    mElementPitchDim2 = new ElementPitch(this, QStringLiteral("elementPitchDim2"), mElementSizeDim2,
-                                         mElementSizeDim2->value().value(), 1.0);
-    mNbElementsDim1 = new NbElementsDim(this, QStringLiteral("nbElementsDim1"), 32, false);
-    mNbElementsDim2 = new NbElementsDim(this, QStringLiteral("nbElementsDim2"), 2, true);
+    mElementOffsetDim1 = new ElementOffsetDim1(this, QStringLiteral("elementOffsetDim1"));
+    mElementOffsetDim2 = new ElementOffsetDim2(this, QStringLiteral("elementOffsetDim2"));
+    mElementPitchDim1 = new ElementPitchDim1(this, QStringLiteral("elementPitchDim1"), mElementSizeDim1);
+    mElementPitchDim2 = new ElementPitchDim2(this, QStringLiteral("elementPitchDim2"), mElementSizeDim2);
+    mNbElementsDim1 = new NbElementsDim1(this, QStringLiteral("nbElementsDim1"));
+    mNbElementsDim2 = new NbElementsDim2(this, QStringLiteral("nbElementsDim2"));
     mNbElements = new NbElements(this, QStringLiteral("nbElements"));
     mFirstElement = new FirstElement(this, QStringLiteral("firstElement"));
-    mWidth = new Extent(this, QStringLiteral("width"), mNbElementsDim2, mElementSizeDim2, mElementPitchDim2,
-                        mElementOffsetDim2);
-    mLength = new Extent(this, QStringLiteral("length"), mNbElementsDim1, mElementSizeDim1, mElementPitchDim1,
-                         mElementOffsetDim1);
+    mWidth = new Width(this, QStringLiteral("width"));
+    mLength = new Length(this, QStringLiteral("length"));
     mElementLayout = new ElementLayout(this, QStringLiteral("elementLayout"));
     mElementActMask = new ElementActMask(this, QStringLiteral("elementActMask"));
     mWedgePos = new WedgePosition(this, QStringLiteral("wedgePos"));

@@ -138,6 +138,9 @@ bool Probe::Connector::setValue(const Value& v)
     return true;
 }
 
+ZEL_PARAM_VOCABULARY_DEFINE(Probe::Connector, param::LeafInput<enums::Probe::Connector::Value>, "Connector",
+                            "Connected to", "", "help/en/probe_connected_to.html",
+                            "Probe connector ID, as written on the side of the device.")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::Connector, param::LeafInput<enums::Probe::Connector::Value>)
 
 } // namespace zel::config

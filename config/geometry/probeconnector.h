@@ -29,6 +29,7 @@ public:
     ChoiceList choices(bool validOnly) const override;
     bool setValue(const Value& value) override;
     bool isValidValue(const Value& value) const override;
+    ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 
 private:

@@ -105,6 +105,8 @@ int Probe::ElementActMask::checkValue(QString& reason) const
     return Input::checkValue(reason);
 }
 
+ZEL_PARAM_TEXT(Probe::ElementActMask, uiNameShort, "ElementActMask", "Ele. Act. Mask")
+ZEL_PARAM_TEXT(Probe::ElementActMask, uiNameLong, "ElementActMask", "Element Activation Mask")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::ElementActMask, param::Input<std::bitset<128>>)
 
 Probe::ElementActMask::Bit::Bit(ElementActMask* mask, unsigned index)
@@ -113,6 +115,7 @@ Probe::ElementActMask::Bit::Bit(ElementActMask* mask, unsigned index)
     , mIndex(index)
 {
     Transaction guard(false);
+    setWidgetProperties(WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED);
     addDependency(mask);
 }
 
@@ -145,6 +148,16 @@ bool Probe::ElementActMask::Bit::setValue(const BaseType<bool>& b)
     bits.set(mIndex, b.value());
     mMask->setValue(bits);
     return true;
+}
+
+QString Probe::ElementActMask::Bit::uiNameShort() const
+{
+    return QCoreApplication::translate("Parameter::Bit", "Ele. %1 Active").arg(mIndex + 1);
+}
+
+QString Probe::ElementActMask::Bit::uiNameLong() const
+{
+    return QCoreApplication::translate("Parameter::Bit", "Element %1 Active").arg(mIndex + 1);
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::ElementActMask::Bit, param::LeafOutput<BaseType<bool>>)

@@ -27,6 +27,8 @@ public:
     QDomElement saveXml(param::ParamDoc& doc) const override;
     int checkValue(QString& reason) const override;
     unsigned xmlVersion() const override { return 2; }
+    QString uiNameShort() const override;
+    QString uiNameLong() const override;
     ZEL_PARAM_CLASS_IDENTITY
 
 private:
@@ -45,6 +47,9 @@ public:
     bool isApplicable(const Param* child = nullptr) const override;
     bool isUiEnabled() const override;
     bool setValue(const BaseType<bool>& value) override;
+    // "Ele. 5 Active": the element number, the bit's index plus one.
+    QString uiNameShort() const override;
+    QString uiNameLong() const override;
     ZEL_PARAM_CLASS_IDENTITY
 protected:
     bool recalculate() override;

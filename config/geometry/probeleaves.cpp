@@ -39,6 +39,9 @@ Probe::Frequency::Frequency(Probe* probe, const QString& name)
 datatype::Frequency Probe::Frequency::defaultValue() const { return 5000000.0; }
 datatype::Frequency Probe::Frequency::min() const { return mProbe->isMonoFlag() ? 250000.0 : 500000.0; }
 datatype::Frequency Probe::Frequency::max() const { return 20000000.0; }
+ZEL_PARAM_VOCABULARY_DEFINE(Probe::Frequency, param::LeafInput<datatype::Frequency>, "Frequency", "Frequency", "",
+                            "help/en/probe_frequency.html",
+                            "Defines the center frequency of the probe connected to the device.")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::Frequency, param::LeafInput<datatype::Frequency>)
 
 Probe::PulseWidth::PulseWidth(Probe* probe, const QString& name)
@@ -46,6 +49,7 @@ Probe::PulseWidth::PulseWidth(Probe* probe, const QString& name)
     , mProbe(probe)
 {
     Transaction guard(false);
+    setWidgetProperties(WP_PLAYMODE_ENABLED | WP_LIVE_UPDATED);
     startAtDefault(this);
     forceUiUnit(param::UnitNanosecond);
     addDependency(probe->frequency());
@@ -76,6 +80,10 @@ datatype::Lapse Probe::PulseWidth::max() const
     const double s = 1e-5;
     return std::copysign(s * std::floor((std::fabs(c) + s / 2) / s), c);
 }
+ZEL_PARAM_VOCABULARY_DEFINE(Probe::PulseWidth, param::LeafInput<datatype::Lapse>, "PulseWidth", "Pulse Width", "",
+                            "help/en/probe_pulse_width.html",
+                            "Adjusts the width of the square wave pulser for all channels. Adjust to match the half "
+                            "cycle wavelength for the probe being used.")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::PulseWidth, param::LeafInput<datatype::Lapse>)
 
 // --- element geometry ---
@@ -85,6 +93,7 @@ Probe::ElementSizeDim1::ElementSizeDim1(Probe* probe, const QString& name)
     , mProbe(probe)
 {
 }
+// A round element has one size, its diameter.
 QString Probe::ElementSizeDim1::uiNameShort() const
 {
     if (mProbe->classEnum().toInt() == enums::Probe::Class::ProbeMonoCircular)
@@ -97,12 +106,18 @@ QString Probe::ElementSizeDim1::uiNameLong() const
         return QCoreApplication::translate("Parameter::ElementSizeDim1", "Element Diameter");
     return QCoreApplication::translate("Parameter::ElementSizeDim1", "Element Size Dimension 1");
 }
+ZEL_PARAM_TEXT(Probe::ElementSizeDim1, helpFile, "ElementSizeDim1", "help/en/probe_elmt_size_dim1_dim2.html")
+ZEL_PARAM_TEXT(Probe::ElementSizeDim1, helpString, "ElementSizeDim1",
+               "References the size of the elements along the dimension 1.")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::ElementSizeDim1, param::LeafInput<datatype::Length>)
 
 Probe::ElementSizeDim2::ElementSizeDim2(Probe* probe, const QString& name)
     : LeafInput(probe, name, 12.0, true)
 {
 }
+ZEL_PARAM_VOCABULARY_DEFINE(Probe::ElementSizeDim2, param::LeafInput<datatype::Length>, "ElementSizeDim2",
+                            "Elmt Size Dim 2", "Element Size Dimension 2", "help/en/probe_elmt_size_dim1_dim2.html",
+                            "References the size of the elements along the dimension 2.")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::ElementSizeDim2, param::LeafInput<datatype::Length>)
 
 Probe::ElementOffset::ElementOffset(Probe* probe, const QString& name, double phasedArrayDefault)
@@ -116,7 +131,24 @@ datatype::Length Probe::ElementOffset::defaultValue() const
 {
     return mProbe->isMonoFlag() ? 0.0 : mPhasedArrayDefault;
 }
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::ElementOffset, param::LeafInput<datatype::Length>)
+
+Probe::ElementOffsetDim1::ElementOffsetDim1(Probe* probe, const QString& name)
+    : ElementOffset(probe, name, 3.2)
+{
+}
+ZEL_PARAM_VOCABULARY_DEFINE(Probe::ElementOffsetDim1, param::LeafInput<datatype::Length>, "ElementOffsetDim1",
+                            "Elmt Offset Dim 1", "Element Offset Dimension 1", "help/en/probe_elmtoffsetdim1_dim2.html",
+                            "Distance between element 1 and the side of the probe, along dimension 1.")
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::ElementOffsetDim1, param::LeafInput<datatype::Length>)
+
+Probe::ElementOffsetDim2::ElementOffsetDim2(Probe* probe, const QString& name)
+    : ElementOffset(probe, name, 8.6)
+{
+}
+ZEL_PARAM_VOCABULARY_DEFINE(Probe::ElementOffsetDim2, param::LeafInput<datatype::Length>, "ElementOffsetDim2",
+                            "Elmt Offset Dim 2", "Element Offset Dimension 2", "help/en/probe_elmtoffsetdim1_dim2.html",
+                            "Distance between element 1 and the side of the probe, along dimension 2.")
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::ElementOffsetDim2, param::LeafInput<datatype::Length>)
 
 Probe::ElementPitch::ElementPitch(Probe* probe, const QString& name, param::LeafT<datatype::Length>* size,
                                   double initial, double defaultPitch)
@@ -132,7 +164,24 @@ datatype::Length Probe::ElementPitch::min() const
     Transaction guard(true);
     return isApplicable() ? mSize->value() : datatype::Length(0.0);
 }
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::ElementPitch, param::LeafInput<datatype::Length>)
+
+Probe::ElementPitchDim1::ElementPitchDim1(Probe* probe, const QString& name, param::LeafT<datatype::Length>* size)
+    : ElementPitch(probe, name, size, 0.8, 0.8)
+{
+}
+ZEL_PARAM_VOCABULARY_DEFINE(Probe::ElementPitchDim1, param::LeafInput<datatype::Length>, "ElementPitchDim1",
+                            "Elmt Pitch Dim 1", "Element Pitch Dimension 1", "help/en/probe_elmt_pitch_dim1_dim2.html",
+                            "Center-to-center distance between elements along dimension 1 (a.k.a. kerf).")
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::ElementPitchDim1, param::LeafInput<datatype::Length>)
+
+Probe::ElementPitchDim2::ElementPitchDim2(Probe* probe, const QString& name, param::LeafT<datatype::Length>* size)
+    : ElementPitch(probe, name, size, size->value().value(), 1.0)
+{
+}
+ZEL_PARAM_VOCABULARY_DEFINE(Probe::ElementPitchDim2, param::LeafInput<datatype::Length>, "ElementPitchDim2",
+                            "Elmt Pitch Dim 2", "Element Pitch Dimension 2", "help/en/probe_elmt_pitch_dim1_dim2.html",
+                            "Center-to-center distance between elements along dimension 2 (a.k.a. kerf).")
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::ElementPitchDim2, param::LeafInput<datatype::Length>)
 
 Probe::NbElementsDim::NbElementsDim(Probe* probe, const QString& name, unsigned initial, bool secondDimension)
     : LeafInput(probe, name, initial)
@@ -145,7 +194,24 @@ BaseType<unsigned int> Probe::NbElementsDim::min() const
 {
     return mSecond && mProbe->classEnum().toInt() == enums::Probe::Class::Probe2d ? 2u : 1u;
 }
-ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::NbElementsDim, param::LeafInput<BaseType<unsigned int>>)
+
+Probe::NbElementsDim1::NbElementsDim1(Probe* probe, const QString& name)
+    : NbElementsDim(probe, name, 32, false)
+{
+}
+ZEL_PARAM_VOCABULARY_DEFINE(Probe::NbElementsDim1, param::LeafInput<BaseType<unsigned int>>, "NbElementsDim1",
+                            "Nb Elmt Dim 1", "Number of Elements Dimension 1", "help/en/probe_nb_elmt_dim1_dim2.html",
+                            "The number of elements in the first dimension of the probe.")
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::NbElementsDim1, param::LeafInput<BaseType<unsigned int>>)
+
+Probe::NbElementsDim2::NbElementsDim2(Probe* probe, const QString& name)
+    : NbElementsDim(probe, name, 2, true)
+{
+}
+ZEL_PARAM_VOCABULARY_DEFINE(Probe::NbElementsDim2, param::LeafInput<BaseType<unsigned int>>, "NbElementsDim2",
+                            "Nb Elmt Dim 2", "Number of Elements Dimension 2", "help/en/probe_nb_elmt_dim1_dim2.html",
+                            "The number of elements in the second dimension of the probe.")
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::NbElementsDim2, param::LeafInput<BaseType<unsigned int>>)
 
 Probe::NbElements::NbElements(Probe* probe, const QString& name)
     : LeafOutput(probe, name)
@@ -160,6 +226,9 @@ bool Probe::NbElements::recalculate()
     mValue = mProbe->nbElementsDim1()->value().value() * mProbe->nbElementsDim2()->value().value();
     return true;
 }
+ZEL_PARAM_VOCABULARY_DEFINE(Probe::NbElements, param::LeafOutput<BaseType<unsigned int>>, "NbElements", "Nb Elmts",
+                            "Number of Elements", "help/en/probe_nb_elmt_dim1_dim2.html",
+                            "The number of elements in the probe.")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::NbElements, param::LeafOutput<BaseType<unsigned int>>)
 
 Probe::FirstElement::FirstElement(Probe* probe, const QString& name)
@@ -199,6 +268,9 @@ datatype::Index Probe::FirstElement::max() const
     const int elements = int(mProbe->nbElements()->value().value());
     return unsigned(std::max(0, MaxElements - elements));
 }
+ZEL_PARAM_VOCABULARY_DEFINE(Probe::FirstElement, param::LeafInput<datatype::Index>, "FirstElement",
+                            "First Elmt Pin #", "First Element Pin #", "help/en/probe_first_element_pin_nb.html",
+                            "The pin on which the probe's first element is connected to on the probe connector.")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::FirstElement, param::LeafInput<datatype::Index>)
 
 Probe::Extent::Extent(Probe* probe, const QString& name, NbElementsDim* count, param::LeafT<datatype::Length>* size,
@@ -223,16 +295,20 @@ bool Probe::Extent::recalculate()
     mValue = n * s + (p - s) * (n - 1) + 2 * mOffset->value().value();
     return true;
 }
-QString Probe::Extent::className() const
+
+Probe::Width::Width(Probe* probe, const QString& name)
+    : Extent(probe, name, probe->nbElementsDim2(), probe->elementSizeDim2(), probe->elementPitchDim2(),
+             probe->elementOffsetDim2())
 {
-    static const QString length = QStringLiteral("config::Probe::Length");
-    static const QString width = QStringLiteral("config::Probe::Width");
-    return objectName() == QLatin1String("width") ? width : length;
 }
-QString Probe::Extent::classTag() const
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::Width, param::LeafOutput<datatype::Length>)
+
+Probe::Length::Length(Probe* probe, const QString& name)
+    : Extent(probe, name, probe->nbElementsDim1(), probe->elementSizeDim1(), probe->elementPitchDim1(),
+             probe->elementOffsetDim1())
 {
-    return LeafOutput::staticClassTag() + QLatin1Char('[') + className() + QLatin1Char(']');
 }
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::Length, param::LeafOutput<datatype::Length>)
 
 Probe::ElementLayout::ElementLayout(Probe* probe, const QString& name)
     : LeafInput(probe, name, enums::Probe::ElementLayout::BottomLeftRow)
@@ -245,9 +321,48 @@ bool Probe::ElementLayout::isValidValue(const enums::Probe::ElementLayout::Value
         return false;
     return LeafInput::isValidValue(v);
 }
+ZEL_PARAM_VOCABULARY_DEFINE(Probe::ElementLayout, param::LeafInput<enums::Probe::ElementLayout::Value>,
+                            "ElementLayout", "Element Layout", "", "help/en/probe_element_layout.html",
+                            "The element position inside the probe.")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::ElementLayout, param::LeafInput<enums::Probe::ElementLayout::Value>)
 
-// --- names and user type ---
+// --- identification, names and user type ---
+
+Probe::Manufacturer::Manufacturer(Probe* probe, const QString& name)
+    : LeafInput(probe, name, QStringLiteral("Orvane"))
+{
+    setWidgetProperties(WP_SHORTMENU_VISIBLE);
+}
+ZEL_PARAM_VOCABULARY_DEFINE(Probe::Manufacturer, param::LeafInput<BaseType<QString>>, "Manufacturer", "Manufacturer",
+                            "", "help/en/probe_identifiers.html", "Probe manufacturing company. Printed in the report.")
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::Manufacturer, param::LeafInput<BaseType<QString>>)
+
+Probe::Model::Model(Probe* probe, const QString& name)
+    : LeafInput(probe, name)
+{
+    setWidgetProperties(WP_SHORTMENU_VISIBLE);
+}
+ZEL_PARAM_VOCABULARY_DEFINE(Probe::Model, param::LeafInput<BaseType<QString>>, "Model", "Model #", "",
+                            "help/en/probe_identifiers.html",
+                            "Model number or brand of the probe. Printed in the report.")
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::Model, param::LeafInput<BaseType<QString>>)
+
+Probe::Serial::Serial(Probe* probe, const QString& name)
+    : LeafInput(probe, name)
+{
+    setWidgetProperties(WP_SHORTMENU_VISIBLE);
+}
+ZEL_PARAM_VOCABULARY_DEFINE(Probe::Serial, param::LeafInput<BaseType<QString>>, "Serial", "Serial #", "",
+                            "help/en/probe_identifiers.html", "Serial number of the probe. Printed in the report.")
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::Serial, param::LeafInput<BaseType<QString>>)
+
+Probe::LastCalibration::LastCalibration(Probe* probe, const QString& name)
+    : LeafInput(probe, name)
+{
+}
+ZEL_PARAM_VOCABULARY_DEFINE(Probe::LastCalibration, param::LeafInput<BaseType<QString>>, "LastCalibration",
+                            "Last Calib.", "Last Calibration", "", "")
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::LastCalibration, param::LeafInput<BaseType<QString>>)
 
 Probe::Name::Name(Probe* probe, const QString& name)
     : LeafOutput(probe, name)
@@ -262,6 +377,7 @@ bool Probe::Name::recalculate()
     mValue = mProbe->uiNameShort();
     return true;
 }
+ZEL_PARAM_VOCABULARY_DEFINE(Probe::Name, param::LeafOutput<BaseType<QString>>, "Name", "Name", "", "", "")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::Name, param::LeafOutput<BaseType<QString>>)
 
 Probe::UserType::UserType(Probe* probe, const QString& name)
@@ -370,6 +486,9 @@ bool Probe::UserType::setValue(const enums::Probe::UserType::Value& v)
     }
     return changed;
 }
+// Shares its context with the other "type" leaves the inspector chooses from.
+ZEL_PARAM_VOCABULARY_DEFINE(Probe::UserType, param::LeafOutput<enums::Probe::UserType::Value>, "Type", "Probe Type",
+                            "Probe Type", "help/en/probe_probe_type.html", "Defines the kind of probe used.")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::UserType, param::LeafOutput<enums::Probe::UserType::Value>)
 
 // --- selection ---
@@ -396,6 +515,8 @@ bool Probe::ItemSelection::accepts(const Probe* probe) const
         return probe->userType()->value().toInt() == mFilter;
     }
 }
+ZEL_PARAM_VOCABULARY_DEFINE(Probe::ItemSelection, param::ParamListT<Probe>::ItemSelection, "ItemSelection", "Probe",
+                            "", "", "Select a probe.")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Probe::ItemSelection, param::ParamListT<Probe>::ItemSelection)
 
 } // namespace zel::config

@@ -14,6 +14,7 @@ public:
     datatype::Frequency defaultValue() const override;
     datatype::Frequency min() const override;
     datatype::Frequency max() const override;
+    ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 private:
     Probe* mProbe;
@@ -30,6 +31,7 @@ public:
     datatype::Lapse min() const override;
     datatype::Lapse max() const override;
     datatype::Lapse step() const override { return 0.0025; }
+    ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 private:
     Probe* mProbe;
@@ -39,11 +41,10 @@ class Probe::ElementSizeDim1 : public param::LeafInput<datatype::Length>
 {
 public:
     ElementSizeDim1(Probe* probe, const QString& name);
-    QString uiNameShort() const override;
-    QString uiNameLong() const override;
     datatype::Length defaultValue() const override { return 0.762; }
     datatype::Length min() const override { return 0.01; }
     datatype::Length max() const override { return 50.0; }
+    ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 private:
     Probe* mProbe;
@@ -56,55 +57,107 @@ public:
     datatype::Length defaultValue() const override { return 12.0; }
     datatype::Length min() const override { return 0.01; }
     datatype::Length max() const override { return 50.0; }
+    ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 };
 
-// The element offset of one dimension: none on a single-element probe.
+// The element offset of one dimension: none on a single-element probe. The
+// two dimensions' classes below differ only in their default and texts.
 class Probe::ElementOffset : public param::LeafInput<datatype::Length>
 {
 public:
-    ElementOffset(Probe* probe, const QString& name, double phasedArrayDefault);
     datatype::Length defaultValue() const override;
     datatype::Length min() const override { return 0.0; }
     datatype::Length max() const override { return 200.0; }
-    ZEL_PARAM_CLASS_IDENTITY
+protected:
+    ElementOffset(Probe* probe, const QString& name, double phasedArrayDefault);
 private:
     Probe* mProbe;
     double mPhasedArrayDefault;
+};
+
+class Probe::ElementOffsetDim1 : public Probe::ElementOffset
+{
+public:
+    ElementOffsetDim1(Probe* probe, const QString& name);
+    ZEL_PARAM_VOCABULARY
+    ZEL_PARAM_CLASS_IDENTITY
+};
+
+class Probe::ElementOffsetDim2 : public Probe::ElementOffset
+{
+public:
+    ElementOffsetDim2(Probe* probe, const QString& name);
+    ZEL_PARAM_VOCABULARY
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 // The pitch of one dimension, never below the element size while it applies.
 class Probe::ElementPitch : public param::LeafInput<datatype::Length>
 {
 public:
-    ElementPitch(Probe* probe, const QString& name, param::LeafT<datatype::Length>* size, double initial,
-                 double defaultPitch);
     datatype::Length defaultValue() const override { return mDefault; }
     datatype::Length min() const override;
     datatype::Length max() const override { return 50.0; }
-    ZEL_PARAM_CLASS_IDENTITY
+protected:
+    ElementPitch(Probe* probe, const QString& name, param::LeafT<datatype::Length>* size, double initial,
+                 double defaultPitch);
 private:
     param::LeafT<datatype::Length>* mSize;
     double mDefault;
 };
 
+class Probe::ElementPitchDim1 : public Probe::ElementPitch
+{
+public:
+    ElementPitchDim1(Probe* probe, const QString& name, param::LeafT<datatype::Length>* size);
+    ZEL_PARAM_VOCABULARY
+    ZEL_PARAM_CLASS_IDENTITY
+};
+
+class Probe::ElementPitchDim2 : public Probe::ElementPitch
+{
+public:
+    // Starts equal to the element size, so that a new linear probe has no gap.
+    ElementPitchDim2(Probe* probe, const QString& name, param::LeafT<datatype::Length>* size);
+    ZEL_PARAM_VOCABULARY
+    ZEL_PARAM_CLASS_IDENTITY
+};
+
 class Probe::NbElementsDim : public param::LeafInput<BaseType<unsigned int>>
 {
 public:
-    NbElementsDim(Probe* probe, const QString& name, unsigned initial, bool secondDimension);
     BaseType<unsigned int> defaultValue() const override;
     BaseType<unsigned int> min() const override;
     BaseType<unsigned int> max() const override { return 128u; }
-    ZEL_PARAM_CLASS_IDENTITY
+protected:
+    NbElementsDim(Probe* probe, const QString& name, unsigned initial, bool secondDimension);
 private:
     Probe* mProbe;
     bool mSecond;
+};
+
+class Probe::NbElementsDim1 : public Probe::NbElementsDim
+{
+public:
+    NbElementsDim1(Probe* probe, const QString& name);
+    ZEL_PARAM_VOCABULARY
+    ZEL_PARAM_CLASS_IDENTITY
+};
+
+class Probe::NbElementsDim2 : public Probe::NbElementsDim
+{
+public:
+    NbElementsDim2(Probe* probe, const QString& name);
+    ZEL_PARAM_VOCABULARY
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 class Probe::NbElements : public param::LeafOutput<BaseType<unsigned int>>
 {
 public:
     NbElements(Probe* probe, const QString& name);
+    ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 protected:
     bool recalculate() override;
@@ -122,21 +175,19 @@ public:
     bool isShown() const override;
     void notifyDependencyAffected(const Param* dependency) override;
     datatype::Index max() const override;
+    ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 private:
     Probe* mProbe;
 };
 
-// The aperture of one dimension with the offset on both sides ("length" for
-// dimension 1, "width" for dimension 2).
+// The aperture of one dimension with the offset on both sides: the probe's
+// length along dimension 1, its width along dimension 2.
 class Probe::Extent : public param::LeafOutput<datatype::Length>
 {
-public:
+protected:
     Extent(Probe* probe, const QString& name, NbElementsDim* count, param::LeafT<datatype::Length>* size,
            ElementPitch* pitch, ElementOffset* offset);
-    QString className() const override;
-    QString classTag() const override;
-protected:
     bool recalculate() override;
 private:
     NbElementsDim* mCount;
@@ -145,20 +196,72 @@ private:
     ElementOffset* mOffset;
 };
 
+class Probe::Width : public Probe::Extent
+{
+public:
+    Width(Probe* probe, const QString& name);
+    ZEL_PARAM_CLASS_IDENTITY
+};
+
+class Probe::Length : public Probe::Extent
+{
+public:
+    Length(Probe* probe, const QString& name);
+    ZEL_PARAM_CLASS_IDENTITY
+};
+
 class Probe::ElementLayout : public param::LeafInput<enums::Probe::ElementLayout::Value>
 {
 public:
     ElementLayout(Probe* probe, const QString& name);
     bool isValidValue(const enums::Probe::ElementLayout::Value& value) const override;
+    ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 private:
     Probe* mProbe;
+};
+
+// The probe's identification, printed in the report.
+class Probe::Manufacturer : public param::LeafInput<BaseType<QString>>
+{
+public:
+    Manufacturer(Probe* probe, const QString& name);
+    BaseType<QString> defaultValue() const override { return QStringLiteral("Orvane"); }
+    ZEL_PARAM_VOCABULARY
+    ZEL_PARAM_CLASS_IDENTITY
+};
+
+class Probe::Model : public param::LeafInput<BaseType<QString>>
+{
+public:
+    Model(Probe* probe, const QString& name);
+    ZEL_PARAM_VOCABULARY
+    ZEL_PARAM_CLASS_IDENTITY
+};
+
+class Probe::Serial : public param::LeafInput<BaseType<QString>>
+{
+public:
+    Serial(Probe* probe, const QString& name);
+    ZEL_PARAM_VOCABULARY
+    ZEL_PARAM_CLASS_IDENTITY
+};
+
+// Kept from probe files; the inspector does not edit it here.
+class Probe::LastCalibration : public param::LeafInput<BaseType<QString>>
+{
+public:
+    LastCalibration(Probe* probe, const QString& name);
+    bool isUiEnabled() const override { return false; }
+    ZEL_PARAM_VOCABULARY
+    ZEL_PARAM_CLASS_IDENTITY
 };
 
 class Probe::Name : public param::LeafOutput<BaseType<QString>>
 {
 public:
     Name(Probe* probe, const QString& name);
+    ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 protected:
     bool recalculate() override;
@@ -175,6 +278,7 @@ public:
     bool isUiEnabled() const override { return true; }
     bool isValidValue(const enums::Probe::UserType::Value& value) const override;
     bool setValue(const enums::Probe::UserType::Value& value) override;
+    ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 protected:
     bool recalculate() override;
@@ -192,6 +296,7 @@ public:
     int filter() const { return mFilter; }
     bool accepts(const Probe* probe) const;
     bool isSelectableItem(const Probe* probe) const override { return accepts(probe); }
+    ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 private:
     int mFilter;

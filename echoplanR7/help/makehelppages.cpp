@@ -1,15 +1,13 @@
 // Writes the help resource's pages: the hand-written ones of resources/help,
 // then one page per help page that a parameter names, made from the display
-// names and help texts of the parameters of a new configuration file and of
-// the preferences; and the .qrc that lists them all.
+// names, help texts, units and limits of the parameters of a file of every
+// product in every class of its probes, wedges, scans, parts and welds, and
+// of the preferences; and the .qrc that lists them all. Every page is written
+// under "help/" and under "<family>/help/" for each product family, the path
+// the configuration's item model asks for.
 //   makehelppages <hand-written folder> <output folder>
 #include "echoplanR7/shell/helppagecatalogue.h"
 
-#include "config/file.h"
-#include "paramsys/paramlist.h"
-#include "paramsys/system.h"
-#include "paramsys/transaction.h"
-#include "vorl/vorl.h"
 #include "ylib/logger.h"
 
 #include <QApplication>
@@ -45,28 +43,36 @@ int main(int argc, char** argv)
     }
     const QString written = QString::fromLocal8Bit(argv[1]);
     const QString out = QString::fromLocal8Bit(argv[2]);
-    zel::logger::setLevel(zel::logger::LevelError);
+    // Quiet: the walk puts cursors in files without acquisition, whose
+    // positions cannot be placed, and tries the probe family's abstract
+    // class; both are reported and refused, and neither changes a page.
+    zel::logger::setLevel(zel::logger::LevelNone);
     QTemporaryDir scratch;
     app.setProperty("MyFilesPath", scratch.path());
 
     HelpPageCatalogue catalogue;
-    catalogue.collectFromNewConfiguration(scratch.path());
+    catalogue.collectFromEveryProduct(scratch.path());
 
     QStringList entries;
     QDirIterator it(written, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
-        const QString relative = QStringLiteral("help/") + QDir(written).relativeFilePath(source);
-        const QString target = out + QLatin1Char('/') + relative;
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::remove(target);
-        if (!QFile::copy(source, target)) {
-            std::fprintf(stderr, "makehelppages: cannot copy %s\n", qPrintable(source));
-            return 1;
+        for (const QString& family : catalogue.families()) {
+            const QString prefix = family.isEmpty() ? QString() : family + QLatin1Char('/');
+            const QString relative
+                = prefix + QStringLiteral("help/") + QDir(written).relativeFilePath(source);
+            const QString target = out + QLatin1Char('/') + relative;
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            QFile::remove(target);
+            if (!QFile::copy(source, target)) {
+                std::fprintf(stderr, "makehelppages: cannot copy %s\n", qPrintable(source));
+                return 1;
+            }
+            entries << relative;
         }
-        entries << relative;
     }
-    for (auto page = catalogue.pages().cbegin(); page != catalogue.pages().cend(); ++page) {
+    const QMap<QString, QList<HelpPageCatalogue::Topic>> pages = catalogue.resourcePages();
+    for (auto page = pages.cbegin(); page != pages.cend(); ++page) {
         if (entries.contains(page.key()))
             continue;
         if (!writeText(out + QLatin1Char('/') + page.key(), HelpPageCatalogue::pageHtml(page.value()))) {

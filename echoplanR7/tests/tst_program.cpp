@@ -3,7 +3,17 @@
 // help pages it finds beside itself.
 #include "echoplanR7/shell/helppagecatalogue.h"
 
+#include "echoplanR7/platform/helpresource.h"
+
+#include "config/config.h"
+#include "config/configproductid.h"
+#include "config/configproductmap.h"
+#include "config/configmodel.h"
+#include "config/geometry/probelist.h"
 #include "config/file.h"
+#include "echoplanR7/shell/helpdisplaydock.h"
+#include "config/registerclasses.h"
+#include "session/views/registerviewclasses.h"
 #include "paramsys/paramlist.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
@@ -12,12 +22,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QSet>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <sys/stat.h>
 
@@ -144,23 +158,158 @@ TEST_F(ProgramTest, ASecondStartHandsItsAbsolutePathOverAndForceStartsAnother)
     EXPECT_TRUE(forcedOutput.contains("Finished."));
 }
 
-TEST(HelpResourceTest, EveryPageThatAParameterNamesIsInTheHelpFile)
+// Mounts the program's help file for one test.
+class HelpResourceTest : public ::testing::Test
 {
-    const QString rcc = QString::fromLocal8Bit(HELP_RCC);
-    ASSERT_TRUE(QFileInfo::exists(rcc));
-    ASSERT_TRUE(QResource::registerResource(rcc));
-    QTemporaryDir scratch;
-    HelpPageCatalogue catalogue;
-    catalogue.collectFromNewConfiguration(scratch.path());
-    EXPECT_GT(catalogue.pages().size(), 20);
-    for (auto page = catalogue.pages().cbegin(); page != catalogue.pages().cend(); ++page) {
-        QFile resource(QStringLiteral(":/") + page.key());
-        ASSERT_TRUE(resource.open(QIODevice::ReadOnly)) << qPrintable(page.key());
-        EXPECT_TRUE(resource.readAll().contains(page.value().first().name.toHtmlEscaped().toUtf8()))
-            << qPrintable(page.key());
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFileInfo::exists(mRcc));
+        ASSERT_TRUE(zel::platform::helpResourceIsConfined(mRcc));
+        ASSERT_TRUE(QResource::registerResource(mRcc));
     }
-    EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/en/index.html")));
-    QResource::unregisterResource(rcc);
+    void TearDown() override { QResource::unregisterResource(mRcc); }
+
+    static QByteArray resource(const QString& path)
+    {
+        QFile file(QStringLiteral(":/") + path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // What a page must say of the parameter: its names, description, unit
+    // and limits. Empty when it says all, else what it lacks.
+    static QStringList lacking(const QByteArray& page, const zel::param::Param* p)
+    {
+        QStringList missing;
+        const QStringList texts = {p->uiNameLong(), p->uiNameShort(), p->helpString(),
+                                   HelpPageCatalogue::unitOf(p), HelpPageCatalogue::limitsOf(p)};
+        for (const QString& text : texts) {
+            QString html = text.toHtmlEscaped();
+            html.replace(QLatin1Char('\n'), QLatin1String("<br/>"));
+            if (!text.isEmpty() && !page.contains(html.toUtf8()))
+                missing << text;
+        }
+        return missing;
+    }
+
+    const QString mRcc = QString::fromLocal8Bit(HELP_RCC);
+};
+
+TEST_F(HelpResourceTest, EveryLeafOfEveryProductFindsItsOwnPage)
+{
+    using zel::param::Transaction;
+    QTemporaryDir scratch;
+    zel::vorl::init();
+    zel::param::System::init();
+    // As the start-up registers them: the views of the files' sessions.
+    zel::session::registerViewClasses();
+    zel::config::registerClasses();
+    auto* files = static_cast<zel::param::ParamList*>(zel::param::System::instance()->files());
+    QStringList faults;
+    int pages = 0;
+    for (const auto& choice : zel::config::Config::ProductId::productList()) {
+        const QString id = choice.value.toString();
+        zel::config::File* file = HelpPageCatalogue::addProductFile(id, scratch.path());
+        Transaction guard;
+        const QString family = file->config()->productMap()->value().value(QStringLiteral("productClass")).toString();
+        EXPECT_FALSE(family.isEmpty()) << qPrintable(id);
+        HelpPageCatalogue::visitProductFile(file, [&](const zel::param::Param* p) {
+            const QString page = p->helpFile();
+            if (page.isEmpty())
+                return;
+            ++pages;
+            const QString where = id + QStringLiteral(": ") + p->className() + QStringLiteral(" ") + page;
+            if (!HelpPageCatalogue::isHelpPath(page)) {
+                faults << where + QStringLiteral(" is no help path");
+                return;
+            }
+            // The configuration's item model asks for "<family>/<page>"; a
+            // tree without a file for the page itself.
+            for (const QString& path : {family + QLatin1Char('/') + page, page}) {
+                const QByteArray html = resource(path);
+                if (html.isEmpty())
+                    faults << where + QStringLiteral(" missing at ") + path;
+                else if (const QStringList missing = lacking(html, p); !missing.isEmpty())
+                    faults << where + QStringLiteral(" at ") + path + QStringLiteral(" lacks ") +
+                                  missing.join(QStringLiteral(" | "));
+            }
+        });
+        files->removeChild(file);
+    }
+    zel::param::System::deInit();
+    zel::vorl::deInit();
+    EXPECT_GT(pages, 200);
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
+    EXPECT_FALSE(resource(QStringLiteral("help/en/index.html")).isEmpty());
+}
+
+// What the inspector sees: the page the probe page's model names for a
+// leaf, shown by the help dock, reads the leaf's names and limits.
+TEST_F(HelpResourceTest, TheHelpDockShowsTheProbeLeafsOwnPage)
+{
+    QTemporaryDir scratch;
+    zel::vorl::init();
+    zel::param::System::init();
+    {
+        zel::config::File* file = HelpPageCatalogue::addProductFile(QStringLiteral("calden"), scratch.path());
+        zel::config::ConfigModel model(file->config()->probes(), nullptr, QStringLiteral("probes"));
+        HelpDisplayDock dock(nullptr, QStringLiteral("HelpDisplayDock"));
+        struct Case { const char* leaf; const char* page; const char* text; };
+        const Case cases[] = {
+            {"#0/pulseWidth", "calden/help/en/probe_pulse_width.html", "Pulse Width"},
+            {"#0/nbElementsDim1", "calden/help/en/probe_nb_elmt_dim1_dim2.html", "Limits: 1 to 128"},
+            {"#0/manufacturer", "calden/help/en/probe_identifiers.html", "Probe manufacturing company."},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.leaf);
+            bool ok = false;
+            const QModelIndex index = model.indexFromPath(QString::fromLatin1(c.leaf), &ok, 0);
+            ASSERT_TRUE(ok);
+            const QString page = index.data(zel::param::Model::HelpFileRole).toString();
+            EXPECT_EQ(page, QString::fromLatin1(c.page));
+            dock.setHtml(page);
+            EXPECT_TRUE(dock.browser()->toPlainText().contains(QString::fromUtf8(c.text)))
+                << qPrintable(dock.browser()->toPlainText());
+        }
+        zel::param::Transaction guard;
+        static_cast<zel::param::ParamList*>(zel::param::System::instance()->files())->removeChild(file);
+    }
+    zel::param::System::deInit();
+    zel::vorl::deInit();
+}
+
+// Pages named anywhere in the program's sources, parameters of the views,
+// cursors and preferences included, resolve for every product family.
+TEST_F(HelpResourceTest, EveryPageTheSourcesNameResolvesForEveryFamily)
+{
+    const QRegularExpression literal(QStringLiteral("\"(help/en/[A-Za-z0-9][A-Za-z0-9_./-]*\\.html)\""));
+    QSet<QString> named;
+    QDirIterator it(QStringLiteral(ECHOPLAN_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.contains(QLatin1String("/tests/")) || path.contains(QLatin1String("/build/")))
+            continue;
+        QFile source(path);
+        if (!source.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(source.readAll());
+        for (auto match = literal.globalMatch(text); match.hasNext();)
+            named.insert(match.next().captured(1));
+    }
+    EXPECT_GT(named.size(), 200);
+    const QStringList families = zel::platform::productFamilies();
+    EXPECT_TRUE(families.contains(QStringLiteral("mirel")) && families.contains(QStringLiteral("calden")));
+    QStringList missing;
+    for (const QString& page : qAsConst(named)) {
+        for (const QString& family : families + QStringList{QString()}) {
+            const QString path = family.isEmpty() ? page : family + QLatin1Char('/') + page;
+            if (resource(path).isEmpty())
+                missing << path;
+        }
+    }
+    missing.sort();
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " missing:\n" << qPrintable(missing.join(QLatin1Char('\n')));
 }
 
 } // namespace

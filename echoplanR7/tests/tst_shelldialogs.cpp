@@ -87,7 +87,16 @@ TEST(HelpDisplayDockTest, ShowsHtmlOrAResourcePage)
 
 TEST(HelpPageCatalogueTest, PagesEscapeTheirTextsAndStayInsideHelp)
 {
-    const QString html = HelpPageCatalogue::pageHtml({{QStringLiteral("Gain <dB>"), QStringLiteral("a & b\nc")}});
+    HelpPageCatalogue::Topic topic{QStringLiteral("Gain <dB>"), QStringLiteral("Gain"), QStringLiteral("a & b\nc"),
+                                   QStringLiteral("dB"), {{QStringLiteral("Limits: 0 to 80 dB"), {}}}};
+    const QString html = HelpPageCatalogue::pageHtml({topic});
+    EXPECT_TRUE(html.contains(QLatin1String("<i>Gain</i>")));
+    EXPECT_TRUE(html.contains(QLatin1String("Unit: dB")));
+    EXPECT_TRUE(html.contains(QLatin1String("Limits: 0 to 80 dB")));
+    // Limits that differ between products name them.
+    topic.limits = {{QStringLiteral("Limits: 1 to 4"), {QStringLiteral("Mirel 16:64")}},
+                    {QStringLiteral("Limits: 1 to 6"), {QStringLiteral("Mirel 16:128")}}};
+    EXPECT_TRUE(HelpPageCatalogue::pageHtml({topic}).contains(QLatin1String("Limits: 1 to 6 (Mirel 16:128)")));
     EXPECT_TRUE(html.contains(QLatin1String("<h2>Gain &lt;dB&gt;</h2>")));
     EXPECT_TRUE(html.contains(QLatin1String("a &amp; b<br/>c")));
     for (const char* page : {"help/en/gain.html", "help/en/sub/x.html"})

@@ -324,6 +324,30 @@ TEST(HelpResource, OnlyFilesConfinedToHelpAreRegisteredFromTheProgramsFolder)
     EXPECT_FALSE(zel::platform::helpResourceIsConfined(outside));
     EXPECT_FALSE(QFile::exists(QStringLiteral(":/palettes/x.xml")));
 
+    // Product families' help folders pass; a folder named after no family,
+    // or a family folder holding more than its help pages, does not.
+    struct Case
+    {
+        QStringList entries;
+        bool confined;
+    };
+    const QString family = zel::platform::productFamilies().value(0);
+    ASSERT_FALSE(family.isEmpty());
+    const Case cases[] = {
+        {{QStringLiteral("help/en/index.html"), family + QStringLiteral("/help/en/index.html")}, true},
+        {{QStringLiteral("help/en/index.html"), QStringLiteral("icons/help/en/index.html")}, false},
+        {{QStringLiteral("help/en/index.html"), family + QStringLiteral("/products/x.xml")}, false},
+        {{family + QStringLiteral("/help/en/index.html")}, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString folder = dir.filePath(QStringLiteral("case%1").arg(n++));
+        QDir().mkpath(folder);
+        const QString file = makeRcc(folder, QStringLiteral("help.rcc"), c.entries);
+        ASSERT_FALSE(file.isEmpty());
+        EXPECT_EQ(zel::platform::helpResourceIsConfined(file), c.confined) << qPrintable(c.entries.join(' '));
+    }
+
     // The refused file is passed over for the one beside the program.
     const QString good = makeRcc(program, QStringLiteral("help.rcc"), {QStringLiteral("help/en/index.html")});
     ASSERT_FALSE(good.isEmpty());
