@@ -92,6 +92,8 @@ public:
     Param* root() const;
     void setColumns(const QList<Column*>& columns);
     void setPropertyColumns(const QList<QByteArray>& names);
+    // The item model's own insertColumns(row, count, parent) stays callable.
+    using QAbstractItemModel::insertColumns;
     void insertColumns(const QList<Column*>& columns, int at = -1);
     void insertColumn(Column* column, int at = -1);
     void clearColumns();

@@ -504,7 +504,6 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::NbElementsUsed, LeafOutput)
 
 Scan::ActivatedElements::ActivatedElements(Scan* scan, const QString& name, bool phasedArray)
     : LeafInput(scan, name, phasedArray ? 8u : 1u)
-    , mPhasedArray(phasedArray)
 {
     Transaction guard(false);
     addDependency(scan->nbElementsUsedTx());

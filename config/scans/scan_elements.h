@@ -199,8 +199,6 @@ public:
     WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE | WP_PLAYMODE_ENABLED; }
     ZEL_PARAM_CLASS_IDENTITY
     ZEL_PARAM_VOCABULARY
-private:
-    bool mPhasedArray;
 };
 
 // The scan's own count of beams.

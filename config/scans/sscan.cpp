@@ -37,7 +37,7 @@ template <class Leaf, class T> bool setNotifying(Leaf* leaf, const T& v)
         return false;
     File::notifyDeviceSetupChanged(leaf);
     Transaction nested(false);
-    return leaf->param::LeafT<T>::setValue(v);
+    return leaf->param::template LeafT<T>::setValue(v);
 }
 
 const QList<QStringList>& probeTypePath()

@@ -83,7 +83,9 @@ __attribute__((target("avx2"))) void gainAvx2(
 // Sixteen at a time; the conversion floors by its own rounding mode. GCC 12
 // warns about the undefined pass-through operands of its own intrinsics.
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 __attribute__((target("avx512f,avx512bw,avx512vl,avx512dq"))) void gainAvx512(
     const qint16* in, qint16* out, quint32 n, double factor, qint16 lo, qint16 hi)
 {

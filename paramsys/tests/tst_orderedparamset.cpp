@@ -95,7 +95,8 @@ TEST(OrderedParamSetTest, RandomRunKeepsInsertionOrder)
             }
         }
         EXPECT_EQ(set.size(), int(model.size()));
-        EXPECT_EQ(set.toList().toVector().toStdVector(), model);
+        const auto list = set.toList();
+        EXPECT_EQ(std::vector<Param*>(list.begin(), list.end()), model);
     }
 }
 

@@ -223,10 +223,10 @@ TEST_F(DelegateTest, EscapeInALiveEditRestoresTheValueAsOneUndoStep)
     // A write that took long (a loaded machine) makes the next ones wait for
     // the coalescing timer: wait for the value rather than for one event pass.
     spin->setValue(12.0);
-    QTest::qWaitFor([&] { return slow->value().value() == 12.0; }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return slow->value().value() == 12.0; }, 2000));
     EXPECT_DOUBLE_EQ(slow->value().value(), 12.0) << "written live";
     spin->setValue(13.0);
-    QTest::qWaitFor([&] { return slow->value().value() == 13.0; }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return slow->value().value() == 13.0; }, 2000));
     EXPECT_DOUBLE_EQ(slow->value().value(), 13.0);
     EXPECT_EQ(Transaction::undoStackDepth(*h), depth) << "held while editing";
 
