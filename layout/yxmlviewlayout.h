@@ -57,6 +57,7 @@ private:
     void readConfigsAndWindows(const QDomElement& root, YLayoutDoc& doc);
     void readLevel(const QDomNode& node, YLayoutDoc& doc, SheetReading& sheet, StSplitNode& splitNode, int depth);
     void readView(const QDomElement& element, YLayoutDoc& doc, SheetReading& sheet, StSplitNode& splitNode);
+    void claimPlace(const QDomNode& node, SheetReading& sheet, const StSplitNode& splitNode);
     void readLink(const QDomElement& element, YLayoutDoc& doc);
     int mapCursorId(int documentId);
 
