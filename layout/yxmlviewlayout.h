@@ -63,7 +63,7 @@ private:
 
     void writeDom(const YLayoutDoc& doc);
     void writeNode(QDomElement& parent, const YLayoutDoc& doc, const StSheetInfo& sheet, const StSplitNode& node,
-        int parentDirection, int size);
+        int parentDirection, qint64 size, int depth, int& views);
 
     // Document cursor id to the layout id given to it in the current read.
     QHash<int, int> mCursorIds;
