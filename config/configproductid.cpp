@@ -2,8 +2,10 @@
 
 #include "config/configanalysis.h"
 
+#include "dorvutils/checkedinifile.h"
 #include "paramsys/classidentity.h"
 #include "ylib/demangledname.h"
+#include "ylib/logger.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,9 +52,11 @@ const param::Leaf::ChoiceList& Config::ProductId::productList()
         const QDir directory(QStringLiteral(":/products"), QStringLiteral("*.xml"), QDir::Name, QDir::Files);
         for (const QFileInfo& info : directory.entryInfoList()) {
             const QString id = info.completeBaseName().section(QLatin1Char('.'), 0, 0);
-            QSettings settings(info.filePath(), QSettings::IniFormat);
-            settings.setIniCodec("UTF-8");
-            products.append(Choice(settings.value(QStringLiteral("uiName"), id).toString(), QVariant(id)));
+            CheckedIniFile description(info.filePath(), "UTF-8");
+            for (const QString& warning : description.warnings())
+                logger::warn(warning);
+            products.append(
+                Choice(description.settings().value(QStringLiteral("uiName"), id).toString(), QVariant(id)));
         }
         return products;
     }();

@@ -1,6 +1,7 @@
 #include "config/configproductmap.h"
 
 #include "config/configproductid.h"
+#include "dorvutils/checkedinifile.h"
 
 #include "ylib/demangledname.h"
 #include "ylib/logger.h"
@@ -55,12 +56,16 @@ bool Config::ProductMap::recalculate() const
         }
         return true;
     }
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
+    CheckedIniFile description(path, "UTF-8");
+    if (firstReport) {
+        for (const QString& warning : description.warnings())
+            logger::warn(warning);
+    }
+    QSettings& settings = description.settings();
     for (const QString& key : settings.allKeys())
         map.insert(key, settings.value(key));
     // A damaged description keeps what was read; retrying would not mend it.
-    if (settings.status() != QSettings::NoError && firstReport) {
+    if ((settings.status() != QSettings::NoError || !description.droppedKeys().isEmpty()) && firstReport) {
         mReported.insert(id);
         const QString text = QCoreApplication::translate("Config::ProductMap",
                                                          "The description of product \"%1\" (%2) is damaged.")

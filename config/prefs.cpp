@@ -335,7 +335,19 @@ QString Prefs::ReportLogoFile::filePathIn(const QString& folder, const QString& 
                       fileName != QLatin1String("..") && QFileInfo(fileName).fileName() == fileName;
     if (!bare || folder.isEmpty())
         return QString();
-    return QDir(folder).filePath(fileName);
+    const QString path = QDir(folder).filePath(fileName);
+    const QFileInfo entry(path);
+    // A name that is not there yet (the copy of a new logo) stays as formed.
+    if (!entry.exists() && !entry.isSymLink())
+        return path;
+    // A link may lead anywhere, and a pipe or a device would hang the reader:
+    // only a regular file that really lies in the folder is a logo.
+    const QString resolved = entry.canonicalFilePath();
+    const QString base = QFileInfo(folder).canonicalFilePath();
+    if (resolved.isEmpty() || base.isEmpty() || !entry.isFile() ||
+        !resolved.startsWith(base + QLatin1Char('/')))
+        return QString();
+    return resolved;
 }
 
 // --- 3D overlays and replay ---

@@ -127,8 +127,9 @@ public:                                                                         
 
     // The report logo: a file name in the logo folder. The value comes from
     // the stored document and is kept as given; filePathIn is the only way to
-    // form the path, and it refuses anything but a bare file name, so that a
-    // stored "../x" never reaches outside the folder.
+    // form the path, and it refuses anything but a bare file name and any
+    // entry that resolves outside the folder or is no regular file, so that
+    // neither a stored "../x" nor a link in the folder reaches outside it.
     class ReportLogoFile : public param::LeafInput<Text>
     {
         ZEL_CONFIG_PREFS_LEAF_COMMON(ReportLogoFile, param::LeafInput<Text>)

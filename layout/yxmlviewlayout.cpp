@@ -10,6 +10,7 @@
 #include "ylib/logger.h"
 
 #include <QFile>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -61,6 +62,8 @@ struct YXmlViewLayout::SheetReading
 {
     StSheetInfo& sheet;
     int panes = 0;
+    // The split nodes that hold a view or a split already.
+    QSet<int> filled;
 };
 
 YXmlViewLayout::YXmlViewLayout() = default;
@@ -242,7 +245,7 @@ void YXmlViewLayout::readConfigsAndWindows(const QDomElement& root, YLayoutDoc& 
                 window.append(StSheetInfo());
                 StSheetInfo& sheet = window.last();
                 sheet.name = sheetNode.toElement().attribute(QStringLiteral("name"));
-                SheetReading reading { sheet };
+                SheetReading reading { sheet, 0, {} };
                 readLevel(sheetNode, doc, reading, sheet.root, 1);
             }
         } else if (tag != QLatin1String("configfiles") && tag != QLatin1String("cursorlinks")) {
@@ -301,27 +304,43 @@ void YXmlViewLayout::readLevel(
             readLevel(child, doc, sheet, splitNode, depth + 1);
         return;
     }
+    claimPlace(node, sheet, splitNode);
     splitNode.direction = mode == Height ? ROWS_DIR : COLUMNS_DIR;
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (++sheet.panes > maxPanesPerSheet)
             fail(QStringLiteral("The View Layout XML has too many views in one sheet."));
+        const QDomElement childElement = child.toElement();
+        const bool sized = childElement.hasAttribute(kWidth) || childElement.hasAttribute(kHeight);
+        // A level without a size has no place in the split: its views would
+        // be read but shown nowhere, and lost when the layout is written.
+        if (!sized && !childElement.isNull())
+            fail(child.nodeName()
+                + QStringLiteral(": Every level beside a sized one needs its own height or width in the View "
+                                 "Layout XML."));
         StSplitChild splitChild;
         readLevel(child, doc, sheet, splitChild.node, depth + 1);
-        const QDomElement childElement = child.toElement();
-        if (childElement.hasAttribute(kWidth))
-            splitChild.size = childElement.attribute(kWidth).toInt();
-        else if (childElement.hasAttribute(kHeight))
-            splitChild.size = childElement.attribute(kHeight).toInt();
-        else
+        if (!sized)
             continue;
+        splitChild.size = childElement.attribute(childElement.hasAttribute(kWidth) ? kWidth : kHeight).toInt();
         splitNode.children.push_back(std::move(splitChild));
     }
+}
+
+void YXmlViewLayout::claimPlace(const QDomNode& node, SheetReading& sheet, const StSplitNode& splitNode)
+{
+    // A node of the split tree holds one view or one split. Levels without
+    // sizes pass their node on, so two of them could fill the same one.
+    if (!splitNode.children.empty() || sheet.filled.contains(splitNode.uuid))
+        fail(node.nodeName()
+            + QStringLiteral(": Two views or split levels take the same place in the View Layout XML."));
+    sheet.filled.insert(splitNode.uuid);
 }
 
 void YXmlViewLayout::readView(const QDomElement& element, YLayoutDoc& doc, SheetReading& sheet, StSplitNode& splitNode)
 {
     if (sheet.sheet.views.size() >= maxViewsPerSheet)
         fail(QStringLiteral("The View Layout XML has too many views in one sheet."));
+    claimPlace(element, sheet, splitNode);
 
     const QString className = element.attribute(QStringLiteral("class"), QStringLiteral("YViewFrame"));
     int subType = -1;

@@ -57,12 +57,13 @@ private:
     void readConfigsAndWindows(const QDomElement& root, YLayoutDoc& doc);
     void readLevel(const QDomNode& node, YLayoutDoc& doc, SheetReading& sheet, StSplitNode& splitNode, int depth);
     void readView(const QDomElement& element, YLayoutDoc& doc, SheetReading& sheet, StSplitNode& splitNode);
+    void claimPlace(const QDomNode& node, SheetReading& sheet, const StSplitNode& splitNode);
     void readLink(const QDomElement& element, YLayoutDoc& doc);
     int mapCursorId(int documentId);
 
     void writeDom(const YLayoutDoc& doc);
     void writeNode(QDomElement& parent, const YLayoutDoc& doc, const StSheetInfo& sheet, const StSplitNode& node,
-        int parentDirection, int size);
+        int parentDirection, qint64 size, int depth, int& views);
 
     // Document cursor id to the layout id given to it in the current read.
     QHash<int, int> mCursorIds;

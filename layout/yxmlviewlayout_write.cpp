@@ -10,6 +10,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr int severity = 4;
@@ -50,6 +53,59 @@ void appendEntries(QDomDocument& dom, QDomElement& parent, const QList<StCursorI
             element.appendChild(dom.importNode(entry->content.documentElement(), true));
         parent.appendChild(element);
     }
+}
+
+// One level as written: the child splits that run in the level's own
+// direction give their children in their place, with sizes in proportion to
+// the split's share. A row of n views becomes one level of n again instead
+// of the n nested levels its binary tree has, which no reader would take.
+struct WrittenChild
+{
+    const StSplitNode* node;
+    double size;
+};
+
+void appendFlat(const StSplitNode& node, double scale, std::vector<WrittenChild>& out)
+{
+    for (const StSplitChild& child : node.children) {
+        const double size = double(child.size) * scale;
+        if (child.node.children.empty() || child.node.direction != node.direction) {
+            out.push_back({&child.node, size});
+            continue;
+        }
+        double inner = 0;
+        for (const StSplitChild& grandChild : child.node.children)
+            inner += qMax(0, grandChild.size);
+        if (inner > 0) {
+            appendFlat(child.node, size / inner, out);
+        } else {
+            // Panes without extent share the split's equally.
+            std::vector<WrittenChild> equal;
+            appendFlat(child.node, 0, equal);
+            for (WrittenChild& written : equal)
+                out.push_back({written.node, size / double(equal.size())});
+        }
+    }
+}
+
+// Sizes the reader takes: whole numbers from 0 to the largest size, and a
+// level whose sizes add up to at least 1, which the reader would otherwise
+// read as no level at all.
+std::vector<qint64> readableSizes(const std::vector<WrittenChild>& children)
+{
+    double largest = 0;
+    for (const WrittenChild& child : children)
+        largest = qMax(largest, child.size);
+    const double scale = largest > YXmlViewLayout::maxSize ? YXmlViewLayout::maxSize / largest : 1.0;
+    std::vector<qint64> sizes;
+    qint64 sum = 0;
+    for (const WrittenChild& child : children) {
+        sizes.push_back(qBound<qint64>(0, qRound64(qMax(0.0, child.size) * scale), YXmlViewLayout::maxSize));
+        sum += sizes.back();
+    }
+    if (sum < 1)
+        std::fill(sizes.begin(), sizes.end(), 1);
+    return sizes;
 }
 
 } // namespace
@@ -97,7 +153,9 @@ void YXmlViewLayout::writeDom(const YLayoutDoc& doc)
             QDomElement sheetElement = dom.createElement(QStringLiteral("sheet"));
             sheetElement.setAttribute(QStringLiteral("name"), sheet.name);
             const int direction = sheet.root.direction == COLUMNS_DIR ? ROWS_DIR : COLUMNS_DIR;
-            writeNode(sheetElement, doc, sheet, sheet.root, direction, 100);
+            int views = 0;
+            // The sheet is level 1 to the reader: its first child is level 2.
+            writeNode(sheetElement, doc, sheet, sheet.root, direction, 100, 2, views);
             windowElement.appendChild(sheetElement);
         }
         root.appendChild(windowElement);
@@ -118,8 +176,11 @@ void YXmlViewLayout::writeDom(const YLayoutDoc& doc)
 }
 
 void YXmlViewLayout::writeNode(QDomElement& parent, const YLayoutDoc& doc, const StSheetInfo& sheet,
-    const StSplitNode& node, int parentDirection, int size)
+    const StSplitNode& node, int parentDirection, qint64 size, int depth, int& views)
 {
+    // What the reader would refuse is not written: the file would be lost.
+    if (depth > maxLevels)
+        fail(QStringLiteral("The layout is nested too deeply to be written as View Layout XML."));
     QDomDocument& dom = document();
     if (!node.children.empty()) {
         QDomElement split;
@@ -130,11 +191,16 @@ void YXmlViewLayout::writeNode(QDomElement& parent, const YLayoutDoc& doc, const
             split = dom.createElement(QStringLiteral("column"));
             split.setAttribute(QStringLiteral("width"), size);
         }
-        for (const StSplitChild& child : node.children)
-            writeNode(split, doc, sheet, child.node, node.direction, child.size);
+        std::vector<WrittenChild> children;
+        appendFlat(node, 1.0, children);
+        const std::vector<qint64> sizes = readableSizes(children);
+        for (size_t i = 0; i < children.size(); ++i)
+            writeNode(split, doc, sheet, *children[i].node, node.direction, sizes[i], depth + 1, views);
         parent.appendChild(split);
         return;
     }
+    if (++views > maxViewsPerSheet)
+        fail(QStringLiteral("The layout has too many views in one sheet to be written as View Layout XML."));
 
     const StViewInfo* view = nullptr;
     for (const StViewInfo* candidate : sheet.views) {

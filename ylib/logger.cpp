@@ -1,6 +1,7 @@
 #include "ylib/logger.h"
 
 #include "dorvutils/ysync.h"
+#include "ylib/programsettings.h"
 
 #include <QInputDialog>
 #include <QSettings>
@@ -130,7 +131,13 @@ const QStringList& levelItems()
 
 void init()
 {
+    // The level is the first value the program reads at start: its settings
+    // files are checked before, and what they lost is logged once the level
+    // is known.
+    const QStringList dropped = checkProgramSettings();
     sLevel.store(storedLevel(), std::memory_order_relaxed);
+    for (const QString& line : dropped)
+        warn(line);
 }
 
 void shutdown()

@@ -29,7 +29,9 @@ enum Level : int {
     LevelNone = 6
 };
 
-// Reads the stored level (default 2). Until it runs nothing is written.
+// Checks the program's settings files (programsettings.h), then reads the
+// stored level (default 2) and logs what the check dropped. Until it runs
+// nothing is written.
 Q_DECL_EXPORT void init();
 // The last step of main; messages logged afterwards are still written.
 Q_DECL_EXPORT void shutdown();

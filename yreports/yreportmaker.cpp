@@ -19,48 +19,73 @@
 #include "session/views/view2ddata.h"
 #include "ylib/logger.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zel;
 
 namespace {
 
-// A fresh temporary file in the target's folder, closed, its name returned;
-// empty when the folder cannot take it.
-QString temporaryBeside(const QString& target, const QString& suffix)
-{
-    const QFileInfo info(target);
-    QTemporaryFile tmp(QDir(info.absolutePath()).filePath(info.fileName() + QStringLiteral(".XXXXXX") + suffix));
-    tmp.setAutoRemove(false);
-    if (!tmp.open())
-        return QString();
-    const QString name = tmp.fileName();
-    tmp.close();
-    return name;
-}
-
-// Replaces target by source in one step, so that a reader sees the old or
-// the new file, never a part of one. The new file gets the permissions an
-// ordinary new file would have (a temporary file is private to its owner).
-bool replaceFile(const QString& source, const QString& target)
+// Puts bytes in the place of target: they go to a temporary file beside it,
+// every write checked and the file synced to disk, and only then is it
+// renamed over the target, so that a failure (a full disk, a folder that
+// cannot take the file) leaves an earlier file byte for byte. The new file
+// gets the permissions an ordinary new file would have (a temporary file is
+// private to its owner). On failure error says why.
+bool replaceWithBytes(const QString& target, const QByteArray& bytes, QString& error)
 {
     static const mode_t mask = [] {
         const mode_t m = ::umask(0);
         ::umask(m);
         return m;
     }();
-    ::chmod(QFile::encodeName(source).constData(), 0666 & ~mask);
-    return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
+    const QFileInfo info(target);
+    QTemporaryFile tmp(QDir(info.absolutePath()).filePath(info.fileName() + QStringLiteral(".XXXXXX.part")));
+    if (!tmp.open()) {
+        error = tmp.errorString();
+        return false;
+    }
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = tmp.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            error = tmp.errorString();
+            return false;
+        }
+        done += written;
+    }
+    if (!tmp.flush()) {
+        error = tmp.errorString();
+        return false;
+    }
+    if (::fsync(tmp.handle()) != 0) {
+        error = qt_error_string(errno);
+        return false;
+    }
+    struct stat written = {};
+    if (::fstat(tmp.handle(), &written) != 0 || written.st_size != bytes.size()) {
+        error = QStringLiteral("The file holds %1 of %2 bytes").arg(written.st_size).arg(bytes.size());
+        return false;
+    }
+    ::fchmod(tmp.handle(), 0666 & ~mask);
+    if (std::rename(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+        error = qt_error_string(errno);
+        return false;
+    }
+    tmp.setAutoRemove(false);
+    return true;
 }
 
 // Orders names by their item's index in a list, first occurrence kept.
@@ -247,52 +272,50 @@ bool YReportMaker::writeReport(const QString& fileName)
     mY = 0;
     if (fileName.isNull())
         return true;
-    // The printer truncates its file when painting begins: paint into a
-    // temporary file beside the target and put it in place only when the
-    // whole report is drawn, so that a failure leaves an earlier report intact.
-    const QString partial = temporaryBeside(fileName, QStringLiteral(".part"));
-    if (partial.isEmpty()) {
-        mError = QStringLiteral("Cannot write into the folder of %1").arg(fileName);
-        return false;
-    }
-    struct Cleanup
-    {
-        YReportMaker* maker;
-        QString path;
-        bool keep = false;
-        ~Cleanup()
-        {
-            maker->endPainting();
-            if (!keep)
-                QFile::remove(path);
-        }
-    } cleanup{this, partial};
-
     if (!layOutPages(fileName))
         return false;
     if (mOnWriting)
         mOnWriting();
 
-    mPrinter->setOutputFileName(partial);
-    if (!startPainter(mPrinter.get()))
-        return false;
-    mCanvas.replay(*mPainter, [this] { mPrinter->newPage(); });
-    endPainting();
-    if (mPrinter->printerState() == QPrinter::Error || !replaceFile(partial, fileName)) {
-        mError = QStringLiteral("Cannot write the report file %1").arg(fileName);
+    // The printer writes its file without telling of a failed write: the
+    // PDF is made in memory and put in place by a write that is checked.
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(mPrinter->resolution());
+        writer.setPageLayout(mPrinter->pageLayout());
+        writer.setCreator(mPrinter->creator());
+        writer.setTitle(mPrinter->docName());
+        struct Painting
+        {
+            YReportMaker* maker;
+            ~Painting()
+            {
+                maker->endPainting();
+                maker->mDevice = nullptr;
+            }
+        } painting{this};
+        if (!startPainter(&writer))
+            return false;
+        mCanvas.replay(*mPainter, [&writer] { writer.newPage(); });
+    }
+    QString reason;
+    if (!replaceWithBytes(fileName, pdf, reason)) {
+        mError = QStringLiteral("Cannot write the report file %1: %2").arg(fileName, reason);
         return false;
     }
-    cleanup.keep = true;
 
     // The PNG copy of the sheet picture, put in place the same way; its
     // failure is logged and does not fail the report.
     const QString png = fileName + QStringLiteral(".png");
-    const QString partialPng = temporaryBeside(png, QStringLiteral(".part"));
-    if (partialPng.isEmpty() || !mSheetPicture.save(partialPng, "PNG", 100) || !replaceFile(partialPng, png)) {
-        logger::warn(QStringLiteral("Cannot write the sheet picture %1").arg(png));
-        if (!partialPng.isEmpty())
-            QFile::remove(partialPng);
-    }
+    QByteArray pngBytes;
+    QBuffer pngBuffer(&pngBytes);
+    pngBuffer.open(QIODevice::WriteOnly);
+    reason = QStringLiteral("the picture cannot be encoded");
+    if (!mSheetPicture.save(&pngBuffer, "PNG", 100) || !replaceWithBytes(png, pngBytes, reason))
+        logger::warn(QStringLiteral("Cannot write the sheet picture %1: %2").arg(png, reason));
     return true;
 }
 

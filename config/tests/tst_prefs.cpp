@@ -7,13 +7,19 @@
 #include "ylib/colorpalette.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gmock/gmock.h>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace zel;
 using config::Prefs;
@@ -351,4 +357,40 @@ TEST(ReportLogoFileTest, OnlyABareFileNameFormsAPath)
     }
     EXPECT_EQ(Prefs::ReportLogoFile::filePathIn(folder + QLatin1Char('/'), QStringLiteral("logo.png")),
               QStringLiteral("/data/logofile/logo.png"));
+}
+
+TEST(ReportLogoFileTest, OnlyARegularFileInsideTheFolderIsALogo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("logofile"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto make = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("png") == 3;
+    };
+    ASSERT_TRUE(make(folder + QStringLiteral("/logo.png")));
+    ASSERT_TRUE(make(dir.filePath(QStringLiteral("secret.png"))));
+    const QString in = QFileInfo(folder + QStringLiteral("/logo.png")).canonicalFilePath();
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("secret.png")), folder + QStringLiteral("/out.png")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/etc/passwd"), folder + QStringLiteral("/passwd.png")));
+    ASSERT_TRUE(QFile::link(in, folder + QStringLiteral("/alias.png")));
+    ASSERT_TRUE(QFile::link(folder + QStringLiteral("/gone.png"), folder + QStringLiteral("/dangling.png")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe.png")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/dir.png")));
+
+    const std::pair<const char*, QString> cases[] = {
+        {"logo.png", in},   {"alias.png", in}, {"new.png", QDir(folder).filePath(QStringLiteral("new.png"))},
+        {"out.png", {}},    {"passwd.png", {}}, {"dangling.png", {}},
+        {"pipe.png", {}},   {"dir.png", {}},
+    };
+    for (const auto& [name, path] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Prefs::ReportLogoFile::filePathIn(folder, QString::fromUtf8(name)), path);
+    }
+    // The folder reached through a link of its own is the same folder.
+    const QString linkedFolder = dir.filePath(QStringLiteral("linked"));
+    ASSERT_TRUE(QFile::link(folder, linkedFolder));
+    EXPECT_EQ(Prefs::ReportLogoFile::filePathIn(linkedFolder, QStringLiteral("logo.png")), in);
+    EXPECT_EQ(Prefs::ReportLogoFile::filePathIn(linkedFolder, QStringLiteral("out.png")), QString());
 }

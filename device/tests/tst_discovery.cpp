@@ -33,6 +33,8 @@
 
 #include <atomic>
 
+#include <sys/stat.h>
+
 using namespace zel;
 
 namespace {
@@ -137,6 +139,29 @@ TEST_F(Discovery, DamagedUserProfileFallsBackToTheBuiltInOne)
     EXPECT_EQ(unit->pa()->voltageMax()->value().value(), reference.pa()->voltageMax()->value().value());
     EXPECT_EQ(unit->features()->count(), reference.features()->count());
     EXPECT_TRUE(unit->isLocked());
+}
+
+TEST_F(Discovery, AUserProfileThatIsAPipeCountsAsDamaged)
+{
+    // Opening a pipe for reading waits for a writer: start-up would hang.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    vorl::Device::hwProfileHomeDirPath = dir.path();
+    const QString path = dir.filePath(QStringLiteral("mirel1664.xml"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    logger::init();
+    testing::internal::CaptureStderr();
+    param::System::init();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(err.count(QStringLiteral("The hardware profile %1 is damaged: ").arg(path)), 1) << err.toStdString();
+    param::Transaction guard(true);
+    auto* unit = dynamic_cast<device::UT*>((*device::List::local()->ut())[QStringLiteral("emu-mirel1664")]);
+    ASSERT_TRUE(unit);
+    device::UT reference(nullptr, QStringLiteral("reference"));
+    param::ParamDoc(QStringLiteral(":/hwprofiles/mirel1664.xml")).restore(&reference);
+    EXPECT_EQ(unit->pa()->voltageMax()->value().value(), reference.pa()->voltageMax()->value().value());
 }
 
 TEST_F(Discovery, ManagerFaultsStillEndStartUp)

@@ -179,8 +179,11 @@ void ReportDialog::changeIcon()
             return;
         const QString name = QFileInfo(source).fileName();
         const QString target = config::Prefs::ReportLogoFile::filePathIn(logoFolder(), name);
-        if (target.isEmpty())
+        // Something that is no logo (a folder, a link out of the folder) has the name.
+        if (target.isEmpty()) {
+            gui::MessageBox::error(QStringLiteral("Could not import file"));
             return;
+        }
         const QString previousName = logoName();
         const QString previous = logoPath(previousName);
 

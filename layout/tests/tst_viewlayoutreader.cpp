@@ -81,6 +81,15 @@ std::vector<Failure> failures()
             QStringLiteral("Cursor ID must be greater than 0 in View Layout XML.") },
         { "nesting", nested(YXmlViewLayout::maxLevels), QStringLiteral("The View Layout XML is nested too deeply.") },
         { "views", views(manyViews), QStringLiteral("The View Layout XML has too many views in one sheet.") },
+        { "level without size", views(QStringLiteral("<view type=\"s\" width=\"50\"/><col><view type=\"b\" width=\"50\"/></col>")),
+            QStringLiteral("col: Every level beside a sized one needs its own height or width in the View Layout XML.") },
+        // Levels without sizes hand their place on: a view and a split, or
+        // two views, would fill the same node and one of them be lost.
+        { "view and split in one place", inSheet(QStringLiteral("<view type=\"s\" width=\"0\"/><col><view type=\"a\" "
+                                                     "width=\"50\"/><view type=\"b\" width=\"50\"/></col>")),
+            QStringLiteral("col: Two views or split levels take the same place in the View Layout XML.") },
+        { "two views in one place", inSheet(QStringLiteral("<view type=\"s\" width=\"0\"/><view type=\"a\" width=\"0\"/>")),
+            QStringLiteral("view: Two views or split levels take the same place in the View Layout XML.") },
         { "config id", workspace.arg(QStringLiteral("<view type=\"s\" width=\"100\" configid=\"5\"/>")),
             QStringLiteral("Config ID exceeds number of available configs.") },
         { "windows", QStringLiteral("<ViewLayout><window/><window/></ViewLayout>"),
@@ -257,14 +266,23 @@ TEST(ViewLayoutReader, SplitLevels)
         = fromText(inSheet(QStringLiteral("<col width=\"0\"><view type=\"s\" height=\"100\"/></col>")));
     EXPECT_EQ(transparent.mWindows[0][0].root.uuid, transparent.mWindows[0][0].views[0]->uuid);
 
-    // A child without a size is read, but not linked into the tree.
-    const YLayoutDoc doc = fromText(inSheet(QStringLiteral(
-        "<row height=\"100\"><view type=\"s\" width=\"50\"/><col><view type=\"a\" width=\"50\"/></col></row>")));
-    const StSheetInfo& sheet = doc.mWindows[0][0];
-    ASSERT_EQ(sheet.views.size(), 2);
-    EXPECT_EQ(sheet.root.uuid, sheet.views[0]->uuid);
-    EXPECT_TRUE(sheet.root.children.empty());
-    EXPECT_NE(sheet.views[1]->uuid, sheet.root.uuid);
+    // Children without a size beside sized ones: comments and text carry no
+    // meaning; a level or view would be read but have no place in the split.
+    const YLayoutDoc commentedSplit = fromText(inSheet(QStringLiteral(
+        "<row height=\"100\"><!-- left --><view type=\"s\" width=\"50\"/> <view type=\"a\" width=\"50\"/></row>")));
+    EXPECT_EQ(commentedSplit.mWindows[0][0].root.children.size(), 2u);
+    YLayoutDoc kept;
+    kept.loadFromByteArray(fileBytes(dataPath(QStringLiteral("multiscan.xml"))));
+    const QString before = describe(kept);
+    // The A-scan takes its data from the S-scan's cursor, in the level
+    // without a size: written back, it would no longer read.
+    YXmlViewLayout reader;
+    const QString message
+        = messageOf([&] { reader.load(kept, dataPath(QStringLiteral("level-without-size.xml"))); });
+    EXPECT_TRUE(message.endsWith(QStringLiteral(
+        "col: Every level beside a sized one needs its own height or width in the View Layout XML.")))
+        << message.toStdString();
+    EXPECT_EQ(describe(kept), before);
 
     // A comment before a cursor's settings is no content.
     const YLayoutDoc commented = fromText(QString::fromUtf8(fileBytes(dataPath(QStringLiteral("cursor-comment.xml")))));

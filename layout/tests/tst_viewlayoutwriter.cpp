@@ -212,6 +212,123 @@ TEST(ViewLayoutWriter, WhatCannotBeWrittenFailsAndWritesNothing)
     EXPECT_EQ(writtenSheet(unbound).firstChildElement().attribute(QStringLiteral("configid")), QStringLiteral("-1"));
 }
 
+// A sheet of n views side by side, as a file would hold it.
+QString row(int n, const char* size = "1")
+{
+    QString body;
+    for (int i = 0; i < n; ++i)
+        body += QStringLiteral("<view type=\"%1\" width=\"%2\"/>")
+                    .arg(i % 2 ? QStringLiteral("ascan") : QStringLiteral("bscan"), QLatin1String(size));
+    return inSheet(QStringLiteral("<row height=\"100\">%1</row>").arg(body));
+}
+
+// Nested splits of alternating directions, one view beside each split.
+YLayoutDoc alternating(int levels)
+{
+    YLayoutDoc doc = withRoot(COLUMNS_DIR, {});
+    StSheetInfo& sheet = doc.mWindows[0][0];
+    qDeleteAll(sheet.views);
+    sheet.views.clear();
+    StSplitNode* node = &sheet.root;
+    for (int i = 0; i < levels; ++i) {
+        node->direction = i % 2 ? ROWS_DIR : COLUMNS_DIR;
+        node->children.resize(2);
+        node->children[0].size = 50;
+        node->children[1].size = 50;
+        auto* v = new StViewInfo;
+        v->uuid = node->children[0].node.uuid;
+        v->className = QStringLiteral("YViewFrame");
+        v->subType = 1;
+        sheet.views.append(v);
+        node = &node->children[1].node;
+    }
+    auto* last = new StViewInfo(*sheet.views.last());
+    last->uuid = node->uuid;
+    sheet.views.append(last);
+    return doc;
+}
+
+TEST(ViewLayoutWriter, WhatTheWriterWritesTheReaderReads)
+{
+    // Read, a row of views becomes a chain of nested splits, one per view;
+    // written as that chain it was deeper than any reader takes.
+    QTemporaryDir dir;
+    for (int n : { 2, 3, 64, 65, YXmlViewLayout::maxViewsPerSheet }) {
+        SCOPED_TRACE(n);
+        const YLayoutDoc doc = fromText(row(n));
+        const QDomElement written = writtenSheet(doc).firstChildElement();
+        EXPECT_EQ(written.tagName(), QStringLiteral("row"));
+        EXPECT_EQ(written.elementsByTagName(QStringLiteral("view")).size(), n);
+        EXPECT_EQ(written.firstChildElement().tagName(), QStringLiteral("view")) << "one level, as the file had it";
+        EXPECT_EQ(written.lastChildElement().attribute(QStringLiteral("width")), QStringLiteral("1"));
+        YLayoutDoc fromBytes;
+        fromBytes.loadFromByteArray(doc.toByteArray());
+        EXPECT_EQ(describe(fromBytes), describe(doc));
+        YLayoutDoc copy = doc;
+        const QString path = dir.filePath(QStringLiteral("row%1.xml").arg(n));
+        copy.save(path);
+        YLayoutDoc fromFile;
+        fromFile.load(path);
+        EXPECT_EQ(describe(fromFile), describe(doc));
+    }
+
+    // Sizes taken from live panes: a split's extent need not be the sum of
+    // its panes'; its panes keep their share of it.
+    YLayoutDoc live = withRoot(COLUMNS_DIR, { 300, 100 });
+    StSplitNode& left = live.mWindows[0][0].root.children[0].node;
+    left.direction = COLUMNS_DIR;
+    left.children.resize(2);
+    left.children[0].size = 99;
+    left.children[1].size = 49;
+    for (const StSplitChild& child : left.children) {
+        auto* v = new StViewInfo(*live.mWindows[0][0].views[0]);
+        v->uuid = child.node.uuid;
+        live.mWindows[0][0].views.append(v);
+    }
+    QStringList widths;
+    QDomDocument liveDom;
+    ASSERT_TRUE(liveDom.setContent(live.toByteArray()));
+    const QDomNodeList liveViews = liveDom.elementsByTagName(QStringLiteral("view"));
+    for (int i = 0; i < liveViews.size(); ++i)
+        widths << liveViews.at(i).toElement().attribute(QStringLiteral("width"));
+    EXPECT_EQ(widths, QStringList({ QStringLiteral("201"), QStringLiteral("99"), QStringLiteral("100") }));
+
+    // Panes without extent are written with equal sizes: a level whose sizes
+    // add up to 0 would read as no level, its views in one place.
+    const YLayoutDoc hidden = withRoot(ROWS_DIR, { 0, 0, 0 });
+    const QDomElement zero = writtenSheet(hidden).firstChildElement();
+    EXPECT_EQ(zero.firstChildElement().attribute(QStringLiteral("height")), QStringLiteral("1"));
+    YLayoutDoc fromZero;
+    fromZero.loadFromByteArray(hidden.toByteArray());
+    EXPECT_EQ(fromZero.mWindows[0][0].views.size(), 3);
+
+    // Nesting that no flattening removes: written while the reader takes it,
+    // refused before a byte is written beyond.
+    for (int levels : { YXmlViewLayout::maxLevels - 2, YXmlViewLayout::maxLevels - 1 }) {
+        SCOPED_TRACE(levels);
+        const YLayoutDoc deep = alternating(levels);
+        const QString message = messageOf([&] {
+            YLayoutDoc read;
+            read.loadFromByteArray(deep.toByteArray());
+            EXPECT_EQ(read.mWindows[0][0].views.size(), levels + 1);
+        });
+        if (levels < YXmlViewLayout::maxLevels - 1)
+            EXPECT_EQ(message, QString());
+        else
+            EXPECT_EQ(message, QStringLiteral("The layout is nested too deeply to be written as View Layout XML."));
+    }
+    const YLayoutDoc tooMany = fromText(row(YXmlViewLayout::maxViewsPerSheet));
+    YLayoutDoc more = tooMany;
+    auto* extra = new StViewInfo(*more.mWindows[0][0].views[0]);
+    StSplitChild extraChild;
+    extraChild.size = 1;
+    extra->uuid = extraChild.node.uuid;
+    more.mWindows[0][0].views.append(extra);
+    more.mWindows[0][0].root.children.push_back(extraChild);
+    EXPECT_EQ(messageOf([&] { more.toByteArray(); }),
+              QStringLiteral("The layout has too many views in one sheet to be written as View Layout XML."));
+}
+
 TEST(ViewLayoutWriter, FailingSavesKeepTheOldFile)
 {
     QTemporaryDir dir;

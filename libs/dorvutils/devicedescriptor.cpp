@@ -1,7 +1,9 @@
 #include "dorvutils/devicedescriptor.h"
 
+#include "dorvutils/checkedinifile.h"
 #include "dorvutils/exception.h"
 
+#include <QDebug>
 #include <QSettings>
 
 #include <utility>
@@ -64,7 +66,10 @@ DeviceDescriptor::DeviceDescriptor(const QString& iniPath)
 DeviceDescriptor& DeviceDescriptor::fromIniFile(const QString& path, const QString& group)
 {
     mMap.clear();
-    QSettings settings(path, QSettings::IniFormat);
+    CheckedIniFile file(path);
+    for (const QString& warning : file.warnings())
+        qWarning().noquote() << warning;
+    QSettings& settings = file.settings();
     if (settings.status() != QSettings::NoError)
         return *this;
     settings.beginGroup(group);

@@ -135,13 +135,19 @@ bool countFits(QDataStream& in, quint32 count, qint64 minBytes)
     return in.status() == QDataStream::Ok && qint64(count) * minBytes <= in.device()->bytesAvailable();
 }
 
+// The smallest stored variant: its type number, and from Qt 4.2 on its null flag.
+qint64 variantBytes(const QDataStream& in)
+{
+    return in.version() >= QDataStream::Qt_4_2 ? 5 : 4;
+}
+
 bool readVariant(QDataStream& in, QVariant& value, int depth);
 
 template <typename Container> bool readAssociative(QDataStream& in, Container& container, int depth)
 {
     quint32 count = 0;
     in >> count;
-    if (!countFits(in, count, 4 + 5))
+    if (!countFits(in, count, 4 + variantBytes(in)))
         return fail(in);
     for (quint32 i = 0; i < count; ++i) {
         QString key;
@@ -158,7 +164,7 @@ bool readList(QDataStream& in, QVariantList& list, int depth)
 {
     quint32 count = 0;
     in >> count;
-    if (!countFits(in, count, 5))
+    if (!countFits(in, count, variantBytes(in)))
         return fail(in);
     for (quint32 i = 0; i < count; ++i) {
         QVariant item;
@@ -194,10 +200,12 @@ bool readVariant(QDataStream& in, QVariant& value, int depth)
     const qint64 start = device->pos();
     quint32 stored = 0;
     qint8 isNull = 0;
-    in >> stored >> isNull;
+    in >> stored;
+    if (in.version() >= QDataStream::Qt_4_2)
+        in >> isNull;
     if (in.status() != QDataStream::Ok)
         return false;
-    int type = currentTypeId(stored);
+    int type = in.version() < QDataStream::Qt_5_0 ? currentTypeId(stored) : int(stored);
     if (type == QMetaType::User) {
         // Qt looks the type up by its name: judge the type it will create.
         QByteArray name;
@@ -311,7 +319,8 @@ bool isStorableAt(const QVariant& value, int depth)
 
 bool readStoredVariant(QDataStream& in, QVariant& value)
 {
-    if (!in.device() || in.device()->isSequential())
+    // Qt 3's type numbers are of no file of ours.
+    if (!in.device() || in.device()->isSequential() || in.version() < QDataStream::Qt_4_0)
         return fail(in);
     try {
         return readVariant(in, value, 0);

@@ -8,6 +8,11 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The profiles are registered when the library loads; init registers them
 // again in case a caller unregistered them (outside any namespace, as Qt's
@@ -23,6 +28,32 @@ namespace vorl {
 
 namespace {
 int sInitCount = 0;
+
+// A profile of the user's folder. Opened without blocking and read only when
+// it is a regular file: opening a pipe would wait for a writer forever, and a
+// device would never end. Anything else reads as no profile, which the
+// caller reports as a damaged one.
+QByteArray homeProfile(const QString& name, const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        qCritical() << "hwProfile" << name << path << qt_error_string(errno);
+        return QByteArray();
+    }
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        qCritical() << "hwProfile" << name << path << "is not a regular file";
+        return QByteArray();
+    }
+    QFile profile;
+    if (!profile.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        qCritical() << "hwProfile" << name << path << profile.errorString();
+        return QByteArray();
+    }
+    return profile.readAll();
+}
 } // namespace
 
 int init()
@@ -88,6 +119,8 @@ QByteArray hwProfile(const QString& name)
         if (QFile::exists(builtIn))
             qDebug() << "hwProfile" << name << "the home profile" << home << "replaces the built-in one";
     }
+    if (chosen == home)
+        return homeProfile(name, home);
     QFile profile(chosen);
     if (!profile.open(QIODevice::ReadOnly)) {
         qCritical() << "hwProfile" << name << chosen << profile.errorString();

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QRegularExpression>
 #include <QSettings>
@@ -322,6 +325,38 @@ TEST_F(LoggerTest, InitReadsTheStoredLevelClamped)
         zel::logger::init();
         EXPECT_EQ(zel::logger::level(), c.level);
     }
+}
+
+TEST_F(LoggerTest, InitDropsAStoredValueThatCannotBeReadAndGoesOn)
+{
+    // A stored list that claims 855 million elements: Qt's reader reserves
+    // them, and the allocation failure aborted every start.
+    const QByteArray damaged = "key=@Variant(\\0\\0\\0\\t3\\0\\0\\0\\0\\x5)\n";
+    const QString own = QSettings().fileName();
+    const QString windows = QSettings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7")).fileName();
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    ASSERT_TRUE(write(own, "[General]\n" + damaged + "[ylogger]\nrunTimeLevel=3\n"));
+    ASSERT_TRUE(write(windows, "[General]\nlastdirectory=/scans\n" + damaged));
+
+    StreamCapture capture;
+    zel::logger::init();
+    const QByteArray err = capture.err();
+    EXPECT_EQ(zel::logger::level(), 3);
+    for (const QString& path : { own, windows }) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_TRUE(err.contains(line("WARN ", path + QStringLiteral(": the stored value of \"key\" cannot be read and "
+                                                                      "is dropped"))))
+            << err.toStdString();
+        QSettings settings(path, QSettings::IniFormat);
+        EXPECT_FALSE(settings.contains(QStringLiteral("key")));
+    }
+    EXPECT_EQ(QSettings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7")).value(QStringLiteral("lastdirectory")),
+        QVariant(QStringLiteral("/scans")));
+    QFile::remove(windows);
 }
 
 // Answers the level dialog once it is shown.

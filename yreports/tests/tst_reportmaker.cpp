@@ -22,6 +22,9 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStorageInfo>
+
+#include <unistd.h>
 
 namespace reporttest {
 namespace {
@@ -435,6 +438,90 @@ TEST_F(ReportMakerTest, AFailedReportLeavesNoFileAndKeepsAnEarlierOne)
     EXPECT_FALSE(QFileInfo::exists(unwritable));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(report(views, 0, QString()));
+}
+
+// A small file system of its own (root only), unmounted when it goes.
+class SmallFileSystem
+{
+public:
+    explicit SmallFileSystem(const QString& path, const char* size)
+        : mPath(path)
+    {
+        if (::geteuid() != 0) {
+            mReason = QStringLiteral("needs root to mount a small file system");
+            return;
+        }
+        QDir().mkpath(path);
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                              QStringLiteral("size=%1").arg(QLatin1String(size)),
+                                              QStringLiteral("tmpfs"), path});
+        if (!mount.waitForFinished(30000) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+            mReason = QStringLiteral("cannot mount a tmpfs here: ") + QString::fromLocal8Bit(mount.readAllStandardError());
+    }
+    ~SmallFileSystem()
+    {
+        if (mReason.isEmpty())
+            QProcess::execute(QStringLiteral("umount"), {mPath});
+    }
+    // Empty when mounted.
+    QString reason() const { return mReason; }
+    // Fills the file system but for about `leave` bytes.
+    bool fill(qint64 leave) const
+    {
+        QFile filler(QDir(mPath).filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'x');
+        while (QStorageInfo(mPath).bytesAvailable() > leave) {
+            if (filler.write(block) != block.size())
+                break;
+        }
+        return true;
+    }
+    void empty() const { QFile::remove(QDir(mPath).filePath(QStringLiteral("filler"))); }
+
+private:
+    QString mPath;
+    QString mReason;
+};
+
+TEST_F(ReportMakerTest, AReportOnAFullDiskFailsAndKeepsTheEarlierOne)
+{
+    const QString folder = mDir.filePath(QStringLiteral("small"));
+    const SmallFileSystem disk(folder, "16m");
+    if (!disk.reason().isEmpty())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QString path = QDir(folder).filePath(QStringLiteral("report.pdf"));
+    const QList<ReportViewEntry> views = cursorsIn(2);
+    QString error;
+    ASSERT_TRUE(report(views, YReportMaker::CursorTables, path, &error)) << error.toStdString();
+    const QByteArray earlier = bytesOf(path);
+    const QByteArray earlierPng = bytesOf(path + QStringLiteral(".png"));
+    ASSERT_GT(earlier.size(), 8192);
+    ASSERT_FALSE(earlierPng.isEmpty());
+    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+
+    // Room for a part of the new report only, and for none at all.
+    for (qint64 leave : {qint64(earlier.size() / 2), qint64(0)}) {
+        SCOPED_TRACE(leave);
+        ASSERT_TRUE(disk.fill(leave));
+        EXPECT_FALSE(report(views, YReportMaker::CursorTables | YReportMaker::LongReport, path, &error));
+        EXPECT_TRUE(error.contains(QStringLiteral("No space left on device"))) << error.toStdString();
+        EXPECT_TRUE(error.contains(path)) << error.toStdString();
+        EXPECT_EQ(bytesOf(path), earlier);
+        EXPECT_EQ(bytesOf(path + QStringLiteral(".png")), earlierPng);
+        QStringList after = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        after.removeAll(QStringLiteral("filler"));
+        EXPECT_EQ(after, before) << "no partial file left behind";
+        disk.empty();
+    }
+
+    // Once there is room again, the report is written.
+    ASSERT_TRUE(report(views, YReportMaker::CursorTables | YReportMaker::LongReport, path, &error))
+        << error.toStdString();
+    EXPECT_NE(bytesOf(path), earlier);
+    EXPECT_GT(pagesOf(path), 0);
 }
 
 } // namespace

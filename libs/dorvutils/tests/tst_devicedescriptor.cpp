@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 using zel::DeviceDescriptor;
@@ -61,6 +62,25 @@ TEST_F(DeviceDescriptorTest, ReadsStandardTypesFromIniGroup)
     EXPECT_TRUE(d.areStdValuesTypesCorrect());
 
     EXPECT_EQ(DeviceDescriptor(path).name(), QByteArray("front"));
+}
+
+TEST_F(DeviceDescriptorTest, AStoredValueThatCannotBeReadIsDroppedWithAWarning)
+{
+    // A stored list claiming 855 million elements, which Qt's reader would
+    // try to reserve.
+    const QString path = ini("[board]\nname=UT board\ndata=@Variant(\\0\\0\\0\\t3\\0\\0\\0\\0\\x5)\nser=12\n");
+    QStringList warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    static QStringList* sink = nullptr;
+    sink = &warnings;
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { sink->append(text); });
+    DeviceDescriptor d;
+    d.fromIniFile(path, QStringLiteral("board"));
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(d.name(), QByteArray("UT board"));
+    EXPECT_EQ(d.serial(), 12u);
+    EXPECT_FALSE(d.map().contains(QStringLiteral("data")));
+    EXPECT_EQ(warnings, QStringList{path + QStringLiteral(": the stored value of \"board/data\" cannot be read and is dropped")});
 }
 
 TEST_F(DeviceDescriptorTest, RefusesValuesOfWrongType)

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using zel::vorl::Device;
 
 TEST(Vorl, VersionHasTheBuildTagForm)
@@ -99,6 +101,33 @@ TEST(Vorl, UnreadableProfilesGiveEmptyBytesAndOneCriticalLine)
         EXPECT_EQ(log.count(QStringLiteral("hwProfile")), 1);
         EXPECT_TRUE(log.lines().value(0).contains(QString::fromLatin1(name)));
     }
+}
+
+TEST(Vorl, AHomeProfileThatIsNoRegularFileReadsAsNone)
+{
+    // A pipe would block the open until a writer came; a folder never reads.
+    QTemporaryDir home;
+    const QString saved = Device::hwProfileHomeDirPath;
+    Device::hwProfileHomeDirPath = home.path();
+    const QString pipe = home.filePath(QStringLiteral("mirel1664.xml"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("pelsor.xml"))));
+    QFile real(home.filePath(QStringLiteral("real.xml")));
+    ASSERT_TRUE(real.open(QIODevice::WriteOnly));
+    real.write("<mine/>");
+    real.close();
+    ASSERT_TRUE(QFile::link(real.fileName(), home.filePath(QStringLiteral("mirel16128.xml"))));
+
+    for (const char* name : { "mirel1664", "pelsor" }) {
+        SCOPED_TRACE(name);
+        vorltest::MessageLog log;
+        EXPECT_TRUE(zel::vorl::hwProfile(QString::fromLatin1(name)).isEmpty());
+        ASSERT_EQ(log.count(QStringLiteral("is not a regular file")), 1);
+        EXPECT_TRUE(log.contains(home.filePath(QString::fromLatin1(name) + QStringLiteral(".xml"))));
+    }
+    // A link to a regular file is read as the file.
+    EXPECT_EQ(zel::vorl::hwProfile(QStringLiteral("mirel16128")), QByteArray("<mine/>"));
+    Device::hwProfileHomeDirPath = saved;
 }
 
 TEST(Vorl, FirstHwDeviceRaisesWhileOnlyEmulatorsExist)
