@@ -18,6 +18,7 @@
 #include "ylib/logexceptions.h"
 #include "ylib/logger.h"
 #include "ylib/messagebox.h"
+#include "ylib/programsettings.h"
 #include "dorvutils/storedvariant.h"
 
 #include <QAction>
@@ -50,7 +51,7 @@ QTabWidget* placeholderTabs(EchoplanMainWindow* window)
 // The window settings, shared by every window: the last one stored wins.
 QSettings windowSettings()
 {
-    return QSettings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"));
+    return zel::programSettings();
 }
 
 void logInfo(const char* message)

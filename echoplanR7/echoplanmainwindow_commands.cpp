@@ -24,6 +24,7 @@
 #include "ylib/dialogprovider.h"
 #include "ylib/logger.h"
 #include "ylib/messagebox.h"
+#include "ylib/programsettings.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -204,7 +205,7 @@ void EchoplanMainWindow::slotOpenRefAScanFile()
                 return;
             }
         }
-        QSettings settings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"));
+        QSettings settings = zel::programSettings();
         const QString start = settings
                                   .value(QStringLiteral("lastdirectoryrefascan"),
                                          qApp->property("MyFilesPath").toString())

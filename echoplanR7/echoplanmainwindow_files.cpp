@@ -18,6 +18,7 @@
 #include "ylib/dialogprovider.h"
 #include "ylib/logger.h"
 #include "ylib/messagebox.h"
+#include "ylib/programsettings.h"
 #include "ylib/versioncheckscope.h"
 #include "ylib/versionexception.h"
 
@@ -37,7 +38,7 @@ std::function<void(const QString&)> sLoadedFileHook;
 
 QSettings settingsStore()
 {
-    return QSettings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"));
+    return zel::programSettings();
 }
 
 zel::param::ParamList* fileList()

@@ -14,6 +14,7 @@
 #include "ylib/dialogprovider.h"
 #include "ylib/logger.h"
 #include "ylib/messagebox.h"
+#include "ylib/programsettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,7 +28,7 @@ namespace {
 
 QSettings settingsStore()
 {
-    return QSettings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"));
+    return zel::programSettings();
 }
 
 QString lastDirectory()

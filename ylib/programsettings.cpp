@@ -6,12 +6,17 @@
 
 namespace zel {
 
+QSettings programSettings()
+{
+    return QSettings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"));
+}
+
 QStringList checkProgramSettings()
 {
     // Naming a store reads no value of it: QSettings parses a group only
     // when a key of it is asked for.
     QStringList paths{ QSettings().fileName(),
-        QSettings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7")).fileName() };
+        programSettings().fileName() };
     paths.removeDuplicates();
     QStringList warnings;
     for (const QString& path : paths) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSettings>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -11,5 +12,9 @@ namespace zel {
 // damaged value would otherwise abort every start in Qt's reader. Returns a
 // warning line for each value dropped, naming the file and the key.
 Q_DECL_EXPORT QStringList checkProgramSettings();
+
+// The "Orvane"/"EchoplanR7" store: window state, recent files and
+// sessions, last folders and product, the preferences.
+Q_DECL_EXPORT QSettings programSettings();
 
 } // namespace zel

@@ -11,6 +11,7 @@
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
+#include "ylib/programsettings.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -28,7 +29,7 @@ namespace {
 QSettings windowSettings()
 {
     // The main window's store, where the shell keeps its other folders too.
-    return QSettings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"));
+    return zel::programSettings();
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include "ylib/logexceptions.h"
 #include "ylib/logger.h"
 #include "ylib/messagebox.h"
+#include "ylib/programsettings.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -715,7 +716,7 @@ void LayoutContainerViewData2D::slotExportToPNG()
         YViewFrame* frame = viewFrame();
         if (!frame || !frame->viewWidget())
             return;
-        QSettings settings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"));
+        QSettings settings = zel::programSettings();
         const QString folder =
             settings.value(QStringLiteral("lastdirectorypng"), qApp->property("MyFilesPath")).toString();
         const QString fileName = zel::gui::DialogProvider::instance()->getSaveFileName(
@@ -732,7 +733,7 @@ void LayoutContainerViewData2D::slotExportToPNG()
 void LayoutContainerViewData2D::slotSaveRefAScan()
 {
     zel::logger::logExceptions(QStringLiteral("LayoutContainerViewData2D::slotSaveRefAScan"), [this] {
-        QSettings settings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"));
+        QSettings settings = zel::programSettings();
         const QString folder =
             settings.value(QStringLiteral("lastdirectoryrefascan"), qApp->property("MyFilesPath")).toString();
         const QString fileName = zel::gui::DialogProvider::instance()->getSaveFileName(

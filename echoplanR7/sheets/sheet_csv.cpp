@@ -21,6 +21,7 @@
 #include "ylib/dialogprovider.h"
 #include "ylib/logexceptions.h"
 #include "ylib/messagebox.h"
+#include "ylib/programsettings.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -237,7 +238,7 @@ void Sheet::slotCreateCSV()
         if (data && !source.analysis)
             return;
 
-        QSettings settings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"));
+        QSettings settings = zel::programSettings();
         const QString start = settings.value(QStringLiteral("lastdirectorycsv"), qApp->property("MyFilesPath")).toString();
         const QString path = zel::gui::DialogProvider::instance()->getSaveFileName(
             this, tr("Export CSV to..."), start + QDir::separator() + source.defaultName, tr("CSV (*.csv)"));

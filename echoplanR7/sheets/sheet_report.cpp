@@ -17,6 +17,7 @@
 #include "ylib/dialogprovider.h"
 #include "ylib/logexceptions.h"
 #include "ylib/messagebox.h"
+#include "ylib/programsettings.h"
 #include "ylib/uipalettes.h"
 #include "yreports/yreportmaker.h"
 
@@ -155,7 +156,7 @@ void Sheet::slotCreateReport()
                 defaultName = QFileInfo(file->filePath()).completeBaseName() + QStringLiteral(".pdf");
             }
 
-            QSettings settings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"));
+            QSettings settings = zel::programSettings();
             const QString folder =
                 settings.value(QStringLiteral("lastdirectory"), qApp->property("MyFilesPath")).toString();
             QString chosen = zel::gui::DialogProvider::instance()->getSaveFileName(
