@@ -3,14 +3,22 @@
 #include "layout/layoutitemdrag.h"
 
 #include <QDataStream>
-#include <QElapsedTimer>
 
 #include <algorithm>
+#include <ctime>
 #include <limits>
+#include <vector>
 
 using namespace layouttest;
 
 namespace {
+
+qint64 threadCpuNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 // The stored encoding, written by hand: big-endian integers, one byte per
 // bool, strings as a byte count and UTF-16 code units.
@@ -170,17 +178,16 @@ TEST(LayoutItemDrag, DamagedPayloadsAreRefusedWhole)
         SCOPED_TRACE(bytes.size());
         LayoutItemDrag read;
         read.className = QStringLiteral("untouched");
-        // The best of three, so that a busy machine's pauses do not count.
+        // The thread's own processor time, so other work on the machine does
+        // not count; the best of three, so one-time costs do not either.
         qint64 fastest = std::numeric_limits<qint64>::max();
         for (int attempt = 0; attempt < 3; ++attempt) {
-            QElapsedTimer timer;
-            timer.start();
+            const qint64 start = threadCpuNs();
             EXPECT_FALSE(read.readFrom(bytes));
-            fastest = std::min(fastest, timer.nsecsElapsed());
+            fastest = std::min(fastest, threadCpuNs() - start);
         }
-        // Refused before reading what the damage claims: far below 50 ms
-        // even under a sanitizer on a loaded machine.
-        EXPECT_LT(fastest, 50000000);
+        // Refused before reading what the damage claims: far below 1 ms.
+        EXPECT_LT(fastest, 1000000);
         EXPECT_EQ(read.className, QStringLiteral("untouched"));
         EXPECT_TRUE(read.view.cursors.isEmpty());
         EXPECT_TRUE(read.view.annotations.isEmpty());

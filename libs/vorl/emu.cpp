@@ -176,10 +176,48 @@ void Emu::buildFrame(QByteArray& frame, const RawDataFile& file, const QVector<S
     }
 }
 
+void Emu::limitFrames(quint64 allowed)
+{
+    changeAndWake([&] {
+        mAllowed.store(allowed);
+        mLimited.store(true);
+    });
+}
+
+void Emu::allowFrames(quint64 more)
+{
+    changeAndWake([&] { mAllowed.fetch_add(more); });
+}
+
+void Emu::unlimitFrames()
+{
+    changeAndWake([&] {
+        mLimited.store(false);
+        mAllowed.store(0);
+    });
+}
+
+void Emu::waitForAllowedFrame()
+{
+    waitUntilReady([this] { return !mLimited.load() || mAllowed.load() > 0; });
+}
+
+void Emu::spendAllowedFrame()
+{
+    changeAndWake([this] {
+        if (mLimited.load() && mAllowed.load() > 0)
+            mAllowed.fetch_sub(1);
+    });
+}
+
 bool Emu::acquireFrame()
 {
+    // A limited device spends an allowed frame only on a frame that gets its
+    // slot: one the reader's hold skips is made again.
+    waitForAllowedFrame();
     if (!reserveNextSlot())
         return false;
+    spendAllowedFrame();
     const quint64 latest = mLatestCompletedFrameId;
     const quint64 interval = latest == 0 ? 0 : quint64(mFrameTimer.elapsed());
     mFrameTimer.restart();
@@ -210,6 +248,12 @@ void Emu::completeFrame(int timeoutMs)
     if (mode == 3 || mode == 4) {
         if (mPendingEncoderFrame) {
             mPendingEncoderFrame = false;
+            publish();
+            return;
+        }
+        // An allowed frame is the encoder's trigger.
+        if (mLimited.load()) {
+            acquireFrame();
             publish();
             return;
         }

@@ -34,6 +34,21 @@ public:
     int frameDurationMs() const { return mFrameDurationMs; }
     void seedRandom(quint32 seed) { mRandom.seed(seed); }
 
+    /// For tests that need an exact number of frames; off unless asked for.
+    /// From now on the device makes a frame only while one is allowed,
+    /// `allowed` to begin with, and otherwise waits until allowed or stopped.
+    /// The encoder trigger modes then trigger each allowed frame at once (no
+    /// random trigger, no time-out), so a frame carries the positions set
+    /// before it was allowed. The limit holds over acquisitions.
+    void limitFrames(quint64 allowed);
+    /// Allows `more` frames of a limited device.
+    void allowFrames(quint64 more);
+    /// Back to making frames as the trigger mode paces them.
+    void unlimitFrames();
+    bool isLimited() const { return mLimited.load(); }
+    /// The frames a limited device may still make.
+    quint64 allowedFrames() const { return mAllowed.load(); }
+
     /// Builds one frame from the sample file for the given scans, as the
     /// scan thread does; usable alone (tests, benchmarks). Parts of a beam's
     /// source range outside the record are zero.
@@ -52,6 +67,9 @@ protected:
 
 private:
     void publish();
+    /// Waits for an allowed frame when limited (scan thread).
+    void waitForAllowedFrame();
+    void spendAllowedFrame();
 
     RawDataFile mRawFile;
     std::vector<QByteArray> mFrames;
@@ -60,6 +78,9 @@ private:
     std::atomic<qint32> mScanPosition { 0 };
     std::atomic<qint32> mIndexPosition { 0 };
     RandomSource mRandom; // scan thread
+    // Changed under the wake-up mutex, so the waiting scan thread sees it.
+    std::atomic<bool> mLimited { false };
+    std::atomic<quint64> mAllowed { 0 };
 };
 
 } // namespace vorl

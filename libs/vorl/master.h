@@ -9,6 +9,7 @@
 #include <array>
 #include <deque>
 #include <pthread.h>
+#include <utility>
 
 namespace zel {
 namespace vorl {
@@ -125,6 +126,16 @@ protected:
     void sleepFor(std::chrono::nanoseconds duration);
     /// Waits while the trigger is paused.
     void waitWhilePaused();
+    /// Waits on the scan thread until ready(), called under the wake-up
+    /// mutex, holds; a stop request raises StopRequest instead.
+    template <typename Ready> void waitUntilReady(Ready&& ready)
+    {
+        mWake.waitUntil([&] { return mStop.load() || ready(); });
+        checkStop();
+    }
+    /// Changes what a waitUntilReady() condition reads, under the wake-up
+    /// mutex, and wakes the waiting scan thread.
+    template <typename Change> void changeAndWake(Change&& apply) { mWake.change(std::forward<Change>(apply)); }
     bool isPaused();
 
     /// Stops a running thread, assumes no reader and joins it with a bound;

@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace viewtest {
 namespace {
@@ -169,8 +170,7 @@ TEST_F(MeasureRecorded, TheAScanTraceReachesTheReflectorAtItsAmplitude)
     YViewFrame* frame = mHost.show(mFile, QStringLiteral("YAScan"), 0, QSize(720, 420));
     ASSERT_NE(frame, nullptr);
     YView* view = frame->view();
-    pointAt(view, mPlace->beam, mPlace->frameId);
-    ASSERT_TRUE(RecordedViewHost::waitForRenders(view));
+    ASSERT_TRUE(RecordedViewHost::rendersAfter(view, [&] { pointAt(view, mPlace->beam, mPlace->frameId); }));
     const QImage image = RecordedViewHost::grabView(frame);
     RecordedViewHost::saveScreenshot(RecordedViewHost::grab(frame), QStringLiteral("recorded-ascan.png"));
 
@@ -195,7 +195,9 @@ TEST_F(MeasureRecorded, TheAScanTraceReachesTheReflectorAtItsAmplitude)
 // echo: per frame the least of the beams' distances between the two peaks.
 TEST_F(MeasureRecorded, TheThicknessMinimumCurveRunsAtTheBackWallBelowTheInterface)
 {
-    YViewFrame* frame = mHost.show(mFile, QStringLiteral("YThicknessBScan"), 0, QSize(640, 420));
+    // Wide enough that the second frame's column lies right of the depth
+    // labels at the left edge, which cover the first one.
+    YViewFrame* frame = mHost.show(mFile, QStringLiteral("YThicknessBScan"), 0, QSize(1600, 420));
     ASSERT_NE(frame, nullptr);
     YView* view = frame->view();
     const int interface = int(mData->interfaceSample(0));
@@ -204,6 +206,8 @@ TEST_F(MeasureRecorded, TheThicknessMinimumCurveRunsAtTheBackWallBelowTheInterfa
     const int wallFirst = int(mData->backWallSample(0, 0)) - 100;
     const int wallLast = int(mData->backWallSample(0, mData->scan(0).beams - 1)) + 100;
     ASSERT_LT(wallLast, int(mData->scan(0).samples));
+    // A render of the gates and the colour, counted from before they are set.
+    const int rendersBefore = RecordedViewHost::renderCountOf(view);
     session::Gate* measure = addGate(view, QStringLiteral("measure"), wallFirst, wallLast, 25.0);
     session::Gate* reference = addGate(view, QStringLiteral("reference"), interface - 80, interface + 80, 25.0);
     {
@@ -213,7 +217,7 @@ TEST_F(MeasureRecorded, TheThicknessMinimumCurveRunsAtTheBackWallBelowTheInterfa
     }
     setOption(view, "minLineColor", QStringLiteral("Red"));
     ASSERT_TRUE(waitUntil([&] { return view->mScan.mThicknessReferenced; }, 5000));
-    ASSERT_TRUE(RecordedViewHost::waitForRenders(view));
+    ASSERT_TRUE(RecordedViewHost::waitForRenderCount(view, rendersBefore + 1));
     zel::datasource::ExtractorSettings settings;
     {
         session::DatafeedMutexLocker lock(view);
@@ -252,8 +256,8 @@ TEST_F(MeasureRecorded, TheThicknessMinimumCurveRunsAtTheBackWallBelowTheInterfa
                                                          << x << "," << y << redRows(image, x);
         ++checked;
     }
-    // A slow machine records fewer positions while the probe moves.
-    EXPECT_GE(checked, 3);
+    // Every frame of the recording after the first.
+    EXPECT_EQ(checked, RecordingRecipe::sectorialAndTofdOnVWeld().positions.size() - 1);
 }
 
 // The calibration views on the recording, each with a zone over the whole
@@ -390,12 +394,15 @@ TEST_F(MeasureRecorded, TheSensitivityRecordOfTheReflectorsBeamHoldsItsLargestEc
     EXPECT_EQ(next, 0);
 }
 
-// Live on the emulator for 5 s: the A-scan and the scrolling thickness
-// B-scan draw or pass over every frame the session delivers, and the frames
-// the receivers hold stay few.
+// Live on the emulator, 500 frames at 100 frames/s (5 s): every frame
+// reaches the views' feed and none is lost, the A-scan and the scrolling
+// thickness B-scan draw or pass over each, and the frames the receivers hold
+// stay few.
 TEST_F(MeasureRecorded, LiveTheAScanAndTheScrollingThicknessKeepUpWithTheEmulator)
 {
     constexpr double kRate = 100.0;
+    constexpr int kFrames = 500;
+    ASSERT_NE(emulatorLimitedTo(kFrames), nullptr);
     config::File* file = openFile(QStringLiteral("live"), 16, 1024, kRate);
     session::Session* s = sessionOf(file);
     YViewFrame* ascan = mHost.show(file, QStringLiteral("YAScan"), 0, QSize(480, 320),
@@ -418,13 +425,11 @@ TEST_F(MeasureRecorded, LiveTheAScanAndTheScrollingThicknessKeepUpWithTheEmulato
     const int rendersBefore[] = {ascan->view()->viewThread()->renderCount(),
         thickness->view()->viewThread()->renderCount()};
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
-    QElapsedTimer timer;
-    timer.start();
     int held = 0;
-    while (timer.elapsed() < 5000) {
+    EXPECT_TRUE(waitUntil([&] {
         held = std::max(held, s->liveFrames());
-        waitUntil([] { return false; }, 10);
-    }
+        return delivered.ids().size() >= size_t(kFrames);
+    }, 120000)) << delivered.ids().size() << " of " << kFrames << " frames delivered";
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
     ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle(); }, 10000));
     for (YViewFrame* f : {ascan, thickness})
@@ -432,15 +437,17 @@ TEST_F(MeasureRecorded, LiveTheAScanAndTheScrollingThicknessKeepUpWithTheEmulato
     const int frames = int(delivered.ids().size());
     const int renders[] = {ascan->view()->viewThread()->renderCount() - rendersBefore[0],
         thickness->view()->viewThread()->renderCount() - rendersBefore[1]};
-    std::printf("[ figures ] live 5 s: %d frames delivered, lost %llu, A-scan %d renders, thickness %d "
+    std::printf("[ figures ] live %d frames: %d frames delivered, lost %llu, A-scan %d renders, thickness %d "
                 "renders, at most %d frames held\n",
-        frames, static_cast<unsigned long long>(s->lostFrames() + s->counterGaps()), renders[0], renders[1],
-        held);
-    // Every frame the emulator made reached the views' feed.
-    const std::vector<quint32> counters = delivered.counters();
-    ASSERT_GT(frames, 50);
-    ASSERT_FALSE(counters.empty());
-    EXPECT_EQ(quint64(counters.back() - counters.front() + 1), quint64(frames) + s->lostFrames() + s->counterGaps());
+        kFrames, frames, static_cast<unsigned long long>(s->lostFrames() + s->counterGaps()), renders[0],
+        renders[1], held);
+    // Every frame the emulator made reached the views' feed, in order.
+    ASSERT_EQ(frames, kFrames);
+    EXPECT_EQ(s->lostFrames(), 0u);
+    EXPECT_EQ(s->counterGaps(), 0u);
+    std::vector<quint32> counters(kFrames);
+    std::iota(counters.begin(), counters.end(), 0u);
+    EXPECT_EQ(delivered.counters(), counters);
     // Each view drew; a frame it did not draw was passed over for a later
     // one, so none is left waiting once the run ends.
     for (int r : renders) {
@@ -453,9 +460,13 @@ TEST_F(MeasureRecorded, LiveTheAScanAndTheScrollingThicknessKeepUpWithTheEmulato
     RecordedViewHost::saveScreenshot(RecordedViewHost::grab(thickness), QStringLiteral("live-thicknessbscanscrolling.png"));
 }
 
-// Live and encoded: the encoded thickness B-scan draws as the probe moves.
+// Live and encoded: the encoded thickness B-scan draws as the probe moves,
+// a frame on each of the 21 cells.
 TEST_F(MeasureRecorded, LiveEncodedTheThicknessBScanDrawsAsTheProbeMoves)
 {
+    constexpr int kCells = 21;
+    zel::vorl::Emu* emu = emulatorLimitedTo(0);
+    ASSERT_NE(emu, nullptr);
     config::File* file = openFile(QStringLiteral("encoded"), 16, 1024, 100.0);
     {
         Transaction guard;
@@ -477,18 +488,27 @@ TEST_F(MeasureRecorded, LiveEncodedTheThicknessBScanDrawsAsTheProbeMoves)
         view->viewEntry()->masterCursor()->setVariantValue(measure->objectName());
         view->viewEntry()->referenceCursor()->setVariantValue(reference->objectName());
     }
-    const int before = view->viewThread()->renderCount();
+    session::Session* s = sessionOf(file);
+    FakeView delivered;
+    ASSERT_TRUE(s->connectFrameReceiver(&delivered, "1executePipelineLive(zel::session::Frame)"));
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 2000) {
-        const int position = int(timer.elapsed() * 21000 / 2000);
-        emulator()->setEncoderPositions(&position, nullptr);
-        waitUntil([] { return false; }, 10);
+    ASSERT_TRUE(waitUntil([&] { return !s->isDeviceIdle(); }, 10000));
+    // One frame a cell; the view draws once at least after each frame came,
+    // before the probe moves on.
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int position = cell * 1000;
+        const int renders = view->viewThread()->renderCount();
+        emu->setEncoderPositions(&position, nullptr);
+        emu->allowFrames(1);
+        ASSERT_TRUE(waitUntil([&] {
+            return delivered.ids().size() >= size_t(cell + 1) && view->viewThread()->renderCount() > renders;
+        }, 10000)) << "cell " << cell << ": " << delivered.ids().size() << " frames delivered";
     }
     RecordedViewHost::saveScreenshot(RecordedViewHost::grab(frame), QStringLiteral("live-thicknessbscanenc.png"));
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
-    EXPECT_GT(view->viewThread()->renderCount() - before, 5);
+    ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle(); }, 10000));
+    EXPECT_EQ(delivered.ids().size(), size_t(kCells));
+    EXPECT_EQ(s->lostFrames() + s->counterGaps(), 0u);
 }
 
 // The A-scan's TCG, DAC, DGS and interface-gate cursors come with their

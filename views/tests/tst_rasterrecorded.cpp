@@ -315,17 +315,19 @@ TEST_F(RasterRecorded, TheRecordingIsARasterOfBothEncoders)
     ASSERT_TRUE(data.isValid());
     ASSERT_EQ(data.scanCount(), 2);
     zel::Storage stored(data.path(), zel::Storage::ReadOnly);
-    QSet<int> lines;
+    // Every cell of the three lines but the one the recipe skips.
+    QList<quint64> cells;
+    for (int id = 0; id < kLineFrames * kLines; ++id) {
+        if (id != RecordingRecipe::skippedCell())
+            cells << quint64(id);
+    }
+    EXPECT_EQ(data.frameIds(), cells);
     for (quint64 id : data.frameIds()) {
-        ASSERT_LT(id, quint64(kLineFrames * kLines));
         // The frame's cell is where its encoders were.
         const vorl::ScanHeader h = vorl::ScanHeader::read(stored.frame(id).constData());
         EXPECT_NEAR(h.scanAxisPosition / 1000.0, double(id % kLineFrames), 0.5) << id;
         EXPECT_NEAR(h.indexAxisPosition / 1000.0, double(id / kLineFrames), 0.5) << id;
-        lines.insert(int(id / kLineFrames));
     }
-    // A loaded machine leaves cells out, but every line is swept.
-    EXPECT_GE(lines.size(), 2);
     EXPECT_TRUE(data.strongestReflector(0));
 }
 
@@ -357,8 +359,7 @@ TEST_F(RasterRecorded, EveryClassShowsTheReflectorWhereItsFrameBeamAndSamplePutI
             // stripes) counts from the next critical update, once the view
             // has taken the choice.
             RecordedViewHost::settle(view);
-            view->updateParamSysCritical();
-            RecordedViewHost::waitForRenders(view, 1, 3000);
+            RecordedViewHost::rendersAfter(view, [&] { view->updateParamSysCritical(); }, 3000);
             QSet<QRgb> colours;
             for (qint16 v : c.amplitudes(w))
                 colours.insert(gainedColour(view, v));
@@ -459,20 +460,16 @@ TEST_F(RasterRecorded, TheNonCorrectedSScanShowsTheStoredFrameUnderTheMasterCurs
         onFrame(view, int(id / kLineFrames), int(id % kLineFrames));
         EXPECT_TRUE(shownAt(id)) << "frame " << id;
     }
-    // A cell the recording skipped, on a line where it stored others.
-    for (int cellId = 0; cellId < kLineFrames * kLines; ++cellId) {
-        if (ids.contains(quint64(cellId)))
-            continue;
-        QList<quint32> line;
-        for (int k = 0; k < kLineFrames; ++k)
-            line << quint32(cellId / kLineFrames * kLineFrames + k);
-        const QList<quint32> nearest = YNCSScan::shownFrame(line, ids, cellId);
-        if (nearest.isEmpty())
-            continue;
-        onFrame(view, cellId / kLineFrames, cellId % kLineFrames);
-        EXPECT_TRUE(shownAt(nearest.first())) << "cell " << cellId << " shows " << nearest.first();
-        break;
-    }
+    // The cell the recording skipped, on a line where it stored others.
+    const int skipped = RecordingRecipe::skippedCell();
+    ASSERT_FALSE(ids.contains(quint64(skipped)));
+    QList<quint32> line;
+    for (int k = 0; k < kLineFrames; ++k)
+        line << quint32(skipped / kLineFrames * kLineFrames + k);
+    const QList<quint32> nearest = YNCSScan::shownFrame(line, ids, skipped);
+    ASSERT_EQ(nearest.size(), 1);
+    onFrame(view, skipped / kLineFrames, skipped % kLineFrames);
+    EXPECT_TRUE(shownAt(nearest.first())) << "cell " << skipped << " shows " << nearest.first();
 }
 
 // With ECHOPLAN_SCREENSHOTS set (ctest -L screens), each class of the
@@ -497,8 +494,7 @@ TEST_F(RasterRecorded, ScreensOfEveryClass)
         const Where w = whereOf(data, stored, frame->view(), c.scanIndex, *place);
         c.aim(frame->view(), w);
         RecordedViewHost::settle(frame->view());
-        frame->view()->updateParamSysCritical();
-        RecordedViewHost::waitForRenders(frame->view(), 1, 3000);
+        RecordedViewHost::rendersAfter(frame->view(), [&] { frame->view()->updateParamSysCritical(); }, 3000);
         // The merged views' passes come in over a while.
         waitUntil([] { return false; }, 1500);
         const QImage shown = RecordedViewHost::grab(frame);

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 
 namespace viewtest {
 namespace {
@@ -53,10 +54,11 @@ TEST_F(RecordedData_, TheWeldRecordingHoldsTheReflectorWhereTheSampleDataPutIt)
 {
     const RecordedData& data = recording(RecordingRecipe::sectorialAndTofdOnVWeld());
     ASSERT_TRUE(data.isValid());
-    // Encoded over 0 to 20 mm in 1 mm steps: at most one frame a cell. A
-    // loaded machine stores fewer cells while the probe moves.
-    EXPECT_GE(data.frameIds().size(), 3);
-    EXPECT_LE(data.frameIds().size(), 21);
+    // Encoded over 0 to 20 mm in 1 mm steps, a frame made on each cell.
+    QList<quint64> cells;
+    for (quint64 id = 0; id <= 20; ++id)
+        cells << id;
+    EXPECT_EQ(data.frameIds(), cells);
     ASSERT_EQ(data.scanCount(), 2);
     EXPECT_EQ(data.scan(0).beams, 62u);
     EXPECT_EQ(data.scan(1).beams, 1u);
@@ -99,15 +101,17 @@ TEST_F(RecordedData_, AHostedFrameShowsAViewClassOnAnOpenedCopy)
 }
 
 
-// Live at 20 frames/s for 10 s, sixteen views of the time-based live kinds
-// (two of each) on one session: each keeps up, drawing a frame or passing
-// over it for a later one, the frames held stay few, none is left waiting
-// once the run ends and the view threads go quiet after Stop.
+// Live at 20 frames/s, 200 frames (10 s), sixteen views of the time-based
+// live kinds (two of each) on one session: every frame is delivered and none
+// lost, each view keeps up, drawing a frame or passing over it for a later
+// one, the frames held stay few, none is left waiting once the run ends and
+// the view threads go quiet after Stop.
 TEST_F(RecordedData_, LiveSixteenViewsKeepUpWithTheSessionAndGoQuietAfterStop)
 {
     registerViewKinds();
     constexpr double kRate = 20.0;
-    constexpr int kPlayMs = 10000;
+    constexpr int kFrames = 200;
+    ASSERT_NE(emulatorLimitedTo(kFrames), nullptr);
     config::File* file = openFile(QStringLiteral("live16"), 16, 1024, kRate);
     {
         // The weld recording's plate and TOFD scan, acquired in time.
@@ -151,13 +155,13 @@ TEST_F(RecordedData_, LiveSixteenViewsKeepUpWithTheSessionAndGoQuietAfterStop)
     ASSERT_TRUE(s->connectFrameReceiver(&delivered, "1executePipelineLive(zel::session::Frame)"));
     const std::vector<int> before = rendersOf();
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
-    QElapsedTimer timer;
-    timer.start();
     int held = 0;
-    while (timer.elapsed() < kPlayMs) {
+    // The session paces the shots by the slowest view: bounded by the views,
+    // not by the clock.
+    EXPECT_TRUE(waitUntil([&] {
         held = std::max(held, s->liveFrames());
-        waitUntil([] { return false; }, 10);
-    }
+        return delivered.ids().size() >= size_t(kFrames);
+    }, 120000)) << delivered.ids().size() << " of " << kFrames << " frames delivered";
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
     ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle(); }, 10000));
     // Every frame sent is let go by every view within a bounded time.
@@ -177,11 +181,15 @@ TEST_F(RecordedData_, LiveSixteenViewsKeepUpWithTheSessionAndGoQuietAfterStop)
     EXPECT_TRUE(settled) << "a view still draws after Stop";
 
     const int sent = int(delivered.ids().size());
-    std::printf("[ figures ] live %d s at %.0f frames/s: %d frames delivered, lost %llu, at most %d frames held\n",
-        kPlayMs / 1000, kRate, sent, static_cast<unsigned long long>(s->lostFrames() + s->counterGaps()), held);
-    // A loaded machine delivers well below the asked rate; a few seconds'
-    // worth is enough to tell whether the views keep up.
-    ASSERT_GT(sent, int(kRate * kPlayMs / 1000) / 5);
+    std::printf("[ figures ] live %d frames at %.0f frames/s: %d frames delivered, lost %llu, at most %d frames held\n",
+        kFrames, kRate, sent, static_cast<unsigned long long>(s->lostFrames() + s->counterGaps()), held);
+    // Every frame the emulator made, in order, none lost.
+    ASSERT_EQ(sent, kFrames);
+    EXPECT_EQ(s->lostFrames(), 0u);
+    EXPECT_EQ(s->counterGaps(), 0u);
+    std::vector<quint32> counters(kFrames);
+    std::iota(counters.begin(), counters.end(), 0u);
+    EXPECT_EQ(delivered.counters(), counters);
     for (size_t i = 0; i < frames.size(); ++i) {
         const char* name = frames[i]->view()->metaObject()->className();
         const int renders = last[i] - before[i];

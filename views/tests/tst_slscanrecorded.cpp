@@ -54,6 +54,7 @@ protected:
     // Puts the view's master cursor on a stored frame and waits for it.
     static void showFrame(YView* view, quint64 frameId)
     {
+        const int target = RecordedViewHost::renderCountOf(view) + 1;
         {
             Transaction guard;
             session::Cursor* master = view->masterCursor();
@@ -63,7 +64,7 @@ protected:
             (*point)[QStringLiteral("indexFrame")]->setVariantValue(0);
             (*point)[QStringLiteral("scanFrame")]->setVariantValue(qulonglong(frameId));
         }
-        RecordedViewHost::waitForRenders(view, 1, 3000);
+        RecordedViewHost::waitForRenderCount(view, target, 3000);
     }
 
     static QStringList labelTexts(const YSLScan* view)
@@ -188,24 +189,37 @@ TEST_F(SLScanRecorded, ScreensOfTheSectorialAndTheLinearScan)
     }
 }
 
-// The session feeds a sectorial scan at the emulator's rate: every frame it
-// sends is drawn (the thread renders each one it takes; the widget's repaints
-// coalesce them), and the view thread never falls behind: it is quiet soon
-// after the device stops.
+// The session feeds a sectorial scan at the emulator's rate, 200 frames:
+// every frame is delivered, none lost, and each is drawn (the thread renders
+// each one it takes; the widget's repaints coalesce them), and the view
+// thread never falls behind: it is quiet soon after the device stops.
 TEST_F(SLScanRecorded, ALiveFeedAtTheEmulatorsRateIsDrawnWithoutABacklog)
 {
+    constexpr int kFrames = 200;
+    ASSERT_NE(emulatorLimitedTo(kFrames), nullptr);
     config::File* file = openFile(QStringLiteral("live_slscan"), 32, 1024, 100.0);
+    session::Session* s = sessionOf(file);
     auto* view = makeView<YSLScan>(file, 480, 360);
+    // Every frame of the run, and those sent once the view drew its first.
+    std::atomic<int> sent {0};
+    std::atomic<int> counted {0};
+    std::atomic<bool> counting {false};
+    const QMetaObject::Connection connection = QObject::connect(
+        s, &session::Session::newFrame, [&](const zel::session::Frame& f) {
+            if (f.isEmpty())
+                return;
+            ++sent;
+            if (counting.load())
+                ++counted;
+        });
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
     ASSERT_TRUE(waitForRenders(view, 1, 10000));
-    std::atomic<int> sent {0};
-    const QMetaObject::Connection counting =
-        QObject::connect(sessionOf(file), &session::Session::newFrame, [&sent] { ++sent; });
     const int rendersBefore = view->viewThread()->renderCount();
     const int paintsBefore = view->paintCount();
-    waitUntil([] { return false; }, 5000);
-    QObject::disconnect(counting);
-    const int frames = sent.load();
+    counting.store(true);
+    EXPECT_TRUE(waitUntil([&] { return sent.load() >= kFrames; }, 60000)) << sent.load() << " of " << kFrames;
+    QObject::disconnect(connection);
+    const int frames = counted.load();
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
     QElapsedTimer drainTimer;
     drainTimer.start();
@@ -213,7 +227,8 @@ TEST_F(SLScanRecorded, ALiveFeedAtTheEmulatorsRateIsDrawnWithoutABacklog)
     const qint64 drained = drainTimer.elapsed();
     const int renders = view->viewThread()->renderCount() - rendersBefore;
     const int paints = view->paintCount() - paintsBefore;
-    ASSERT_GT(frames, 20) << "the emulator sent too few frames";
+    ASSERT_EQ(sent.load(), kFrames);
+    EXPECT_EQ(s->lostFrames() + s->counterGaps(), 0u);
     // The frame sent while counting began may render just before it.
     EXPECT_GE(renders, frames - 2) << renders << " renders of " << frames << " frames";
     EXPECT_LE(renders, frames + 2);

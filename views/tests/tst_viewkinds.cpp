@@ -398,6 +398,10 @@ TEST_F(ViewKinds, TheScrollingBScanAddsOneRowPerFrameInBothModes)
             static_cast<param::Leaf*>((*options)[QStringLiteral("scrollingMode")])
                 ->setVariantValue(QVariant::fromValue(enums::viewoptions::ScrollingMode::E(mode)));
         }
+        // The view takes the options on the GUI thread: before the shown
+        // widget starts the feed, or their refresh would clear the strip
+        // after the view thread drew rows of it.
+        ASSERT_TRUE(waitUntil([&] { return view->orientation() == 2 && view->scrollingMode() == mode; }));
         widgetOf(view)->show();
         ASSERT_TRUE(waitUntil([&] { return view->viewThread()->renderCount() >= 30; }, 10000))
             << view->viewThread()->renderCount();
@@ -408,13 +412,10 @@ TEST_F(ViewKinds, TheScrollingBScanAddsOneRowPerFrameInBothModes)
         EXPECT_EQ(view->orientation(), 2);
         const ViewProperties* properties = view->viewProperties();
         if (mode == 0) {
-            // Stacking: one row written from the top per rendered frame. A
-            // settings refresh that comes late on a loaded machine clears
-            // the strip and replays the line, so the rows since then may be
-            // fewer than the renders, never more; the strip is tall enough
-            // not to fold back.
+            // Stacking: one row written from the top per rendered frame;
+            // the strip is tall enough not to fold back.
             session::DatafeedMutexLocker lock(view);
-            EXPECT_LE(properties->mWritePosition, view->viewThread()->renderCount());
+            EXPECT_EQ(properties->mWritePosition, view->viewThread()->renderCount());
             EXPECT_GE(properties->mWritePosition, 30);
         }
         // Rows alternate bright and dark in the left half (the gated half of

@@ -163,6 +163,66 @@ TEST_P(EmuModes, DeliversConsecutiveFramesFromTheFile)
 
 INSTANTIATE_TEST_SUITE_P(Modes, EmuModes, testing::Values(1, 2, 3, 5));
 
+// A limited device makes the allowed frames and waits for more: a frame
+// allowed after the probe moved carries the new position (one made ahead of
+// its allowance would carry the old), and a stop ends the wait.
+class EmuLimited : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(EmuLimited, MakesExactlyTheAllowedFramesWhereTheProbeWas)
+{
+    const int mode = GetParam();
+    vorltest::DataDir data;
+    data.writeRamp(LineQty, LineLength, RecordQty);
+    Emu device(QStringLiteral("emu-limited"), QStringLiteral("mirel1664"));
+    configure(device);
+    device.setTrigMode(mode);
+    device.setSrf(1000.0f);
+    zel::vorl::EncoderConfig encoders;
+    if (mode == 3 || mode == 4) {
+        encoders.scanAxis.enabled = 1;
+        encoders.scanAxis.trigEnabled = 1;
+        encoders.indexAxis.enabled = 1;
+    }
+    device.setEncoderConfig(encoders);
+    device.limitFrames(2);
+    EXPECT_TRUE(device.isLimited());
+    device.beginTrig();
+    ASSERT_EQ(device.status(), Device::Triggering);
+    device.frame(1);
+    const auto next = [&](quint64 id) {
+        if (mode == 1)
+            device.softTrig(false);
+        return vorltest::waitUntil([&] { return device.latestCompletedFrameId() >= id; });
+    };
+    for (quint64 id = 1; id <= 2; ++id) {
+        ASSERT_TRUE(next(id));
+        checkFrame(device.frame(id), id, 0, 0);
+        device.setReaderPosition(id);
+    }
+    EXPECT_EQ(device.allowedFrames(), 0u);
+    for (quint64 id = 3; id <= 5; ++id) {
+        const int scan = int(id) * 1000;
+        const int index = -int(id);
+        device.setEncoderPositions(&scan, &index);
+        device.allowFrames(1);
+        ASSERT_TRUE(next(id));
+        EXPECT_EQ(device.latestCompletedFrameId(), id);
+        checkFrame(device.frame(id), id, scan, index);
+        device.setReaderPosition(id);
+    }
+    EXPECT_EQ(device.framesOverrun(), 0u);
+    vorltest::stopAndRelease(device);
+
+    // The limit holds over acquisitions until it is lifted.
+    EXPECT_TRUE(device.isLimited());
+    device.unlimitFrames();
+    EXPECT_FALSE(device.isLimited());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EmuLimited, testing::Values(1, 3, 4, 5));
+
 namespace {
 void damage(const QString& path, qint64 at, const QByteArray& bytes, qint64 resizeTo = -1)
 {

@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
@@ -83,21 +84,19 @@ bool setUserState(config::File* file, enums::UserState::E state, QString* reason
     return Transaction::finish();
 }
 
-// The default motion: the scan axis from 1 mm before its start to 1 mm past
-// its stop over the run.
-void sweepScanAxis(config::File* file, vorl::Device* device, double progress)
+// Lifts the emulator's frame limit when the recording ends, however it ends.
+struct FrameLimit
 {
-    double start = 0.0;
-    double stop = 0.0;
+    explicit FrameLimit(vorl::Emu* emu)
+        : emu(emu)
     {
-        Transaction guard(true);
-        config::EncodersConfig* encoders = file->config()->encoders();
-        start = encoders->scanAxis()->start()->value().value();
-        stop = encoders->scanAxis()->stop()->value().value();
+        emu->limitFrames(0);
     }
-    const int position = int(std::lround(1000.0 * (start - 1.0 + progress * (stop - start + 2.0))));
-    device->setEncoderPositions(&position, nullptr);
-}
+    ~FrameLimit() { emu->unlimitFrames(); }
+    FrameLimit(const FrameLimit&) = delete;
+    FrameLimit& operator=(const FrameLimit&) = delete;
+    vorl::Emu* emu;
+};
 
 } // namespace
 
@@ -119,12 +118,17 @@ bool RecordedData::record(const RecordingRecipe& recipe, const QString& dir)
 {
     const QString name = QStringLiteral("recording_") + recipe.name;
     const QString path = dir + QLatin1Char('/') + recipe.name + QStringLiteral(".utdata");
-    auto* device = vorl::Device::list().value(QLatin1String(kDevice));
-    auto* master = qobject_cast<vorl::Master*>(device);
-    if (!master) {
+    auto* emu = qobject_cast<vorl::Emu*>(vorl::Device::list().value(QLatin1String(kDevice)));
+    if (!emu) {
         mError = QStringLiteral("the emulated device is not there");
         return false;
     }
+    if (recipe.positions.isEmpty()) {
+        mError = QStringLiteral("the recipe places no frame");
+        return false;
+    }
+    // Frames only as the loop below allows them, one per probe position.
+    const FrameLimit limit(emu);
     config::File* file = nullptr;
     try {
         {
@@ -152,7 +156,7 @@ bool RecordedData::record(const RecordingRecipe& recipe, const QString& dir)
             return false;
         }
         // What the emulator replays for each scan.
-        for (const vorl::ScanEntry& entry : master->scans()) {
+        for (const vorl::ScanEntry& entry : emu->scans()) {
             ScanLayout layout;
             layout.firstLine = quint32(qint64(SampleData::LineQty / 2) + qint64(std::trunc(entry.base.startAngle)));
             layout.startDelay = entry.config.startDelay;
@@ -166,15 +170,28 @@ bool RecordedData::record(const RecordingRecipe& recipe, const QString& dir)
             for (int i = 0; i < mScans.size() && i < scans.size(); ++i)
                 mScans[i].name = scans.at(i)->objectName();
         }
-        const auto move = recipe.move ? recipe.move : sweepScanAxis;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < recipe.durationMs) {
-            move(file, device, double(timer.elapsed()) / recipe.durationMs);
-            runUntil([] { return false; }, 10);
+        // Each frame is made where the probe was put, and stored (or dropped)
+        // before the probe moves on.
+        session::Recorder* recorder = s->recorder();
+        for (int i = 0; i < recipe.positions.size(); ++i) {
+            const RecordingRecipe::ProbeAt& at = recipe.positions.at(i);
+            const int scanUm = int(std::lround(1000.0 * at.scanMm));
+            const int indexUm = at.indexMm ? int(std::lround(1000.0 * *at.indexMm)) : 0;
+            emu->setEncoderPositions(&scanUm, at.indexMm ? &indexUm : nullptr);
+            emu->allowFrames(1);
+            const quint64 handled = quint64(i) + 1;
+            if (!runUntil([&] { return recorder->storedFrames() + recorder->droppedFrames() >= handled; }, 10000)) {
+                mError += QStringLiteral("frame %1 of %2 was not stored").arg(handled).arg(recipe.positions.size());
+                return false;
+            }
         }
-        move(file, device, 1.0);
-        runUntil([] { return false; }, 50);
+        if (recorder->droppedFrames() != 0 || recorder->storedFrames() != quint64(recipe.positions.size())) {
+            mError += QStringLiteral("%1 frames stored and %2 dropped of %3")
+                          .arg(recorder->storedFrames())
+                          .arg(recorder->droppedFrames())
+                          .arg(recipe.positions.size());
+            return false;
+        }
         if (!setUserState(file, enums::UserState::Stop, &reason)) {
             mError += QStringLiteral("stop refused: ") + reason;
             return false;

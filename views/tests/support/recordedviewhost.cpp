@@ -115,8 +115,17 @@ void RecordedViewHost::clear()
 
 bool RecordedViewHost::waitForRenders(YView* view, int count, int timeoutMs)
 {
-    const int target = view->viewThread()->renderCount() + count;
-    return runUntil([&] { return view->viewThread()->renderCount() >= target; }, timeoutMs);
+    return waitForRenderCount(view, renderCountOf(view) + count, timeoutMs);
+}
+
+bool RecordedViewHost::waitForRenderCount(YView* view, int target, int timeoutMs)
+{
+    return runUntil([&] { return renderCountOf(view) >= target; }, timeoutMs);
+}
+
+int RecordedViewHost::renderCountOf(YView* view)
+{
+    return view->viewThread()->renderCount();
 }
 
 void RecordedViewHost::settle(YView* view, int quietMs, int timeoutMs)

@@ -51,6 +51,18 @@ public:
 
     /// Runs the event loop until the view has rendered `count` more times.
     static bool waitForRenders(YView* view, int count = 1, int timeoutMs = 5000);
+    /// Runs `action`, then the event loop until the view has rendered once
+    /// since the action began: a render that comes before the action
+    /// returns counts too.
+    template <class F> static bool rendersAfter(YView* view, F&& action, int timeoutMs = 5000)
+    {
+        const int target = renderCountOf(view) + 1;
+        action();
+        return waitForRenderCount(view, target, timeoutMs);
+    }
+    /// Runs the event loop until the view's render count reaches `target`.
+    static bool waitForRenderCount(YView* view, int target, int timeoutMs = 5000);
+    static int renderCountOf(YView* view);
     /// Runs the event loop until the view has not rendered for `quietMs`.
     static void settle(YView* view, int quietMs = 150, int timeoutMs = 3000);
     /// The frame's picture once its view has settled, as RGB32.

@@ -20,10 +20,8 @@
 #include "config/scans/sscan.h"
 #include "config/scans/tofd.h"
 #include "paramsys/paramlist.h"
-#include "vorl/device.h"
 
-#include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace viewtest {
 
@@ -33,6 +31,17 @@ namespace {
 
 constexpr int kRasterScanPositions = 6;
 constexpr int kRasterIndexLines = 3;
+// On the middle line: the line still holds frames either side of it.
+constexpr int kRasterSkippedCell = kRasterScanPositions + 3;
+
+// A frame at each millimetre of the scan axis from `first` to `last`.
+QVector<RecordingRecipe::ProbeAt> scanAxisCells(int first, int last)
+{
+    QVector<RecordingRecipe::ProbeAt> positions;
+    for (int mm = first; mm <= last; ++mm)
+        positions.append({double(mm), std::nullopt});
+    return positions;
+}
 
 // The plate, weld, sectorial and TOFD scans of the weld recordings.
 void sectorialAndTofdOnPlate(config::File* file)
@@ -81,9 +90,8 @@ RecordingRecipe RecordingRecipe::sectorialAndTofdOnVWeld()
 {
     RecordingRecipe recipe;
     recipe.name = QStringLiteral("vweld");
-    // Encoded frames come at a fraction of the rate: enough for most cells.
     recipe.rate = 200.0;
-    recipe.durationMs = 3000;
+    recipe.positions = scanAxisCells(0, 20);
     recipe.configure = [](config::File* file) {
         sectorialAndTofdOnPlate(file);
         config::EncodersConfig* encoders = file->config()->encoders();
@@ -100,9 +108,12 @@ RecordingRecipe RecordingRecipe::sectorialAndTofdRaster()
     RecordingRecipe recipe;
     recipe.name = QStringLiteral("raster");
     recipe.rate = 200.0;
-    // The emulator triggers about four encoded frames a second: a line in
-    // 1.5 s gives most of its cells a frame.
-    recipe.durationMs = 4500;
+    for (int line = 0; line < kRasterIndexLines; ++line) {
+        for (int at = 0; at < kRasterScanPositions; ++at) {
+            if (line * kRasterScanPositions + at != kRasterSkippedCell)
+                recipe.positions.append({double(at), double(line)});
+        }
+    }
     recipe.configure = [](config::File* file) {
         sectorialAndTofdOnPlate(file);
         config::EncodersConfig* encoders = file->config()->encoders();
@@ -115,30 +126,19 @@ RecordingRecipe RecordingRecipe::sectorialAndTofdRaster()
             axis.first->step()->setValue(datatype::Length(1.0));
         }
     };
-    recipe.move = [](config::File*, vorl::Device* device, double progress) {
-        double scan = 0.0;
-        double index = 0.0;
-        rasterPosition(progress, &scan, &index);
-        const int scanUm = int(std::lround(1000.0 * scan));
-        const int indexUm = int(std::lround(1000.0 * index));
-        device->setEncoderPositions(&scanUm, &indexUm);
-    };
     return recipe;
 }
 
-void RecordingRecipe::rasterPosition(double progress, double* scanMm, double* indexMm)
+int RecordingRecipe::skippedCell()
 {
-    const double lines = std::clamp(progress, 0.0, 1.0) * kRasterIndexLines;
-    const int line = std::min(int(lines), kRasterIndexLines - 1);
-    const double along = lines - line;
-    *indexMm = line;
-    *scanMm = -1.0 + along * (kRasterScanPositions + 1.0);
+    return kRasterSkippedCell;
 }
 
 RecordingRecipe RecordingRecipe::linearOnVWeld()
 {
     RecordingRecipe recipe;
     recipe.name = QStringLiteral("lweld");
+    recipe.positions = scanAxisCells(0, 20);
     recipe.configure = [](config::File* file) {
         config::Config* cfg = file->config();
         cfg->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
