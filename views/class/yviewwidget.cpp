@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPanGesture>
 #include <QPinchGesture>
+#include <QScopeGuard>
 
 namespace {
 // Logs what escapes an event handler; Qt's event loop cannot carry it.
@@ -275,10 +276,13 @@ void YViewWidget::resizeEvent(QResizeEvent* event)
     if (!mView)
         return;
     // Set before waiting for the lock: a render that starts meanwhile is
-    // skipped, so the resize does not wait for a whole pass.
+    // skipped, so the resize does not wait for a whole pass. Cleared before
+    // the lock is let go: the pass the resize asks for may render as soon as
+    // the lock is free, and skipping that render would leave the view empty.
     mView->setWidgetResizing(true);
     guardedEvent("YViewWidget::resizeEvent", [&] {
         zel::session::DatafeedMutexLocker lock(mView);
+        const auto applied = qScopeGuard([this] { mView->setWidgetResizing(false); });
         mView->resize(width(), height(), this);
     });
     mView->setWidgetResizing(false);
