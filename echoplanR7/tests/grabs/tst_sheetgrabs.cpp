@@ -1,8 +1,9 @@
 // A sheet of real views over a recorded file, on screen (under xvfb-run): an
 // S-scan, an A-scan extracted from it into an empty pane, a C-scan following
 // a gate of the S-scan, with its zoom strip, and a 3D pane in Beam View; then
-// the S-scan's context menu open. The screen grabs go to SHEET_GRAB_DIR for a
-// look; without a display the tests skip.
+// the S-scan's context menu open. The screen grabs go to the test's
+// temporary folder, or to ECHOPLAN_SHOT_DIR for a look; without a display
+// the tests skip.
 #include "views/tests/stagefixture.h"
 #include "views/tests/viewfixture.h"
 
@@ -80,7 +81,9 @@ protected:
         mTabs->slotAddTab();
         mWindow->resize(1200, 800);
         mWindow->move(0, 0);
-        QDir().mkpath(QStringLiteral(SHEET_GRAB_DIR));
+        const QString kept = qEnvironmentVariable("ECHOPLAN_SHOT_DIR");
+        mShotDir = kept.isEmpty() ? mDir.filePath(QStringLiteral("sheet-grabs")) : kept;
+        QDir().mkpath(mShotDir);
     }
     void TearDown() override
     {
@@ -163,7 +166,7 @@ protected:
         QImage shot = QGuiApplication::primaryScreen()
                           ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
                           .toImage();
-        EXPECT_TRUE(shot.save(QStringLiteral(SHEET_GRAB_DIR "/%1.png").arg(QLatin1String(name)), "PNG"));
+        EXPECT_TRUE(shot.save(QDir(mShotDir).filePath(QLatin1String(name) + QStringLiteral(".png")), "PNG"));
         return shot;
     }
 
@@ -245,6 +248,7 @@ protected:
     config::File* mFile = nullptr;
     std::unique_ptr<EchoplanMainWindow> mWindow;
     MainTabWidget* mTabs = nullptr;
+    QString mShotDir;
     QList<zel::gui::MessageBox::Recorded> mMessages;
 };
 
