@@ -2,7 +2,8 @@
 // function on a fresh home folder with the emulated devices: a new
 // configuration, acquisition and recording, saving, reopening the data,
 // quitting. Then the real binary opens the recording and shuts down. A grab
-// of the main window is kept after each step.
+// of the main window is kept after each step (in ECHOPLAN_SHOT_DIR when it
+// is set, else in the run's temporary home).
 #include "echoplanR7/echoplanmainwindow.h"
 #include "echoplanR7/shell/echoplanmainwindowcontainer.h"
 #include "echoplanR7/shell/savefilesdialog.h"
@@ -312,7 +313,9 @@ TEST_F(EndToEnd, AnInspectorRecordsSavesReopensAndQuits)
     qputenv("DORV_DATADIR", SESSION_SAMPLE_DIR);
     Drive run;
     run.home = home.path();
-    run.grabs = QStringLiteral(E2E_GRAB_DIR);
+    run.grabs = qEnvironmentVariable("ECHOPLAN_SHOT_DIR");
+    if (run.grabs.isEmpty())
+        run.grabs = home.filePath(QStringLiteral("grabs"));
     QDir().mkpath(run.grabs);
 
     // The log goes to the standard streams: keep what the program writes.
