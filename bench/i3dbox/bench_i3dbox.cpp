@@ -1,6 +1,7 @@
-// The inspection box of a 25 mm plate with a 64-element probe on a 36
-// degree wedge and a 128-law sectorial scan on elements 0 to 31, 800 x 600,
-// shown on screen (run under xvfb-run). Measured until the repaint has
+// The inspection box of a 25 mm plate with a 64-element probe on an angular
+// 36 degree wedge and a 128-law sectorial scan on elements 0 to 31, 800 x
+// 600, shown on screen (run under xvfb-run); it refuses to measure when the
+// laws fail or the wedge does not show on the plate. Measured until the repaint has
 // rendered: (a) the wedge's cut angle 36 <-> 37 in one transaction, (b) one
 // 1 mm encoder tick; the reference is a render with no change (the camera
 // turned by 1 degree). (c) is the time from connetToConfig to the first
@@ -33,6 +34,7 @@
 #include "device/utsubcircuit.h"
 #include "i3d/inspectionboxvtk.h"
 #include "i3d/probe/probevtk.h"
+#include "i3d/probe/wedgevtk.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "session/encoderpos.h"
@@ -44,9 +46,14 @@
 #include <QTemporaryDir>
 #include <QVTKOpenGLNativeWidget.h>
 
+#include <QtMath>
+
 #include <vtkCamera.h>
+#include <vtkProp3D.h>
+#include <vtkRenderer.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -135,6 +142,63 @@ void encoderTick(benchmark::State& state)
     });
 }
 
+// The calculator's outcome and the elements the scan fires at a cut angle.
+bool lawsAt(double cut)
+{
+    Transaction guard;
+    config::Probe* probe = gFile->config()->probes()->at(0);
+    probe->wedge()->cutAngle()->setValue(datatype::Angle(cut));
+    auto* scan = gFile->config()->scans()->at(0);
+    (void)scan->focalLawList()->value();
+    const int code = scan->focalLawList()->result().code;
+    const unsigned used = scan->nbElementsUsedTx()->value().value();
+    if (code != 0 || used != 32u) {
+        std::fprintf(stderr, "at %.0f degrees: calculator code %d, %u elements\n", cut, code, used);
+        return false;
+    }
+    return true;
+}
+
+// The wedge's light blue fills its footprint in a top view: the wedge shows
+// on the plate.
+bool wedgeShows()
+{
+    vtkCamera* camera = gBox->camera();
+    vtkNew<vtkCamera> saved;
+    saved->DeepCopy(camera);
+    camera->SetFocalPoint(0, 0, 0);
+    camera->SetPosition(0, 1000, 0);
+    camera->SetViewUp(0, 0, -1);
+    camera->ParallelProjectionOn();
+    camera->SetParallelScale(120);
+    camera->SetClippingRange(1, 2000);
+    const QImage image = gBox->grabScene();
+    vtkRenderer* renderer = gBox->sceneRenderer();
+    const auto pixel = [&](double x, double z) {
+        renderer->SetWorldPoint(x, 0, z, 1);
+        renderer->WorldToDisplay();
+        double d[3];
+        renderer->GetDisplayPoint(d);
+        return QPoint(int(d[0] + 0.5), image.height() - 1 - int(d[1] + 0.5));
+    };
+    double b[6];
+    gBox->probes().first()->wedge()->actors().first()->GetBounds(b);
+    const QRect area = QRect(pixel(b[0], b[4]), pixel(b[1], b[5])).normalized().adjusted(2, 2, -2, -2) & image.rect();
+    int blue = 0;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QRgb p = image.pixel(x, y);
+            blue += qGreen(p) > qRed(p) + 60 && qBlue(p) > qRed(p) + 60 ? 1 : 0;
+        }
+    camera->DeepCopy(saved);
+    gBox->update();
+    const double share = area.width() > 100 ? double(blue) / (area.width() * area.height()) : 0.0;
+    if (share <= 0.5)
+        std::fprintf(stderr, "the wedge does not show: %d x %d pixels, %.2f of them its blue\n", area.width(),
+                     area.height(), share);
+    return share > 0.5;
+}
+
 } // namespace
 
 BENCHMARK(reference)->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -169,8 +233,15 @@ int main(int argc, char** argv)
         config::Config* config = gFile->config();
         config->inspection()->device()->setValue(unit->objectName());
         config->part()->thickness()->setValue(25.0);
-        config->probes()->at(0)->nbElementsDim1()->setValue(64u);
-        config->probes()->at(0)->wedge()->cutAngle()->setValue(datatype::Angle(36.0));
+        config::Probe* probe = config->probes()->at(0);
+        probe->nbElementsDim1()->setValue(64u);
+        probe->wedge()->wedgeType()->setValue(enums::Wedge::Type::Value(enums::Wedge::Type::Angular));
+        probe->wedge()->cutAngle()->setValue(datatype::Angle(36.0));
+        // Long and high enough for the 58 mm probe on its face at 36 and at
+        // the 37 degrees of the wedge change.
+        probe->wedge()->length()->setValue(datatype::Length(60.0));
+        probe->wedge()->height()->setValue(
+            datatype::Length(probe->wedge()->backHeight()->value().value() + 60.0 * std::tan(qDegreesToRadians(37.0))));
         auto* scan = static_cast<config::SScan*>(config->scans()->at(0));
         scan->firstActiveElementTx()->setValue(datatype::Index(0u));
         scan->lastActiveElementTx()->setValue(datatype::Index(31u));
@@ -196,6 +267,13 @@ int main(int argc, char** argv)
     box->connetToConfig(gFile->objectName());
     waitRendered(before);
     const double firstPaint = connect.nsecsElapsed() / 1e6;
+    const int checked = box->paints;
+    if (!lawsAt(37.0) || !lawsAt(36.0) || !waitRendered(checked) || !wedgeShows()) {
+        box.reset();
+        config::deInit();
+        param::System::deInit();
+        return 1;
+    }
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter("rate");

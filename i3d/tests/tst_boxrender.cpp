@@ -1,8 +1,9 @@
 // The two 3D boxes on screen (under xvfb-run): a 25 mm plate with a
-// 64-element probe on a 36 degree wedge and a 128-law sectorial scan. The
-// part's grey, the focal laws' ends, the probe following the encoder, the
-// wireframe switch, dark labels on white, the paints a change costs, and
-// the report picture of the measurements box.
+// 64-element probe on an angular 36 degree wedge and a 128-law sectorial
+// scan on elements 0 to 31. The part's grey, the wedge on it, the focal
+// laws' ends, the probe following the encoder, the wireframe switch, dark
+// labels on white, the paints a change costs, and the report picture of the
+// measurements box.
 #include "scenefixture.h"
 #include "scenetestbox.h"
 
@@ -23,6 +24,7 @@
 #include "session/session.h"
 
 #include <QTest>
+#include <QtMath>
 
 #include <vtkActor.h>
 #include <vtkCamera.h>
@@ -32,6 +34,9 @@
 #include <vtkProperty.h>
 #include <vtkRenderer.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace scenetest;
 using namespace zel::i3d;
 
@@ -40,6 +45,23 @@ namespace {
 bool yellowish(QRgb p)
 {
     return qRed(p) > qBlue(p) + 30 && qGreen(p) > qBlue(p) + 30;
+}
+
+// The wedge's light blue over the plate; the plate is grey over a dark blue
+// background, the probe's elements dark.
+bool wedgeBlue(QRgb p)
+{
+    return qGreen(p) > qRed(p) + 60 && qBlue(p) > qRed(p) + 60;
+}
+
+double shareOf(const QImage& image, const QRect& area, bool (*test)(QRgb))
+{
+    const QRect inside = area & image.rect();
+    int n = 0;
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            n += test(image.pixel(x, y)) ? 1 : 0;
+    return inside.isEmpty() ? 0.0 : double(n) / (inside.width() * inside.height());
 }
 
 QPoint pixelOf(vtkRenderer* renderer, int height, const QVector3D& p)
@@ -72,15 +94,25 @@ protected:
         mFile = sceneFile(QStringLiteral("render.utcfg"));
         allowFullDutyCycle();
         Transaction guard;
+        // 32 channels for the 32 elements of the aperture.
+        device::UT* unit = units()->at(0);
+        unit->pa()->activeChannelQty()->setValue(32u);
+        unit->pa()->muxPosQty()->setValue(4u);
         config::Config* cfg = mFile->config();
         config::Probe* probe = cfg->probes()->at(0);
         probe->nbElementsDim1()->setValue(64u);
+        probe->wedge()->wedgeType()->setValue(enums::Wedge::Type::Value(enums::Wedge::Type::Angular));
         probe->wedge()->cutAngle()->setValue(datatype::Angle(36.0));
+        // Long and high enough for the 58 mm probe on its face.
+        probe->wedge()->length()->setValue(datatype::Length(60.0));
+        probe->wedge()->height()->setValue(
+            datatype::Length(probe->wedge()->backHeight()->value().value() + 60.0 * std::tan(qDegreesToRadians(36.0))));
         auto* s = static_cast<config::SScan*>(cfg->scans()->at(0));
         s->startAngle()->setValue(datatype::Angle(35.0));
         s->stopAngleUser()->setValue(datatype::Angle(66.75));
         s->angularResolution()->setValue(datatype::Angle(0.25));
         s->firstActiveElementTx()->setValue(datatype::Index(0));
+        s->lastActiveElementTx()->setValue(datatype::Index(31));
     }
     static void keep(const QImage& image, const char* name)
     {
@@ -129,6 +161,17 @@ TEST_F(BoxRender, TheInspectionBoxShowsTheSetUp)
     ASSERT_EQ(probe->scanCount(), 1);
     ScanVTK* scan = probe->scan(0);
     ASSERT_EQ(scan->recordCount(), 128);
+    // Elements 0 to 31 of the 64 fire in every law.
+    for (int law : {0, 127}) {
+        const ScanVTK::FocalLawRecord& laws = scan->record(law);
+        ASSERT_EQ(laws.elements.size(), 64) << "law " << law;
+        EXPECT_EQ(laws.firstActive, 0) << "law " << law;
+        EXPECT_EQ(laws.lastActive, 31) << "law " << law;
+        EXPECT_EQ(std::count_if(laws.elements.begin(), laws.elements.end(),
+                                [](const ScanVTK::ElementRecord& e) { return e.active; }),
+                  32)
+            << "law " << law;
+    }
     lookDown(box, 120);
     const QImage image = box.grabScene();
     keep(image, "inspection-top");
@@ -141,6 +184,20 @@ TEST_F(BoxRender, TheInspectionBoxShowsTheSetUp)
     EXPECT_NEAR(qRed(plate), qGreen(plate), 12);
     EXPECT_GT(qRed(plate), 30);
     EXPECT_NE(plate & 0xffffff, background & 0xffffff);
+
+    // The angular wedge shows on the plate under the probe: its footprint
+    // takes the wedge's blue, the plate as wide beside it does not.
+    ASSERT_NE(probe->wedge(), nullptr);
+    double footprint[6];
+    probe->wedge()->actors().first()->GetBounds(footprint);
+    const QRect wedgeArea = QRect(pixelOf(r, image.height(), QVector3D(float(footprint[0]), 0, float(footprint[4]))),
+                                  pixelOf(r, image.height(), QVector3D(float(footprint[1]), 0, float(footprint[5]))))
+                                .normalized()
+                                .adjusted(2, 2, -2, -2);
+    ASSERT_GT(wedgeArea.width(), 100) << "60 mm at 2.5 pixels per mm";
+    const QRect beside = wedgeArea.translated(wedgeArea.width() + 10, 0);
+    EXPECT_GT(shareOf(image, wedgeArea, wedgeBlue), 0.5);
+    EXPECT_EQ(shareOf(image, beside, wedgeBlue), 0.0);
 
     // The laws' rays reach their yellowish ends.
     int yellow = 0;

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPanGesture>
 #include <QPinchGesture>
+#include <QScopeGuard>
 
 namespace {
 // Clears the key-busy mark on every way out of the key handler.
@@ -263,10 +264,13 @@ void YViewWidget::resizeEvent(QResizeEvent* event)
     if (!mView)
         return;
     // Set before waiting for the lock: a render that starts meanwhile is
-    // skipped, so the resize does not wait for a whole pass.
+    // skipped, so the resize does not wait for a whole pass. Cleared before
+    // the lock is let go: the pass the resize asks for may render as soon as
+    // the lock is free, and skipping that render would leave the view empty.
     mView->setWidgetResizing(true);
     zel::logger::logExceptions(QStringLiteral("YViewWidget::resizeEvent"), [&] {
         zel::session::DatafeedMutexLocker lock(mView);
+        const auto applied = qScopeGuard([this] { mView->setWidgetResizing(false); });
         mView->resize(width(), height(), this);
     });
     mView->setWidgetResizing(false);

@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 namespace viewtest {
@@ -426,8 +427,19 @@ TEST_F(MeasureRecorded, LiveTheAScanAndTheScrollingThicknessKeepUpWithTheEmulato
         thickness->view()->viewThread()->renderCount()};
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
     int held = 0;
+    // The pictures are taken while frames are drawn, again after every 20
+    // renders of both views: Stop clears the views.
+    QImage pictures[2];
+    int grabbedAt[] = {rendersBefore[0], rendersBefore[1]};
     EXPECT_TRUE(waitUntil([&] {
         held = std::max(held, s->liveFrames());
+        const int now[] = {ascan->view()->viewThread()->renderCount(), thickness->view()->viewThread()->renderCount()};
+        if (now[0] >= grabbedAt[0] + 20 && now[1] >= grabbedAt[1] + 20) {
+            pictures[0] = ascan->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            pictures[1] = thickness->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            grabbedAt[0] = now[0];
+            grabbedAt[1] = now[1];
+        }
         return delivered.ids().size() >= size_t(kFrames);
     }, 120000)) << delivered.ids().size() << " of " << kFrames << " frames delivered";
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
@@ -456,8 +468,21 @@ TEST_F(MeasureRecorded, LiveTheAScanAndTheScrollingThicknessKeepUpWithTheEmulato
     }
     EXPECT_EQ(s->liveFrames(), 0);
     EXPECT_LE(held, 16);
-    RecordedViewHost::saveScreenshot(RecordedViewHost::grab(ascan), QStringLiteral("live-ascan.png"));
-    RecordedViewHost::saveScreenshot(RecordedViewHost::grab(thickness), QStringLiteral("live-thicknessbscanscrolling.png"));
+    RecordedViewHost::saveScreenshot(pictures[0], QStringLiteral("live-ascan.png"));
+    RecordedViewHost::saveScreenshot(pictures[1], QStringLiteral("live-thicknessbscanscrolling.png"));
+    // The A-scan's green trace crosses the picture; the thickness B-scan
+    // has drawn columns of at least 20 frames on its black.
+    const auto pixels = [](const QImage& picture, const std::function<bool(QRgb)>& test) {
+        int n = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                n += test(picture.pixel(x, y)) ? 1 : 0;
+        return n;
+    };
+    ASSERT_FALSE(pictures[0].isNull());
+    ASSERT_FALSE(pictures[1].isNull());
+    EXPECT_GT(pixels(pictures[0], [](QRgb p) { return (p & 0xFFFFFFu) == 0x00FF00u; }), pictures[0].width() / 2);
+    EXPECT_GT(pixels(pictures[1], [](QRgb p) { return (p & 0xFFFFFFu) != 0; }), 10 * pictures[1].height());
 }
 
 // Live and encoded: the encoded thickness B-scan draws as the probe moves,

@@ -2,7 +2,8 @@
 // function on a fresh home folder with the emulated devices: a new
 // configuration, acquisition and recording, saving, reopening the data,
 // quitting. Then the real binary opens the recording and shuts down. A grab
-// of the main window is kept after each step.
+// of the main window is kept after each step (in ECHOPLAN_SHOT_DIR when it
+// is set, else in the run's temporary home).
 #include "echoplanR7/echoplanmainwindow.h"
 #include "echoplanR7/shell/echoplanmainwindowcontainer.h"
 #include "echoplanR7/shell/savefilesdialog.h"
@@ -14,6 +15,7 @@
 #include "echoplanR7/sheets/maintabwidget.h"
 #include "echoplanR7/sheets/sheet.h"
 #include "echoplanR7/sheets/sheetdrag.h"
+#include "views/class/viewthread.h"
 #include "views/class/yslscan/yslscan.h"
 #include "views/class/yview.h"
 #include "views/draw/yviewcursormanager.h"
@@ -24,8 +26,11 @@
 #include "config/inspection/inspectiondevice.h"
 #include "device/list.h"
 #include "device/utlist.h"
+#include "dorvutils/storage.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "session/recording/recorder.h"
+#include "session/session.h"
 #include "ylib/dialogprovider.h"
 #include "ylib/messagebox.h"
 
@@ -96,6 +101,39 @@ int committedState(EchoplanMainWindow* window)
     return file ? int(file->config()->userState()->committedState()) : -1;
 }
 
+zel::session::Session* sessionOf(EchoplanMainWindow* window)
+{
+    Transaction guard(true);
+    zel::config::File* file = fileOf(window);
+    return file ? dynamic_cast<zel::session::Session*>(file->session()) : nullptr;
+}
+
+// The id of the frame the session sent last; 0 before any.
+quint64 lastFrameId(EchoplanMainWindow* window)
+{
+    zel::session::Session* session = sessionOf(window);
+    return session ? session->currentFrame().id() : 0;
+}
+
+// Frames the recorder stored in the current or last recording.
+quint64 storedFrames(EchoplanMainWindow* window)
+{
+    zel::session::Session* session = sessionOf(window);
+    return session && session->recorder() ? session->recorder()->storedFrames() : 0;
+}
+
+// The frames of the open file's data; -1 without a file.
+int fileFrames(EchoplanMainWindow* window)
+{
+    Transaction guard(true);
+    zel::config::File* file = fileOf(window);
+    return file ? file->storage().frameQty() : -1;
+}
+
+// Enough frames to show a recording is made of what the device sends, few
+// enough for a loaded machine.
+constexpr quint64 kRecordedFrames = 50;
+
 struct Drive
 {
     QString home;
@@ -106,7 +144,10 @@ struct Drive
 
     void grab(EchoplanMainWindow* window, const QString& step)
     {
-        QTest::qWait(200);
+        // The widget grab paints the window itself: only what is posted for
+        // it needs to run.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         const QString path = QStringLiteral("%1/%2-%3.png").arg(grabs).arg(steps.size() + 1, 2, 10, QLatin1Char('0')).arg(step);
         window->grab().save(path);
         steps << step;
@@ -148,16 +189,29 @@ struct Drive
 
         window->actions()->action(QStringLiteral("acquisition_play"))->trigger();
         check(waitFor([&] { return committedState(window) == 1; }), QStringLiteral("no Play"));
-        QTest::qWait(500);
+        // Frames come: a second one shows the device runs.
+        quint64 first = 0;
+        check(waitFor([&] { return (first = lastFrameId(window)) != 0; }), QStringLiteral("no frame in Play"));
+        check(waitFor([&] { return lastFrameId(window) > first; }), QStringLiteral("one frame only in Play"));
         grab(window, QStringLiteral("play"));
 
         window->actions()->action(QStringLiteral("acquisition_record"))->trigger();
         check(waitFor([&] { return committedState(window) == 3; }), QStringLiteral("no Record"));
-        QTest::qWait(3000);
+        const bool enough = waitFor([&] { return storedFrames(window) >= kRecordedFrames; }, 30000);
+        check(enough, QStringLiteral("%1 frames recorded").arg(storedFrames(window)));
         grab(window, QStringLiteral("record"));
 
         window->actions()->action(QStringLiteral("acquisition_stop"))->trigger();
         check(waitFor([&] { return committedState(window) == 0; }), QStringLiteral("no Stop"));
+        // Stop concludes the recording: its count no longer moves.
+        check(waitFor([&] {
+                  zel::session::Session* session = sessionOf(window);
+                  return session && session->recorder() && session->recorder()->isIdle();
+              }),
+              QStringLiteral("the recording was not concluded"));
+        recorded = storedFrames(window);
+        if (zel::session::Session* session = sessionOf(window))
+            dropped = session->recorder() ? session->recorder()->droppedFrames() : 0;
         grab(window, QStringLiteral("stop"));
 
         dataFile = QDir(home).filePath(QStringLiteral("run1.utdata"));
@@ -173,7 +227,7 @@ struct Drive
         check(window->fileId().isEmpty(), QStringLiteral("the file stayed open"));
         check(window->openFile(dataFile), QStringLiteral("run1.utdata did not open"));
         check(window->windowTitle().startsWith(QStringLiteral("run1.utdata")), QStringLiteral("title ") + window->windowTitle());
-        QTest::qWait(1000);
+        reopenedFrames = fileFrames(window);
         grab(window, QStringLiteral("reopened"));
 
         dropLayout(window);
@@ -216,12 +270,16 @@ struct Drive
         if (!tree || !sheet)
             return;
         QTreeWidgetItem* chosen = nullptr;
-        for (QTreeWidgetItemIterator it(tree); *it && !chosen; ++it) {
-            // "1 PA – S/A": an S-scan beside an A-scan.
-            if ((*it)->type() == TreeItemStandardLayout && (*it)->text(0).endsWith(QLatin1String(" S/A")))
-                chosen = *it;
-        }
-        check(chosen, QStringLiteral("no built-in S/A layout"));
+        // The tree lists the reopened file's layouts once it has read them.
+        check(waitFor([&] {
+                  for (QTreeWidgetItemIterator it(tree); *it && !chosen; ++it) {
+                      // "1 PA – S/A": an S-scan beside an A-scan.
+                      if ((*it)->type() == TreeItemStandardLayout && (*it)->text(0).endsWith(QLatin1String(" S/A")))
+                          chosen = *it;
+                  }
+                  return chosen != nullptr;
+              }),
+              QStringLiteral("no built-in S/A layout"));
         EpChildSheet* pane = nullptr;
         for (EpChildSheet* leaf : sheet->findChildren<EpChildSheet*>()) {
             if (leaf->isLeaf() && !pane)
@@ -246,7 +304,13 @@ struct Drive
         SheetDrag::setSourceResolver({});
         check(drop.isAccepted(), QStringLiteral("the drop was refused"));
         check(waitFor([&] { return sectorialFrame(window) != nullptr; }), QStringLiteral("no S-scan shown"));
-        QTest::qWait(500);
+        check(waitFor([&] {
+                  LayoutContainerViewData2D* frame = sectorialFrame(window);
+                  Transaction guard(true);
+                  YView* view = frame ? frame->view() : nullptr;
+                  return view && view->viewThread() && view->viewThread()->renderCount() > 0;
+              }),
+              QStringLiteral("the S-scan drew nothing"));
     }
 
     // A click on the S-scan makes its frame current; then Cursor > Cartesian.
@@ -256,7 +320,7 @@ struct Drive
         if (!frame)
             return;
         frame->activate();
-        QTest::qWait(100);
+        check(frame->isCurrent(), QStringLiteral("the S-scan's frame is not current"));
         window->actions()->action(QStringLiteral("cursor_cartesian"))->trigger();
         check(waitFor([&] {
                   Transaction guard(true);
@@ -266,7 +330,6 @@ struct Drive
                   return !cursorName.isEmpty();
               }),
               QStringLiteral("no Cartesian cursor"));
-        QTest::qWait(300);
     }
 
     void createReport(EchoplanMainWindow* window)
@@ -278,6 +341,9 @@ struct Drive
     QString layoutName;
     QString cursorName;
     QString reportFile;
+    quint64 recorded = 0;
+    quint64 dropped = 0;
+    int reopenedFrames = -1;
 };
 
 // Runs a poppler tool on the report; its standard output.
@@ -312,7 +378,9 @@ TEST_F(EndToEnd, AnInspectorRecordsSavesReopensAndQuits)
     qputenv("DORV_DATADIR", SESSION_SAMPLE_DIR);
     Drive run;
     run.home = home.path();
-    run.grabs = QStringLiteral(E2E_GRAB_DIR);
+    run.grabs = qEnvironmentVariable("ECHOPLAN_SHOT_DIR");
+    if (run.grabs.isEmpty())
+        run.grabs = home.filePath(QStringLiteral("grabs"));
     QDir().mkpath(run.grabs);
 
     // The log goes to the standard streams: keep what the program writes.
@@ -352,13 +420,20 @@ TEST_F(EndToEnd, AnInspectorRecordsSavesReopensAndQuits)
     close(savedOut);
     std::fclose(log);
 
-    for (const QString& box : qAsConst(boxes))
-        std::printf("[ box ] %s\n", qPrintable(box));
+    std::printf("[ frames ] %llu recorded, %llu dropped, %d in the reopened file\n",
+                static_cast<unsigned long long>(run.recorded), static_cast<unsigned long long>(run.dropped),
+                run.reopenedFrames);
     for (const QString& step : qAsConst(run.steps))
         std::printf("[ grab ] %s/%s\n", qPrintable(run.grabs), qPrintable(step));
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(run.failures.isEmpty()) << qPrintable(run.failures.join('\n'));
     EXPECT_EQ(run.steps.size(), 10);
+    // Nothing went wrong that the inspector was told of.
+    EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join('\n'));
+    // Every frame the recorder stored is in the reopened file.
+    EXPECT_GE(run.recorded, kRecordedFrames);
+    EXPECT_EQ(run.dropped, 0u);
+    EXPECT_EQ(run.reopenedFrames, int(run.recorded));
     QFile logFile(logPath);
     ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = logFile.readAll().trimmed().split('\n');

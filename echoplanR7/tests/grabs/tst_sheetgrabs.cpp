@@ -1,8 +1,9 @@
 // A sheet of real views over a recorded file, on screen (under xvfb-run): an
 // S-scan, an A-scan extracted from it into an empty pane, a C-scan following
 // a gate of the S-scan, with its zoom strip, and a 3D pane in Beam View; then
-// the S-scan's context menu open. The screen grabs go to SHEET_GRAB_DIR for a
-// look; without a display the tests skip.
+// the S-scan's context menu open. The screen grabs go to the test's
+// temporary folder, or to ECHOPLAN_SHOT_DIR for a look; without a display
+// the tests skip.
 #include "views/tests/stagefixture.h"
 #include "views/tests/viewfixture.h"
 
@@ -32,6 +33,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 namespace grabtest {
 namespace {
@@ -80,7 +82,9 @@ protected:
         mTabs->slotAddTab();
         mWindow->resize(1200, 800);
         mWindow->move(0, 0);
-        QDir().mkpath(QStringLiteral(SHEET_GRAB_DIR));
+        const QString kept = qEnvironmentVariable("ECHOPLAN_SHOT_DIR");
+        mShotDir = kept.isEmpty() ? mDir.filePath(QStringLiteral("sheet-grabs")) : kept;
+        QDir().mkpath(mShotDir);
     }
     void TearDown() override
     {
@@ -130,12 +134,6 @@ protected:
         YView* v = viewOf(pane);
         return v && v->viewThread() && v->viewThread()->renderCount() > 0;
     }
-    static void settle(int ms = 300)
-    {
-        QTest::qWait(ms);
-        QCoreApplication::processEvents();
-    }
-
     // The sheet loaded and shown, each 2D view drawn once.
     void showSheet()
     {
@@ -152,18 +150,28 @@ protected:
         sheet()->slotLoadLayout(sheet()->tree().rootSheet(), layoutFile(), context, 0);
         ASSERT_EQ(panes().size(), 4);
         EXPECT_TRUE(QTest::qWaitFor([this] { return rendered(panes()[0]) && rendered(panes()[2]); }, 10000));
-        settle();
     }
 
     // The screen under the window: the 3D scene's surface and the popups show
     // only there, not in a widget grab.
-    QImage grabScreen(const char* name)
+    QImage grabScreen()
     {
         const QRect frame = mWindow->frameGeometry();
-        QImage shot = QGuiApplication::primaryScreen()
-                          ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-                          .toImage();
-        EXPECT_TRUE(shot.save(QStringLiteral(SHEET_GRAB_DIR "/%1.png").arg(QLatin1String(name)), "PNG"));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+            .toImage();
+    }
+    // The first grab in which `shown` holds, else the last one after 10 s;
+    // kept under `name`. The views draw on their threads and the screen
+    // follows a paint later: a grab right after a render may miss it.
+    QImage grabScreenWhen(const char* name, const std::function<bool(const QImage&)>& shown)
+    {
+        QImage shot;
+        (void)QTest::qWaitFor([&] {
+            shot = grabScreen();
+            return shown(shot);
+        }, 10000);
+        EXPECT_TRUE(shot.save(QDir(mShotDir).filePath(QLatin1String(name) + QStringLiteral(".png")), "PNG"));
         return shot;
     }
 
@@ -245,6 +253,7 @@ protected:
     config::File* mFile = nullptr;
     std::unique_ptr<EchoplanMainWindow> mWindow;
     MainTabWidget* mTabs = nullptr;
+    QString mShotDir;
     QList<zel::gui::MessageBox::Recorded> mMessages;
 };
 
@@ -272,21 +281,30 @@ TEST_F(SheetGrabs, AnSScanItsExtractedAScanACScanAndABeamView)
     EXPECT_EQ(sScan->view()->cursorManager().cursorCount(), cursors + 1) << "the extraction's cursor";
     EXPECT_FALSE(aScan->analysisBars().isEmpty()) << "the A-scan's bars";
     EXPECT_TRUE(QTest::qWaitFor([&] { return rendered(all[1]); }, 10000));
-    settle(500);
-    EXPECT_TRUE(mMessages.isEmpty()) << (mMessages.isEmpty() ? "" : mMessages[0].text.toStdString());
 
-    const QImage shot = grabScreen("sheet-four-panes");
-    // The S-scan's sector and the 3D scene show on screen.
-    EXPECT_GT(colours(shot, sScan->viewFrame()->viewWidget()), 8);
-    EXPECT_GT(colours(shot, beam), 8);
-    // The extracted A-scan draws its trace: a pixel of the built-in setup's
-    // trace colour in about every column.
     AppSetupValues pens;
     YXmlAppSetup().load(pens, QStringLiteral(":appsetup.xml"));
+    QWidget* sScanWidget = sScan->viewFrame()->viewWidget();
     QWidget* aScanWidget = aScan->viewFrame()->viewWidget();
-    EXPECT_GT(pixelsOf(shot, aScanWidget, QRgb(pens.ascanColor)), aScanWidget->width() / 2);
-    // The C-scan shows the gated flaw and echo, not one colour over the pane.
-    EXPECT_LT(largestShare(shot, cScan->viewFrame()->viewWidget()), 0.9);
+    QWidget* cScanWidget = cScan->viewFrame()->viewWidget();
+    // The S-scan's sector and the 3D scene show on screen; the extracted
+    // A-scan draws its trace, a pixel of the built-in setup's trace colour in
+    // about every column; the C-scan shows the gated flaw and echo, not one
+    // colour over the pane.
+    const auto sectorShown = [&](const QImage& shot) { return colours(shot, sScanWidget) > 8; };
+    const auto sceneShown = [&](const QImage& shot) { return colours(shot, beam) > 8; };
+    const auto traceShown = [&](const QImage& shot) {
+        return pixelsOf(shot, aScanWidget, QRgb(pens.ascanColor)) > aScanWidget->width() / 2;
+    };
+    const auto gateShown = [&](const QImage& shot) { return largestShare(shot, cScanWidget) < 0.9; };
+    const QImage shot = grabScreenWhen("sheet-four-panes", [&](const QImage& grab) {
+        return sectorShown(grab) && sceneShown(grab) && traceShown(grab) && gateShown(grab);
+    });
+    EXPECT_TRUE(sectorShown(shot)) << colours(shot, sScanWidget) << " colours";
+    EXPECT_TRUE(sceneShown(shot)) << colours(shot, beam) << " colours";
+    EXPECT_TRUE(traceShown(shot)) << pixelsOf(shot, aScanWidget, QRgb(pens.ascanColor)) << " trace pixels";
+    EXPECT_TRUE(gateShown(shot)) << largestShare(shot, cScanWidget) << " of one colour";
+    EXPECT_TRUE(mMessages.isEmpty()) << (mMessages.isEmpty() ? "" : mMessages[0].text.toStdString());
 }
 
 TEST_F(SheetGrabs, TheSScansContextMenuOpenOverTheSheet)
@@ -305,11 +323,12 @@ TEST_F(SheetGrabs, TheSScansContextMenuOpenOverTheSheet)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     if (QAction* first = menu.actions().value(0))
         menu.setActiveAction(first);
-    settle(300);
     EXPECT_TRUE(menu.isVisible());
-    const QImage shot = grabScreen("sheet-context-menu");
     // The menu shows over the sheet, with its entries' texts and icons.
     const QRect area = menu.geometry().translated(-mWindow->frameGeometry().topLeft());
+    const QImage shot = grabScreenWhen("sheet-context-menu", [&](const QImage& grab) {
+        return grab.rect().contains(area) && colours(grab, area) > 3;
+    });
     ASSERT_TRUE(shot.rect().contains(area));
     EXPECT_GT(colours(shot, area), 3);
     menu.close();
