@@ -539,14 +539,20 @@ void Storage::setFrame(quint64 id, const QByteArray& bytes)
     }
     const auto it = mFrameIds.constFind(id);
     const bool known = it != mFrameIds.cend();
-    const qint64 position = known ? it.value() : placeNewFrame(size);
-    if (known && (position < kHeaderSize || position + size > mFrameEnd))
+    const qint64 oldPosition = known ? it.value() : 0;
+    if (known && (oldPosition < kHeaderSize || oldPosition + size > mFrameEnd))
         fail(fileError("Could not write frame: %1")
                  .arg(fileError("the frame's stored position lies outside the frame area")));
+    if (mJournal)
+        releaseRetiredFrames();
+    // A journalled frame keeps its bytes until its newer version is
+    // journalled, so that a crash leaves one of the two whole.
+    const bool inPlace = known && (!mJournal || mJournal->unqueuedIds.contains(id));
+    const qint64 position = inPlace ? oldPosition : placeNewFrame(size);
     QString error;
     if (!writeAt(position, bytes.constData(), size, &error))
         fail(fileError("Could not write frame: %1").arg(error));
-    if (!known) {
+    if (!inPlace) {
         // Take the place only once the bytes are there: a failed write
         // leaves the container as it was.
         bool fromFree = false;
@@ -565,13 +571,17 @@ void Storage::setFrame(quint64 id, const QByteArray& bytes)
             addFreeRange(mFrameEnd, std::min(position, mIndexOffset));
             mFrameEnd = position + size;
         }
+        if (known)
+            mJournal->retiring.append(qMakePair(oldPosition, oldPosition + size));
         mFrameIds.insert(id, position);
     }
     if (mFixedFrameSize == 0)
         mFixedFrameSize = quint32(size);
     mModified = true;
-    if (mJournal)
+    if (mJournal) {
+        mJournal->unqueuedIds.insert(id);
         journalFrame(id, position, bytes);
+    }
 }
 
 void Storage::addFreeRange(qint64 begin, qint64 end)
