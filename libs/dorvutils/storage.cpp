@@ -246,6 +246,22 @@ void Storage::openLocked(OpenMode mode)
         mFixedFrameSize = mValues[kFixedFrameSizeKey].toUInt();
         if (!mFrameIds.isEmpty() && mFixedFrameSize > indexOffset - kHeaderSize)
             failAndClose(fileError("Invalid or corrupt file"));
+        // An entry whose frame reaches into the index section would read the
+        // index's bytes once a flush has put the index elsewhere: refused.
+        int refused = 0;
+        for (auto it = mFrameIds.begin(); it != mFrameIds.end();) {
+            const qint64 offset = it.value();
+            if (offset >= kHeaderSize && offset + qint64(mFixedFrameSize) > qint64(indexOffset)) {
+                it = mFrameIds.erase(it);
+                ++refused;
+            } else {
+                ++it;
+            }
+        }
+        if (refused > 0)
+            qWarning().noquote() << QStringLiteral("\"%1\": %2 index entries point past the frames and are left out")
+                                        .arg(mFile.fileName())
+                                        .arg(refused);
         if (mFixedFrameSize != 0 && !mFrameIds.isEmpty()) {
             // Our own mapping, not QFile's: QFile unmaps its mappings when it
             // closes, and lent frame views must survive that.
