@@ -182,6 +182,13 @@ void File::saveAsLiveRecording(const QFileInfo& target)
     if (d->recording.isOpen())
         throw Exception(QStringLiteral("It seems the temp record file %1 is still in use").arg(recording), 4);
     const QString destination = target.absoluteFilePath();
+    // A journal beside it means the final flush failed (a full disk): the
+    // container has no index yet, and the journal gives it one.
+    const QString journal = Storage::journalPathOf(recording);
+    if (QFileInfo::exists(journal)) {
+        const Storage::RecoveryReport report = Storage::recoverJournal(recording, journal);
+        logger::warn(QStringLiteral("%1 completed from its journal (%2 frames)").arg(recording).arg(report.frames));
+    }
     // The header completes the recording where it lies; the move is one rename.
     {
         Storage container(recording, Storage::ReadWriteNoCreate);
@@ -200,6 +207,7 @@ void File::saveAsLiveRecording(const QFileInfo& target)
         QFile::remove(recording);
     }
     // The recording now belongs to the target.
+    QFile::remove(journal);
     d->recording.setFilePath(QString());
 }
 
@@ -252,10 +260,19 @@ Storage& File::beginTempRecording() const
 {
     param::Transaction guard(false);
     if (!d->recording.filePath().isEmpty()) {
-        logger::warn(QStringLiteral("%1 discarding non-explicitely discarded TMP recording file %2")
+        // Never deleted here: only the user discards a recording. One left
+        // with its journal is a leftover the shell offers back.
+        logger::warn(QStringLiteral("%1 keeping non-explicitely discarded TMP recording file %2")
                          .arg(QStringLiteral("zel::Storage& zel::config::File::beginTempRecording() const"),
                               d->recording.filePath()));
-        discardTmpRecording();
+        try {
+            d->recording.close(true);
+        } catch (const Exception& e) {
+            logger::warn(e.message());
+            d->recording.close(false);
+        }
+        d->recording.endJournal(false);
+        d->recording.setFilePath(QString());
     }
     try {
         const QString path = nextTmpRecordingPath(value());
@@ -305,9 +322,14 @@ void File::discardTmpRecording() const
 {
     if (d->recording.isOpen())
         d->recording.close(false);
+    d->recording.endJournal(false);
     const QString path = d->recording.filePath();
-    if (!path.isEmpty() && QFileInfo::exists(path))
-        QFile::remove(path);
+    if (!path.isEmpty()) {
+        if (QFileInfo::exists(path))
+            QFile::remove(path);
+        // Its journal goes with it: alone it could only mislead a recovery.
+        QFile::remove(Storage::journalPathOf(path));
+    }
     d->recording.setFilePath(QString());
 }
 
