@@ -133,7 +133,7 @@ void File::saveAs(const QString& path, bool switchToTarget)
     if (switchToTarget) {
         // Only now, with the target complete, does the open file let go.
         rememberStorageState();
-        d->storage.close(true);
+        d->storage.close(false);
         try {
             load(target.absoluteFilePath(), false);
         } catch (...) {

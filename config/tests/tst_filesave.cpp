@@ -360,6 +360,41 @@ TEST_F(FullDisk, ARecordingWhoseFinalFlushFailedIsSavedOnceThereIsRoom)
     EXPECT_TRUE(QDir(myFiles()).entryList({QStringLiteral("*.tmp"), QStringLiteral("*.journal")}, QDir::Files).isEmpty());
 }
 
+TEST_F(FullDisk, AFailedSaveWritesNothingAtClosing)
+{
+    const QString target = QDir(myFiles()).filePath(QStringLiteral("plate.utcfg"));
+    {
+        File* writer = newFile(QStringLiteral("writer.utcfg"));
+        Transaction guard;
+        writer->saveAs(target, false);
+        files()->removeChild(writer);
+    }
+    File* file = addFile(QStringLiteral("plate.utcfg"));
+    {
+        Transaction guard;
+        file->load(target);
+    }
+    QFile filler(QDir(myFiles()).filePath(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+    {
+        Transaction guard;
+        EXPECT_THROW(file->save(), Exception);
+    }
+    const QByteArray afterFailedSave = fileBytes(target);
+    freeRoom();
+    {
+        Transaction guard;
+        files()->removeChild(file);
+    }
+    EXPECT_EQ(fileBytes(target), afterFailedSave);
+    Storage reopened(target, Storage::ReadOnly);
+    EXPECT_FALSE(reopened.value(QStringLiteral("config")).toByteArray().isEmpty());
+}
+
 TEST_F(FullDisk, ANewRecordingLeavesTheUnsavedOneRecoverable)
 {
     addUnit();
