@@ -245,7 +245,8 @@ QString File::nextTmpRecordingPath(const QFileInfo& fileInfo) const
     // The user folder is created when it is first needed.
     if (!folder.exists())
         QDir().mkpath(folder.absolutePath());
-    const QString base = fileInfo.completeBaseName();
+    // A file without a path records under its own name, as its title shows it.
+    const QString base = fileInfo.completeBaseName().isEmpty() ? objectName() : fileInfo.completeBaseName();
     for (int n = 0; n < 10000; ++n) {
         const QString candidate
             = folder.filePath(QStringLiteral("%1_%2.utdata").arg(base).arg(n, 4, 10, QLatin1Char('0')));

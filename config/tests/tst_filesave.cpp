@@ -411,6 +411,14 @@ TEST_F(FullDisk, ANewRecordingLeavesTheUnsavedOneRecoverable)
     EXPECT_GE(session::recoverRecording(tmp).report.frames, 20);
 }
 
+TEST_F(FileSave, AFileWithoutPathRecordsUnderItsName)
+{
+    File* file = addFile(QStringLiteral("config_File7"));
+    Transaction guard;
+    EXPECT_EQ(file->nextTmpRecordingPath(QFileInfo()),
+              QDir(myFiles()).filePath(QStringLiteral("config_File7_0000.utdata.tmp")));
+}
+
 TEST_F(FileSave, ConcludingWithoutAUnitFails)
 {
     File* file = newFile(QStringLiteral("weld.utcfg"));
