@@ -8,6 +8,7 @@
 #include "echoplanR7/layoutinit.h"
 #include "echoplanR7/shell/echoplanapplication.h"
 #include "echoplanR7/shell/echoplanmainwindowcontainer.h"
+#include "echoplanR7/shell/recordingrecovery.h"
 #include "config/registerclasses.h"
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
@@ -19,6 +20,7 @@
 #include "views/class/kinds/registerviewkinds.h"
 #include "vorl/vorl.h"
 #include "ylib/appsetupvalues.h"
+#include "ylib/logexceptions.h"
 #include "ylib/logger.h"
 #include "ylib/messagebox.h"
 #include "ylib/myfilespath.h"
@@ -177,6 +179,16 @@ int runEchoplan(int argc, char** argv, const std::function<void(EchoplanMainWind
     QObject::connect(&instance, &platform::SingleInstance::messageReceived, container,
                      &EchoplanMainWindowContainer::handleMessageReceived);
     EchoplanMainWindow* first = container->createMainWindow(commandLine.file);
+
+    // Recordings a crash left behind are offered back first, in the event
+    // loop so that the window shows behind the question.
+    QPointer<EchoplanMainWindow> recoveryWindow(first);
+    QTimer::singleShot(0, &app, [recoveryWindow] {
+        logger::logExceptions(QStringLiteral("runEchoplan: recovering recordings"), [&] {
+            if (recoveryWindow)
+                RecordingRecovery::offer(recoveryWindow, RecordingRecovery::recordingFolders());
+        });
+    });
 
     FirstPaintWatch watch(started);
     if (qgetenv("ECHOPLAN_EXIT_AFTER_FIRST_PAINT") == "1")

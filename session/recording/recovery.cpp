@@ -52,4 +52,33 @@ RecoveredRecording recoverRecording(const QString& tmpPath)
     return result;
 }
 
+QString setAsideFolderOf(const QString& folder)
+{
+    return QDir(folder).absoluteFilePath(QStringLiteral("Unrecovered recordings"));
+}
+
+QString setAsideRecording(const QString& tmpPath)
+{
+    const QFileInfo leftover(tmpPath);
+    const QDir aside(setAsideFolderOf(leftover.absolutePath()));
+    if (!aside.exists() && !QDir().mkpath(aside.absolutePath()))
+        throw Storage::Exception(tmpPath, QStringLiteral("the folder %1 could not be made").arg(aside.absolutePath()));
+    QString target = aside.absoluteFilePath(leftover.fileName());
+    for (int n = 1; QFileInfo::exists(target) || QFileInfo::exists(Storage::journalPathOf(target)); ++n) {
+        if (n == 10000)
+            throw Storage::Exception(tmpPath, QStringLiteral("no free name in %1").arg(aside.absolutePath()));
+        target = aside.absoluteFilePath(QStringLiteral("%1_%2").arg(n).arg(leftover.fileName()));
+    }
+    // The journal first, and back again when the leftover cannot follow:
+    // the two stay together.
+    const QString journal = Storage::journalPathOf(tmpPath);
+    if (QFileInfo::exists(journal) && !QFile::rename(journal, Storage::journalPathOf(target)))
+        throw Storage::Exception(tmpPath, QStringLiteral("the journal could not be moved to %1").arg(aside.absolutePath()));
+    if (!QFile::rename(tmpPath, target)) {
+        QFile::rename(Storage::journalPathOf(target), journal);
+        throw Storage::Exception(tmpPath, QStringLiteral("the recording could not be moved to %1").arg(aside.absolutePath()));
+    }
+    return target;
+}
+
 } // namespace zel::session

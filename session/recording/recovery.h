@@ -28,4 +28,13 @@ QStringList leftoverRecordings(const QString& folder);
 // but not renamed.
 RecoveredRecording recoverRecording(const QString& tmpPath);
 
+// The subfolder of a recording folder where leftovers the user did not
+// recover are kept, out of the way of the search and of new recordings.
+QString setAsideFolderOf(const QString& folder);
+// Moves the leftover at `tmpPath` and its journal into setAsideFolderOf its
+// folder (with a number added when the name is taken there) and answers
+// the leftover's new path. Throws Storage::Exception when it cannot move
+// them; nothing is deleted either way.
+QString setAsideRecording(const QString& tmpPath);
+
 } // namespace zel::session
