@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
@@ -52,6 +53,13 @@ QString besideTarget(const QFileInfo& target)
             return candidate;
     }
     return folder.filePath(QStringLiteral(".%1.part").arg(target.fileName()));
+}
+
+// The names besideTarget gives.
+bool isPartialCopyName(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.part$"));
+    return pattern.match(name).hasMatch();
 }
 
 // Copies the bytes of `source` into the new file `destination` and puts them
@@ -235,6 +243,21 @@ void File::saveAsConfiguration(const QFileInfo& target)
         QFile::remove(part);
         throw;
     }
+}
+
+int File::removeInterruptedCopies(const QString& folder)
+{
+    int removed = 0;
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return 0;
+    for (const QString& name : dir.entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden)) {
+        if (isPartialCopyName(name) && QFile::remove(dir.filePath(name))) {
+            logger::info(QStringLiteral("Removed the partial copy %1 of an interrupted save").arg(dir.filePath(name)));
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 QString File::nextTmpRecordingPath(const QFileInfo& fileInfo) const

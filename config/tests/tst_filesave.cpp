@@ -419,6 +419,21 @@ TEST_F(FileSave, AFileWithoutPathRecordsUnderItsName)
               QDir(myFiles()).filePath(QStringLiteral("config_File7_0000.utdata.tmp")));
 }
 
+TEST_F(FileSave, PartialCopiesOfInterruptedSavesAreRemovedAndNothingElse)
+{
+    const QStringList names = {QStringLiteral(".weld.utdata.0a1b2c3d.part"), QStringLiteral(".weld.utdata.part"),
+                               QStringLiteral("weld.utdata.0a1b2c3d.part"), QStringLiteral(".weld.utdata.0a1b2c3d"),
+                               QStringLiteral("weld.utdata")};
+    for (const QString& name : names) {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(File::removeInterruptedCopies(mDir.path()), 1);
+    for (const QString& name : names)
+        EXPECT_EQ(QFileInfo::exists(path(name)), name != names[0]) << name.toStdString();
+    EXPECT_EQ(File::removeInterruptedCopies(path(QStringLiteral("missing"))), 0);
+}
+
 TEST_F(FileSave, ConcludingWithoutAUnitFails)
 {
     File* file = newFile(QStringLiteral("weld.utcfg"));

@@ -9,6 +9,7 @@
 #include "echoplanR7/shell/echoplanapplication.h"
 #include "echoplanR7/shell/echoplanmainwindowcontainer.h"
 #include "echoplanR7/shell/recordingrecovery.h"
+#include "config/file.h"
 #include "config/registerclasses.h"
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
@@ -34,8 +35,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPointer>
+#include <QSettings>
 #include <QSurfaceFormat>
 #include <QTimer>
 
@@ -87,6 +90,20 @@ void createPaletteFolder(const QString& userFolder)
                                          + QStringLiteral("Could not create directory %1.").arg(folder),
                                      QStringLiteral("Error"));
     }
+}
+
+// A save-as that a crash interrupted leaves its partial copy beside the
+// target: in the folders files are saved to and recorded in.
+void removeInterruptedSaves()
+{
+    QStringList folders = RecordingRecovery::recordingFolders();
+    const QSettings settings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"));
+    for (const QString& path : settings.value(QStringLiteral("recentFileList")).toStringList())
+        folders << QFileInfo(path).absolutePath();
+    folders << settings.value(QStringLiteral("lastdirectory")).toString();
+    folders.removeDuplicates();
+    for (const QString& folder : qAsConst(folders))
+        config::File::removeInterruptedCopies(folder);
 }
 
 } // namespace
@@ -180,6 +197,7 @@ int runEchoplan(int argc, char** argv, const std::function<void(EchoplanMainWind
                      &EchoplanMainWindowContainer::handleMessageReceived);
     EchoplanMainWindow* first = container->createMainWindow(commandLine.file);
 
+    logger::logExceptions(QStringLiteral("runEchoplan: removing interrupted saves"), [] { removeInterruptedSaves(); });
     // Recordings a crash left behind are offered back first, in the event
     // loop so that the window shows behind the question.
     QPointer<EchoplanMainWindow> recoveryWindow(first);
