@@ -177,6 +177,43 @@ void EchoplanMainWindow::closeEvent(QCloseEvent* event)
     EchoplanMainWindowContainer::instance()->closeMainWindow(this, true);
 }
 
+namespace {
+
+// A recording saved as a data file turns the file into analysed data on an
+// offline unit. Its device is brought to rest and let go in a transaction of
+// its own first: waiting for it inside the load would hand the load's
+// half-made changes to the tree. Afterwards the session takes up the offline
+// unit.
+void restSessionOf(const QString& fileId, bool release)
+{
+    Transaction guard;
+    zel::config::File* file = fileNamed(fileId);
+    if (auto* session = file ? dynamic_cast<zel::session::Session*>(file->session()) : nullptr)
+        session->stopAcquisition(release);
+}
+
+// The recordings of the files the user chose not to save go: they would
+// stay in the recording folder for good. The acquisition stops first, so
+// that nothing writes into a recording being removed.
+void discardRecordingsOf(const QStringList& fileIds)
+{
+    for (const QString& id : fileIds) {
+        zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::askToSaveFiles"), [&] {
+            {
+                Transaction guard(true);
+                if (!SaveFilesDialog::hasUnsavedRecording(id))
+                    return;
+            }
+            restSessionOf(id, true);
+            Transaction guard;
+            if (zel::config::File* file = fileNamed(id))
+                file->discardTmpRecording();
+        });
+    }
+}
+
+} // namespace
+
 bool EchoplanMainWindow::askToSaveFiles(const QStringList& fileIds, QWidget* parent)
 {
     QStringList pending;
@@ -200,33 +237,22 @@ bool EchoplanMainWindow::askToSaveFiles(const QStringList& fileIds, QWidget* par
         answer = dialog.result();
         chosen = dialog.filesToSave();
     }
-    if (answer == QMessageBox::Ignore)
+    if (answer == QMessageBox::Ignore) {
+        discardRecordingsOf(pending);
         return true;
+    }
     if (answer != QMessageBox::Save)
         return false;
     for (const QString& id : qAsConst(chosen)) {
         if (!saveFileInteractively(id, parent))
             return false;
     }
+    QStringList notChosen = pending;
+    for (const QString& id : qAsConst(chosen))
+        notChosen.removeAll(id);
+    discardRecordingsOf(notChosen);
     return true;
 }
-
-namespace {
-
-// A recording saved as a data file turns the file into analysed data on an
-// offline unit. Its device is brought to rest and let go in a transaction of
-// its own first: waiting for it inside the load would hand the load's
-// half-made changes to the tree. Afterwards the session takes up the offline
-// unit.
-void restSessionOf(const QString& fileId, bool release)
-{
-    Transaction guard;
-    zel::config::File* file = fileNamed(fileId);
-    if (auto* session = file ? dynamic_cast<zel::session::Session*>(file->session()) : nullptr)
-        session->stopAcquisition(release);
-}
-
-} // namespace
 
 bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* parent)
 {
