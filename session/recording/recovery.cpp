@@ -26,6 +26,18 @@ QString freeTarget(const QString& tmpPath)
     }
     return QString();
 }
+// A recording that was concluded opens as any container; one that never got
+// its final flush does not.
+bool isComplete(const QString& path)
+{
+    try {
+        Storage storage(path, Storage::ReadOnly);
+        return storage.frameQty() > 0;
+    } catch (const Storage::Exception&) {
+        return false;
+    }
+}
+
 } // namespace
 
 QStringList leftoverRecordings(const QString& folder)
@@ -34,7 +46,7 @@ QStringList leftoverRecordings(const QString& folder)
     const QDir dir(folder);
     for (const QString& name : dir.entryList({QStringLiteral("*.tmp")}, QDir::Files, QDir::Name)) {
         const QString path = dir.absoluteFilePath(name);
-        if (QFileInfo::exists(Storage::journalPathOf(path)))
+        if (QFileInfo::exists(Storage::journalPathOf(path)) || isComplete(path))
             found << path;
     }
     return found;
@@ -44,7 +56,13 @@ RecoveredRecording recoverRecording(const QString& tmpPath)
 {
     RecoveredRecording result;
     const QString journal = Storage::journalPathOf(tmpPath);
-    result.report = Storage::recoverJournal(tmpPath, journal);
+    if (QFileInfo::exists(journal)) {
+        result.report = Storage::recoverJournal(tmpPath, journal);
+    } else {
+        // Concluded, but the program ended before it was saved.
+        Storage complete(tmpPath, Storage::ReadOnly);
+        result.report.frames = complete.frameQty();
+    }
     result.path = freeTarget(tmpPath);
     if (result.path.isEmpty() || !QFile::rename(tmpPath, result.path))
         throw Storage::Exception(tmpPath, QStringLiteral("the recovered recording could not be renamed"));

@@ -17,10 +17,12 @@ struct RecoveredRecording
     Storage::RecoveryReport report;
 };
 
-// The temporary recordings in `folder` that have a journal beside them.
+// The temporary recordings in `folder` that have a journal beside them, and
+// those without one that are complete (concluded, but never saved).
 QStringList leftoverRecordings(const QString& folder);
 
-// Completes the leftover at `tmpPath` from its journal and renames it to
+// Completes the leftover at `tmpPath` from its journal (a complete one
+// without a journal stays as it is) and renames it to
 // its name without ".tmp" (with "_recovered", then a number, when that name
 // is taken); the journal is removed only once the data file is in place.
 // Throws Storage::Exception when the journal or the leftover cannot be read
