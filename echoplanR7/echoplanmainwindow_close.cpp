@@ -2,6 +2,7 @@
 // question about unsaved work before anything is lost.
 #include "echoplanR7/echoplanmainwindow.h"
 
+#include "echoplanR7/sheets/maintabwidget.h"
 #include "echoplanR7/shell/echoplanmainwindowcontainer.h"
 #include "echoplanR7/shell/savefilesdialog.h"
 #include "config/configuserstate.h"
@@ -31,6 +32,26 @@ std::function<QString(const QString&)> sSavePathHook;
 zel::config::File* fileNamed(const QString& fileId)
 {
     return SaveFilesDialog::fileById(fileId);
+}
+
+// The sheets of the window showing the file go into its "sessionLayout",
+// which the save writes, so that the file opens again with them. A sheet
+// that cannot be described is logged; the save goes on with the earlier
+// layout.
+void storeSheetsOf(const QString& fileId)
+{
+    for (EchoplanMainWindow* window : EchoplanMainWindowContainer::instance()->mainWindows()) {
+        auto* tabs = qobject_cast<MainTabWidget*>(window->tabWidget());
+        if (window->fileId() != fileId || !tabs)
+            continue;
+        zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow: storing the sheets of ") + fileId, [&] {
+            const QByteArray layout = tabs->workspaceDocument().toByteArray();
+            Transaction guard;
+            if (zel::config::File* file = fileNamed(fileId))
+                file->setSessionLayout(layout);
+        });
+        return;
+    }
 }
 
 // Runs one step of the closing; a failure is logged and the closing goes on,
@@ -286,6 +307,7 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
     try {
         if (needsPath && recording)
             restSessionOf(fileId, true);
+        storeSheetsOf(fileId);
         {
             Transaction guard;
             zel::config::File* file = fileNamed(fileId);
@@ -331,6 +353,7 @@ void EchoplanMainWindow::slotSaveAsCurrentFile()
         if (target.isEmpty())
             return;
         try {
+            storeSheetsOf(fileId);
             Transaction guard;
             if (zel::config::File* file = fileNamed(fileId))
                 file->saveAs(target, true);
