@@ -84,6 +84,9 @@ File::~File()
     delete mMisc;
     delete mAction;
     delete mGeneralRulesGroup;
+    // Only a save writes into the file: what a failed save or a repair at
+    // load left in the container's memory is not written at closing.
+    d->storage.close(false);
     d.reset();
 }
 
@@ -277,7 +280,7 @@ void File::restoreStorageState()
         return;
     try {
         if (d->storage.isOpen())
-            d->storage.close(true);
+            d->storage.close(false);
         if (d->rememberedOpen && QFileInfo::exists(d->rememberedStoragePath))
             d->storage.open(d->rememberedStoragePath, d->rememberedWritable ? Storage::ReadWriteNoCreate : Storage::ReadOnly);
     } catch (const Exception& e) {

@@ -104,6 +104,9 @@ public:
     void concludeTmpRecording() const;
     void discardTmpRecording() const;
     QString nextTmpRecordingPath(const QFileInfo& fileInfo) const;
+    // Removes from `folder` the partial copies that a save-as interrupted
+    // by a crash left beside its target; answers how many went.
+    static int removeInterruptedCopies(const QString& folder);
 
     void removeRecordedDevice();
 

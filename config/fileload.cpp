@@ -52,7 +52,8 @@ void File::load(const QString& path, bool readOnly)
         removeRecordedDevice();
 
         rememberStorageState();
-        d->storage.close(true);
+        // Nothing but a save writes into the file (see ~File).
+        d->storage.close(false);
         try {
             d->storage.open(info.canonicalFilePath(),
                             info.isWritable() && !readOnly ? Storage::ReadWrite : Storage::ReadOnly);

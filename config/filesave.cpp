@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
@@ -52,6 +53,13 @@ QString besideTarget(const QFileInfo& target)
             return candidate;
     }
     return folder.filePath(QStringLiteral(".%1.part").arg(target.fileName()));
+}
+
+// The names besideTarget gives.
+bool isPartialCopyName(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.part$"));
+    return pattern.match(name).hasMatch();
 }
 
 // Copies the bytes of `source` into the new file `destination` and puts them
@@ -133,7 +141,7 @@ void File::saveAs(const QString& path, bool switchToTarget)
     if (switchToTarget) {
         // Only now, with the target complete, does the open file let go.
         rememberStorageState();
-        d->storage.close(true);
+        d->storage.close(false);
         try {
             load(target.absoluteFilePath(), false);
         } catch (...) {
@@ -182,6 +190,13 @@ void File::saveAsLiveRecording(const QFileInfo& target)
     if (d->recording.isOpen())
         throw Exception(QStringLiteral("It seems the temp record file %1 is still in use").arg(recording), 4);
     const QString destination = target.absoluteFilePath();
+    // A journal beside it means the final flush failed (a full disk): the
+    // container has no index yet, and the journal gives it one.
+    const QString journal = Storage::journalPathOf(recording);
+    if (QFileInfo::exists(journal)) {
+        const Storage::RecoveryReport report = Storage::recoverJournal(recording, journal);
+        logger::warn(QStringLiteral("%1 completed from its journal (%2 frames)").arg(recording).arg(report.frames));
+    }
     // The header completes the recording where it lies; the move is one rename.
     {
         Storage container(recording, Storage::ReadWriteNoCreate);
@@ -200,6 +215,7 @@ void File::saveAsLiveRecording(const QFileInfo& target)
         QFile::remove(recording);
     }
     // The recording now belongs to the target.
+    QFile::remove(journal);
     d->recording.setFilePath(QString());
 }
 
@@ -229,6 +245,21 @@ void File::saveAsConfiguration(const QFileInfo& target)
     }
 }
 
+int File::removeInterruptedCopies(const QString& folder)
+{
+    int removed = 0;
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return 0;
+    for (const QString& name : dir.entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden)) {
+        if (isPartialCopyName(name) && QFile::remove(dir.filePath(name))) {
+            logger::info(QStringLiteral("Removed the partial copy %1 of an interrupted save").arg(dir.filePath(name)));
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 QString File::nextTmpRecordingPath(const QFileInfo& fileInfo) const
 {
     param::Transaction guard(true);
@@ -237,7 +268,8 @@ QString File::nextTmpRecordingPath(const QFileInfo& fileInfo) const
     // The user folder is created when it is first needed.
     if (!folder.exists())
         QDir().mkpath(folder.absolutePath());
-    const QString base = fileInfo.completeBaseName();
+    // A file without a path records under its own name, as its title shows it.
+    const QString base = fileInfo.completeBaseName().isEmpty() ? objectName() : fileInfo.completeBaseName();
     for (int n = 0; n < 10000; ++n) {
         const QString candidate
             = folder.filePath(QStringLiteral("%1_%2.utdata").arg(base).arg(n, 4, 10, QLatin1Char('0')));
@@ -252,10 +284,19 @@ Storage& File::beginTempRecording() const
 {
     param::Transaction guard(false);
     if (!d->recording.filePath().isEmpty()) {
-        logger::warn(QStringLiteral("%1 discarding non-explicitely discarded TMP recording file %2")
+        // Never deleted here: only the user discards a recording. One left
+        // with its journal is a leftover the shell offers back.
+        logger::warn(QStringLiteral("%1 keeping non-explicitely discarded TMP recording file %2")
                          .arg(QStringLiteral("zel::Storage& zel::config::File::beginTempRecording() const"),
                               d->recording.filePath()));
-        discardTmpRecording();
+        try {
+            d->recording.close(true);
+        } catch (const Exception& e) {
+            logger::warn(e.message());
+            d->recording.close(false);
+        }
+        d->recording.endJournal(false);
+        d->recording.setFilePath(QString());
     }
     try {
         const QString path = nextTmpRecordingPath(value());
@@ -305,9 +346,14 @@ void File::discardTmpRecording() const
 {
     if (d->recording.isOpen())
         d->recording.close(false);
+    d->recording.endJournal(false);
     const QString path = d->recording.filePath();
-    if (!path.isEmpty() && QFileInfo::exists(path))
-        QFile::remove(path);
+    if (!path.isEmpty()) {
+        if (QFileInfo::exists(path))
+            QFile::remove(path);
+        // Its journal goes with it: alone it could only mislead a recovery.
+        QFile::remove(Storage::journalPathOf(path));
+    }
     d->recording.setFilePath(QString());
 }
 

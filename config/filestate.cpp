@@ -106,7 +106,7 @@ void File::startAsNewFile(const QString& path)
     param::Transaction guard(false);
     removeRecordedDevice();
     rememberStorageState();
-    d->storage.close(true);
+    d->storage.close(false);
     setValue(QFileInfo(path));
     d->layoutIsModified.setValue(false);
     markConfigModifiedForRecalculation();

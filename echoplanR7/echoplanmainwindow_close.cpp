@@ -2,6 +2,7 @@
 // question about unsaved work before anything is lost.
 #include "echoplanR7/echoplanmainwindow.h"
 
+#include "echoplanR7/sheets/maintabwidget.h"
 #include "echoplanR7/shell/echoplanmainwindowcontainer.h"
 #include "echoplanR7/shell/savefilesdialog.h"
 #include "config/configuserstate.h"
@@ -31,6 +32,26 @@ std::function<QString(const QString&)> sSavePathHook;
 zel::config::File* fileNamed(const QString& fileId)
 {
     return SaveFilesDialog::fileById(fileId);
+}
+
+// The sheets of the window showing the file go into its "sessionLayout",
+// which the save writes, so that the file opens again with them. A sheet
+// that cannot be described is logged; the save goes on with the earlier
+// layout.
+void storeSheetsOf(const QString& fileId)
+{
+    for (EchoplanMainWindow* window : EchoplanMainWindowContainer::instance()->mainWindows()) {
+        auto* tabs = qobject_cast<MainTabWidget*>(window->tabWidget());
+        if (window->fileId() != fileId || !tabs)
+            continue;
+        zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow: storing the sheets of ") + fileId, [&] {
+            const QByteArray layout = tabs->workspaceDocument().toByteArray();
+            Transaction guard;
+            if (zel::config::File* file = fileNamed(fileId))
+                file->setSessionLayout(layout);
+        });
+        return;
+    }
 }
 
 // Runs one step of the closing; a failure is logged and the closing goes on,
@@ -177,6 +198,43 @@ void EchoplanMainWindow::closeEvent(QCloseEvent* event)
     EchoplanMainWindowContainer::instance()->closeMainWindow(this, true);
 }
 
+namespace {
+
+// A recording saved as a data file turns the file into analysed data on an
+// offline unit. Its device is brought to rest and let go in a transaction of
+// its own first: waiting for it inside the load would hand the load's
+// half-made changes to the tree. Afterwards the session takes up the offline
+// unit.
+void restSessionOf(const QString& fileId, bool release)
+{
+    Transaction guard;
+    zel::config::File* file = fileNamed(fileId);
+    if (auto* session = file ? dynamic_cast<zel::session::Session*>(file->session()) : nullptr)
+        session->stopAcquisition(release);
+}
+
+// The recordings of the files the user chose not to save go: they would
+// stay in the recording folder for good. The acquisition stops first, so
+// that nothing writes into a recording being removed.
+void discardRecordingsOf(const QStringList& fileIds)
+{
+    for (const QString& id : fileIds) {
+        zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::askToSaveFiles"), [&] {
+            {
+                Transaction guard(true);
+                if (!SaveFilesDialog::hasUnsavedRecording(id))
+                    return;
+            }
+            restSessionOf(id, true);
+            Transaction guard;
+            if (zel::config::File* file = fileNamed(id))
+                file->discardTmpRecording();
+        });
+    }
+}
+
+} // namespace
+
 bool EchoplanMainWindow::askToSaveFiles(const QStringList& fileIds, QWidget* parent)
 {
     QStringList pending;
@@ -200,33 +258,22 @@ bool EchoplanMainWindow::askToSaveFiles(const QStringList& fileIds, QWidget* par
         answer = dialog.result();
         chosen = dialog.filesToSave();
     }
-    if (answer == QMessageBox::Ignore)
+    if (answer == QMessageBox::Ignore) {
+        discardRecordingsOf(pending);
         return true;
+    }
     if (answer != QMessageBox::Save)
         return false;
     for (const QString& id : qAsConst(chosen)) {
         if (!saveFileInteractively(id, parent))
             return false;
     }
+    QStringList notChosen = pending;
+    for (const QString& id : qAsConst(chosen))
+        notChosen.removeAll(id);
+    discardRecordingsOf(notChosen);
     return true;
 }
-
-namespace {
-
-// A recording saved as a data file turns the file into analysed data on an
-// offline unit. Its device is brought to rest and let go in a transaction of
-// its own first: waiting for it inside the load would hand the load's
-// half-made changes to the tree. Afterwards the session takes up the offline
-// unit.
-void restSessionOf(const QString& fileId, bool release)
-{
-    Transaction guard;
-    zel::config::File* file = fileNamed(fileId);
-    if (auto* session = file ? dynamic_cast<zel::session::Session*>(file->session()) : nullptr)
-        session->stopAcquisition(release);
-}
-
-} // namespace
 
 bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* parent)
 {
@@ -260,6 +307,7 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
     try {
         if (needsPath && recording)
             restSessionOf(fileId, true);
+        storeSheetsOf(fileId);
         {
             Transaction guard;
             zel::config::File* file = fileNamed(fileId);
@@ -305,6 +353,7 @@ void EchoplanMainWindow::slotSaveAsCurrentFile()
         if (target.isEmpty())
             return;
         try {
+            storeSheetsOf(fileId);
             Transaction guard;
             if (zel::config::File* file = fileNamed(fileId))
                 file->saveAs(target, true);

@@ -7,9 +7,16 @@
 
 #include "device/storage.h"
 #include "paramsys/paramdoc.h"
+#include "session/recording/recordingwriter.h"
+#include "session/recording/recovery.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <unistd.h>
 
 using namespace filetest;
 
@@ -242,24 +249,189 @@ TEST_F(FileSave, TemporaryRecordingNamesNeverReuseALeftover)
               QByteArray("earlier recording"));
 }
 
-TEST_F(FileSave, ANewRecordingDiscardsTheUnsavedOne)
+TEST_F(FileSave, ANewRecordingKeepsTheUnsavedOneAndDiscardingRemovesItsJournal)
 {
     addUnit();
     File* file = newFile(QStringLiteral("weld.utcfg"));
-    record(file, 3);
+    const QString first = record(file, 3);
     const QString second = record(file, 1);
+    // Only the user discards a recording.
     EXPECT_EQ(QDir(myFiles()).entryList({QStringLiteral("*.tmp")}, QDir::Files),
-              QStringList{QFileInfo(second).fileName()});
+              (QStringList{QFileInfo(first).fileName(), QFileInfo(second).fileName()}));
     {
-        Storage recording(second, Storage::ReadOnly);
-        EXPECT_EQ(recording.frameQty(), 1);
+        Storage recording(first, Storage::ReadOnly);
+        EXPECT_EQ(recording.frameQty(), 3);
     }
     {
         Transaction guard;
+        EXPECT_EQ(file->tmpRecordingPath(), second);
+        QFile journal(Storage::journalPathOf(second));
+        ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
         file->discardTmpRecording();
         EXPECT_TRUE(file->tmpRecordingPath().isEmpty());
     }
     EXPECT_FALSE(QFileInfo::exists(second));
+    EXPECT_FALSE(QFileInfo::exists(Storage::journalPathOf(second)));
+    EXPECT_TRUE(QFileInfo::exists(first));
+}
+
+// The recording folder on a file system of 512 KiB that the test mounts.
+class FullDisk : public FileSave
+{
+protected:
+    void SetUp() override
+    {
+        FileSave::SetUp();
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "a small file system can only be mounted as root";
+        QDir().mkpath(myFiles());
+        mMounted = QFile::encodeName(myFiles());
+        if (::mount("tmpfs", mMounted.constData(), "tmpfs", 0, "size=512k") != 0) {
+            const int error = errno;
+            mMounted.clear();
+            GTEST_SKIP() << "tmpfs could not be mounted: " << std::strerror(error);
+        }
+    }
+    void TearDown() override
+    {
+        FileSave::TearDown();
+        if (!mMounted.isEmpty())
+            ::umount2(mMounted.constData(), MNT_DETACH);
+    }
+
+    static QByteArray frameOf(int i) { return QByteArray(4096, char('a' + i % 26)); }
+
+    // Records `frames` checkpointed frames and a few more the way the
+    // recorder does, then fills the disk so that the final flush fails;
+    // answers the recording's path.
+    QString recordIntoAFullDisk(File* file, int frames)
+    {
+        Transaction guard;
+        Storage& recording = file->beginTempRecording();
+        file->concludeTmpRecording();
+        session::RecordingWriter writer(&recording, recording.values());
+        for (int i = 0; i < frames; ++i)
+            writer.store(quint64(i), frameOf(i).constData(), 4096);
+        writer.checkpoint();
+        recording.waitForCheckpoints();
+        // Frames after the last checkpoint: the journal may or may not take
+        // them on the full disk.
+        for (int i = frames; i < frames + 5; ++i)
+            writer.store(quint64(i), frameOf(i).constData(), 4096);
+        const QString tmp = recording.filePath();
+        QFile filler(QDir(myFiles()).filePath(QStringLiteral("filler")));
+        EXPECT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        EXPECT_THROW(writer.finish(), Exception);
+        EXPECT_FALSE(recording.isOpen());
+        return tmp;
+    }
+    void freeRoom() { EXPECT_TRUE(QFile::remove(QDir(myFiles()).filePath(QStringLiteral("filler")))); }
+
+    QByteArray mMounted;
+};
+
+TEST_F(FullDisk, ARecordingWhoseFinalFlushFailedIsSavedOnceThereIsRoom)
+{
+    addUnit();
+    File* file = newFile(QStringLiteral("weld.utcfg"));
+    const QString tmp = recordIntoAFullDisk(file, 20);
+    const QString target = path(QStringLiteral("weld.utdata"));
+    {
+        Transaction guard;
+        EXPECT_THROW(file->saveAs(target, false), Exception);
+        EXPECT_EQ(file->tmpRecordingPath(), tmp);
+    }
+    freeRoom();
+    {
+        Transaction guard;
+        file->saveAs(target, false);
+        EXPECT_TRUE(file->tmpRecordingPath().isEmpty());
+    }
+    Storage saved(target, Storage::ReadOnly);
+    EXPECT_GE(saved.frameQty(), 20);
+    EXPECT_LE(saved.frameQty(), 25);
+    for (int i = 0; i < saved.frameQty(); ++i)
+        EXPECT_EQ(saved.frame(quint64(i)), frameOf(i)) << i;
+    EXPECT_FALSE(saved.value(QStringLiteral("device")).toByteArray().isEmpty());
+    EXPECT_TRUE(QDir(myFiles()).entryList({QStringLiteral("*.tmp"), QStringLiteral("*.journal")}, QDir::Files).isEmpty());
+}
+
+TEST_F(FullDisk, AFailedSaveWritesNothingAtClosing)
+{
+    const QString target = QDir(myFiles()).filePath(QStringLiteral("plate.utcfg"));
+    {
+        File* writer = newFile(QStringLiteral("writer.utcfg"));
+        Transaction guard;
+        writer->saveAs(target, false);
+        files()->removeChild(writer);
+    }
+    File* file = addFile(QStringLiteral("plate.utcfg"));
+    {
+        Transaction guard;
+        file->load(target);
+    }
+    QFile filler(QDir(myFiles()).filePath(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+    {
+        Transaction guard;
+        EXPECT_THROW(file->save(), Exception);
+    }
+    const QByteArray afterFailedSave = fileBytes(target);
+    freeRoom();
+    {
+        Transaction guard;
+        files()->removeChild(file);
+    }
+    EXPECT_EQ(fileBytes(target), afterFailedSave);
+    Storage reopened(target, Storage::ReadOnly);
+    EXPECT_FALSE(reopened.value(QStringLiteral("config")).toByteArray().isEmpty());
+}
+
+TEST_F(FullDisk, ANewRecordingLeavesTheUnsavedOneRecoverable)
+{
+    addUnit();
+    File* file = newFile(QStringLiteral("weld.utcfg"));
+    const QString tmp = recordIntoAFullDisk(file, 20);
+    freeRoom();
+    {
+        Transaction guard;
+        file->beginTempRecording();
+        file->discardTmpRecording();
+    }
+    ASSERT_TRUE(QFileInfo::exists(tmp));
+    ASSERT_TRUE(QFileInfo::exists(Storage::journalPathOf(tmp)));
+    EXPECT_GE(session::recoverRecording(tmp).report.frames, 20);
+}
+
+TEST_F(FileSave, AFileWithoutPathRecordsUnderItsName)
+{
+    File* file = addFile(QStringLiteral("config_File7"));
+    Transaction guard;
+    EXPECT_EQ(file->nextTmpRecordingPath(QFileInfo()),
+              QDir(myFiles()).filePath(QStringLiteral("config_File7_0000.utdata.tmp")));
+}
+
+TEST_F(FileSave, PartialCopiesOfInterruptedSavesAreRemovedAndNothingElse)
+{
+    const QStringList names = {QStringLiteral(".weld.utdata.0a1b2c3d.part"), QStringLiteral(".weld.utdata.part"),
+                               QStringLiteral("weld.utdata.0a1b2c3d.part"), QStringLiteral(".weld.utdata.0a1b2c3d"),
+                               QStringLiteral("weld.utdata")};
+    for (const QString& name : names) {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(File::removeInterruptedCopies(mDir.path()), 1);
+    for (const QString& name : names)
+        EXPECT_EQ(QFileInfo::exists(path(name)), name != names[0]) << name.toStdString();
+    EXPECT_EQ(File::removeInterruptedCopies(path(QStringLiteral("missing"))), 0);
 }
 
 TEST_F(FileSave, ConcludingWithoutAUnitFails)

@@ -8,6 +8,8 @@
 #include "echoplanR7/layoutinit.h"
 #include "echoplanR7/shell/echoplanapplication.h"
 #include "echoplanR7/shell/echoplanmainwindowcontainer.h"
+#include "echoplanR7/shell/recordingrecovery.h"
+#include "config/file.h"
 #include "config/registerclasses.h"
 #include "layout/items/layoutcontainerfactory.h"
 #include "layout/items/layoutitemfactory.h"
@@ -19,6 +21,7 @@
 #include "views/class/kinds/registerviewkinds.h"
 #include "vorl/vorl.h"
 #include "ylib/appsetupvalues.h"
+#include "ylib/logexceptions.h"
 #include "ylib/logger.h"
 #include "ylib/messagebox.h"
 #include "ylib/myfilespath.h"
@@ -32,8 +35,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPointer>
+#include <QSettings>
 #include <QSurfaceFormat>
 #include <QTimer>
 
@@ -85,6 +90,20 @@ void createPaletteFolder(const QString& userFolder)
                                          + QStringLiteral("Could not create directory %1.").arg(folder),
                                      QStringLiteral("Error"));
     }
+}
+
+// A save-as that a crash interrupted leaves its partial copy beside the
+// target: in the folders files are saved to and recorded in.
+void removeInterruptedSaves()
+{
+    QStringList folders = RecordingRecovery::recordingFolders();
+    const QSettings settings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"));
+    for (const QString& path : settings.value(QStringLiteral("recentFileList")).toStringList())
+        folders << QFileInfo(path).absolutePath();
+    folders << settings.value(QStringLiteral("lastdirectory")).toString();
+    folders.removeDuplicates();
+    for (const QString& folder : qAsConst(folders))
+        config::File::removeInterruptedCopies(folder);
 }
 
 } // namespace
@@ -177,6 +196,17 @@ int runEchoplan(int argc, char** argv, const std::function<void(EchoplanMainWind
     QObject::connect(&instance, &platform::SingleInstance::messageReceived, container,
                      &EchoplanMainWindowContainer::handleMessageReceived);
     EchoplanMainWindow* first = container->createMainWindow(commandLine.file);
+
+    logger::logExceptions(QStringLiteral("runEchoplan: removing interrupted saves"), [] { removeInterruptedSaves(); });
+    // Recordings a crash left behind are offered back first, in the event
+    // loop so that the window shows behind the question.
+    QPointer<EchoplanMainWindow> recoveryWindow(first);
+    QTimer::singleShot(0, &app, [recoveryWindow] {
+        logger::logExceptions(QStringLiteral("runEchoplan: recovering recordings"), [&] {
+            if (recoveryWindow)
+                RecordingRecovery::offer(recoveryWindow, RecordingRecovery::recordingFolders());
+        });
+    });
 
     FirstPaintWatch watch(started);
     if (qgetenv("ECHOPLAN_EXIT_AFTER_FIRST_PAINT") == "1")

@@ -6,6 +6,7 @@
 #include "echoplanR7/shell/savesessiondialog.h"
 #include "config/configuserstate.h"
 #include "config/config.h"
+#include "dorvutils/storage.h"
 #include "config/inspection/fileismodified.h"
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionmaxframerate.h"
@@ -126,6 +127,32 @@ TEST_F(ClosingTest, UnsavedWorkAsksAndCancelChangesNothing)
     answerWith(QMessageBox::Ignore);
     window->slotCloseCurrentFile();
     EXPECT_FALSE(isListed(QStringLiteral("config_File103")));
+}
+
+TEST_F(ClosingTest, DoNotSaveRemovesTheRecordingTheUserDiscarded)
+{
+    EchoplanMainWindow* window = newWindow();
+    zel::config::File* file = attachNewFile(window, QStringLiteral("config_File106"));
+    QString recording;
+    {
+        Transaction guard;
+        zel::Storage& storage = file->beginTempRecording();
+        file->writeHeader(&storage);
+        storage.setFrame(0, QByteArray(64, 'r'));
+        storage.close(true);
+        recording = file->tmpRecordingPath();
+    }
+    ASSERT_TRUE(QFileInfo::exists(recording));
+
+    answerWith(QMessageBox::Cancel);
+    window->slotCloseCurrentFile();
+    EXPECT_TRUE(QFileInfo::exists(recording));
+
+    answerWith(QMessageBox::Ignore);
+    window->slotCloseCurrentFile();
+    EXPECT_EQ(mAsked, 2);
+    EXPECT_FALSE(isListed(QStringLiteral("config_File106")));
+    EXPECT_FALSE(QFileInfo::exists(recording));
 }
 
 TEST_F(ClosingTest, SaveWritesTheFileAndAFileWithoutPathTakesSaveAs)

@@ -207,4 +207,27 @@ TEST_F(SessionsTest, EmptyAndUnsavedWorkspacesAreNotSaved)
     EXPECT_TRUE(mAnswers.mAsked.isEmpty());
 }
 
+TEST_F(SessionsTest, SavingAFileStoresItsSheetsAndReopeningShowsThem)
+{
+    const QString path = writeConfig(QStringLiteral("sheets.utcfg"));
+    EchoplanMainWindow* window = newWindow();
+    ASSERT_TRUE(window->openFile(path));
+    QTabWidget* tabs = window->tabWidget();
+    QMetaObject::invokeMethod(tabs, "slotAddTab");
+    ASSERT_EQ(tabs->count(), 2);
+    tabs->setTabText(1, QStringLiteral("Weld root"));
+    window->slotSaveCurrentFile();
+    {
+        zel::Storage stored(path, zel::Storage::ReadOnly);
+        EXPECT_FALSE(stored.value(QStringLiteral("sessionLayout")).toByteArray().isEmpty());
+    }
+
+    window->slotCloseCurrentFile();
+    ASSERT_TRUE(window->currentFileId().isEmpty());
+    ASSERT_EQ(tabs->count(), 1);
+    ASSERT_TRUE(window->openFile(path));
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Weld root"));
+}
+
 } // namespace

@@ -246,6 +246,22 @@ void Storage::openLocked(OpenMode mode)
         mFixedFrameSize = mValues[kFixedFrameSizeKey].toUInt();
         if (!mFrameIds.isEmpty() && mFixedFrameSize > indexOffset - kHeaderSize)
             failAndClose(fileError("Invalid or corrupt file"));
+        // An entry whose frame reaches into the index section would read the
+        // index's bytes once a flush has put the index elsewhere: refused.
+        int refused = 0;
+        for (auto it = mFrameIds.begin(); it != mFrameIds.end();) {
+            const qint64 offset = it.value();
+            if (offset >= kHeaderSize && offset + qint64(mFixedFrameSize) > qint64(indexOffset)) {
+                it = mFrameIds.erase(it);
+                ++refused;
+            } else {
+                ++it;
+            }
+        }
+        if (refused > 0)
+            qWarning().noquote() << QStringLiteral("\"%1\": %2 index entries point past the frames and are left out")
+                                        .arg(mFile.fileName())
+                                        .arg(refused);
         if (mFixedFrameSize != 0 && !mFrameIds.isEmpty()) {
             // Our own mapping, not QFile's: QFile unmaps its mappings when it
             // closes, and lent frame views must survive that.
@@ -539,14 +555,20 @@ void Storage::setFrame(quint64 id, const QByteArray& bytes)
     }
     const auto it = mFrameIds.constFind(id);
     const bool known = it != mFrameIds.cend();
-    const qint64 position = known ? it.value() : placeNewFrame(size);
-    if (known && (position < kHeaderSize || position + size > mFrameEnd))
+    const qint64 oldPosition = known ? it.value() : 0;
+    if (known && (oldPosition < kHeaderSize || oldPosition + size > mFrameEnd))
         fail(fileError("Could not write frame: %1")
                  .arg(fileError("the frame's stored position lies outside the frame area")));
+    if (mJournal)
+        releaseRetiredFrames();
+    // A journalled frame keeps its bytes until its newer version is
+    // journalled, so that a crash leaves one of the two whole.
+    const bool inPlace = known && (!mJournal || mJournal->unqueuedIds.contains(id));
+    const qint64 position = inPlace ? oldPosition : placeNewFrame(size);
     QString error;
     if (!writeAt(position, bytes.constData(), size, &error))
         fail(fileError("Could not write frame: %1").arg(error));
-    if (!known) {
+    if (!inPlace) {
         // Take the place only once the bytes are there: a failed write
         // leaves the container as it was.
         bool fromFree = false;
@@ -565,13 +587,17 @@ void Storage::setFrame(quint64 id, const QByteArray& bytes)
             addFreeRange(mFrameEnd, std::min(position, mIndexOffset));
             mFrameEnd = position + size;
         }
+        if (known)
+            mJournal->retiring.append(qMakePair(oldPosition, oldPosition + size));
         mFrameIds.insert(id, position);
     }
     if (mFixedFrameSize == 0)
         mFixedFrameSize = quint32(size);
     mModified = true;
-    if (mJournal)
+    if (mJournal) {
+        mJournal->unqueuedIds.insert(id);
         journalFrame(id, position, bytes);
+    }
 }
 
 void Storage::addFreeRange(qint64 begin, qint64 end)

@@ -188,6 +188,8 @@ private:
     struct Journal;
     std::unique_ptr<Journal> mJournal;
     void journalFrame(quint64 id, qint64 offset, const QByteArray& bytes);
+    // Frees the old places of rewritten frames whose newer records are on disk.
+    void releaseRetiredFrames();
 };
 
 } // namespace zel

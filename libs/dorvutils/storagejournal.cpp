@@ -178,6 +178,20 @@ void Storage::journalFrame(quint64 id, qint64 offset, const QByteArray& bytes)
     ++mJournal->pendingRecords;
 }
 
+void Storage::releaseRetiredFrames()
+{
+    const quint64 onDisk = mJournal->written.load();
+    auto& retired = mJournal->retired;
+    // Released in the order they were handed over.
+    int done = 0;
+    while (done < retired.size() && retired.at(done).releasedAt <= onDisk) {
+        addFreeRange(retired.at(done).begin, retired.at(done).end);
+        ++done;
+    }
+    if (done > 0)
+        retired.erase(retired.begin(), retired.begin() + done);
+}
+
 void Storage::checkpoint()
 {
     std::lock_guard<std::recursive_mutex> lock(mMutex);
@@ -194,6 +208,11 @@ void Storage::checkpoint()
             }
             mJournal->queued.append(mJournal->pending);
             mJournal->queuedRecords += quint64(mJournal->pendingRecords);
+            mJournal->handedRecords += quint64(mJournal->pendingRecords);
+            for (const auto& range : mJournal->retiring)
+                mJournal->retired.append({mJournal->handedRecords, range.first, range.second});
+            mJournal->retiring.clear();
+            mJournal->unqueuedIds.clear();
             mJournal->pending.clear();
             mJournal->pendingRecords = 0;
         }

@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
+#include <QList>
+#include <QPair>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -27,6 +30,21 @@ struct Storage::Journal
     QByteArray pending; // records since the last checkpoint (under the storage's lock)
     int pendingRecords = 0;
     bool headerQueued = false;
+    // A frame whose bytes a record handed to a checkpoint describes is never
+    // overwritten: its rewrite goes elsewhere, and its old place waits here
+    // until a checkpoint holding the newer record is on disk. Ids written
+    // since the last checkpoint have no such record and are rewritten in
+    // place. All of it under the storage's lock.
+    QSet<quint64> unqueuedIds;
+    quint64 handedRecords = 0; // records handed to checkpoints so far
+    struct Retired
+    {
+        quint64 releasedAt; // free once this many records are on disk
+        qint64 begin;
+        qint64 end;
+    };
+    QList<QPair<qint64, qint64>> retiring; // since the last checkpoint
+    QList<Retired> retired; // waiting for their checkpoint to reach the disk
 
     std::thread syncer;
     std::mutex mutex; // guards what follows

@@ -2,6 +2,8 @@
 
 #include "dorvutils/storage.h"
 
+#include "ylib/logger.h"
+
 namespace zel::session {
 
 RecordingWriter::RecordingWriter(Storage* storage, const QHash<QString, QVariant>& headerValues)
@@ -38,6 +40,13 @@ void RecordingWriter::checkpoint()
 void RecordingWriter::finish()
 {
     try {
+        // Every frame into the journal first: should the final flush fail
+        // (a full disk), the journal still gives the whole recording back.
+        try {
+            mStorage->checkpoint();
+        } catch (const Exception& e) {
+            logger::warn(e.message());
+        }
         mStorage->close(true);
     } catch (...) {
         // The journal stays for a recovery; the container is closed anyway

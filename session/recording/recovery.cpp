@@ -26,6 +26,18 @@ QString freeTarget(const QString& tmpPath)
     }
     return QString();
 }
+// A recording that was concluded opens as any container; one that never got
+// its final flush does not.
+bool isComplete(const QString& path)
+{
+    try {
+        Storage storage(path, Storage::ReadOnly);
+        return storage.frameQty() > 0;
+    } catch (const Storage::Exception&) {
+        return false;
+    }
+}
+
 } // namespace
 
 QStringList leftoverRecordings(const QString& folder)
@@ -34,7 +46,7 @@ QStringList leftoverRecordings(const QString& folder)
     const QDir dir(folder);
     for (const QString& name : dir.entryList({QStringLiteral("*.tmp")}, QDir::Files, QDir::Name)) {
         const QString path = dir.absoluteFilePath(name);
-        if (QFileInfo::exists(Storage::journalPathOf(path)))
+        if (QFileInfo::exists(Storage::journalPathOf(path)) || isComplete(path))
             found << path;
     }
     return found;
@@ -44,12 +56,47 @@ RecoveredRecording recoverRecording(const QString& tmpPath)
 {
     RecoveredRecording result;
     const QString journal = Storage::journalPathOf(tmpPath);
-    result.report = Storage::recoverJournal(tmpPath, journal);
+    if (QFileInfo::exists(journal)) {
+        result.report = Storage::recoverJournal(tmpPath, journal);
+    } else {
+        // Concluded, but the program ended before it was saved.
+        Storage complete(tmpPath, Storage::ReadOnly);
+        result.report.frames = complete.frameQty();
+    }
     result.path = freeTarget(tmpPath);
     if (result.path.isEmpty() || !QFile::rename(tmpPath, result.path))
         throw Storage::Exception(tmpPath, QStringLiteral("the recovered recording could not be renamed"));
     QFile::remove(journal);
     return result;
+}
+
+QString setAsideFolderOf(const QString& folder)
+{
+    return QDir(folder).absoluteFilePath(QStringLiteral("Unrecovered recordings"));
+}
+
+QString setAsideRecording(const QString& tmpPath)
+{
+    const QFileInfo leftover(tmpPath);
+    const QDir aside(setAsideFolderOf(leftover.absolutePath()));
+    if (!aside.exists() && !QDir().mkpath(aside.absolutePath()))
+        throw Storage::Exception(tmpPath, QStringLiteral("the folder %1 could not be made").arg(aside.absolutePath()));
+    QString target = aside.absoluteFilePath(leftover.fileName());
+    for (int n = 1; QFileInfo::exists(target) || QFileInfo::exists(Storage::journalPathOf(target)); ++n) {
+        if (n == 10000)
+            throw Storage::Exception(tmpPath, QStringLiteral("no free name in %1").arg(aside.absolutePath()));
+        target = aside.absoluteFilePath(QStringLiteral("%1_%2").arg(n).arg(leftover.fileName()));
+    }
+    // The journal first, and back again when the leftover cannot follow:
+    // the two stay together.
+    const QString journal = Storage::journalPathOf(tmpPath);
+    if (QFileInfo::exists(journal) && !QFile::rename(journal, Storage::journalPathOf(target)))
+        throw Storage::Exception(tmpPath, QStringLiteral("the journal could not be moved to %1").arg(aside.absolutePath()));
+    if (!QFile::rename(tmpPath, target)) {
+        QFile::rename(Storage::journalPathOf(target), journal);
+        throw Storage::Exception(tmpPath, QStringLiteral("the recording could not be moved to %1").arg(aside.absolutePath()));
+    }
+    return target;
 }
 
 } // namespace zel::session

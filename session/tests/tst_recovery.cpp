@@ -102,4 +102,28 @@ TEST(Recovery, ATakenNameGivesARecoveredNameAndABrokenJournalKeepsBothFiles)
     EXPECT_TRUE(QFile::exists(Storage::journalPathOf(broken)));
 }
 
+TEST(Recovery, AConcludedRecordingNeverSavedIsALeftoverAndOneNeverFlushedWithoutJournalIsNot)
+{
+    QTemporaryDir dir;
+    const QString concluded = dir.filePath(QStringLiteral("c_0000.utdata.tmp"));
+    {
+        Storage rec(concluded, Storage::ReadWriteTruncate);
+        rec.setValue(QStringLiteral("frameVersion"), 1u);
+        rec.setFrame(0, QByteArray(64, 'c'));
+        rec.setFrame(1, QByteArray(64, 'd'));
+    }
+    const QString unflushed = dir.filePath(QStringLiteral("d_0000.utdata.tmp"));
+    {
+        QFile f(unflushed);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(96, '\0'));
+    }
+    EXPECT_EQ(zel::session::leftoverRecordings(dir.path()), QStringList{concluded});
+    const zel::session::RecoveredRecording recovered = zel::session::recoverRecording(concluded);
+    EXPECT_EQ(recovered.path, dir.filePath(QStringLiteral("c_0000.utdata")));
+    EXPECT_EQ(recovered.report.frames, 2);
+    EXPECT_EQ(Storage(recovered.path, Storage::ReadOnly).frame(1), QByteArray(64, 'd'));
+    EXPECT_TRUE(QFile::exists(unflushed));
+}
+
 } // namespace

@@ -455,7 +455,8 @@ TEST_F(StorageTest, FrameReadsStayInsideFrameArea)
         Storage storage(file, mode);
         EXPECT_TRUE(storage.frame(1).isNull());
         EXPECT_TRUE(storage.frame(2).isNull());
-        EXPECT_EQ(storage.frame(3), QByteArray("BB"));
+        // Reaching into the index: refused at open.
+        EXPECT_TRUE(storage.frame(3).isNull());
         EXPECT_TRUE(storage.frame(4).isNull());
         EXPECT_TRUE(storage.frame(5).isNull());
         EXPECT_TRUE(storage.frame(6).isNull());
@@ -473,13 +474,23 @@ TEST_F(StorageTest, FrameReadsStayInsideFrameArea)
         if (mode == Storage::ReadWrite) {
             // Rewriting a frame whose stored position is not a frame slot
             // would overwrite the header or the next frame.
-            for (quint64 id : { 1, 2, 3, 5, 6 })
+            for (quint64 id : { 1, 2, 6 })
                 EXPECT_TRUE(
                     failure([&] { storage.setFrame(id, "CCCC"); }).contains("Could not write frame: "));
             storage.close(false);
         }
     }
     EXPECT_EQ(read(file).left(40), headerBytes(kMagic, 3, 0, 40) + QByteArray("AAAABBBB"));
+
+    // After an edit and a flush the index lies elsewhere: what lay over the
+    // old one still reads as nothing, not as the old index's bytes.
+    Storage edited(file, Storage::ReadWrite);
+    edited.setFrame(8, "DDDD");
+    edited.flush();
+    for (quint64 id : { 3, 4, 5 })
+        EXPECT_TRUE(edited.frame(id).isNull()) << id;
+    EXPECT_EQ(edited.frame(8), QByteArray("DDDD"));
+    EXPECT_EQ(edited.frame(7), QByteArray("AAAA"));
 }
 
 TEST_F(StorageTest, FramesOutliveTheContainer)

@@ -1,0 +1,145 @@
+#include "echoplanR7/shell/recordingrecovery.h"
+
+#include "echoplanR7/echoplanmainwindow.h"
+#include "echoplanR7/shell/savefilesdialog.h"
+#include "config/config.h"
+#include "config/file.h"
+#include "config/inspection/inspection.h"
+#include "device/device.h"
+#include "device/list.h"
+#include "device/storage.h"
+#include "device/storagelist.h"
+#include "paramsys/breaker.h"
+#include "paramsys/paramlist.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
+#include "session/recording/recovery.h"
+#include "ylib/logger.h"
+#include "ylib/messagebox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+using zel::param::Transaction;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("RecordingRecovery", text);
+}
+
+QString absolute(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+// The temporary recordings of the open files: theirs, not leftovers, even
+// when a failed conclusion kept their journal.
+QSet<QString> recordingsOfOpenFiles()
+{
+    QSet<QString> paths;
+    Transaction guard(true);
+    for (zel::param::Param* child : zel::param::System::instance()->files()->children()) {
+        if (auto* file = dynamic_cast<zel::config::File*>(child)) {
+            const QString path = file->tmpRecordingPath();
+            if (!path.isEmpty())
+                paths.insert(absolute(path));
+        }
+    }
+    return paths;
+}
+
+// The recovered file, now open, has to be saved by the user like a recording.
+void markUnsaved(const QString& path)
+{
+    Transaction guard;
+    for (zel::param::Param* child : zel::param::System::instance()->files()->children()) {
+        auto* file = dynamic_cast<zel::config::File*>(child);
+        if (file && absolute(file->filePath()) == absolute(path))
+            file->layoutIsModified()->setValue(true);
+    }
+}
+
+} // namespace
+
+QStringList RecordingRecovery::recordingFolders()
+{
+    QStringList folders;
+    Transaction guard(true);
+    zel::device::Device* local = zel::device::List::local();
+    if (!local || !local->storage())
+        return folders;
+    for (zel::param::Param* child : local->storage()->children()) {
+        auto* storage = dynamic_cast<zel::device::Storage*>(child);
+        if (!storage || storage->isOnDeathRow())
+            continue;
+        const QString folder = storage->mountPoint()->value().value();
+        const bool internal = storage == local->storage()->internal();
+        if (!folder.isEmpty() && (internal || storage->isMounted()->value().value()) && !folders.contains(absolute(folder)))
+            folders << absolute(folder);
+    }
+    return folders;
+}
+
+QString RecordingRecovery::recordingFolderOf(const QString& fileId)
+{
+    Transaction guard(true);
+    zel::config::File* file = SaveFilesDialog::fileById(fileId);
+    if (!file)
+        return QString();
+    auto* storage = dynamic_cast<zel::device::Storage*>(file->config()->inspection()->recordingDevice()->item());
+    return storage ? absolute(storage->mountPoint()->value().value()) : QString();
+}
+
+QStringList RecordingRecovery::leftovers(const QStringList& folders)
+{
+    const QSet<QString> own = recordingsOfOpenFiles();
+    QStringList found;
+    for (const QString& folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        for (const QString& path : zel::session::leftoverRecordings(folder)) {
+            if (!own.contains(absolute(path)) && !found.contains(absolute(path)))
+                found << absolute(path);
+        }
+    }
+    return found;
+}
+
+int RecordingRecovery::offer(EchoplanMainWindow* window, const QStringList& folders)
+{
+    int recovered = 0;
+    for (const QString& leftover : leftovers(folders)) {
+        const QString aside = zel::session::setAsideFolderOf(QFileInfo(leftover).absolutePath());
+        const auto answer = zel::gui::MessageBox::questionButtons(
+            tr("A recording was interrupted before it was saved:\n%1\n\nRecover it? It opens as a new data file with "
+               "every frame up to its last checkpoint. If not, it is kept in \"%2\".")
+                .arg(QDir::toNativeSeparators(leftover), QDir::toNativeSeparators(aside)),
+            tr("Recover recording"), QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QString(), window);
+        try {
+            if (answer != QMessageBox::Yes) {
+                const QString kept = zel::session::setAsideRecording(leftover);
+                zel::logger::info(QStringLiteral("RecordingRecovery: %1 kept as %2").arg(leftover, kept));
+                continue;
+            }
+            const zel::session::RecoveredRecording result = zel::session::recoverRecording(leftover);
+            zel::logger::info(QStringLiteral("RecordingRecovery: %1 recovered as %2 (%3 frames, %4 records skipped)")
+                                  .arg(leftover, result.path)
+                                  .arg(result.report.frames)
+                                  .arg(result.report.framesSkipped));
+            if (window && window->openFile(result.path)) {
+                markUnsaved(result.path);
+                ++recovered;
+            }
+        } catch (const zel::Exception& e) {
+            zel::logger::error(QStringLiteral("RecordingRecovery: %1: %2").arg(leftover, e.message()));
+            zel::gui::MessageBox::postMessage(QMessageBox::Critical,
+                                              tr("The recording %1 could not be recovered.").arg(leftover),
+                                              tr("Recover recording"), e.message());
+        }
+    }
+    return recovered;
+}

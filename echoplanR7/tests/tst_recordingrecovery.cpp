@@ -1,0 +1,145 @@
+// Recordings a crash left behind: found at start and before a new
+// recording, offered once each, recovered into an open data file with
+// unsaved work or kept aside, never deleted.
+#include "filesfixture.h"
+
+#include "echoplanR7/shell/recordingrecovery.h"
+#include "session/recording/recovery.h"
+#include "config/inspection/fileismodified.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+
+using namespace shelltest;
+using zel::Storage;
+using zel::param::Transaction;
+
+namespace {
+
+QByteArray frameOf(int i)
+{
+    return QByteArray(64, char('A' + i % 26));
+}
+
+class RecordingRecoveryTest : public FilesFixture
+{
+protected:
+    QString myFiles() const { return mDir.filePath(QStringLiteral("myfiles")); }
+
+    // What a recorder killed after `frames` checkpointed frames leaves in the
+    // recording folder under `name`: the container without its index and
+    // the journal with the header the recording began with.
+    QString leaveCrashedRecording(const QString& name, int frames)
+    {
+        EchoplanMainWindow* writer = newWindow();
+        zel::config::File* file = attachNewFile(writer, QStringLiteral("writer_") + QFileInfo(name).baseName());
+        QString live;
+        {
+            Transaction guard;
+            Storage& recording = file->beginTempRecording();
+            try {
+                file->concludeTmpRecording();
+            } catch (const zel::Exception&) {
+                file->writeHeader(&recording);
+            }
+            recording.beginJournal(recording.values());
+            for (int i = 0; i < frames; ++i)
+                recording.setFrame(quint64(i), frameOf(i));
+            recording.checkpoint();
+            recording.waitForCheckpoints();
+            live = recording.filePath();
+        }
+        const QString left = QDir(myFiles()).filePath(name);
+        for (const QString& suffix : {QString(), QStringLiteral(".journal")})
+            EXPECT_TRUE(QFile::copy(live + suffix, left + suffix));
+        {
+            Transaction guard;
+            file->discardTmpRecording();
+        }
+        writer->setSaveQuestionAsked(true);
+        EchoplanMainWindowContainer::instance()->closeMainWindow(writer, true);
+        return left;
+    }
+    // The window's commands run queued.
+    static void trigger(EchoplanMainWindow* window, const char* name)
+    {
+        window->actions()->action(QLatin1String(name))->trigger();
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(RecordingRecoveryTest, ALeftoverIsOfferedOnceAndOpensAsADataFileWithUnsavedWork)
+{
+    EchoplanMainWindow* window = newWindow();
+    const QString left = leaveCrashedRecording(QStringLiteral("weld_0000.utdata.tmp"), 5);
+    ASSERT_EQ(RecordingRecovery::leftovers(RecordingRecovery::recordingFolders()), QStringList{left});
+
+    mReplies << QMessageBox::Yes;
+    EXPECT_EQ(RecordingRecovery::offer(window, RecordingRecovery::recordingFolders()), 1);
+    ASSERT_EQ(mQuestions.size(), 1);
+    EXPECT_TRUE(mQuestions[0].contains(QDir::toNativeSeparators(left)));
+    EXPECT_TRUE(mPosted.filter(QStringLiteral("could not")).isEmpty()) << mPosted.join('\n').toStdString();
+
+    const QString recovered = QDir(myFiles()).filePath(QStringLiteral("weld_0000.utdata"));
+    zel::config::File* file = fileOf(window);
+    ASSERT_NE(file, nullptr);
+    {
+        Transaction guard(true);
+        EXPECT_EQ(QFileInfo(file->filePath()).absoluteFilePath(), recovered);
+        EXPECT_EQ(file->storage().frameQty(), 5);
+        EXPECT_EQ(file->storage().frame(4), frameOf(4));
+        EXPECT_TRUE(file->isModified()->value().value());
+    }
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_FALSE(QFile::exists(Storage::journalPathOf(left)));
+
+    // Asked once: nothing is left to offer.
+    EXPECT_EQ(RecordingRecovery::offer(window, RecordingRecovery::recordingFolders()), 0);
+    EXPECT_EQ(mQuestions.size(), 1);
+}
+
+TEST_F(RecordingRecoveryTest, RecordAsksFirstAndADeclinedLeftoverIsKeptAsideNotDeleted)
+{
+    const QString left = leaveCrashedRecording(QStringLiteral("pipe_0003.utdata.tmp"), 3);
+    EchoplanMainWindow* window = newWindow();
+    attachNewFile(window, QStringLiteral("pipe"));
+
+    mReplies << QMessageBox::No;
+    trigger(window, "acquisition_record");
+    ASSERT_EQ(mQuestions.size(), 1);
+    EXPECT_TRUE(mQuestions[0].contains(QStringLiteral("pipe_0003.utdata.tmp")));
+
+    const QString aside = QDir(myFiles()).filePath(QStringLiteral("Unrecovered recordings/pipe_0003.utdata.tmp"));
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_TRUE(QFile::exists(aside));
+    EXPECT_TRUE(QFile::exists(Storage::journalPathOf(aside)));
+    // Still recoverable from where it was put.
+    EXPECT_EQ(zel::session::recoverRecording(aside).report.frames, 3);
+
+    // Not offered again.
+    EXPECT_EQ(RecordingRecovery::offer(window, {RecordingRecovery::recordingFolderOf(QStringLiteral("pipe"))}), 0);
+    EXPECT_EQ(mQuestions.size(), 1);
+}
+
+TEST_F(RecordingRecoveryTest, TheRecordingOfAnOpenFileIsNoLeftover)
+{
+    EchoplanMainWindow* window = newWindow();
+    zel::config::File* file = attachNewFile(window, QStringLiteral("open"));
+    {
+        Transaction guard;
+        Storage& recording = file->beginTempRecording();
+        file->writeHeader(&recording);
+        recording.beginJournal(recording.values());
+        recording.setFrame(0, frameOf(0));
+        recording.checkpoint();
+        recording.waitForCheckpoints();
+    }
+    EXPECT_TRUE(RecordingRecovery::leftovers(RecordingRecovery::recordingFolders()).isEmpty());
+    EXPECT_EQ(RecordingRecovery::offer(window, RecordingRecovery::recordingFolders()), 0);
+    EXPECT_TRUE(mQuestions.isEmpty());
+    Transaction guard;
+    file->discardTmpRecording();
+}
+
+} // namespace
