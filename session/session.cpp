@@ -271,6 +271,12 @@ int Session::checkValue(QString& reason) const
 
 // --- frame delivery ---
 
+int Session::frameReceiverCount() const
+{
+    std::lock_guard<std::mutex> lock(mReceiversMutex);
+    return mReceivers.size() + receivers(SIGNAL(newFrame(zel::session::Frame)));
+}
+
 bool Session::connectFrameReceiver(QObject* receiver, const char* slot)
 {
     if (!receiver || !slot)

@@ -501,6 +501,7 @@ TEST_F(MeasureRecorded, LiveEncodedTheThicknessBScanDrawsAsTheProbeMoves)
         encoders->scanAxis()->stop()->setValue(datatype::Position(20.0));
         encoders->scanAxis()->step()->setValue(datatype::Length(1.0));
     }
+    const int receiversBefore = sessionOf(file)->frameReceiverCount();
     YViewFrame* frame = mHost.show(file, QStringLiteral("YThicknessBScanEnc"), 0, QSize(480, 320),
         RecordedViewHost::Context::LiveEncoded);
     ASSERT_NE(frame, nullptr);
@@ -518,6 +519,9 @@ TEST_F(MeasureRecorded, LiveEncodedTheThicknessBScanDrawsAsTheProbeMoves)
     ASSERT_TRUE(s->connectFrameReceiver(&delivered, "1executePipelineLive(zel::session::Frame)"));
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
     ASSERT_TRUE(waitUntil([&] { return !s->isDeviceIdle(); }, 10000));
+    // The view's thread and the counting receiver take frames before the
+    // first is made: one sent earlier would never reach the view.
+    ASSERT_TRUE(waitUntil([&] { return s->frameReceiverCount() >= receiversBefore + 2; }, 10000));
     // One frame a cell; the view draws once at least after each frame came,
     // before the probe moves on.
     for (int cell = 0; cell < kCells; ++cell) {
