@@ -26,6 +26,7 @@
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
+#include "ylib/logonce.h"
 
 #include <QCoreApplication>
 
@@ -139,7 +140,8 @@ Position encoderAxisValue(const CursorPos* position, const char* what, bool inde
             return Position(read(indexAxis ? e->indexAxis() : e->scanAxis()));
         return Position(fallback);
     } catch (const Failure& f) {
-        logger::error(QLatin1String(what) + QStringLiteral(" failed: ") + f.message());
+        logger::logOnce(logger::LevelError, QLatin1String(what) + position->path() + f.message(),
+            QLatin1String(what) + QStringLiteral(" failed: ") + f.message());
         return Position(fallback);
     }
 }
@@ -275,7 +277,7 @@ bool CursorPos::FocalLaw::setValue(const IntegerIndex& requested)
             const double x = r.startPathPoint.x() + t * (r.stopPathPoint.x() - r.startPathPoint.x());
             p->calculateFromPhysPos(x, p->mState.y, z);
         } catch (const Exception& e) {
-            logger::error(QStringLiteral("Can't CursorPos::ZScan::setValue: %1").arg(e.message()));
+            p->logFailure("FocalLaw::setValue", e);
             result = false;
         }
     }
