@@ -478,7 +478,8 @@ Position CursorPos::ScanEncoder::max() const
         const unsigned frames = config::Config::configOf(mPosition->scan())->inspection()->frameQty()->value().value();
         return Position(double(lastFrame(frames)));
     } catch (const param::ChildNotFoundException& e) {
-        logger::error(QStringLiteral("ScanEncoder::max failed: ") + e.message());
+        logger::logOnce(logger::LevelError, QStringLiteral("ScanEncoder::max failed: ") + mPosition->path() + e.message(),
+            QStringLiteral("ScanEncoder::max failed: ") + e.message());
         return Position(0.0);
     }
 }
@@ -564,7 +565,8 @@ IntegerIndex CursorPos::IndexFrame::max() const
         param::Transaction guard(true);
         return IntegerIndex(lastFrame(encodersOf(mPosition)->indexAxis()->frameQty()->value().value()));
     } catch (const param::ChildNotFoundException& e) {
-        logger::error(QStringLiteral("CursorPos::IndexFrame::max failed: ") + e.message());
+        logger::logOnce(logger::LevelError, QStringLiteral("CursorPos::IndexFrame::max failed: ") + mPosition->path() + e.message(),
+            QStringLiteral("CursorPos::IndexFrame::max failed: ") + e.message());
         return IntegerIndex(0);
     }
 }
@@ -642,7 +644,8 @@ IntegerIndex CursorPos::ScanFrame::max() const
         return IntegerIndex(
             lastFrame(config::Config::configOf(mPosition->scan())->inspection()->frameQty()->value().value()));
     } catch (const param::ChildNotFoundException& e) {
-        logger::error(QStringLiteral("ScanFrame::max failed: ") + e.message());
+        logger::logOnce(logger::LevelError, QStringLiteral("ScanFrame::max failed: ") + mPosition->path() + e.message(),
+            QStringLiteral("ScanFrame::max failed: ") + e.message());
         return IntegerIndex(0);
     }
 }
