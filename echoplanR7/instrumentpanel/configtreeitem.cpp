@@ -18,6 +18,7 @@
 #include "echoplanR7/instrumentpanel/paramlistview.h"
 #include "echoplanR7/instrumentpanel/treeitemtype.h"
 #include "layout/preview/ylayoutwidget.h"
+#include "layout/ylayoutdoc.h"
 #include "layout/ylayoutfilter.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/paramlistt.h"
@@ -41,9 +42,31 @@ namespace {
 
 const auto fileOf = &ParamListView::fileOf;
 
-bool isAnalysedAndValid(const zel::config::Config* config)
+bool isAnalysed(const zel::config::Config* config)
 {
-    return config->analysis()->value().value() && config->isValid();
+    return config->analysis()->value().value();
+}
+
+// Live files get the layouts that fit them as well as recorded ones: an
+// inspector setting up a scan expects to put its live views on a sheet.
+bool offersLayouts(const zel::config::Config* config)
+{
+    return config->isValid();
+}
+
+// Whether the layout stored with the file has a sheet to load.
+bool hasStoredLayout(const zel::config::File* file)
+{
+    const QByteArray bytes = file->layout()->value();
+    if (bytes.trimmed().isEmpty())
+        return false;
+    YLayoutDoc doc;
+    try {
+        doc.loadFromByteArray(bytes);
+    } catch (const zel::Exception&) {
+        return false;
+    }
+    return !doc.mWindows.isEmpty() && !doc.mWindows.first().isEmpty() && !doc.mWindows.first().first().views.isEmpty();
 }
 
 // A hidden state only means something for a node in a tree widget.
@@ -114,6 +137,14 @@ ConfigTreeItem::ConfigTreeItem(QString fileId, QTreeWidgetItem* parentItem)
         file->connectAffectedTo(this, SLOT(slotFileNameChanged()));
         config->scans()->connectAffectedTo(this, SLOT(slotScanListChanged()));
         config->probes()->connectAffectedTo(this, SLOT(slotProbeListChanged()));
+        // What decides which layouts fit a live file may change while it is
+        // set up; a recorded file's does not.
+        config->analysis()->connectAffectedTo(this, SLOT(scheduleLayoutRefresh()));
+        config->encoders()->setup()->connectAffectedTo(this, SLOT(scheduleLayoutRefresh()));
+        file->layout()->connectAffectedTo(this, SLOT(scheduleLayoutRefresh()));
+        mRefreshTimer.setSingleShot(true);
+        mRefreshTimer.setInterval(0);
+        connect(&mRefreshTimer, &QTimer::timeout, this, &ConfigTreeItem::slotScanListChanged);
         slotProbeListChanged();
         slotScanListChanged();
     } catch (const zel::param::ChildNotFoundException&) {
@@ -122,6 +153,12 @@ ConfigTreeItem::ConfigTreeItem(QString fileId, QTreeWidgetItem* parentItem)
 }
 
 ConfigTreeItem::~ConfigTreeItem() = default;
+
+void ConfigTreeItem::scheduleLayoutRefresh()
+{
+    // One rebuild for the several changes of one commit.
+    mRefreshTimer.start();
+}
 
 QString ConfigTreeItem::userLayoutsFolder()
 {
@@ -191,15 +228,18 @@ void ConfigTreeItem::slotScanListChanged()
     commonui::guardedCall("ConfigTreeItem::slotScanListChanged", [&] {
         try {
             Transaction guard;
-            zel::config::Config* config = fileOf(mFileId)->config();
+            zel::config::File* file = fileOf(mFileId);
+            zel::config::Config* config = file->config();
             zel::config::ScanList* scans = config->scans();
             for (int i = mScanItems.size() - 1; i >= 0; --i) {
                 if (!scans->hasChild(mScanItems[i]->text(2)))
                     delete mScanItems.takeAt(i);
             }
-            if (isAnalysedAndValid(config)) {
-                setHidden(mAcquisitionLayoutItem, false);
+            setHidden(mAcquisitionLayoutItem, !hasStoredLayout(file));
+            if (offersLayouts(config)) {
                 for (zel::param::Param* scan : scans->children()) {
+                    static_cast<zel::config::Scan*>(scan)->scanType()->connectAffectedTo(
+                        this, SLOT(scheduleLayoutRefresh()));
                     QTreeWidgetItem* item = nullptr;
                     for (int i = mScanItems.size() - 1; i >= 0 && !item; --i) {
                         if (mScanItems[i]->text(2) == scan->objectName())
@@ -217,8 +257,6 @@ void ConfigTreeItem::slotScanListChanged()
                     }
                     fillScanItem(item, scan->objectName());
                 }
-            } else {
-                setHidden(mAcquisitionLayoutItem, true);
             }
             rebuildMultiScan();
             rebuildUserLayouts();
@@ -234,7 +272,7 @@ void ConfigTreeItem::fillScanItem(QTreeWidgetItem* item, const QString& scanName
 {
     Transaction guard;
     const zel::config::Config* config = fileOf(mFileId)->config();
-    if (!isAnalysedAndValid(config))
+    if (!offersLayouts(config))
         return;
     const auto* scan = static_cast<const zel::config::Scan*>((*config->scans())[scanName]);
     YLayoutFilter::Filter criteria;
@@ -242,7 +280,7 @@ void ConfigTreeItem::fillScanItem(QTreeWidgetItem* item, const QString& scanName
     criteria.bScanAllowed = true;
     criteria.dScanAllowed = true;
     criteria.scanCount = 1;
-    criteria.analysis = true;
+    criteria.analysis = isAnalysed(config);
     const int type = scan->scanType()->value().toInt();
     criteria.zeroDegreeBeam = hasZeroDegreeBeam(scan, type);
     criteria.encoderSetup = config->encoders()->setup()->value().toInt();
@@ -259,7 +297,7 @@ void ConfigTreeItem::rebuildMultiScan()
     try {
         Transaction guard;
         const zel::config::Config* config = fileOf(mFileId)->config();
-        if (!isAnalysedAndValid(config) || config->scans()->count() <= 1) {
+        if (!offersLayouts(config) || config->scans()->count() <= 1) {
             setHidden(mMultiScanItem, true);
             return;
         }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class QTreeWidgetItem;
 class YLayoutDoc;
@@ -38,6 +39,9 @@ public slots:
     void slotScanListChanged();
     void slotProbeListChanged();
 
+private slots:
+    void scheduleLayoutRefresh();
+
 private:
     void fillScanItem(QTreeWidgetItem* item, const QString& scanName);
     void rebuildMultiScan();
@@ -54,4 +58,5 @@ private:
     QTreeWidgetItem* mAcquisitionLayoutItem = nullptr;
     QTreeWidgetItem* mUserLayoutsItem = nullptr;
     QList<QTreeWidgetItem*> mScanItems;
+    QTimer mRefreshTimer;
 };

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <memory>
 
@@ -114,9 +115,15 @@ void EpChildSheet::slotFileWillBeRemoved(QString fileId)
     // A pane that left the tree waits for its deletion: it closes nothing.
     if (!EchoplanMainWindow::mainWindowOf(this))
         return;
-    if (LayoutItem* shown = content())
-        if (shown->fileId() == fileId)
-            closeContent();
+    LayoutItem* shown = content();
+    if (!shown || shown->fileId() != fileId)
+        return;
+    // Gone before the file, not from the event loop: a view that outlives
+    // its file cannot remove its cursors from it.
+    QPointer<LayoutItem> dropped(shown);
+    closeContent();
+    if (dropped && dropped != content() && !dropped->parent())
+        delete dropped.data();
 }
 
 void EpChildSheet::mousePressEvent(QMouseEvent* event)

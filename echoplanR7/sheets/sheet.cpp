@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace {
 
@@ -167,9 +168,19 @@ void Sheet::slotDeleteSplitter()
 
 void Sheet::clear()
 {
+    // The panes hand what they drop to deferred deletion; an emptied sheet
+    // deletes it now, since its file may be closed next and a view that
+    // outlives its file cannot remove its cursors from it.
+    QList<QPointer<QWidget>> shown;
+    for (QWidget* widget : findChildren<QWidget*>())
+        shown << widget;
     while (paneCount() > 1)
         slotDeleteSplitter(true);
     slotDeleteSplitter(true);
+    for (const QPointer<QWidget>& widget : qAsConst(shown)) {
+        if (widget && !widget->parent())
+            delete widget.data();
+    }
     emit signalAnnotationListChanged(QStringList());
 }
 

@@ -227,11 +227,16 @@ int runEchoplan(int argc, char** argv, const std::function<void(EchoplanMainWind
     logInfo("STARTING EXEC...");
     const int result = app.exec();
 
-    // The windows that closed during the loop go now, each saving the
-    // preferences and closing its file while the services are complete.
+    // Windows and their views go before the parameter system they read,
+    // however the loop ended: first the windows that closed during the loop,
+    // then those still open (each saving the preferences and closing its
+    // file), then what their closing handed to deferred deletion.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (EchoplanMainWindow* window : container->mainWindows())
+    // A copy: a window leaves the container's list while it is deleted.
+    const QList<EchoplanMainWindow*> windows = container->mainWindows();
+    for (EchoplanMainWindow* window : windows)
         delete window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     logInfo("DeInit() paramsys");
     session::PaletteMonitor::destroy();

@@ -1,10 +1,12 @@
 // The document operations that reach the parameter tree: re-targeting to the
 // scans of a configuration and to the open files, completion from the session
 // cursors, and the filter criteria of an open file.
+#include "layoutitemtestsupport.h"
 #include "layouttestsupport.h"
 
 #include "config/tests/filefixture.h"
 
+#include "layout/tree/layouttree_template.h"
 #include "layout/ylayoutfilter.h"
 
 #include "config/geometry/probelist.h"
@@ -17,6 +19,8 @@
 #include "session/cursors/cursorlist.h"
 #include "session/session.h"
 #include "ylib/logger.h"
+
+#include <gtest/gtest.h>
 
 using namespace layouttest;
 
@@ -85,6 +89,55 @@ QList<int> scanIds(const YLayoutDoc& doc)
 const QString sscan = QStringLiteral("config::SScan");
 const QString conventional = QStringLiteral("config::Conventional");
 const QString tofd = QStringLiteral("config::TOFD");
+
+TEST_F(LayoutOperations, ALinkIsMadeOnlyOnceBothItsCursorsExist)
+{
+    zel::config::File* file = newFile(QStringLiteral("f1"));
+    int made = 0;
+    {
+        Transaction guard;
+        zel::session::CursorList* cursors = sessionOf(file)->cursors();
+        cursors->beginChildrenChange();
+        auto* cursor = new zel::session::Cursor(cursors, QStringLiteral("angular"), -1,
+            zel::enums::CursorType::Angular, zel::cursor::AxisPair(), QString());
+        cursors->endChildrenChange();
+        made = cursor->layoutId()->value().value();
+    }
+    // Cursors 9001 and 9002 are in the layout but not made for this file, as
+    // the extractors of a layout saved from recorded data are not for a live
+    // file: their links are left out, without an error.
+    itemtest::RegisteredClasses classes;
+    StSplitNode leaf;
+    StSheetInfo sheet;
+    sheet.root = leaf;
+    auto* view = new StViewInfo;
+    view->uuid = leaf.uuid;
+    view->className = QStringLiteral("LayoutItemDefault");
+    for (int id : { made, 9001, 9002 }) {
+        view->cursors.append(new StCursorInfo);
+        view->cursors.last()->id = id;
+    }
+    sheet.views.append(view);
+    YLayoutDoc doc;
+    doc.mCursorLinks.append(new StCursorLink { made, 0, 9001, 0, 2 });
+    doc.mCursorLinks.append(new StCursorLink { 9001, 0, 9002, 0, 2 });
+    StLayoutContext context;
+    context.fileName = QStringLiteral("f1");
+    context.live = true;
+    {
+        LayoutTree<ChildSheet> tree(nullptr);
+        zel::logger::init();
+        zel::logger::setLevel(zel::logger::LevelInfo);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        tree.resetAndLoadLayout(doc, sheet, context);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        const std::string infos = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors;
+        EXPECT_NE(infos.find("2 cursor links of the layout left out"), std::string::npos) << infos;
+    }
+    itemtest::deliverDeletes();
+}
 
 TEST_F(LayoutOperations, ReorderScanIdsMapsScansOfEachKind)
 {

@@ -8,6 +8,7 @@
 
 #include "config/file.h"
 #include "dorvutils/exception.h"
+#include "paramsys/childnotfoundexception.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/axis.h"
@@ -352,9 +353,20 @@ private:
         renderPane(painter, second, QRect(secondTopLeft, second->size()));
     }
 
+    static bool hasCursor(const zel::session::CursorList* cursors, int layoutId)
+    {
+        try {
+            cursors->cursorByLayoutId(layoutId);
+            return true;
+        } catch (const zel::param::ChildNotFoundException&) {
+            return false;
+        }
+    }
+
     void linkCursors(const YLayoutDoc& doc, const StSheetInfo& sheet, const StLayoutContext& context)
     {
         zel::param::Transaction guard;
+        int leftOut = 0;
         for (const StCursorLink* link : doc.mCursorLinks) {
             QString fileName = context.fileName;
             if (fileName.isEmpty()) {
@@ -381,6 +393,13 @@ private:
                 auto* file = static_cast<zel::config::File*>((*zel::param::System::instance()->files())[fileName]);
                 auto* session = static_cast<zel::session::Session*>(file->session());
                 zel::session::CursorList* cursors = session->cursors();
+                // Some cursors are made only for some files (the extractors
+                // and the crosshair only for recorded data): a link is made
+                // once both its cursors exist, and is left out otherwise.
+                if (!hasCursor(cursors, link->cursorIdA) || !hasCursor(cursors, link->cursorIdB)) {
+                    ++leftOut;
+                    continue;
+                }
                 zel::session::Cursor* cursorA = cursors->cursorByLayoutId(link->cursorIdA);
                 zel::session::Cursor* cursorB = cursors->cursorByLayoutId(link->cursorIdB);
                 zel::session::CursorPos* pointA = cursorA->points()->at(unsigned(link->pointA));
@@ -390,6 +409,9 @@ private:
                 zel::logger::error(QStringLiteral("Error creating links between cursors: ") + e.message());
             }
         }
+        if (leftOut > 0)
+            zel::logger::info(QStringLiteral("%1 cursor links of the layout left out: their cursors are not made for "
+                                             "this file").arg(leftOut));
     }
 
     QPointer<T> mRootSheet;

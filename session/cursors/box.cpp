@@ -5,6 +5,7 @@
 #include "paramsys/transaction.h"
 #include "paramsys/unit.h"
 #include "ylib/logger.h"
+#include "ylib/logonce.h"
 
 #include <QCoreApplication>
 #include <QScopedValueRollback>
@@ -535,10 +536,13 @@ void Box::CenterPos::notifyDependencyAffected(const param::Param* dependency)
             }
         }
     } catch (const Exception& e) {
+        // Runs on every change of a point: once per cause.
+        const QString cause = QStringLiteral("Box::CenterPos|%1|%2").arg(path(), e.message());
         if (e.severity() == 2)
-            logger::error(QStringLiteral("error in Box::CenterPos::notifyDependencyAffected: ") + e.message());
+            logger::logOnce(logger::LevelError, cause,
+                QStringLiteral("error in Box::CenterPos::notifyDependencyAffected: ") + e.message());
         else
-            logger::error(
+            logger::logOnce(logger::LevelError, cause,
                 QStringLiteral("FATAL UNHANDLED error in Box::CenterPos::notifyDependencyAffected: ") + e.message());
     }
     CursorPos::notifyDependencyAffected(dependency);

@@ -21,6 +21,7 @@
 #include "paramsys/paramdoc.h"
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
+#include "ylib/logonce.h"
 
 #include <QCoreApplication>
 #include <QDomElement>
@@ -543,7 +544,9 @@ void CursorPos::refreshEncoderPosition()
         if (!wasPositioned)
             setCursorWasPositioned(false);
     } catch (const Exception& e) {
-        logger::error(QStringLiteral("FATAL UNHANDLED error in CursorPos::refreshEncoderPosition: %1").arg(e.message()));
+        // Runs on every move of the view's encoder position: once per cause.
+        logger::logOnce(logger::LevelError, QStringLiteral("CursorPos::refreshEncoderPosition|%1|%2").arg(path(), e.message()),
+            QStringLiteral("FATAL UNHANDLED error in CursorPos::refreshEncoderPosition: %1").arg(e.message()));
     }
 }
 
@@ -660,12 +663,30 @@ bool CursorPos::same(const Snapshot& a, const Snapshot& b) const
         && a.z == b.z;
 }
 
-void CursorPos::logFailure(const char* operation, const Exception& e)
+void CursorPos::logFailure(const char* operation, const Exception& e) const
 {
-    if (e.severity() == 2)
-        logger::error(QStringLiteral("error in CursorPos::%1: ").arg(QLatin1String(operation)) + e.message());
-    else
-        logger::error(QStringLiteral("FATAL UNHANDLED error in CursorPos::%1: ").arg(QLatin1String(operation)) + e.message());
+    // Severity 2 is a minor failure; a scan without exit points is one that
+    // is being set up: worth a line, not an error.
+    const bool expected = e.severity() == 2;
+    const bool settingUp = e.message() == QCoreApplication::translate("CursorPos", "No exit points found");
+    // A scan without exit points is one situation for all its points; any
+    // other failure is one per point and message. Either is logged once,
+    // not at every move or frame.
+    QString cause = e.message();
+    if (!settingUp)
+        cause += QStringLiteral("|CursorPos::%1|%2").arg(QLatin1String(operation), path());
+    try {
+        param::Transaction guard(true);
+        if (const config::Scan* s = scan())
+            cause += QLatin1Char('|') + s->path();
+    } catch (const Exception&) {
+        // No scan: the point and the message are the cause.
+    }
+    const QString message = settingUp ? QStringLiteral("CursorPos::%1: %2").arg(QLatin1String(operation), e.message())
+        : expected
+        ? QStringLiteral("error in CursorPos::%1: %2").arg(QLatin1String(operation), e.message())
+        : QStringLiteral("FATAL UNHANDLED error in CursorPos::%1: ").arg(QLatin1String(operation)) + e.message();
+    logger::logOnce(settingUp ? logger::LevelInfo : expected ? logger::LevelWarn : logger::LevelError, cause, message);
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(CursorPos, param::Param)

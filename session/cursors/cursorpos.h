@@ -209,8 +209,9 @@ private:
     // The sector search and the TOFD path of calculateFromPhysPos.
     void searchSector(config::Scan* scan);
     void searchTofd(config::Scan* scan);
-    // Logs an exception of a recalculation with its prefix by severity.
-    static void logFailure(const char* operation, const Exception& e);
+    // Logs an exception of a recalculation with its prefix by severity, once
+    // per scan state: a recalculation runs on every move and every frame.
+    void logFailure(const char* operation, const Exception& e) const;
 
     State mState;
     State mCommitted;

@@ -190,7 +190,7 @@ bool CursorPos::ZScan::setValue(const Position& v)
             p->calculateFromPhysPos(r.startPathPoint.x() + t * (r.stopPathPoint.x() - r.startPathPoint.x()),
                 p->mState.y, z);
         } catch (const Exception& e) {
-            logger::error(QStringLiteral("Can't CursorPos::ZScan::setValue: %1").arg(e.message()));
+            p->logFailure("ZScan::setValue", e);
             result = false;
         }
     } else {

@@ -26,6 +26,7 @@
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
+#include "ylib/logonce.h"
 
 #include <QCoreApplication>
 
@@ -139,7 +140,8 @@ Position encoderAxisValue(const CursorPos* position, const char* what, bool inde
             return Position(read(indexAxis ? e->indexAxis() : e->scanAxis()));
         return Position(fallback);
     } catch (const Failure& f) {
-        logger::error(QLatin1String(what) + QStringLiteral(" failed: ") + f.message());
+        logger::logOnce(logger::LevelError, QLatin1String(what) + position->path() + f.message(),
+            QLatin1String(what) + QStringLiteral(" failed: ") + f.message());
         return Position(fallback);
     }
 }
@@ -275,7 +277,7 @@ bool CursorPos::FocalLaw::setValue(const IntegerIndex& requested)
             const double x = r.startPathPoint.x() + t * (r.stopPathPoint.x() - r.startPathPoint.x());
             p->calculateFromPhysPos(x, p->mState.y, z);
         } catch (const Exception& e) {
-            logger::error(QStringLiteral("Can't CursorPos::ZScan::setValue: %1").arg(e.message()));
+            p->logFailure("FocalLaw::setValue", e);
             result = false;
         }
     }
@@ -476,7 +478,8 @@ Position CursorPos::ScanEncoder::max() const
         const unsigned frames = config::Config::configOf(mPosition->scan())->inspection()->frameQty()->value().value();
         return Position(double(lastFrame(frames)));
     } catch (const param::ChildNotFoundException& e) {
-        logger::error(QStringLiteral("ScanEncoder::max failed: ") + e.message());
+        logger::logOnce(logger::LevelError, QStringLiteral("ScanEncoder::max failed: ") + mPosition->path() + e.message(),
+            QStringLiteral("ScanEncoder::max failed: ") + e.message());
         return Position(0.0);
     }
 }
@@ -562,7 +565,8 @@ IntegerIndex CursorPos::IndexFrame::max() const
         param::Transaction guard(true);
         return IntegerIndex(lastFrame(encodersOf(mPosition)->indexAxis()->frameQty()->value().value()));
     } catch (const param::ChildNotFoundException& e) {
-        logger::error(QStringLiteral("CursorPos::IndexFrame::max failed: ") + e.message());
+        logger::logOnce(logger::LevelError, QStringLiteral("CursorPos::IndexFrame::max failed: ") + mPosition->path() + e.message(),
+            QStringLiteral("CursorPos::IndexFrame::max failed: ") + e.message());
         return IntegerIndex(0);
     }
 }
@@ -640,7 +644,8 @@ IntegerIndex CursorPos::ScanFrame::max() const
         return IntegerIndex(
             lastFrame(config::Config::configOf(mPosition->scan())->inspection()->frameQty()->value().value()));
     } catch (const param::ChildNotFoundException& e) {
-        logger::error(QStringLiteral("ScanFrame::max failed: ") + e.message());
+        logger::logOnce(logger::LevelError, QStringLiteral("ScanFrame::max failed: ") + mPosition->path() + e.message(),
+            QStringLiteral("ScanFrame::max failed: ") + e.message());
         return IntegerIndex(0);
     }
 }

@@ -22,8 +22,12 @@
 #include "config/scans/tofd.h"
 
 #include <QDomDocument>
+#include <QTemporaryFile>
 
 #include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <unistd.h>
 
 namespace sessiontest {
 namespace {
@@ -304,6 +308,37 @@ TEST_F(CursorPositions, TheLastSampleLiesOnTheStopPointAndEqualResultsTakeNoStam
     p->calculateFromUTPos(-1, 5);
     EXPECT_EQ(p->changeStamp(), stamp);
     EXPECT_EQ(p->cachedSample(), n * 505 / 1000);
+}
+
+TEST_F(CursorPositions, AScanWithoutExitPointsIsOneInformationLine)
+{
+    CursorPos* p = freePoint();
+    CursorPos* other = point(addCursor(QStringLiteral("other"), CT::Cartesian, mView->objectName(), 1), 0);
+    Transaction guard;
+    logger::setLevel(logger::LevelInfo);
+    // The standard output, where information lines go, into a file.
+    QTemporaryFile out;
+    ASSERT_TRUE(out.open());
+    std::fflush(stdout);
+    const int saved = dup(1);
+    dup2(out.handle(), 1);
+    const std::string errors = logOf([&] {
+        // A scan being set up: its transmitter is not chosen yet.
+        sectorial()->probeNameTx()->setValue(QStringLiteral("none yet"));
+        for (int i = 0; i < 5; ++i) {
+            p->calculateFromPhysPos(1.0 + i, 2.0, 3.0);
+            other->calculateFromPhysPos(1.0, 2.0, 3.0 + i);
+        }
+    });
+    std::cout.flush();
+    std::fflush(stdout);
+    dup2(saved, 1);
+    close(saved);
+    out.seek(0);
+    const QString infos = QString::fromLocal8Bit(out.readAll());
+    ASSERT_TRUE(sectorial()->interExitPointList()->value().isEmpty());
+    EXPECT_EQ(errors.find("No exit points found"), std::string::npos) << errors;
+    EXPECT_EQ(infos.count(QStringLiteral("No exit points found")), 1) << infos.toStdString();
 }
 
 TEST_F(CursorPositions, AStaleFocalLawNeverReadsOutsideTheExitPoints)

@@ -42,6 +42,7 @@
 #include "ylib/gradientstops.h"
 #include "ylib/logexceptions.h"
 #include "ylib/logger.h"
+#include "ylib/logonce.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -1100,13 +1101,20 @@ void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& s
             return;
         callDataSizeChanged();
         const QVector<zel::config::Scan::InterExitPoint> points = s->interExitPointList()->value();
+        // A scan being set up may have no exit points yet; the settings are
+        // built again on every change, so one line per state of the scan.
+        const QString cause = QStringLiteral("YView::extractSquareBox|%1|%2|%3")
+                                  .arg(s->path())
+                                  .arg(s->lastChangeStamp(true, true))
+                                  .arg(beams);
         if (points.isEmpty()) {
-            zel::logger::error(QCoreApplication::translate("YView", "No exit points found, can't extract box."));
+            zel::logger::logOnce(zel::logger::LevelInfo, cause,
+                QCoreApplication::translate("YView", "No exit points found, can't extract box."));
             settings.stripes.clear();
             return;
         }
         if (points.size() != beams) {
-            zel::logger::error(
+            zel::logger::logOnce(zel::logger::LevelWarn, cause,
                 QCoreApplication::translate("YView", "Exit points not in sync with beamQty, can't extract box."));
             settings.stripes.clear();
             return;

@@ -1,4 +1,5 @@
 #include "ylib/logger.h"
+#include "ylib/logonce.h"
 
 #include <gmock/gmock.h>
 
@@ -137,6 +138,20 @@ TEST_F(LoggerTest, WritesLevelThreadAndMessageOnTheLevelsStream)
     EXPECT_EQ(capture.err(),
         line("WARN ", "w") + line("WARN ", "wf") + line("ERROR ", "e") + line("ERROR ", "ef")
             + line("FATAL ", "f") + line("FATAL ", "ff"));
+}
+
+TEST_F(LoggerTest, AMessageOfOneCauseIsWrittenOnce)
+{
+    zel::logger::setLevel(2);
+    StreamCapture capture;
+    EXPECT_TRUE(zel::logger::logOnce(zel::logger::LevelError, QStringLiteral("a"), QStringLiteral("first")));
+    EXPECT_FALSE(zel::logger::logOnce(zel::logger::LevelError, QStringLiteral("a"), QStringLiteral("again")));
+    EXPECT_TRUE(zel::logger::logOnce(zel::logger::LevelInfo, QStringLiteral("b"), QStringLiteral("other")));
+    // A cause below the threshold still counts as logged.
+    EXPECT_TRUE(zel::logger::logOnce(zel::logger::LevelDebug, QStringLiteral("c"), QStringLiteral("quiet")));
+    EXPECT_FALSE(zel::logger::logOnce(zel::logger::LevelError, QStringLiteral("c"), QStringLiteral("loud")));
+    EXPECT_EQ(capture.out(), line("INFO ", "other"));
+    EXPECT_EQ(capture.err(), line("ERROR ", "first"));
 }
 
 TEST_F(LoggerTest, EachCallUsesTheThresholdOfItsOwnLevel)

@@ -76,6 +76,15 @@ protected:
     {
         return newFile(name, QStringLiteral("mirel16128"), enums::PAUT::PA, extraScans, true);
     }
+    // Stores a built-in layout with the file, as a recording keeps its sheet.
+    static void storeLayout(config::File* file)
+    {
+        YLayoutFilter filter(QStringLiteral(":/layouts"));
+        ASSERT_FALSE(filter.entries().isEmpty());
+        Transaction guard;
+        file->layout()->setValue(filter.entries().first().document.toByteArray());
+        ASSERT_TRUE(Transaction::finish());
+    }
     QString writeUserLayout(const QString& name, const QString& folder = QStringLiteral("db/layouts"))
     {
         YLayoutFilter filter(QStringLiteral(":/layouts"));
@@ -93,18 +102,21 @@ protected:
 
 TEST_F(ViewsTreeTest, TheNodesFollowTheFileAndItsScans)
 {
+    // Live files are offered the layouts that fit them, as recorded ones are;
+    // "Acquisition Layout" shows only a layout stored with the file.
     struct Case {
         const char* name;
         bool recorded;
         QStringList extraScans;
-        bool acquisition;
+        bool storedLayout;
         bool multiScan;
         int perScan;
     };
     const Case cases[] = {
-        { "setup", false, {}, false, false, 0 },
-        { "one scan", true, {}, true, false, 1 },
-        { "two scans", true, { "config::SScan" }, true, true, 2 },
+        { "setup", false, {}, false, false, 1 },
+        { "setup of two scans with a layout", false, { "config::SScan" }, true, true, 2 },
+        { "one scan", true, {}, false, false, 1 },
+        { "two scans with a layout", true, { "config::SScan" }, true, true, 2 },
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -112,6 +124,8 @@ TEST_F(ViewsTreeTest, TheNodesFollowTheFileAndItsScans)
         const QString id = QStringLiteral("f%1").arg(++n);
         config::File* file = newFile(id, QStringLiteral("mirel16128"), enums::PAUT::PA, c.extraScans, c.recorded);
         ASSERT_NE(file, nullptr);
+        if (c.storedLayout)
+            storeLayout(file);
         TestTree* tree = makeTree(id);
         ConfigTreeItem* config = tree->configItem();
         QStringList top;
@@ -119,7 +133,7 @@ TEST_F(ViewsTreeTest, TheNodesFollowTheFileAndItsScans)
             if (!tree->topLevelItem(i)->isHidden())
                 top.append(tree->topLevelItem(i)->text(0));
         QStringList expected { "Summary", "Measurement", "3D Views" };
-        if (c.acquisition)
+        if (c.storedLayout)
             expected.append("Acquisition Layout");
         if (c.multiScan)
             expected.append("Layout (MultiScan)");
@@ -195,6 +209,34 @@ TEST_F(ViewsTreeTest, RefreshesKeepThePerScanNodesAndRemovedScansLeave)
     settle();
     for (int i = 0; i < config->threeDViewsItem()->childCount(); ++i)
         EXPECT_NE(config->threeDViewsItem()->child(i)->text(2), removed);
+}
+
+TEST_F(ViewsTreeTest, ALiveFileOffersLiveLayoutsAndFollowsItsStoredLayout)
+{
+    config::File* file = newFile(QStringLiteral("f1"), QStringLiteral("mirel16128"), enums::PAUT::PA);
+    ASSERT_NE(file, nullptr);
+    TestTree* tree = makeTree(QStringLiteral("f1"));
+    ConfigTreeItem* config = tree->configItem();
+    EXPECT_TRUE(config->acquisitionLayoutItem()->isHidden());
+    ASSERT_EQ(config->scanItems().size(), 1);
+    QTreeWidgetItem* standard = config->scanItems().first()->child(1);
+    ASSERT_NE(standard, nullptr);
+    std::unique_ptr<QMimeData> data(tree->mimeData({ standard }));
+    LayoutDrag drag;
+    ASSERT_TRUE(drag.readFrom(data->data(LayoutDrag::mimeType)));
+    EXPECT_TRUE(drag.context.live);
+    EXPECT_EQ(drag.layoutFile, standard->text(3));
+
+    // A layout stored later (a recording's sheet) shows; an empty one hides.
+    storeLayout(file);
+    EXPECT_TRUE(waitFor([&] { return !config->acquisitionLayoutItem()->isHidden(); }));
+    {
+        Transaction guard;
+        file->layout()->setValue(QByteArray());
+        ASSERT_TRUE(Transaction::finish());
+    }
+    EXPECT_TRUE(waitFor([&] { return config->acquisitionLayoutItem()->isHidden(); }));
+    EXPECT_EQ(config->scanItems().size(), 1);
 }
 
 TEST_F(ViewsTreeTest, AProbeWithoutAWedgeLeavesOutOnlyItsWedgeNode)

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -208,8 +209,13 @@ TEST_F(SheetTest, AnnotationsOfTheShownViewsAndAnEmptyListAtTheEnd)
     EXPECT_EQ(sheet()->annotationList(true),
         QStringList({ QStringLiteral("/files/f1/session/annotations/") + annotationBoxName() }));
     EXPECT_FALSE(sheet()->isEmpty());
+    // An emptied sheet's views are gone at once, before their file may close,
+    // not at the next turn of the event loop.
+    QPointer<LayoutItem> shown(sheet()->tree().rootSheet()->content());
+    ASSERT_TRUE(shown);
     sheet()->clear();
     EXPECT_TRUE(sheet()->isEmpty());
+    EXPECT_TRUE(shown.isNull());
 
     mTabs->slotAddTab();
     Sheet* doomed = sheet();

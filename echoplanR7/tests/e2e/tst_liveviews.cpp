@@ -1,0 +1,334 @@
+// Live views as an inspector gets them on a fresh install: a new file of the
+// default product on the emulated unit, a sectorial scan, Play, then a
+// standard layout from the views tree dropped onto the sheet. Its A-scan and
+// S-scan views draw the live frames. Then the event loop ends under them.
+#include "echoplanR7/echoplanmainwindow.h"
+#include "echoplanR7/frames/layoutcontainerviewdata2d.h"
+#include "echoplanR7/instrumentpanel/configtreeitem.h"
+#include "echoplanR7/instrumentpanel/treeitemtype.h"
+#include "echoplanR7/instrumentpanel/viewsandextractionstreeview.h"
+#include "echoplanR7/shell/savefilesdialog.h"
+#include "echoplanR7/shell/startup.h"
+#include "echoplanR7/sheets/epchildsheet.h"
+#include "echoplanR7/sheets/maintabwidget.h"
+#include "echoplanR7/sheets/sheet.h"
+#include "echoplanR7/sheets/sheetdrag.h"
+#include "views/class/viewthread.h"
+#include "views/class/yascan.h"
+#include "views/class/yslscan/yslscan.h"
+#include "views/class/yview.h"
+#include "config/config.h"
+#include "config/configuserstate.h"
+#include "config/file.h"
+#include "config/inspection/inspection.h"
+#include "config/inspection/inspectiondevice.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scanlist.h"
+#include "paramsys/transaction.h"
+#include "ylib/dialogprovider.h"
+#include "ylib/messagebox.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDockWidget>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidgetItemIterator>
+
+#include <cstdio>
+#include <dlfcn.h>
+#include <memory>
+#include <unistd.h>
+
+using zel::param::Transaction;
+
+namespace {
+
+class Answers : public zel::gui::DialogProvider
+{
+public:
+    int exec(QDialog& dialog) override
+    {
+        dialog.show();
+        return QDialog::Accepted;
+    }
+};
+
+bool waitFor(const std::function<bool()>& done, int ms = 20000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+zel::config::File* fileOf(EchoplanMainWindow* window)
+{
+    return SaveFilesDialog::fileById(window->fileId());
+}
+
+int committedState(EchoplanMainWindow* window)
+{
+    Transaction guard(true);
+    zel::config::File* file = fileOf(window);
+    return file ? int(file->config()->userState()->committedState()) : -1;
+}
+
+template <class View> YView* shownView(EchoplanMainWindow* window)
+{
+    auto* tabs = qobject_cast<MainTabWidget*>(window->tabWidget());
+    Sheet* sheet = tabs ? tabs->currentSheet() : nullptr;
+    if (!sheet)
+        return nullptr;
+    Transaction guard(true);
+    for (LayoutContainerViewData2D* frame : sheet->findChildren<LayoutContainerViewData2D*>()) {
+        if (dynamic_cast<View*>(frame->view()))
+            return frame->view();
+    }
+    return nullptr;
+}
+
+struct Drive
+{
+    QStringList failures;
+    QStringList offered;
+    QString dropped;
+    // Frames rendered and paints of the A-scan and the S-scan after the drop.
+    int ascanFrames = 0;
+    int sscanFrames = 0;
+    int ascanPaints = 0;
+    int sscanPaints = 0;
+
+    void check(bool ok, const QString& what)
+    {
+        if (!ok)
+            failures << what;
+    }
+
+    void drive(EchoplanMainWindow* window)
+    {
+        window->actions()->action(QStringLiteral("file_newFile"))->trigger();
+        check(waitFor([&] { return !window->fileId().isEmpty(); }), QStringLiteral("no new file"));
+        QString device;
+        check(waitFor([&] {
+                  Transaction guard(true);
+                  zel::config::File* file = fileOf(window);
+                  if (!file)
+                      return false;
+                  for (const auto& choice : file->config()->inspection()->device()->choices(true)) {
+                      if (choice.value.toString().startsWith(QLatin1String("emu-")))
+                          device = choice.value.toString();
+                  }
+                  return !device.isEmpty();
+              }),
+              QStringLiteral("no emulated device offered"));
+        bool sectorial = false;
+        {
+            Transaction guard;
+            if (zel::config::File* file = fileOf(window)) {
+                file->config()->inspection()->device()->setValue(zel::BaseType<QString>(device));
+                const QList<zel::param::Param*> scans = file->config()->scans()->children();
+                sectorial = scans.size() == 1
+                    && static_cast<zel::config::Scan*>(scans.first())->scanType()->value().toInt() == 0;
+            }
+        }
+        check(sectorial, QStringLiteral("the default product's new file has no single sectorial scan"));
+
+        // The views tree offers the layouts that fit the live scan.
+        auto* tree = window->instrumentDock() ? window->instrumentDock()->findChild<ViewsAndExtractionsTreeView*>()
+                                              : nullptr;
+        check(tree, QStringLiteral("no views tree"));
+        if (!tree)
+            return;
+        // The nodes are rebuilt on changes of the file: looked up each time.
+        auto findLayout = [&]() -> QTreeWidgetItem* {
+            offered.clear();
+            QTreeWidgetItem* found = nullptr;
+            for (QTreeWidgetItem* scan : tree->configItem()->scanItems()) {
+                for (int i = 0; i < scan->childCount(); ++i) {
+                    QTreeWidgetItem* item = scan->child(i);
+                    if (item->type() != TreeItemStandardLayout)
+                        continue;
+                    offered << item->text(0);
+                    // "1 PA – S/A": an S-scan beside an A-scan.
+                    if (!found && item->text(0).endsWith(QLatin1String(" S/A")))
+                        found = item;
+                }
+            }
+            return found;
+        };
+        check(waitFor([&] { return findLayout() != nullptr; }),
+              QStringLiteral("no standard S/A layout offered for the live scan: ") + offered.join(QStringLiteral(", ")));
+        check(tree->configItem()->acquisitionLayoutItem()->isHidden(),
+              QStringLiteral("\"Acquisition Layout\" shown for a new file"));
+
+        window->actions()->action(QStringLiteral("acquisition_play"))->trigger();
+        check(waitFor([&] { return committedState(window) == 1; }), QStringLiteral("no Play"));
+        QTreeWidgetItem* chosen = nullptr;
+        check(waitFor([&] { return (chosen = findLayout()) != nullptr; }), QStringLiteral("no S/A layout while playing"));
+        if (!chosen)
+            return;
+        dropped = chosen->text(0);
+        drop(window, tree, chosen);
+
+        check(waitFor([&] { return shownView<YAScan>(window) && shownView<YSLScan>(window); }),
+              QStringLiteral("no A-scan and S-scan shown"));
+        YView* ascan = shownView<YAScan>(window);
+        YView* sscan = shownView<YSLScan>(window);
+        if (!ascan || !sscan)
+            return;
+        const int ascanRendered = ascan->viewThread()->renderCount();
+        const int sscanRendered = sscan->viewThread()->renderCount();
+        const int ascanPainted = ascan->paintCount();
+        const int sscanPainted = sscan->paintCount();
+        // Live frames keep coming: each view renders and paints ten more.
+        constexpr int frames = 10;
+        check(waitFor([&] {
+                  return ascan->viewThread()->renderCount() >= ascanRendered + frames
+                      && sscan->viewThread()->renderCount() >= sscanRendered + frames
+                      && ascan->paintCount() >= ascanPainted + frames && sscan->paintCount() >= sscanPainted + frames;
+              }),
+              QStringLiteral("the live views do not draw the frames"));
+        ascanFrames = ascan->viewThread()->renderCount() - ascanRendered;
+        sscanFrames = sscan->viewThread()->renderCount() - sscanRendered;
+        ascanPaints = ascan->paintCount() - ascanPainted;
+        sscanPaints = sscan->paintCount() - sscanPainted;
+
+    }
+
+    // As a drag from the tree does: the pane takes the drag on entering,
+    // then the drop.
+    void drop(EchoplanMainWindow* window, ViewsAndExtractionsTreeView* tree, QTreeWidgetItem* item)
+    {
+        auto* tabs = qobject_cast<MainTabWidget*>(window->tabWidget());
+        Sheet* sheet = tabs ? tabs->currentSheet() : nullptr;
+        EpChildSheet* pane = nullptr;
+        if (sheet) {
+            for (EpChildSheet* leaf : sheet->findChildren<EpChildSheet*>()) {
+                if (leaf->isLeaf() && !pane)
+                    pane = leaf;
+            }
+        }
+        check(pane, QStringLiteral("no pane"));
+        if (!pane)
+            return;
+        tree->setCurrentItem(item);
+        std::unique_ptr<QMimeData> data(tree->model()->mimeData({tree->selectionModel()->currentIndex()}));
+        SheetDrag::setSourceResolver([tree](const QDropEvent&) -> QObject* { return tree; });
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        QCoreApplication::sendEvent(pane, &enter);
+        check(enter.isAccepted(), QStringLiteral("the pane refused the drag"));
+        QDropEvent dropEvent(QPointF(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        dropEvent.ignore();
+        QCoreApplication::sendEvent(pane, &dropEvent);
+        SheetDrag::setSourceResolver({});
+        check(dropEvent.isAccepted(), QStringLiteral("the drop was refused"));
+    }
+};
+
+TEST(LiveViews, AStandardLayoutDroppedWhilePlayingDrawsLiveFrames)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no X display";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    qputenv("HOME", home.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    qputenv("DORV_DATADIR", SESSION_SAMPLE_DIR);
+
+    // The log goes to the standard streams: keep what the program writes.
+    const QString logPath = home.filePath(QStringLiteral("log.txt"));
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int savedOut = dup(1);
+    const int savedErr = dup(2);
+    FILE* log = std::fopen(qPrintable(logPath), "w");
+    ASSERT_NE(log, nullptr);
+    dup2(fileno(log), 1);
+    dup2(fileno(log), 2);
+
+    Answers answers;
+    zel::gui::DialogProvider::setInstance(&answers);
+    QStringList boxes;
+    zel::gui::MessageBox::setMessageRecorder(
+        [&boxes](const zel::gui::MessageBox::Recorded& m) { boxes << m.title + QStringLiteral(": ") + m.text; });
+    zel::gui::MessageBox::setQuestionHook(
+        [&boxes](const QString& text, const QString&, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton) {
+            boxes << QStringLiteral("question: ") + text;
+            return (buttons & QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
+        });
+    Drive run;
+    char program[] = "echoplan";
+    char force[] = "--force";
+    char* argv[] = {program, force, nullptr};
+    int argc = 2;
+    const int code = zel::shell::runEchoplan(argc, argv, [&run](EchoplanMainWindow* window) {
+        run.drive(window);
+        // The loop ends under the playing views, as when the desktop session
+        // ends: the window and its views go before the parameter system.
+        QCoreApplication::quit();
+    });
+    zel::gui::DialogProvider::setInstance(nullptr);
+    zel::gui::MessageBox::setMessageRecorder({});
+    zel::gui::MessageBox::setQuestionHook({});
+
+    std::fflush(stdout);
+    std::fflush(stderr);
+    dup2(savedOut, 1);
+    dup2(savedErr, 2);
+    close(savedOut);
+    close(savedErr);
+    std::fclose(log);
+
+    for (const QString& box : qAsConst(boxes))
+        std::printf("[ box ] %s\n", qPrintable(box));
+    std::printf("[ offered ] %s\n[ dropped ] %s\n", qPrintable(run.offered.join(QStringLiteral(", "))),
+                qPrintable(run.dropped));
+    std::printf("[ frames ] A-scan %d rendered %d painted, S-scan %d rendered %d painted\n", run.ascanFrames,
+                run.ascanPaints, run.sscanFrames, run.sscanPaints);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(run.failures.isEmpty()) << qPrintable(run.failures.join('\n'));
+    for (const QString& box : qAsConst(boxes))
+        EXPECT_FALSE(box.contains(QLatin1String("has no sheet"))) << qPrintable(box);
+    QFile logFile(logPath);
+    ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = logFile.readAll().trimmed().split('\n');
+    EXPECT_TRUE(lines.last().endsWith("Finished.")) << lines.last().constData();
+    int canNotDelete = 0;
+    for (const QByteArray& line : lines) {
+        if (line.contains("Can't delete"))
+            ++canNotDelete;
+        if (!run.failures.isEmpty() && (line.startsWith("WARN") || line.startsWith("ERROR")))
+            std::printf("[ log ] %s\n", line.constData());
+    }
+    // The sheets are emptied before the file goes.
+    EXPECT_EQ(canNotDelete, 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    // Keeps Mesa's driver loaded until the leak check at exit has run.
+    if (!dlopen("swrast_dri.so", RTLD_NOW | RTLD_NODELETE))
+        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
