@@ -27,6 +27,10 @@ namespace {
 
 constexpr double kNoLimit = std::numeric_limits<double>::max();
 
+// The scan leaves that make up the listening time of a frame.
+const std::initializer_list<const char*> kListeningInputs
+    = {"stopPath", "velocity", "beamQty", "signalReprocessingQty"};
+
 // Makes the named leaves of every scan inputs of `leaf`.
 void followScans(param::Param* leaf, std::initializer_list<const char*> names)
 {
@@ -236,7 +240,7 @@ Inspection::FrameDutyCycle::FrameDutyCycle(Inspection* inspection, const QString
     param::Transaction guard(false);
     addDependency(Config::configOf(inspection)->scans());
     addDependency(inspection->maxEffectiveFrameRate());
-    followScans(this, {"stopPath", "velocity", "beamQty"});
+    followScans(this, kListeningInputs);
 }
 
 Inspection::FrameDutyCycle::~FrameDutyCycle() = default;
@@ -245,18 +249,21 @@ void Inspection::FrameDutyCycle::notifyDependencyAffected(const param::Param* de
 {
     param::Transaction guard(false);
     if (dependency == Config::configOf(this)->scans())
-        followScans(this, {"stopPath", "velocity", "beamQty"});
+        followScans(this, kListeningInputs);
     markDirty();
 }
 
 bool Inspection::FrameDutyCycle::recalculate()
 {
+    // Every shot listens for the round trip to the stop path, as the scan's
+    // own duty cycle counts it; averaged shots each listen again.
     double active = 0.0;
     for (const Scan* scan : scansOf(this)) {
         const double velocity = scan->velocity()->value().value();
         // A scan without a sound velocity has no echo time to add.
         if (velocity > 0.0)
-            active += scan->beamQty()->value().value() * (scan->stopPath()->value().value() / velocity);
+            active += double(scan->beamQty()->value().value()) * scan->signalReprocessingQty()->value().value()
+                * (2.0 * scan->stopPath()->value().value() / velocity);
     }
     const double rate = mInspection->maxEffectiveFrameRate()->value().value();
     mValue = datatype::Percent(rate > 0.0 ? finiteOrZero(active / (1000000.0 / rate) * 100.0) : 0.0);
