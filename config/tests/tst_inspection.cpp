@@ -54,6 +54,7 @@
 #include <cfloat>
 #include <vector>
 #include <cmath>
+#include <limits>
 
 using namespace filetest;
 using config::Inspection;
@@ -565,10 +566,12 @@ TEST_F(Budget, DutyCycleIsTheActiveShareOfTheFramePeriod)
     EXPECT_EQ(scan(0)->stopPath()->value().value(), 50.0);
     // One shot listening 2 x 10 µs in a 50000 µs period.
     EXPECT_DOUBLE_EQ(inspection()->frameDutyCycle()->value().value(), 0.04);
-    // A velocity the part refuses at validation still reads safely until then.
+    // A velocity the part refuses at validation still reads safely until
+    // then, and the share is invalid for that velocity's reason.
     part->longWaveVelocity()->setValue(datatype::Velocity(0.0));
     EXPECT_EQ(scan(0)->velocity()->value().value(), 0.0);
     EXPECT_EQ(inspection()->frameDutyCycle()->value().value(), 0.0);
+    EXPECT_EQ(reasonOf(inspection()->frameDutyCycle()), reasonOf(part->longWaveVelocity()));
 }
 
 TEST_F(Budget, TheDutyCycleCountsTheRoundTripOfEveryShotAndHighPowerWarnsAbove40Percent)
@@ -615,6 +618,73 @@ TEST_F(Budget, TheDutyCycleCountsTheRoundTripOfEveryShotAndHighPowerWarnsAbove40
         const double share = listening / std::max(50000.0, frameTime) * 100.0;
         EXPECT_NEAR(inspection()->frameDutyCycle()->value().value(), share, 1e-9 * share);
         EXPECT_EQ(rules->scanPowerRule()->value().value(), share <= 40.0);
+    }
+}
+
+TEST_F(Budget, AnInputThatLeavesTheBudgetUndefinedMakesItInvalidWithThatInputsReason)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    enum Input { Velocity, Prf, Range };
+    struct Case
+    {
+        Input input;
+        double value;
+        bool frameTimeUndefined;
+        bool dutyCycleUndefined;
+    };
+    const Case cases[] = {
+        { Velocity, 0.0, true, true },
+        { Velocity, nan, false, true },
+        { Velocity, inf, false, false },
+        { Prf, 0.0, true, true },
+        { Prf, nan, true, true },
+        { Prf, inf, false, false },
+        { Range, 0.0, false, false },
+        { Range, inf, true, true },
+        { Range, nan, false, true },
+    };
+    auto* rules = static_cast<config::GeneralRulesGroup*>((*mFile)[QStringLiteral("GeneralRulesGroup")]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "input " << c.input << " at " << c.value);
+        setScans(1, 0.0);
+        setEncoded(true);
+        Transaction guard;
+        EXPECT_EQ(mFile->config()->userState()->value().value(), enums::UserState::Stop);
+        mFile->config()->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
+        param::Leaf* input = nullptr;
+        if (c.input == Velocity) {
+            mFile->config()->part()->longWaveVelocity()->setValue(datatype::Velocity(c.value));
+            input = mFile->config()->part()->longWaveVelocity();
+        } else if (c.input == Prf) {
+            scan(0)->prf()->setValue(datatype::Frequency(c.value));
+            input = scan(0)->prf();
+        } else {
+            scan(0)->rangePath()->setValue(datatype::TravelLength(c.value));
+            input = scan(0)->rangePath();
+        }
+        ASSERT_EQ(input->variantValue().toDouble() == c.value || std::isnan(c.value), true);
+        const QString why = reasonOf(input);
+        const param::Leaf* outputs[] = { inspection()->frameSize(), inspection()->frameAcqDuration(),
+            inspection()->maxEffectiveFrameRate(), inspection()->frameDutyCycle(), inspection()->encodedFileSize(),
+            inspection()->encodingSpeedPhysicMax() };
+        for (const param::Leaf* output : outputs) {
+            SCOPED_TRACE(output->objectName().toStdString());
+            EXPECT_TRUE(std::isfinite(output->variantValue().toDouble()));
+            int verdict = 2;
+            const QString reason = reasonOf(output, &verdict);
+            if (verdict == 0) {
+                EXPECT_EQ(reason, why);
+            }
+        }
+        EXPECT_EQ(inspection()->frameAcqDuration()->isValid(), !c.frameTimeUndefined);
+        EXPECT_EQ(inspection()->maxEffectiveFrameRate()->isValid(), !c.frameTimeUndefined);
+        EXPECT_EQ(inspection()->encodingSpeedPhysicMax()->isValid(), !c.frameTimeUndefined);
+        EXPECT_EQ(inspection()->frameDutyCycle()->isValid(), !c.dutyCycleUndefined);
+        // Nothing to warn of in a share that does not exist.
+        if (c.dutyCycleUndefined) {
+            EXPECT_TRUE(rules->scanPowerRule()->value().value());
+        }
     }
 }
 
