@@ -22,6 +22,23 @@ constexpr double surfaceTolerance = 1e-9;
 constexpr double nearSurface = 0.02;
 constexpr int arcSamples = 32;
 
+// Whether the straight segment from s to t, both outside the circle of
+// centre c and radius R, runs through the circle's inside.
+bool passesThroughCircle(double sp, double sq, double tp, double tq, double cp, double cq, double R)
+{
+    const double dp = tp - sp, dq = tq - sq;
+    const double fp = sp - cp, fq = sq - cq;
+    const double a = dp * dp + dq * dq;
+    const double b = 2 * (fp * dp + fq * dq);
+    const double c = fp * fp + fq * fq - R * R;
+    const double discriminant = b * b - 4 * a * c;
+    if (!(a > 0) || !(discriminant > 0))
+        return false;
+    // The entry: the segment leaves again before t, which lies outside.
+    const double entry = (-b - std::sqrt(discriminant)) / (2 * a);
+    return entry > 0 && entry < 1;
+}
+
 // A small step alone proves nothing: next to a target within a hair of the
 // surface the slope is nearly vertical and the root may still be far. Only a
 // change of sign of f just past the step (from x to next) shows the root;
@@ -471,10 +488,16 @@ Result InterfacePositionCalculator::interfacePoint(
         const double tw = circumferential ? target.y() : target.x();
         const double cp = circumferential ? C.x() : C.y();
         // The part lies inside the circle of a concave wedge, outside that of
-        // a convex one: a target on the wedge side has no crossing.
+        // a convex one: a target on the wedge side has no crossing. Outside
+        // the circle of a concave wedge also lies a focus beyond the far wall
+        // (a steep beam at a depth the wall does not reach): the path to it
+        // runs through the part, and its law steers and focuses as any other.
         const double fromAxis = std::hypot(tp - cp, target.z() - C.z());
         const bool concave = wedge.contactSurface == 1 || wedge.contactSurface == 2;
-        if (concave ? fromAxis > R + surfaceTolerance : fromAxis < R - surfaceTolerance)
+        const bool wedgeSide = concave
+            ? fromAxis > R + surfaceTolerance && !passesThroughCircle(sp, source.z(), tp, target.z(), cp, C.z(), R)
+            : fromAxis < R - surfaceTolerance;
+        if (wedgeSide)
             return Result(Error::NoSolutionFound);
         double ep, eq, ew;
         if (!cylinderCrossing(

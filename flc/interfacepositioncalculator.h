@@ -22,8 +22,10 @@ public:
     // The crossing point of the path from source (wedge side) to target (part
     // side) for probe 0 (transmitting) or 1 (receiving): the point of least
     // travel time, also for a target on the surface (within 1e-9 mm), where
-    // the path may run at the critical angle and then along the surface. On
-    // failure, a target on the wedge side among them, the Result's code is
+    // the path may run at the critical angle and then along the surface, and
+    // for a target beyond the far wall of a pipe seen from a concave wedge (a
+    // virtual focus the path reaches through the part). On failure, a target
+    // on the wedge side among them, the Result's code is
     // Error::NoSolutionFound and result is unchanged.
     Result interfacePoint(
         const Point3d& source, Point3d& result, const Point3d& target, const int& probe) const;

@@ -304,12 +304,16 @@ template <class T> bool LeafT<T>::setVariantValue(const QVariant& v)
             return setValue(Value::fromVariant(v));
         if (v.userType() == QMetaType::UInt && v.toUInt() <= quint32(Value::count - 1))
             return setValue(Value::make(int(v.toUInt())));
+        // Every refusal says why, with the line of an unreadable value.
+        logUnreadable(v.toString());
         return false;
     } else if constexpr (kind == LeafKind::Address) {
         return fromString(v.toString());
     } else if constexpr (kind == LeafKind::Integer || kind == LeafKind::Unsigned) {
-        if (!v.canConvert(Value::variantType()))
+        if (!v.canConvert(Value::variantType())) {
+            logUnreadable(v.toString());
             return false;
+        }
         bool ok = false;
         T x;
         if constexpr (kind == LeafKind::Integer)
@@ -322,8 +326,10 @@ template <class T> bool LeafT<T>::setVariantValue(const QVariant& v)
         }
         return setValue(x);
     } else if constexpr (kind == LeafKind::Real) {
-        if (!v.canConvert(QMetaType::Double))
+        if (!v.canConvert(QMetaType::Double)) {
+            logUnreadable(v.toString());
             return false;
+        }
         bool ok = false;
         const double x = v.toDouble(&ok);
         if (!ok) {
@@ -332,8 +338,10 @@ template <class T> bool LeafT<T>::setVariantValue(const QVariant& v)
         }
         return setValue(T(x));
     } else {
-        if (!v.canConvert(Value::variantType()))
+        if (!v.canConvert(Value::variantType())) {
+            logUnreadable(v.toString());
             return false;
+        }
         return setValue(Value::fromVariant(v));
     }
 }

@@ -250,6 +250,14 @@ template <class T> bool LeafUI<T>::setValue(const T& v)
         return false;
     bool ok = true;
     const T stored = fromUi(v, &ok);
+    if constexpr (Value::kind == LeafKind::Real) {
+        // A shown value that is not finite has no stored form, even where the
+        // conversion gives one (-inf dB would be stored as 0 %).
+        if (ok && !std::isfinite(v.value())) {
+            leafui::logUnconvertible(this, Value::toText(v));
+            return false;
+        }
+    }
     // A value without a stored form is refused, not written as 0.
     return ok ? t->setValue(stored) : false;
 }

@@ -13,6 +13,7 @@
 
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leafindex.h"
+#include "ylib/logger.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -368,17 +369,27 @@ bool WedgePosition::ProbeCenterSpacing::setValue(const datatype::Length& value)
 {
     Transaction guard(false);
     const double spacing = value.value();
+    const auto refuse = [this, spacing] {
+        logger::warn(QStringLiteral("%1: a spacing of %2 cannot be placed; the probe stays where it is")
+                         .arg(path(), QString::number(spacing, 'g', 15)));
+        return false;
+    };
+    // No position follows from a spacing that is not a number.
+    if (!std::isfinite(spacing))
+        return refuse();
     if (WedgePosition* master = mPosition->masterPosition()) {
         const Surface s = mPosition->surface();
         const bool alongArc = s.pipe && !s.axialContact;
         // A chord longer than the diameter has no arc: refuse before anything moves.
         if (alongArc && (!hasRadius(s) || spacing > 2 * s.radius))
-            return false;
+            return refuse();
+        const QPointF p = mPosition->slavePosition(spacing);
+        const double arc = alongArc ? 2 * s.radius * std::asin(spacing / (2 * s.radius)) : 0.0;
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(arc))
+            return refuse();
         mBusy = true;
         const auto clear = qScopeGuard([this] { mBusy = false; });
-        const QPointF p = mPosition->slavePosition(spacing);
         const double masterTurn = stored(master->rotationZ());
-        const double arc = alongArc ? 2 * s.radius * std::asin(spacing / (2 * s.radius)) : 0.0;
         if (!s.pipe) {
             mPosition->indexOffset()->setValue(p.x());
             mPosition->scanOffset()->setValue(p.y());

@@ -27,9 +27,11 @@ BeamformerEncoderMaxSpeed::~BeamformerEncoderMaxSpeed() = default;
 
 bool BeamformerEncoderMaxSpeed::recalculate()
 {
-    const double physical = config()->inspection()->encodingSpeedPhysicMax()->value().value();
+    // An undefined budget has no speed to judge: its own check says why.
+    const auto* physicalMax = config()->inspection()->encodingSpeedPhysicMax();
+    const double physical = physicalMax->value().value();
     const double beamFormer = config()->encoders()->scanAxis()->encodingSpeedBFMax()->value().value();
-    mValue = beamFormer >= physical || nearlyEqual(beamFormer, physical);
+    mValue = !physicalMax->isValid() || beamFormer >= physical || nearlyEqual(beamFormer, physical);
     return true;
 }
 

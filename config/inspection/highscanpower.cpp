@@ -21,8 +21,10 @@ HighScanPower::~HighScanPower() = default;
 
 bool HighScanPower::recalculate()
 {
-    const double duty = config()->inspection()->frameDutyCycle()->value().value();
-    mValue = duty <= 40.0 || nearlyEqual(duty, 40.0);
+    // An undefined budget has no share to judge: its own check says why.
+    const auto* dutyCycle = config()->inspection()->frameDutyCycle();
+    const double duty = dutyCycle->value().value();
+    mValue = !dutyCycle->isValid() || duty <= 40.0 || nearlyEqual(duty, 40.0);
     return true;
 }
 

@@ -8,7 +8,9 @@
 #include "config/inspection/encoderssetup.h"
 #include "config/inspection/inspectionmaxframerate.h"
 #include "config/followitems.h"
+#include "config/geometry/part.h"
 #include "config/scans/scan.h"
+#include "config/scans/scan_gain.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
@@ -18,6 +20,8 @@
 #include "paramsys/unit.h"
 #include "ylib/logger.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 
@@ -26,6 +30,10 @@ namespace zel::config {
 namespace {
 
 constexpr double kNoLimit = std::numeric_limits<double>::max();
+
+// The scan leaves that make up the listening time of a frame.
+const std::initializer_list<const char*> kListeningInputs
+    = {"stopPath", "velocity", "beamQty", "signalReprocessingQty"};
 
 // Makes the named leaves of every scan inputs of `leaf`.
 void followScans(param::Param* leaf, std::initializer_list<const char*> names)
@@ -52,6 +60,45 @@ bool isEncoded(const param::Param* leaf)
 double finiteOrZero(double v)
 {
     return std::isfinite(v) ? v : 0.0;
+}
+
+// Why a scan's times are undefined: the reason of the first of its inputs
+// that its own check refuses, else a text that names the scan.
+QString undefinedReason(const Scan* scan)
+{
+    const Part* part = Config::configOf(scan)->part();
+    const param::Param* velocity = scan->waveMode()->value() == enums::WaveMode::SWVelocity
+        ? static_cast<const param::Param*>(part->shearWaveVelocity())
+        : static_cast<const param::Param*>(part->longWaveVelocity());
+    const param::Param* inputs[]
+        = {scan->prf(), scan->startPath(), scan->rangePath(), velocity, scan->signalReprocessingQty()};
+    for (const param::Param* input : inputs) {
+        QString reason(QLatin1String(""));
+        if (!input->isValid(reason) && !reason.isEmpty())
+            return reason;
+    }
+    return QCoreApplication::translate("Inspection", "%1: the acquisition time of this scan is undefined")
+        .arg(scan->objectName());
+}
+
+// The reason an input output leaf gives while it is undefined, else empty.
+QString reasonOf(const param::Param* input)
+{
+    QString reason(QLatin1String(""));
+    return input->isValid(reason) ? QString() : reason;
+}
+
+// Brings `leaf` up to date; true, with `why` as the reason, while it is
+// undefined.
+template <class L> bool isUndefined(const L* leaf, const QString& why, QString& reason)
+{
+    param::Transaction guard(true);
+    leaf->value();
+    if (why.isEmpty())
+        return false;
+    if (!reason.isNull())
+        reason = why;
+    return true;
 }
 
 void unregister(QPointer<Inspection::Device>& device, param::Param* watcher)
@@ -141,10 +188,23 @@ void Inspection::FrameSize::notifyDependencyAffected(const param::Param* depende
 bool Inspection::FrameSize::recalculate()
 {
     double total = 0.0;
-    for (const Scan* scan : scansOf(this))
-        total += scan->dataSize()->value().value();
+    mUndefined.clear();
+    for (const Scan* scan : scansOf(this)) {
+        const double size = scan->dataSize()->value().value();
+        if (!std::isfinite(size)) {
+            mUndefined = undefinedReason(scan);
+            total = 0.0;
+            break;
+        }
+        total += size;
+    }
     mValue = datatype::DataSize(total);
     return true;
+}
+
+int Inspection::FrameSize::checkValue(QString& reason) const
+{
+    return isUndefined(this, mUndefined, reason) ? 0 : LeafOutput::checkValue(reason);
 }
 
 datatype::DataSize Inspection::FrameSize::max() const
@@ -186,11 +246,26 @@ void Inspection::FrameAcqDuration::notifyDependencyAffected(const param::Param* 
 
 bool Inspection::FrameAcqDuration::recalculate()
 {
+    // A scan's duration is summed unguarded by the scan: a PRF or a velocity
+    // of 0 makes it infinite, a PRF that is not a number makes it NaN.
     double total = 0.0;
-    for (const Scan* scan : scansOf(this))
-        total += scan->duration()->value().value();
+    mUndefined.clear();
+    for (const Scan* scan : scansOf(this)) {
+        const double duration = scan->duration()->value().value();
+        if (!std::isfinite(duration) || duration < 0.0) {
+            mUndefined = undefinedReason(scan);
+            total = 0.0;
+            break;
+        }
+        total += duration;
+    }
     mValue = datatype::Lapse(total);
     return true;
+}
+
+int Inspection::FrameAcqDuration::checkValue(QString& reason) const
+{
+    return isUndefined(this, mUndefined, reason) ? 0 : LeafOutput::checkValue(reason);
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Inspection::FrameAcqDuration, param::LeafOutput<datatype::Lapse>)
@@ -220,9 +295,19 @@ bool Inspection::MaxEffectiveFrameRate::recalculate()
             period = 1000000.0 / ceiling;
     }
     const double acquisition = mInspection->frameAcqDuration()->value().value();
+    mUndefined = reasonOf(mInspection->frameAcqDuration());
+    if (!mUndefined.isEmpty()) {
+        mValue = datatype::Frequency(0.0);
+        return true;
+    }
     const double longest = acquisition > period ? acquisition : period;
     mValue = datatype::Frequency(longest > 0.0 ? finiteOrZero(1000000.0 / longest) : 0.0);
     return true;
+}
+
+int Inspection::MaxEffectiveFrameRate::checkValue(QString& reason) const
+{
+    return isUndefined(this, mUndefined, reason) ? 0 : LeafOutput::checkValue(reason);
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Inspection::MaxEffectiveFrameRate, param::LeafOutput<datatype::Frequency>)
@@ -236,7 +321,7 @@ Inspection::FrameDutyCycle::FrameDutyCycle(Inspection* inspection, const QString
     param::Transaction guard(false);
     addDependency(Config::configOf(inspection)->scans());
     addDependency(inspection->maxEffectiveFrameRate());
-    followScans(this, {"stopPath", "velocity", "beamQty"});
+    followScans(this, kListeningInputs);
 }
 
 Inspection::FrameDutyCycle::~FrameDutyCycle() = default;
@@ -245,22 +330,37 @@ void Inspection::FrameDutyCycle::notifyDependencyAffected(const param::Param* de
 {
     param::Transaction guard(false);
     if (dependency == Config::configOf(this)->scans())
-        followScans(this, {"stopPath", "velocity", "beamQty"});
+        followScans(this, kListeningInputs);
     markDirty();
 }
 
 bool Inspection::FrameDutyCycle::recalculate()
 {
+    // Every shot listens for the round trip to the stop path, as the scan's
+    // own duty cycle counts it; averaged shots each listen again.
     double active = 0.0;
+    mValue = datatype::Percent(0.0);
     for (const Scan* scan : scansOf(this)) {
         const double velocity = scan->velocity()->value().value();
-        // A scan without a sound velocity has no echo time to add.
-        if (velocity > 0.0)
-            active += scan->beamQty()->value().value() * (scan->stopPath()->value().value() / velocity);
+        const double listening = double(scan->beamQty()->value().value())
+            * scan->signalReprocessingQty()->value().value() * (2.0 * scan->stopPath()->value().value() / velocity);
+        // A scan without a sound velocity has no echo time.
+        if (!(velocity > 0.0) || !std::isfinite(listening)) {
+            mUndefined = undefinedReason(scan);
+            return true;
+        }
+        active += listening;
     }
     const double rate = mInspection->maxEffectiveFrameRate()->value().value();
-    mValue = datatype::Percent(rate > 0.0 ? finiteOrZero(active / (1000000.0 / rate) * 100.0) : 0.0);
+    mUndefined = reasonOf(mInspection->maxEffectiveFrameRate());
+    if (mUndefined.isEmpty())
+        mValue = datatype::Percent(rate > 0.0 ? finiteOrZero(active / (1000000.0 / rate) * 100.0) : 0.0);
     return true;
+}
+
+int Inspection::FrameDutyCycle::checkValue(QString& reason) const
+{
+    return isUndefined(this, mUndefined, reason) ? 0 : LeafOutput::checkValue(reason);
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Inspection::FrameDutyCycle, param::LeafOutput<datatype::Percent>)
@@ -288,8 +388,15 @@ bool Inspection::EncodedFileSize::isShown() const
 bool Inspection::EncodedFileSize::recalculate()
 {
     const double frames = Config::configOf(this)->encoders()->frameQty()->value().value();
-    mValue = datatype::DataSize(finiteOrZero(frames * mInspection->frameSize()->value().value()));
+    const double size = mInspection->frameSize()->value().value();
+    mUndefined = reasonOf(mInspection->frameSize());
+    mValue = datatype::DataSize(mUndefined.isEmpty() ? finiteOrZero(frames * size) : 0.0);
     return true;
+}
+
+int Inspection::EncodedFileSize::checkValue(QString& reason) const
+{
+    return isUndefined(this, mUndefined, reason) ? 0 : LeafOutput::checkValue(reason);
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Inspection::EncodedFileSize, param::LeafOutput<datatype::DataSize>)
@@ -320,10 +427,22 @@ bool Inspection::EncodingSpeedPhysicMax::isShown() const
 
 bool Inspection::EncodingSpeedPhysicMax::recalculate()
 {
-    const double step = Config::configOf(this)->encoders()->scanAxis()->step()->value().value();
+    const auto* stepLeaf = Config::configOf(this)->encoders()->scanAxis()->step();
+    const double step = stepLeaf->value().value();
     const double rate = mInspection->maxEffectiveFrameRate()->value().value();
-    mValue = datatype::Velocity(finiteOrZero(rate * step / 1000000.0));
+    mUndefined = reasonOf(mInspection->maxEffectiveFrameRate());
+    if (mUndefined.isEmpty() && !std::isfinite(step)) {
+        mUndefined = reasonOf(stepLeaf);
+        if (mUndefined.isEmpty())
+            mUndefined = QCoreApplication::translate("Inspection", "The scan axis step is not a finite length");
+    }
+    mValue = datatype::Velocity(mUndefined.isEmpty() ? finiteOrZero(rate * step / 1000000.0) : 0.0);
     return true;
+}
+
+int Inspection::EncodingSpeedPhysicMax::checkValue(QString& reason) const
+{
+    return isUndefined(this, mUndefined, reason) ? 0 : LeafOutput::checkValue(reason);
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Inspection::EncodingSpeedPhysicMax, param::LeafOutput<datatype::Velocity>)

@@ -9,7 +9,10 @@
 // per frame, the frame rate that can be reached, the share of the frame
 // period spent acquiring, and for encoded inspections the file size and the
 // fastest encoder speed that still gives one frame per grid step. No value
-// is ever infinite or NaN: a budget without acquisition time reads 0.
+// is ever infinite or NaN: a budget without acquisition time reads 0, and an
+// input that leaves an output undefined (a PRF or a velocity of 0, a range
+// that is not finite) makes it read 0 and fail its check with that input's
+// reason.
 
 namespace zel::config {
 
@@ -38,6 +41,8 @@ public:
     FrameSize(Inspection* inspection, const QString& name);
     ~FrameSize() override;
 
+    int checkValue(QString& reason) const override;
+
     // Half the selected unit's frame buffer.
     datatype::DataSize max() const override;
     void notifyDependencyAffected(const param::Param* dependency) override;
@@ -49,6 +54,7 @@ protected:
 
 private:
     QPointer<Device> mDevice;
+    QString mUndefined;
 };
 
 class Inspection::FrameAcqDuration : public param::LeafOutput<datatype::Lapse>
@@ -57,12 +63,17 @@ public:
     FrameAcqDuration(Inspection* inspection, const QString& name);
     ~FrameAcqDuration() override;
 
+    int checkValue(QString& reason) const override;
+
     void notifyDependencyAffected(const param::Param* dependency) override;
 
     ZEL_PARAM_CLASS_IDENTITY
 
 protected:
     bool recalculate() override;
+
+private:
+    QString mUndefined;
 };
 
 class Inspection::MaxEffectiveFrameRate : public param::LeafOutput<datatype::Frequency>
@@ -71,6 +82,8 @@ public:
     MaxEffectiveFrameRate(Inspection* inspection, const QString& name);
     ~MaxEffectiveFrameRate() override;
 
+    int checkValue(QString& reason) const override;
+
     ZEL_PARAM_CLASS_IDENTITY
 
 protected:
@@ -78,6 +91,7 @@ protected:
 
 private:
     Inspection* mInspection;
+    QString mUndefined;
 };
 
 class Inspection::FrameDutyCycle : public param::LeafOutput<datatype::Percent>
@@ -85,6 +99,8 @@ class Inspection::FrameDutyCycle : public param::LeafOutput<datatype::Percent>
 public:
     FrameDutyCycle(Inspection* inspection, const QString& name);
     ~FrameDutyCycle() override;
+
+    int checkValue(QString& reason) const override;
 
     void notifyDependencyAffected(const param::Param* dependency) override;
 
@@ -95,6 +111,7 @@ protected:
 
 private:
     Inspection* mInspection;
+    QString mUndefined;
 };
 
 class Inspection::EncodedFileSize : public param::LeafOutput<datatype::DataSize>
@@ -103,6 +120,8 @@ public:
     EncodedFileSize(Inspection* inspection, const QString& name);
     ~EncodedFileSize() override;
 
+    int checkValue(QString& reason) const override;
+
     bool isShown() const override;
 
     ZEL_PARAM_CLASS_IDENTITY
@@ -113,6 +132,7 @@ protected:
 
 private:
     Inspection* mInspection;
+    QString mUndefined;
 };
 
 class Inspection::EncodingSpeedPhysicMax : public param::LeafOutput<datatype::Velocity>
@@ -121,6 +141,8 @@ public:
     EncodingSpeedPhysicMax(Inspection* inspection, const QString& name);
     ~EncodingSpeedPhysicMax() override;
 
+    int checkValue(QString& reason) const override;
+
     bool isShown() const override;
 
     ZEL_PARAM_CLASS_IDENTITY
@@ -131,6 +153,7 @@ protected:
 
 private:
     Inspection* mInspection;
+    QString mUndefined;
 };
 
 } // namespace zel::config

@@ -145,7 +145,7 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     }
     mContouringDecayRate = new ContouringDecayRate(this, QStringLiteral("contouringDecayRate"), 2.0, true);
     mContouringDecayRate->addDependency(mContouringEnabled);
-    mScaling = new Scaling(this, QStringLiteral("scaling"), false);
+    mScaling = new Scaling(this, QStringLiteral("scaling"), true);
     mIftActive = new IftActive(this, QStringLiteral("iftActive"), false);
     mStartPath = new StartPath(this, QStringLiteral("startPath"), 0.0);
     mRangePath = new RangePath(this, QStringLiteral("rangePath"), 60.0);

@@ -209,6 +209,13 @@ public:
     ZEL_PARAM_CLASS_IDENTITY
     ZEL_PARAM_VOCABULARY
 };
-ZEL_SCAN_INPUT(Scaling, BaseType<bool>)
+// Told to the device with the scan's set-up; on unless the user turns it off.
+class Scan::Scaling : public param::LeafInput<BaseType<bool>>
+{
+public:
+    using LeafInput::LeafInput;
+    BaseType<bool> defaultValue() const override { return true; }
+    ZEL_PARAM_CLASS_IDENTITY
+};
 
 } // namespace zel::config

@@ -12,6 +12,7 @@
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "paramsys/watcher.h"
+#include "ylib/logger.h"
 
 #include <algorithm>
 #include <cmath>
@@ -311,6 +312,18 @@ void SScan::SkewAngle::notifyDependencyAffected(const Param* dependency)
     if (!isMatrixProbe(found) && found && LeafInput::setValue(0.0))
         return;
     LeafInput::notifyDependencyAffected(dependency);
+}
+
+bool SScan::SkewAngle::setValue(const datatype::Angle& value)
+{
+    Transaction guard(false);
+    bool found = false;
+    if (value.value() != 0.0 && !isMatrixProbe(found) && found) {
+        logger::warn(QStringLiteral("%1: a skew angle of %2 needs a matrix probe; set to 0")
+                         .arg(path(), QString::number(value.value(), 'g', 15)));
+        return LeafInput::setValue(0.0);
+    }
+    return LeafInput::setValue(value);
 }
 
 param::Param::WidgetProps SScan::SkewAngle::widgetProperties() const

@@ -99,6 +99,11 @@ public:
     ~SkewAngle() override;
     bool isShown() const override;
     void notifyDependencyAffected(const Param* dependency) override;
+    // A skew that the transmit probe cannot take (any probe but a matrix
+    // one) is stored as 0, with a log line: a file can hold one the
+    // interface never shows.
+    using LeafInput::setValue;
+    bool setValue(const datatype::Angle& value) override;
     WidgetProps widgetProperties() const override;
     datatype::Angle defaultValue() const override { return 0.0; }
     datatype::Angle min() const override { return -89.0; }

@@ -17,6 +17,8 @@
 #include "config/inspection/encodersconfigframeqty.h"
 #include "config/paut.h"
 #include "config/inspection/filemeasurementspool.h"
+#include "config/inspection/generalrulesgroup.h"
+#include "config/inspection/highscanpower.h"
 #include "config/inspection/inspectionannotation.h"
 #include "config/inspection/inspectionbudget.h"
 #include "config/inspection/inspectiondevfeatsel.h"
@@ -36,6 +38,7 @@
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
+#include "config/scans/sscan.h"
 #include "device/storage.h"
 #include "device/utfeature.h"
 #include "device/utpower.h"
@@ -51,6 +54,7 @@
 #include <cfloat>
 #include <vector>
 #include <cmath>
+#include <limits>
 
 using namespace filetest;
 using config::Inspection;
@@ -560,12 +564,128 @@ TEST_F(Budget, DutyCycleIsTheActiveShareOfTheFramePeriod)
     part->longWaveVelocity()->setValue(datatype::Velocity(5.0));
     scan(0)->rangePath()->setValue(datatype::TravelLength(50.0));
     EXPECT_EQ(scan(0)->stopPath()->value().value(), 50.0);
-    // One beam of 10 µs in a 50000 µs period.
-    EXPECT_DOUBLE_EQ(inspection()->frameDutyCycle()->value().value(), 0.02);
-    // A velocity the part refuses at validation still reads safely until then.
+    // One shot listening 2 x 10 µs in a 50000 µs period.
+    EXPECT_DOUBLE_EQ(inspection()->frameDutyCycle()->value().value(), 0.04);
+    // A velocity the part refuses at validation still reads safely until
+    // then, and the share is invalid for that velocity's reason.
     part->longWaveVelocity()->setValue(datatype::Velocity(0.0));
     EXPECT_EQ(scan(0)->velocity()->value().value(), 0.0);
     EXPECT_EQ(inspection()->frameDutyCycle()->value().value(), 0.0);
+    EXPECT_EQ(reasonOf(inspection()->frameDutyCycle()), reasonOf(part->longWaveVelocity()));
+}
+
+TEST_F(Budget, TheDutyCycleCountsTheRoundTripOfEveryShotAndHighPowerWarnsAbove40Percent)
+{
+    struct Case
+    {
+        int conventional; // scans beside a sectorial one of 31 beams
+        unsigned shots;
+    };
+    const Case cases[] = { { 0, 1 }, { 0, 4 }, { 2, 1 }, { 2, 4 } };
+    auto* rules = static_cast<config::GeneralRulesGroup*>((*mFile)[QStringLiteral("GeneralRulesGroup")]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.conventional << " conventional scans, " << c.shots << " shots");
+        Transaction guard;
+        config::ScanList* scans = mFile->config()->scans();
+        while (scans->count() > 0)
+            scans->removeChild(nullptr);
+        auto* sectorial = static_cast<config::SScan*>(
+            scans->addNamedChild(QStringLiteral("fan"), config::SScan::staticClassName()));
+        sectorial->startAngle()->setValue(datatype::Angle(35.0));
+        sectorial->stopAngleUser()->setValue(datatype::Angle(50.0));
+        for (int i = 0; i < c.conventional; ++i)
+            scans->addNamedChild(QStringLiteral("C%1").arg(i), QStringLiteral("config::Conventional"));
+        inspection()->maxFrameRate()->setValue(datatype::Frequency(20.0));
+        // The listening share as the scans' own duty cycles count it: each
+        // shot waits for the echo from the stop path and back.
+        double listening = 0.0;
+        double frameTime = 0.0;
+        for (unsigned i = 0; i < scans->count(); ++i) {
+            config::Scan* s = scans->at(i);
+            s->prf()->setValue(datatype::Frequency(5000.0));
+            s->startPath()->setValue(datatype::TravelLength(0.0));
+            s->rangePath()->setValue(datatype::TravelLength(600.0));
+            s->signalReprocessing()->setValue(
+                enums::Scan::SignalReprocessing::Value(enums::Scan::SignalReprocessing::Averaging));
+            s->signalReprocessingQty()->setValue(c.shots);
+            ASSERT_EQ(s->signalReprocessingQty()->value().value(), c.shots);
+            const double beams = s->beamQty()->value().value();
+            const double roundTrip = 2.0 * 600.0 / s->velocity()->value().value();
+            listening += beams * c.shots * roundTrip;
+            frameTime += beams * c.shots * std::max(1000000.0 / 5000.0, roundTrip);
+        }
+        EXPECT_EQ(sectorial->beamQty()->value().value(), 31u);
+        const double share = listening / std::max(50000.0, frameTime) * 100.0;
+        EXPECT_NEAR(inspection()->frameDutyCycle()->value().value(), share, 1e-9 * share);
+        EXPECT_EQ(rules->scanPowerRule()->value().value(), share <= 40.0);
+    }
+}
+
+TEST_F(Budget, AnInputThatLeavesTheBudgetUndefinedMakesItInvalidWithThatInputsReason)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    enum Input { Velocity, Prf, Range };
+    struct Case
+    {
+        Input input;
+        double value;
+        bool frameTimeUndefined;
+        bool dutyCycleUndefined;
+    };
+    const Case cases[] = {
+        { Velocity, 0.0, true, true },
+        { Velocity, nan, false, true },
+        { Velocity, inf, false, false },
+        { Prf, 0.0, true, true },
+        { Prf, nan, true, true },
+        { Prf, inf, false, false },
+        { Range, 0.0, false, false },
+        { Range, inf, true, true },
+        { Range, nan, false, true },
+    };
+    auto* rules = static_cast<config::GeneralRulesGroup*>((*mFile)[QStringLiteral("GeneralRulesGroup")]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "input " << c.input << " at " << c.value);
+        setScans(1, 0.0);
+        setEncoded(true);
+        Transaction guard;
+        EXPECT_EQ(mFile->config()->userState()->value().value(), enums::UserState::Stop);
+        mFile->config()->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
+        param::Leaf* input = nullptr;
+        if (c.input == Velocity) {
+            mFile->config()->part()->longWaveVelocity()->setValue(datatype::Velocity(c.value));
+            input = mFile->config()->part()->longWaveVelocity();
+        } else if (c.input == Prf) {
+            scan(0)->prf()->setValue(datatype::Frequency(c.value));
+            input = scan(0)->prf();
+        } else {
+            scan(0)->rangePath()->setValue(datatype::TravelLength(c.value));
+            input = scan(0)->rangePath();
+        }
+        ASSERT_EQ(input->variantValue().toDouble() == c.value || std::isnan(c.value), true);
+        const QString why = reasonOf(input);
+        const param::Leaf* outputs[] = { inspection()->frameSize(), inspection()->frameAcqDuration(),
+            inspection()->maxEffectiveFrameRate(), inspection()->frameDutyCycle(), inspection()->encodedFileSize(),
+            inspection()->encodingSpeedPhysicMax() };
+        for (const param::Leaf* output : outputs) {
+            SCOPED_TRACE(output->objectName().toStdString());
+            EXPECT_TRUE(std::isfinite(output->variantValue().toDouble()));
+            int verdict = 2;
+            const QString reason = reasonOf(output, &verdict);
+            if (verdict == 0) {
+                EXPECT_EQ(reason, why);
+            }
+        }
+        EXPECT_EQ(inspection()->frameAcqDuration()->isValid(), !c.frameTimeUndefined);
+        EXPECT_EQ(inspection()->maxEffectiveFrameRate()->isValid(), !c.frameTimeUndefined);
+        EXPECT_EQ(inspection()->encodingSpeedPhysicMax()->isValid(), !c.frameTimeUndefined);
+        EXPECT_EQ(inspection()->frameDutyCycle()->isValid(), !c.dutyCycleUndefined);
+        // Nothing to warn of in a share that does not exist.
+        if (c.dutyCycleUndefined) {
+            EXPECT_TRUE(rules->scanPowerRule()->value().value());
+        }
+    }
 }
 
 TEST_F(Budget, EncodedSizeAndSpeedFollowTheGrid)

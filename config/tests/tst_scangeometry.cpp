@@ -948,6 +948,8 @@ TEST_F(ScanGeometry, TheLeavesStateTheirDefaultsLimitsAndSteps)
     checkConstants({
         { "travel mode default", double(s->travelMode()->defaultValue().toInt()), double(enums::TravelMode::HalfPath) },
         { "travel mode of a new scan", double(s->travelMode()->value().toInt()), double(enums::TravelMode::HalfPath) },
+        { "scaling default", double(s->scaling()->defaultValue().value()), 1.0 },
+        { "scaling of a new scan", double(s->scaling()->value().value()), 1.0 },
         { "zero default", s->delayOffset()->defaultValue().value(), 0.0 },
         { "zero max", s->delayOffset()->max().value(), 10000.0 },
         { "zero step", s->delayOffset()->step().value(), 0.05 },

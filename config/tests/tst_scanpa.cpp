@@ -889,3 +889,66 @@ TEST_F(ScanPATest, AcceptedCalibrationsSurviveASaveAndReloadAndAFanChangeVoidsTh
     EXPECT_EQ(scan->sensitivityCalStatus()->value(), Status::None);
     EXPECT_EQ(scan->wedgeDelayCalStatus()->value(), Status::None);
 }
+
+TEST_F(ScanPATest, AStoredSkewOnlyAMatrixProbeCanTakeLoadsAsZeroAndTheLawsAreComputed)
+{
+    struct Case
+    {
+        const char* what;
+        bool matrix;
+        double loaded;
+    };
+    const Case cases[] = { { "linear probe", false, 0.0 }, { "matrix probe", true, 10.0 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        File* original = newFile(QString::fromLatin1(c.what) + QStringLiteral(".utcfg"));
+        auto* scan = static_cast<SScan*>(original->config()->scans()->at(0));
+        if (c.matrix) {
+            Transaction guard;
+            original->config()->probes()->addNamedChild(QStringLiteral("matrix"), QStringLiteral("config::Probe2d"));
+            scan->probeNameTx()->setValue(QStringLiteral("matrix"));
+            scan->probeNameRx()->setValue(QStringLiteral("matrix"));
+        }
+        const QString file = path(QString::fromLatin1(c.what) + QStringLiteral(" saved.utcfg"));
+        {
+            Transaction guard;
+            original->saveAs(file, false);
+        }
+        // A skew of 10 degrees, as an older or hand-edited file holds it.
+        {
+            Storage storage(file, Storage::ReadWriteNoCreate);
+            QDomDocument doc;
+            ASSERT_TRUE(doc.setContent(storage.value(QStringLiteral("config")).toByteArray()));
+            QDomElement skew = doc.elementsByTagName(QStringLiteral("skewAngle")).at(0).toElement();
+            ASSERT_TRUE(skew.hasAttribute(param::Leaf::leafValueAttribute()));
+            skew.setAttribute(param::Leaf::leafValueAttribute(), QStringLiteral("10"));
+            storage.setValue(QStringLiteral("config"), doc.toByteArray(-1));
+            storage.close(true);
+        }
+        File* reloaded = addFile(QString::fromLatin1(c.what) + QStringLiteral(" reloaded"));
+        const QString log = captured([&] {
+            Transaction guard;
+            reloaded->load(file);
+        });
+        auto* loaded = static_cast<SScan*>(reloaded->config()->scans()->at(0));
+        {
+            Transaction guard(true);
+            EXPECT_EQ(loaded->skewAngle()->value().value(), c.loaded);
+            EXPECT_EQ(log.contains(QStringLiteral("a skew angle of 10 needs a matrix probe; set to 0")), !c.matrix)
+                << log.toStdString();
+            if (!c.matrix) {
+                EXPECT_EQ(reasonOf(loaded->focalLawList()), QString());
+                EXPECT_EQ(loaded->focalLawList()->value().size(), int(loaded->beamQty()->value().value()));
+            }
+        }
+        // A write is held to the same rule.
+        const QString written = captured([&] {
+            Transaction guard;
+            loaded->skewAngle()->setValue(12.0);
+        });
+        Transaction guard(true);
+        EXPECT_EQ(loaded->skewAngle()->value().value(), c.matrix ? 12.0 : 0.0);
+        EXPECT_EQ(written.contains(QStringLiteral("a skew angle of 12 needs a matrix probe; set to 0")), !c.matrix)
+            << written.toStdString();
+    }
+}

@@ -30,6 +30,8 @@
 #include <QDomDocument>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 using namespace filetest;
 using config::Probe;
@@ -606,28 +608,56 @@ TEST_F(Wedges, APartAsThickAsItsRadiusLeavesNoNaN)
     EXPECT_FALSE(pos->isValid());
 }
 
-TEST_F(Wedges, ASpacingBeyondTheDiameterIsRefused)
+TEST_F(Wedges, ASpacingThatCannotBePlacedIsRefusedAndNothingMoves)
 {
-    pipe(enums::Part::Geometry::OutsidePipe, enums::Weld::Direction::Circumference);
-    Probe* master = addMono();
-    Probe* slave = addMono();
-    WedgePosition* pos = slave->wedgePos();
-    Transaction guard;
-    master->wedgePos()->rotationZ()->setValue(0);
-    pos->masterProbeName()->setValue(master->objectName());
-    ASSERT_TRUE(pos->hasMaster());
-    EXPECT_EQ(pos->probeCenterSpacing()->max().value(), 200.0);
-    // A chord of 100 on a radius of 100 spans a sixth of the turn.
-    EXPECT_TRUE(pos->probeCenterSpacing()->setValue(100));
-    EXPECT_NEAR(pos->scanOffset()->value().value(), 100 * kPi / 3, 1e-9);
-    const double scan = pos->scanOffset()->value().value();
-    const double index = pos->indexOffset()->value().value();
-    EXPECT_FALSE(pos->probeCenterSpacing()->setValue(250));
-    EXPECT_EQ(pos->probeCenterSpacing()->value().value(), 100.0);
-    EXPECT_EQ(pos->scanOffset()->value().value(), scan);
-    EXPECT_EQ(pos->indexOffset()->value().value(), index);
-    for (const param::Param* leaf : pos->placementLeaves())
-        EXPECT_TRUE(std::isfinite(leaf->variantValue().toDouble())) << leaf->objectName().toStdString();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        const char* what;
+        bool onPipe;
+    };
+    for (const Case& c : {Case {"around a pipe", true}, Case {"on a plate", false}}) {
+        SCOPED_TRACE(c.what);
+        if (c.onPipe) {
+            pipe(enums::Part::Geometry::OutsidePipe, enums::Weld::Direction::Circumference);
+        } else {
+            Transaction guard;
+            part()->geometry()->setValue(enums::Part::Geometry::Plate);
+        }
+        Probe* master = addMono();
+        Probe* slave = addMono();
+        WedgePosition* pos = slave->wedgePos();
+        Transaction guard;
+        master->wedgePos()->rotationZ()->setValue(0);
+        pos->masterProbeName()->setValue(master->objectName());
+        ASSERT_TRUE(pos->hasMaster());
+        EXPECT_TRUE(pos->probeCenterSpacing()->setValue(100));
+        if (c.onPipe) {
+            EXPECT_EQ(pos->probeCenterSpacing()->max().value(), 200.0);
+            // A chord of 100 on a radius of 100 spans a sixth of the turn.
+            EXPECT_NEAR(pos->scanOffset()->value().value(), 100 * kPi / 3, 1e-9);
+        }
+        QList<double> placed;
+        for (const param::Param* leaf : pos->placementLeaves())
+            placed << leaf->variantValue().toDouble();
+        std::vector<double> refused = {nan, inf, -inf};
+        if (c.onPipe)
+            refused.push_back(250); // a chord longer than the diameter
+        for (double spacing : refused) {
+            SCOPED_TRACE(spacing);
+            logger::init();
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(pos->probeCenterSpacing()->setValue(spacing));
+            const QString log = QString::fromStdString(testing::internal::GetCapturedStderr());
+            EXPECT_TRUE(log.contains(QStringLiteral("cannot be placed"))) << log.toStdString();
+            EXPECT_EQ(pos->probeCenterSpacing()->value().value(), 100.0);
+            QList<double> now;
+            for (const param::Param* leaf : pos->placementLeaves())
+                now << leaf->variantValue().toDouble();
+            EXPECT_EQ(now, placed);
+        }
+    }
 }
 
 TEST_F(Wedges, AProbeFollowsItsMaster)

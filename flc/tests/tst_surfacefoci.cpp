@@ -134,8 +134,10 @@ TEST(FlcSurfaceFoci, AgreeWithTheModelOrAreRefused)
                 s.scan.beamQty = 61;
                 return s;
             } },
-        { "outside a pipe, depth 30 beyond the far wall at 70 degrees", 1,
+        // Beyond the far wall: a virtual focus, reached through the part.
+        { "outside a pipe, depth 30 beyond the far wall at 70 degrees", 0,
             [] { return single(2, 2, 70 * degree, 30); } },
+        { "outside a pipe, depth 3 above the surface", 1, [] { return single(2, 2, 45 * degree, -6.5); } },
         { "offset at 90 degrees, on the surface ahead", 0, [] { return single(0, 3, rightAngle, 60); } },
         { "depth at 90 degrees", 1, [] { return single(0, 2, rightAngle, 30); } },
         { "depth at 90 degrees inside a pipe", 1, [] { return single(4, 2, rightAngle, 30); } },
@@ -324,4 +326,45 @@ TEST(FlcSurfaceFoci, SweepsAreContinuousAndEqualToTheModel)
             expectContinuous(laws[k - 1].rx, laws[k].rx);
         }
     }
+}
+
+// The fan of 35 to 70 degrees at 0.5 degree on elements 0-31, shear waves
+// focused at a depth of 30 mm, through a concave wedge on the outside of a
+// pipe: from 68 degrees on the depth lies beyond the far wall, where the
+// focus is virtual and the laws still steer and focus.
+TEST(FlcSurfaceFoci, AFanOutsideAPipeWhoseSteepFociLieBeyondTheWallIsSolved)
+{
+    Configuration s = flctest::s1();
+    s.probe.wedge.contactSurface = 2;
+    s.probe.wedge.radius = pipeRadius;
+    ASSERT_EQ(s.scan.beamQty, 71);
+    ASSERT_EQ(s.scan.velocity, flctest::partVelocity);
+    ASSERT_EQ(s.scan.focalisation, 2);
+    ASSERT_EQ(s.scan.focalDistance, flctest::focalDepth);
+    QVector<FocalLawTxRx> laws;
+    const Result r = run(s, laws);
+    ASSERT_EQ(r.code, 0) << errorText(r.code).toStdString();
+    expectAgreement(s, laws);
+    // Every delay is the model's, rounded to the nanosecond as the calculator
+    // rounds it, and the central times agree to rounding.
+    const std::vector<flctest::ReferenceLaw> reference = flctest::referenceLaws(s);
+    int delays = 0;
+    double worstTime = 0;
+    for (int k = 0; k < laws.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "law " << k);
+        const flctest::ReferenceLaw& ref = reference[size_t(k)];
+        const FocalLaw& h = laws[k].rx;
+        worstTime = std::max(worstTime, std::abs(h.wedgeTime + h.partTime - ref.centralTime));
+        for (int j = 0; j < h.elements.size(); ++j) {
+            if (ref.times[size_t(j)] < 0)
+                continue;
+            const double exact = ref.maxTime - ref.times[size_t(j)];
+            // A delay within a hair of half a nanosecond may round either way.
+            if (std::abs(exact - std::floor(exact) - 0.5) > 1e-6)
+                EXPECT_EQ(h.elements[j].delay, int(std::floor(exact + 0.5))) << "element " << j;
+            ++delays;
+        }
+    }
+    EXPECT_EQ(delays, 71 * 32);
+    EXPECT_LT(worstTime, 1e-9);
 }

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <map>
 #include <string>
 
@@ -77,11 +78,13 @@ TEST_F(EnumLeaf, VariantsTakenAreTheMetatypeAndSmallUnsignedInts)
     Transaction guard;
     EXPECT_TRUE(leaf->setVariantValue(QVariant(8u)));
     EXPECT_EQ(leaf->toString(), QStringLiteral("Auto"));
-    EXPECT_FALSE(leaf->setVariantValue(QVariant(9u)));
-    EXPECT_FALSE(leaf->setVariantValue(QVariant(3)));
-    EXPECT_FALSE(leaf->setVariantValue(QVariant(0)));
-    EXPECT_FALSE(leaf->setVariantValue(QVariant(QStringLiteral("1:8"))));
-    EXPECT_FALSE(leaf->setVariantValue(QVariant()));
+    // Every refused variant says why, in one line.
+    for (const QVariant& refused : { QVariant(9u), QVariant(3), QVariant(0), QVariant(QStringLiteral("1:8")),
+             QVariant(), QVariant(std::numeric_limits<double>::quiet_NaN()) }) {
+        SCOPED_TRACE(refused.toString().toStdString());
+        const QStringList lines = errorLines([&] { EXPECT_FALSE(leaf->setVariantValue(refused)); });
+        EXPECT_EQ(lines.size(), 1);
+    }
     EXPECT_EQ(leaf->toString(), QStringLiteral("Auto"));
     EXPECT_TRUE(leaf->setVariantValue(enumVariant<SubSamplingLeaf>(3)));
     EXPECT_EQ(leaf->toString(), QStringLiteral("1:8"));

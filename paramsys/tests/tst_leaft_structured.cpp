@@ -142,6 +142,12 @@ TEST_F(StructuredLeaf, PointHasNoRangeAndNoTraits)
     auto* noOrigin = new NoOrigin(root.get(), QStringLiteral("noOrigin"));
     EXPECT_EQ(reasonOf(*noOrigin), QStringLiteral("noOrigin: \"0,0,0\" is an invalid value"));
     EXPECT_EQ(plain->typeString(), QStringLiteral("Basic:QVector3D"));
+    // A variant that holds no point is refused with its reason.
+    Transaction guard;
+    const QStringList lines = errorLines([&] { EXPECT_FALSE(plain->setVariantValue(QVariant(2.5))); });
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_NE(lines.at(0).indexOf(QStringLiteral("cannot load value \"2.5\"")), -1) << lines.at(0).toStdString();
+    EXPECT_EQ(plain->value(), datatype::Point3d(1e300, -1e300, 0));
 }
 
 TEST_F(StructuredLeaf, DateTimeTextsVariantsAndTraits)

@@ -295,6 +295,17 @@ TEST_F(LeafUITest, RelativePercentInDecibels)
     Transaction guard;
     EXPECT_TRUE(ui->setValue(RelativePercent(-6.0206)));
     EXPECT_NEAR(ui->target()->value().value(), 50.0, 1e-3);
+    // -inf dB would be 0 %: refused with its reason, as is every value
+    // that is not finite.
+    for (double shown : {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+             std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(shown);
+        const QStringList lines = errorLines([&] { EXPECT_FALSE(ui->setValue(RelativePercent(shown))); });
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_THAT(lines.at(0).toStdString(), HasSubstr("relative_ui.setValue("));
+        EXPECT_THAT(lines.at(0).toStdString(), HasSubstr(") refused: the value has no stored form"));
+        EXPECT_NEAR(ui->target()->value().value(), 50.0, 1e-3);
+    }
     setImperial(true);
     ui->forceUnit(UnitMillimetre);
     EXPECT_EQ(ui->unit(), UnitInch);

@@ -56,6 +56,16 @@ bool isBefore(const Ray& ray, double x, double z)
     return side(ray, x, z) < 0.0;
 }
 
+// The distance (mm) within which a point counts as on a line. A point that
+// calculateFromUTPos put on a beam's start, or on the low edge of the scan,
+// lies there only to rounding, a few ulps to either side.
+constexpr double kOnLine = 1e-9;
+
+// The share of a sample cell within which a point counts as on the cell's
+// start edge: a sample is placed on that edge, and rounding can leave it a
+// hair short of it, which truncation would give to the sample before.
+constexpr double kOnCellEdge = 1e-6;
+
 void projectOnto(const Ray& ray, double& x, double& z)
 {
     const double t = (x - ray.bx) * ray.sine + (z - ray.bz) * ray.cosine;
@@ -225,41 +235,51 @@ void CursorPos::searchSector(config::Scan* s)
         mState.sample = -1;
         mIsComputed = true;
     };
-    bool belowLow = false;
-    if (isBefore(low, x, z)) {
-        if (confined)
-            projectOnto(low, x, z);
-        else
-            belowLow = true;
-    }
-    if (!isBefore(high, x, z)) {
-        if (confined)
-            projectOnto(high, x, z);
-        else
+    // Where the two boundaries of the current law meet (the common exit
+    // point of a fan without wedge, with a start path of 0) every law has the
+    // point, and the edges would put it outside: it keeps its law.
+    const int current = mState.focalLaw;
+    const bool onApex = current >= 0 && current < n
+        && distanceTo(previousBoundary(points[current]), x, z) <= kOnLine
+        && distanceTo(nextBoundary(points[current]), x, z) <= kOnLine;
+    int j = current;
+    if (!onApex) {
+        bool belowLow = false;
+        if (side(low, x, z) < -kOnLine) {
+            if (confined)
+                projectOnto(low, x, z);
+            else
+                belowLow = true;
+        }
+        if (!isBefore(high, x, z)) {
+            if (confined)
+                projectOnto(high, x, z);
+            else
+                return outsideScanArea();
+        }
+        if (belowLow)
             return outsideScanArea();
-    }
-    if (belowLow)
-        return outsideScanArea();
 
-    const double dLow = distanceTo(low, x, z);
-    const double dHigh = distanceTo(high, x, z);
-    const double d = dLow + dHigh;
-    int j = 0;
-    if (d != 0.0) {
-        const int beams = int(s->beamQty()->value().value());
-        j = int(beams * (ascending ? dLow : dHigh) / d);
-        j = std::max(std::min(j, n - 1), 0);
-        const int up = ascending ? 1 : -1;
-        while (!isBefore(highX(j), x, z) && j + up >= 0 && j + up < n)
-            j += up;
-        while (isBefore(lowX(j), x, z) && j - up >= 0 && j - up < n)
-            j -= up;
+        const double dLow = distanceTo(low, x, z);
+        const double dHigh = distanceTo(high, x, z);
+        const double d = dLow + dHigh;
+        j = 0;
+        if (d != 0.0) {
+            const int beams = int(s->beamQty()->value().value());
+            j = int(beams * (ascending ? dLow : dHigh) / d);
+            j = std::max(std::min(j, n - 1), 0);
+            const int up = ascending ? 1 : -1;
+            while (!isBefore(highX(j), x, z) && j + up >= 0 && j + up < n)
+                j += up;
+            while (isBefore(lowX(j), x, z) && j - up >= 0 && j - up < n)
+                j -= up;
+        }
     }
     mState.focalLaw = j;
 
     const config::Scan::InterExitPoint& r = exitPointOf(points, j);
     bool beforeStart = false;
-    if (along(r, r.startPathPoint, x, z) < 0.0) {
+    if (along(r, r.startPathPoint, x, z) < -kOnLine) {
         if (locked)
             projectAcross(r, r.startPathPoint, x, z);
         else
@@ -281,7 +301,7 @@ void CursorPos::searchSector(config::Scan* s)
     if (dS + dT == 0.0)
         mState.sample = 0;
     else
-        mState.sample = std::min(int(buckets * dS / (dS + dT)), buckets);
+        mState.sample = std::min(int(buckets * dS / (dS + dT) + kOnCellEdge), buckets);
     const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
     if (!laws.isEmpty())
         mState.y = laws.first().rx.exitPoint.y();

@@ -147,6 +147,49 @@ TEST_F(CursorPositions, APointBetweenTwoSamplesOfALawFindsThatLawAndSampleOnEver
     }
 }
 
+TEST_F(CursorPositions, EverySampleOfEveryLawComesBackFromItsOwnPoint)
+{
+    struct Case
+    {
+        config::Scan* scan;
+        const char* name;
+        double startPath;
+    };
+    config::Scan* up = linear(QStringLiteral("up"), false);
+    config::Scan* down = linear(QStringLiteral("down"), true);
+    const Case cases[] = {{sectorial(), "sectorial", 10.0}, {sectorial(), "sectorial from 0", 0.0},
+        {up, "linear", 10.0}, {up, "linear from 0", 0.0}, {down, "linear, descending, from 0", 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Transaction guard;
+            c.scan->startPath()->setValue(datatype::TravelLength(c.startPath));
+        }
+        const QString name = QString::fromLatin1(c.name);
+        CursorPos* p = point(addCursor(name, CT::Cartesian, addView(name, VT::CScan, c.scan)->objectName(), 1), 0);
+        std::string why;
+        const int laws = lawsOf(c.scan, why);
+        ASSERT_GT(laws, 4) << why;
+        Transaction guard;
+        ASSERT_EQ(c.scan->startPath()->value().value(), c.startPath);
+        const int n = buckets(c.scan);
+        int wrong = 0;
+        for (int law = 0; law < laws; ++law) {
+            for (int sample = 0; sample < n; ++sample) {
+                p->calculateFromUTPos(sample, law);
+                p->calculateFromPhysPos(p->cachedX(), p->cachedY(), p->cachedZ());
+                if (p->cachedFocalLaw() == law && p->cachedSample() == sample)
+                    continue;
+                // A few cases say enough.
+                if (++wrong <= 4)
+                    ADD_FAILURE() << "law " << law << " sample " << sample << " came back as law "
+                                  << p->cachedFocalLaw() << " sample " << p->cachedSample();
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "of " << laws * n;
+    }
+}
+
 // A point in the range that lies exactly on a sector boundary ray (origin,
 // direction (sin, cos)), found among points a few ulps apart.
 bool pointOnRay(const datatype::Point3d& origin, double sine, double cosine, double& x, double& z)
