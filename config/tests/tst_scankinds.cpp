@@ -659,6 +659,26 @@ TEST_F(ScanKinds, TheTofdDepthAxisReadsTheScan)
     EXPECT_NEAR(at(10.5 + delta), 20.0, 1e-6);
 }
 
+// A TOFD window reads in times of flight, start and range alike.
+TEST_F(ScanKinds, TofdStartAndRangePathsShowOneUnit)
+{
+    partValue("longWaveVelocity", 5.9);
+    probePair(40.0);
+    auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
+    select(t, QStringLiteral("tx"), QStringLiteral("rx"));
+    {
+        Transaction guard;
+        t->waveMode()->setValue(enums::WaveMode::LWVelocity);
+        t->startPath()->setValue(5.9);
+        t->rangePath()->setValue(11.8);
+    }
+    Transaction guard(true);
+    ASSERT_NE(t->rangePath()->uiLeaf(), t->rangePath());
+    EXPECT_EQ(t->startPath()->uiLeaf()->unit(), t->rangePath()->uiLeaf()->unit());
+    EXPECT_EQ(t->startPath()->uiLeaf()->contentsString(), QStringLiteral("2.00 µs"));
+    EXPECT_EQ(t->rangePath()->uiLeaf()->contentsString(), QStringLiteral("4.00 µs"));
+}
+
 // The plate an inspector tried: 10 mm, probes 40 mm apart, no lateral wave
 // placed yet. Every reading is a depth no deeper than its half path, and a
 // time beyond the back wall or before the lateral wave says so.
