@@ -90,36 +90,60 @@ TEST_P(TofdRecorded, TheReopenedViewShowsTheLateralWaveAndTheBackWallWhereTheirT
     YViewFrame* frame
         = mHost.show(file, QStringLiteral("YTOFDView"), 1, QSize(400, 400), RecordedViewHost::Context::Analysis);
     ASSERT_NE(frame, nullptr);
+    // As the other recorded views: once the view has settled, one critical
+    // update re-runs its pipeline with everything in place.
     RecordedViewHost::settle(frame->view());
-    RecordedViewHost::waitForRenders(frame->view(), 1, 3000);
-    const QImage shown = RecordedViewHost::grabView(frame);
-    ASSERT_FALSE(shown.isNull());
-
-    // No frame is missing: the palette's no-data colour (red) is nowhere.
-    int red = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            red += shown.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
-    EXPECT_LT(red, shown.width() * shown.height() / 100) << red << " red pixels";
-
-    // The quiet grey before the lateral wave; the two waves stand out of it
-    // at their rows, within the burst's length.
-    const int h = shown.height();
-    // A quarter across: the master cursor's line runs down the middle.
-    const QRgb usual = shown.pixel(shown.width() / 4, int(lateral * h / 2));
-    const auto strongestNear = [&](double fraction) {
-        double best = 0.0;
-        for (int y = int(fraction * h) - 4; y <= int(fraction * h) + 4; ++y)
-            if (y >= 0 && y < h)
-                best = std::max(best, rowContrast(shown, y, usual));
-        return best;
+    frame->view()->updateParamSysCritical();
+    // How the picture stands: its red pixels, and how far the rows of the
+    // two waves stand out of the quiet grey before the lateral wave.
+    struct Seen
+    {
+        int red = 0;
+        double quiet = 0.0;
+        double lateral = 0.0;
+        double backWall = 0.0;
     };
-    const double quiet = rowContrast(shown, int(lateral * h / 2), usual);
-    EXPECT_GT(strongestNear(lateral), quiet + 40.0);
-    EXPECT_GT(strongestNear(backWall), quiet + 40.0);
+    const auto look = [&](const QImage& shown) {
+        Seen seen;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                seen.red += shown.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+        const int rows = shown.height();
+        // A quarter across: the master cursor's line runs down the middle.
+        const QRgb usual = shown.pixel(shown.width() / 4, int(lateral * rows / 2));
+        const auto strongestNear = [&](double fraction) {
+            double best = 0.0;
+            for (int y = int(fraction * rows) - 4; y <= int(fraction * rows) + 4; ++y)
+                if (y >= 0 && y < rows)
+                    best = std::max(best, rowContrast(shown, y, usual));
+            return best;
+        };
+        seen.quiet = rowContrast(shown, int(lateral * rows / 2), usual);
+        seen.lateral = strongestNear(lateral);
+        seen.backWall = strongestNear(backWall);
+        return seen;
+    };
+    const auto good = [&](const Seen& s, int pixels) {
+        return s.red < pixels / 100 && s.lateral > s.quiet + 40.0 && s.backWall > s.quiet + 40.0;
+    };
+    // The view draws as its thread delivers: wait for the picture.
+    QImage shown;
+    Seen seen;
+    waitUntil(
+        [&] {
+            shown = RecordedViewHost::grabView(frame);
+            if (shown.isNull())
+                return false;
+            seen = look(shown);
+            return good(seen, shown.width() * shown.height());
+        },
+        8000);
+    ASSERT_FALSE(shown.isNull());
+    // No frame is missing: the palette's no-data colour (red) is nowhere.
+    EXPECT_LT(seen.red, shown.width() * shown.height() / 100) << seen.red << " red pixels";
+    EXPECT_GT(seen.lateral, seen.quiet + 40.0);
+    EXPECT_GT(seen.backWall, seen.quiet + 40.0);
 }
 
-// Shear waves are left out: their recording holds the echoes (3708 samples a
-// beam) but the reopened view draws them all black, a fault still open.
-INSTANTIATE_TEST_SUITE_P(WaveModes, TofdRecorded, testing::Values(false),
+INSTANTIATE_TEST_SUITE_P(WaveModes, TofdRecorded, testing::Values(false, true),
     [](const testing::TestParamInfo<bool>& info) { return info.param ? "Shear" : "Longitudinal"; });
