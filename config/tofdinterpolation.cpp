@@ -2,7 +2,6 @@
 // from a TOFD scan of an open file; this library knows the scans, so it
 // installs that reader when it is loaded.
 #include "config/file.h"
-#include "config/scans/scan_paths.h"
 #include "config/scans/tofd.h"
 
 #include "paramsys/childnotfoundexception.h"
@@ -32,14 +31,7 @@ interpolation::TofdParameters readTofdScan(const QString& fileName, const QStrin
                             "%1 is not a TOFD scan, it has no TOFD depth axis")
                             .arg(scan->path()),
             3);
-    interpolation::TofdParameters p;
-    p.timeScale = tofd->rangeTime()->value().value();
-    p.timeOffset = tofd->startTime()->value().value();
-    p.lateralWaveTime = tofd->lateralWavePosition()->value().value();
-    p.theoreticalLateralWaveTime = tofd->theoreticalTimeLateralWave()->value().value();
-    p.velocity = tofd->velocity()->value().value();
-    p.halfProbeSpacing = tofd->probeCenterSpacing()->value().value() * 0.5;
-    return p;
+    return tofd->depthLaw();
 }
 
 const bool gInstalled = [] {

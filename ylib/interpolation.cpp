@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 namespace zel::interpolation {
 
@@ -49,6 +50,26 @@ bool isUnitSubRange(double min, double max)
     return max > min && inRange(min, 0.0, 1.0) && inRange(max, 0.0, 1.0);
 }
 
+TofdDepth tofdDepthFromTime(double time, const TofdParameters& p, double thickness)
+{
+    TofdDepth result;
+    const double corrected = time - p.lateralWaveTime + p.theoreticalLateralWaveTime;
+    const double halfPath = p.velocity * corrected / 2.0;
+    const double q = halfPath * halfPath - p.halfProbeSpacing * p.halfProbeSpacing;
+    // No tip answers before the lateral wave, the shortest path there is.
+    if (!(time >= p.lateralWaveTime)) {
+        result.depth = std::numeric_limits<double>::quiet_NaN();
+        result.reach = TofdReach::BeforeLateralWave;
+        return result;
+    }
+    // On the lateral wave itself rounding may leave q a hair below 0.
+    result.depth = q > 0.0 ? std::sqrt(q) : 0.0;
+    // The back wall's own echo belongs to the part, rounding or not.
+    if (thickness > 0.0 && result.depth > thickness * (1.0 + 1e-9))
+        result.reach = TofdReach::BelowBackWall;
+    return result;
+}
+
 bool Domain::operator==(const Domain& other) const
 {
     return near(min, other.min) && near(max, other.max);
@@ -73,9 +94,9 @@ double Interpolant::value(double x) const
         return mY1 + (mY2 - mY1) / (mX2 - mX1) * (x - mX1);
     case TOFD: {
         const double t = mA * x + mB;
-        const double corrected = (mC > t) ? 0.0 : t - mC + mD;
-        const double q = mV * mV * corrected * corrected - 4.0 * mS * mS;
-        double depth = q > 0.0 ? std::sqrt(q) / 2.0 : 0.0;
+        const TofdDepth at = tofdDepthFromTime(t, tofdParameters(), 0.0);
+        // An axis has a number everywhere: the surface before the lateral wave.
+        double depth = at.reach == TofdReach::BeforeLateralWave ? 0.0 : at.depth;
         if (isImperial())
             depth /= InchInMm;
         return depth;

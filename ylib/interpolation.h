@@ -43,6 +43,22 @@ struct TofdParameters
     double velocity = 0.0; // v, mm/µs
 };
 
+// Where a TOFD time of flight puts a diffracting tip: inside the part, before
+// the lateral wave (no tip can answer that early) or below the back wall.
+enum class TofdReach { InPart, BeforeLateralWave, BelowBackWall };
+
+struct TofdDepth
+{
+    double depth = 0.0; // mm; NaN before the lateral wave
+    TofdReach reach = TofdReach::InPart;
+};
+
+// The depth of a tip whose echo comes at `time` (µs):
+// d = √((v·t′/2)² − s²), t′ being the time moved so that the measured lateral
+// wave falls on its theoretical time. `thickness` (mm) bounds the part; a
+// thickness that is not positive bounds nothing.
+Q_DECL_EXPORT TofdDepth tofdDepthFromTime(double time, const TofdParameters& p, double thickness);
+
 // Reads the TOFD parameters of the scan `scanName` of the open file
 // `fileName`, inside one parameter transaction; throws the tree's
 // child-not-found exception for a name that does not exist.

@@ -144,6 +144,32 @@ ZEL_PARAM_VOCABULARY_DEFINE(TOFD::StopTime, WindowTime, "StopTime", "Stop Time",
 ZEL_PARAM_VOCABULARY_DEFINE(
     TOFD::RangeTime, WindowTime, "RangeTime", "Range Time", "Range Time", "", "Range Time")
 
+// --- time to depth ---
+
+interpolation::TofdParameters TOFD::depthLaw() const
+{
+    Transaction guard(true);
+    interpolation::TofdParameters p;
+    p.timeScale = rangeTime()->value().value();
+    p.timeOffset = startTime()->value().value();
+    p.theoreticalLateralWaveTime = theoreticalTimeLateralWave()->value().value();
+    // A lateral wave never placed inside the window is no measurement: its
+    // position then sits just after the start time, and moving that onto the
+    // theoretical time would push every depth down by the whole difference.
+    // Until the user places it, the times are taken as they are.
+    const bool measured = lateralWavePosition()->requested().value() > p.timeOffset;
+    p.lateralWaveTime = measured ? lateralWavePosition()->value().value() : p.theoreticalLateralWaveTime;
+    p.velocity = velocity()->value().value();
+    p.halfProbeSpacing = probeCenterSpacing()->value().value() * 0.5;
+    return p;
+}
+
+interpolation::TofdDepth TOFD::depthFromTime(double time) const
+{
+    Transaction guard(true);
+    return interpolation::tofdDepthFromTime(time, depthLaw(), thicknessOf(this));
+}
+
 // --- the lateral wave in the window ---
 
 TOFD::LateralWavePosition::LateralWavePosition(TOFD* scan)

@@ -4,6 +4,7 @@
 #include "config/scans/scanmono.h"
 
 #include "paramsys/leafinputadj.h"
+#include "ylib/interpolation.h"
 
 #include <QPointer>
 
@@ -250,6 +251,13 @@ public:
     TOFD(param::Param* parent, const QString& name);
     ~TOFD() override;
     enums::Scan::Type::Value classEnum() const override { return enums::Scan::Type::TOFD; }
+
+    // The numbers of the time-to-depth law of this scan's data, as the depth
+    // axes and cursor positions use them; inside a read transaction.
+    interpolation::TofdParameters depthLaw() const;
+    // The depth of a diffracting tip whose echo comes at `time` (µs in the
+    // scan's window) and whether it lies inside the part.
+    interpolation::TofdDepth depthFromTime(double time) const;
 
     // Pitch-and-catch, travel mode, rectification, smoothing and contouring
     // are fixed for TOFD.

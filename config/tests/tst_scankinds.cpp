@@ -659,6 +659,82 @@ TEST_F(ScanKinds, TheTofdDepthAxisReadsTheScan)
     EXPECT_NEAR(at(10.5 + delta), 20.0, 1e-6);
 }
 
+// A TOFD window reads in times of flight, start and range alike.
+TEST_F(ScanKinds, TofdStartAndRangePathsShowOneUnit)
+{
+    partValue("longWaveVelocity", 5.9);
+    probePair(40.0);
+    auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
+    select(t, QStringLiteral("tx"), QStringLiteral("rx"));
+    {
+        Transaction guard;
+        t->waveMode()->setValue(enums::WaveMode::LWVelocity);
+        t->startPath()->setValue(5.9);
+        t->rangePath()->setValue(11.8);
+    }
+    Transaction guard(true);
+    ASSERT_NE(t->rangePath()->uiLeaf(), t->rangePath());
+    EXPECT_EQ(t->startPath()->uiLeaf()->unit(), t->rangePath()->uiLeaf()->unit());
+    EXPECT_EQ(t->startPath()->uiLeaf()->contentsString(), QStringLiteral("2.00 µs"));
+    EXPECT_EQ(t->rangePath()->uiLeaf()->contentsString(), QStringLiteral("4.00 µs"));
+}
+
+// The plate an inspector tried: 10 mm, probes 40 mm apart, no lateral wave
+// placed yet. Every reading is a depth no deeper than its half path, and a
+// time beyond the back wall or before the lateral wave says so.
+TEST_F(ScanKinds, TofdDepthsFromTimeArePossible)
+{
+    partValue("longWaveVelocity", 5.9);
+    partValue("thickness", 10.0);
+    probePair(40.0);
+    auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
+    select(t, QStringLiteral("tx"), QStringLiteral("rx"));
+    {
+        Transaction guard;
+        t->waveMode()->setValue(enums::WaveMode::LWVelocity);
+        t->startPath()->setValue(0.0);
+        t->rangePath()->setValue(30.0);
+    }
+    const double v = 5.9;
+    const auto halfPath = [&](double time) { return v * time / 2.0; };
+    const double lateral = 40.0 / v;
+    const double backWall = 2.0 * std::sqrt(400.0 + 100.0) / v;
+    {
+        Transaction guard(true);
+        ASSERT_NEAR(t->probeCenterSpacing()->value().value(), 40.0, 1e-9);
+        // Unplaced, the lateral wave's position sits just after the start.
+        ASSERT_NEAR(t->lateralWavePosition()->value().value(), 0.01, 1e-12);
+        EXPECT_NEAR(t->depthLaw().lateralWaveTime, lateral, 1e-12);
+        const double soundPath = 23.53; // what the extractor showed beside 38.72 mm
+        const interpolation::TofdDepth at = t->depthFromTime(2.0 * soundPath / v);
+        EXPECT_LT(at.depth, soundPath);
+        EXPECT_NEAR(at.depth, std::sqrt(soundPath * soundPath - 400.0), 1e-9);
+        EXPECT_EQ(int(at.reach), int(interpolation::TofdReach::BelowBackWall));
+        EXPECT_NEAR(t->depthFromTime(backWall).depth, 10.0, 1e-9);
+        EXPECT_EQ(int(t->depthFromTime(backWall).reach), int(interpolation::TofdReach::InPart));
+        EXPECT_EQ(int(t->depthFromTime(lateral - 0.2).reach), int(interpolation::TofdReach::BeforeLateralWave));
+        EXPECT_LE(t->depthFromTime(7.0).depth, halfPath(7.0));
+    }
+    // The axis of the views agrees: the middle of the window is 15 mm of
+    // half path, √(15² − 20²) has no depth, so the surface.
+    const interpolation::InterpolantTOFD axis(interpolation::Domain {}, mFile->objectName(), t->objectName(), false);
+    EXPECT_EQ(axis.value(0.5), 0.0);
+    EXPECT_NEAR(axis.value(backWall / (60.0 / v)), 10.0, 1e-9);
+    // Once placed (1.2 µs late, the wedges' delay) the lateral wave moves
+    // every time onto the theoretical one.
+    {
+        Transaction guard;
+        t->lateralWavePosition()->setValue(lateral + 1.2);
+    }
+    Transaction guard(true);
+    // The position keeps a thousandth of a microsecond.
+    const double placed = t->lateralWavePosition()->value().value();
+    ASSERT_NEAR(placed, lateral + 1.2, 5e-4);
+    EXPECT_NEAR(t->depthFromTime(placed - lateral + backWall).depth, 10.0, 1e-6);
+    EXPECT_NEAR(t->depthFromTime(placed).depth, 0.0, 1e-3);
+    EXPECT_EQ(int(t->depthFromTime(placed - 0.1).reach), int(interpolation::TofdReach::BeforeLateralWave));
+}
+
 // --- linear scans ---
 
 class LinearScans : public ScanKinds

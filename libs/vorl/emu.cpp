@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace zel {
 namespace vorl {
@@ -157,6 +158,17 @@ void Emu::buildFrame(QByteArray& frame, const RawDataFile& file, const QVector<S
         std::memset(part + ScanHeader::Size, 0, size_t(blocks - part - ScanHeader::Size));
         if (!samples)
             std::memset(blocks, 0, size_t(part + header.partSize() - blocks));
+        if (entry.config.pitchCatch.isSet()) {
+            const double step = SampleData::samplePeriod(entry.base.digitizingFrequency);
+            std::vector<qint16> line(static_cast<size_t>(samplesOut));
+            for (quint32 b = 0; b < header.beamQty; ++b) {
+                SampleData::fillPitchCatch(record, entry.config.pitchCatch, entry.config.startDelay * step,
+                    step * (entry.base.subSamplingMinusOne + 1), quint32(samplesOut), line.data());
+                std::memcpy(blocks + 2 * b * samplesOut, line.data(), size_t(2 * samplesOut));
+            }
+            part += header.partSize();
+            continue;
+        }
         for (quint32 b = 0; b < header.beamQty && samples; ++b) {
             // Only the part of the source range inside the record is copied;
             // the rest of the beam is zero.

@@ -85,5 +85,49 @@ void SampleData::fillLine(quint32 record, quint32 line, qint16* samples)
     }
 }
 
+double SampleData::pitchCatchTime(const PitchCatch& pair, double depth)
+{
+    const double half = pair.probeSpacing / 2.0;
+    return pair.delay + 2.0 * std::sqrt(half * half + depth * depth) / pair.velocity;
+}
+
+double SampleData::tipDepth(const PitchCatch& pair, quint32 record)
+{
+    return pair.thickness * (0.5 + 0.04 * double(record % RecordQty));
+}
+
+double SampleData::samplePeriod(quint32 frequencyCode)
+{
+    static const double periods[5] = { 0.02, 0.016, 1.0 / 65.0, 0.01, 0.005 };
+    return periods[std::min<quint32>(frequencyCode, 4)];
+}
+
+void SampleData::fillPitchCatch(
+    quint32 record, const PitchCatch& pair, double firstTime, double step, quint32 count, qint16* samples)
+{
+    // The same 5 MHz burst as the file's echoes, in time rather than samples;
+    // the back wall reflects with the opposite phase of the lateral wave.
+    const struct
+    {
+        double time;
+        double amplitude;
+    } echoes[] = { { pitchCatchTime(pair, 0.0), LateralWaveAmplitude },
+        { pitchCatchTime(pair, tipDepth(pair, record)), TipAmplitude },
+        { pitchCatchTime(pair, pair.thickness), -PitchCatchBackWallAmplitude } };
+    const double sigma = 0.08;
+    for (quint32 k = 0; k < count; ++k) {
+        const double t = firstTime + k * step;
+        double v = 0.0;
+        for (const auto& echo : echoes) {
+            const double u = t - echo.time;
+            if (std::fabs(u) <= 5.0 * sigma)
+                v += echo.amplitude * FullScreen * std::exp(-(u * u) / (2.0 * sigma * sigma))
+                    * std::sin(2.0 * Pi * u * 5.0);
+        }
+        v += noise(record, 0, k);
+        samples[k] = qint16(std::lround(std::clamp(v, -(FullScreen - 1.0), FullScreen - 1.0)));
+    }
+}
+
 } // namespace vorl
 } // namespace zel

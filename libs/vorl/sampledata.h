@@ -50,6 +50,34 @@ public:
 
     /// Fills one line of a record with LineLength samples.
     static void fillLine(quint32 record, quint32 line, qint16* samples);
+
+    /// A pitch-and-catch pair (TOFD) over a plate. The sample file holds a
+    /// pulse-echo plate only, so the emulator synthesises what such a pair
+    /// hears: the lateral wave, the back wall and a tip between them that
+    /// moves down from record to record. Hardware hears the part itself.
+    struct PitchCatch
+    {
+        double probeSpacing = 0.0; ///< mm between the two probes' centres
+        double thickness = 0.0; ///< mm
+        double velocity = 0.0; ///< mm/µs of the wave mode used
+        double delay = 0.0; ///< µs every echo comes later (the wedges)
+        bool isSet() const { return probeSpacing > 0.0 && thickness > 0.0 && velocity > 0.0; }
+    };
+    /// µs from the pulse to the echo of a tip at `depth` (0: the lateral
+    /// wave, the thickness: the back wall).
+    static double pitchCatchTime(const PitchCatch& pair, double depth);
+    /// The depth of the tip of a record, inside the plate.
+    static double tipDepth(const PitchCatch& pair, quint32 record);
+    /// The peak fractions of full screen of the three echoes.
+    static constexpr double LateralWaveAmplitude = 0.4;
+    static constexpr double PitchCatchBackWallAmplitude = 0.8;
+    static constexpr double TipAmplitude = 0.3;
+    /// The sample period of a digitising-frequency code, in µs.
+    static double samplePeriod(quint32 frequencyCode);
+    /// Fills `count` samples of a record's A-scan of the pair, sample k taken
+    /// at firstTime + k × step (µs from the pulse).
+    static void fillPitchCatch(
+        quint32 record, const PitchCatch& pair, double firstTime, double step, quint32 count, qint16* samples);
 };
 
 } // namespace vorl

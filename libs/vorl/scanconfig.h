@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vorl/channelarray.h"
+#include "vorl/sampledata.h"
 
 #include <QHash>
 #include <QString>
@@ -59,6 +60,9 @@ struct Q_DECL_EXPORT ScanConfig
     double iftThreshold = 0.0;
     quint8 iftGateType = 0;
     double frequency = 5000000.0; ///< hertz
+    /// Read by the emulator only: a pair set here is echoed instead of the
+    /// sample file's lines.
+    SampleData::PitchCatch pitchCatch;
 };
 
 /// A configured scan of a device: what addScan got and what setScan set.

@@ -332,6 +332,13 @@ vorl::ScanConfig scanSettings(const Scan& scan, double constantPeriod)
     c.iftThreshold = scan.iftGateThreshold / 200.0;
     c.iftGateType = quint8(scan.iftGateType);
     c.frequency = scan.frequency;
+    if (scan.type == 3) {
+        // The wedges' delay is the part of the start delay beyond the path.
+        c.pitchCatch.probeSpacing = scan.probeCenterSpacing;
+        c.pitchCatch.thickness = scan.partThickness;
+        c.pitchCatch.velocity = scan.velocity;
+        c.pitchCatch.delay = scan.delayOffset;
+    }
     return c;
 }
 

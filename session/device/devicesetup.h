@@ -132,6 +132,9 @@ struct Scan
     double iftGateThreshold = 0.0;
     int iftGateType = 0;
     bool computedTcgAvailable = false;
+    // TOFD only, for an emulated device to echo the pair: 0 when unknown.
+    double probeCenterSpacing = 0.0; // mm
+    double partThickness = 0.0; // mm
 };
 
 // The scan base configurations of all scans, in list order, for a device

@@ -17,6 +17,8 @@
 #include "config/scans/lscan.h"
 #include "config/scans/scanpa.h"
 #include "config/scans/sscan.h"
+#include "config/scans/tofd.h"
+#include "config/geometry/part.h"
 #include "dorvutils/exception.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/watcher.h"
@@ -138,6 +140,10 @@ Scan scanInput(const config::Scan& scan, int index)
     in.iftGateThreshold = scan.iftGateThreshold()->value().value();
     in.iftGateType = scan.iftGateType()->value().toInt();
     in.computedTcgAvailable = scan.computedTCGAvailable()->value().value();
+    if (const auto* tofd = dynamic_cast<const config::TOFD*>(&scan)) {
+        in.probeCenterSpacing = tofd->probeCenterSpacing()->value().value();
+        in.partThickness = config::Config::configOf(&scan)->part()->thickness()->value().value();
+    }
     return in;
 }
 
@@ -172,6 +178,11 @@ void watchScan(const config::Scan& scan, param::Watcher* major, param::Watcher* 
     }
     if (const auto* phasedArray = dynamic_cast<const config::ScanPA*>(&scan))
         major->addDependency(phasedArray->sensitivityCorrection());
+    // What an emulated pair echoes follows the probes and the part.
+    if (const auto* tofd = dynamic_cast<const config::TOFD*>(&scan)) {
+        live->addDependency(tofd->probeCenterSpacing());
+        live->addDependency(config::Config::configOf(&scan)->part()->thickness());
+    }
     for (param::Param* leaf : std::initializer_list<param::Param*> {
              scan.startPath(), scan.rangePath(), scan.velocity(), scan.gain(), scan.gainRef(), scan.prf(),
              scan.filtersSelections(), scan.smoothing(), scan.rejectMode(), scan.rejectThreshold(),

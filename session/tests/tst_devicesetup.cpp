@@ -256,4 +256,24 @@ TEST(DeviceSetup, LiveSettingsInDeviceUnits)
     EXPECT_THROW(scanSettings(negativeGain, -1.0), zel::Exception);
 }
 
+// An emulated device echoes a TOFD pair from its geometry and the velocity
+// of the wave mode; the wedges' delay is the start delay beyond the path.
+TEST(DeviceSetup, ATofdScanTellsTheEmulatorItsPair)
+{
+    Scan s;
+    s.type = 3;
+    s.velocity = 3.24;
+    s.delayOffset = 1.5;
+    s.probeCenterSpacing = 40.0;
+    s.partThickness = 10.0;
+    const zel::vorl::ScanConfig c = scanSettings(s, -1.0);
+    EXPECT_TRUE(c.pitchCatch.isSet());
+    EXPECT_EQ(c.pitchCatch.probeSpacing, 40.0);
+    EXPECT_EQ(c.pitchCatch.thickness, 10.0);
+    EXPECT_EQ(c.pitchCatch.velocity, 3.24);
+    EXPECT_EQ(c.pitchCatch.delay, 1.5);
+    s.type = 2; // a conventional scan hears the sample file
+    EXPECT_FALSE(scanSettings(s, -1.0).pitchCatch.isSet());
+}
+
 } // namespace

@@ -140,6 +140,65 @@ TEST(Interpolation, TofdSegmentEdges)
     EXPECT_EQ(segment.derivative(lateral - 0.05), 0.0);
 }
 
+// A 10 mm plate, probes 40 mm apart, 5.9 mm/µs: the lateral wave at
+// 40 / 5.9 = 6.780 µs, the back wall at 2 √(20² + 10²) / 5.9 = 7.580 µs.
+TEST(Interpolation, TofdDepthFromTimeFollowsTheFormula)
+{
+    const double v = 5.9;
+    const double S = 40.0;
+    const double T = 10.0;
+    const auto formula = [&](double t) { return std::sqrt((v * t / 2) * (v * t / 2) - (S / 2) * (S / 2)); };
+    const double lateral = S / v;
+    const double backWall = 2.0 * std::sqrt(20.0 * 20.0 + T * T) / v;
+    struct Case
+    {
+        const char* what;
+        double time; // µs
+        double measuredLateralWave; // µs
+        TofdReach reach;
+        double depth; // mm; NaN for none
+    };
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"on the lateral wave", lateral, lateral, TofdReach::InPart, 0.0},
+        {"half way down", 2.0 * std::sqrt(400.0 + 25.0) / v, lateral, TofdReach::InPart, 5.0},
+        {"on the back wall", backWall, lateral, TofdReach::InPart, 10.0},
+        {"between", 7.2, lateral, TofdReach::InPart, formula(7.2)},
+        {"below the back wall", 7.976, lateral, TofdReach::BelowBackWall, formula(7.976)},
+        {"before the lateral wave", 6.5, lateral, TofdReach::BeforeLateralWave, none},
+        {"long before it", 0.0, lateral, TofdReach::BeforeLateralWave, none},
+        // A lateral wave measured 1.5 µs late (wedges) moves every time onto
+        // the theoretical one before the depth is taken.
+        {"measured late, half way", 2.0 * std::sqrt(400.0 + 25.0) / v + 1.5, lateral + 1.5, TofdReach::InPart, 5.0},
+        {"measured late, back wall", backWall + 1.5, lateral + 1.5, TofdReach::InPart, 10.0},
+        {"measured late, before it", lateral + 1.0, lateral + 1.5, TofdReach::BeforeLateralWave, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TofdParameters p;
+        p.lateralWaveTime = c.measuredLateralWave;
+        p.theoreticalLateralWaveTime = lateral;
+        p.halfProbeSpacing = S / 2;
+        p.velocity = v;
+        const TofdDepth d = tofdDepthFromTime(c.time, p, T);
+        EXPECT_EQ(int(d.reach), int(c.reach));
+        if (std::isnan(c.depth))
+            EXPECT_TRUE(std::isnan(d.depth));
+        else
+            EXPECT_NEAR(d.depth, c.depth, 1e-9);
+        // The axis segment agrees, at 0 where no depth exists.
+        p.timeScale = 10.0;
+        const InterpolantTOFD segment(Domain{}, p, false);
+        EXPECT_NEAR(segment.value(c.time / 10.0), std::isnan(c.depth) ? 0.0 : c.depth, 1e-9);
+    }
+    // Without a thickness nothing lies below the back wall.
+    TofdParameters p;
+    p.lateralWaveTime = p.theoreticalLateralWaveTime = lateral;
+    p.halfProbeSpacing = S / 2;
+    p.velocity = v;
+    EXPECT_EQ(int(tofdDepthFromTime(20.0, p, 0.0).reach), int(TofdReach::InPart));
+}
+
 TEST(Interpolation, TofdFollowsUnitPreference)
 {
     const InterpolantTOFD metric(Domain{}, tofd(), false);

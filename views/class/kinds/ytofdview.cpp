@@ -131,9 +131,11 @@ void YTOFDView::readerSettings(zel::param::Transaction& t, zel::datasource::Read
         zel::session::Cursor* cursor = masterCursor();
         if (!cursor)
             return;
-        // The whole index line; the funnel keeps the displayed window.
+        // The whole index line; the funnel keeps the displayed window. A file
+        // recorded in time has a single line of all its frames (its index
+        // step stays at one frame).
         const qint64 line = qint64(pointValue(cursorPoint(cursor, 0), "indexFrame"));
-        const qint64 n = mScan.mFramesPerIndexStep;
+        const qint64 n = qMax(mScan.mFramesPerIndexStep, mScan.mTotalFrameCount);
         for (qint64 k = 0; k < n; ++k) {
             if (line * n + k >= 0)
                 settings.frameIds.append(quint32(line * n + k));

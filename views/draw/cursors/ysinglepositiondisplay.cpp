@@ -5,16 +5,20 @@
 
 #include "config/scans/scan.h"
 #include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "config/scans/tofd.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leaf.h"
 #include "paramsys/transaction.h"
 #include "paramsys/unit.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorpos.h"
+#include "session/cursors/cursorposleaves.h"
 #include "session/views/view2ddata.h"
 #include "session/views/viewhandle.h"
 #include "ylib/logger.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 using zel::param::Transaction;
@@ -53,6 +57,14 @@ QString YSinglePositionDisplay::depthText(zel::session::CursorPos* position)
 {
     const QString plain = contentsOf(position, "zUser");
     try {
+        // A TOFD time that no tip of the part can answer has no depth to show.
+        if (auto* tofd = dynamic_cast<zel::config::TOFD*>(position->scan())) {
+            const double n = double(tofd->bucketsPerBeam()->value().value());
+            const double fraction = n > 0.0 ? position->sample()->value().value() / n : 0.0;
+            const double time = tofd->startTime()->value().value() + fraction * tofd->rangeTime()->value().value();
+            if (tofd->depthFromTime(time).reach != zel::interpolation::TofdReach::InPart)
+                return QCoreApplication::translate("YSinglePositionDisplay", "Outside the part");
+        }
         zel::session::Cursor* owner = position->myCursor();
         auto* entry = dynamic_cast<zel::session::View2dData*>(owner->ownerView()->item());
         // No drawn view before it is shown and while it closes.
