@@ -813,9 +813,10 @@ void LayoutContainerViewData2D::slotSaveRefAScan()
         QSettings settings(QStringLiteral("Orvane"), QStringLiteral("EchoplanR7"));
         const QString folder =
             settings.value(QStringLiteral("lastdirectoryrefascan"), qApp->property("MyFilesPath")).toString();
-        const QString fileName = zel::gui::DialogProvider::instance()->getSaveFileName(
+        // A name typed without ".csv" would be hidden by the import's filter.
+        const QString fileName = zel::gui::DialogProvider::instance()->getSaveFileNameWithSuffix(
             this, tr("Save to CSV file"), folder + QDir::separator() + QStringLiteral("refAScan.csv"),
-            QStringLiteral("*.csv"));
+            QStringLiteral("*.csv"), QStringLiteral("csv"));
         if (fileName.isEmpty())
             return;
         bool failed = false;

@@ -652,7 +652,18 @@ public:
         offered << dir;
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
+    // As the dialog does: the suffix joins a name without one.
+    QString getSaveFileNameWithSuffix(QWidget* parent, const QString& caption, const QString& dir,
+        const QString& filter, const QString& suffix) override
+    {
+        suffixes << suffix;
+        QString answer = getSaveFileName(parent, caption, dir, filter);
+        if (!answer.isEmpty() && !answer.section(QLatin1Char('/'), -1).contains(QLatin1Char('.')))
+            answer += QLatin1Char('.') + suffix;
+        return answer;
+    }
     QStringList answers;
+    QStringList suffixes;
     QStringList offered;
 };
 
@@ -708,7 +719,8 @@ TEST_F(ReferencesTest, AWrittenReferenceIsAddedAndSelectedAFailedOneGivesTheBox)
     const QString folder = mDir.filePath(QStringLiteral("refs"));
     QDir().mkpath(folder);
     const QString unwritable = mDir.filePath(QStringLiteral("missing/r2.csv"));
-    mDialogs.answers = QStringList { folder + QStringLiteral("/r1.csv"), unwritable, QString() };
+    mDialogs.answers = QStringList { folder + QStringLiteral("/r1.csv"), unwritable, QString(),
+        folder + QStringLiteral("/r3") };
 
     c->slotSaveRefAScan();
     auto list = references();
@@ -731,6 +743,13 @@ TEST_F(ReferencesTest, AWrittenReferenceIsAddedAndSelectedAFailedOneGivesTheBox)
     c->slotSaveRefAScan();
     ASSERT_EQ(mDialogs.offered.size(), 3);
     EXPECT_TRUE(mDialogs.offered[1].startsWith(folder)) << mDialogs.offered[1].toStdString();
+
+    // A name typed without its extension is saved as a CSV file, which the
+    // import's filter shows.
+    c->slotSaveRefAScan();
+    EXPECT_EQ(mDialogs.suffixes, QStringList({ "csv", "csv", "csv", "csv" }));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/r3.csv")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/r3")));
     delete c;
 }
 
