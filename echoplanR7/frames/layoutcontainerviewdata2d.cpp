@@ -500,7 +500,8 @@ void LayoutContainerViewData2D::slotCalibrationTagClicked(const QString& kind)
             else
                 MessageBox::postMessage(QMessageBox::Information,
                     tr("Calibrate the velocity on an A-scan of this scan: place its two gates on the echoes of the "
-                       "two reference reflectors given on the Scan page (Velocity Calibration), then click Vel."),
+                       "two reference reflectors given on the Scan page (Velocity Calibration), then click its Vel "
+                       "indicator or choose Velocity Calibration in its Add Cursor menu."),
                     tr("Velocity Calibration"));
             return;
         }
