@@ -17,6 +17,7 @@
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
+#include "config/scans/wizardtcgparams.h"
 #include "config/scans/wizardvelocityparams.h"
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/gate.h"
@@ -350,6 +351,38 @@ TEST_F(Container2dTest, TheVelocityTagCalibratesTheScansVelocityFromTwoGates)
     EXPECT_NEAR(measured, expected, 1e-9);
     EXPECT_EQ(status, int(Status::Accepted));
     delete c;
+}
+
+TEST_F(Container2dTest, TheCurveIndicatorShowsItsCurveAndTheZoneIndicatorsSayWhereTheyAreMeasured)
+{
+    // On an A-scan the TCG indicator (no curve chosen yet) turns the TCG on
+    // and shows its cursor.
+    LayoutContainerViewData2D* a = container(1);
+    ASSERT_TRUE(a->view());
+    YViewTag* tcg = indicatorNamed(a, QStringLiteral("TCG"));
+    ASSERT_TRUE(tcg);
+    QTest::mouseClick(tcg, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mMessages.isEmpty()) << (mMessages.isEmpty() ? "" : mMessages[0].text.toStdString());
+    EXPECT_TRUE(a->view()->cursorManager().cursorOfType(zel::enums::CursorType::TCGCursor));
+    {
+        Transaction guard(true);
+        EXPECT_TRUE(a->view()->scan()->tcg()->active()->value().value());
+    }
+    delete a;
+
+    // The wedge delay of a sectorial view is measured in its curve view.
+    LayoutContainerViewData2D* s = container(0);
+    ASSERT_TRUE(s->view());
+    YViewTag* wdly = indicatorNamed(s, QStringLiteral("WDly"));
+    ASSERT_TRUE(wdly);
+    mMessages.clear();
+    QTest::mouseClick(wdly, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mMessages.size(), 1);
+    EXPECT_EQ(mMessages[0].title, QStringLiteral("Calibration"));
+    EXPECT_TRUE(mMessages[0].text.contains(QStringLiteral("Wedge Delay Curve"))) << mMessages[0].text.toStdString();
+    delete s;
 }
 
 TEST_F(Container2dTest, PendingOperationsEndOnAnyReleaseOrKey)
