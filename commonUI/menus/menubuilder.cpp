@@ -314,6 +314,10 @@ const Category scanCategories[] = {
     { "LW Removal", "scan_lwremoval", false },
     { "DGS Options", "scan_dgsoptions", false },
     { "DAC Options", "scan_dacoptions", false },
+    { "Sizing Curves", "scan_sizingcurves", false },
+    { "Velocity Calibration", "scan_velocitycal", false },
+    { "Wedge Delay Calibration", "scan_wedgedelaycal", false },
+    { "Sensitivity Calibration", "scan_sensitivitycal", false },
 };
 
 // In display order, which is not the order of creation: the TOFD,
@@ -346,6 +350,19 @@ const char* const scanEntries[] = {
     "misc/scan_elements/@", "firstActiveElementTx", "lastActiveElementTx", "firstActiveElementRx",
     "lastActiveElementRx",
     "misc/scan_stats/@", "beamQty", "bucketsPerBeam", "samplesPerMm",
+    // The calibration groups come last: the rows above keep their places.
+    "misc/scan_sizingcurves/@", "dacOrTcgSelection", "dacActive", "dgsActive", "dacInterpolate", "tcg/active",
+    "tcg/wizardType", "tcg/reflectorType", "tcg/interpolate", "tcg/hidden", "tcg/refTolerance", "tcg/calStatus",
+    "dacCalStatus", "dgsCalStatus",
+    "misc/scan_velocitycal/@", "velocityWizard/type", "velocityWizard/firstReflector",
+    "velocityWizard/secondReflector", "velocityWizard/firstGateStart", "velocityWizard/firstGateRange",
+    "velocityWizard/firstGateAmplitude", "velocityWizard/secondGateStart", "velocityWizard/secondGateRange",
+    "velocityWizard/secondGateAmplitude",
+    "velocityWizard/velocityCalibrationStatus",
+    "misc/scan_wedgedelaycal/@", "wedgeDelayReferenceType", "wedgeDelayReference", "wedgeDelayTolerance",
+    "wedgeDelayZoneStart", "wedgeDelayZoneRange", "wedgeDelayCalStatus",
+    "misc/scan_sensitivitycal/@", "sensitivityReferenceType", "sensitivityAmplitudeTolerance",
+    "sensitivityZoneStart", "sensitivityZoneRange", "sensitivityCalStatus",
 };
 
 enum class LeafForm { UiPath, SlashAt };

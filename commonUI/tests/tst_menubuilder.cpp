@@ -175,7 +175,7 @@ TEST_F(MenuBuilderTest, TheScanListIsTheSameNinetySevenEntriesForEveryScanType)
         config::Scan* scan = scanOf(mFile, type);
         ASSERT_TRUE(scan);
         const QStringList list = MenuBuilder::menuScan(scan);
-        ASSERT_EQ(list.size(), 97);
+        ASSERT_EQ(list.size(), 135);
         QString scanPath;
         {
             Transaction guard(true);
@@ -186,7 +186,11 @@ TEST_F(MenuBuilderTest, TheScanListIsTheSameNinetySevenEntriesForEveryScanType)
         EXPECT_EQ(list.at(3), QStringLiteral("files/%1/misc/scan_gain/@").arg(id()));
         EXPECT_EQ(list.at(4), QLatin1Char('>') + scanPath + QStringLiteral("/gain/@"));
         EXPECT_EQ(list.at(6), QStringLiteral(">files/%1/action/setrefgain/@").arg(id()));
-        EXPECT_EQ(list.last(), QLatin1Char('>') + scanPath + QStringLiteral("/samplesPerMm/@"));
+        EXPECT_EQ(list.at(96), QLatin1Char('>') + scanPath + QStringLiteral("/samplesPerMm/@"));
+        // The calibration groups follow the statistics.
+        EXPECT_EQ(list.at(97), QStringLiteral("files/%1/misc/scan_sizingcurves/@").arg(id()));
+        EXPECT_EQ(list.at(98), QLatin1Char('>') + scanPath + QStringLiteral("/dacOrTcgSelection/@"));
+        EXPECT_EQ(list.last(), QLatin1Char('>') + scanPath + QStringLiteral("/sensitivityCalStatus/@"));
         // The TOFD groups follow the focusing group.
         EXPECT_EQ(list.indexOf(QStringLiteral("files/%1/misc/scan_tofd/@").arg(id())),
                   list.indexOf(QStringLiteral("files/%1/misc/scan_focusing/@").arg(id())) + 7);
@@ -209,7 +213,7 @@ TEST_F(MenuBuilderTest, TheScanListIsTheSameNinetySevenEntriesForEveryScanType)
         filters << QStringLiteral(">SCAN/filtersSelections/#%1/@").arg(i);
     EXPECT_EQ(nowhere, filters);
     Transaction guard(true);
-    EXPECT_EQ(misc()->children().size(), 13);
+    EXPECT_EQ(misc()->children().size(), 17);
 }
 
 TEST_F(MenuBuilderTest, TheEncoderListGainsTheScanResetSeventhWithBothAxes)

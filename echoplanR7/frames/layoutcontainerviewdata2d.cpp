@@ -28,6 +28,8 @@
 #include "views/class/yview.h"
 #include "views/class/yviewframe.h"
 #include "views/class/yviewwidget.h"
+#include "views/draw/cursors/sizingcurvecommands.h"
+#include "views/draw/cursors/velocitycalibration.h"
 #include "views/draw/cursors/yviewcursor.h"
 #include "ylib/dialogprovider.h"
 #include "ylib/layoutid.h"
@@ -60,6 +62,7 @@ using zel::param::Transaction;
 namespace {
 
 using VT = zel::enums::View2dType;
+using CT = zel::enums::CursorType;
 
 const char* const extractionKeys[] = { "extract", "cursorId", "layoutfile", "cursorType", "cursorLayoutId",
                                         "pixmap" };
@@ -192,7 +195,8 @@ QStringList LayoutContainerViewData2D::kindActions(int viewType)
     case VT::AScan:
     case 30:
         return { "cursor_cartesian", "cursor_gate", "view_exportToCSV", "view_saveReferenceAScan",
-                 "view_saveEnvelopeToRefAScan" };
+                 "view_saveEnvelopeToRefAScan", "cursor_dac", "cursor_dgs", "cursor_tcg", "curve_addpoint",
+                 "calibration_velocity" };
     case 4:
         return { "view_exportToCSV", "cursor_cartesian", "cursor_freehand" };
     case VT::CScan:
@@ -233,7 +237,8 @@ const QStringList& LayoutContainerViewData2D::deactivatedActions()
         "cursor_delete", "cursor_link", "cursor_unlink", "annotation_rectbox", "annotation_delete", "view_overlay",
         "view_fixedaspectratio", "view_nbSkips", "view_rotate", "view_zoomin", "view_zoomout", "view_exportToCSV",
         "view_saveReferenceAScan", "view_saveEnvelopeToRefAScan", "view_exportToPNG", "view_viewproperties",
-        "view_cursorproperties" };
+        "view_cursorproperties", "cursor_dac", "cursor_dgs", "cursor_tcg", "curve_addpoint",
+        "calibration_velocity" };
     return names;
 }
 
@@ -273,6 +278,9 @@ void LayoutContainerViewData2D::loadViewInfo(StViewInfo* viewInfo, const StLayou
         }
     }
     LayoutFrame::loadViewInfo(viewInfo, context);
+    if (YViewFrame* frame = viewFrame())
+        connect(frame, &YViewFrame::calibrationTagClicked, this, &LayoutContainerViewData2D::slotCalibrationTagClicked,
+            Qt::UniqueConnection);
     if (!item() || context.live)
         return;
 
@@ -418,6 +426,19 @@ void LayoutContainerViewData2D::slotCursorActionTriggered(QAction* act)
             mCursorToLink = manager.currentCursorName();
             grabMouse(QCursor(QPixmap(QStringLiteral(":/icons/22x22/Others/LinkTwoCursorsArrow.png")), 0, 0));
             grabKeyboard();
+        } else if (is("cursor_dac") || is("cursor_dgs") || is("cursor_tcg")) {
+            const int type = is("cursor_dac") ? CT::DACCursor : is("cursor_dgs") ? CT::DGSCursor : CT::TCGCursor;
+            const SizingCurveCommands::Result r = SizingCurveCommands::showCurve(v, type);
+            if (!r.message.isEmpty())
+                MessageBox::postMessage(QMessageBox::Warning, r.message, tr("Unable to add the curve"));
+            else
+                manager.refreshCursors();
+        } else if (is("curve_addpoint")) {
+            const SizingCurveCommands::Result r = SizingCurveCommands::addPointFromGate(v);
+            if (!r.message.isEmpty())
+                MessageBox::postMessage(QMessageBox::Warning, r.message, tr("Unable to add a curve point"));
+        } else if (is("calibration_velocity")) {
+            runVelocityCalibration(v);
         } else if (is("cursor_unlink")) {
             const QString text = v->unlinkCursor(manager.currentCursorName());
             if (!text.isEmpty())
@@ -454,6 +475,64 @@ void LayoutContainerViewData2D::slotCursorActionTriggered(QAction* act)
             if (frame->viewWidget())
                 frame->viewWidget()->update();
         }
+    });
+}
+
+void LayoutContainerViewData2D::runVelocityCalibration(YView* view)
+{
+    const VelocityCalibration::Result r = VelocityCalibration::run(view);
+    if (r.ok)
+        MessageBox::postMessage(QMessageBox::Information,
+            tr("The velocity is now %1 m/s.").arg(r.velocity * 1000.0, 0, 'f', 1), tr("Velocity Calibration"));
+    else
+        MessageBox::postMessage(QMessageBox::Warning, r.message, tr("Velocity Calibration"));
+}
+
+void LayoutContainerViewData2D::slotCalibrationTagClicked(const QString& kind)
+{
+    zel::logger::logExceptions(QStringLiteral("LayoutContainerViewData2D::slotCalibrationTagClicked"), [this, kind] {
+        YView* v = view();
+        if (!v)
+            return;
+        const bool aScan = v->viewType() == VT::AScan || v->viewType() == 30;
+        if (kind == QLatin1String("velocity")) {
+            if (aScan)
+                runVelocityCalibration(v);
+            else
+                MessageBox::postMessage(QMessageBox::Information,
+                    tr("Calibrate the velocity on an A-scan of this scan: place its two gates on the echoes of the "
+                       "two reference reflectors given on the Scan page (Velocity Calibration), then click its Vel "
+                       "indicator or choose Velocity Calibration in its Add Cursor menu."),
+                    tr("Velocity Calibration"));
+            return;
+        }
+        const int curveCursor = kind == QLatin1String("dac") ? CT::DACCursor
+            : kind == QLatin1String("dgs")                   ? CT::DGSCursor
+            : kind == QLatin1String("tcg")                   ? CT::TCGCursor
+                                                             : -1;
+        if (curveCursor >= 0) {
+            if (!aScan) {
+                MessageBox::postMessage(QMessageBox::Information,
+                    tr("Sizing curves are built on an A-scan of this scan: add the curve there (Add Cursor)."),
+                    tr("Sizing Curves"));
+                return;
+            }
+            const SizingCurveCommands::Result r = SizingCurveCommands::showCurve(v, curveCursor);
+            if (!r.message.isEmpty())
+                MessageBox::postMessage(QMessageBox::Warning, r.message, tr("Unable to add the curve"));
+            else
+                v->cursorManager().refreshCursors();
+            return;
+        }
+        const bool wedgeDelay = kind == QLatin1String("wedgeDelay");
+        MessageBox::postMessage(QMessageBox::Information,
+            wedgeDelay ? tr("The wedge delay calibration is measured in the Wedge Delay Curve view of the "
+                            "\"Calibration\" layout: set its reference and zone on the Scan page (Wedge Delay "
+                            "Calibration), then move the probe over the reference reflector.")
+                       : tr("The sensitivity calibration is measured in the Sensitivity Curve view of the "
+                            "\"Calibration\" layout: set its reference and zone on the Scan page (Sensitivity "
+                            "Calibration), then move the probe over the reference reflector."),
+            tr("Calibration"));
     });
 }
 
@@ -736,9 +815,10 @@ void LayoutContainerViewData2D::slotSaveRefAScan()
         QSettings settings = zel::programSettings();
         const QString folder =
             settings.value(QStringLiteral("lastdirectoryrefascan"), qApp->property("MyFilesPath")).toString();
-        const QString fileName = zel::gui::DialogProvider::instance()->getSaveFileName(
+        // A name typed without ".csv" would be hidden by the import's filter.
+        const QString fileName = zel::gui::DialogProvider::instance()->getSaveFileNameWithSuffix(
             this, tr("Save to CSV file"), folder + QDir::separator() + QStringLiteral("refAScan.csv"),
-            QStringLiteral("*.csv"));
+            QStringLiteral("*.csv"), QStringLiteral("csv"));
         if (fileName.isEmpty())
             return;
         bool failed = false;

@@ -103,6 +103,11 @@ private:
     void completeLink(const QPoint& globalPos);
     void endPending();
     void disconnectActions();
+    // Calibrates the scan's velocity from the view's first two gates and
+    // reports the result.
+    void runVelocityCalibration(YView* view);
+    // A click on one of the frame's calibration indicators.
+    void slotCalibrationTagClicked(const QString& kind);
 
     QHash<QString, QVariant> mExtractionData;
     QString mCursorToLink;

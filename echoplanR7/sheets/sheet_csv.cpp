@@ -240,8 +240,9 @@ void Sheet::slotCreateCSV()
 
         QSettings settings = zel::programSettings();
         const QString start = settings.value(QStringLiteral("lastdirectorycsv"), qApp->property("MyFilesPath")).toString();
-        const QString path = zel::gui::DialogProvider::instance()->getSaveFileName(
-            this, tr("Export CSV to..."), start + QDir::separator() + source.defaultName, tr("CSV (*.csv)"));
+        const QString path = zel::gui::DialogProvider::instance()->getSaveFileNameWithSuffix(this,
+            tr("Export CSV to..."), start + QDir::separator() + source.defaultName, tr("CSV (*.csv)"),
+            QStringLiteral("csv"));
         if (path.isEmpty())
             return;
         settings.setValue(QStringLiteral("lastdirectorycsv"), QFileInfo(path).absolutePath());

@@ -77,6 +77,11 @@ const Row rows[] = {
     { "cursor_angularbox", "A&ngular Box", "22x22/Zone/zone_addangular22.png", 4, Plain },
     { "cursor_rectbox", "Extraction &Box", "22x22/Zone/zone_addrectangular22.png", 4, Plain },
     { "cursor_hyperbolic", "&Hyperbolic", "22x22/Cursor/Hyperbolic_Cursor2.png", 4, Plain },
+    { "cursor_dac", "&DAC Curve", "22x22/Cursor/DacCurve.png", 4, Plain },
+    { "cursor_dgs", "D&GS Curve", "22x22/Cursor/DgsCurve.png", 4, Plain },
+    { "cursor_tcg", "&TCG Curve", "22x22/Cursor/TcgCurve.png", 4, Plain },
+    { "curve_addpoint", "Add Curve &Point", "22x22/Cursor/CurvePoint.png", 4, Plain },
+    { "calibration_velocity", "&Velocity Calibration", "22x22/Others/VelocityCalibration.png", 4, Plain },
     { "cursor_delete", "&Delete Cursor", "22x22/Cursor/cursor_delete22.png", 4, Plain },
     { "cursor_link", "&Link to...", "22x22/Others/LinkTwoCursors.png", 4, Plain },
     { "cursor_unlink", "&Unlink", "22x22/Others/LinkTwoCursorsUndo.png", 4, Plain },
@@ -96,7 +101,8 @@ const Row rows[] = {
 // The members of the cursor group, in its order.
 const char* const cursorGroup[] = { "cursor_cartesian", "cursor_angular", "cursor_gate", "cursor_freehand",
     "cursor_hyperbolic", "cursor_angularbox", "cursor_rectbox", "cursor_delete", "cursor_link", "cursor_unlink",
-    "annotation_rectbox", "annotation_delete" };
+    "annotation_rectbox", "annotation_delete", "cursor_dac", "cursor_dgs", "cursor_tcg", "curve_addpoint",
+    "calibration_velocity" };
 
 QString iconPath(const char* icon)
 {

@@ -127,6 +127,11 @@ const std::vector<ActionTable::Row>& ActionTable::rows()
         {"cursor_angularbox", TR_("A&ngular Box"), "22x22/Zone/zone_addangular22.png", Key::None, 4, Kind::Plain, nullptr, nullptr},
         {"cursor_rectbox", TR_("Extraction &Box"), "22x22/Zone/zone_addrectangular22.png", Key::None, 4, Kind::Plain, nullptr, nullptr},
         {"cursor_hyperbolic", TR_("&Hyperbolic"), "22x22/Cursor/Hyperbolic_Cursor2.png", Key::None, 4, Kind::Plain, nullptr, nullptr},
+        {"cursor_dac", TR_("&DAC Curve"), "22x22/Cursor/DacCurve.png", Key::None, 4, Kind::Plain, nullptr, nullptr},
+        {"cursor_dgs", TR_("D&GS Curve"), "22x22/Cursor/DgsCurve.png", Key::None, 4, Kind::Plain, nullptr, nullptr},
+        {"cursor_tcg", TR_("&TCG Curve"), "22x22/Cursor/TcgCurve.png", Key::None, 4, Kind::Plain, nullptr, nullptr},
+        {"curve_addpoint", TR_("Add Curve &Point"), "22x22/Cursor/CurvePoint.png", Key::None, 4, Kind::Plain, nullptr, nullptr},
+        {"calibration_velocity", TR_("&Velocity Calibration"), "22x22/Others/VelocityCalibration.png", Key::None, 4, Kind::Plain, nullptr, nullptr},
         {"cursor_delete", TR_("&Delete Cursor"), "22x22/Cursor/cursor_delete22.png", Key::None, 4, Kind::Plain, nullptr, nullptr},
         {"cursor_link", TR_("&Link to..."), "22x22/Others/LinkTwoCursors.png", Key::None, 4, Kind::Plain, nullptr, nullptr},
         {"cursor_unlink", TR_("&Unlink"), "22x22/Others/LinkTwoCursorsUndo.png", Key::None, 4, Kind::Plain, nullptr, nullptr},
@@ -294,13 +299,17 @@ void ActionTable::create(zel::gui::Actions& registry, QWidget* window, QObject* 
     mCursorGroup->setExclusive(false);
     for (const char* name : {"cursor_cartesian", "cursor_angular", "cursor_gate", "cursor_freehand",
                              "cursor_hyperbolic", "cursor_angularbox", "cursor_rectbox", "cursor_delete",
-                             "cursor_link", "cursor_unlink", "annotation_rectbox", "annotation_delete"})
+                             "cursor_link", "cursor_unlink", "annotation_rectbox", "annotation_delete",
+                             "cursor_dac", "cursor_dgs", "cursor_tcg", "curve_addpoint", "calibration_velocity"})
         mCursorGroup->addAction(named(name));
 
     mCursorKindMenu = new QMenu(window);
     mCursorKindMenu->setObjectName(QStringLiteral("cursorKindMenu"));
     fill(mCursorKindMenu, {"cursor_cartesian", "cursor_angular", "cursor_gate", "cursor_freehand",
                            "cursor_hyperbolic", "cursor_rectbox"});
+    // The sizing curves and the calibration that an A-scan offers.
+    mCursorKindMenu->addSeparator();
+    fill(mCursorKindMenu, {"cursor_dac", "cursor_dgs", "cursor_tcg", "curve_addpoint", "calibration_velocity"});
     named("cursor_all")->setMenu(mCursorKindMenu);
 
     registry.setEnabledByFlags(1, false);

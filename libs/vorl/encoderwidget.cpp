@@ -90,7 +90,10 @@ EncoderWidget::EncoderWidget(QWidget* parent)
     connect(mIndexSpin, qOverload<int>(&QSpinBox::valueChanged), this, &EncoderWidget::setIndexAxis);
 
     QSettings settings;
-    move(settings.value(QLatin1String(PosKey), QPoint(0, 0)).toPoint());
+    // Without a saved place the controller puts the window beside the
+    // program's window rather than at (0, 0) over its menus.
+    if (settings.contains(QLatin1String(PosKey)))
+        move(settings.value(QLatin1String(PosKey)).toPoint());
     if (settings.value(QLatin1String(MinKey), false).toBool())
         showMinimized();
     sync();

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDebug>
 #include <QRecursiveMutex>
+#include <QScreen>
+#include <QSettings>
 
 namespace zel {
 namespace vorl {
@@ -53,15 +55,39 @@ void EncoderWidgetController::showWidget()
         qDebug() << "vorl emu: no widget application; the encoder window is not shown";
         return;
     }
-    if (!mWidget)
-        mWidget = new EncoderWidget();
-    if (mWidget->isVisible())
-        return;
     // A tool window that does not take the focus from the main window.
     QWidget* active = QApplication::activeWindow();
+    bool place = false;
+    if (!mWidget) {
+        place = !QSettings().contains(QStringLiteral("vorl/emu/encoderwidget/pos")) && active;
+        mWidget = new EncoderWidget();
+    }
+    if (mWidget->isVisible())
+        return;
     mWidget->setVisible(true);
+    // Shown first: the frame's size is known only then.
+    if (place)
+        placeBeside(mWidget, active);
     if (active)
         active->activateWindow();
+}
+
+void EncoderWidgetController::placeBeside(QWidget* widget, QWidget* window)
+{
+    const QRect main = window->frameGeometry();
+    const QSize size = widget->frameGeometry().size();
+    QPoint at(main.right() + 8, main.top());
+    if (QScreen* screen = window->screen()) {
+        const QRect room = screen->availableGeometry();
+        // The right side first, else the left, else inside the right edge.
+        if (at.x() + size.width() > room.right() + 1)
+            at.setX(main.left() - 8 - size.width() >= room.left() ? main.left() - 8 - size.width()
+                                                                    : room.right() + 1 - size.width());
+        at.setX(qMax(at.x(), room.left()));
+        at.setY(qBound(room.top(), at.y(), qMax(room.top(), room.bottom() + 1 - size.height())));
+    }
+    // move() places the frame's top-left corner.
+    widget->move(at);
 }
 
 void EncoderWidgetController::hideWidget()

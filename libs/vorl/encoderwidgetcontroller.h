@@ -39,6 +39,10 @@ public slots:
     void hideWidget();
     void sync();
 
+    /// Puts `widget` beside `window`, on its right when the screen has room,
+    /// else on its left, always on the screen.
+    static void placeBeside(QWidget* widget, QWidget* window);
+
 private:
     QPointer<EncoderWidget> mWidget;
 };

@@ -431,6 +431,20 @@ QList<Icon> icons()
              p.drawLine(QPointF(6, 8), QPointF(13, 8));
          }},
         {"icons/22x22/Cursor/cursor_add3d22.png", nullptr, cursor("3d", green)},
+        {"icons/22x22/Cursor/DacCurve.png", nullptr, letters("DAC", warm)},
+        {"icons/22x22/Cursor/DgsCurve.png", nullptr, letters("DGS", warm)},
+        {"icons/22x22/Cursor/TcgCurve.png", nullptr, letters("TCG", warm)},
+        {"icons/22x22/Cursor/CurvePoint.png",
+         nullptr,
+         [](QPainter& p) {
+             ascan(ink)(p);
+             p.setPen(pen(warm, 2));
+             p.setBrush(warm);
+             p.drawEllipse(QPointF(15, 7), 2.5, 2.5);
+         }},
+        {"icons/22x22/Others/VelocityCalibration.png", nullptr, letters("m/s", green)},
+        {"icons/22x22/Others/ReculerFrame.png", "actions/go-previous.png", nullptr},
+        {"icons/22x22/Others/AvancerFrame.png", "actions/go-next.png", nullptr},
         {"icons/22x22/Zone/zone_addangular22.png", nullptr, zone(true)},
         {"icons/22x22/Zone/zone_addrectangular22.png", nullptr, zone(false)},
         {"icons/22x22/Cursor/Hyperbolic_Cursor2.png", nullptr, cursor("hyper", accent)},

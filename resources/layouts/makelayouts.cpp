@@ -25,7 +25,7 @@ namespace {
 using VT = zel::enums::View2dType;
 using CT = zel::enums::CursorType;
 
-constexpr int expectedLayouts = 212;
+constexpr int expectedLayouts = 214;
 
 enum Kind { PA, Conv, Tofd };
 
@@ -313,6 +313,19 @@ const std::vector<Template>& templates()
                         return stacked({ b.view(scan, VT::TOFD) });
                     return gatedCScan(b, scan);
                 });
+            } },
+        { "cal", "Calibration", "The calibration of a single scan: its A-scan with two gates for the echoes of the reference reflectors; for a phased-array scan also its sectorial view and the wedge delay and sensitivity curves of all its beams.",
+            [](const Mix& mix) { return mix.scans() == 1 && mix.tofd == 0; },
+            [](Builder& b, const Mix& mix) {
+                StViewInfo* a = b.view(0, VT::AScan);
+                b.cursor(a, CT::Gate);
+                b.cursor(a, CT::Gate);
+                if (!mix.pa)
+                    return std::vector<Column> { stacked({ a }) };
+                StViewInfo* s = b.view(0, VT::SLScan);
+                Builder::follow(a, b.cursor(s, CT::Angular));
+                return std::vector<Column> { stacked({ s, a }),
+                    stacked({ b.view(0, VT::WedgeDelayCurve), b.view(0, VT::SensitivityCurve) }) };
             } },
         { "merged", "S/Merged", "The sectorial view of each phased-array scan with the merged C-scan and merged top view of all of them, for two-axis encoded data.",
             [](const Mix& mix) { return mix.pa >= 2 && mix.conv == 0 && mix.tofd == 0; },

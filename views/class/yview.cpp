@@ -698,7 +698,7 @@ void YView::updateParamSysCritical()
             }
             notify(0);
             if (mData.mDrawer)
-                y2dSetBackgroundColor(mData.mDrawer, viewBackground());
+                y2dSetBackgroundColor(mData.mDrawer, emptyAreaColor());
             mResizePending.store(true);
             zel::session::View2dData* entry = dynamic_cast<zel::session::View2dData*>((*session()->views())[mViewName]);
             if (entry) {
@@ -967,7 +967,7 @@ void YView::DataSizeChangedStripeFrames()
 void YView::DataSizeChangedEncodedFrames()
 {
     expectSliceValues(qint64(mScan.mSamplesPerBeam), "DataSizeChangedEncodedFrames");
-    resizeAndClear(qint64(mScan.mFrameCount) * mScan.mSamplesPerBeam, viewBackground(),
+    resizeAndClear(qint64(mScan.mFrameCount) * mScan.mSamplesPerBeam, emptyAreaColor(),
                    "DataSizeChangedEncodedFrames");
 }
 
@@ -1409,7 +1409,7 @@ void YView::resize(int width, int height, QPaintDevice* device)
     else if (target)
         mData.mDrawer = new Y2dDrawer(target, width, height);
     if (mData.mDrawer) {
-        y2dSetBackgroundColor(mData.mDrawer, viewBackground());
+        y2dSetBackgroundColor(mData.mDrawer, emptyAreaColor());
         y2dClearBuffer(mData.mDrawer);
         y2dSetMirror(mData.mDrawer, mData.mOrientation == zel::enums::viewoptions::Orientation::HorizontalRight,
             mData.mOrientation == zel::enums::viewoptions::Orientation::VerticalBottom);
@@ -2079,7 +2079,11 @@ void YView::setPalette(const QString& name, double low, double high, double disp
     mData.mColorTable.resize(ramp.width() + 3);
     for (int k = 0; k <= n; ++k)
         mData.mColorTable[k] = ramp.pixel(k, 0);
-    mData.mColorTable[kNoDataColorIndex] = palette.noDataColor.rgb();
+    // No amplitude may share the no-data colour, or a coverage gap would
+    // read as an indication.
+    mData.mColorTable[kNoDataColorIndex] = distinctNoDataColor(mData.mColorTable, palette.noDataColor.rgb());
     mData.mColorTable[kNoInterfaceColorIndex] = palette.noIftColor.rgb();
     mData.mColorTable[kFilteredColorIndex] = palette.filteredColor.rgb();
+    if (mData.mDrawer)
+        y2dSetBackgroundColor(mData.mDrawer, emptyAreaColor());
 }

@@ -397,6 +397,10 @@ protected:
     void init();
     // The view's background from the interface palette preference.
     static QRgb viewBackground();
+    // What an area that no data has reached shows: the background here; the
+    // encoded views show their no-data colour, as the data of a position
+    // never visited does once the file is reopened. Under the data lock.
+    virtual QRgb emptyAreaColor() const { return viewBackground(); }
 
     std::atomic<bool> mRendering { false };
     std::atomic<bool> mResizePending { false };

@@ -115,6 +115,11 @@ public:
     // The cached foreground colour of the interface palette preference.
     QColor paintColor() const { return mPaintColor; }
 
+signals:
+    // A click on a calibration indicator: "velocity", "wedgeDelay",
+    // "sensitivity", "dac", "dgs" or "tcg".
+    void calibrationTagClicked(const QString& kind);
+
 public slots:
     void AdjustRulers();
     void UpdateViewTagsBar();

@@ -465,23 +465,30 @@ void YViewFrame::createTags(bool ownMaster)
         for (const char* name : watched)
             fl::child(scan, name)->connectAffectedTo(this, SLOT(slotScanParamChanged()));
         using Status = zel::enums::CalibrationStatus::Value;
-        auto indicator = [this](const QString& label, Param* parent, const char* name) {
-            mInfoBar->addIndicatorTag(new YViewTag(mInfoBar, label, fl::leaf<Status>(parent, name)));
+        // A click on an indicator asks for its calibration.
+        auto indicator = [this](const QString& label, Param* parent, const char* name, const QString& kind) {
+            auto* tag = new YViewTag(mInfoBar, label, fl::leaf<Status>(parent, name));
+            tag->setCursor(Qt::PointingHandCursor);
+            connect(tag, &YViewTag::clicked, this, [this, kind] { emit calibrationTagClicked(kind); });
+            mInfoBar->addIndicatorTag(tag);
         };
         indicator(tr("Vel", "Velocity Calibration Indicator"), fl::child(scan, "velocityWizard"),
-            "velocityCalibrationStatus");
+            "velocityCalibrationStatus", QStringLiteral("velocity"));
         if (scanType == 0 || scanType == 1) {
-            indicator(tr("WDly", "Wedge Delay Calibration Indicator"), scan, "wedgeDelayCalStatus");
-            indicator(tr("Sen", "Sensitivity Calibration Indicator"), scan, "sensitivityCalStatus");
+            indicator(tr("WDly", "Wedge Delay Calibration Indicator"), scan, "wedgeDelayCalStatus",
+                QStringLiteral("wedgeDelay"));
+            indicator(tr("Sen", "Sensitivity Calibration Indicator"), scan, "sensitivityCalStatus",
+                QStringLiteral("sensitivity"));
         }
         if (scanType != 3) {
             const int curve = fl::value(scan, "dacOrTcgSelection").toInt();
             if (curve == 1)
-                indicator(tr("DAC", "DAC Calibration Indicator"), scan, "dacCalStatus");
+                indicator(tr("DAC", "DAC Calibration Indicator"), scan, "dacCalStatus", QStringLiteral("dac"));
             else if (curve == 2)
-                indicator(tr("DGS", "DGS Calibration Indicator"), scan, "dgsCalStatus");
+                indicator(tr("DGS", "DGS Calibration Indicator"), scan, "dgsCalStatus", QStringLiteral("dgs"));
             else
-                indicator(tr("TCG", "TCG Calibration Indicator"), fl::child(scan, "tcg"), "calStatus");
+                indicator(tr("TCG", "TCG Calibration Indicator"), fl::child(scan, "tcg"), "calStatus",
+                    QStringLiteral("tcg"));
         }
     } catch (const zel::Exception& e) {
         zel::logger::warn(QStringLiteral("Exception received in YViewFrame::loadViewInfo : ") + e.message());

@@ -1,5 +1,7 @@
 #include "views/draw/colorstages.h"
 
+#include <limits>
+
 #include "views/draw/gridfunctions.h"
 #include "views/draw/sliceinfo.h"
 #include "views/draw/slicespans.h"
@@ -76,6 +78,44 @@ int amplitudeFractionToColorIndex(double fraction)
     else if (fraction > 1.0)
         fraction = 1.0;
     return (int(fraction * 0x7FF0) >> 3) + kZeroColorIndex;
+}
+
+namespace {
+
+// The smallest squared RGB distance from `color` to an amplitude entry.
+int nearestAmplitudeDistance(const QVector<QRgb>& table, QRgb color)
+{
+    int best = std::numeric_limits<int>::max();
+    const int n = qMin(int(table.size()), kNoDataColorIndex);
+    for (int k = 0; k < n && best > 0; ++k) {
+        const int r = qRed(table[k]) - qRed(color);
+        const int g = qGreen(table[k]) - qGreen(color);
+        const int b = qBlue(table[k]) - qBlue(color);
+        best = qMin(best, r * r + g * g + b * b);
+    }
+    return best;
+}
+
+} // namespace
+
+QRgb distinctNoDataColor(const QVector<QRgb>& table, QRgb preferred)
+{
+    // Far enough apart to tell at a glance (about 50 levels on one channel).
+    constexpr int enough = 50 * 50;
+    if (nearestAmplitudeDistance(table, preferred) >= enough)
+        return preferred | 0xFF000000u;
+    const QRgb candidates[] = { qRgb(255, 0, 255), qRgb(128, 128, 128), qRgb(0, 0, 0), qRgb(255, 255, 255),
+        qRgb(0, 255, 255), qRgb(0, 0, 128), qRgb(128, 0, 128), qRgb(0, 96, 0) };
+    QRgb chosen = candidates[0];
+    int farthest = -1;
+    for (QRgb c : candidates) {
+        const int d = nearestAmplitudeDistance(table, c);
+        if (d > farthest) {
+            farthest = d;
+            chosen = c;
+        }
+    }
+    return chosen;
 }
 
 bool hasColorTable(const ViewRenderData& state)

@@ -48,6 +48,11 @@ inline bool passesThreshold(qint16 sample, qint16 threshold)
     return magnitude >= limit;
 }
 
+// The no-data colour of a colour table whose amplitude entries (0 to 8189)
+// are filled: `preferred` unless an amplitude colour comes close to it, else
+// the one of a fixed set of candidates farthest from every amplitude colour.
+Q_DECL_EXPORT QRgb distinctNoDataColor(const QVector<QRgb>& table, QRgb preferred);
+
 // Whether the view's colour table has its 8193 entries; the colouring stages
 // do nothing without them.
 Q_DECL_EXPORT bool hasColorTable(const ViewRenderData& state);

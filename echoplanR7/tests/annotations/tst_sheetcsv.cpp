@@ -38,6 +38,15 @@ public:
         mAsked << caption + QLatin1Char('|') + dir + QLatin1Char('|') + filter;
         return mPath;
     }
+    // As the dialog does: the suffix joins a name without one.
+    QString getSaveFileNameWithSuffix(QWidget* parent, const QString& caption, const QString& dir,
+        const QString& filter, const QString& suffix) override
+    {
+        QString answer = getSaveFileName(parent, caption, dir, filter);
+        if (!answer.isEmpty() && !answer.section(QLatin1Char('/'), -1).contains(QLatin1Char('.')))
+            answer += QLatin1Char('.') + suffix;
+        return answer;
+    }
     QString mPath;
     QStringList mAsked;
 };

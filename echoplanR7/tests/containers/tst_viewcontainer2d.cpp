@@ -11,6 +11,21 @@
 #include "echoplanR7/sheets/sheet.h"
 
 #include "config/config.h"
+#include "config/curves/daccurve.h"
+#include "config/curves/daccurvelist.h"
+#include "config/geometry/part.h"
+#include "config/scans/scan_dac.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "config/scans/wizardtcgparams.h"
+#include "config/scans/wizardvelocityparams.h"
+#include "session/cursors/cursorlist.h"
+#include "session/cursors/gate.h"
+#include "session/session.h"
+#include "session/cursors/peak.h"
+#include "views/class/frame/yviewinfobar.h"
+#include "views/class/frame/yviewtag.h"
+#include "views/class/yviewframe.h"
 #include "config/referenceascan.h"
 #include "config/referenceascanlist.h"
 #include "config/scans/scan.h"
@@ -26,6 +41,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
@@ -33,8 +49,12 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTest>
 #include <QSet>
 #include <QWheelEvent>
+
+#include <cmath>
+#include <tuple>
 
 namespace containertest {
 namespace {
@@ -69,7 +89,8 @@ const QList<KindRow>& kindRows()
             "annotation_rectbox", "view_exportToCSV" } },
         { { 1, 30 },
           { "cursor_cartesian", "cursor_gate", "view_exportToCSV", "view_saveReferenceAScan",
-            "view_saveEnvelopeToRefAScan" } },
+            "view_saveEnvelopeToRefAScan", "cursor_dac", "cursor_dgs", "cursor_tcg", "curve_addpoint",
+            "calibration_velocity" } },
         { { 4 }, { "view_exportToCSV", "cursor_cartesian", "cursor_freehand" } },
         { { 7, 8, 14, 16, 36 }, { "view_exportToCSV", "annotation_rectbox", "cursor_cartesian", "cursor_freehand" } },
         { { 2, 28, 37 }, { "annotation_rectbox", "cursor_cartesian", "cursor_freehand" } },
@@ -163,6 +184,205 @@ TEST_F(Container2dTest, CursorsThatCannotBeMadeGiveTheWarning)
         EXPECT_EQ(mMessages[0].title, QStringLiteral("Unable to add cursor"));
         delete c;
     }
+}
+
+// The peak of the view's gate number `index` (in creation order) at `sample`.
+void setGatePeak(YView* view, int index, int sample, double amplitude)
+{
+    YViewCursorManager& manager = view->cursorManager();
+    int seen = 0;
+    for (int i = 0; i < manager.cursorCount(); ++i) {
+        YViewCursor* c = manager.cursorAt(i);
+        if (c->cursorType() != zel::enums::CursorType::Gate || seen++ != index)
+            continue;
+        Transaction guard;
+        c->setPeakIndexed(false, true, nullptr, sample, 0, 0, 0, amplitude, 0.0);
+        return;
+    }
+    ADD_FAILURE() << "no gate " << index;
+}
+
+YViewTag* indicatorNamed(LayoutContainerViewData2D* c, const QString& label)
+{
+    auto* frame = qobject_cast<YViewFrame*>(c->item());
+    if (!frame || !frame->infoBar())
+        return nullptr;
+    for (YViewTag* tag : frame->infoBar()->findChildren<YViewTag*>())
+        if (tag->label() == label)
+            return tag;
+    return nullptr;
+}
+
+TEST_F(Container2dTest, ADacCurveBuiltOnTheAScanReachesTheScansCurveList)
+{
+    LayoutContainerViewData2D* c = container(1);
+    ASSERT_TRUE(c->view());
+    c->setCurrent(true);
+    YViewCursorManager& manager = c->view()->cursorManager();
+
+    // Without a curve there is nothing to add a point to.
+    action(QStringLiteral("curve_addpoint"))->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mMessages.size(), 1);
+    EXPECT_EQ(mMessages[0].title, QStringLiteral("Unable to add a curve point"));
+    mMessages.clear();
+
+    action(QStringLiteral("cursor_gate"))->trigger();
+    action(QStringLiteral("cursor_dac"))->trigger();
+    action(QStringLiteral("cursor_dac"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mMessages.isEmpty());
+    ASSERT_TRUE(manager.cursorOfType(zel::enums::CursorType::DACCursor));
+    int dacCursors = 0;
+    for (int i = 0; i < manager.cursorCount(); ++i)
+        dacCursors += manager.cursorAt(i)->cursorType() == zel::enums::CursorType::DACCursor ? 1 : 0;
+    EXPECT_EQ(dacCursors, 1);
+    {
+        Transaction guard(true);
+        zel::config::Scan* scan = c->view()->scan();
+        EXPECT_EQ(scan->dacOrTcgSelection()->value().toInt(), int(zel::enums::Scan::CurveType::DAC));
+        EXPECT_TRUE(scan->dacActive()->value().value());
+    }
+
+    const int samples[] = { 60, 120, 200 };
+    const double amplitudes[] = { 80.0, 50.0, 30.0 };
+    for (int i = 0; i < 3; ++i) {
+        setGatePeak(c->view(), 0, samples[i], amplitudes[i]);
+        action(QStringLiteral("curve_addpoint"))->trigger();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(mMessages.isEmpty()) << (mMessages.isEmpty() ? "" : mMessages[0].text.toStdString());
+    QList<int> got;
+    {
+        Transaction guard(true);
+        zel::config::DacCurve* curve = c->view()->scan()->dacCurveList()->curveForFocalLaw(0);
+        ASSERT_TRUE(curve);
+        for (const auto& point : curve->points())
+            got << point.sample;
+    }
+    EXPECT_EQ(got, QList<int>({ 60, 120, 200 }));
+    delete c;
+}
+
+TEST_F(Container2dTest, TheVelocityTagCalibratesTheScansVelocityFromTwoGates)
+{
+    LayoutContainerViewData2D* c = container(1);
+    ASSERT_TRUE(c->view());
+    c->setCurrent(true);
+    YViewTag* vel = indicatorNamed(c, QStringLiteral("Vel"));
+    ASSERT_TRUE(vel);
+    auto click = [this, vel] {
+        mMessages.clear();
+        QTest::mouseClick(vel, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+    auto state = [c] {
+        Transaction guard(true);
+        zel::config::Scan* scan = c->view()->scan();
+        return std::make_tuple(scan->velocity()->value().value(),
+            scan->velocityWizard()->wizardVelocity()->value().value(),
+            scan->velocityWizard()->velocityCalibrationStatus()->value().toInt());
+    };
+    auto setReflectors = [c](double first, double second) {
+        Transaction guard;
+        auto* wizard = c->view()->scan()->velocityWizard();
+        wizard->calibrationType()->setValue(
+            zel::enums::wizard::ReferenceType::Value(zel::enums::wizard::ReferenceType::DepthSDH));
+        wizard->firstReflector()->setValue(zel::datatype::Length(first));
+        wizard->secondReflector()->setValue(zel::datatype::Length(second));
+    };
+    using Status = zel::enums::CalibrationStatus;
+
+    // One gate is not enough.
+    action(QStringLiteral("cursor_gate"))->trigger();
+    QCoreApplication::processEvents();
+    click();
+    ASSERT_EQ(mMessages.size(), 1);
+    EXPECT_EQ(mMessages[0].title, QStringLiteral("Velocity Calibration"));
+    EXPECT_TRUE(mMessages[0].text.contains(QStringLiteral("two gates"))) << mMessages[0].text.toStdString();
+
+    action(QStringLiteral("cursor_gate"))->trigger();
+    QCoreApplication::processEvents();
+    double rate = 0.0, angle = 0.0;
+    {
+        Transaction guard(true);
+        zel::config::Scan* scan = c->view()->scan();
+        rate = scan->acquisitionFreq()->value().value() / double(qMax(1u, scan->subSampling()->value().value()));
+    }
+    ASSERT_GT(rate, 0.0);
+    // Echoes 100 samples apart.
+    setGatePeak(c->view(), 0, 50, 60.0);
+    setGatePeak(c->view(), 1, 150, 60.0);
+    {
+        Transaction guard(true);
+        for (zel::param::Param* child : c->view()->session()->cursors()->children())
+            if (auto* gate = dynamic_cast<zel::session::Gate*>(child))
+                if (gate->ownerView()->value().value() == c->view()->viewName()) {
+                    angle = gate->rawPeak()->cachedAngle();
+                    break;
+                }
+    }
+    const double before = std::get<0>(state());
+    auto velocityFor = [&](double distance) {
+        return 2.0 * (distance / std::cos(angle * M_PI / 180.0)) / (100.0 / rate * 1e6);
+    };
+
+    // Reflectors too far apart for these echoes: no material is that fast.
+    const double distance = 2.5 * before / velocityFor(2.5) * 1.03;
+    setReflectors(10.0, 10.0 + distance * 10.0);
+    click();
+    ASSERT_EQ(mMessages.size(), 1);
+    EXPECT_EQ(mMessages[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(std::get<0>(state()), before);
+    EXPECT_EQ(std::get<2>(state()), int(Status::Failure));
+
+    // 3 % further than the scan's velocity puts them: the velocity follows.
+    setReflectors(10.0, 10.0 + distance);
+    click();
+    QStringList texts;
+    for (const auto& m : qAsConst(mMessages))
+        texts << m.text;
+    ASSERT_EQ(mMessages.size(), 1) << texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(mMessages[0].icon, QMessageBox::Information) << mMessages[0].text.toStdString();
+    const double expected = velocityFor(distance);
+    EXPECT_NEAR(expected, before * 1.03, 1e-9);
+    const auto [velocity, measured, status] = state();
+    EXPECT_NEAR(velocity, expected, 1e-9);
+    EXPECT_NEAR(measured, expected, 1e-9);
+    EXPECT_EQ(status, int(Status::Accepted));
+    delete c;
+}
+
+TEST_F(Container2dTest, TheCurveIndicatorShowsItsCurveAndTheZoneIndicatorsSayWhereTheyAreMeasured)
+{
+    // On an A-scan the TCG indicator (no curve chosen yet) turns the TCG on
+    // and shows its cursor.
+    LayoutContainerViewData2D* a = container(1);
+    ASSERT_TRUE(a->view());
+    YViewTag* tcg = indicatorNamed(a, QStringLiteral("TCG"));
+    ASSERT_TRUE(tcg);
+    QTest::mouseClick(tcg, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mMessages.isEmpty()) << (mMessages.isEmpty() ? "" : mMessages[0].text.toStdString());
+    EXPECT_TRUE(a->view()->cursorManager().cursorOfType(zel::enums::CursorType::TCGCursor));
+    {
+        Transaction guard(true);
+        EXPECT_TRUE(a->view()->scan()->tcg()->active()->value().value());
+    }
+    delete a;
+
+    // The wedge delay of a sectorial view is measured in its curve view.
+    LayoutContainerViewData2D* s = container(0);
+    ASSERT_TRUE(s->view());
+    YViewTag* wdly = indicatorNamed(s, QStringLiteral("WDly"));
+    ASSERT_TRUE(wdly);
+    mMessages.clear();
+    QTest::mouseClick(wdly, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mMessages.size(), 1);
+    EXPECT_EQ(mMessages[0].title, QStringLiteral("Calibration"));
+    EXPECT_TRUE(mMessages[0].text.contains(QStringLiteral("Wedge Delay Curve"))) << mMessages[0].text.toStdString();
+    delete s;
 }
 
 TEST_F(Container2dTest, PendingOperationsEndOnAnyReleaseOrKey)
@@ -465,7 +685,18 @@ public:
         offered << dir;
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
+    // As the dialog does: the suffix joins a name without one.
+    QString getSaveFileNameWithSuffix(QWidget* parent, const QString& caption, const QString& dir,
+        const QString& filter, const QString& suffix) override
+    {
+        suffixes << suffix;
+        QString answer = getSaveFileName(parent, caption, dir, filter);
+        if (!answer.isEmpty() && !answer.section(QLatin1Char('/'), -1).contains(QLatin1Char('.')))
+            answer += QLatin1Char('.') + suffix;
+        return answer;
+    }
     QStringList answers;
+    QStringList suffixes;
     QStringList offered;
 };
 
@@ -521,7 +752,8 @@ TEST_F(ReferencesTest, AWrittenReferenceIsAddedAndSelectedAFailedOneGivesTheBox)
     const QString folder = mDir.filePath(QStringLiteral("refs"));
     QDir().mkpath(folder);
     const QString unwritable = mDir.filePath(QStringLiteral("missing/r2.csv"));
-    mDialogs.answers = QStringList { folder + QStringLiteral("/r1.csv"), unwritable, QString() };
+    mDialogs.answers = QStringList { folder + QStringLiteral("/r1.csv"), unwritable, QString(),
+        folder + QStringLiteral("/r3") };
 
     c->slotSaveRefAScan();
     auto list = references();
@@ -544,6 +776,13 @@ TEST_F(ReferencesTest, AWrittenReferenceIsAddedAndSelectedAFailedOneGivesTheBox)
     c->slotSaveRefAScan();
     ASSERT_EQ(mDialogs.offered.size(), 3);
     EXPECT_TRUE(mDialogs.offered[1].startsWith(folder)) << mDialogs.offered[1].toStdString();
+
+    // A name typed without its extension is saved as a CSV file, which the
+    // import's filter shows.
+    c->slotSaveRefAScan();
+    EXPECT_EQ(mDialogs.suffixes, QStringList({ "csv", "csv", "csv", "csv" }));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/r3.csv")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/r3")));
     delete c;
 }
 

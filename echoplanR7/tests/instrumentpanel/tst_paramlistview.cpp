@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QPushButton>
+#include <QPushButton>
 
 namespace paneltest {
 namespace {
@@ -51,6 +52,9 @@ TEST_F(ParamListViewTest, SteppingWrapsBothWaysAndShowsTheItem)
     EXPECT_EQ(view.currentName(), names.first());
     EXPECT_EQ(view.title(), shortName(item(probes, names.first())));
     EXPECT_TRUE(view.paramTreeView()->hasItems());
+    // The step buttons have no text: their icons must draw.
+    for (QPushButton* button : { view.leftButton(), view.rightButton() })
+        EXPECT_FALSE(button->icon().pixmap(22, 22).isNull());
     view.leftButton()->click();
     EXPECT_EQ(view.currentName(), names.last());
     EXPECT_EQ(view.title(), shortName(item(probes, names.last())));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
@@ -101,6 +102,32 @@ TEST(EncoderWidget, FollowsTheDeviceThatTriggersWithItsEnabledAxes)
     ASSERT_TRUE(EncoderWidgetController::instance()->widget());
     EXPECT_EQ(EncoderWidgetController::instance()->widget()->pos(),
         settings.value(QStringLiteral("vorl/emu/encoderwidget/pos")).toPoint());
+    EncoderWidgetController::instance()->hideWidget();
+    settle();
+    EXPECT_EQ(windowCount(), 0);
+}
+
+TEST(EncoderWidget, WithoutASavedPlaceItOpensBesideTheProgramsWindow)
+{
+    QSettings().clear();
+    QWidget main;
+    main.setGeometry(0, 40, 20, 100);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), &main);
+    EncoderWidgetController::instance()->showWidget();
+    EncoderWidget* window = EncoderWidgetController::instance()->widget();
+    ASSERT_TRUE(window);
+    // Not over the menus at the screen's corner: beside, at the same height,
+    // on the screen.
+    const QRect room = main.screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(room.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width();
+    if (main.frameGeometry().right() + 8 + frame.width() <= room.right() + 1)
+        EXPECT_EQ(frame.left(), main.frameGeometry().right() + 8);
+    EXPECT_FALSE(frame.intersects(main.frameGeometry())) << frame.x() << "," << frame.y();
+    EXPECT_EQ(frame.top(), main.frameGeometry().top());
     EncoderWidgetController::instance()->hideWidget();
     settle();
     EXPECT_EQ(windowCount(), 0);

@@ -64,3 +64,8 @@ void YEncodedView::updateParamSysState()
         updateViewThreadSettings();
     });
 }
+
+QRgb YEncodedView::emptyAreaColor() const
+{
+    return hasColorTable(mData) ? mData.mColorTable.at(kNoDataColorIndex) : viewBackground();
+}

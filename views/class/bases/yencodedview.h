@@ -18,6 +18,7 @@ public:
     void clearBuffers() override;
     void stageBuilder4(QList<RenderStage>& stages) override;
     void stageBuilder6(QList<RenderStage>& stages) override;
+    QRgb emptyAreaColor() const override;
 
 public slots:
     void updateParamSysState() override;

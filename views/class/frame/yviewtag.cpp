@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -200,4 +201,11 @@ void YViewTag::paintTag()
     painter.setBrush(brush);
     painter.drawRoundedRect(QRectF(0.0, 0.0, whole.width() - 1, whole.height() - 1), 2.0, 4.0, Qt::AbsoluteSize);
     painter.drawText(whole, Qt::AlignCenter, shown.text);
+}
+
+void YViewTag::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
+        emit clicked();
 }

@@ -57,8 +57,13 @@ public slots:
     void slotValueHasChanged();
     void slotCurrentHasChanged();
 
+signals:
+    // A left-button click released over the tag.
+    void clicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // Steps 4 to 6 of every constructor: label and caches, connections, size.

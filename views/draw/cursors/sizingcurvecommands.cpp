@@ -1,0 +1,146 @@
+#include "views/draw/cursors/sizingcurvecommands.h"
+
+#include "views/class/yview.h"
+#include "views/draw/cursors/ycurvecursordac.h"
+#include "views/draw/cursors/ycurvecursordgs.h"
+#include "views/draw/cursors/ycurvecursortcg.h"
+#include "views/draw/yviewcursormanager.h"
+
+#include "config/scans/scan.h"
+#include "config/scans/scan_dac.h"
+#include "config/scans/scan_dgs.h"
+#include "config/scans/scan_gain.h"
+#include "config/scans/wizardtcgparams.h"
+#include "session/cursors/gate.h"
+#include "paramsys/transaction.h"
+#include "dorvutils/exception.h"
+
+#include <QCoreApplication>
+
+using zel::param::Transaction;
+using CT = zel::enums::CursorType;
+using Curve = zel::enums::Scan::CurveType;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("SizingCurveCommands", text);
+}
+
+int curveOfCursor(int cursorType)
+{
+    switch (cursorType) {
+    case CT::DACCursor: return Curve::DAC;
+    case CT::DGSCursor: return Curve::DGS;
+    case CT::TCGCursor: return Curve::TCG;
+    default: return -1;
+    }
+}
+
+int cursorOfCurve(int curve)
+{
+    switch (curve) {
+    case Curve::DAC: return CT::DACCursor;
+    case Curve::DGS: return CT::DGSCursor;
+    case Curve::TCG: return CT::TCGCursor;
+    default: return -1;
+    }
+}
+
+bool curveIsOn(zel::config::Scan* scan, int curve)
+{
+    switch (curve) {
+    case Curve::DAC: return scan->dacActive()->value().value();
+    case Curve::DGS: return scan->dgsActive()->value().value();
+    default: return scan->tcg()->active()->value().value();
+    }
+}
+
+} // namespace
+
+SizingCurveCommands::Result SizingCurveCommands::showCurve(YView* view, int cursorType)
+{
+    Result result;
+    const int curve = curveOfCursor(cursorType);
+    if (!view || curve < 0) {
+        result.message = tr("No sizing curve of this kind.");
+        return result;
+    }
+    try {
+        {
+            Transaction guard;
+            zel::config::Scan* scan = view->scan();
+            scan->dacOrTcgSelection()->setValue(Curve::Value(Curve::E(curve)));
+            if (curve == Curve::DAC)
+                scan->dacActive()->setValue(zel::BaseType<bool>(true));
+            else if (curve == Curve::DGS)
+                scan->dgsActive()->setValue(zel::BaseType<bool>(true));
+            else
+                scan->tcg()->active()->setValue(zel::BaseType<bool>(true));
+        }
+        Transaction read(true);
+        zel::config::Scan* scan = view->scan();
+        if (!curveIsOn(scan, curve)) {
+            // DAC and DGS amplitudes are only meaningful on a rectified signal.
+            result.message = scan->signalRectification()->value() != zel::enums::Scan::SignalRectification::Full
+                ? tr("This sizing curve needs a fully rectified signal: set the scan's rectification to Full.")
+                : tr("The scan refused this sizing curve.");
+            return result;
+        }
+    } catch (const zel::Exception& e) {
+        result.message = e.message();
+        return result;
+    }
+    YViewCursorManager& manager = view->cursorManager();
+    if (YViewCursor* existing = manager.cursorOfType(cursorType)) {
+        result.cursorName = existing->name();
+        return result;
+    }
+    result.cursorName = cursorType == CT::DACCursor ? manager.addDacCursor()
+        : cursorType == CT::DGSCursor                ? manager.addDgsCursor()
+                                                     : manager.addTcgCursor();
+    if (result.cursorName.isEmpty())
+        result.message = tr("You have reached the maximum number of cursors.");
+    return result;
+}
+
+SizingCurveCommands::Result SizingCurveCommands::addPointFromGate(YView* view)
+{
+    Result result;
+    if (!view)
+        return result;
+    int curve = -1;
+    try {
+        Transaction read(true);
+        curve = view->scan()->dacOrTcgSelection()->value().toInt();
+        if (curve != Curve::Disabled && !curveIsOn(view->scan(), curve))
+            curve = Curve::Disabled;
+    } catch (const zel::Exception& e) {
+        result.message = e.message();
+        return result;
+    }
+    YViewCursor* cursor = curve == Curve::Disabled ? nullptr : view->cursorManager().cursorOfType(cursorOfCurve(curve));
+    if (!cursor) {
+        result.message = tr("Add a DAC, DGS or TCG curve to the A-scan first (Add Cursor).");
+        return result;
+    }
+    result.cursorName = cursor->name();
+    if (auto* dac = dynamic_cast<YCurveCursorDac*>(cursor)) {
+        dac->addPointFromGate();
+    } else if (auto* dgs = dynamic_cast<YCurveCursorDGS*>(cursor)) {
+        dgs->setReferenceFromGate();
+    } else if (auto* tcg = dynamic_cast<YCurveCursorTcg*>(cursor)) {
+        zel::session::Gate* gate = nullptr;
+        {
+            Transaction read(true);
+            gate = tcg->referenceGate();
+        }
+        if (!gate)
+            result.message = tr("Unable to add a TCG point, no reference gate found.");
+        else
+            tcg->startPointAcquisition(gate);
+    }
+    view->askForWidgetUpdate();
+    return result;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class YView;
+
+// The user commands that build a sizing curve on an A-scan: choosing the
+// scan's curve (DAC, DGS or TCG) together with its curve cursor, and
+// recording the echo of the view's reference gate as the next point of the
+// chosen curve.
+class SizingCurveCommands
+{
+public:
+    struct Result
+    {
+        QString cursorName; // the cursor made or found, empty when none
+        QString message;    // why the command did nothing, empty on success
+    };
+
+    // Makes `cursorType` (12 TCG, 13 DAC, 14 DGS) the scan's sizing curve,
+    // turns it on and gives the view its curve cursor (at most one per kind).
+    static Result showCurve(YView* view, int cursorType);
+
+    // Records the reference gate's echo into the scan's chosen curve through
+    // the view's cursor of that curve. The cursors report their own refusals
+    // (no gate, no echo, saturated signal).
+    static Result addPointFromGate(YView* view);
+};

@@ -1,0 +1,144 @@
+#include "views/draw/cursors/velocitycalibration.h"
+
+#include "views/class/yview.h"
+
+#include "config/config.h"
+#include "config/geometry/part.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_gain.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "config/scans/wizardvelocityparams.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/cursorlist.h"
+#include "session/cursors/gate.h"
+#include "session/cursors/peak.h"
+#include "session/session.h"
+#include "dorvutils/exception.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+using zel::param::Transaction;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("VelocityCalibration", text);
+}
+
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+
+} // namespace
+
+double VelocityCalibration::velocityOf(double pathDifference, double timeDifference, bool halfPath)
+{
+    if (!std::isfinite(pathDifference) || !std::isfinite(timeDifference) || timeDifference == 0.0)
+        return 0.0;
+    const double v = (halfPath ? 2.0 : 1.0) * pathDifference / timeDifference;
+    return v > 0.0 && std::isfinite(v) ? v : 0.0;
+}
+
+double VelocityCalibration::pathDifferenceOf(int referenceType, double first, double second, double angleDegrees)
+{
+    const double difference = second - first;
+    if (referenceType == 1)
+        return difference;
+    const double c = std::cos(angleDegrees * kRadiansPerDegree);
+    // A beam along the surface never reaches a second depth.
+    if (!(std::fabs(c) > 1e-6))
+        return 0.0;
+    return difference / c;
+}
+
+zel::session::Gate* VelocityCalibration::gateOf(YView* view, int index)
+{
+    int seen = 0;
+    for (zel::param::Param* child : view->session()->cursors()->children()) {
+        auto* gate = dynamic_cast<zel::session::Gate*>(child);
+        if (!gate || child->isOnDeathRow() || gate->ownerView()->value().value() != view->viewName()
+            || gate->cursorType()->variantValue().toInt() != zel::enums::CursorType::Gate)
+            continue;
+        if (seen++ == index)
+            return gate;
+    }
+    return nullptr;
+}
+
+VelocityCalibration::Result VelocityCalibration::run(YView* view)
+{
+    Result result;
+    if (!view) {
+        result.message = tr("Unable to calibrate the velocity: no view.");
+        return result;
+    }
+    try {
+        Transaction guard;
+        zel::config::Scan* scan = view->scan();
+        zel::session::Gate* gates[2] = { gateOf(view, 0), gateOf(view, 1) };
+        if (!gates[0] || !gates[1]) {
+            result.message = tr("Unable to calibrate the velocity: the A-scan needs two gates, one on the echo "
+                                "of each reference reflector.");
+            return result;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (!gates[i]->rawPeakFound()->value().value()) {
+                result.message = tr("Unable to calibrate the velocity: no echo was detected in gate %1.").arg(i + 1);
+                return result;
+            }
+        }
+        zel::config::wizard::velocity::common::Params* wizard = scan->velocityWizard();
+        const int referenceType = wizard->calibrationType()->value().toInt();
+        const double first = wizard->firstReflector()->value().value();
+        const double second = wizard->secondReflector()->value().value();
+        zel::session::Peak* peaks[2] = { gates[0]->rawPeak(), gates[1]->rawPeak() };
+        const double angle = peaks[0]->cachedAngle();
+        const double subSampling = double(qMax(1u, scan->subSampling()->value().value()));
+        const double rate = scan->acquisitionFreq()->value().value() / subSampling; // Hz
+        const int samples = peaks[1]->sample()->variantValue().toInt() - peaks[0]->sample()->variantValue().toInt();
+        const double timeUs = rate > 0.0 ? double(samples) / rate * 1e6 : 0.0;
+        const int travel = scan->travelMode()->value().toInt();
+        const bool halfPath = travel == zel::enums::TravelMode::HalfPath || travel == zel::enums::TravelMode::HalfTime;
+        const double velocity = velocityOf(pathDifferenceOf(referenceType, first, second, angle), timeUs, halfPath);
+        zel::config::Part* part = zel::config::Config::configOf(scan)->part();
+        zel::config::Part::WaveVelocity* target = scan->waveMode()->value() == zel::enums::WaveMode::SWVelocity
+            ? static_cast<zel::config::Part::WaveVelocity*>(part->shearWaveVelocity())
+            : static_cast<zel::config::Part::WaveVelocity*>(part->longWaveVelocity());
+        if (!(velocity >= target->min().value() && velocity <= target->max().value())) {
+            result.message = tr("Unable to calibrate the velocity: the echoes give %1 mm/µs, which no material has. "
+                                "Check the gates and the reference reflectors.")
+                                 .arg(velocity, 0, 'f', 4);
+            wizard->velocityCalibrationStatus()->setValue(
+                zel::enums::CalibrationStatus::Value(zel::enums::CalibrationStatus::Failure));
+            return result;
+        }
+        target->setValue(zel::datatype::Velocity(velocity));
+        wizard->wizardVelocity()->setValue(zel::datatype::Velocity(velocity));
+        wizard->gainWizard()->setValue(scan->gain()->value());
+        // After the inputs: the status forgets only later changes.
+        wizard->velocityCalibrationStatus()->setValue(
+            zel::enums::CalibrationStatus::Value(zel::enums::CalibrationStatus::Accepted));
+        result.ok = true;
+        result.velocity = velocity;
+    } catch (const zel::Exception& e) {
+        result.ok = false;
+        result.message = tr("Unable to calibrate the velocity: %1").arg(e.message());
+        return result;
+    }
+    // The commit may still refuse the change (validation rolls it back).
+    try {
+        Transaction read(true);
+        const double now = view->scan()->velocity()->value().value();
+        if (std::fabs(now - result.velocity) > 1e-9 * result.velocity) {
+            result.ok = false;
+            result.message = tr("Unable to calibrate the velocity: the configuration refused %1 mm/µs.")
+                                 .arg(result.velocity, 0, 'f', 4);
+        }
+    } catch (const zel::Exception& e) {
+        result.ok = false;
+        result.message = tr("Unable to calibrate the velocity: %1").arg(e.message());
+    }
+    return result;
+}

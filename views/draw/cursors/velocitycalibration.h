@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+class YView;
+
+namespace zel::session {
+class Gate;
+}
+
+// The velocity calibration of a scan from an A-scan: the first two gates of
+// the view pick the echoes of the velocity wizard's two reference
+// reflectors, and the time between the echoes against the known distance
+// between the reflectors gives the material velocity. An accepted result
+// becomes the part's velocity of the scan's wave mode, the wizard's measured
+// velocity and an accepted velocity calibration status.
+class VelocityCalibration
+{
+public:
+    struct Result
+    {
+        bool ok = false;
+        double velocity = 0.0; // mm/µs
+        QString message;       // why the calibration was refused
+    };
+
+    // The velocity from two echoes: `pathDifference` the difference of the
+    // reflectors' sound paths (mm), `timeDifference` the time between their
+    // echoes (µs) and `halfPath` whether the time covers the way there and
+    // back. Zero when the echoes cannot give a velocity.
+    static double velocityOf(double pathDifference, double timeDifference, bool halfPath);
+
+    // The sound path difference of the two reflectors for the wizard's
+    // reference type (0 Thickness, 1 Radius, 2 Depth SDH) seen along a beam
+    // of `angleDegrees` in the part: radii are sound paths, depths and
+    // thicknesses lie on the beam's slant.
+    static double pathDifferenceOf(int referenceType, double first, double second, double angleDegrees);
+
+    // Runs the calibration on the view's scan; the result says why it was
+    // refused. Takes its own transaction.
+    static Result run(YView* view);
+
+private:
+    static zel::session::Gate* gateOf(YView* view, int index);
+};
