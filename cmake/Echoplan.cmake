@@ -91,7 +91,11 @@ function(echoplan_pch_owner out layer kind)
       target_link_libraries(${owner} PRIVATE Qt5::Test GTest::gmock)
       list(APPEND headers ${ECHOPLAN_PCH_TEST_HEADERS})
     endif()
-    set_target_properties(${owner} PROPERTIES AUTOMOC OFF)
+    # The header is compiled without the compiler cache: a cached one made
+    # while a header of the layer was changing (another checkout sharing the
+    # cache, a merge during a build) no longer matches its headers, and every
+    # unit using it then fails with redefinitions. Four units, built once.
+    set_target_properties(${owner} PROPERTIES AUTOMOC OFF CXX_COMPILER_LAUNCHER "")
     target_precompile_headers(${owner} PRIVATE ${headers})
   endif()
   set(${out} ${owner} PARENT_SCOPE)
