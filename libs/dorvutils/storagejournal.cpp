@@ -1,4 +1,5 @@
 // The crash journal of a live recording and its recovery.
+#include "dorvutils/catchall.h"
 #include "dorvutils/crc32.h"
 #include "dorvutils/storage.h"
 #include "dorvutils/storagejournal_p.h"
@@ -113,16 +114,21 @@ void Storage::Journal::run()
         busy = true;
         lock.unlock();
         QString failure;
-        // The frames first: a record on disk always points at bytes on disk.
-        if (!syncFd(containerFd, &failure) || !writeAll(file.handle(), batch.constData(), batch.size(), &failure)
-            || !syncFd(file.handle(), &failure)) {
-            lock.lock();
-            if (error.isEmpty())
-                error = failure;
-        } else {
+        bool ok = false;
+        // Nothing leaves the thread's entry: what throws counts as a failed
+        // write, which the next drain reports.
+        catchAll(
+            [&] {
+                // The frames first: a record on disk always points at bytes on disk.
+                ok = syncFd(containerFd, &failure) && writeAll(file.handle(), batch.constData(), batch.size(), &failure)
+                    && syncFd(file.handle(), &failure);
+            },
+            [&failure](const QString& message) { failure = message; });
+        if (ok)
             written.fetch_add(records);
-            lock.lock();
-        }
+        lock.lock();
+        if (!ok && error.isEmpty())
+            error = failure;
         busy = false;
         done.notify_all();
     }
