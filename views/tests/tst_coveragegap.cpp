@@ -33,13 +33,11 @@ RecordingRecipe linearWithAGap()
 {
     RecordingRecipe recipe = RecordingRecipe::linearOnVWeld();
     recipe.name = QStringLiteral("lweld_gap");
-    recipe.move = [](config::File*, vorl::Device* device, double progress) {
-        double mm = -1.0 + std::clamp(progress, 0.0, 1.0) * (kPositions + 1.0);
-        if (mm >= kGapStart - 0.5 && mm < kGapEnd)
-            mm = kGapEnd;
-        const int um = int(std::lround(1000.0 * mm));
-        device->setEncoderPositions(&um, nullptr);
-    };
+    recipe.positions.clear();
+    for (int mm = 0; mm < kPositions; ++mm) {
+        if (mm < kGapStart || mm >= kGapEnd)
+            recipe.positions.push_back({double(mm), {}});
+    }
     return recipe;
 }
 

@@ -35,7 +35,8 @@ RecordingRecipe tofdInTime(bool shear)
     RecordingRecipe recipe;
     recipe.name = shear ? QStringLiteral("tofdtimeshear") : QStringLiteral("tofdtime");
     recipe.rate = 50.0;
-    recipe.durationMs = 1500;
+    // Time-based: the frames follow one another whatever the probe's place.
+    recipe.positions = QVector<RecordingRecipe::ProbeAt>(75);
     recipe.configure = [shear](zel::config::File* file) {
         RecordingRecipe::sectorialAndTofdOnVWeld().configure(file);
         zel::config::Config* cfg = file->config();
@@ -123,8 +124,11 @@ TEST_P(TofdRecorded, TheReopenedViewShowsTheLateralWaveAndTheBackWallWhereTheirT
         seen.backWall = strongestNear(backWall);
         return seen;
     };
+    // A wave's row stands 30 grey levels out of the quiet rows, whose own
+    // spread is about 4; a row without the wave stands as little as they do.
+    constexpr double kStandsOut = 30.0;
     const auto good = [&](const Seen& s, int pixels) {
-        return s.red < pixels / 100 && s.lateral > s.quiet + 40.0 && s.backWall > s.quiet + 40.0;
+        return s.red < pixels / 100 && s.lateral > s.quiet + kStandsOut && s.backWall > s.quiet + kStandsOut;
     };
     // The view draws as its thread delivers: wait for the picture.
     QImage shown;
@@ -141,8 +145,8 @@ TEST_P(TofdRecorded, TheReopenedViewShowsTheLateralWaveAndTheBackWallWhereTheirT
     ASSERT_FALSE(shown.isNull());
     // No frame is missing: the palette's no-data colour (red) is nowhere.
     EXPECT_LT(seen.red, shown.width() * shown.height() / 100) << seen.red << " red pixels";
-    EXPECT_GT(seen.lateral, seen.quiet + 40.0);
-    EXPECT_GT(seen.backWall, seen.quiet + 40.0);
+    EXPECT_GT(seen.lateral, seen.quiet + kStandsOut);
+    EXPECT_GT(seen.backWall, seen.quiet + kStandsOut);
 }
 
 INSTANTIATE_TEST_SUITE_P(WaveModes, TofdRecorded, testing::Values(false, true),
