@@ -148,7 +148,7 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mScaling = new Scaling(this, QStringLiteral("scaling"), false);
     mIftActive = new IftActive(this, QStringLiteral("iftActive"), false);
     mStartPath = new StartPath(this, QStringLiteral("startPath"), 0.0);
-    mRangePath = new RangePath(this, QStringLiteral("rangePath"), 60.0);
+    mRangePath = new RangePath(this, QStringLiteral("rangePath"), 60.0, true);
     mStopPath = new StopPath(this, QStringLiteral("stopPath"));
     mIftGateStart = new IftGateStart(this, QStringLiteral("iftGateStart"));
     mIftGateRange = new IftGateRange(this, QStringLiteral("iftGateRange"));
