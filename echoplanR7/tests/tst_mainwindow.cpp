@@ -410,7 +410,9 @@ TEST_F(MainWindowTest, EveryIconPathLoadsAnIconOfItsSize)
 {
     EchoplanMainWindow* window = newWindow();
     QStringList paths = ActionTable::iconPaths();
-    paths << QStringLiteral(":/icons/22x22/Aide/help_manual22.png") << QStringLiteral(":/icons/crystalsvg/22x22/edit.png");
+    // The icons of the three dock toggles too.
+    paths << QStringLiteral(":/icons/22x22/Aide/help_manual22.png") << QStringLiteral(":/icons/crystalsvg/22x22/edit.png")
+          << QStringLiteral(":/icons/22x22/Measurement/annotations.png");
     for (const QString& path : qAsConst(paths)) {
         SCOPED_TRACE(path.toStdString());
         const QIcon icon(path);
