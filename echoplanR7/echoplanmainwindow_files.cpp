@@ -451,9 +451,8 @@ void EchoplanMainWindow::updateRecentFileActions()
         if (!onRoot || !QFileInfo::exists(list[i]))
             list.removeAt(i);
     }
-    const int n = showEntries(list, mActionTable.recentFileActions());
-    if (QMenu* menu = mActionTable.recentFilesMenu())
-        menu->setEnabled(n > 0);
+    // The holder stays usable with no entry: its menu still clears the history.
+    showEntries(list, mActionTable.recentFileActions());
 }
 
 void EchoplanMainWindow::updateRecentSessionActions()

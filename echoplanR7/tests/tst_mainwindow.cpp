@@ -189,9 +189,9 @@ TEST_F(MainWindowTest, TableHoldsEveryCommandWithItsTextFlagsKindAndHandler)
         EXPECT_EQ(a->isChecked(), c.kind == 'C');
         EXPECT_EQ(qobject_cast<ActionChoiceList*>(a) != nullptr, c.kind == 'L');
         EXPECT_EQ(qobject_cast<ActionSpinBox*>(a) != nullptr, c.kind == 'S');
-        // Enabled right after building exactly when usable always; the
-        // recent files' holder only once the list holds an entry.
-        EXPECT_EQ(a->isEnabled(), c.flags == 0 && qstrcmp(c.name, "file_openRecentFile") != 0);
+        // Enabled right after building exactly when usable always, the
+        // recent files' holder too, empty or not.
+        EXPECT_EQ(a->isEnabled(), c.flags == 0);
         QObject* receiver = qstrcmp(c.handler, "quit") == 0 ? static_cast<QObject*>(EchoplanMainWindowContainer::instance())
                                                              : window;
         if (*c.handler)
@@ -204,7 +204,7 @@ TEST_F(MainWindowTest, TableHoldsEveryCommandWithItsTextFlagsKindAndHandler)
     EXPECT_EQ(int(ActionTable::rows().size()), count);
 }
 
-TEST_F(MainWindowTest, StatusTipsShortcutsAndTheEighteenUsableCommands)
+TEST_F(MainWindowTest, StatusTipsShortcutsAndTheNineteenUsableCommands)
 {
     EchoplanMainWindow* window = newWindow();
     zel::gui::Actions* registry = window->actions();
@@ -235,7 +235,7 @@ TEST_F(MainWindowTest, StatusTipsShortcutsAndTheEighteenUsableCommands)
         if (registry->action(QString::fromLatin1(c.name))->isEnabled())
             enabled << QString::fromLatin1(c.name);
     }
-    EXPECT_EQ(enabled, QStringList({"file_newFile", "file_openFile", "file_clearfilehistory",
+    EXPECT_EQ(enabled, QStringList({"file_newFile", "file_openFile", "file_openRecentFile", "file_clearfilehistory",
                                     "file_clearsessionhistory", "file_closeApp", "edit_preference",
                                     "edit_annotpreference", "edit_palettes", "layout_splitHor", "layout_splitVert",
                                     "layout_deleteArea", "layout_addTabSheet", "layout_copyTabSheet",

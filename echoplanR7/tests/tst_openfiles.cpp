@@ -268,7 +268,9 @@ TEST_F(OpenFilesTest, RecentFilesMoveUpKeepTenAndHideMissingOnes)
     window->slotClearHistoryRecentFile();
     EXPECT_TRUE(recentFiles().isEmpty());
     EXPECT_FALSE(entries[0]->isVisible());
-    EXPECT_FALSE(window->actionTable().recentFilesMenu()->isEnabled());
+    // Always usable, empty or not.
+    EXPECT_TRUE(window->actionTable().recentFilesMenu()->isEnabled());
+    EXPECT_TRUE(window->actions()->action(QStringLiteral("file_openRecentFile"))->isEnabled());
 
     // A recent entry opens its file.
     window->addRecentFile(paths[2]);
