@@ -198,6 +198,10 @@ TEST_F(OpenFilesTest, NewFilesPreselectTheLastProductAndTakeTheirOwnWindow)
         auto& input = static_cast<QInputDialog&>(dialog);
         preselected << input.textValue();
         EXPECT_EQ(input.comboBoxItems().size(), choices.size());
+        // Wide enough for the long product names, as it is laid out on screen.
+        input.show();
+        EXPECT_GE(input.width(), 600);
+        input.hide();
         input.setTextValue(pick);
         return int(QDialog::Accepted);
     };
