@@ -1,5 +1,7 @@
 #include "config/prefs.h"
 
+#include "device/device.h"
+#include "device/list.h"
 #include "paramsys/factory.h"
 #include "paramsys/transaction.h"
 #include "ylib/colorpalette.h"
@@ -553,6 +555,13 @@ Prefs::Prefs(param::Param* parent, const QString& name)
       ZEL_ITEM(annotationPrefs)
 {
     browserOrder.addDependency(&browserFilter);
+    // The brightness only where the local unit has a backlight; without one
+    // (or without a local unit) the branch has no such child.
+    try {
+        param::Transaction guard(false);
+        new Brightness(this, device::List::local()->backlight()->at(0));
+    } catch (const Exception&) {
+    }
 }
 
 #undef ZEL_ITEM

@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
@@ -373,7 +374,10 @@ QString EchoplanMainWindow::chooseTargetProduct(const QString& currentProductId)
     dialog.setWindowTitle(tr("Select target product"));
     if (preselected >= 0)
         dialog.setTextValue(names[preselected]);
-    dialog.setMinimumWidth(600);
+    // The dialog's layout fixes its size to the layout's own minimum when it
+    // shows, which drops a minimum width set on the dialog: the label holds it.
+    if (auto* label = dialog.findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        label->setMinimumWidth(600);
     if (zel::gui::DialogProvider::instance()->exec(dialog) != QDialog::Accepted)
         return QString();
     const QString chosen = dialog.textValue();
@@ -451,9 +455,8 @@ void EchoplanMainWindow::updateRecentFileActions()
         if (!onRoot || !QFileInfo::exists(list[i]))
             list.removeAt(i);
     }
-    const int n = showEntries(list, mActionTable.recentFileActions());
-    if (QMenu* menu = mActionTable.recentFilesMenu())
-        menu->setEnabled(n > 0);
+    // The holder stays usable with no entry: its menu still clears the history.
+    showEntries(list, mActionTable.recentFileActions());
 }
 
 void EchoplanMainWindow::updateRecentSessionActions()

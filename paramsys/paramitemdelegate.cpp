@@ -2,8 +2,10 @@
 
 #include "paramsys/leaf.h"
 #include "paramsys/model.h"
+#include "paramsys/paramspinbox.h"
 #include "paramsys/transaction.h"
 #include "paramsys/unit.h"
+#include "paramsys/validationfailureemitter.h"
 
 #include "ylib/logger.h"
 
@@ -24,6 +26,17 @@ namespace zel {
 namespace param {
 
 namespace {
+
+// Says what a typed value outside the limits was written as.
+QString limitedMessage(const QDoubleSpinBox* spin, const QString& name, double typed, const Leaf::Traits& traits,
+                       double limit)
+{
+    const double minimum = traits.min().isValid() ? traits.min().toDouble() : spin->minimum();
+    const double maximum = traits.max().isValid() ? traits.max().toDouble() : spin->maximum();
+    const auto shown = [spin](double v) { return spin->locale().toString(v, 'f', spin->decimals()) + spin->suffix(); };
+    return QCoreApplication::translate("ParamItemDelegate", "%1: %2 is out of range (min: %3, max: %4), limited to %5")
+        .arg(name, shown(typed), shown(minimum), shown(maximum), shown(limit));
+}
 
 Leaf* leafOf(const QModelIndex& index)
 {
@@ -119,7 +132,7 @@ QComboBox* ParamItemDelegate::createComboBox(QWidget* parent) const
 
 QDoubleSpinBox* ParamItemDelegate::createDoubleSpinBox(QWidget* parent) const
 {
-    return new QDoubleSpinBox(parent);
+    return new ParamSpinBox(parent);
 }
 
 void ParamItemDelegate::setEditorPalette(QPalette editorPalette)
@@ -351,22 +364,36 @@ void ParamItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         }
     } else if (qobject_cast<QDoubleSpinBox*>(editor)) {
         auto* spin = static_cast<QDoubleSpinBox*>(editor);
+        // The number as typed: the spin box itself would already have put it
+        // back within its limits.
+        double typed = spin->value();
+        if (auto* own = qobject_cast<ParamSpinBox*>(spin))
+            own->typedValue(&typed);
         bool written = false;
+        QString limitedText;
         {
             Transaction guard(false);
-            if (leafOf(index)) {
+            if (Leaf* leaf = leafOf(index)) {
                 const Leaf::Traits traits = Leaf::Traits::fromVariant(index.data(Model::TraitsRole));
-                if (traits.max().isValid() && spin->value() > traits.max().toDouble()) {
-                    model->setData(index, QVariant(traits.max().toDouble()), Qt::EditRole);
+                double limit = 0.0;
+                if (traits.max().isValid() && typed > traits.max().toDouble()) {
+                    limit = traits.max().toDouble();
                     written = true;
-                } else if (traits.min().isValid() && spin->value() < traits.min().toDouble()) {
-                    model->setData(index, QVariant(traits.min().toDouble()), Qt::EditRole);
+                } else if (traits.min().isValid() && typed < traits.min().toDouble()) {
+                    limit = traits.min().toDouble();
                     written = true;
+                }
+                if (written) {
+                    model->setData(index, QVariant(limit), Qt::EditRole);
+                    limitedText = limitedMessage(spin, leaf->uiNameShort(), typed, traits, limit);
                 }
             }
         }
-        if (written)
+        if (written) {
+            // Queued to the main window's status bar, as a refused value is.
+            emit transactionPrivate::ValidationFailureEmitter::instance().failReason(limitedText, 0);
             return;
+        }
     }
     QStyledItemDelegate::setModelData(editor, model, index);
 }

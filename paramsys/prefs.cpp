@@ -202,6 +202,68 @@ bool Prefs::PowerSaving::isUiEnabled() const
     return false;
 }
 
+Prefs::Brightness::Brightness(Param* parent, LeafT<datatype::Percent>* target)
+    : Base(parent, QStringLiteral("brightness"), target)
+{
+}
+
+datatype::Percent Prefs::Brightness::min() const
+{
+    // Never dark enough to leave the inspector without a screen.
+    return datatype::Percent(3.0);
+}
+
+datatype::Percent Prefs::Brightness::absoluteMin() const
+{
+    return datatype::Percent(3.0);
+}
+
+datatype::Percent Prefs::Brightness::step() const
+{
+    return datatype::Percent(2.0);
+}
+
+void Prefs::Brightness::loadXml(const QDomElement& element)
+{
+    Leaf::loadXml(element);
+}
+
+QDomElement Prefs::Brightness::saveXml(ParamDoc& doc) const
+{
+    return Leaf::saveXml(doc);
+}
+
+QString Prefs::Brightness::uiNameShort() const
+{
+    return QCoreApplication::translate("Parameter::Screen", "Screen Brightness");
+}
+
+QString Prefs::Brightness::uiNameLong() const
+{
+    return uiNameShort();
+}
+
+QString Prefs::Brightness::helpString() const
+{
+    return QCoreApplication::translate("Parameter::Screen", "Adjusts the brightness of the screen.");
+}
+
+QString Prefs::Brightness::helpFile() const
+{
+    return QStringLiteral("help/en/pref_screen_dimmer.html");
+}
+
+QString Prefs::Brightness::className() const
+{
+    static const QString name = QStringLiteral("param::Prefs::Brightness");
+    return name;
+}
+
+QString Prefs::Brightness::classTag() const
+{
+    return Base::classTag() + QStringLiteral("[param::Prefs::Brightness]");
+}
+
 Prefs::Prefs(Param* parent, const QString& name)
     : Param(parent, name), mUiPalette(this, QStringLiteral("uiPalette")), mLanguage(this, QStringLiteral("language")),
       mUnitSystem(this, QStringLiteral("unitSystem")), mDateFormat(this, QStringLiteral("dateFormat")),

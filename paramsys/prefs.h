@@ -11,6 +11,7 @@
 #pragma once
 
 #include "paramsys/leafinput.h"
+#include "paramsys/leafref.h"
 
 #include "enums/catalogue.h"
 
@@ -120,6 +121,27 @@ public:
         QString helpString() const override;
         QString helpFile() const override;
         WidgetProps widgetProperties() const override;
+        QString className() const override;
+        QString classTag() const override;
+    };
+
+    // The screen brightness: the local unit's first backlight, shown and
+    // stored as a preference. Made by the subclass when there is a backlight.
+    class Brightness : public LeafRef<datatype::Percent>
+    {
+    public:
+        using Base = LeafRef<datatype::Percent>;
+        Brightness(Param* parent, LeafT<datatype::Percent>* target);
+        datatype::Percent min() const override;
+        datatype::Percent absoluteMin() const override;
+        datatype::Percent step() const override;
+        // Stored with its value, as an input leaf is, though it forwards.
+        void loadXml(const QDomElement& element) override;
+        QDomElement saveXml(ParamDoc& doc) const override;
+        QString uiNameShort() const override;
+        QString uiNameLong() const override;
+        QString helpString() const override;
+        QString helpFile() const override;
         QString className() const override;
         QString classTag() const override;
     };

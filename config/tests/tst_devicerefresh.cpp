@@ -8,6 +8,11 @@
 #include "config/inspection/inspectionrecordingdeviceready.h"
 #include "device/storage.h"
 #include "device/storagesource.h"
+#include "device/platformfiller.h"
+#include "device/systemplatform.h"
+#include "config/prefs.h"
+
+#include <QTemporaryDir>
 
 using namespace filetest;
 
@@ -58,4 +63,42 @@ TEST_F(FileFixture, StorageRefreshAddsNoUndoStepAndMarksNoFileModified)
         EXPECT_FALSE(file->configIsModified()->value().value());
         EXPECT_EQ(Transaction::undoStackDepth(*file->config()), depth);
     }
+}
+
+TEST_F(FileFixture, TheBrightnessPreferenceNeedsABacklightOfTheLocalUnit)
+{
+    device::Device* local = device::List::local();
+    if (local->backlight()->count() == 0) {
+        Transaction guard;
+        config::Prefs bare(nullptr, QStringLiteral("bare"));
+        EXPECT_EQ(bare.findChild(QStringLiteral("brightness"), 0), nullptr);
+    }
+
+    // A backlight folder as sysfs gives it: half of its maximum.
+    QTemporaryDir sysfs;
+    ASSERT_TRUE(sysfs.isValid());
+    ASSERT_TRUE(QDir(sysfs.path()).mkpath(QStringLiteral("panel0")));
+    for (const auto& [name, text] : {std::pair<const char*, const char*>{"brightness", "60\n"}, {"max_brightness", "120\n"}}) {
+        QFile f(sysfs.filePath(QStringLiteral("panel0/") + QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    const QString savedRoot = device::SystemPlatform::sBacklightRoot;
+    device::SystemPlatform::sBacklightRoot = sysfs.path();
+    device::PlatformFiller::fill(local);
+    device::SystemPlatform::sBacklightRoot = savedRoot;
+
+    Transaction guard;
+    ASSERT_GE(local->backlight()->count(), 1);
+    auto* first = local->backlight()->at(0);
+    config::Prefs lit(nullptr, QStringLiteral("lit"));
+    auto* brightness = dynamic_cast<param::Prefs::Brightness*>(lit.findChild(QStringLiteral("brightness"), 0));
+    ASSERT_NE(brightness, nullptr);
+    EXPECT_EQ(brightness->uiNameShort(), QStringLiteral("Screen Brightness"));
+    EXPECT_EQ(brightness->helpFile(), QStringLiteral("help/en/pref_screen_dimmer.html"));
+    EXPECT_DOUBLE_EQ(brightness->value().value(), first->value().value());
+    EXPECT_DOUBLE_EQ(brightness->min().value(), 3.0);
+    EXPECT_DOUBLE_EQ(brightness->step().value(), 2.0);
+    if (auto* panel = local->backlight()->findChild(QStringLiteral("panel0"), 0))
+        EXPECT_DOUBLE_EQ(static_cast<param::LeafT<datatype::Percent>*>(panel)->value().value(), 50.0);
 }

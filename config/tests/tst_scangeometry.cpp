@@ -1448,3 +1448,36 @@ TEST_F(ScanGeometry, ReboundsKeptFromTheLastTraceEqualFreshlyTracedOnes)
     EXPECT_FALSE(s->bouncePointList()->value() == before);
     EXPECT_TRUE(s->bouncePointList()->value() == fresh->bouncePointList()->value());
 }
+
+// --- units ---
+
+TEST_F(ScanGeometry, ThePathsShowInTheChosenUnitSystem)
+{
+    Scan* s = sectorial();
+    struct Case
+    {
+        enums::Prefs::UnitSystem::E system;
+        const char* start;
+        const char* range;
+        const char* stop;
+    };
+    const Case cases[] = {{enums::Prefs::UnitSystem::Metric, " mm", " mm", " mm"},
+                          {enums::Prefs::UnitSystem::Imperial, " in", " in", " in"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.system));
+        {
+            Transaction guard;
+            static_cast<param::Prefs*>(param::System::instance()->prefs())->unitSystem().setValue(c.system);
+        }
+        Transaction guard(true);
+        // The whole row in one unit: start, range and stop alike.
+        EXPECT_TRUE(s->startPath()->uiLeaf()->contentsString().endsWith(QLatin1String(c.start)))
+            << s->startPath()->uiLeaf()->contentsString().toStdString();
+        EXPECT_TRUE(s->rangePath()->uiLeaf()->contentsString().endsWith(QLatin1String(c.range)))
+            << s->rangePath()->uiLeaf()->contentsString().toStdString();
+        EXPECT_TRUE(s->stopPath()->uiLeaf()->contentsString().endsWith(QLatin1String(c.stop)))
+            << s->stopPath()->uiLeaf()->contentsString().toStdString();
+    }
+    Transaction guard;
+    static_cast<param::Prefs*>(param::System::instance()->prefs())->unitSystem().setValue(enums::Prefs::UnitSystem::Metric);
+}

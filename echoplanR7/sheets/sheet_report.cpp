@@ -153,7 +153,11 @@ void Sheet::slotCreateReport()
                 Transaction guard(true);
                 zel::config::File* file = reportFile(fileId);
                 YLayoutWidget::renderPreview(doc, file->config(), &preview, zel::gui::uiPaletteHighContrast, true);
-                defaultName = QFileInfo(file->filePath()).completeBaseName() + QStringLiteral(".pdf");
+                defaultName = QFileInfo(file->filePath()).completeBaseName();
+                // A file never saved has no name of its own to lend.
+                if (defaultName.isEmpty())
+                    defaultName = tr("Report");
+                defaultName += QStringLiteral(".pdf");
             }
 
             QSettings settings = zel::programSettings();

@@ -11,6 +11,7 @@
 #include "paramsys/leaf.h"
 #include "paramsys/param.h"
 #include "paramsys/paramlist.h"
+#include "paramsys/prefs.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "paramsys/unit.h"
@@ -263,6 +264,12 @@ void HelpPageCatalogue::collectFromEveryProduct(const QString& scratchFolder)
             for (const QString& family : families)
                 collect(child, family);
         }
+        // The brightness preference exists only with a backlight, which the
+        // machine that writes the pages may lack: a stand-in gives its page.
+        zel::param::LeafT<zel::datatype::Percent> light(nullptr, QStringLiteral("light"));
+        zel::param::Prefs::Brightness brightness(nullptr, &light);
+        for (const QString& family : families)
+            collect(&brightness, family);
     }
     zel::param::System::deInit();
     zel::vorl::deInit();

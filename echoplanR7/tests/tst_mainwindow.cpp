@@ -194,9 +194,9 @@ TEST_F(MainWindowTest, TableHoldsEveryCommandWithItsTextFlagsKindAndHandler)
         EXPECT_EQ(a->isChecked(), c.kind == 'C');
         EXPECT_EQ(qobject_cast<ActionChoiceList*>(a) != nullptr, c.kind == 'L');
         EXPECT_EQ(qobject_cast<ActionSpinBox*>(a) != nullptr, c.kind == 'S');
-        // Enabled right after building exactly when usable always; the
-        // recent files' holder only once the list holds an entry.
-        EXPECT_EQ(a->isEnabled(), c.flags == 0 && qstrcmp(c.name, "file_openRecentFile") != 0);
+        // Enabled right after building exactly when usable always, the
+        // recent files' holder too, empty or not.
+        EXPECT_EQ(a->isEnabled(), c.flags == 0);
         QObject* receiver = qstrcmp(c.handler, "quit") == 0 ? static_cast<QObject*>(EchoplanMainWindowContainer::instance())
                                                              : window;
         if (*c.handler)
@@ -209,7 +209,7 @@ TEST_F(MainWindowTest, TableHoldsEveryCommandWithItsTextFlagsKindAndHandler)
     EXPECT_EQ(int(ActionTable::rows().size()), count);
 }
 
-TEST_F(MainWindowTest, StatusTipsShortcutsAndTheEighteenUsableCommands)
+TEST_F(MainWindowTest, StatusTipsShortcutsAndTheNineteenUsableCommands)
 {
     EchoplanMainWindow* window = newWindow();
     zel::gui::Actions* registry = window->actions();
@@ -240,7 +240,7 @@ TEST_F(MainWindowTest, StatusTipsShortcutsAndTheEighteenUsableCommands)
         if (registry->action(QString::fromLatin1(c.name))->isEnabled())
             enabled << QString::fromLatin1(c.name);
     }
-    EXPECT_EQ(enabled, QStringList({"file_newFile", "file_openFile", "file_clearfilehistory",
+    EXPECT_EQ(enabled, QStringList({"file_newFile", "file_openFile", "file_openRecentFile", "file_clearfilehistory",
                                     "file_clearsessionhistory", "file_closeApp", "edit_preference",
                                     "edit_annotpreference", "edit_palettes", "layout_splitHor", "layout_splitVert",
                                     "layout_deleteArea", "layout_addTabSheet", "layout_copyTabSheet",
@@ -418,7 +418,9 @@ TEST_F(MainWindowTest, EveryIconPathLoadsAnIconOfItsSize)
 {
     EchoplanMainWindow* window = newWindow();
     QStringList paths = ActionTable::iconPaths();
-    paths << QStringLiteral(":/icons/22x22/Aide/help_manual22.png") << QStringLiteral(":/icons/crystalsvg/22x22/edit.png");
+    // The icons of the three dock toggles too.
+    paths << QStringLiteral(":/icons/22x22/Aide/help_manual22.png") << QStringLiteral(":/icons/crystalsvg/22x22/edit.png")
+          << QStringLiteral(":/icons/22x22/Measurement/annotations.png");
     for (const QString& path : qAsConst(paths)) {
         SCOPED_TRACE(path.toStdString());
         const QIcon icon(path);

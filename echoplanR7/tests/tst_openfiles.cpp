@@ -198,6 +198,10 @@ TEST_F(OpenFilesTest, NewFilesPreselectTheLastProductAndTakeTheirOwnWindow)
         auto& input = static_cast<QInputDialog&>(dialog);
         preselected << input.textValue();
         EXPECT_EQ(input.comboBoxItems().size(), choices.size());
+        // Wide enough for the long product names, as it is laid out on screen.
+        input.show();
+        EXPECT_GE(input.width(), 600);
+        input.hide();
         input.setTextValue(pick);
         return int(QDialog::Accepted);
     };
@@ -268,7 +272,9 @@ TEST_F(OpenFilesTest, RecentFilesMoveUpKeepTenAndHideMissingOnes)
     window->slotClearHistoryRecentFile();
     EXPECT_TRUE(recentFiles().isEmpty());
     EXPECT_FALSE(entries[0]->isVisible());
-    EXPECT_FALSE(window->actionTable().recentFilesMenu()->isEnabled());
+    // Always usable, empty or not.
+    EXPECT_TRUE(window->actionTable().recentFilesMenu()->isEnabled());
+    EXPECT_TRUE(window->actions()->action(QStringLiteral("file_openRecentFile"))->isEnabled());
 
     // A recent entry opens its file.
     window->addRecentFile(paths[2]);

@@ -5,6 +5,7 @@
 #include "paramsys/model.h"
 #include "paramsys/modelsortfilter.h"
 #include "paramsys/paramitemdelegate.h"
+#include "paramsys/validationfailureemitter.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -12,6 +13,7 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QThread>
@@ -196,6 +198,56 @@ TEST_F(DelegateTest, NumbersGetLimitsStepDecimalsAndUnit)
     delegate->setModelData(spin, model.get(), index);
     EXPECT_DOUBLE_EQ(len->value().value(), traits.max().toDouble());
     EXPECT_EQ(delegate->sizeHint(QStyleOptionViewItem(), index).height(), 28);
+}
+
+TEST_F(DelegateTest, ATypedValueOutsideTheLimitsIsKeptAndTheLimitSaid)
+{
+    const QModelIndex index = cell(QStringLiteral("g/len"));
+    const Leaf::Traits traits = Leaf::Traits::fromVariant(len->traits(true));
+    const double minimum = traits.min().toDouble();
+    const double maximum = traits.max().toDouble();
+    struct Case
+    {
+        double typed;
+        double written;
+    };
+    const Case cases[] = {{maximum + 1000.0, maximum}, {minimum - 1000.0, minimum}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto* spin = open<QDoubleSpinBox>(index);
+        ASSERT_TRUE(spin);
+        const QString number = QString::number(c.typed, 'f', 0);
+        spin->selectAll();
+        QTest::keyClicks(spin, number);
+        // The user's text stays in the editor, not cut to what fits.
+        EXPECT_EQ(spin->cleanText(), number);
+
+        QSignalSpy said(&transactionPrivate::ValidationFailureEmitter::instance(),
+                        &transactionPrivate::ValidationFailureEmitter::failReason);
+        delegate->setModelData(spin, model.get(), index);
+        EXPECT_DOUBLE_EQ(len->value().value(), c.written);
+        ASSERT_EQ(said.count(), 1);
+        const QString message = said.at(0).at(0).toString();
+        EXPECT_THAT(message.toStdString(), ::testing::HasSubstr((spin->locale().toString(c.typed, 'f', spin->decimals()) +
+                                                               QStringLiteral(" mm is out of range"))
+                                                                  .toStdString()));
+        EXPECT_THAT(message.toStdString(),
+                    ::testing::EndsWith(("limited to " + spin->locale().toString(c.written, 'f', spin->decimals()) +
+                                         QStringLiteral(" mm"))
+                                            .toStdString()));
+        delete spin;
+    }
+
+    // A value within the limits is written as it is, without a word.
+    auto* spin = open<QDoubleSpinBox>(index);
+    ASSERT_TRUE(spin);
+    QSignalSpy said(&transactionPrivate::ValidationFailureEmitter::instance(),
+                    &transactionPrivate::ValidationFailureEmitter::failReason);
+    spin->setValue(12.0);
+    delegate->setModelData(spin, model.get(), index);
+    EXPECT_DOUBLE_EQ(len->value().value(), 12.0);
+    EXPECT_EQ(said.count(), 0);
+    delete spin;
 }
 
 TEST_F(DelegateTest, ABoolToggleOnClickOnlyWhenEditable)

@@ -344,6 +344,7 @@ QList<Icon> icons()
         {"icons/crystalsvg/22x22/fileclose.png", "actions/process-stop.png", nullptr},
         {"icons/crystalsvg/22x22/exit.png", "actions/system-log-out.png", nullptr},
         {"icons/crystalsvg/22x22/Preference.png", "categories/preferences-system.png", nullptr},
+        {"icons/22x22/Measurement/annotations.png", nullptr, annotation(0)},
         {"icons/22x22/Measurement/annotations-column.png", nullptr, annotation(3)},
         {"icons/22x22/Measurement/annotations-add.png", nullptr, annotation(1)},
         {"icons/22x22/Measurement/annotations-delete.png", nullptr, annotation(2)},

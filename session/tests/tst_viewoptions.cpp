@@ -17,6 +17,7 @@
 #include "config/configanalysis.h"
 #include "config/geometry/probelist.h"
 #include "paramsys/childnotfoundexception.h"
+#include "paramsys/factory.h"
 #include "paramsys/itemselection.h"
 #include "config/prefs.h"
 #include "config/referenceascanlist.h"
@@ -123,6 +124,38 @@ protected:
     QList<session::PaletteMonitor::Question> mQuestions;
     session::PaletteMonitor::Answer mAnswer = session::PaletteMonitor::No;
 };
+
+// --- the ruler description ---
+
+TEST_F(ViewOptions, ARulerDescriptionComesFromItsOwnFactory)
+{
+    session::View2dData* view = addView();
+    param::FactoryT<session::View2dData::Ruler>* factory = param::FactoryT<session::View2dData::Ruler>::instance();
+    ASSERT_NE(factory, nullptr);
+    Transaction guard;
+    session::View2dData::Ruler* ruler =
+        factory->create(view, QStringLiteral("ruler"), QStringLiteral("session::View2dData::Ruler"));
+    ASSERT_NE(ruler, nullptr);
+    EXPECT_EQ(ruler->className(), QStringLiteral("session::View2dData::Ruler"));
+    EXPECT_EQ(ruler->type(), param::Param::GROUP);
+    QStringList names;
+    for (const param::Param* child : ruler->children())
+        names << child->objectName();
+    EXPECT_EQ(names, QStringList({"axis", "display"}));
+    EXPECT_EQ(ruler->axis()->value().toInt(), 0);
+    EXPECT_EQ(ruler->axis()->uiNameShort(), QStringLiteral("Axis"));
+    EXPECT_EQ(ruler->display()->uiNameShort(), QStringLiteral("Display ruler"));
+    EXPECT_FALSE(ruler->display()->value().value());
+
+    // Its axis maps through the interpolant it is given until cleared.
+    interpolation::PiecewiseInterpolant scale;
+    scale.addLinearSegment({0.0, 10.0}, {0.0, 0.0}, {10.0, 20.0});
+    ruler->axis()->setInterpolant(scale);
+    EXPECT_DOUBLE_EQ(ruler->axis()->evaluate(5.0), 10.0);
+    ruler->axis()->clearInterpolant();
+    EXPECT_TRUE(ruler->axis()->interpolant().isEmpty());
+
+}
 
 // --- the 2D group ---
 

@@ -11,6 +11,7 @@
 #include "config/file.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanlist.h"
+#include "paramsys/factory.h"
 #include "paramsys/transaction.h"
 
 #include <QCoreApplication>
@@ -308,5 +309,61 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(View2dData::StatQImagePerSec, param::LeafRTInput
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(View2dData::StatCalculatePeaks, param::LeafRTInput<datatype::Lapse>)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(View2dData::StatPaintEvent, param::LeafRTInput<datatype::Lapse>)
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(View2dData::StatPaintEventPerSec, param::LeafRTInput<datatype::Double>)
+
+namespace {
+
+const bool gRulerFactory = [] {
+    auto* factory = new param::FactoryT<View2dData::Ruler>(QStringLiteral("session::View2dData::Ruler"));
+    param::FactoryT<View2dData::Ruler>::sFactory = factory;
+    factory->Register(QStringLiteral("session::View2dData::Ruler"), &param::createParam<View2dData::Ruler>);
+    return true;
+}();
+
+} // namespace
+
+View2dData::Ruler::Ruler(param::Param* parent, const QString& name)
+    : param::Param(parent, name)
+{
+    param::Transaction guard(false);
+    mAxis = new Axis(this, QStringLiteral("axis"));
+    mDisplay = new Display(this, QStringLiteral("display"), BaseType<bool>(false));
+}
+
+param::Param::TypeE View2dData::Ruler::type() const
+{
+    return GROUP;
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(View2dData::Ruler, param::Param)
+
+QString View2dData::Ruler::Axis::uiNameShort() const
+{
+    return QCoreApplication::translate("Parameter::Axis", "Axis");
+}
+QString View2dData::Ruler::Axis::helpString() const
+{
+    return QCoreApplication::translate("Parameter::Axis", "The axis represented by this ruler.");
+}
+param::Param::WidgetProps View2dData::Ruler::Axis::widgetProperties() const
+{
+    return WidgetProps(2);
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(View2dData::Ruler::Axis, param::LeafRTInput<enums::Axis::Value>)
+
+QString View2dData::Ruler::Display::uiNameShort() const
+{
+    return QCoreApplication::translate("Parameter::Display", "Display ruler");
+}
+QString View2dData::Ruler::Display::helpString() const
+{
+    return QCoreApplication::translate("Parameter::Display", "Whether or not we should show this ruler.");
+}
+param::Param::WidgetProps View2dData::Ruler::Display::widgetProperties() const
+{
+    return WidgetProps(2);
+}
+
+ZEL_PARAM_CLASS_IDENTITY_DEFINE(View2dData::Ruler::Display, param::LeafRTInput<BaseType<bool>>)
 
 } // namespace zel::session

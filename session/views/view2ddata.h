@@ -5,6 +5,7 @@
 #include "paramsys/leafinput.h"
 #include "paramsys/leafrtinput.h"
 #include "paramsys/paramlistt.h"
+#include "ylib/interpolation.h"
 
 #include <QPointer>
 
@@ -37,6 +38,7 @@ public:
     class StatCalculatePeaks;
     class StatPaintEvent;
     class StatPaintEventPerSec;
+    class Ruler;
 
     View2dData(param::Param* parent, const QString& name);
     ~View2dData() override;
@@ -158,5 +160,61 @@ ZEL_VIEW2DDATA_STAT(StatCalculatePeaks, param::LeafRTInput<datatype::Lapse>)
 ZEL_VIEW2DDATA_STAT(StatPaintEvent, param::LeafRTInput<datatype::Lapse>)
 ZEL_VIEW2DDATA_STAT(StatPaintEventPerSec, param::LeafRTInput<datatype::Double>)
 #undef ZEL_VIEW2DDATA_STAT
+
+// One ruler of a 2D view as parameters: its axis and whether it shows. Made
+// only through its class factory ("session::View2dData::Ruler"); the rulers
+// on screen follow the display options.
+class View2dData::Ruler : public param::Param
+{
+public:
+    class Axis;
+    class Display;
+
+    Ruler(param::Param* parent, const QString& name);
+
+    Axis* axis() const { return mAxis; }
+    Display* display() const { return mDisplay; }
+
+    param::Param::TypeE type() const override;
+    ZEL_PARAM_CLASS_IDENTITY
+
+private:
+    Axis* mAxis;
+    Display* mDisplay;
+};
+
+class View2dData::Ruler::Axis : public param::LeafRTInput<enums::Axis::Value>
+{
+public:
+    using BaseLeaf = param::LeafRTInput<enums::Axis::Value>;
+    using BaseLeaf::BaseLeaf;
+
+    QString uiNameShort() const override;
+    QString helpString() const override;
+    WidgetProps widgetProperties() const override;
+
+    // The ruler's scale along the axis.
+    double evaluate(double x) const { return mInterpolant.value(x); }
+    void clearInterpolant() { mInterpolant.clear(); }
+    void setInterpolant(const interpolation::PiecewiseInterpolant& interpolant) { mInterpolant = interpolant; }
+    const interpolation::PiecewiseInterpolant& interpolant() const { return mInterpolant; }
+
+    ZEL_PARAM_CLASS_IDENTITY
+
+private:
+    interpolation::PiecewiseInterpolant mInterpolant;
+};
+
+class View2dData::Ruler::Display : public param::LeafRTInput<BaseType<bool>>
+{
+public:
+    using BaseLeaf = param::LeafRTInput<BaseType<bool>>;
+    using BaseLeaf::BaseLeaf;
+
+    QString uiNameShort() const override;
+    QString helpString() const override;
+    WidgetProps widgetProperties() const override;
+    ZEL_PARAM_CLASS_IDENTITY
+};
 
 } // namespace zel::session

@@ -2028,7 +2028,7 @@ void YView::updatePalette()
         DatafeedMutexLocker lock(this);
         QString name;
         double low = 0.0, high = 100.0, range = 200.0;
-        {
+        try {
             Transaction guard;
             mPaletteBreaker->setValue(false);
             auto* entry = dynamic_cast<zel::session::View2dData*>((*session()->views())[mViewName]);
@@ -2042,6 +2042,10 @@ void YView::updatePalette()
             // preferences (100, 150 or 200 % of full screen height).
             if (intOf(o, "depthPathMode") == 0)
                 range = aScanPercentFsh();
+        } catch (const zel::Exception& e) {
+            // A view whose entry is gone keeps the palette it has.
+            zel::logger::error(QStringLiteral("Failed to update the palette: %1").arg(e.message()));
+            return;
         }
         setPalette(name, low, high, range);
     });

@@ -155,6 +155,16 @@ TEST_F(SheetReportTest, OnlyALongReportWithThe3DViewTakesBothPictures)
     EXPECT_TRUE(mMessages.isEmpty());
 }
 
+TEST_F(SheetReportTest, AFileNeverSavedProposesReportPdf)
+{
+    sheet()->tree().rootSheet()->setContent(testItem(QStringLiteral("f1"), viewName(enums::View2dType::SLScan)));
+    mFile->startAsNewFile(QString());
+    report(target(QStringLiteral("unsaved.pdf")));
+    EXPECT_EQ(QFileInfo(mReportDialogs.proposed).fileName(), QStringLiteral("Report.pdf"))
+        << mReportDialogs.proposed.toStdString();
+    EXPECT_EQ(head(target(QStringLiteral("unsaved.pdf"))), QByteArray("%PDF"));
+}
+
 TEST_F(SheetReportTest, ViewsOfTheWindowFileWithTheCursorsTheyOwnInSessionOrder)
 {
     config::Scan* shown = nullptr;
