@@ -28,6 +28,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     gDir = new QTemporaryDir(QStringLiteral("/dev/shm/fuzz_singleinstance-XXXXXX"));
     if (!gDir->isValid())
         gDir = new QTemporaryDir;
+    // libFuzzer ends with exit(): the folder would stay behind.
+    std::atexit([] { delete gDir; });
     ::chmod(QFile::encodeName(gDir->path()).constData(), 0700);
     gInstance = new zel::platform::SingleInstance(QStringLiteral("echoplan_fuzz"), gDir->path());
     if (gInstance->isRunning() || !gInstance->isListening()) {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 QTemporaryDir* gDir = nullptr;
@@ -22,6 +23,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     gDir = new QTemporaryDir(QStringLiteral("/dev/shm/fuzz_inifile-XXXXXX"));
     if (!gDir->isValid())
         gDir = new QTemporaryDir;
+    // libFuzzer ends with exit(): the folder would stay behind.
+    std::atexit([] { delete gDir; });
     return 0;
 }
 
