@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a library folder includes a header of a folder that is not below
 # it in ECHOPLAN_FOLDERS (CMakeLists.txt): that list is the one statement of
-# the layer order, and this keeps the code to it. Tests, benchmarks and tools
-# are free to include what they exercise, so only library sources are read.
+# the layer order, and this keeps the code to it. Tests, fuzz targets,
+# benchmarks and tools are free to include what they exercise, so only
+# library sources are read.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -14,7 +15,7 @@ sources=()
 for f in $folders; do
     [ -d "$f" ] || continue
     while IFS= read -r -d '' s; do sources+=("$s"); done < <(
-        find "$f" \( -name tests -o -name tools -o -name build \) -prune -o \
+        find "$f" \( -name tests -o -name fuzz -o -name tools -o -name build \) -prune -o \
             \( -name '*.h' -o -name '*.cpp' \) -type f -print0)
 done
 
