@@ -22,6 +22,7 @@
 #include "vorl/device.h"
 #include "ylib/logger.h"
 
+#include <QEvent>
 #include <QMetaObject>
 #include <QtEndian>
 #include <QStringList>
@@ -69,6 +70,7 @@ ViewThread::~ViewThread()
 {
     if (isRunning())
         stop();
+    (void)mRunEnded.load(std::memory_order_acquire);
 }
 
 bool ViewThread::connectDisplay(QObject* receiver, const char* slot)
@@ -91,6 +93,16 @@ void ViewThread::stop()
     mDisplayConnected.store(false);
     quit();
     wait();
+    (void)mRunEnded.load(std::memory_order_acquire);
+}
+
+bool ViewThread::event(QEvent* event)
+{
+    if (event->type() == QEvent::MetaCall) {
+        // Pairs with post(): the call's captures were made before it let go.
+        std::lock_guard<std::mutex> lock(mPostMutex);
+    }
+    return QThread::event(event);
 }
 
 void ViewThread::guarded(const char* what, const std::function<void()>& body)
@@ -131,6 +143,7 @@ void ViewThread::run()
     exec();
     delete mStepList;
     mStepList = nullptr;
+    mRunEnded.store(true, std::memory_order_release);
 }
 
 bool ViewThread::acceptsLiveFrame(const zel::session::Frame& frame) const

@@ -1159,11 +1159,8 @@ void YView::updateViewThreadSettings()
         cumulatorSettings(guard, cumulator);
         ViewThread* thread = mViewThread;
         const bool ok = analysis
-            ? QMetaObject::invokeMethod(
-                thread, [=] { thread->setSettingsAnalysis(reader, extractor, transformer, cumulator); },
-                Qt::QueuedConnection)
-            : QMetaObject::invokeMethod(
-                thread, [=] { thread->setSettingsLive(extractor, transformer, cumulator); }, Qt::QueuedConnection);
+            ? thread->post([=] { thread->setSettingsAnalysis(reader, extractor, transformer, cumulator); })
+            : thread->post([=] { thread->setSettingsLive(extractor, transformer, cumulator); });
         if (!ok)
             zel::logger::error(QStringLiteral("Can't call setSettings slot of mViewThread"));
     });
@@ -1188,7 +1185,7 @@ void YView::executeViewThread()
                 frame = session()->currentFrame();
             }
             ViewThread* thread = mViewThread;
-            QMetaObject::invokeMethod(thread, [thread, frame] { thread->executePipelineLive(frame); }, Qt::QueuedConnection);
+            thread->post([thread, frame] { thread->executePipelineLive(frame); });
             return;
         }
         if (!QMetaObject::invokeMethod(mViewThread, "requestPipelineAnalysisExec", Qt::QueuedConnection))
@@ -1215,7 +1212,7 @@ void YView::refreshData()
         frame = session()->currentFrame();
     }
     ViewThread* thread = mViewThread;
-    QMetaObject::invokeMethod(thread, [thread, frame] { thread->executePipelineLive(frame); }, Qt::QueuedConnection);
+    thread->post([thread, frame] { thread->executePipelineLive(frame); });
 }
 
 void YView::restartDataFeed()
