@@ -290,18 +290,7 @@ void ViewThread::postRefreshSize()
         || v->pendingHeight() != v->mData.mHeight;
     if (!due || v->widgetIsDestroying())
         return;
-    QMetaObject::invokeMethod(
-        v,
-        [v] {
-            try {
-                v->refreshSize();
-            } catch (const zel::Exception& e) {
-                zel::logger::error(QStringLiteral("YView::refreshSize: %1").arg(e.message()));
-            } catch (const std::exception& e) {
-                zel::logger::error(QStringLiteral("YView::refreshSize: %1").arg(QString::fromLocal8Bit(e.what())));
-            }
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(v, "refreshSizeQueued", Qt::QueuedConnection);
 }
 
 void ViewThread::renderSlice(const zel::datasource::Slice& slice)
@@ -329,16 +318,8 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
             // The encoder position notifies the frame: the GUI thread sets it.
             const double index = slice.indexPosition() / 1000.0;
             const double scan = slice.scanPosition() / 1000.0;
-            QMetaObject::invokeMethod(
-                v,
-                [v, index, scan] {
-                    try {
-                        v->setEncoderPositions(index, scan, v->mScan.mThirdPosition);
-                    } catch (const std::exception& e) {
-                        zel::logger::error(QString::fromLocal8Bit(e.what()));
-                    }
-                },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(v, "setEncoderPositionsQueued", Qt::QueuedConnection, Q_ARG(double, index),
+                                      Q_ARG(double, scan));
         }
         if (!mayRender())
             return;

@@ -1170,6 +1170,26 @@ void YView::updateViewThreadSettings()
         executeViewThread();
 }
 
+void YView::refreshSizeQueued()
+{
+    try {
+        refreshSize();
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("YView::refreshSize: %1").arg(e.message()));
+    } catch (const std::exception& e) {
+        zel::logger::error(QStringLiteral("YView::refreshSize: %1").arg(QString::fromLocal8Bit(e.what())));
+    }
+}
+
+void YView::setEncoderPositionsQueued(double index, double scan)
+{
+    try {
+        setEncoderPositions(index, scan, mScan.mThirdPosition);
+    } catch (const std::exception& e) {
+        zel::logger::error(QString::fromLocal8Bit(e.what()));
+    }
+}
+
 void YView::executeViewThread()
 {
     if (widgetIsDestroying() || !mViewThread)
