@@ -53,8 +53,6 @@ public:
         : V(file, scan, QString())
     {
     }
-    // The feed first: its thread calls this class's overrides.
-    ~Counted() override { this->disconnectDataFeed(); }
     void updateParamSysCritical() override
     {
         // A restart of the feed (after a resize) runs it too; not counted.

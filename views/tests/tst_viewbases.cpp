@@ -27,8 +27,6 @@ class WheelView : public TestNcView
 {
 public:
     using TestNcView::TestNcView;
-    // The feed first: its thread calls this class's overrides.
-    ~WheelView() override { disconnectDataFeed(); }
     void wheel(QWidget* widget, QWheelEvent* event) override
     {
         wheels << QStringLiteral("%1 at %2,%3")
