@@ -59,7 +59,7 @@ TEST_F(ViewThreadTest, ASliceOfAnotherSizeLogsBothSizesOnceAndDrawsNothing)
     const int rendered = thread->renderCount();
     std::string errors = capturedErrors([&] {
         for (int i = 0; i < 3; ++i)
-            QMetaObject::invokeMethod(thread, [thread, odd] { thread->renderSlice(odd); }, Qt::BlockingQueuedConnection);
+            runOnViewThread(thread, [thread, odd] { thread->renderSlice(odd); });
     });
     EXPECT_EQ(thread->renderCount(), rendered);
     const std::string line = "ExpectedDataSize=" + std::to_string(16 * 256 * 2) + ", received length=20";
@@ -76,8 +76,7 @@ TEST_F(ViewThreadTest, AnEmptySliceClearsTheBufferAndStillEmits)
     settle(view);
     ViewThread* thread = view->viewThread();
     QSignalSpy shown(thread, &ViewThread::displayFrame);
-    QMetaObject::invokeMethod(thread, [thread] { thread->renderSlice(zel::datasource::Slice()); },
-        Qt::BlockingQueuedConnection);
+    runOnViewThread(thread, [thread] { thread->renderSlice(zel::datasource::Slice()); });
     EXPECT_EQ(shown.count(), 1);
     session::DatafeedMutexLocker lock(view);
     EXPECT_EQ(view->mData.mDrawer->image->pixel(5, 5), view->mData.mDrawer->backgroundColor | 0xFF000000u);
@@ -165,13 +164,10 @@ TEST_F(ViewThreadTest, TheLiveFilterDrawsOnlyTheLatestValidFrameOfATriggeringDev
     ASSERT_TRUE(waitForRenders(view, 2, 10000));
     ViewThread* thread = view->viewThread();
     session::Session* s = sessionOf(file);
-    QMetaObject::invokeMethod(
-        thread,
-        [s, thread] {
-            Transaction guard;
-            s->disconnectFrameReceiver(thread, SLOT(executePipelineLive(zel::session::Frame)));
-        },
-        Qt::BlockingQueuedConnection);
+    runOnViewThread(thread, [s, thread] {
+        Transaction guard;
+        s->disconnectFrameReceiver(thread, SLOT(executePipelineLive(zel::session::Frame)));
+    });
     settle(view);
     const session::Frame current = s->currentFrame();
     vorl::Device* triggering = current.device();
@@ -218,8 +214,7 @@ TEST_F(ViewThreadTest, TheLiveFilterDrawsOnlyTheLatestValidFrameOfATriggeringDev
             frame.setNext(frameOf(valid));
         view->setEncoded(c.encoded);
         const int before = thread->renderCount();
-        QMetaObject::invokeMethod(thread, [thread, frame] { thread->executePipelineLive(frame); },
-            Qt::BlockingQueuedConnection);
+        runOnViewThread(thread, [thread, frame] { thread->executePipelineLive(frame); });
         EXPECT_EQ(thread->renderCount(), before + c.rendered);
     }
     view->setEncoded(false);
