@@ -192,20 +192,25 @@ TEST_F(SLScanRecorded, ScreensOfTheSectorialAndTheLinearScan)
 // sends is drawn (the thread renders each one it takes; the widget's repaints
 // coalesce them), and the view thread never falls behind: it is quiet soon
 // after the device stops.
+// The frames the session sent, counted on its production thread: by a slot
+// that captures nothing, as the connection reaches that thread through Qt's
+// lock, which ThreadSanitizer does not see.
+std::atomic<int> gSentFrames {0};
+
 TEST_F(SLScanRecorded, ALiveFeedAtTheEmulatorsRateIsDrawnWithoutABacklog)
 {
     config::File* file = openFile(QStringLiteral("live_slscan"), 32, 1024, 100.0);
     auto* view = makeView<YSLScan>(file, 480, 360);
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
     ASSERT_TRUE(waitForRenders(view, 1, 10000));
-    std::atomic<int> sent {0};
+    gSentFrames.store(0);
     const QMetaObject::Connection counting =
-        QObject::connect(sessionOf(file), &session::Session::newFrame, [&sent] { ++sent; });
+        QObject::connect(sessionOf(file), &session::Session::newFrame, [] { ++gSentFrames; });
     const int rendersBefore = view->viewThread()->renderCount();
     const int paintsBefore = view->paintCount();
     waitUntil([] { return false; }, 5000);
     QObject::disconnect(counting);
-    const int frames = sent.load();
+    const int frames = gSentFrames.load();
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
     QElapsedTimer drainTimer;
     drainTimer.start();
