@@ -19,9 +19,10 @@ endif()
 # QReadWriteLock, QSemaphore, QWaitCondition) are invisible to it and code
 # they guard shows as racing. The team's lock shim, built here as
 # qt_tsan_shim and linked into every target, tells it about them
-# (scripts/tsan-suite.sh runs the suite). Accesses made inside the uninstrumented libraries (Qt, GLib, Mesa)
-# are not checked (ignore_noninstrumented_modules); .ci/tsan.supp drops the
-# few reports that lie wholly inside them all the same.
+# (scripts/tsan-suite.sh runs the suite). Accesses made inside the
+# uninstrumented libraries (Qt, GLib, Mesa) are not checked
+# (ignore_noninstrumented_modules); .ci/tsan.supp drops the few reports that
+# lie wholly inside them all the same.
 option(ECHOPLAN_TSAN "Build with ThreadSanitizer" OFF)
 if(ECHOPLAN_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
