@@ -15,14 +15,41 @@ if(ECHOPLAN_SANITIZE)
 endif()
 
 # ThreadSanitizer build (preset "tsan", outside CI). Debian's Qt is not
-# instrumented, so locks taken inside Qt (QMutex when contended,
-# QRecursiveMutex, QReadWriteLock) are invisible to it: code of ours that
-# threads share locks standard mutexes, which it sees, and the tsan test
-# preset reads .ci/tsan.supp, which drops reports that pass through Qt.
+# instrumented, so locks taken inside Qt (QMutex, QRecursiveMutex,
+# QReadWriteLock, QSemaphore, QWaitCondition) are invisible to it and code
+# they guard shows as racing. The team's lock shim, built here as
+# qt_tsan_shim and linked into every target, tells it about them
+# (scripts/tsan-suite.sh runs the suite). Accesses made inside the
+# uninstrumented libraries (Qt, GLib, Mesa) are not checked
+# (ignore_noninstrumented_modules); .ci/tsan.supp drops the few reports that
+# lie wholly inside them all the same.
 option(ECHOPLAN_TSAN "Build with ThreadSanitizer" OFF)
 if(ECHOPLAN_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
+  set(ECHOPLAN_TSAN_SHIM ${PROJECT_SOURCE_DIR}/../shared/tools/tsan/qt_tsan_shim.cpp CACHE FILEPATH
+    "The lock shim that makes Qt's locks visible to ThreadSanitizer")
+  if(NOT EXISTS ${ECHOPLAN_TSAN_SHIM})
+    message(FATAL_ERROR "ECHOPLAN_TSAN needs Qt's lock shim: set ECHOPLAN_TSAN_SHIM to qt_tsan_shim.cpp "
+      "(not found at ${ECHOPLAN_TSAN_SHIM})")
+  endif()
+  add_library(qt_tsan_shim SHARED ${ECHOPLAN_TSAN_SHIM})
+  set_target_properties(qt_tsan_shim PROPERTIES AUTOMOC OFF)
+  target_link_libraries(qt_tsan_shim PRIVATE ${CMAKE_DL_LIBS})
+  # Linked first into every target rather than preloaded: its wrappers then
+  # come before Qt's own functions, and the uninstrumented programs that
+  # tests and tools start (rcc, Xvfb) do not get the sanitizer's runtime,
+  # which they do not survive.
+  link_libraries(qt_tsan_shim)
+endif()
+
+# The environment of a tool that runs at build time (COMMAND ${CMAKE_COMMAND}
+# -E env ${ECHOPLAN_TOOL_ENV} <tool> ...): it is built with the build's
+# sanitizers, so it runs with their settings.
+set(ECHOPLAN_TOOL_ENV ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen)
+if(ECHOPLAN_TSAN)
+  list(APPEND ECHOPLAN_TOOL_ENV
+    TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/.ci/tsan.supp:second_deadlock_stack=1:ignore_noninstrumented_modules=1)
 endif()
 
 # Precompiled headers: one per layer, built once and reused by every target of

@@ -122,10 +122,10 @@ void List::deInit()
     Manager* manager = sManager;
     if (!manager)
         return;
-    manager->quit();
+    manager->stop();
     // The thread may not have reached its event loop yet: keep asking.
     while (!manager->wait(50))
-        manager->quit();
+        manager->stop();
     sManager = nullptr;
     delete manager;
 }

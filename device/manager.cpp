@@ -26,7 +26,16 @@ Manager::Manager()
     start(QThread::LowPriority);
 }
 
-Manager::~Manager() = default;
+Manager::~Manager()
+{
+    (void)mRunEnded.load(std::memory_order_acquire);
+}
+
+void Manager::stop()
+{
+    mStopped.store(true, std::memory_order_release);
+    quit();
+}
 
 void Manager::run()
 {
@@ -48,6 +57,7 @@ void Manager::run()
         if (fault != Fault::NeverReady)
             mReady.set(true);
         exec();
+        (void)mStopped.load(std::memory_order_acquire);
         Agent::deleteAllLater();
         // The deferred deletions of this thread's agents, before it ends.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -56,6 +66,7 @@ void Manager::run()
     } catch (...) {
         logger::error(QStringLiteral("Device manager: unknown failure"));
     }
+    mRunEnded.store(true, std::memory_order_release);
 }
 
 } // namespace zel::device

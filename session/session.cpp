@@ -127,6 +127,8 @@ Session::Session(param::Param* parent, const QString& name)
     mRecorder = new Recorder(this);
     mRecorder->moveToThread(mRecorderThread);
     connect(mRecorder, &Recorder::recordingFailed, this, &Session::reportRecordingFailure, Qt::QueuedConnection);
+    connect(mRecorderThread, &QThread::finished, mRecorderThread,
+            [this] { mRecorderThreadEnded.store(true, std::memory_order_release); }, Qt::DirectConnection);
     mRecorderThread->start();
     QMetaObject::invokeMethod(mRecorder, "armCheckpointTimer", Qt::QueuedConnection);
     mSource = new Source(this);
@@ -214,6 +216,7 @@ Session::~Session()
             mRecorder->stopRecording();
         mRecorderThread->quit();
         mRecorderThread->wait();
+        (void)mRecorderThreadEnded.load(std::memory_order_acquire);
         delete mRecorder;
         delete mRecorderThread;
     }
@@ -340,9 +343,18 @@ bool Session::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != FrameEvent::FrameEventType)
         return false;
     auto* frameEvent = static_cast<FrameEvent*>(event);
+    QByteArray slot;
+    Frame frame;
+    {
+        // sendFrame() posts under this lock from the production thread: the
+        // event's contents are then ordered for ThreadSanitizer too, which
+        // does not see the lock of Qt's post-event queue.
+        std::lock_guard<std::mutex> lock(mReceiversMutex);
+        slot = frameEvent->slot;
+        frame = frameEvent->frame;
+    }
     try {
-        QMetaObject::invokeMethod(watched, frameEvent->slot.constData(), Qt::AutoConnection,
-                                  Q_ARG(zel::session::Frame, frameEvent->frame));
+        QMetaObject::invokeMethod(watched, slot.constData(), Qt::AutoConnection, Q_ARG(zel::session::Frame, frame));
     } catch (const std::exception& e) {
         logger::error(path() + QStringLiteral(" frame receiver failed: ") + QString::fromLocal8Bit(e.what()));
     }

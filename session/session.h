@@ -209,6 +209,10 @@ private:
 
     Recorder* mRecorder = nullptr;
     QThread* mRecorderThread = nullptr;
+    // Set by the recorder thread as it finishes: what it did is ordered
+    // before the destructor's deletes after wait() (Qt's join is invisible
+    // to ThreadSanitizer).
+    std::atomic<bool> mRecorderThreadEnded { false };
     Source* mSource = nullptr;
     bool mWaitingForIdle = false;
     bool mOfflinePlaying = false;

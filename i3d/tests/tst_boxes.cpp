@@ -28,6 +28,7 @@
 #include "i3d/scanplanvtk.h"
 
 #include <QLabel>
+#include <QPointer>
 
 #include <vtkActor.h>
 #include <vtkAssemblyPath.h>
@@ -43,6 +44,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -171,7 +173,10 @@ TEST_F(Boxes, InspectionBuildsTheProbesInListOrderAndRebuildsThemAll)
     auto box = connectedInspection();
     ASSERT_EQ(box->probes().size(), 2);
     EXPECT_EQ(namesOf(box->probes()), probeNames());
-    const std::set<ProbeVTK*> before(box->probes().begin(), box->probes().end());
+    // Held by QPointer rather than compared by address: a new probe may
+    // take the address an old one had (ThreadSanitizer's allocator reuses
+    // freed blocks at once).
+    std::vector<QPointer<ProbeVTK>> before(box->probes().begin(), box->probes().end());
     {
         Transaction guard;
         cfg()->probes()->removeChild(probe(1));
@@ -180,7 +185,8 @@ TEST_F(Boxes, InspectionBuildsTheProbesInListOrderAndRebuildsThemAll)
     ASSERT_TRUE(box->isProbesRefreshRequested());
     box->paint();
     ASSERT_EQ(box->probes().size(), 1);
-    EXPECT_EQ(before.count(box->probes().at(0)), 0u) << "rebuilt from scratch";
+    for (const QPointer<ProbeVTK>& old : before)
+        EXPECT_TRUE(old.isNull()) << "rebuilt from scratch";
     EXPECT_EQ(box->overlayRenderer()->GetViewProps()->GetNumberOfItems(),
               box->probes().at(0)->actors().size() + 1) << "the probe's props and the legend";
 }

@@ -47,6 +47,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -87,8 +88,25 @@ public:
     }
     ~FakeView() override
     {
-        QMetaObject::invokeMethod(this, [this] { moveToThread(QCoreApplication::instance()->thread()); },
-                                  Qt::BlockingQueuedConnection);
+        // Back to the main thread before it goes. Waited for on a condition
+        // rather than a blocking queued call: Qt's semaphore behind that is
+        // invisible to ThreadSanitizer, which then reports the call's
+        // arguments on this stack.
+        std::mutex movedMutex;
+        std::condition_variable movedCondition;
+        bool moved = false;
+        QMetaObject::invokeMethod(
+            this,
+            [&] {
+                moveToThread(QCoreApplication::instance()->thread());
+                std::lock_guard<std::mutex> lock(movedMutex);
+                moved = true;
+                movedCondition.notify_one();
+            },
+            Qt::QueuedConnection);
+        std::unique_lock<std::mutex> lock(movedMutex);
+        movedCondition.wait(lock, [&] { return moved; });
+        lock.unlock();
         mThread.quit();
         mThread.wait();
     }

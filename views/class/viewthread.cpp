@@ -23,6 +23,7 @@
 #include "ylib/logexceptions.h"
 #include "ylib/logger.h"
 
+#include <QEvent>
 #include <QMetaObject>
 #include <QtEndian>
 #include <QStringList>
@@ -70,6 +71,7 @@ ViewThread::~ViewThread()
 {
     if (isRunning())
         stop();
+    (void)mRunEnded.load(std::memory_order_acquire);
 }
 
 bool ViewThread::connectDisplay(QObject* receiver, const char* slot)
@@ -92,6 +94,16 @@ void ViewThread::stop()
     mDisplayConnected.store(false);
     quit();
     wait();
+    (void)mRunEnded.load(std::memory_order_acquire);
+}
+
+bool ViewThread::event(QEvent* event)
+{
+    if (event->type() == QEvent::MetaCall) {
+        // Pairs with post(): the call's captures were made before it let go.
+        std::lock_guard<std::mutex> lock(mPostMutex);
+    }
+    return QThread::event(event);
 }
 
 void ViewThread::run()
@@ -121,6 +133,7 @@ void ViewThread::run()
     exec();
     delete mStepList;
     mStepList = nullptr;
+    mRunEnded.store(true, std::memory_order_release);
 }
 
 bool ViewThread::acceptsLiveFrame(const zel::session::Frame& frame) const
@@ -267,10 +280,7 @@ void ViewThread::postRefreshSize()
         || v->pendingHeight() != v->mData.mHeight;
     if (!due || v->widgetIsDestroying())
         return;
-    QMetaObject::invokeMethod(
-        v,
-        [v] { zel::logger::logExceptions(QStringLiteral("YView::refreshSize"), [v] { v->refreshSize(); }); },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(v, "refreshSizeQueued", Qt::QueuedConnection);
 }
 
 void ViewThread::renderSlice(const zel::datasource::Slice& slice)
@@ -298,13 +308,8 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
             // The encoder position notifies the frame: the GUI thread sets it.
             const double index = slice.indexPosition() / 1000.0;
             const double scan = slice.scanPosition() / 1000.0;
-            QMetaObject::invokeMethod(
-                v,
-                [v, index, scan] {
-                    zel::logger::logExceptions(QStringLiteral("YView::setEncoderPositions"),
-                        [&] { v->setEncoderPositions(index, scan, v->mScan.mThirdPosition); });
-                },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(v, "setEncoderPositionsQueued", Qt::QueuedConnection, Q_ARG(double, index),
+                                      Q_ARG(double, scan));
         }
         if (!mayRender())
             return;

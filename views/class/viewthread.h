@@ -11,8 +11,11 @@
 #include <QList>
 #include <QThread>
 
+#include <QMetaObject>
+
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 class YView;
 
@@ -45,6 +48,15 @@ public:
     // benchmark.
     int passCount() const { return mPassCount.load(); }
     int renderCount() const { return mRenderCount.load(); }
+    // Queues call on this thread's loop. What the call captured is made
+    // under mPostMutex and read after event() took it: the ordering Qt's
+    // post-event queue gives is then one ThreadSanitizer sees too (Debian's
+    // Qt is not instrumented, its queue lock is invisible to it).
+    template <typename Call> bool post(Call call)
+    {
+        std::lock_guard<std::mutex> lock(mPostMutex);
+        return QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    }
 
 signals:
     void displayFrame();
@@ -64,6 +76,7 @@ public slots:
     void connectNewFrameLive();
 
 protected:
+    bool event(QEvent* event) override;
     void run() override;
 
 private:
@@ -86,4 +99,9 @@ private:
     std::atomic<bool> mCancel { false };
     std::atomic<int> mPassCount { 0 };
     std::atomic<int> mRenderCount { 0 };
+    std::mutex mPostMutex;
+    // Set last by run(): what the thread did is ordered before what stop()
+    // and the destructor do after wait() (Qt's join is invisible to
+    // ThreadSanitizer).
+    std::atomic<bool> mRunEnded { false };
 };

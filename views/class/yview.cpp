@@ -1167,11 +1167,8 @@ void YView::updateViewThreadSettings()
         cumulatorSettings(guard, cumulator);
         ViewThread* thread = mViewThread;
         const bool ok = analysis
-            ? QMetaObject::invokeMethod(
-                thread, [=] { thread->setSettingsAnalysis(reader, extractor, transformer, cumulator); },
-                Qt::QueuedConnection)
-            : QMetaObject::invokeMethod(
-                thread, [=] { thread->setSettingsLive(extractor, transformer, cumulator); }, Qt::QueuedConnection);
+            ? thread->post([=] { thread->setSettingsAnalysis(reader, extractor, transformer, cumulator); })
+            : thread->post([=] { thread->setSettingsLive(extractor, transformer, cumulator); });
         if (!ok)
             zel::logger::error(QStringLiteral("Can't call setSettings slot of mViewThread"));
     });
@@ -1179,6 +1176,17 @@ void YView::updateViewThreadSettings()
         QMetaObject::invokeMethod(mRenderContext->refreshTimer, "start", Qt::QueuedConnection, Q_ARG(int, 500));
     else
         executeViewThread();
+}
+
+void YView::refreshSizeQueued()
+{
+    zel::logger::logExceptions(QStringLiteral("YView::refreshSize"), [this] { refreshSize(); });
+}
+
+void YView::setEncoderPositionsQueued(double index, double scan)
+{
+    zel::logger::logExceptions(
+        QStringLiteral("YView::setEncoderPositions"), [&] { setEncoderPositions(index, scan, mScan.mThirdPosition); });
 }
 
 void YView::executeViewThread()
@@ -1196,7 +1204,7 @@ void YView::executeViewThread()
                 frame = session()->currentFrame();
             }
             ViewThread* thread = mViewThread;
-            QMetaObject::invokeMethod(thread, [thread, frame] { thread->executePipelineLive(frame); }, Qt::QueuedConnection);
+            thread->post([thread, frame] { thread->executePipelineLive(frame); });
             return;
         }
         if (!QMetaObject::invokeMethod(mViewThread, "requestPipelineAnalysisExec", Qt::QueuedConnection))
@@ -1223,7 +1231,7 @@ void YView::refreshData()
         frame = session()->currentFrame();
     }
     ViewThread* thread = mViewThread;
-    QMetaObject::invokeMethod(thread, [thread, frame] { thread->executePipelineLive(frame); }, Qt::QueuedConnection);
+    thread->post([thread, frame] { thread->executePipelineLive(frame); });
 }
 
 void YView::restartDataFeed()

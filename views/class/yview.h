@@ -254,6 +254,12 @@ public:
     // view's scan on a Z axis of the TOFD kinds 23, 27 and 31.
     virtual void axisRangeInterpolant(zel::interpolation::PiecewiseInterpolant& out, int axis);
     virtual void refreshSize();
+    // What the view thread has the GUI thread do: refreshSize() and the
+    // encoder positions (the third kept), queued by name so that a call
+    // carries nothing made on the view thread (ThreadSanitizer does not see
+    // the lock of Qt's post-event queue). Nothing leaves them.
+    Q_INVOKABLE void refreshSizeQueued();
+    Q_INVOKABLE void setEncoderPositionsQueued(double index, double scan);
     // Cursors: from a layout entry (restored from `saved` unless it is null;
     // empty when nothing was made), the manager's creators, links.
     QString addCursorFromLayout(int cursorType, const QDomNode& saved, int layoutId);

@@ -943,6 +943,9 @@ TEST_F(RasterViews, TheTofdViewStraightensTheLateralWaveAndShowsItsBands)
             5000));
         if (c.straighten) {
             zel::datasource::ExtractorSettings settings;
+            // Under the feed's lock, as the view builds them: they also set
+            // the overlay bands the thread draws.
+            session::DatafeedMutexLocker lock(view);
             Transaction guard;
             view->extractorSettings(guard, settings);
             EXPECT_EQ(settings.iftGate.first, 128u);

@@ -789,6 +789,9 @@ public:
     {
         mHorizontalAxis = cursor::Axis(enums::Axis::Z);
     }
+    // The feed first: its thread calls this class's overrides, and the
+    // frame deletes the view before the base would stop it.
+    ~DepthAxisView() override { disconnectDataFeed(); }
     void horizontalRange(float& first, float& second) override
     {
         first = 0.f;
@@ -853,6 +856,9 @@ public:
     {
         mHorizontalAxis = cursor::Axis(axis);
     }
+    // The feed first: its thread calls this class's overrides, and the
+    // frame deletes the view before the base would stop it.
+    ~PlanAxisView() override { disconnectDataFeed(); }
     void horizontalRange(float& first, float& second) override
     {
         first = -10.f;

@@ -62,7 +62,7 @@ TEST_F(ViewThreadTest, ASliceOfAnotherSizeLogsBothSizesOnceAndDrawsNothing)
     const int rendered = thread->renderCount();
     std::string errors = capturedErrors([&] {
         for (int i = 0; i < 3; ++i)
-            QMetaObject::invokeMethod(thread, [thread, odd] { thread->renderSlice(odd); }, Qt::BlockingQueuedConnection);
+            runOnViewThread(thread, [thread, odd] { thread->renderSlice(odd); });
     });
     EXPECT_EQ(thread->renderCount(), rendered);
     const std::string line = "ExpectedDataSize=" + std::to_string(16 * 256 * 2) + ", received length=20";
@@ -81,8 +81,7 @@ TEST_F(ViewThreadTest, AnEmptySliceClearsTheBufferAndStillEmits)
     // The thread emits into the spy: every render here is a blocking call,
     // and the view (with its thread) goes before the spy does.
     QSignalSpy shown(thread, &ViewThread::displayFrame);
-    QMetaObject::invokeMethod(thread, [thread] { thread->renderSlice(zel::datasource::Slice()); },
-        Qt::BlockingQueuedConnection);
+    runOnViewThread(thread, [thread] { thread->renderSlice(zel::datasource::Slice()); });
     EXPECT_EQ(shown.count(), 1);
     EXPECT_FALSE(view->isRendering());
     const auto background = [view] {
@@ -90,8 +89,7 @@ TEST_F(ViewThreadTest, AnEmptySliceClearsTheBufferAndStillEmits)
         return view->mData.mDrawer->image->pixel(5, 5) == (view->mData.mDrawer->backgroundColor | 0xFF000000u);
     };
     EXPECT_TRUE(background());
-    QMetaObject::invokeMethod(thread, [thread] { thread->renderSliceList(zel::datasource::SliceList()); },
-        Qt::BlockingQueuedConnection);
+    runOnViewThread(thread, [thread] { thread->renderSliceList(zel::datasource::SliceList()); });
     EXPECT_EQ(shown.count(), 2);
     EXPECT_FALSE(view->isRendering());
     EXPECT_TRUE(background());
@@ -186,13 +184,10 @@ TEST_F(ViewThreadTest, TheLiveFilterDrawsOnlyTheLatestValidFrameOfATriggeringDev
     ASSERT_TRUE(waitForRenders(view, 2, 10000));
     ViewThread* thread = view->viewThread();
     session::Session* s = sessionOf(file);
-    QMetaObject::invokeMethod(
-        thread,
-        [s, thread] {
-            Transaction guard;
-            s->disconnectFrameReceiver(thread, SLOT(executePipelineLive(zel::session::Frame)));
-        },
-        Qt::BlockingQueuedConnection);
+    runOnViewThread(thread, [s, thread] {
+        Transaction guard;
+        s->disconnectFrameReceiver(thread, SLOT(executePipelineLive(zel::session::Frame)));
+    });
     ASSERT_TRUE(settle(view));
     const session::Frame current = s->currentFrame();
     vorl::Device* triggering = current.device();
@@ -239,8 +234,7 @@ TEST_F(ViewThreadTest, TheLiveFilterDrawsOnlyTheLatestValidFrameOfATriggeringDev
             frame.setNext(frameOf(valid));
         view->setEncoded(c.encoded);
         const int before = thread->renderCount();
-        QMetaObject::invokeMethod(thread, [thread, frame] { thread->executePipelineLive(frame); },
-            Qt::BlockingQueuedConnection);
+        runOnViewThread(thread, [thread, frame] { thread->executePipelineLive(frame); });
         EXPECT_EQ(thread->renderCount(), before + c.rendered);
     }
     view->setEncoded(false);

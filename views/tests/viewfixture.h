@@ -33,13 +33,38 @@
 #include <QStringList>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace viewtest {
 
 using namespace sessiontest;
+
+// Runs call on the view thread and returns when it has run: a blocking
+// queued call that ThreadSanitizer can follow (Qt's own hands over through
+// a semaphore it does not see, so the call's arguments on this stack showed
+// as racing). ViewThread::post() publishes what the call captured.
+template <typename Call> void runOnViewThread(ViewThread* thread, Call call)
+{
+    std::mutex mutex;
+    std::condition_variable condition;
+    bool ran = false;
+    thread->post([&] {
+        try {
+            call();
+        } catch (...) {
+            ADD_FAILURE() << "the call on the view thread threw";
+        }
+        std::lock_guard<std::mutex> lock(mutex);
+        ran = true;
+        condition.notify_one();
+    });
+    std::unique_lock<std::mutex> lock(mutex);
+    condition.wait(lock, [&] { return ran; });
+}
 
 // Sample k of beam b of a test frame.
 using SampleFill = std::function<qint16(quint32 beam, quint32 sample)>;
@@ -298,6 +323,10 @@ protected:
         for (size_t i = 0; i < mViews.size(); ++i) {
             if (mViews[i].get() == view) {
                 mWidgets[i]->setView(nullptr);
+                // The feed first, as the program's own kinds stop it in their
+                // destructors: the tests' subclasses override what the view
+                // thread calls, and go before the base would stop it.
+                view->disconnectDataFeed();
                 mViews.erase(mViews.begin() + long(i));
                 mWidgets.erase(mWidgets.begin() + long(i));
                 return;

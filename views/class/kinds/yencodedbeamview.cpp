@@ -10,8 +10,6 @@
 #include "session/datafeedmutexlocker.h"
 #include "ylib/logexceptions.h"
 
-#include <QPointer>
-
 using zel::session::DatafeedMutexLocker;
 
 YEncodedBeamView::YEncodedBeamView(int type, const QString& fileId, const QString& scanRefId,
@@ -120,18 +118,15 @@ void YEncodedBeamView::beforeRenderSlices(const zel::datasource::SliceList&)
     // The cursors are GUI objects; the view thread only asks.
     if (mCursorRefreshPending.exchange(true))
         return;
-    QPointer<YEncodedBeamView> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self] {
-            if (!self)
-                return;
-            self->mCursorRefreshPending.store(false);
-            zel::logger::logExceptions(QStringLiteral("%1::refreshCursors").arg(QLatin1String(self->metaObject()->className())),
-                [&] { self->cursorManager().refreshCursors(); });
-            self->mCursorRefreshes.fetch_add(1);
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "refreshCursorsQueued", Qt::QueuedConnection);
+}
+
+void YEncodedBeamView::refreshCursorsQueued()
+{
+    mCursorRefreshPending.store(false);
+    zel::logger::logExceptions(QStringLiteral("%1::refreshCursors").arg(QLatin1String(metaObject()->className())),
+        [&] { cursorManager().refreshCursors(); });
+    mCursorRefreshes.fetch_add(1);
 }
 
 void YEncodedBeamView::updateParamSysCritical()

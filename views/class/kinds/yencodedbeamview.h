@@ -39,6 +39,10 @@ public slots:
 
 private:
     void displayRange(bool horizontal, float& first, float& second);
+    // The queued refresh: by name, so that the call carries nothing made on
+    // the view thread (ThreadSanitizer does not see the lock of Qt's
+    // post-event queue); a deleted view gets none.
+    Q_INVOKABLE void refreshCursorsQueued();
 
     void (*const mOtherLimits)(const ViewScanData&, ViewRenderData&, float&, float&);
     std::atomic<bool> mCursorRefreshPending {false};

@@ -458,11 +458,14 @@ void YSLScan::queueViewportUpdate()
     // One update waits at a time: frames that come faster are coalesced.
     if (!mSceneView || mViewportUpdatePending.exchange(true))
         return;
-    QMetaObject::invokeMethod(this, [this] {
-        mViewportUpdatePending.store(false);
-        if (mSceneView)
-            mSceneView->viewport()->update();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "updateViewport", Qt::QueuedConnection);
+}
+
+void YSLScan::updateViewport()
+{
+    mViewportUpdatePending.store(false);
+    if (mSceneView)
+        mSceneView->viewport()->update();
 }
 
 quint32 YSLScan::masterFrame()

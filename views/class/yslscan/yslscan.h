@@ -110,7 +110,12 @@ private:
     void recentre(const QRectF& r);
     void storeState(const QRectF& r);
     void restoreState();
+    // From the view thread: one repaint of the scene's viewport on the GUI
+    // thread (updateViewport()). Queued by name, so that the call carries
+    // nothing made on the view thread (ThreadSanitizer does not see the lock
+    // of Qt's post-event queue).
     void queueViewportUpdate();
+    Q_INVOKABLE void updateViewport();
     // Frame id = "indexFrame" × frames per index step + "scanFrame" of the
     // master cursor's point 0; throws when the point is gone.
     quint32 masterFrame();
