@@ -522,6 +522,9 @@ TEST_F(MeasureRecorded, LiveEncodedTheThicknessBScanDrawsAsTheProbeMoves)
     // The view's thread and the counting receiver take frames before the
     // first is made: one sent earlier would never reach the view.
     ASSERT_TRUE(waitUntil([&] { return s->frameReceiverCount() >= receiversBefore + 2; }, 10000));
+    // The view draws only once it knows the file plays: it learns that on
+    // the GUI thread, and a frame it takes before is passed over for good.
+    ASSERT_TRUE(waitUntil([&] { return view->userState() == enums::UserState::Play; }, 10000));
     // One frame a cell; the view draws once at least after each frame came,
     // before the probe moves on.
     for (int cell = 0; cell < kCells; ++cell) {
