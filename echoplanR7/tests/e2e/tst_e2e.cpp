@@ -4,6 +4,8 @@
 // quitting. Then the real binary opens the recording and shuts down. A grab
 // of the main window is kept after each step (in ECHOPLAN_SHOT_DIR when it
 // is set, else in the run's temporary home).
+#include "echoplanR7/tests/e2e/e2esupport.h"
+
 #include "echoplanR7/echoplanmainwindow.h"
 #include "echoplanR7/shell/echoplanmainwindowcontainer.h"
 #include "echoplanR7/shell/savefilesdialog.h"
@@ -63,6 +65,14 @@ using zel::param::Transaction;
 
 namespace {
 
+using e2e::committedState;
+using e2e::fileOf;
+
+bool waitFor(const std::function<bool()>& done, int ms = 10000)
+{
+    return e2e::waitFor(done, ms);
+}
+
 // The user's answers: the first product, every dialog of ours accepted, and
 // the report saved under the given name.
 class Answers : public zel::gui::DialogProvider
@@ -76,30 +86,6 @@ public:
     QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return saveAs; }
     QString saveAs;
 };
-
-bool waitFor(const std::function<bool()>& done, int ms = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
-zel::config::File* fileOf(EchoplanMainWindow* window)
-{
-    return SaveFilesDialog::fileById(window->fileId());
-}
-
-int committedState(EchoplanMainWindow* window)
-{
-    Transaction guard(true);
-    zel::config::File* file = fileOf(window);
-    return file ? int(file->config()->userState()->committedState()) : -1;
-}
 
 zel::session::Session* sessionOf(EchoplanMainWindow* window)
 {
@@ -497,12 +483,5 @@ TEST_F(EndToEnd, AnInspectorRecordsSavesReopensAndQuits)
 
 int main(int argc, char** argv)
 {
-    // The program makes its own application object.
-    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    // Keeps Mesa's driver loaded until the leak check at exit has run.
-    if (!dlopen("swrast_dri.so", RTLD_NOW | RTLD_NODELETE))
-        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return e2e::runTests(argc, argv);
 }

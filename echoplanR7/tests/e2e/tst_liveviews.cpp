@@ -2,6 +2,8 @@
 // default product on the emulated unit, a sectorial scan, Play, then a
 // standard layout from the views tree dropped onto the sheet. Its A-scan and
 // S-scan views draw the live frames. Then the event loop ends under them.
+#include "echoplanR7/tests/e2e/e2esupport.h"
+
 #include "echoplanR7/echoplanmainwindow.h"
 #include "echoplanR7/frames/layoutcontainerviewdata2d.h"
 #include "echoplanR7/instrumentpanel/configtreeitem.h"
@@ -53,6 +55,14 @@ using zel::param::Transaction;
 
 namespace {
 
+using e2e::committedState;
+using e2e::fileOf;
+
+bool waitFor(const std::function<bool()>& done, int ms = 20000)
+{
+    return e2e::waitFor(done, ms);
+}
+
 class Answers : public zel::gui::DialogProvider
 {
 public:
@@ -62,30 +72,6 @@ public:
         return QDialog::Accepted;
     }
 };
-
-bool waitFor(const std::function<bool()>& done, int ms = 20000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
-zel::config::File* fileOf(EchoplanMainWindow* window)
-{
-    return SaveFilesDialog::fileById(window->fileId());
-}
-
-int committedState(EchoplanMainWindow* window)
-{
-    Transaction guard(true);
-    zel::config::File* file = fileOf(window);
-    return file ? int(file->config()->userState()->committedState()) : -1;
-}
 
 template <class View> YView* shownView(EchoplanMainWindow* window)
 {
@@ -324,11 +310,5 @@ TEST(LiveViews, AStandardLayoutDroppedWhilePlayingDrawsLiveFrames)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    // Keeps Mesa's driver loaded until the leak check at exit has run.
-    if (!dlopen("swrast_dri.so", RTLD_NOW | RTLD_NODELETE))
-        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return e2e::runTests(argc, argv);
 }

@@ -1,0 +1,60 @@
+// What the end-to-end tests share: waiting on a condition with the event
+// loop running, a main window's file and its committed state, and the start
+// of a test program that drives the real application.
+#pragma once
+
+#include "echoplanR7/echoplanmainwindow.h"
+#include "echoplanR7/shell/savefilesdialog.h"
+#include "config/config.h"
+#include "config/configuserstate.h"
+#include "config/file.h"
+#include "paramsys/transaction.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <dlfcn.h>
+#include <functional>
+
+namespace e2e {
+
+inline bool waitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+inline zel::config::File* fileOf(EchoplanMainWindow* window)
+{
+    return SaveFilesDialog::fileById(window->fileId());
+}
+
+inline int committedState(EchoplanMainWindow* window)
+{
+    zel::param::Transaction guard(true);
+    zel::config::File* file = fileOf(window);
+    return file ? int(file->config()->userState()->committedState()) : -1;
+}
+
+// The program makes its own application object, on the display when there
+// is one.
+inline int runTests(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    // Keeps Mesa's driver loaded until the leak check at exit has run.
+    if (!dlopen("swrast_dri.so", RTLD_NOW | RTLD_NODELETE))
+        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+} // namespace e2e
