@@ -41,6 +41,28 @@ Emu::~Emu()
     queueToController("hideWidget");
 }
 
+void Emu::release()
+{
+    Master::release();
+    // The file that held the device is gone: the encoder window goes with it
+    // instead of moving positions nobody reads. A window bound to another
+    // device stays.
+    bool bound = false;
+    {
+        QMutexLocker lock(&emu::positionMutex());
+        if (emu::scanAxisPosition() == &mScanPosition) {
+            emu::scanAxisPosition() = nullptr;
+            bound = true;
+        }
+        if (emu::indexAxisPosition() == &mIndexPosition) {
+            emu::indexAxisPosition() = nullptr;
+            bound = true;
+        }
+    }
+    if (bound)
+        queueToController("hideWidget");
+}
+
 QString Emu::typeName() const
 {
     static const QString name = QStringLiteral("emu");

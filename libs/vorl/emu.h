@@ -29,6 +29,8 @@ public:
     void setEncoderPositions(const int* scanPosition, const int* indexPosition) override;
     void encoderPositions(int* scanPosition, int* indexPosition) override;
     void beginTrig() override;
+    /// Also closes the encoder window when it is bound to this device.
+    void release() override;
 
     /// The frame duration in whole milliseconds (halves up).
     int frameDurationMs() const { return mFrameDurationMs; }

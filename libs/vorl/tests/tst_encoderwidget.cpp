@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QRecursiveMutex>
 #include <QScreen>
 #include <QSettings>
 #include <QSlider>
@@ -124,11 +125,44 @@ TEST(EncoderWidget, WithoutASavedPlaceItOpensBesideTheProgramsWindow)
     const QRect room = main.screen()->availableGeometry();
     const QRect frame = window->frameGeometry();
     EXPECT_TRUE(room.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width();
-    if (main.frameGeometry().right() + 8 + frame.width() <= room.right() + 1)
+    if (main.frameGeometry().right() + 8 + frame.width() <= room.right() + 1) {
         EXPECT_EQ(frame.left(), main.frameGeometry().right() + 8);
+    }
     EXPECT_FALSE(frame.intersects(main.frameGeometry())) << frame.x() << "," << frame.y();
     EXPECT_EQ(frame.top(), main.frameGeometry().top());
     EncoderWidgetController::instance()->hideWidget();
     settle();
     EXPECT_EQ(windowCount(), 0);
+}
+
+TEST(EncoderWidget, ClosesWhenTheFileLetsItsDeviceGo)
+{
+    QSettings().clear();
+    vorltest::DataDir data;
+    data.writeRamp(8, 32, 3);
+    Emu bound(QStringLiteral("emu-bound"), QStringLiteral("mirel1664"));
+    Emu other(QStringLiteral("emu-other"), QStringLiteral("mirel1664"));
+    bound.addScan(vorltest::scan(1, 16));
+    bound.setTrigMode(3);
+    zel::vorl::EncoderConfig encoders;
+    encoders.scanAxis.enabled = 1;
+    encoders.scanAxis.trigEnabled = 1;
+    bound.setEncoderConfig(encoders);
+    bound.beginTrig();
+    settle();
+    vorltest::stopAndRelease(bound);
+    settle();
+    ASSERT_EQ(windowCount(), 1); // stopping keeps it
+
+    // A device the window does not follow leaves it alone.
+    other.release();
+    settle();
+    EXPECT_EQ(windowCount(), 1);
+
+    bound.release();
+    settle();
+    EXPECT_EQ(windowCount(), 0);
+    EXPECT_FALSE(EncoderWidgetController::instance()->widget());
+    QMutexLocker lock(&zel::vorl::emu::positionMutex());
+    EXPECT_FALSE(zel::vorl::emu::scanAxisPosition());
 }
