@@ -391,7 +391,9 @@ void ViewThread::connectNewFrameLive()
 {
     zel::logger::logExceptions(QStringLiteral("ViewThread::connectNewFrameLive"), [this] {
         zel::param::Transaction guard;
-        if (!mView->session()->connectFrameReceiver(this, SLOT(executePipelineLive(zel::session::Frame))))
+        if (mView->session()->connectFrameReceiver(this, SLOT(executePipelineLive(zel::session::Frame))))
+            mLiveConnected.store(true);
+        else
             zel::logger::error(QStringLiteral("ViewThread::connectNewFrameLive: the session refused the frames"));
     });
 }

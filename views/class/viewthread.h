@@ -48,6 +48,9 @@ public:
     // benchmark.
     int passCount() const { return mPassCount.load(); }
     int renderCount() const { return mRenderCount.load(); }
+    // True once the session sends this thread its live frames: a frame made
+    // before is never seen.
+    bool receivesLiveFrames() const { return mLiveConnected.load(); }
     // Queues call on this thread's loop. What the call captured is made
     // under mPostMutex and read after event() took it: the ordering Qt's
     // post-event queue gives is then one ThreadSanitizer sees too (Debian's
@@ -99,6 +102,7 @@ private:
     std::atomic<bool> mCancel { false };
     std::atomic<int> mPassCount { 0 };
     std::atomic<int> mRenderCount { 0 };
+    std::atomic<bool> mLiveConnected { false };
     std::mutex mPostMutex;
     // Set last by run(): what the thread did is ordered before what stop()
     // and the destructor do after wait() (Qt's join is invisible to

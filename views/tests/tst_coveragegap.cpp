@@ -157,8 +157,9 @@ TEST(NoDataColour, APreferredColourFarFromEveryAmplitudeStaysElseTheFarthestCand
             nearest = std::min(nearest, r * r + g * g + b * b);
         }
         EXPECT_GE(nearest, 50 * 50) << std::hex << chosen;
-        if (&c.table == &grey && c.preferred == qRgb(255, 0, 0))
+        if (&c.table == &grey && c.preferred == qRgb(255, 0, 0)) {
             EXPECT_EQ(chosen, c.preferred);
+        }
     }
 }
 

@@ -501,7 +501,6 @@ TEST_F(MeasureRecorded, LiveEncodedTheThicknessBScanDrawsAsTheProbeMoves)
         encoders->scanAxis()->stop()->setValue(datatype::Position(20.0));
         encoders->scanAxis()->step()->setValue(datatype::Length(1.0));
     }
-    const int receiversBefore = sessionOf(file)->frameReceiverCount();
     YViewFrame* frame = mHost.show(file, QStringLiteral("YThicknessBScanEnc"), 0, QSize(480, 320),
         RecordedViewHost::Context::LiveEncoded);
     ASSERT_NE(frame, nullptr);
@@ -519,9 +518,10 @@ TEST_F(MeasureRecorded, LiveEncodedTheThicknessBScanDrawsAsTheProbeMoves)
     ASSERT_TRUE(s->connectFrameReceiver(&delivered, "1executePipelineLive(zel::session::Frame)"));
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
     ASSERT_TRUE(waitUntil([&] { return !s->isDeviceIdle(); }, 10000));
-    // The view's thread and the counting receiver take frames before the
-    // first is made: one sent earlier would never reach the view.
-    ASSERT_TRUE(waitUntil([&] { return s->frameReceiverCount() >= receiversBefore + 2; }, 10000));
+    // The view's thread takes frames before the first is made: one sent
+    // earlier would never reach the view. Counting receivers does not tell:
+    // others join when the file plays.
+    ASSERT_TRUE(waitUntil([&] { return view->viewThread()->receivesLiveFrames(); }, 10000));
     // The view draws only once it knows the file plays: it learns that on
     // the GUI thread, and a frame it takes before is passed over for good.
     ASSERT_TRUE(waitUntil([&] { return view->userState() == enums::UserState::Play; }, 10000));

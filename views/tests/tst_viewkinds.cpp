@@ -127,8 +127,9 @@ TEST_F(ViewKinds, TheFactoryMakesTheKindOfEveryStoredTypeInEachContext)
                 : QString();
             const char* want = !expected ? "" : k == 0 ? expected->analysis : k == 1 ? expected->timeBased : expected->encoded;
             EXPECT_EQ(made, QLatin1String(want));
-            if (!made.isEmpty())
+            if (!made.isEmpty()) {
                 EXPECT_TRUE(YViewCreators::contains(made));
+            }
         }
     }
 }

@@ -235,8 +235,9 @@ TEST_F(SLScanView, TheRecordedReflectorTheWeldCentreLineAndTheRulerShow)
         for (int dx = -1; dx <= 1; ++dx)
             if (shown.rect().contains(top.x() + dx, y) && shown.pixel(top.x() + dx, y) == qRgb(0, 128, 255))
                 ++blue;
-    if (shown.rect().contains(top.x(), shown.height() / 2))
+    if (shown.rect().contains(top.x(), shown.height() / 2)) {
         EXPECT_GT(blue, 0);
+    }
     EXPECT_EQ(labelTexts(view), (QStringList {QStringLiteral("35°"), QStringLiteral("40°"), QStringLiteral("45°"),
                                     QStringLiteral("50°")}));
 }

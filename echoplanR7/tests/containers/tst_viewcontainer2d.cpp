@@ -813,8 +813,9 @@ TEST_F(ReferencesTest, EnvelopesFollowTheRectification)
         EXPECT_EQ(names, k.names);
         ASSERT_FALSE(list.isEmpty());
         EXPECT_EQ(list[0].second, ReferenceView::sMaximum);
-        if (list.size() > 1)
+        if (list.size() > 1) {
             EXPECT_EQ(list[1].second, ReferenceView::sMinimum);
+        }
         EXPECT_TRUE(mMessages.isEmpty());
         delete c;
     }

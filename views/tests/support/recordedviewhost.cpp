@@ -12,6 +12,10 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
+#include <atomic>
+#include <memory>
+
 namespace viewtest {
 
 namespace {
@@ -130,17 +134,39 @@ int RecordedViewHost::renderCountOf(YView* view)
 
 void RecordedViewHost::settle(YView* view, int quietMs, int timeoutMs)
 {
+    // Settled when a round trip through both threads' queues brings no
+    // render: what the GUI thread queued has reached the view thread and
+    // what that rendered is back. Waiting for a quiet spell alone passed
+    // over a render that a loaded machine delayed. The quiet spell stays
+    // for what only a timer starts.
     QElapsedTimer quiet;
     quiet.start();
-    int last = view->viewThread()->renderCount();
-    runUntil([&] {
-        const int now = view->viewThread()->renderCount();
+    QElapsedTimer timer;
+    timer.start();
+    ViewThread* thread = view->viewThread();
+    int last = thread->renderCount();
+    int calmRounds = 0;
+    while (timer.elapsed() < timeoutMs && (calmRounds < 2 || quiet.elapsed() <= quietMs)) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (thread->isRunning()) {
+            auto ran = std::make_shared<std::atomic<bool>>(false);
+            if (thread->post([ran] { ran->store(true); }))
+                runUntil([&] { return ran->load(); }, int(std::max<qint64>(1, timeoutMs - timer.elapsed())));
+        }
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const int now = thread->renderCount();
         if (now != last) {
             last = now;
             quiet.restart();
+            calmRounds = 0;
+        } else {
+            ++calmRounds;
         }
-        return quiet.elapsed() > quietMs;
-    }, timeoutMs);
+        if (calmRounds >= 2 && quiet.elapsed() <= quietMs)
+            QThread::msleep(5);
+    }
 }
 
 QImage RecordedViewHost::grab(YViewFrame* frame)

@@ -63,7 +63,8 @@ public:
     /// Runs the event loop until the view's render count reaches `target`.
     static bool waitForRenderCount(YView* view, int target, int timeoutMs = 5000);
     static int renderCountOf(YView* view);
-    /// Runs the event loop until the view has not rendered for `quietMs`.
+    /// Runs the event loop until a round trip through the GUI and view
+    /// threads brings no render and none came for `quietMs`.
     static void settle(YView* view, int quietMs = 150, int timeoutMs = 3000);
     /// The frame's picture once its view has settled, as RGB32.
     static QImage grab(YViewFrame* frame);
