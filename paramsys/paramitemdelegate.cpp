@@ -33,7 +33,8 @@ QString limitedMessage(const QDoubleSpinBox* spin, const QString& name, double t
 {
     const double minimum = traits.min().isValid() ? traits.min().toDouble() : spin->minimum();
     const double maximum = traits.max().isValid() ? traits.max().toDouble() : spin->maximum();
-    const auto shown = [spin](double v) { return spin->locale().toString(v, 'f', spin->decimals()) + spin->suffix(); };
+    // As the editor and the page write numbers: no group separators.
+    const auto shown = [spin](double v) { return spin->textFromValue(v) + spin->suffix(); };
     return QCoreApplication::translate("ParamItemDelegate", "%1: %2 is out of range (min: %3, max: %4), limited to %5")
         .arg(name, shown(typed), shown(minimum), shown(maximum), shown(limit));
 }

@@ -14,6 +14,8 @@ public:
     datatype::Frequency defaultValue() const override;
     datatype::Frequency min() const override;
     datatype::Frequency max() const override;
+    // Whole tens of kilohertz: 5 MHz reads "5.00 MHz".
+    int precision() const override { return -4; }
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 private:
@@ -31,6 +33,7 @@ public:
     datatype::Lapse min() const override;
     datatype::Lapse max() const override;
     datatype::Lapse step() const override { return 0.0025; }
+    int precision() const override { return 2; }
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 private:

@@ -463,6 +463,23 @@ TEST_F(Probes, PulseWidthFollowsFrequencyAndPulseType)
     EXPECT_FALSE(p->pulseWidth()->isShown());
 }
 
+// What the Probe page, the summary and the report print for the excitation.
+TEST_F(Probes, FrequencyAndPulseWidthReadWithTheirOwnDecimals)
+{
+    Probe* p = list()->at(0);
+    Transaction guard;
+    EXPECT_EQ(p->frequency()->uiLeaf()->contentsString(), QStringLiteral("5.00 MHz"));
+    EXPECT_EQ(p->pulseWidth()->uiLeaf()->contentsString(), QString::fromUtf8("100.00 ns"));
+    // A half pulse of 2.25 MHz, to the hundredth of a nanosecond.
+    p->frequency()->setValue(2250000.0);
+    EXPECT_EQ(p->frequency()->uiLeaf()->contentsString(), QStringLiteral("2.25 MHz"));
+    EXPECT_EQ(p->pulseWidth()->uiLeaf()->contentsString(), QString::fromUtf8("222.22 ns"));
+    // The editor's decimals and step are those of the text.
+    const param::Leaf::Traits traits = param::Leaf::Traits::fromVariant(p->pulseWidth()->uiLeaf()->traits(false));
+    EXPECT_EQ(traits.precision().toInt(), 2);
+    EXPECT_DOUBLE_EQ(traits.step().toDouble(), 2.5);
+}
+
 TEST_F(Probes, PulseTypeDefaultComesFromTheProduct)
 {
     struct Case

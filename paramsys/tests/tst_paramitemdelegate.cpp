@@ -228,11 +228,16 @@ TEST_F(DelegateTest, ATypedValueOutsideTheLimitsIsKeptAndTheLimitSaid)
         EXPECT_DOUBLE_EQ(len->value().value(), c.written);
         ASSERT_EQ(said.count(), 1);
         const QString message = said.at(0).at(0).toString();
-        EXPECT_THAT(message.toStdString(), ::testing::HasSubstr((spin->locale().toString(c.typed, 'f', spin->decimals()) +
+        // Numbers as the editor and the page write them, without group
+        // separators ("1000001000.00", not "1,000,001,000.00").
+        const QString grouped = spin->locale().toString(c.typed, 'f', spin->decimals());
+        ASSERT_NE(grouped, spin->textFromValue(c.typed));
+        EXPECT_FALSE(message.contains(grouped)) << message.toStdString();
+        EXPECT_THAT(message.toStdString(), ::testing::HasSubstr((spin->textFromValue(c.typed) +
                                                                QStringLiteral(" mm is out of range"))
                                                                   .toStdString()));
         EXPECT_THAT(message.toStdString(),
-                    ::testing::EndsWith(("limited to " + spin->locale().toString(c.written, 'f', spin->decimals()) +
+                    ::testing::EndsWith(("limited to " + spin->textFromValue(c.written) +
                                          QStringLiteral(" mm"))
                                             .toStdString()));
         delete spin;

@@ -53,7 +53,8 @@ double pointValue(zel::session::Cursor* cursor, int point, const char* leaf)
     const QList<Param*>& points = cursor->points()->children();
     if (point < 0 || point >= points.size())
         throw zel::Exception(QStringLiteral("the master cursor has no point %1").arg(point), 4);
-    return fl::value(points.at(point), leaf).toDouble();
+    // In the unit the ruler names, as the depth thresholds are read.
+    return fl::uiLeaf<zel::datatype::Position>(points.at(point), leaf)->variantValue().toDouble();
 }
 
 } // namespace

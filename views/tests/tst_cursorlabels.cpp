@@ -9,6 +9,7 @@
 #include "views/draw/cursors/ysinglepositiondisplay.h"
 
 #include "config/scans/scan_paths.h"
+#include "paramsys/prefs.h"
 #include "paramsys/unit.h"
 
 using namespace cursortest;
@@ -306,4 +307,47 @@ TEST_F(CursorLabelTest, Screenshot)
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/viewcursors.png");
     EXPECT_TRUE(image.save(path));
     EXPECT_EQ(image.pixel(140, 200) & 0xFFFFFF, 0xFFF000u) << "the current cursor's vertical line";
+}
+
+// With either unit system a depth reads in one unit on the scan's page and
+// in the cursor's label, shifted by the frame's origin or not. The cursor
+// positions' user coordinates have no interface companion yet, so their
+// labels stay in millimetres: enabled together with those companions.
+TEST_F(CursorLabelTest, DISABLED_DepthReadoutsFollowTheUnitSystem)
+{
+    FakeView* view = makeView();
+    auto* c = add(view, new TestCursor(view));
+    ASSERT_TRUE(c);
+    session::CursorPos* p = pointOf(c);
+    {
+        Transaction guard;
+        p->calculateFromUTPos(40, 12);
+        Transaction::finish();
+    }
+    const struct
+    {
+        enums::Prefs::UnitSystem::E system;
+        const char* symbol;
+    } systems[] = {{enums::Prefs::UnitSystem::Metric, " mm"}, {enums::Prefs::UnitSystem::Imperial, " in"}};
+    for (const auto& u : systems) {
+        SCOPED_TRACE(u.symbol);
+        {
+            Transaction guard;
+            param::Prefs::systemPrefs()->unitSystem().setValue(u.system);
+        }
+        YSinglePositionDisplay depth(c, c->name(), p, 1, AK::Z, false);
+        for (const double fraction : {0.0, 0.5}) {
+            view->setColumnFraction(fraction);
+            QString page;
+            {
+                Transaction guard(true);
+                page = p->scan()->stopPath()->uiLeaf()->contentsString();
+            }
+            const QString label = depth.composeText();
+            EXPECT_TRUE(page.endsWith(QLatin1String(u.symbol))) << page.toStdString();
+            EXPECT_TRUE(label.endsWith(QLatin1String(u.symbol))) << label.toStdString();
+        }
+    }
+    Transaction guard;
+    param::Prefs::systemPrefs()->unitSystem().setValue(enums::Prefs::UnitSystem::Metric);
 }

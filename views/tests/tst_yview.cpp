@@ -14,6 +14,7 @@
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
 #include "views/draw/colorstages.h"
+#include "testsupport/capturedstderr.h"
 
 #include <QPainter>
 #include <QSignalSpy>
@@ -629,6 +630,30 @@ TEST_F(YViewCore, ThePaletteTableEndsWithTheSpecialColoursAndFallsBackToRainbow)
     view.setPalette(QStringLiteral("Grayscale"), 0.0, 100.0, 100.0);
     EXPECT_EQ(capturedErrors([&] { view.setPalette(QString(), 0.0, 100.0, 100.0); }), std::string());
     EXPECT_EQ(view.mData.mPaletteName, QStringLiteral("Rainbow"));
+}
+
+// An option that cannot be read leaves the palette as it was and says so.
+TEST_F(YViewCore, APaletteOptionThatCannotBeReadKeepsThePaletteAndLogsWhy)
+{
+    config::File* file = dataFile(QStringLiteral("badpalette"), 1);
+    TestNcView view(file->objectName(), scanOf(file));
+    setOption(&view, "palette", QStringLiteral("Grayscale"));
+    view.updatePalette();
+    ASSERT_EQ(view.mData.mPaletteName, QStringLiteral("Grayscale"));
+
+    // An entry without the option, as a damaged or older one would be.
+    param::Param* options = view.viewEntry()->options();
+    const std::string errors = capturedErrors([&] {
+        {
+            Transaction guard;
+            delete leafOf(options, "lowThreshold");
+            leafOf(options, "palette")->setVariantValue(QStringLiteral("Rainbow"));
+        }
+        view.updatePalette();
+    });
+    EXPECT_GE(testsupport::occurrences(errors, "Failed to update the palette: "), 1) << errors;
+    EXPECT_NE(errors.find("lowThreshold"), std::string::npos) << errors;
+    EXPECT_EQ(view.mData.mPaletteName, QStringLiteral("Grayscale"));
 }
 
 TEST_F(YViewCore, LastSliceListIsACopyAndColumnValueForwardsToValueAt)

@@ -9,6 +9,7 @@
 #include "config/scans/tofd.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leaf.h"
+#include "paramsys/leafui.h"
 #include "paramsys/transaction.h"
 #include "paramsys/unit.h"
 #include "session/cursors/cursor.h"
@@ -28,10 +29,14 @@ namespace {
 const char* const kAxisLeaves[] = {"xUser", "yUser", "zUser", "focalLaw", "metalPath", "amplitude",
     "scanEncoderUser", "indexEncoderUser", "scanFrame"};
 
+// The text the leaf's interface companion shows: in the units of the unit
+// system, like the parameter pages.
 QString contentsOf(zel::param::Param* parent, const char* name)
 {
     auto* leaf = dynamic_cast<zel::param::Leaf*>((*parent)[QLatin1String(name)]);
-    return leaf ? leaf->contentsString() : QString();
+    if (!leaf)
+        return QString();
+    return leaf->uiLeaf() ? leaf->uiLeaf()->contentsString() : leaf->contentsString();
 }
 } // namespace
 
@@ -74,12 +79,18 @@ QString YSinglePositionDisplay::depthText(zel::session::CursorPos* position)
         const double d = view->columnValue(position->scanFrame()->value().value());
         if (d == 0.0)
             return plain;
-        zel::param::Leaf* zUser = position->zUser();
         zel::config::Scan* scan = position->scan();
         const double startPath = scan->startPath()->value().value();
         const double rangePath = scan->rangePath()->value().value();
-        const double value = position->zUser()->value().value() - (startPath + d * rangePath);
-        return QString::number(value, 'f', zUser->precision()) + zel::param::unitToString(zUser->unit(), true);
+        // Computed in stored millimetres, shown as the depth's companion
+        // shows it.
+        double value = position->zUser()->value().value() - (startPath + d * rangePath);
+        const zel::param::Leaf* shown = position->zUser();
+        if (auto* ui = dynamic_cast<const zel::param::LeafUI<zel::datatype::Position>*>(position->zUser()->uiLeaf())) {
+            value = ui->toUi(zel::datatype::Position(value)).value();
+            shown = ui;
+        }
+        return QString::number(value, 'f', shown->precision()) + zel::param::unitToString(shown->unit(), true);
     } catch (const zel::Exception&) {
         return plain;
     }

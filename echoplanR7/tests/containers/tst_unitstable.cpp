@@ -1,0 +1,178 @@
+// Lengths in the unit the preference chooses, wherever they are shown: the
+// scan's parameter page, the ruler of a view of the scan, the annotation
+// table and the report.
+#include "containerfixture.h"
+
+#include "echoplanR7/annotations/annotationmodel.h"
+
+#include "config/scans/scan.h"
+#include "config/scans/scan_paths.h"
+#include "paramsys/prefs.h"
+#include "paramsys/unit.h"
+#include "session/cursors/annotationbox.h"
+#include "session/cursors/box.h"
+#include "session/cursors/cursorlist.h"
+#include "session/session.h"
+#include "views/class/frame/ruler.h"
+#include "yreports/reportrow.h"
+#include "yreports/yreportmaker.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <functional>
+
+namespace containertest {
+namespace {
+
+using zel::param::Transaction;
+
+class UnitsTable : public ContainerFixture
+{
+protected:
+    void TearDown() override
+    {
+        setUnitSystem(zel::enums::Prefs::UnitSystem::Metric);
+        ContainerFixture::TearDown();
+    }
+    static void setUnitSystem(zel::enums::Prefs::UnitSystem::E system)
+    {
+        Transaction guard;
+        zel::param::Prefs::systemPrefs()->unitSystem().setValue(system);
+    }
+    // An annotation box of four points owned by the view.
+    session::AnnotationBox* addBox(const QString& owner)
+    {
+        session::Session* session = sessionOf(mFile);
+        Transaction guard;
+        session->annotations()->beginChildrenChange();
+        auto* box = new session::AnnotationBox(session->annotations(), QStringLiteral("box1"), -1,
+            zel::enums::CursorType::Box, cursor::AxisPair(), owner);
+        session->annotations()->endChildrenChange();
+        for (int i = 0; i < 4; ++i)
+            box->points()->addChild();
+        return box;
+    }
+    // Runs the event loop until the condition holds (at most 5 s).
+    static bool waitUntil(const std::function<bool()>& condition)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition()) {
+            if (timer.elapsed() > 5000)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+    // The text of the column headed `header` in the first row of the table.
+    static QString cellOf(QAbstractItemModel& model, const QString& header)
+    {
+        // Rows are fetched when a view asks for them.
+        for (int i = 0; i < 10 && model.canFetchMore(QModelIndex()); ++i)
+            model.fetchMore(QModelIndex());
+        for (int c = 0; c < model.columnCount(); ++c) {
+            if (model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == header)
+                return model.index(0, c).data(Qt::DisplayRole).toString();
+        }
+        return QStringLiteral("no column ") + header;
+    }
+};
+
+TEST_F(UnitsTable, EachUnitSystemShowsOneLengthUnitOnThePageTheRulerTheAnnotationsAndTheReport)
+{
+    config::Scan* scan = nullptr;
+    double stopPath = 0.0;
+    {
+        Transaction guard(true);
+        scan = static_cast<config::Scan*>((*mFile->config()->scans())[scanOf(mFile)]);
+        stopPath = scan->stopPath()->value().value();
+    }
+    ASSERT_GT(stopPath, 0.0);
+    session::Session* session = sessionOf(mFile);
+    LayoutContainerViewData2D* c = container(zel::enums::View2dType::AScan);
+    auto* frame = qobject_cast<YViewFrame*>(c->item());
+    ASSERT_TRUE(frame && frame->view());
+    frame->SetShowHideRulersGrid(0x0F);
+    addBox(frame->view()->viewName());
+    AnnotationModel annotations(session->annotations(), nullptr, QStringLiteral("annotations"));
+
+    const struct
+    {
+        zel::enums::Prefs::UnitSystem::E system;
+        zel::param::Unit length;
+        zel::param::Unit area;
+        double millimetresPerUnit;
+    } systems[] = {
+        {zel::enums::Prefs::UnitSystem::Metric, zel::param::UnitMillimetre, zel::param::UnitSquareMillimetre, 1.0},
+        {zel::enums::Prefs::UnitSystem::Imperial, zel::param::UnitInch, zel::param::UnitSquareInch, 25.4},
+    };
+    for (const auto& u : systems) {
+        const QString length = zel::param::unitToString(u.length, true);
+        SCOPED_TRACE(length.toStdString());
+        setUnitSystem(u.system);
+
+        // The scan's page shows the stop path through its companion (a half
+        // path: the stored length).
+        QString page;
+        QString expected;
+        zel::param::Leaf* shown = nullptr;
+        {
+            Transaction guard(true);
+            shown = scan->stopPath()->uiLeaf();
+            page = shown->contentsString();
+            expected = QString::number(stopPath / u.millimetresPerUnit, 'f', shown->precision()) + length;
+        }
+        EXPECT_EQ(page, expected);
+
+        // The ruler along the sound path: the same unit and the same stop.
+        frame->AdjustRulers();
+        Ruler* ruler = frame->bottomRuler();
+        ASSERT_TRUE(waitUntil([&] {
+            frame->AdjustRulers();
+            return ruler->unit() == u.length;
+        })) << zel::param::unitToString(ruler->unit(), false).toStdString();
+        EXPECT_NEAR(std::max(ruler->startValue(), ruler->endValue()), stopPath / u.millimetresPerUnit,
+            1e-3 * stopPath / u.millimetresPerUnit);
+
+        // The annotation table's area column.
+        const QString area = cellOf(annotations, QStringLiteral("Area"));
+        EXPECT_TRUE(area.endsWith(zel::param::unitToString(u.area, true))) << area.toStdString();
+
+        // The report's scan section prints the page's text.
+        YReportMaker maker(mFile->objectName(), QString());
+        QString title;
+        const QList<ReportRow> rows = maker.scanSectionRows(scan->objectName(), title);
+        QString printed = QStringLiteral("no row");
+        for (const ReportRow& row : rows) {
+            if (!row.leaves.empty() && row.leaves.front() == shown) {
+                QString label;
+                YReportMaker::rowText(row, printed, label);
+            }
+        }
+        EXPECT_EQ(printed, page);
+    }
+}
+
+// The columns that read cursor positions. The positions' user coordinates
+// have no interface companion yet and read millimetres with inches chosen:
+// enabled together with those companions.
+TEST_F(UnitsTable, DISABLED_TheAnnotationTablesPositionColumnsFollowTheUnitSystem)
+{
+    LayoutContainerViewData2D* c = container(zel::enums::View2dType::AScan);
+    auto* frame = qobject_cast<YViewFrame*>(c->item());
+    ASSERT_TRUE(frame && frame->view());
+    addBox(frame->view()->viewName());
+    AnnotationModel annotations(sessionOf(mFile)->annotations(), nullptr, QStringLiteral("annotations"));
+    for (const auto system : {zel::enums::Prefs::UnitSystem::Metric, zel::enums::Prefs::UnitSystem::Imperial}) {
+        setUnitSystem(system);
+        const QString length = zel::param::unitToString(
+            system == zel::enums::Prefs::UnitSystem::Metric ? zel::param::UnitMillimetre : zel::param::UnitInch, true);
+        SCOPED_TRACE(length.toStdString());
+        const QString cell = cellOf(annotations, QStringLiteral("Center Index"));
+        EXPECT_TRUE(cell.endsWith(length)) << cell.toStdString();
+    }
+}
+
+} // namespace
+} // namespace containertest
