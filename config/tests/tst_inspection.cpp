@@ -600,8 +600,8 @@ TEST_F(Budget, TheDutyCycleCountsTheRoundTripOfEveryShotAndHighPowerWarnsAbove40
         // shot waits for the echo from the stop path and back.
         double listening = 0.0;
         double frameTime = 0.0;
-        for (unsigned i = 0; i < scans->count(); ++i) {
-            config::Scan* s = scans->at(i);
+        for (int i = 0; i < int(scans->count()); ++i) {
+            config::Scan* s = scans->at(unsigned(i));
             s->prf()->setValue(datatype::Frequency(5000.0));
             s->startPath()->setValue(datatype::TravelLength(0.0));
             s->rangePath()->setValue(datatype::TravelLength(600.0));
@@ -1171,12 +1171,15 @@ void checkWords(const Words& w)
     SCOPED_TRACE(w.param->objectName().toStdString());
     EXPECT_EQ(w.param->uiNameShort(), QString::fromUtf8(w.shortName));
     EXPECT_EQ(w.param->uiNameLong(), QString::fromUtf8(w.longName));
-    if (w.helpPage)
+    if (w.helpPage) {
         EXPECT_EQ(w.param->helpFile(), QLatin1String(w.helpPage));
-    if (w.flags >= 0)
+    }
+    if (w.flags >= 0) {
         EXPECT_EQ(int(w.param->widgetProperties()), w.flags);
-    if (w.description)
+    }
+    if (w.description) {
         EXPECT_EQ(w.param->helpString(), QString::fromUtf8(w.description));
+    }
 }
 
 TEST_F(InspectionTest, IdentityAndSetUpVocabulary)

@@ -280,10 +280,12 @@ TEST_F(Wedges, ContactSurfaceBendsTheCentreAndBoundsTheRadius)
         EXPECT_NEAR(w->radius()->value().value(), c.radius, 1e-9);
         EXPECT_EQ(w->radius()->isShown(), c.contact != enums::Wedge::ContactSurface::Planar);
         const datatype::Point3d centre = w->center()->value();
-        if (!std::isnan(c.centreX))
+        if (!std::isnan(c.centreX)) {
             EXPECT_NEAR(centre.x(), c.centreX, 1e-9);
-        if (!std::isnan(c.centreY))
+        }
+        if (!std::isnan(c.centreY)) {
             EXPECT_NEAR(centre.y(), c.centreY, 1e-9);
+        }
         EXPECT_NEAR(centre.z(), config::contactSagitta(int(c.contact), c.radius, 52.3, 29.2), 1e-12);
     }
     w->contactSurface()->setValue(enums::Wedge::ContactSurface::AxialConcave);

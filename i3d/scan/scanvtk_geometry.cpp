@@ -49,10 +49,6 @@ config::Probe* sideProbe(config::Scan* scan, bool transmitter)
 {
     return transmitter ? scan->probeNameTx()->item() : scan->probeNameRx()->item();
 }
-unsigned bounceBound()
-{
-    return scenePrefs()->nbBounceMax.value().value();
-}
 } // namespace
 
 QVector3D ScanVTK::Frames::toReference(const QVector3D& p) const

@@ -80,8 +80,9 @@ TEST_F(AngularCursorTest, NewCursorOnTheMiddleLawAndPathWithItsArc)
             // Law 62 is skipped: 61 then 63.
             EXPECT_EQ(arc[62], pixelOf(view, sample, 61));
         }
-        if (c.laws == 128)
+        if (c.laws == 128) {
             EXPECT_EQ(arc[40], pixelOf(view, sample, 119));
+        }
     }
 
     // A horizontal beam: 4 pixels beyond both ends, above and below.
