@@ -22,9 +22,30 @@
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "session/session.h"
+#include "vorl/framedata.h"
 
 #include <QByteArray>
+#include <QtEndian>
 #include <QString>
+
+// One frame of a single scan part: `beams` beams of `samples` samples, each
+// beam the ramp 0, 64, 128, ...
+inline QByteArray rampFrame(int beams, unsigned samples)
+{
+    QByteArray bytes(int(zel::vorl::ScanHeader::partSize(beams, samples, 0)), '\0');
+    zel::vorl::ScanHeader h;
+    h.scanQty = 1;
+    h.beamQty = beams;
+    h.scanIndex = 0;
+    h.samplesPerBeam = samples;
+    h.headerMarker = 1;
+    h.write(bytes.data());
+    char* out = bytes.data() + zel::vorl::ScanHeader::Size + zel::vorl::ScanHeader::BeamHeaderSize * beams;
+    for (quint32 beam = 0; beam < quint32(beams); ++beam)
+        for (quint32 k = 0; k < samples; ++k)
+            qToLittleEndian<qint16>(qint16(k * 64), out + 2 * (beam * samples + k));
+    return bytes;
+}
 
 inline zel::config::File* recordedSectorialFile(const QString& folder, const QString& name, const char* device,
                                                 int beams, unsigned samples, int frames, const QByteArray& frame)

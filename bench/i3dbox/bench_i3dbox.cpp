@@ -7,6 +7,7 @@
 // turned by 1 degree). (c) is the time from connetToConfig to the first
 // paint. Ratios are the changes' times over the reference's.
 #include "bench/ratioreporter.h"
+#include "i3d/tests/wedgedprobe.h"
 
 #include "config/config.h"
 #include "config/file.h"
@@ -220,8 +221,6 @@ int main(int argc, char** argv)
         Transaction guard;
         unit = static_cast<device::UT*>(device::List::local()->ut()->addNamedChild(QStringLiteral("ut0")));
         unit->hwId()->setValue(QStringLiteral("bench"));
-        unit->pa()->activeChannelQty()->setValue(32u);
-        unit->pa()->muxPosQty()->setValue(4u);
         unit->pa()->maxDutyCycle()->setValue(datatype::Percent(100.0));
         unit->ut()->maxDutyCycle()->setValue(datatype::Percent(100.0));
     }
@@ -233,21 +232,9 @@ int main(int argc, char** argv)
         config::Config* config = gFile->config();
         config->inspection()->device()->setValue(unit->objectName());
         config->part()->thickness()->setValue(25.0);
-        config::Probe* probe = config->probes()->at(0);
-        probe->nbElementsDim1()->setValue(64u);
-        probe->wedge()->wedgeType()->setValue(enums::Wedge::Type::Value(enums::Wedge::Type::Angular));
-        probe->wedge()->cutAngle()->setValue(datatype::Angle(36.0));
-        // Long and high enough for the 58 mm probe on its face at 36 and at
-        // the 37 degrees of the wedge change.
-        probe->wedge()->length()->setValue(datatype::Length(60.0));
-        probe->wedge()->height()->setValue(
-            datatype::Length(probe->wedge()->backHeight()->value().value() + 60.0 * std::tan(qDegreesToRadians(37.0))));
-        auto* scan = static_cast<config::SScan*>(config->scans()->at(0));
-        scan->firstActiveElementTx()->setValue(datatype::Index(0u));
-        scan->lastActiveElementTx()->setValue(datatype::Index(31u));
-        scan->startAngle()->setValue(35.0);
-        scan->stopAngleUser()->setValue(66.75);
-        scan->angularResolution()->setValue(0.25);
+        // The probe on its face at 36 and at the 37 degrees of the wedge
+        // change.
+        setUpWedgedProbe(config, unit, 37.0);
         // A 1 mm frame grid along 1 m of scan axis.
         auto* axis = config->encoders()->scanAxis();
         axis->start()->setValue(0.0);

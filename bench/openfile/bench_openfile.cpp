@@ -1,8 +1,13 @@
-// Opening a recorded data file of 16,384 frames of 64 KiB (1 GiB) with the
-// main window's openFile until the window shows its sheets, against opening
-// the same container with zel::Storage and reading its index. The frames are
-// never read: the peak memory of the process grows by far less than the
-// file. Runs inside the program, started through its entry function.
+// Opening a recorded data file of 16,384 frames of 32 beams x 1024 samples
+// (1 GiB) with the main window's openFile until the S-scan view of the
+// sheet the file carries shows its first image with data, against opening
+// the same container with zel::Storage and reading its index, in the same
+// run. The peak memory of the process grows by far less than the file.
+// Runs inside the program, started through its entry function.
+#include "bench/ratioreporter.h"
+#include "bench/recordedfile.h"
+#include "bench/showsdata.h"
+
 #include "echoplanR7/echoplanmainwindow.h"
 #include "echoplanR7/shell/startup.h"
 #include "config/config.h"
@@ -13,17 +18,17 @@
 #include "device/ut.h"
 #include "device/utlist.h"
 #include "dorvutils/storage.h"
-#include "paramsys/paramdoc.h"
 #include "paramsys/paramlist.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "session/datafeedmutexlocker.h"
+#include "views/class/yviewframe.h"
 #include "vorl/vorl.h"
 #include "ylib/messagebox.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTabWidget>
@@ -37,11 +42,17 @@ using zel::param::Transaction;
 namespace {
 
 constexpr int kFrames = 16384;
-constexpr int kFrameBytes = 64 * 1024;
+constexpr int kBeams = 32;
+constexpr unsigned kSamples = 1024;
 const char* const kDevice = "emu-mirel1664";
+// The sheet the file opens with: one S-scan of the first scan.
+const char* const kSheet = "<!DOCTYPE ViewLayout><ViewLayout version=\"1\" name=\"First image\"><window>"
+                           "<sheet name=\"Scan\"><row height=\"100\"><view type=\"sscan\" scanid=\"0\" "
+                           "width=\"100\"/></row></sheet></window></ViewLayout>";
 
 EchoplanMainWindow* gWindow = nullptr;
 QString gPath;
+bool gNeverShown = false;
 
 long peakKiB()
 {
@@ -65,41 +76,43 @@ void pump(int ms)
     }
 }
 
-// A data file as a recording leaves it: the header of a configuration on
-// the emulated device, the recording unit's description, the frames.
+// A data file as a recording leaves it, carrying the sheet it opens with.
 QString writeDataFile(const QString& dir)
 {
-    const QString path = dir + QStringLiteral("/big.utdata");
     for (int i = 0; i < 500; ++i) {
         Transaction guard(true);
         if (zel::device::List::local()->ut()->hasChild(QLatin1String(kDevice)))
             break;
         pump(20);
     }
-    QByteArray deviceDoc;
+    zel::config::File* file
+        = recordedSectorialFile(dir, QStringLiteral("big"), kDevice, kBeams, kSamples, kFrames, rampFrame(kBeams, kSamples));
+    const QString path = dir + QStringLiteral("/big.utdata");
     {
         Transaction guard;
-        auto* files = static_cast<zel::param::ParamList*>(zel::param::System::instance()->files());
-        auto* file = static_cast<zel::config::File*>(files->addNamedChild(QStringLiteral("writer")));
-        file->startAsNewFile(dir + QStringLiteral("/big.utcfg"));
-        file->config()->inspection()->device()->setValue(zel::BaseType<QString>(QString::fromLatin1(kDevice)));
-        file->writeHeaderToPath(path);
-        if (zel::param::Param* unit = zel::device::List::local()->ut()->findChild(QLatin1String(kDevice), 0))
-            deviceDoc = zel::param::ParamDoc(unit, zel::param::ParamDoc::extended).toByteArray(-1);
-        files->removeChild(file);
+        static_cast<zel::param::ParamList*>(zel::param::System::instance()->files())->removeChild(file);
     }
     zel::Storage storage(path, zel::Storage::ReadWriteNoCreate);
-    storage.setValue(QStringLiteral("frameVersion"), QVariant::fromValue<uint>(zel::vorl::frameVersion()));
-    storage.setValue(QStringLiteral("device"), deviceDoc);
-    storage.setValue(QStringLiteral("dateOfRecording"), QDateTime::currentDateTimeUtc());
-    QByteArray frame(kFrameBytes, '\x11');
-    for (int id = 1; id <= kFrames; ++id)
-        storage.setFrame(quint64(id), frame);
+    storage.setValue(QStringLiteral("sessionLayout"), QByteArray(kSheet));
     storage.close(true);
     return path;
 }
 
-void BM_OpenFileInWindow(benchmark::State& state)
+// The first view of the window's sheets that shows data.
+bool firstImageShown()
+{
+    for (YViewFrame* frame : gWindow->findChildren<YViewFrame*>()) {
+        YView* view = frame->view();
+        if (!view)
+            continue;
+        zel::session::DatafeedMutexLocker lock(view);
+        if (viewShowsData(*view))
+            return true;
+    }
+    return false;
+}
+
+void BM_FirstImageInWindow(benchmark::State& state)
 {
     const long before = peakKiB();
     for (auto _ : state) {
@@ -107,14 +120,26 @@ void BM_OpenFileInWindow(benchmark::State& state)
             state.SkipWithError("the data file did not open");
             break;
         }
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(gWindow->tabWidget()->count());
+        QElapsedTimer limit;
+        limit.start();
+        while (!firstImageShown()) {
+            if (limit.elapsed() > 30000) {
+                gNeverShown = true;
+                break;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+        if (gNeverShown) {
+            state.SkipWithError("no view showed data");
+            break;
+        }
         state.PauseTiming();
         gWindow->closeCurrentFile();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
     state.counters["peak_growth_MB"] = double(peakKiB() - before) / 1024.0;
+    state.SetItemsProcessed(state.iterations());
 }
 
 void BM_StorageIndex(benchmark::State& state)
@@ -123,10 +148,11 @@ void BM_StorageIndex(benchmark::State& state)
         zel::Storage storage(gPath, zel::Storage::ReadOnly);
         benchmark::DoNotOptimize(storage.frameIds().size());
     }
+    state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK(BM_StorageIndex)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenFileInWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StorageIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstImageInWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
 
@@ -139,17 +165,24 @@ int main(int argc, char** argv)
     int count = 2;
     qputenv("DORV_DATADIR", BENCH_SAMPLE_DIR);
     benchmark::Initialize(&argc, argv);
-    return zel::shell::runEchoplan(count, args, [&dir](EchoplanMainWindow* window) {
-        zel::gui::MessageBox::setMessageRecorder([](const zel::gui::MessageBox::Recorded& m) {
-            std::fprintf(stderr, "[ box ] %s\n", qPrintable(m.text));
+    // From the start: the window may post a message while it is built.
+    zel::gui::MessageBox::setMessageRecorder([](const zel::gui::MessageBox::Recorded& m) {
+        std::fprintf(stderr, "[ box ] %s\n", qPrintable(m.text));
+    });
+    zel::gui::MessageBox::setQuestionHook(
+        [](const QString&, const QString&, QMessageBox::StandardButtons, QMessageBox::StandardButton) {
+            return QMessageBox::Ok;
         });
-        zel::gui::MessageBox::setQuestionHook(
-            [](const QString&, const QString&, QMessageBox::StandardButtons, QMessageBox::StandardButton) {
-                return QMessageBox::Ok;
-            });
+    return zel::shell::runEchoplan(count, args, [&dir](EchoplanMainWindow* window) {
         gWindow = window;
         gPath = writeDataFile(dir.path());
-        benchmark::RunSpecifiedBenchmarks();
+        RatioReporter reporter("items_per_second");
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        const double shown = reporter.rates["BM_FirstImageInWindow"];
+        const double index = reporter.rates["BM_StorageIndex"];
+        if (shown > 0 && index > 0)
+            std::printf("first image with data %.1f ms, storage index %.2f ms, ratio %.1f\n", 1000.0 / shown,
+                        1000.0 / index, index / shown);
         zel::gui::MessageBox::setMessageRecorder({});
         zel::gui::MessageBox::setQuestionHook({});
         window->close();

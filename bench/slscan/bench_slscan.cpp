@@ -1,11 +1,14 @@
 // A fan of 128 beams x 4096 samples (-45° to 45°, 100 mm) shown in a
 // 1000 x 800 sectorial scene view. Per frame: the palette colouring stage,
 // the copy into the scan image (the image stage's own copy), then the scene
-// view rendered into a 1000 x 800 QImage. The reference, in the same run, is
-// a plain scan converter: per output pixel a precomputed nearest (beam,
-// sample) of the same grid, the same palette, a Format_RGB32 QImage. Prints
-// both rates, their ratio, allocations per frame and whether the brushes
-// still share the image's rows.
+// painted by the view into a 1000 x 800 QImage through a new painter, as its
+// paint event does. The reference, in the same run, is a plain scan
+// converter: per output pixel a precomputed nearest (beam, sample) of the
+// same grid, the same palette, a Format_RGB32 QImage. Prints both rates,
+// their ratio, allocations per frame (all of them, and the view's painting
+// alone without the painter's start), whether the brushes still share the
+// image's rows and whether the view's picture is QGraphicsView::render's
+// (BENCH_SHOTS=<folder> keeps both pictures where they differ).
 #include "bench/ratioreporter.h"
 
 #include "views/class/yslscan/genericscanitembrusher.h"
@@ -90,6 +93,7 @@ void colourFrame(Fan& f)
 }
 
 bool gShared = false;
+bool gSameAsRender = false;
 
 void BM_SectorialScene(benchmark::State& st)
 {
@@ -104,27 +108,48 @@ void BM_SectorialScene(benchmark::State& st)
     SectorialScanView view(nullptr, &scene);
     view.setSceneRect(item->boundingRect());
     view.resize(kWidth, kHeight);
+    // Shown, so that the viewport takes the view's size: a hidden view keeps
+    // its first viewport, which render() would scale to the target.
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    QCoreApplication::processEvents();
     view.fitSceneInView();
+    view.setSceneRoot(item);
     QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     // One pass first: the colour buffer and the painter's caches settle.
     colourFrame(f);
     YSLScan::copyColorsToImage(f.state, image);
     {
         QPainter painter(&target);
-        view.render(&painter);
+        if (!view.paintScene(&painter))
+            st.SkipWithError("the view does not paint its scene itself");
     }
     long frames = 0;
+    long painting = 0;
     const long before = gAllocations.load();
     for (auto _ : st) {
         colourFrame(f);
         YSLScan::copyColorsToImage(f.state, image);
         QPainter painter(&target);
-        view.render(&painter);
+        const long begun = gAllocations.load();
+        view.paintScene(&painter);
+        painting += gAllocations.load() - begun;
         ++frames;
     }
     st.counters["allocs_per_frame"] = double(gAllocations.load() - before) / double(qMax(1L, frames));
+    st.counters["view_allocs_per_frame"] = double(painting) / double(qMax(1L, frames));
     st.SetItemsProcessed(st.iterations());
     gShared = item->brusher()->brushes().first().textureImage().constBits() == image.constScanLine(0);
+    QImage rendered(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&rendered);
+        view.render(&painter);
+    }
+    gSameAsRender = rendered == target;
+    if (!gSameAsRender && qEnvironmentVariableIsSet("BENCH_SHOTS")) {
+        rendered.save(qEnvironmentVariable("BENCH_SHOTS") + QStringLiteral("/render.png"));
+        target.save(qEnvironmentVariable("BENCH_SHOTS") + QStringLiteral("/painted.png"));
+    }
 }
 
 void BM_ScanConverter(benchmark::State& st)
@@ -190,5 +215,6 @@ int main(int argc, char** argv)
         std::printf("sectorial scene %.1f images/s, scan converter %.1f images/s, time ratio %.2f\n", scene,
             reference, reference / scene);
     std::printf("brush textures share the image rows: %s\n", gShared ? "yes" : "no");
-    return 0;
+    std::printf("the view paints QGraphicsView::render's picture: %s\n", gSameAsRender ? "yes" : "NO");
+    return gSameAsRender ? 0 : 1;
 }

@@ -104,23 +104,6 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs = 20000)
     return true;
 }
 
-QByteArray frameBytes()
-{
-    QByteArray bytes(int(vorl::ScanHeader::partSize(kBeams, kSamples, 0)), '\0');
-    vorl::ScanHeader h;
-    h.scanQty = 1;
-    h.beamQty = kBeams;
-    h.scanIndex = 0;
-    h.samplesPerBeam = kSamples;
-    h.headerMarker = 1;
-    h.write(bytes.data());
-    char* out = bytes.data() + vorl::ScanHeader::Size + vorl::ScanHeader::BeamHeaderSize * kBeams;
-    for (quint32 beam = 0; beam < quint32(kBeams); ++beam)
-        for (quint32 k = 0; k < kSamples; ++k)
-            qToLittleEndian<qint16>(qint16(k * 64), out + 2 * (beam * kSamples + k));
-    return bytes;
-}
-
 bool allRendered(const std::vector<YView*>& views)
 {
     for (YView* view : views)
@@ -267,7 +250,8 @@ bool setUp(const QString& folder)
             return device::List::local()->ut()->hasChild(QLatin1String(kDevice));
         }))
         return false;
-    gFile = recordedSectorialFile(folder, QStringLiteral("sheet"), kDevice, kBeams, kSamples, kFrames, frameBytes());
+    gFile = recordedSectorialFile(
+        folder, QStringLiteral("sheet"), kDevice, kBeams, kSamples, kFrames, rampFrame(kBeams, kSamples));
     Transaction guard;
     gScan = gFile->config()->scans()->children().first()->objectName();
     return true;

@@ -13,7 +13,8 @@
 //   row and column tables and the palette;
 // - a 2 GB raster recording written into a temporary folder (skipped when
 //   the disk lacks room): the time from the C-scan's creation to its first
-//   image, the frames its reader read (at most one index line) and the
+//   image that shows data (not a blank first render of one colour), the
+//   frames its reader read by then (at most one index line) and the
 //   resident set it grew by, and the merged C-scan's first periodic
 //   picture and full picture.
 // The widget's repaint (the image copied to the screen) is measured apart;
@@ -22,6 +23,7 @@
 // Beside the wall time, the CPU time of the view's thread and the bench's
 // per image, the machine being shared.
 #include "bench/ratioreporter.h"
+#include "bench/showsdata.h"
 #include "bench/waituntil.h"
 
 #include "views/class/kinds/registerprojectionviewkinds.h"
@@ -81,6 +83,7 @@
 #include <QtEndian>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -111,7 +114,17 @@ struct Shown
     // starts the pass over again.
     quint64 readBeforeGate = 0;
     std::atomic<quint64> readAtFirstImage {0};
+    // When the first image, and the first that shows data, were drawn
+    // (steady clock, ns).
+    std::atomic<qint64> firstRenderNs {0};
+    std::atomic<qint64> firstDataNs {0};
 };
+
+qint64 steadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 Shown* gShown = nullptr;
 QVector<QRgb> gTable;
@@ -240,15 +253,22 @@ std::unique_ptr<Shown> show(const char* className, config::File* file, const QSt
     shown->widget->resize(kWidth, kHeight);
     shown->widget->show();
     shown->readBeforeGate = zel::datasource::UtDataFileReader::framesRead();
-    // The count at the first image, taken on the view thread as it is shown.
+    // The count and time at the first image that shows data, taken on the
+    // view thread, which alone writes the image, as it is shown.
     Shown* raw = shown.get();
     QObject::connect(shown->view->viewThread(), &ViewThread::displayFrame, shown->view->viewThread(),
         [raw] {
             // An empty pass shows no image.
-            if (raw->view->viewThread()->renderCount() == 0)
+            if (raw->view->viewThread()->renderCount() == 0 || raw->firstDataNs.load() != 0)
+                return;
+            const qint64 now = steadyNs();
+            qint64 unsetTime = 0;
+            raw->firstRenderNs.compare_exchange_strong(unsetTime, now);
+            if (!viewShowsData(*raw->view))
                 return;
             quint64 unset = 0;
             raw->readAtFirstImage.compare_exchange_strong(unset, zel::datasource::UtDataFileReader::framesRead());
+            raw->firstDataNs.store(now);
         },
         Qt::DirectConnection);
     if (extractsInABox(className))
@@ -721,15 +741,19 @@ void largeRaster()
         const quint64 readBefore = zel::datasource::UtDataFileReader::framesRead();
         QElapsedTimer timer;
         timer.start();
+        const qint64 startNs = steadyNs();
         std::unique_ptr<Shown> shown = show(className, file);
-        const bool first = shown && waitUntil([&] { return shown->view->viewThread()->renderCount() > 0; }, 60000);
-        const double firstMs = timer.nsecsElapsed() / 1e6;
+        const bool first = shown && waitUntil([&] { return shown->firstDataNs.load() != 0; }, 60000);
+        const double firstMs = first ? (shown->firstDataNs.load() - startNs) / 1e6 : timer.nsecsElapsed() / 1e6;
         const quint64 read = shown && shown->readAtFirstImage.load() ? shown->readAtFirstImage.load() - readBefore
                                                                      : zel::datasource::UtDataFileReader::framesRead() - readBefore;
         const zel::datasource::SliceList list = shown ? shown->view->lastSliceList() : zel::datasource::SliceList();
-        std::printf("%s: first image %s after %.0f ms, %d frames taken, resident set +%.1f MB (file %.0f MB)\n",
-            className, first ? "shown" : "NOT shown", firstMs, list.receivedQty, (residentKb() - before) / 1024.0,
-            bytes / 1048576.0);
+        const qint64 renderNs = shown ? shown->firstRenderNs.load() : 0;
+        std::printf("%s: first image with data %s after %.0f ms (first render after %.0f ms%s), %d frames taken, "
+                    "resident set +%.1f MB (file %.0f MB)\n",
+            className, first ? "shown" : "NOT shown", firstMs, renderNs ? (renderNs - startNs) / 1e6 : -1.0,
+            renderNs && renderNs != shown->firstDataNs.load() ? ", blank" : "", list.receivedQty,
+            (residentKb() - before) / 1024.0, bytes / 1048576.0);
         // The C-scan reads the index line under the cursor, the merged
         // C-scan the whole file.
         const bool oneLine = QLatin1String(className) == QLatin1String("YCScan");

@@ -1,17 +1,20 @@
 // A live TestNcView of 128 beams x 4096 samples in a shown 1000 x 800 widget:
 // each emulated frame goes in through a blocking queued executePipelineLive
 // (transaction, steps, render, displayFrame). The reference, in the same run,
-// is the plain QImage fill of the same image from the same frame through the
-// same colour table, finding the samples in the frame included. Prints the
-// time per image, its ratio to the reference, images per second, and the
-// paint time in orientations 0 and 1.
+// is the tight plain fill of the same image from the same frame through the
+// same colour table (one row coloured per beam, copied to the other rows of
+// its beam), finding the samples in the frame included. Prints the time per
+// image, its ratio to the reference, images per second, whether the view
+// shows the reference's pixels, and the paint time in orientations 0 and 1.
 #include "bench/ratioreporter.h"
+#include "bench/tightfill.h"
 #include "bench/waituntil.h"
 
 #include "views/class/viewthread.h"
 #include "views/class/yview.h"
 #include "views/class/yviewwidget.h"
 #include "views/draw/colorstages.h"
+#include "views/draw/ydraw2d.h"
 #include "views/tests/testncview.h"
 
 #include "config/config.h"
@@ -31,6 +34,7 @@
 #include "device/utlist.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "session/datafeedmutexlocker.h"
 #include "session/session.h"
 #include "session/views/registerviewclasses.h"
 #include "session/views/view2ddata.h"
@@ -85,6 +89,15 @@ void feed(const session::Frame& frame)
     QCoreApplication::sendPostedEvents();
 }
 
+// The frame's samples: the first block's header gives its beams.
+const qint16* frameSamples(const session::Frame& frame)
+{
+    const vorl::FrameData& data = frame.data();
+    const vorl::ScanHeader header = vorl::ScanHeader::read(data.data());
+    return reinterpret_cast<const qint16*>(
+        data.data() + vorl::ScanHeader::Size + vorl::ScanHeader::BeamHeaderSize * header.beamQty);
+}
+
 void View(benchmark::State& bench)
 {
     for (auto _ : bench)
@@ -96,26 +109,27 @@ void Reference(benchmark::State& bench)
 {
     const QVector<QRgb> table = gLive->view->mData.mColorTable;
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    std::vector<int> rows(kHeight), columns(kWidth);
-    for (int r = 0; r < kHeight; ++r)
-        rows[size_t(r)] = int(kSamples) * int(double(kBeams) / kHeight * r);
-    for (int c = 0; c < kWidth; ++c)
-        columns[size_t(c)] = int(double(kSamples) / kWidth * c);
-    const vorl::FrameData& data = gLive->frame.data();
+    const TightFill tight(kBeams, int(kSamples), kWidth, kHeight);
     for (auto _ : bench) {
-        // Finding the samples: the first block's header gives its beams.
-        const vorl::ScanHeader header = vorl::ScanHeader::read(data.data());
-        const auto* samples = reinterpret_cast<const qint16*>(
-            data.data() + vorl::ScanHeader::Size + vorl::ScanHeader::BeamHeaderSize * header.beamQty);
-        for (int r = 0; r < kHeight; ++r) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
-            const qint16* beam = samples + rows[size_t(r)];
-            for (int c = 0; c < kWidth; ++c)
-                line[c] = table[sampleToColorIndex(beam[columns[size_t(c)]])];
-        }
+        tight.fill(image, table.constData(), frameSamples(gLive->frame));
         benchmark::DoNotOptimize(image.constBits());
     }
     bench.SetItemsProcessed(bench.iterations());
+}
+
+// Whether the view's image holds the reference's pixels of the frame.
+bool showsReference()
+{
+    QImage expected(kWidth, kHeight, QImage::Format_RGB32);
+    TightFill(kBeams, int(kSamples), kWidth, kHeight)
+        .fill(expected, gLive->view->mData.mColorTable.constData(), frameSamples(gLive->frame));
+    ViewThread* thread = gLive->view->viewThread();
+    QImage shown;
+    QMetaObject::invokeMethod(thread, [&shown] {
+        session::DatafeedMutexLocker lock(gLive->view.get());
+        shown = gLive->view->mData.mDrawer->image->copy();
+    }, Qt::BlockingQueuedConnection);
+    return shown.convertToFormat(QImage::Format_RGB32) == expected;
 }
 
 double paintMs(YViewWidget* widget)
@@ -230,6 +244,7 @@ int main(int argc, char** argv)
 
     const double view = reporter.rates["View"];
     const double reference = reporter.rates["Reference"];
+    const bool same = showsReference();
     const double paint0 = paintMs(live.widget.get());
     {
         Transaction guard;
@@ -244,6 +259,7 @@ int main(int argc, char** argv)
             reference / view);
         std::printf("images per second: %.1f\n", view);
     }
+    std::printf("the view shows the reference's pixels: %s\n", same ? "yes" : "NO");
     std::printf("paint: %.3f ms in orientation 0, %.3f ms in orientation 1\n", paint0, paint1);
 
     live.frame = session::Frame();
@@ -256,5 +272,5 @@ int main(int argc, char** argv)
     live.widget.reset();
     param::System::deInit();
     vorl::deInit();
-    return 0;
+    return same ? 0 : 1;
 }

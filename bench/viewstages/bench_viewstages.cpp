@@ -2,11 +2,14 @@
 // map coloured straight into the image, (b) a C-scan of 1000 slices x 128
 // stripes, (c) the same in depth mode, (d) a scrolling B-scan's colouring
 // and smooth scroll of one slice, (e) an A-scan trace of 8192 samples on
-// 1000 pixels. The reference, in the same run, fills the same image from the
-// same samples by nearest neighbour (index tables made outside the loop)
-// through the same 8193-colour table. Prints each stage's milliseconds per
-// image and (a)'s ratio to the reference.
+// 1000 pixels. The reference, in the same run, is the tight plain fill of the
+// same image from the same samples by nearest neighbour: one row coloured
+// per beam through the same 8193-colour table (index tables made outside
+// the loop), copied to the other pixel rows of its beam. Prints each
+// stage's milliseconds per image, (a)'s ratio to the reference and whether
+// (a) drew the reference's pixels.
 #include "bench/ratioreporter.h"
+#include "bench/tightfill.h"
 
 #include "views/draw/ascanstages.h"
 #include "views/draw/ascanviewproperties.h"
@@ -104,24 +107,18 @@ void Reference(benchmark::State& bench)
 {
     Setup& s = *gSetup;
     QImage& image = *s.drawer.image;
-    std::vector<int> rows(kHeight), columns(kWidth);
-    for (int r = 0; r < kHeight; ++r)
-        rows[size_t(r)] = kSamples * int(double(kBeams) / kHeight * r);
-    for (int c = 0; c < kWidth; ++c)
-        columns[size_t(c)] = int(double(kSamples) / kWidth * c);
+    const TightFill tight(kBeams, kSamples, kWidth, kHeight);
     const QRgb* table = s.state.mColorTable.constData();
     const qint16* samples = s.samples.constData();
     for (auto _ : bench) {
-        for (int r = 0; r < kHeight; ++r) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
-            const qint16* beam = samples + rows[size_t(r)];
-            for (int c = 0; c < kWidth; ++c)
-                line[c] = table[sampleToColorIndex(beam[columns[size_t(c)]])];
-        }
+        tight.fill(image, table, samples);
         benchmark::DoNotOptimize(image.constBits());
     }
     bench.SetItemsProcessed(bench.iterations());
 }
+
+// Whether stage (a) drew the reference's pixels.
+bool gSectorialSame = false;
 
 void SectorialMap(benchmark::State& bench)
 {
@@ -134,6 +131,9 @@ void SectorialMap(benchmark::State& bench)
     for (auto _ : bench)
         run(colorAndDrawData16Bits, s.samples.constData(), quint32(s.samples.size()));
     bench.SetItemsProcessed(bench.iterations());
+    QImage expected(kWidth, kHeight, QImage::Format_RGB32);
+    TightFill(kBeams, kSamples, kWidth, kHeight).fill(expected, s.state.mColorTable.constData(), s.samples.constData());
+    gSectorialSame = expected == s.drawer.image->convertToFormat(QImage::Format_RGB32);
 }
 
 zel::datasource::SliceList stripeList(bool gates)
@@ -263,5 +263,6 @@ int main(int argc, char** argv)
     const double sectorial = reporter.rates["SectorialMap"];
     if (sectorial > 0)
         std::printf("  (a) / reference: %.2f\n", reference / sectorial);
-    return 0;
+    std::printf("  (a) drew the reference's pixels: %s\n", gSectorialSame ? "yes" : "NO");
+    return gSectorialSame ? 0 : 1;
 }

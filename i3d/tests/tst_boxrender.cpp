@@ -6,6 +6,7 @@
 // measurements box.
 #include "scenefixture.h"
 #include "scenetestbox.h"
+#include "wedgedprobe.h"
 
 #include "config/geometry/probe.h"
 #include "config/geometry/probelist.h"
@@ -24,7 +25,6 @@
 #include "session/session.h"
 
 #include <QTest>
-#include <QtMath>
 
 #include <vtkActor.h>
 #include <vtkCamera.h>
@@ -94,25 +94,7 @@ protected:
         mFile = sceneFile(QStringLiteral("render.utcfg"));
         allowFullDutyCycle();
         Transaction guard;
-        // 32 channels for the 32 elements of the aperture.
-        device::UT* unit = units()->at(0);
-        unit->pa()->activeChannelQty()->setValue(32u);
-        unit->pa()->muxPosQty()->setValue(4u);
-        config::Config* cfg = mFile->config();
-        config::Probe* probe = cfg->probes()->at(0);
-        probe->nbElementsDim1()->setValue(64u);
-        probe->wedge()->wedgeType()->setValue(enums::Wedge::Type::Value(enums::Wedge::Type::Angular));
-        probe->wedge()->cutAngle()->setValue(datatype::Angle(36.0));
-        // Long and high enough for the 58 mm probe on its face.
-        probe->wedge()->length()->setValue(datatype::Length(60.0));
-        probe->wedge()->height()->setValue(
-            datatype::Length(probe->wedge()->backHeight()->value().value() + 60.0 * std::tan(qDegreesToRadians(36.0))));
-        auto* s = static_cast<config::SScan*>(cfg->scans()->at(0));
-        s->startAngle()->setValue(datatype::Angle(35.0));
-        s->stopAngleUser()->setValue(datatype::Angle(66.75));
-        s->angularResolution()->setValue(datatype::Angle(0.25));
-        s->firstActiveElementTx()->setValue(datatype::Index(0));
-        s->lastActiveElementTx()->setValue(datatype::Index(31));
+        setUpWedgedProbe(mFile->config(), units()->at(0));
     }
     static void keep(const QImage& image, const char* name)
     {

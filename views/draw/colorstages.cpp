@@ -13,6 +13,7 @@
 #include "datasource/slice/slicelist.h"
 
 #include <climits>
+#include <cstring>
 
 namespace {
 
@@ -48,6 +49,30 @@ const QRgb* sampleColors(ViewRenderData& state)
             state.mSampleColors[size_t(v)] = table[sampleToColorIndex(qint16(quint16(v)))];
     }
     return state.mSampleColors.data();
+}
+
+// Per row of `width` pixel map entries its largest entry and whether it
+// repeats the row above. Made again when the map was replaced or written
+// (a write detaches it from the copy kept here) or the width changed.
+void analyseMapRows(ViewRenderData& state, int width, int rows)
+{
+    if (state.mMapRowsWidth == width && state.mMapRowLargest.size() == size_t(rows)
+        && state.mMapRowsSource == state.mPixelSampleMap)
+        return;
+    state.mMapRowsSource = state.mPixelSampleMap;
+    state.mMapRowsWidth = width;
+    state.mMapRowLargest.resize(size_t(rows));
+    state.mMapRowRepeats.resize(size_t(rows));
+    const int* map = state.mMapRowsSource.constData();
+    for (int r = 0; r < rows; ++r) {
+        const int* row = map + qsizetype(r) * width;
+        quint32 largest = 0;
+        for (int c = 0; c < width; ++c)
+            largest = qMax(largest, quint32(row[c]));
+        state.mMapRowLargest[size_t(r)] = largest;
+        state.mMapRowRepeats[size_t(r)]
+            = r > 0 && std::memcmp(row, row - width, size_t(width) * sizeof(int)) == 0 ? 1 : 0;
+    }
 }
 
 // Per sample its colour after the threshold: "filtered" below it.
@@ -235,15 +260,31 @@ void colorAndDrawData16Bits(
     QRgb* pixels = y2dPixels(state.mDrawer);
     const QImage* image = y2dImage(state.mDrawer);
     const int n = qMin(image->width() * image->height(), state.mPixelSampleMap.size());
+    const int width = image->width();
+    const int rows = width > 0 ? n / width : 0;
+    analyseMapRows(state, width, rows);
     const int* map = state.mPixelSampleMap.constData();
     const QRgb* colors = sampleColors(state);
-    for (int i = 0; i < n; ++i) {
-        // Unsigned: the "no sample" mark and damaged negative entries fail
-        // the bounds test alike.
-        const quint32 m = quint32(map[i]);
-        if (m < count)
-            pixels[i] = colors[quint16(values[m])];
+    const auto colour = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            // Unsigned: the "no sample" mark and damaged negative entries
+            // fail the bounds test alike.
+            const quint32 m = quint32(map[i]);
+            if (m < count)
+                pixels[i] = colors[quint16(values[m])];
+        }
+    };
+    // Many rows show the same samples as the row above (a beam over several
+    // pixel rows): such a row, all of whose pixels are written, is the row
+    // above copied.
+    for (int r = 0; r < rows; ++r) {
+        QRgb* out = pixels + qsizetype(r) * width;
+        if (state.mMapRowRepeats[size_t(r)] && state.mMapRowLargest[size_t(r)] < count)
+            std::memcpy(out, out - width, size_t(width) * sizeof(QRgb));
+        else
+            colour(r * width, (r + 1) * width);
     }
+    colour(rows * width, n);
     handOn(pixels, count, samplesOut, countOut);
     y2dUnlock(state.mDrawer);
 }

@@ -121,6 +121,15 @@ struct Q_DECL_EXPORT ViewRenderData
     QVector<QRgb> mThresholdColorsTable;
     qint16 mThresholdColorsLimit = 0;
 
+    // Per image row of the pixel map: its largest entry (unsigned, so that
+    // the "no sample" mark counts as large) and whether it repeats the row
+    // above, for the map they were made from (a copy that still shares the
+    // map's data compares at once) and the row width.
+    std::vector<quint32> mMapRowLargest;
+    std::vector<quint8> mMapRowRepeats;
+    QVector<int> mMapRowsSource;
+    int mMapRowsWidth = 0;
+
     // The view kind's record when it is of type T, else null.
     template <class T>
     T* properties() const

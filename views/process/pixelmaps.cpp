@@ -11,6 +11,7 @@
 #include "views/process/limitsprocess.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -42,18 +43,26 @@ bool imageSize(const ViewRenderData& state, ImageSize& size)
     return true;
 }
 
-// Fills the image map through value(row, column), within the map's size.
-template <class Value>
-void fillImageMap(ViewRenderData& state, const ImageSize& size, Value value)
+// Fills the image map with combined(row(i) + column(j)): each part worked
+// out once per row and once per column instead of once per pixel.
+template <class Row, class Column>
+void fillSeparableImageMap(ViewRenderData& state, const ImageSize& size, Row row, Column column)
 {
+    std::vector<qint64> columns(size_t(qMax(size.columns, 0)));
+    for (int j = 0; j < size.columns; ++j)
+        columns[size_t(j)] = column(j);
     int* map = state.mPixelSampleMap.data();
     const qint64 n = state.mPixelSampleMap.size();
-    for (int i = 0; i < size.rows; ++i)
-        for (int j = 0; j < size.columns; ++j) {
-            const qint64 k = qint64(i) * size.columns + j;
-            if (k < n)
-                map[k] = value(i, j);
-        }
+    for (int i = 0; i < size.rows; ++i) {
+        const qint64 first = qint64(i) * size.columns;
+        if (first >= n)
+            break;
+        const qint64 r = row(i);
+        const int count = int(qMin<qint64>(size.columns, n - first));
+        int* out = map + first;
+        for (int j = 0; j < count; ++j)
+            out[j] = combined(r + columns[size_t(j)]);
+    }
 }
 
 // The line map: per column (orientations 0-1) or row (2-3), trunc(x / n x L).
@@ -90,14 +99,14 @@ void BuildPixelMapForCScan(const ViewScanData&, ViewRenderData& state)
     const double columns = size.columns;
     if (isHorizontal(state)) {
         fillLineSliceMap(state, size, lines);
-        fillImageMap(state, size,
-            [&](int i, int j) { return combined(t(i / rows * stripes) + qint64(t(j / columns * lines)) * stripes); });
+        fillSeparableImageMap(state, size, [&](int i) { return qint64(t(i / rows * stripes)); },
+            [&](int j) { return qint64(t(j / columns * lines)) * stripes; });
     } else {
         fillLineSliceMap(state, size, lines);
         if (size.rows == 0)
             return;
-        fillImageMap(state, size,
-            [&](int i, int j) { return combined(qint64(t(i / rows * lines)) * stripes + t(j / columns * stripes)); });
+        fillSeparableImageMap(state, size, [&](int i) { return qint64(t(i / rows * lines)) * stripes; },
+            [&](int j) { return qint64(t(j / columns * stripes)); });
     }
 }
 
@@ -113,11 +122,11 @@ void BuildPixelMapForBScan(const ViewScanData&, ViewRenderData& state)
     const double columns = size.columns;
     fillLineSliceMap(state, size, lines);
     if (isHorizontal(state))
-        fillImageMap(state, size,
-            [&](int i, int j) { return combined(t(double(samples) * i / rows) + qint64(samples) * t(double(lines) * j / columns)); });
+        fillSeparableImageMap(state, size, [&](int i) { return qint64(t(double(samples) * i / rows)); },
+            [&](int j) { return qint64(samples) * t(double(lines) * j / columns); });
     else
-        fillImageMap(state, size,
-            [&](int i, int j) { return combined(qint64(t(i / rows * lines)) * samples + t(j / columns * samples)); });
+        fillSeparableImageMap(state, size, [&](int i) { return qint64(t(i / rows * lines)) * samples; },
+            [&](int j) { return qint64(t(j / columns * samples)); });
 }
 
 void BuildPixelMapForNCSScan(const ViewScanData& layout, ViewRenderData& state)
@@ -131,11 +140,11 @@ void BuildPixelMapForNCSScan(const ViewScanData& layout, ViewRenderData& state)
     const double rows = size.rows;
     const double columns = size.columns;
     if (isHorizontal(state))
-        fillImageMap(state, size,
-            [&](int i, int j) { return combined(qint64(samples) * t(beams / rows * i) + t(samples / columns * j)); });
+        fillSeparableImageMap(state, size, [&](int i) { return qint64(samples) * t(beams / rows * i); },
+            [&](int j) { return qint64(t(samples / columns * j)); });
     else
-        fillImageMap(state, size,
-            [&](int i, int j) { return combined(t(samples / rows * i) + qint64(samples) * t(beams / columns * j)); });
+        fillSeparableImageMap(state, size, [&](int i) { return qint64(t(samples / rows * i)); },
+            [&](int j) { return qint64(samples) * t(beams / columns * j); });
 }
 
 void BuildPixelMapForScrolling(const ViewScanData& layout, ViewRenderData& state)

@@ -130,6 +130,36 @@ TEST(SampleColouring, SliceThroughThePixelMap)
     EXPECT_EQ(out.count, 3u);
 }
 
+TEST(SampleColouring, RowsThatRepeatTheRowAbove)
+{
+    StageFixture f(3, 4);
+    f.state.mPixelSampleMap = {0, 1, 2, 0, 1, 2, 0, kNoSample, 2, 0, kNoSample, 2};
+    f.drawer->image->setPixel(1, 2, 0xFF0000AAu);
+    f.drawer->image->setPixel(1, 3, 0xFF0000BBu);
+    const qint16 samples[] = {0, 100, 32752, -32752};
+    f.run(colorAndDrawData16Bits, samples, 4);
+    for (int y : {0, 1, 2, 3}) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(f.pixel(0, y), entry(4095));
+        EXPECT_EQ(f.pixel(2, y), entry(8189));
+    }
+    EXPECT_EQ(f.pixel(1, 1), entry(sampleToColorIndex(100)));
+    // A row with pixels left as they were is not a copy of the row above.
+    EXPECT_EQ(f.pixel(1, 2), 0xFF0000AAu);
+    EXPECT_EQ(f.pixel(1, 3), 0xFF0000BBu);
+
+    // The map written in place, then fewer samples than it shows.
+    f.state.mPixelSampleMap[4] = 3;
+    f.run(colorAndDrawData16Bits, samples, 4);
+    EXPECT_EQ(f.pixel(1, 0), entry(sampleToColorIndex(100)));
+    EXPECT_EQ(f.pixel(1, 1), entry(0));
+    f.clear(0xFF123456u);
+    f.run(colorAndDrawData16Bits, samples, 2);
+    EXPECT_EQ(f.pixel(1, 0), entry(sampleToColorIndex(100)));
+    EXPECT_EQ(f.pixel(1, 1), 0xFF123456u);
+    EXPECT_EQ(f.pixel(2, 1), 0xFF123456u);
+}
+
 TEST(SampleColouring, SliceListThroughTheCombinedIndex)
 {
     // Two slices of two samples on four columns; columns 2 and 3 show slice 1.

@@ -8,12 +8,15 @@
 #include "views/draw/cursors/boxstatistics.h"
 #include "views/class/yslscan/genericscanitembrusher.h"
 #include "views/class/yslscan/scanitem.h"
+#include "views/class/yslscan/sectorialscanview.h"
 #include "views/class/yslscan/structuredgrid.h"
 #include "views/class/yslscan/yslscan.h"
 
 #include "datasource/slice/slice.h"
 #include "datasource/slice/slicelist.h"
 
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QPainter>
 
 #include <atomic>
@@ -183,32 +186,54 @@ TEST(NoAllocation, BoxStatisticsPasses)
 // the scan item painting the image's rows along its beams. None of it
 // allocates once the painter has begun, and painting neither copies nor
 // detaches the image the brushes' textures share.
+namespace {
+
+// A fan of 32 beams x 512 samples over -45°..45°, radius 5 to 105, and its
+// scan item on the fan's image.
+struct SmallFan
+{
+    static constexpr int beams = 32, samplesPerBeam = 512;
+    SmallFan()
+        : image(samplesPerBeam, beams, QImage::Format_ARGB32_Premultiplied)
+    {
+        QVector<QVector3D> points;
+        QVector<QPolygonF> cells;
+        const double step = 90.0 / (beams - 1);
+        for (int j = 0; j < beams; ++j) {
+            const double a = (-45.0 + j * step) * M_PI / 180.0;
+            for (int i = 0; i < samplesPerBeam; ++i) {
+                const double r = 5.0 + 100.0 * i / (samplesPerBeam - 1);
+                points.append(QVector3D(float(r * std::sin(a)), 0.0f, float(r * std::cos(a))));
+            }
+            const double a0 = a - step * M_PI / 360.0, a1 = a + step * M_PI / 360.0;
+            cells.append(QPolygonF() << QPointF(5 * std::sin(a0), 5 * std::cos(a0))
+                                     << QPointF(105 * std::sin(a0), 105 * std::cos(a0))
+                                     << QPointF(105 * std::sin(a1), 105 * std::cos(a1))
+                                     << QPointF(5 * std::sin(a1), 5 * std::cos(a1)));
+        }
+        grid.setSize(QSize(samplesPerBeam, beams));
+        grid.setPoints(points);
+        image.fill(0);
+        item = new ScanItem(new GenericScanItemBrusher, nullptr);
+        item->setGeometry(&grid, cells);
+        item->setImage(&image);
+    }
+    StructuredGrid grid;
+    QImage image;
+    // Owned by the scene.
+    ScanItem* item;
+    QGraphicsScene scene;
+};
+
+} // namespace
+
 TEST(NoAllocation, SectorialFrameAndScanItemPaint)
 {
-    constexpr int beams = 32, samplesPerBeam = 512;
-    StructuredGrid grid;
-    QVector<QVector3D> points;
-    QVector<QPolygonF> cells;
-    const double step = 90.0 / (beams - 1);
-    for (int j = 0; j < beams; ++j) {
-        const double a = (-45.0 + j * step) * M_PI / 180.0;
-        for (int i = 0; i < samplesPerBeam; ++i) {
-            const double r = 5.0 + 100.0 * i / (samplesPerBeam - 1);
-            points.append(QVector3D(float(r * std::sin(a)), 0.0f, float(r * std::cos(a))));
-        }
-        const double a0 = a - step * M_PI / 360.0, a1 = a + step * M_PI / 360.0;
-        cells.append(QPolygonF() << QPointF(5 * std::sin(a0), 5 * std::cos(a0))
-                                 << QPointF(105 * std::sin(a0), 105 * std::cos(a0))
-                                 << QPointF(105 * std::sin(a1), 105 * std::cos(a1))
-                                 << QPointF(5 * std::sin(a1), 5 * std::cos(a1)));
-    }
-    grid.setSize(QSize(samplesPerBeam, beams));
-    grid.setPoints(points);
-    QImage image(samplesPerBeam, beams, QImage::Format_ARGB32_Premultiplied);
-    image.fill(0);
-    ScanItem item(new GenericScanItemBrusher, nullptr);
-    item.setGeometry(&grid, cells);
-    item.setImage(&image);
+    constexpr int beams = SmallFan::beams, samplesPerBeam = SmallFan::samplesPerBeam;
+    SmallFan fan;
+    fan.scene.addItem(fan.item);
+    QImage& image = fan.image;
+    ScanItem& item = *fan.item;
     ASSERT_TRUE(item.brusher()->isReady());
 
     ViewScanData layout;
@@ -247,4 +272,28 @@ TEST(NoAllocation, SectorialFrameAndScanItemPaint)
     painter.end();
     // The painted fan carries the coloured samples: its centre beam shows.
     EXPECT_NE(target.pixel(200, 20 + int(2.5 * 60)), 0u);
+}
+
+// The scene view paints its scan item's tree itself on every frame, with no
+// allocation once a painter is begun.
+TEST(NoAllocation, SceneViewPaintsItsTree)
+{
+    SmallFan fan;
+    fan.scene.addItem(fan.item);
+    new QGraphicsRectItem(-10, 40, 20, 20, fan.item);
+    SectorialScanView view(nullptr, &fan.scene);
+    view.setSceneRect(fan.item->boundingRect());
+    view.resize(400, 300);
+    view.fitSceneInView();
+    view.setSceneRoot(fan.item);
+    QImage target(400, 300, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&target);
+    ASSERT_TRUE(view.paintScene(&painter));
+    view.paintScene(&painter);
+    sAllocations = 0;
+    sCounting = true;
+    const bool painted = view.paintScene(&painter);
+    sCounting = false;
+    EXPECT_TRUE(painted);
+    EXPECT_EQ(sAllocations.load(), 0);
 }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
@@ -426,6 +427,75 @@ TEST(ScanItem, ASceneViewShowsTheSamePictureWithTheDirectFill)
     EXPECT_GT(expectSamePicture(pictures[0], pictures[1]), 1000);
 }
 
+QFont labelFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    return font;
+}
+
+// The view paints its scene's tree itself, as QGraphicsView renders it:
+// children in front and behind, moved, half transparent, hidden, and a
+// label that keeps its size; shown, its paint event gives the same picture.
+// A tree that clips is left to QGraphicsView.
+TEST(SceneViewPainting, PaintsTheTreeAsQGraphicsViewRendersIt)
+{
+    FanScene fan(FanScene::Sectorial, 64, 300);
+    auto* front = new QGraphicsRectItem(-20, 20, 40, 30, fan.item);
+    front->setBrush(Qt::red);
+    front->setPos(10, 5);
+    auto* behind = new QGraphicsEllipseItem(-60, 0, 120, 120, fan.item);
+    behind->setBrush(Qt::green);
+    behind->setFlag(QGraphicsItem::ItemStacksBehindParent);
+    auto* faint = new QGraphicsRectItem(30, 60, 30, 30, front);
+    faint->setBrush(Qt::yellow);
+    faint->setOpacity(0.5);
+    auto* hidden = new QGraphicsRectItem(-50, 70, 30, 30, fan.item);
+    hidden->setBrush(Qt::magenta);
+    hidden->hide();
+    auto* label = new CenteredTextItem(fan.item, nullptr);
+    label->setFont(labelFont());
+    label->setText(QStringLiteral("45°"));
+    label->setPos(-40, 90);
+
+    QWidget window;
+    SectorialScanView view(nullptr, &fan.scene, &window);
+    view.setSceneRect(fan.item->boundingRect());
+    view.setGeometry(0, 0, 300, 240);
+    window.resize(300, 240);
+    window.show();
+    view.fitSceneInView();
+    view.setMirrored(true);
+    const auto picture = [&view](bool itself) {
+        QImage out(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        out.fill(0);
+        QPainter painter(&out);
+        if (itself)
+            EXPECT_TRUE(view.paintScene(&painter));
+        else
+            view.render(&painter);
+        return out;
+    };
+    const QImage rendered = picture(false);
+    const QImage grabbed = window.grab().toImage();
+    EXPECT_FALSE(view.paintScene(nullptr));
+    QImage none(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter unused(&none);
+    EXPECT_FALSE(view.paintScene(&unused)) << "no root";
+
+    view.setSceneRoot(fan.item);
+    const QImage painted = picture(true);
+    EXPECT_TRUE(painted == rendered);
+    EXPECT_TRUE(window.grab().toImage() == grabbed);
+
+    front->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    EXPECT_FALSE(view.paintScene(&unused));
+    front->setFlag(QGraphicsItem::ItemClipsChildrenToShape, false);
+    fan.scene.removeItem(fan.item);
+    EXPECT_FALSE(view.paintScene(&unused)) << "the root left the scene";
+    fan.scene.addItem(fan.item);
+}
+
 // The image stage's copy: as many values as both hold, opaque colours as
 // they are, transparent ones premultiplied wherever they fall in the run.
 TEST(ImageCopy, CopiesWhatBothHoldAndPremultipliesOnlyTransparentColours)
@@ -571,13 +641,6 @@ TEST(ScrollBarAdapter, ReadsAndSetsTheFractionOfItsRange)
     EXPECT_EQ(bar.value(), 59);
     adapter.scrollBy(-0.9);
     EXPECT_EQ(bar.value(), 58);
-}
-
-QFont labelFont()
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    return font;
 }
 
 TEST(CenteredText, IsCentredAndChangesOnlyForANewText)

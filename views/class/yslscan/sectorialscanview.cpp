@@ -5,6 +5,9 @@
 #include "dorvutils/exception.h"
 #include "ylib/logger.h"
 
+#include <QGraphicsItem>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QResizeEvent>
 
 #include <cmath>
@@ -100,6 +103,102 @@ void SectorialScanView::setMirrored(bool mirrored)
     setTransform(QTransform::fromScale(-1.0, 1.0), true);
     mMirrored = mirrored;
     emit resized();
+}
+
+void SectorialScanView::setSceneRoot(QGraphicsItem* root)
+{
+    mRoot = root;
+}
+
+namespace {
+
+// A tree the view paints as QGraphicsView would, without a clip path or an
+// effect of any item.
+bool plainTree(const QGraphicsItem* item)
+{
+    if (item->flags() & (QGraphicsItem::ItemClipsToShape | QGraphicsItem::ItemClipsChildrenToShape))
+        return false;
+    if (item->graphicsEffect())
+        return false;
+    const QList<QGraphicsItem*> children = item->childItems();
+    for (const QGraphicsItem* child : children) {
+        if (!plainTree(child))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool SectorialScanView::paintsItself() const
+{
+    // The scene holds the root's tree alone: asking the scene for its items
+    // would allocate on every frame.
+    return mRoot && scene() && mRoot->scene() == scene() && !mRoot->parentItem() && plainTree(mRoot);
+}
+
+void SectorialScanView::paintItem(QPainter* painter, QGraphicsItem* item, const QTransform& base)
+{
+    if (!item->isVisible())
+        return;
+    // Sorted in stacking order: those stacked behind their parent first.
+    const QList<QGraphicsItem*> children = item->childItems();
+    int i = 0;
+    for (; i < children.size() && (children.at(i)->flags() & QGraphicsItem::ItemStacksBehindParent); ++i)
+        paintItem(painter, children.at(i), base);
+    const qreal opacity = item->effectiveOpacity();
+    if (!(item->flags() & QGraphicsItem::ItemHasNoContents) && opacity > 0.0) {
+        painter->setWorldTransform(item->deviceTransform(viewportTransform()) * base);
+        painter->setOpacity(opacity);
+        mItemOption.state = QStyle::State_None;
+        if (item->isEnabled())
+            mItemOption.state |= QStyle::State_Enabled;
+        if (item->isSelected())
+            mItemOption.state |= QStyle::State_Selected;
+        if (item->hasFocus())
+            mItemOption.state |= QStyle::State_HasFocus;
+        mItemOption.exposedRect = item->boundingRect();
+        mItemOption.rect = mItemOption.exposedRect.toAlignedRect();
+        item->paint(painter, &mItemOption, viewport());
+    }
+    for (; i < children.size(); ++i)
+        paintItem(painter, children.at(i), base);
+}
+
+bool SectorialScanView::paintScene(QPainter* painter)
+{
+    if (!painter || !paintsItself())
+        return false;
+    const QTransform base = painter->worldTransform();
+    const qreal opacity = painter->opacity();
+    const QRectF shown = viewportTransform().inverted().mapRect(QRectF(viewport()->rect()));
+    painter->setWorldTransform(viewportTransform() * base);
+    drawBackground(painter, shown);
+    mItemOption.initFrom(viewport());
+    paintItem(painter, mRoot, base);
+    painter->setOpacity(opacity);
+    painter->setWorldTransform(viewportTransform() * base);
+    drawForeground(painter, shown);
+    painter->setWorldTransform(base);
+    return true;
+}
+
+void SectorialScanView::paintEvent(QPaintEvent* event)
+{
+    if (!paintsItself()) {
+        QGraphicsView::paintEvent(event);
+        return;
+    }
+    try {
+        QPainter painter(viewport());
+        painter.setRenderHints(painter.renderHints(), false);
+        painter.setRenderHints(renderHints(), true);
+        paintScene(&painter);
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("SectorialScanView::paintEvent: %1").arg(e.message()));
+    } catch (const std::exception& e) {
+        zel::logger::error(QStringLiteral("SectorialScanView::paintEvent: %1").arg(QString::fromLocal8Bit(e.what())));
+    }
 }
 
 void SectorialScanView::resizeEvent(QResizeEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsView>
+#include <QStyleOptionGraphicsItem>
 
 class YSLScan;
 
@@ -35,17 +36,33 @@ public:
     void setRelativeScale(double relativeScale, double referenceSide);
     // An exact x → −x flip, applied once per change.
     void setMirrored(bool mirrored);
+    // The scene's one top-level item, whose tree the view paints itself.
+    // Without one (or with a tree that clips or has effects) the view
+    // paints through QGraphicsView.
+    void setSceneRoot(QGraphicsItem* root);
+    // The background, the root's tree and the foreground as the viewport
+    // shows them, in the painter's coordinates taken as viewport pixels.
+    // Painted on every frame: without QGraphicsView's item search, clip path
+    // and painter saves, nothing here allocates. False where the view has
+    // no tree it can paint itself (nothing was painted).
+    bool paintScene(QPainter* painter);
 
 signals:
     void resized();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
 private:
+    bool paintsItself() const;
+    void paintItem(QPainter* painter, QGraphicsItem* item, const QTransform& base);
+
     YSLScan* mOwner;
+    QGraphicsItem* mRoot = nullptr;
+    QStyleOptionGraphicsItem mItemOption;
     bool mMirrored = false;
     bool mZoomed = false;
     double mFitScale = 1.0;

@@ -112,6 +112,7 @@ YSLScan::YSLScan(const QString& fileName, const QString& scanName, const QString
     ScanItemBrusher* brusher = mLinear ? new LinearScanItemBrusher : new GenericScanItemBrusher;
     mScanItem = new ScanItem(brusher, this);
     mScene->addItem(mScanItem);
+    mSceneView->setSceneRoot(mScanItem);
     mWeldItem = new WeldItem(mScanItem);
     mWeldItem->setParameterNames(mFileId, mScanRefId, mViewName);
     mHorizontalBar = new ScrollBar(mSceneView->horizontalScrollBar());

@@ -1,0 +1,49 @@
+#pragma once
+
+// The benchmarks' plain reference for a view of beams x samples shown in a
+// width x height image, beams down the rows: per pixel row the first sample
+// of its beam, per column its sample, coloured through an 8193-colour table
+// (index tables made once). A row whose beam is that of the row above is
+// copied from it, so that each beam's row is coloured once.
+
+#include "views/draw/colorstages.h"
+
+#include <QImage>
+#include <QRgb>
+
+#include <cstring>
+#include <vector>
+
+class TightFill
+{
+public:
+    TightFill(int beams, int samples, int width, int height)
+        : mRows(size_t(height))
+        , mColumns(size_t(width))
+    {
+        for (int r = 0; r < height; ++r)
+            mRows[size_t(r)] = samples * int(double(beams) / height * r);
+        for (int c = 0; c < width; ++c)
+            mColumns[size_t(c)] = int(double(samples) / width * c);
+    }
+
+    // Into a Format_RGB32 image of the width and height.
+    void fill(QImage& image, const QRgb* table, const qint16* samples) const
+    {
+        const size_t bytes = mColumns.size() * sizeof(QRgb);
+        for (size_t r = 0; r < mRows.size(); ++r) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(int(r)));
+            if (r > 0 && mRows[r] == mRows[r - 1]) {
+                std::memcpy(line, image.constScanLine(int(r - 1)), bytes);
+                continue;
+            }
+            const qint16* beam = samples + mRows[r];
+            for (size_t c = 0; c < mColumns.size(); ++c)
+                line[c] = table[sampleToColorIndex(beam[mColumns[c]])];
+        }
+    }
+
+private:
+    std::vector<int> mRows;
+    std::vector<int> mColumns;
+};
