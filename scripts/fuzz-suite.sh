@@ -4,7 +4,7 @@
 # time and at low priority, each on its seed folders. New inputs go to
 # BUILD/corpus/TARGET, crashes, hangs and huge allocations to
 # BUILD/artifacts/TARGET-*; the last lines of each log give the executions.
-#   scripts/fuzz-suite.sh [BUILD=build/fuzz] [SECONDS=600] [JOBS=4]
+#   scripts/fuzz-suite.sh [BUILD=build/fuzz] [SECONDS=600] [JOBS=4] [TARGET...]
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$root/build/fuzz}" && pwd)"
@@ -52,10 +52,13 @@ run() {
     echo "$target: exit $? $(grep -E '^stat::number_of_executed_units' "$build/$target.log" | tr -d '\n')"
 }
 
-targets=()
-for b in "$build"/bin/fuzz_*; do
-    [ -x "$b" ] && targets+=("$(basename "$b")")
-done
+shift $(($# < 3 ? $# : 3))
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+    for b in "$build"/bin/fuzz_*; do
+        [ -x "$b" ] && targets+=("$(basename "$b")")
+    done
+fi
 for t in "${targets[@]}"; do
     while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
     run "$t" &

@@ -216,6 +216,14 @@ struct Drive
         createReport(window);
         grab(window, QStringLiteral("report"));
 
+        // The dropped layout is work the file keeps; saved, nothing is left
+        // to save, and a key that changes nothing changes that not.
+        check(unsavedWork(window), QStringLiteral("the dropped layout is no unsaved work"));
+        window->slotSaveCurrentFile();
+        check(!unsavedWork(window), QStringLiteral("unsaved work after saving the layout"));
+        QTest::keyClick(window, Qt::Key_Shift);
+        check(!unsavedWork(window), QStringLiteral("a key that changed nothing made unsaved work"));
+
         // An annotation on the S-scan and a gate on the A-scan are work the
         // file keeps: Close File would ask, and Save stores them with the
         // sheet, so that reopening shows them again.
