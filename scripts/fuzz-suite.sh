@@ -20,7 +20,7 @@ seeds() {
         fuzz_inifile) echo libs/dorvutils/fuzz/corpus ;;
         fuzz_palette) echo resources/palettes ylib/tests/data ;;
         fuzz_paramdoc) echo paramsys/tests/data ;;
-        fuzz_viewlayout) echo layout/tests/data ${layouts:+"$layouts"} ;;
+        fuzz_viewlayout) echo layout/fuzz/corpus layout/tests/data ${layouts:+"$layouts"} ;;
         fuzz_csvimport) echo session/fuzz/corpus ;;
         fuzz_singleinstance) echo echoplanR7/platform/fuzz/corpus ;;
         fuzz_configfile) echo config/fuzz/corpus ;;
