@@ -229,6 +229,7 @@ struct Drive
         // sheet, so that reopening shows them again.
         addAnnotationAndGate(window);
         grab(window, QStringLiteral("marks"));
+        const QStringList links = cursorLinks(window);
         check(unsavedWork(window), QStringLiteral("the annotation and the gate are no unsaved work"));
         window->slotSaveCurrentFile();
         check(!unsavedWork(window), QStringLiteral("unsaved work after Save"));
@@ -236,6 +237,12 @@ struct Drive
         check(window->fileId().isEmpty(), QStringLiteral("the saved file stayed open"));
         check(window->openFile(dataFile), QStringLiteral("run1.utdata did not open again"));
         checkRestored(window);
+        // The cursors are linked as they were: the view's own crosshair
+        // comes back in its place in the chain, not after the gate and the
+        // annotation.
+        check(cursorLinks(window) == links,
+              QStringLiteral("the cursor links came back as\n  %1\nnot as\n  %2")
+                  .arg(cursorLinks(window).join(QStringLiteral("\n  ")), links.join(QStringLiteral("\n  "))));
         check(!unsavedWork(window), QStringLiteral("unsaved work right after reopening"));
         grab(window, QStringLiteral("restored"));
 
@@ -364,6 +371,40 @@ struct Drive
         window->sheetsChanged();
         Transaction guard(true);
         return SaveFilesDialog::hasUnsavedWork(window->fileId());
+    }
+
+    // The links between the sheet's cursors as the file would store them,
+    // each end named by its view's type, its cursor's type and its point
+    // (the ids are handed out anew at every opening).
+    static QStringList cursorLinks(EchoplanMainWindow* window)
+    {
+        QStringList links;
+        auto* tabs = qobject_cast<MainTabWidget*>(window->tabWidget());
+        if (!tabs)
+            return links;
+        try {
+            const YLayoutDoc doc = tabs->workspaceDocument();
+            QHash<int, QString> names;
+            for (const StSheetInfo& sheet : doc.mWindows.value(0)) {
+                for (const StViewInfo* view : sheet.views) {
+                    for (const bool annotations : {false, true}) {
+                        for (const StCursorInfo* cursor : annotations ? view->annotations : view->cursors)
+                            names.insert(cursor->id, QStringLiteral("%1/%2").arg(view->subType).arg(cursor->type));
+                    }
+                }
+            }
+            for (const StCursorLink* link : doc.mCursorLinks)
+                links << QStringLiteral("%1.%2 - %3.%4 on %5")
+                             .arg(names.value(link->cursorIdA))
+                             .arg(link->pointA)
+                             .arg(names.value(link->cursorIdB))
+                             .arg(link->pointB)
+                             .arg(link->axis);
+        } catch (const zel::Exception& e) {
+            links << e.message();
+        }
+        links.sort();
+        return links;
     }
 
     // Annotation > Box on the S-scan, Cursor > Gate on the A-scan.
