@@ -8,6 +8,7 @@
 #include "echoplanR7/shell/propertiesdock.h"
 #include "echoplanR7/shell/recordingrecovery.h"
 #include "echoplanR7/shell/savefilesdialog.h"
+#include "echoplanR7/shell/sheetschangewatch.h"
 #include "echoplanR7/instrumentpanel/yinstrumenttoolbar.h"
 #include "echoplanR7/shell/sheettabsplaceholder.h"
 #include "config/configuserstate.h"
@@ -122,6 +123,16 @@ EchoplanMainWindow::EchoplanMainWindow(QWidget* parent, const QString& name, con
     createToolBars();
     createStatusBar();
     createMenus();
+
+    mSheetsWatch = new SheetsChangeWatch(this, [this] { return sheetsDocument(); }, [this] { markSheetsModified(); });
+    // The commands that can change the sheets, their views, cursors and
+    // annotations.
+    for (const char* prefix : {"cursor_", "annotation_", "layout_", "curve_", "view_"}) {
+        for (QAction* action : mActions.findChildren<QAction*>()) {
+            if (action->objectName().startsWith(QLatin1String(prefix)))
+                mSheetsWatch->watchAction(action);
+        }
+    }
 
     callSheets("slotAddTab");
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::VerticalTabs);
@@ -276,6 +287,7 @@ void EchoplanMainWindow::attachFile(const QString& fileId)
         setCurrentFileId(fileId);
     createInstrumentToolbar(fileId);
     createDefectZoneDock(fileId);
+    markSheetsStored();
 }
 
 void EchoplanMainWindow::createInstrumentToolbar(const QString& fileId)

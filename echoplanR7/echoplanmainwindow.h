@@ -23,6 +23,7 @@ class QToolBar;
 class HelpDisplayDock;
 class PropertiesDock;
 class BridgeParamAndAction;
+class SheetsChangeWatch;
 
 // A main window: one per open file, with the window's registry of named
 // commands. Widgets of other subsystems find their window, and through it the
@@ -101,6 +102,12 @@ public:
     // Saves one file: to its own path, or through the save-as question when
     // it has none or holds a live recording. False when nothing was saved.
     static bool saveFileInteractively(const QString& fileId, QWidget* parent);
+    // Whether the user changed the sheets, their views, cursors, gates or
+    // annotations since the file was attached or last saved (a change also
+    // marks the file modified).
+    bool sheetsChanged();
+    // The sheets are as the file stores them: after attaching and saving.
+    void markSheetsStored();
     // Tests answer the save questions here instead of the user: the dialog
     // hook gets each save-changes dialog in place of its exec(), the path
     // hook answers the save-as question (an empty text cancels).
@@ -221,6 +228,11 @@ private:
     // Calls a sheet-tab command by name, when the tab widget has it.
     void callSheets(const char* method);
     void closeFileSteps();
+    // What the file would store of the sheets, without its path (Save As
+    // changes it) and without the entries of other windows' files; empty
+    // without a file.
+    QByteArray sheetsDocument();
+    void markSheetsModified();
 
     zel::gui::Actions mActions;
     ActionTable mActionTable;
@@ -245,4 +257,5 @@ private:
     std::unique_ptr<QTemporaryDir> mDragFolder;
     QStringList mDragImages;
     QList<BridgeParamAndAction*> mCursorBridges;
+    SheetsChangeWatch* mSheetsWatch = nullptr;
 };

@@ -5,8 +5,10 @@
 #include "echoplanR7/sheets/maintabwidget.h"
 #include "echoplanR7/shell/echoplanmainwindowcontainer.h"
 #include "echoplanR7/shell/savefilesdialog.h"
+#include "echoplanR7/shell/sheetschangewatch.h"
 #include "config/configuserstate.h"
 #include "config/file.h"
+#include "paramsys/breaker.h"
 #include "paramsys/paramlist.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
@@ -52,6 +54,15 @@ void storeSheetsOf(const QString& fileId)
         });
         return;
     }
+}
+
+EchoplanMainWindow* windowShowing(const QString& fileId)
+{
+    for (EchoplanMainWindow* window : EchoplanMainWindowContainer::instance()->mainWindows()) {
+        if (window->fileId() == fileId)
+            return window;
+    }
+    return nullptr;
 }
 
 // Runs one step of the closing; a failure is logged and the closing goes on,
@@ -237,6 +248,12 @@ void discardRecordingsOf(const QStringList& fileIds)
 
 bool EchoplanMainWindow::askToSaveFiles(const QStringList& fileIds, QWidget* parent)
 {
+    // A change the user just made to the sheets counts, even before its
+    // comparison came due.
+    for (const QString& id : fileIds) {
+        if (EchoplanMainWindow* window = windowShowing(id))
+            window->sheetsChanged();
+    }
     QStringList pending;
     {
         Transaction guard(true);
@@ -320,6 +337,8 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
         }
         if (needsPath && recording)
             restSessionOf(fileId, false);
+        if (EchoplanMainWindow* window = windowShowing(fileId))
+            window->markSheetsStored();
         return true;
     } catch (const zel::Exception& e) {
         reportFailure(e.message(), parent);
@@ -354,12 +373,55 @@ void EchoplanMainWindow::slotSaveAsCurrentFile()
             return;
         try {
             storeSheetsOf(fileId);
-            Transaction guard;
-            if (zel::config::File* file = fileNamed(fileId))
-                file->saveAs(target, true);
+            {
+                Transaction guard;
+                if (zel::config::File* file = fileNamed(fileId))
+                    file->saveAs(target, true);
+            }
+            markSheetsStored();
         } catch (const zel::Exception& e) {
             reportFailure(e.message(), this);
         }
         slotRefreshWindowTitle();
     });
+}
+
+QByteArray EchoplanMainWindow::sheetsDocument()
+{
+    auto* tabs = qobject_cast<MainTabWidget*>(tabWidget());
+    if (!tabs || fileId().isEmpty())
+        return QByteArray();
+    try {
+        YLayoutDoc doc = tabs->workspaceDocument();
+        QVector<StConfigFile> own;
+        for (StConfigFile entry : qAsConst(doc.mConfigs)) {
+            if (entry.fileName == fileId()) {
+                entry.file.clear();
+                own.append(entry);
+            }
+        }
+        doc.mConfigs = own;
+        return doc.toByteArray();
+    } catch (const zel::Exception& e) {
+        // Sheets that cannot be described compare by their failure.
+        return QByteArrayLiteral("unstorable: ") + e.message().toUtf8();
+    }
+}
+
+void EchoplanMainWindow::markSheetsModified()
+{
+    Transaction guard;
+    if (zel::config::File* file = fileNamed(fileId()))
+        file->layoutIsModified()->setValue(true);
+}
+
+void EchoplanMainWindow::markSheetsStored()
+{
+    if (mSheetsWatch)
+        mSheetsWatch->reset();
+}
+
+bool EchoplanMainWindow::sheetsChanged()
+{
+    return mSheetsWatch && !fileId().isEmpty() && mSheetsWatch->hasChanged();
 }

@@ -210,6 +210,7 @@ void EchoplanMainWindow::loadSession(const QString& path)
         doc.bindConfigFiles();
         if (auto* tabs = qobject_cast<MainTabWidget*>(tabWidget()))
             tabs->loadLayoutDoc(doc, true);
+        markSheetsStored();
         addRecentSession(path);
         mSessionFile = path;
     } catch (const zel::Exception& e) {

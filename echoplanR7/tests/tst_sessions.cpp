@@ -12,6 +12,8 @@
 #include "layout/items/layoutitemfactory.h"
 
 #include <QFileInfo>
+#include <QTabBar>
+#include <QTest>
 
 using namespace shelltest;
 using zel::param::Transaction;
@@ -228,6 +230,66 @@ TEST_F(SessionsTest, SavingAFileStoresItsSheetsAndReopeningShowsThem)
     ASSERT_TRUE(window->openFile(path));
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Weld root"));
+}
+
+// The sheets as the user leaves them are work the file keeps: Close File and
+// Exit ask when the user changed them, never for a file only opened.
+TEST_F(SessionsTest, ChangedSheetsAreUnsavedWorkAndUntouchedOnesAreNot)
+{
+    int asked = 0;
+    EchoplanMainWindow::setSaveDialogHook([&asked](QDialog& dialog) {
+        ++asked;
+        static_cast<SaveFilesDialog&>(dialog).cancelClicked();
+    });
+    const QString path = writeConfig(QStringLiteral("work.utcfg"));
+    EchoplanMainWindow* window = newWindow();
+    QTabWidget* tabs = window->tabWidget();
+    const auto unsaved = [window] {
+        window->sheetsChanged();
+        Transaction guard(true);
+        return SaveFilesDialog::hasUnsavedWork(window->fileId());
+    };
+
+    // Opened, clicked without a change, closed: nothing to ask.
+    ASSERT_TRUE(window->openFile(path));
+    QCoreApplication::processEvents();
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(0).center());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(unsaved());
+    window->slotCloseCurrentFile();
+    EXPECT_EQ(asked, 0);
+    ASSERT_TRUE(window->currentFileId().isEmpty());
+
+    // A sheet added by a command asks at Close File and at Exit; Cancel keeps
+    // the file open.
+    ASSERT_TRUE(window->openFile(path));
+    window->actions()->action(QStringLiteral("layout_addTabSheet"))->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_TRUE(unsaved());
+    window->slotCloseCurrentFile();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(window->currentFileId().isEmpty());
+    EchoplanMainWindowContainer::instance()->quit();
+    EXPECT_EQ(asked, 2);
+    ASSERT_FALSE(window->currentFileId().isEmpty());
+
+    // Saved, the sheets are as stored; a change between a press and its
+    // release (as a drag makes it) counts again.
+    window->slotSaveCurrentFile();
+    EXPECT_FALSE(unsaved());
+    QTest::mousePress(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(1).center());
+    QCoreApplication::processEvents();
+    tabs->setTabText(1, QStringLiteral("Weld root"));
+    QTest::mouseRelease(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(1).center());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(unsaved());
+    window->slotSaveCurrentFile();
+    EXPECT_FALSE(unsaved());
+    window->slotCloseCurrentFile();
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(window->currentFileId().isEmpty());
+    EchoplanMainWindow::setSaveDialogHook(nullptr);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -40,6 +41,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     gDir = new QTemporaryDir(QStringLiteral("/dev/shm/fuzz_paramdoc-XXXXXX"));
     if (!gDir->isValid())
         gDir = new QTemporaryDir;
+    // libFuzzer ends with exit(): the folder would stay behind.
+    std::atexit([] { delete gDir; });
     zel::param::Transaction guard;
     gPrefs = new zel::param::Prefs(nullptr, QStringLiteral("prefs"));
     // ECHOPLAN_FUZZ_SEED=file writes the branch's own document as a seed.

@@ -10,6 +10,7 @@
 #include "views/class/yviewcreators.h"
 #include "views/class/yviewwidget.h"
 #include "views/draw/cursors/yviewcursor.h"
+#include "views/draw/yviewcursormanager.h"
 
 #include "config/config.h"
 #include "config/geometry/part.h"
@@ -500,8 +501,16 @@ void YViewFrame::restoreCursors(const StViewInfo& info)
     for (const StCursorInfo* item : info.cursors) {
         if (!item)
             continue;
-        zel::logger::logExceptions(QStringLiteral("YViewFrame::loadViewInfo (cursor)"),
-            [&] { mView->addCursorFromLayout(item->type, item->content, item->id); });
+        zel::logger::logExceptions(QStringLiteral("YViewFrame::loadViewInfo (cursor)"), [&] {
+            // The crosshair is the view's own, but it takes its place among
+            // the cursors again: each cursor links to the one before it, and
+            // one made after all of them would tie itself to the last, a
+            // gate or an annotation.
+            if (item->type == zel::enums::CursorType::CrossHair)
+                mView->cursorManager().addCrosshair();
+            else
+                mView->addCursorFromLayout(item->type, item->content, item->id);
+        });
     }
     for (const StCursorInfo* item : info.annotations) {
         if (!item)

@@ -8,6 +8,8 @@
 #include "config/config.h"
 #include "config/configuserstate.h"
 #include "config/file.h"
+#include "config/inspection/inspection.h"
+#include "config/inspection/inspectiondevice.h"
 #include "paramsys/transaction.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +44,22 @@ inline int committedState(EchoplanMainWindow* window)
     zel::param::Transaction guard(true);
     zel::config::File* file = fileOf(window);
     return file ? int(file->config()->userState()->committedState()) : -1;
+}
+
+// The first emulated unit the new file's inspection page offers; empty while
+// it offers none.
+inline QString emulatedDeviceOffered(EchoplanMainWindow* window)
+{
+    zel::param::Transaction guard(true);
+    zel::config::File* file = fileOf(window);
+    if (!file)
+        return QString();
+    QString device;
+    for (const auto& choice : file->config()->inspection()->device()->choices(true)) {
+        if (choice.value.toString().startsWith(QLatin1String("emu-")))
+            device = choice.value.toString();
+    }
+    return device;
 }
 
 // The program makes its own application object, on the display when there

@@ -18,6 +18,7 @@
 #include "echoplanR7/sheets/sheet.h"
 #include "echoplanR7/sheets/sheetdrag.h"
 #include "views/class/viewthread.h"
+#include "views/class/yascan.h"
 #include "views/class/yslscan/yslscan.h"
 #include "views/class/yview.h"
 #include "views/draw/yviewcursormanager.h"
@@ -31,6 +32,8 @@
 #include "dorvutils/storage.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "enums/catalogue.h"
+#include "session/cursors/cursorlist.h"
 #include "session/recording/recorder.h"
 #include "session/session.h"
 #include "ylib/dialogprovider.h"
@@ -154,17 +157,7 @@ struct Drive
         window->actions()->action(QStringLiteral("file_newFile"))->trigger();
         check(waitFor([&] { return !window->fileId().isEmpty(); }), QStringLiteral("no new file"));
         QString device;
-        check(waitFor([&] {
-                  Transaction guard(true);
-                  zel::config::File* file = fileOf(window);
-                  if (!file)
-                      return false;
-                  for (const auto& choice : file->config()->inspection()->device()->choices(true)) {
-                      if (choice.value.toString().startsWith(QLatin1String("emu-")))
-                          device = choice.value.toString();
-                  }
-                  return !device.isEmpty();
-              }),
+        check(waitFor([&] { return !(device = e2e::emulatedDeviceOffered(window)).isEmpty(); }),
               QStringLiteral("no emulated device offered"));
         {
             Transaction guard;
@@ -222,6 +215,36 @@ struct Drive
         grab(window, QStringLiteral("cursor"));
         createReport(window);
         grab(window, QStringLiteral("report"));
+
+        // The dropped layout is work the file keeps; saved, nothing is left
+        // to save, and a key that changes nothing changes that not.
+        check(unsavedWork(window), QStringLiteral("the dropped layout is no unsaved work"));
+        window->slotSaveCurrentFile();
+        check(!unsavedWork(window), QStringLiteral("unsaved work after saving the layout"));
+        QTest::keyClick(window, Qt::Key_Shift);
+        check(!unsavedWork(window), QStringLiteral("a key that changed nothing made unsaved work"));
+
+        // An annotation on the S-scan and a gate on the A-scan are work the
+        // file keeps: Close File would ask, and Save stores them with the
+        // sheet, so that reopening shows them again.
+        addAnnotationAndGate(window);
+        grab(window, QStringLiteral("marks"));
+        const QStringList links = cursorLinks(window);
+        check(unsavedWork(window), QStringLiteral("the annotation and the gate are no unsaved work"));
+        window->slotSaveCurrentFile();
+        check(!unsavedWork(window), QStringLiteral("unsaved work after Save"));
+        window->slotCloseCurrentFile();
+        check(window->fileId().isEmpty(), QStringLiteral("the saved file stayed open"));
+        check(window->openFile(dataFile), QStringLiteral("run1.utdata did not open again"));
+        checkRestored(window);
+        // The cursors are linked as they were: the view's own crosshair
+        // comes back in its place in the chain, not after the gate and the
+        // annotation.
+        check(cursorLinks(window) == links,
+              QStringLiteral("the cursor links came back as\n  %1\nnot as\n  %2")
+                  .arg(cursorLinks(window).join(QStringLiteral("\n  ")), links.join(QStringLiteral("\n  "))));
+        check(!unsavedWork(window), QStringLiteral("unsaved work right after reopening"));
+        grab(window, QStringLiteral("restored"));
 
         window->actions()->action(QStringLiteral("file_closeApp"))->trigger();
     }
@@ -318,6 +341,111 @@ struct Drive
               QStringLiteral("no Cartesian cursor"));
     }
 
+    // The frame of the sheet that shows an A-scan; null while none does.
+    static LayoutContainerViewData2D* aScanFrame(EchoplanMainWindow* window)
+    {
+        Sheet* sheet = currentSheet(window);
+        if (!sheet)
+            return nullptr;
+        Transaction guard(true);
+        for (LayoutContainerViewData2D* frame : sheet->findChildren<LayoutContainerViewData2D*>()) {
+            if (dynamic_cast<YAScan*>(frame->view()))
+                return frame;
+        }
+        return nullptr;
+    }
+    static bool hasCursorOfType(LayoutContainerViewData2D* frame, int type)
+    {
+        Transaction guard(true);
+        YView* view = frame ? frame->view() : nullptr;
+        return view && view->cursorManager().hasCursorOfType(type);
+    }
+    static int annotationCount(EchoplanMainWindow* window)
+    {
+        zel::session::Session* session = sessionOf(window);
+        Transaction guard(true);
+        return session ? session->annotations()->children().size() : -1;
+    }
+    static bool unsavedWork(EchoplanMainWindow* window)
+    {
+        window->sheetsChanged();
+        Transaction guard(true);
+        return SaveFilesDialog::hasUnsavedWork(window->fileId());
+    }
+
+    // The links between the sheet's cursors as the file would store them,
+    // each end named by its view's type, its cursor's type and its point
+    // (the ids are handed out anew at every opening).
+    static QStringList cursorLinks(EchoplanMainWindow* window)
+    {
+        QStringList links;
+        auto* tabs = qobject_cast<MainTabWidget*>(window->tabWidget());
+        if (!tabs)
+            return links;
+        try {
+            const YLayoutDoc doc = tabs->workspaceDocument();
+            QHash<int, QString> names;
+            for (const StSheetInfo& sheet : doc.mWindows.value(0)) {
+                for (const StViewInfo* view : sheet.views) {
+                    for (const bool annotations : {false, true}) {
+                        for (const StCursorInfo* cursor : annotations ? view->annotations : view->cursors)
+                            names.insert(cursor->id, QStringLiteral("%1/%2").arg(view->subType).arg(cursor->type));
+                    }
+                }
+            }
+            for (const StCursorLink* link : doc.mCursorLinks)
+                links << QStringLiteral("%1.%2 - %3.%4 on %5")
+                             .arg(names.value(link->cursorIdA))
+                             .arg(link->pointA)
+                             .arg(names.value(link->cursorIdB))
+                             .arg(link->pointB)
+                             .arg(link->axis);
+        } catch (const zel::Exception& e) {
+            links << e.message();
+        }
+        links.sort();
+        return links;
+    }
+
+    // Annotation > Box on the S-scan, Cursor > Gate on the A-scan.
+    void addAnnotationAndGate(EchoplanMainWindow* window)
+    {
+        LayoutContainerViewData2D* sectorial = sectorialFrame(window);
+        LayoutContainerViewData2D* aScan = aScanFrame(window);
+        check(sectorial && aScan, QStringLiteral("no S-scan or A-scan for the annotation and the gate"));
+        if (!sectorial || !aScan)
+            return;
+        const int before = annotationCount(window);
+        sectorial->activate();
+        window->actions()->action(QStringLiteral("annotation_rectbox"))->trigger();
+        check(waitFor([&] { return annotationCount(window) == before + 1; }), QStringLiteral("no annotation"));
+        annotations = annotationCount(window);
+        aScan->activate();
+        check(aScan->isCurrent(), QStringLiteral("the A-scan's frame is not current"));
+        window->actions()->action(QStringLiteral("cursor_gate"))->trigger();
+        check(waitFor([&] { return hasCursorOfType(aScan, zel::enums::CursorType::Gate); }), QStringLiteral("no gate"));
+    }
+
+    // The reopened file shows the sheet with the S-scan and the A-scan, the
+    // annotation on the one and the gate on the other.
+    void checkRestored(EchoplanMainWindow* window)
+    {
+        check(window->tabWidget()->count() == 1, QStringLiteral("%1 sheets reopened").arg(window->tabWidget()->count()));
+        check(waitFor([&] { return sectorialFrame(window) && aScanFrame(window); }),
+              QStringLiteral("the S-scan and the A-scan did not come back"));
+        check(waitFor([&] { return annotations > 0 && annotationCount(window) == annotations; }),
+              QStringLiteral("%1 annotations came back of %2").arg(annotationCount(window)).arg(annotations));
+        check(waitFor([&] {
+                  LayoutContainerViewData2D* sectorial = sectorialFrame(window);
+                  Transaction guard(true);
+                  YView* view = sectorial ? sectorial->view() : nullptr;
+                  return view && view->cursorManager().hasCursorOfType(zel::enums::CursorType::Box);
+              }),
+              QStringLiteral("the annotation is not on the S-scan"));
+        check(waitFor([&] { return hasCursorOfType(aScanFrame(window), zel::enums::CursorType::Gate); }),
+              QStringLiteral("the gate did not come back"));
+    }
+
     void createReport(EchoplanMainWindow* window)
     {
         window->actions()->action(QStringLiteral("report_createreport"))->trigger();
@@ -330,6 +458,7 @@ struct Drive
     quint64 recorded = 0;
     quint64 dropped = 0;
     int reopenedFrames = -1;
+    int annotations = 0;
 };
 
 // Runs a poppler tool on the report; its standard output.
@@ -413,7 +542,7 @@ TEST_F(EndToEnd, AnInspectorRecordsSavesReopensAndQuits)
         std::printf("[ grab ] %s/%s\n", qPrintable(run.grabs), qPrintable(step));
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(run.failures.isEmpty()) << qPrintable(run.failures.join('\n'));
-    EXPECT_EQ(run.steps.size(), 10);
+    EXPECT_EQ(run.steps.size(), 12);
     // Nothing went wrong that the inspector was told of.
     EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join('\n'));
     // Every frame the recorder stored is in the reopened file.

@@ -109,17 +109,7 @@ struct Drive
         window->actions()->action(QStringLiteral("file_newFile"))->trigger();
         check(waitFor([&] { return !window->fileId().isEmpty(); }), QStringLiteral("no new file"));
         QString device;
-        check(waitFor([&] {
-                  Transaction guard(true);
-                  zel::config::File* file = fileOf(window);
-                  if (!file)
-                      return false;
-                  for (const auto& choice : file->config()->inspection()->device()->choices(true)) {
-                      if (choice.value.toString().startsWith(QLatin1String("emu-")))
-                          device = choice.value.toString();
-                  }
-                  return !device.isEmpty();
-              }),
+        check(waitFor([&] { return !(device = e2e::emulatedDeviceOffered(window)).isEmpty(); }),
               QStringLiteral("no emulated device offered"));
         bool sectorial = false;
         {

@@ -23,6 +23,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     gDir = new QTemporaryDir(QStringLiteral("/dev/shm/fuzz_storage-XXXXXX"));
     if (!gDir->isValid())
         gDir = new QTemporaryDir;
+    // libFuzzer ends with exit(): the folder would stay behind.
+    std::atexit([] { delete gDir; });
     return 0;
 }
 
