@@ -81,7 +81,7 @@ void SampleData::fillLine(quint32 record, quint32 line, qint16* samples)
         addEcho(values.data(), reflectorSample(record, line), amplitude);
     for (quint32 s = 0; s < LineLength; ++s) {
         const double v = values[s] + noise(record, line, s);
-        samples[s] = qint16(std::lround(std::clamp(v, -(FullScreen - 1.0), FullScreen - 1.0)));
+        samples[s] = qint16(std::lround(std::clamp(v, -double(SampleMax), double(SampleMax))));
     }
 }
 
@@ -125,7 +125,7 @@ void SampleData::fillPitchCatch(
                     * std::sin(2.0 * Pi * u * 5.0);
         }
         v += noise(record, 0, k);
-        samples[k] = qint16(std::lround(std::clamp(v, -(FullScreen - 1.0), FullScreen - 1.0)));
+        samples[k] = qint16(std::lround(std::clamp(v, -double(SampleMax), double(SampleMax))));
     }
 }
 

@@ -16,14 +16,19 @@ public:
     static constexpr quint32 LineQty = 512;
     static constexpr quint32 LineLength = 4096;
     static constexpr quint32 RecordQty = 9;
-    /// The sample value of a 100 % echo.
-    static constexpr double FullScreen = 32752.0;
+    /// The sample value of a 100 % echo: full screen height, as the program
+    /// reads samples (32752, twice as much, is 200 %).
+    static constexpr double FullScreen = 16376.0;
+    /// The largest amplitude a sample holds: 200 % of full screen; the
+    /// values above it are the program's codes for samples without one.
+    static constexpr int SampleMax = 32752;
     /// The interface echo's sample on every line.
     static constexpr double InterfaceAt = 180.0;
     /// The back wall's distance below the interface at 0 degrees, in samples
     /// (the second back-wall echo lies twice as far).
     static constexpr double BackWallPath = 1100.0;
-    /// The echoes' peak fractions of full screen.
+    /// The echoes' peak fractions of full screen: every echo of the file
+    /// stays below 100 %.
     static constexpr double InterfaceAmplitude = 0.85;
     static constexpr double ReflectorAmplitude = 0.9;
     /// How many lines either side of the reflector's centre line see it.
