@@ -22,14 +22,15 @@ void addEcho(double* line, double centre, double amplitude)
     }
 }
 
-// Repeatable noise without a library generator (xorshift of the position).
+// Repeatable noise without a library generator (xorshift of the position),
+// under 2 % of full screen.
 double noise(quint32 record, quint32 line, quint32 sample)
 {
     quint32 x = record * 73856093u ^ line * 19349663u ^ sample * 83492791u ^ 0x9E3779B9u;
     x ^= x << 13;
     x ^= x >> 17;
     x ^= x << 5;
-    return (double(x % 2001u) / 1000.0 - 1.0) * 0.01 * SampleData::FullScreen;
+    return (double(x % 2001u) / 1000.0 - 1.0) * 0.018 * SampleData::FullScreen;
 }
 } // namespace
 

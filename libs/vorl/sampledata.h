@@ -74,9 +74,9 @@ public:
     /// The depth of the tip of a record, inside the plate.
     static double tipDepth(const PitchCatch& pair, quint32 record);
     /// The peak fractions of full screen of the three echoes.
-    static constexpr double LateralWaveAmplitude = 0.4;
-    static constexpr double PitchCatchBackWallAmplitude = 0.8;
-    static constexpr double TipAmplitude = 0.3;
+    static constexpr double LateralWaveAmplitude = 0.8;
+    static constexpr double PitchCatchBackWallAmplitude = 0.9;
+    static constexpr double TipAmplitude = 0.6;
     /// The sample period of a digitising-frequency code, in µs.
     static double samplePeriod(quint32 frequencyCode);
     /// Fills `count` samples of a record's A-scan of the pair, sample k taken
