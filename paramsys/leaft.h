@@ -310,7 +310,10 @@ template <class T> bool LeafT<T>::setVariantValue(const QVariant& v)
     } else if constexpr (kind == LeafKind::Address) {
         return fromString(v.toString());
     } else if constexpr (kind == LeafKind::Integer || kind == LeafKind::Unsigned) {
-        if (!v.canConvert(Value::variantType())) {
+        using I = std::decay_t<decltype(Value::lower().value())>;
+        // A real number without a value of the integer is refused with its
+        // reason, not stored as what the cast makes of it.
+        if (!v.canConvert(Value::variantType()) || (leafvalue::holdsReal(v) && leafvalue::realOutside<I>(v))) {
             logUnreadable(v.toString());
             return false;
         }
@@ -338,7 +341,10 @@ template <class T> bool LeafT<T>::setVariantValue(const QVariant& v)
         }
         return setValue(T(x));
     } else {
-        if (!v.canConvert(Value::variantType())) {
+        // NaN and the infinities are no truth value, though Qt makes them true.
+        const bool nonFinite
+            = kind == LeafKind::Flag && leafvalue::holdsReal(v) && !std::isfinite(v.toDouble());
+        if (nonFinite || !v.canConvert(Value::variantType())) {
             logUnreadable(v.toString());
             return false;
         }

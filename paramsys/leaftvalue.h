@@ -101,6 +101,27 @@ inline bool realEqual(double a, double b)
     return BaseType<double>::equal(a, b);
 }
 
+// Whether a variant holds a floating-point number: Qt converts one into any
+// integer or truth value, infinities and NaN included.
+inline bool holdsReal(const QVariant& v)
+{
+    return v.userType() == QMetaType::Double || v.userType() == QMetaType::Float;
+}
+
+// Whether the floating-point number of a variant has no value of the integer
+// type I as Qt converts it (rounded): not finite, or beyond I's range, where
+// the conversion gives whatever the cast makes of it (-1.0 would become the
+// largest unsigned value).
+template <class I> bool realOutside(const QVariant& v)
+{
+    const double d = v.toDouble();
+    if (!std::isfinite(d))
+        return true;
+    const long double r = std::round(static_cast<long double>(d));
+    return r < static_cast<long double>(std::numeric_limits<I>::min())
+        || r > static_cast<long double>(std::numeric_limits<I>::max());
+}
+
 // A text of the form the enumeration's metatype name gives without "zel::".
 inline QString withoutTopNamespace(const char* name)
 {

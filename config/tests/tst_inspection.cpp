@@ -1002,6 +1002,9 @@ TEST_F(InspectionTest, ThresholdWindowsBoundEachOther)
     EXPECT_DOUBLE_EQ(i->annotationdbAtt()->value().value(), 50.11872336272722);
     EXPECT_NEAR(i->annotationdbAtt()->uiLeaf()->variantValue().toDouble(), -6.0, 1e-9);
     EXPECT_EQ(i->annotationdbAtt()->max().value(), 200.0);
+    // -inf dB would be 0 %: refused, the attenuation kept.
+    EXPECT_FALSE(i->annotationdbAtt()->uiLeaf()->setVariantValue(-std::numeric_limits<double>::infinity()));
+    EXPECT_DOUBLE_EQ(i->annotationdbAtt()->value().value(), 50.11872336272722);
 }
 
 // --- migrations and product texts ---

@@ -192,7 +192,10 @@ void LayoutItem::applyFramePalette(bool active)
 
 QPixmap LayoutItem::renderSelf()
 {
+    // Filled first: a child that paints nothing must not leave the memory's
+    // old content (another pane's picture) in this one.
     QPixmap picture(size());
+    picture.fill(palette().color(backgroundRole()));
     render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return picture;
 }

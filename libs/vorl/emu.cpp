@@ -1,6 +1,7 @@
 #include "vorl/emu.h"
 
 #include "vorl/encoderwidgetcontroller.h"
+#include "vorl/sampledata.h"
 
 #include "dorvutils/exception.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -21,6 +23,38 @@ using namespace std::chrono_literals;
 void queueToController(const char* slot)
 {
     QMetaObject::invokeMethod(emu::EncoderWidgetController::instance(), slot, Qt::QueuedConnection);
+}
+
+// The sample file holds the RF signal; a unit hands each scan's samples as
+// its rectification makes them: 1 "Full" the magnitude, 2 "Unipolar+" the
+// positive half-waves, 3 "Unipolar-" the negative ones turned upwards, so
+// that no rectified sample is negative; 0 "None" the RF signal itself.
+qint16 rectified(qint16 v, quint32 rectification)
+{
+    const int x = v;
+    switch (rectification) {
+    case 1:
+        return qint16(std::min(std::abs(x), SampleData::SampleMax));
+    case 2:
+        return qint16(std::min(std::max(x, 0), SampleData::SampleMax));
+    case 3:
+        return qint16(std::min(std::max(-x, 0), SampleData::SampleMax));
+    default:
+        return v;
+    }
+}
+
+// Copies count samples into a beam block, rectified.
+void copySamples(char* to, const qint16* from, qint64 count, quint32 rectification)
+{
+    if (rectification == 0 || rectification > 3) {
+        std::memcpy(to, from, size_t(2 * count));
+        return;
+    }
+    for (qint64 k = 0; k < count; ++k) {
+        const qint16 v = rectified(from[k], rectification);
+        std::memcpy(to + 2 * k, &v, 2);
+    }
 }
 } // namespace
 
@@ -186,7 +220,7 @@ void Emu::buildFrame(QByteArray& frame, const RawDataFile& file, const QVector<S
             for (quint32 b = 0; b < header.beamQty; ++b) {
                 SampleData::fillPitchCatch(record, entry.config.pitchCatch, entry.config.startDelay * step,
                     step * (entry.base.subSamplingMinusOne + 1), quint32(samplesOut), line.data());
-                std::memcpy(blocks + 2 * b * samplesOut, line.data(), size_t(2 * samplesOut));
+                copySamples(blocks + 2 * b * samplesOut, line.data(), samplesOut, header.signalRectification);
             }
             part += header.partSize();
             continue;
@@ -200,7 +234,7 @@ void Emu::buildFrame(QByteArray& frame, const RawDataFile& file, const QVector<S
             char* beam = blocks + 2 * b * samplesOut;
             if (begin < end) {
                 std::memset(beam, 0, size_t(2 * (begin - from)));
-                std::memcpy(beam + 2 * (begin - from), samples + begin, size_t(2 * (end - begin)));
+                copySamples(beam + 2 * (begin - from), samples + begin, end - begin, header.signalRectification);
                 std::memset(beam + 2 * (end - from), 0, size_t(2 * (from + samplesOut - end)));
             } else {
                 std::memset(beam, 0, size_t(2 * samplesOut));

@@ -52,8 +52,9 @@ public:
     quint64 allowedFrames() const { return mAllowed.load(); }
 
     /// Builds one frame from the sample file for the given scans, as the
-    /// scan thread does; usable alone (tests, benchmarks). Parts of a beam's
-    /// source range outside the record are zero.
+    /// scan thread does; usable alone (tests, benchmarks). Each scan's
+    /// samples are rectified as its signalRectification asks; parts of a
+    /// beam's source range outside the record are zero.
     static void buildFrame(QByteArray& frame, const RawDataFile& file, const QVector<ScanEntry>& scans,
         quint32 counter, qint32 scanPosition, qint32 indexPosition, quint64 interval);
     /// The record a frame counter reads: 1, 0, 1, 0 ... for three records.

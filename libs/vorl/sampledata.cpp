@@ -22,14 +22,15 @@ void addEcho(double* line, double centre, double amplitude)
     }
 }
 
-// Repeatable noise without a library generator (xorshift of the position).
+// Repeatable noise without a library generator (xorshift of the position),
+// under 2 % of full screen.
 double noise(quint32 record, quint32 line, quint32 sample)
 {
     quint32 x = record * 73856093u ^ line * 19349663u ^ sample * 83492791u ^ 0x9E3779B9u;
     x ^= x << 13;
     x ^= x >> 17;
     x ^= x << 5;
-    return (double(x % 2001u) / 1000.0 - 1.0) * 0.01 * SampleData::FullScreen;
+    return (double(x % 2001u) / 1000.0 - 1.0) * 0.018 * SampleData::FullScreen;
 }
 } // namespace
 
@@ -81,7 +82,7 @@ void SampleData::fillLine(quint32 record, quint32 line, qint16* samples)
         addEcho(values.data(), reflectorSample(record, line), amplitude);
     for (quint32 s = 0; s < LineLength; ++s) {
         const double v = values[s] + noise(record, line, s);
-        samples[s] = qint16(std::lround(std::clamp(v, -(FullScreen - 1.0), FullScreen - 1.0)));
+        samples[s] = qint16(std::lround(std::clamp(v, -double(SampleMax), double(SampleMax))));
     }
 }
 
@@ -125,7 +126,7 @@ void SampleData::fillPitchCatch(
                     * std::sin(2.0 * Pi * u * 5.0);
         }
         v += noise(record, 0, k);
-        samples[k] = qint16(std::lround(std::clamp(v, -(FullScreen - 1.0), FullScreen - 1.0)));
+        samples[k] = qint16(std::lround(std::clamp(v, -double(SampleMax), double(SampleMax))));
     }
 }
 

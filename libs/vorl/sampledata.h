@@ -16,14 +16,19 @@ public:
     static constexpr quint32 LineQty = 512;
     static constexpr quint32 LineLength = 4096;
     static constexpr quint32 RecordQty = 9;
-    /// The sample value of a 100 % echo.
-    static constexpr double FullScreen = 32752.0;
+    /// The sample value of a 100 % echo: full screen height, as the program
+    /// reads samples (32752, twice as much, is 200 %).
+    static constexpr double FullScreen = 16376.0;
+    /// The largest amplitude a sample holds: 200 % of full screen; the
+    /// values above it are the program's codes for samples without one.
+    static constexpr int SampleMax = 32752;
     /// The interface echo's sample on every line.
     static constexpr double InterfaceAt = 180.0;
     /// The back wall's distance below the interface at 0 degrees, in samples
     /// (the second back-wall echo lies twice as far).
     static constexpr double BackWallPath = 1100.0;
-    /// The echoes' peak fractions of full screen.
+    /// The echoes' peak fractions of full screen: every echo of the file
+    /// stays below 100 %.
     static constexpr double InterfaceAmplitude = 0.85;
     static constexpr double ReflectorAmplitude = 0.9;
     /// How many lines either side of the reflector's centre line see it.
@@ -69,9 +74,9 @@ public:
     /// The depth of the tip of a record, inside the plate.
     static double tipDepth(const PitchCatch& pair, quint32 record);
     /// The peak fractions of full screen of the three echoes.
-    static constexpr double LateralWaveAmplitude = 0.4;
-    static constexpr double PitchCatchBackWallAmplitude = 0.8;
-    static constexpr double TipAmplitude = 0.3;
+    static constexpr double LateralWaveAmplitude = 0.8;
+    static constexpr double PitchCatchBackWallAmplitude = 0.9;
+    static constexpr double TipAmplitude = 0.6;
     /// The sample period of a digitising-frequency code, in µs.
     static double samplePeriod(quint32 frequencyCode);
     /// Fills `count` samples of a record's A-scan of the pair, sample k taken

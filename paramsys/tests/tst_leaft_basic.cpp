@@ -130,6 +130,55 @@ TEST_F(BasicLeaf, IntegerVariantsConvertAsQtDoes)
     EXPECT_EQ(leaf->variantValue().userType(), int(QMetaType::Int));
 }
 
+TEST_F(BasicLeaf, RealsWithoutAnIntegerOrTruthValueAreRefusedWithTheirReason)
+{
+    auto* count = new IntLeaf(root.get(), QStringLiteral("count"), 5);
+    auto* qty = new UIntLeaf(root.get(), QStringLiteral("qty"), 5u);
+    auto* flag = new FlagLeaf(root.get(), QStringLiteral("flag"), false);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        const char* what;
+        Leaf* leaf;
+        QVariant value;
+        bool taken;
+        QVariant after; // the leaf's value afterwards
+    };
+    const Case cases[] = {
+        { "int inf", count, QVariant(inf), false, QVariant(5) },
+        { "int -inf", count, QVariant(-inf), false, QVariant(5) },
+        { "int NaN", count, QVariant(nan), false, QVariant(5) },
+        { "int 3e9", count, QVariant(3e9), false, QVariant(5) },
+        { "int float inf", count, QVariant(std::numeric_limits<float>::infinity()), false, QVariant(5) },
+        { "int 2.6 rounds", count, QVariant(2.6), true, QVariant(3) },
+        { "unsigned NaN", qty, QVariant(nan), false, QVariant(5u) },
+        { "unsigned -1.0", qty, QVariant(-1.0), false, QVariant(5u) },
+        { "unsigned 5e9", qty, QVariant(5e9), false, QVariant(5u) },
+        { "unsigned 4294967295.0", qty, QVariant(4294967295.0), true, QVariant(4294967295u) },
+        { "flag NaN", flag, QVariant(nan), false, QVariant(false) },
+        { "flag inf", flag, QVariant(inf), false, QVariant(false) },
+        { "flag 1.0", flag, QVariant(1.0), true, QVariant(true) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transaction guard;
+        count->setValue(5);
+        qty->setValue(5u);
+        flag->setValue(false);
+        bool taken = !c.taken;
+        const QStringList lines = errorLines([&] { taken = c.leaf->setVariantValue(c.value); });
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(c.leaf->variantValue(), c.after);
+        if (c.taken) {
+            EXPECT_TRUE(lines.isEmpty()) << qPrintable(lines.join('\n'));
+        } else {
+            ASSERT_EQ(lines.size(), 1);
+            EXPECT_TRUE(lines.at(0).endsWith(unreadableLine(*c.leaf, c.value.toString()))) << qPrintable(lines.at(0));
+        }
+    }
+}
+
 TEST_F(BasicLeaf, IntegerLimitsAndReasons)
 {
     class AtLeastOne : public IntLeaf

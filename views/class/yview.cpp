@@ -1442,7 +1442,11 @@ void YView::refreshSize()
 
 void YView::paint(QPainter* painter)
 {
-    if (isStopped() || isFrozen())
+    // A stopped live view keeps showing what it drew last, on the screen and
+    // in its pictures (a report of the recording, an exported image): a
+    // paint that drew nothing left a pane picture of whatever its memory
+    // held. A size deferred while stopped still waits for Play.
+    if (isFrozen())
         return;
     DatafeedMutexLocker lock(this);
     refreshSize();

@@ -166,7 +166,7 @@ protected:
 // The trace reaches the reflector's column at its amplitude's row.
 TEST_F(MeasureRecorded, TheAScanTraceReachesTheReflectorAtItsAmplitude)
 {
-    // 200 % of full screen: the sample data's echoes rise above 100 %.
+    // 200 % of full screen: the trace's row follows the display range.
     setPreference("aScanDisplayRange", 2u);
     YViewFrame* frame = mHost.show(mFile, QStringLiteral("YAScan"), 0, QSize(720, 420));
     ASSERT_NE(frame, nullptr);
@@ -263,8 +263,8 @@ TEST_F(MeasureRecorded, TheThicknessMinimumCurveRunsAtTheBackWallBelowTheInterfa
 
 // The calibration views on the recording, each with a zone over the whole
 // beams: their beam axis spans the scan's angles, each draws its curve of
-// the recording, and one picture each for the screens run. A software gain
-// of -6 dB brings the sample data's echoes below 100 %.
+// the recording, and one picture each for the screens run, under a software
+// gain of -6 dB.
 TEST_F(MeasureRecorded, TheCalibrationViewsSpanTheRecordedBeams)
 {
     struct Case {
@@ -319,9 +319,8 @@ TEST_F(MeasureRecorded, TheCalibrationViewsSpanTheRecordedBeams)
 
 // The sensitivity record of the reflector's beam holds the beam's largest
 // echo over the recording (the zone spans every beam and sample), and the
-// envelope curve passes through it at its amplitude's row. The sample
-// data's echoes rise above 100 %, where the curve leaves the view: a
-// software gain of -6 dB brings them inside.
+// envelope curve passes through it at its amplitude's row. A software gain
+// of -6 dB halves it: the record follows the gain.
 TEST_F(MeasureRecorded, TheSensitivityRecordOfTheReflectorsBeamHoldsItsLargestEcho)
 {
     constexpr double kGainDb = -6.0;

@@ -36,8 +36,7 @@ namespace {
 constexpr int kLineFrames = 6;
 constexpr int kLines = 3;
 
-// The sample data's echoes reach about 180 % of the views' full screen:
-// -6 dB of software gain keeps them below the palette's top.
+// The software gain the views apply, which the expected colours count.
 constexpr double kGainDb = -6.0;
 
 // A stored sample after the software gain, as the views' transformer gives
@@ -64,8 +63,8 @@ QRgb gainedColour(const YView* view, qint16 stored)
 }
 
 // The extremes of [first, last] of a beam: the largest and the smallest
-// sample and the largest magnitude (the emulator replays signed samples on a
-// rectified scan, so a gated peak may be negative).
+// sample and the largest magnitude (a gated peak of an unrectified scan may
+// be negative).
 QVector<qint16> peaksOf(const QVector<qint16>& beam, int first, int last)
 {
     qint16 top = std::numeric_limits<qint16>::min();

@@ -317,4 +317,8 @@ TEST_F(TcgCursorTest, ClosingTheFileWhileAnAcquisitionWaitsIsLogged)
         QCoreApplication::processEvents();
     });
     EXPECT_NE(log.find("YCurveCursorTcg::timerTryAddPoint"), std::string::npos) << log;
+    // The view outlives its file here on purpose; going, its cursors say
+    // that they could not leave it.
+    const std::string closing = linesOf([this] { mViews.clear(); });
+    EXPECT_NE(closing.find("~YViewCursor: Can't delete"), std::string::npos) << closing;
 }

@@ -1,7 +1,9 @@
 // Live views as an inspector gets them on a fresh install: a new file of the
 // default product on the emulated unit, a sectorial scan, Play, then a
 // standard layout from the views tree dropped onto the sheet. Its A-scan and
-// S-scan views draw the live frames. Then the event loop ends under them.
+// S-scan views draw the live frames; Record, Stop and Report: the report's
+// sheet picture shows each pane as the screen shows it. Then the event loop
+// ends under the views.
 #include "echoplanR7/tests/e2e/e2esupport.h"
 
 #include "echoplanR7/echoplanmainwindow.h"
@@ -40,13 +42,19 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QMimeData>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
+#include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <memory>
 #include <unistd.h>
@@ -71,7 +79,82 @@ public:
         dialog.show();
         return QDialog::Accepted;
     }
+    QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return savePath;
+    }
+    QString savePath;
 };
+
+// The dominant colour of a picture: its background.
+QRgb dominantColor(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            ++counts[image.pixel(x, y) & 0xFFFFFFu];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    return best;
+}
+
+bool near(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) <= 24 && std::abs(qGreen(a) - qGreen(b)) <= 24
+        && std::abs(qBlue(a) - qBlue(b)) <= 24;
+}
+
+// The similarity measure of the pictures: of the pixels that either picture
+// draws (that differ from its background), the share on which both agree
+// within 24 per channel, over the part both cover, the second placed at
+// `offset` in the first. Two views' pictures share little but background.
+double inkSimilarity(const QImage& a, const QImage& b, QPoint offset = QPoint())
+{
+    const QRgb backA = dominantColor(a);
+    const QRgb backB = dominantColor(b);
+    int drawn = 0;
+    int agree = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) {
+            const QPoint at(x + offset.x(), y + offset.y());
+            if (!a.rect().contains(at))
+                continue;
+            const QRgb pa = a.pixel(at) & 0xFFFFFFu;
+            const QRgb pb = b.pixel(x, y) & 0xFFFFFFu;
+            if (near(pa, backA) && near(pb, backB))
+                continue;
+            ++drawn;
+            if (near(pa, pb))
+                ++agree;
+        }
+    return drawn == 0 ? 0.0 : double(agree) / drawn;
+}
+
+// The best similarity of `part` within a few pixels of `at` in `whole`: the
+// sheet's picture lays its panes out without the splitter handles.
+double bestSimilarityNear(const QImage& whole, const QImage& part, QPoint at)
+{
+    double best = 0.0;
+    for (int dy = -10; dy <= 10; ++dy)
+        for (int dx = -10; dx <= 10; ++dx)
+            best = std::max(best, inkSimilarity(whole, part, at + QPoint(dx, dy)));
+    return best;
+}
+
+// The outermost pane above a widget: the origin of the sheet's picture.
+QWidget* rootPaneOf(QWidget* widget)
+{
+    QWidget* root = nullptr;
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (qobject_cast<EpChildSheet*>(w))
+            root = w;
+    return root;
+}
 
 template <class View> YView* shownView(EchoplanMainWindow* window)
 {
@@ -97,6 +180,12 @@ struct Drive
     int sscanFrames = 0;
     int ascanPaints = 0;
     int sscanPaints = 0;
+    // The report's sheet picture against the screen: each pane's similarity
+    // with its own picture on the screen and with the other pane's.
+    QString reportPath;
+    double ascanOwn = 0.0;
+    double sscanOwn = 0.0;
+    double ascanAsSscan = 1.0;
 
     void check(bool ok, const QString& what)
     {
@@ -183,6 +272,56 @@ struct Drive
         ascanPaints = ascan->paintCount() - ascanPainted;
         sscanPaints = sscan->paintCount() - sscanPainted;
 
+        recordAndReport(window, ascan, sscan);
+    }
+
+    // Records some frames, stops and makes the report of the sheet.
+    void recordAndReport(EchoplanMainWindow* window, YView* ascan, YView* sscan)
+    {
+        window->actions()->action(QStringLiteral("acquisition_record"))->trigger();
+        check(waitFor([&] { return committedState(window) == 3; }), QStringLiteral("no Record"));
+        const int recording = ascan->viewThread()->renderCount();
+        check(waitFor([&] { return ascan->viewThread()->renderCount() >= recording + 5; }),
+              QStringLiteral("no frames drawn while recording"));
+        window->actions()->action(QStringLiteral("acquisition_stop"))->trigger();
+        check(waitFor([&] { return committedState(window) == 0; }), QStringLiteral("no Stop"));
+        // The stopped views as the screen shows them, repainted once.
+        QWidget* aWidget = ascan->widget();
+        QWidget* sWidget = sscan->widget();
+        QWidget* root = rootPaneOf(aWidget);
+        check(aWidget && sWidget && root, QStringLiteral("no view widgets in a sheet"));
+        if (!aWidget || !sWidget || !root)
+            return;
+        window->repaint();
+        QTest::qWait(200);
+        QScreen* screen = window->windowHandle() ? window->windowHandle()->screen() : nullptr;
+        check(screen, QStringLiteral("no screen"));
+        if (!screen)
+            return;
+        auto onScreen = [&](QWidget* w) {
+            const QPoint at = w->mapTo(window, QPoint());
+            return screen->grabWindow(window->winId(), at.x(), at.y(), w->width(), w->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage aShown = onScreen(aWidget);
+        const QImage sShown = onScreen(sWidget);
+
+        // The sheet takes the command queued; the report writes its sheet
+        // picture beside the PDF.
+        window->actions()->action(QStringLiteral("report_createreport"))->trigger();
+        check(waitFor([&] { return QFile::exists(reportPath + QStringLiteral(".png")); }),
+              QStringLiteral("no report written"));
+        const QImage sheetPicture(reportPath + QStringLiteral(".png"));
+        check(!sheetPicture.isNull(), QStringLiteral("no sheet picture beside the report"));
+        if (sheetPicture.isNull())
+            return;
+        const QImage picture = sheetPicture.convertToFormat(QImage::Format_RGB32);
+        const QPoint aAt = aWidget->mapTo(root, QPoint());
+        const QPoint sAt = sWidget->mapTo(root, QPoint());
+        ascanOwn = bestSimilarityNear(picture, aShown, aAt);
+        sscanOwn = bestSimilarityNear(picture, sShown, sAt);
+        ascanAsSscan = bestSimilarityNear(picture, sShown, aAt);
     }
 
     // As a drag from the tree does: the pane takes the drag on entering,
@@ -239,6 +378,7 @@ TEST(LiveViews, AStandardLayoutDroppedWhilePlayingDrawsLiveFrames)
     dup2(fileno(log), 2);
 
     Answers answers;
+    answers.savePath = home.filePath(QStringLiteral("live-report.pdf"));
     zel::gui::DialogProvider::setInstance(&answers);
     QStringList boxes;
     zel::gui::MessageBox::setMessageRecorder(
@@ -249,6 +389,7 @@ TEST(LiveViews, AStandardLayoutDroppedWhilePlayingDrawsLiveFrames)
             return (buttons & QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
         });
     Drive run;
+    run.reportPath = answers.savePath;
     char program[] = "echoplan";
     char force[] = "--force";
     char* argv[] = {program, force, nullptr};
@@ -277,8 +418,14 @@ TEST(LiveViews, AStandardLayoutDroppedWhilePlayingDrawsLiveFrames)
                 qPrintable(run.dropped));
     std::printf("[ frames ] A-scan %d rendered %d painted, S-scan %d rendered %d painted\n", run.ascanFrames,
                 run.ascanPaints, run.sscanFrames, run.sscanPaints);
+    std::printf("[ report ] A-scan %.3f, S-scan %.3f like their panes; A-scan %.3f like the S-scan\n", run.ascanOwn,
+                run.sscanOwn, run.ascanAsSscan);
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(run.failures.isEmpty()) << qPrintable(run.failures.join('\n'));
+    // Each pane of the report's picture is its own view, as the screen shows it.
+    EXPECT_GT(run.ascanOwn, 0.9);
+    EXPECT_GT(run.sscanOwn, 0.9);
+    EXPECT_LT(run.ascanAsSscan, 0.5);
     for (const QString& box : qAsConst(boxes))
         EXPECT_FALSE(box.contains(QLatin1String("has no sheet"))) << qPrintable(box);
     QFile logFile(logPath);

@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 using zel::vorl::Device;
@@ -298,7 +300,7 @@ TEST(Emu, GeneratedSampleFileOpensWithItsChecksum)
     EXPECT_EQ(quint32(quint8(stored[0])) | quint32(quint8(stored[1])) << 8 | quint32(quint8(stored[2])) << 16
             | quint32(quint8(stored[3])) << 24,
         crc);
-    // Bipolar and strictly within the sample range the readers treat as valid.
+    // Bipolar, and every echo below full screen height (16376, 100 %).
     int largest = 0, smallest = 0;
     for (quint32 r = 0; r < file.recordQty(); ++r) {
         const qint16* s = file.record(r);
@@ -307,7 +309,66 @@ TEST(Emu, GeneratedSampleFileOpensWithItsChecksum)
             smallest = std::min<int>(smallest, s[i]);
         }
     }
-    EXPECT_LT(largest, 32752);
-    EXPECT_GT(smallest, -32752);
-    EXPECT_GT(largest, 32752 * 4 / 10);
+    EXPECT_LT(largest, 16376);
+    EXPECT_GT(smallest, -16376);
+    EXPECT_GT(largest, 16376 * 7 / 10);
+    EXPECT_LT(smallest, -16376 * 7 / 10);
+}
+
+TEST(Emu, FramesCarryTheSamplesAsEachScansRectificationMakesThem)
+{
+    RawDataFile file;
+    ASSERT_TRUE(file.open(QStringLiteral(VORL_SAMPLE_DATA)));
+    // One scan per rectification over the same lines of the sample file:
+    // 0 "None", 1 "Full", 2 "Unipolar+", 3 "Unipolar-".
+    QVector<zel::vorl::ScanEntry> scans(4);
+    for (int i = 0; i < 4; ++i) {
+        scans[i].base = vorltest::scan(3, 2048, 0.0f);
+        scans[i].base.signalRectification = quint32(i);
+    }
+    QByteArray bytes;
+    Emu::buildFrame(bytes, file, scans, 0, 0, 0, 0);
+    QVector<FrameScan> parts;
+    ASSERT_TRUE(FrameData(bytes.constData(), quint32(bytes.size())).scans(&parts));
+    ASSERT_EQ(parts.size(), 4);
+    auto sampleOf = [&](int scan, quint32 beam, quint32 k) {
+        qint16 v;
+        std::memcpy(&v, parts[scan].beamSamples(beam) + 2 * k, 2);
+        return int(v);
+    };
+    struct Case { const char* name; int (*from)(int rf); };
+    const Case cases[] = {
+        { "Full", [](int rf) { return std::abs(rf); } },
+        { "Unipolar+", [](int rf) { return std::max(rf, 0); } },
+        { "Unipolar-", [](int rf) { return std::max(-rf, 0); } },
+    };
+    int rfLowest = 0;
+    int rfHighest = 0;
+    for (quint32 b = 0; b < 3; ++b)
+        for (quint32 k = 0; k < 2048; ++k) {
+            rfLowest = std::min(rfLowest, sampleOf(0, b, k));
+            rfHighest = std::max(rfHighest, sampleOf(0, b, k));
+        }
+    // The RF signal of "None" keeps both half-waves, under 100 % each way.
+    EXPECT_LT(rfLowest, -8000);
+    EXPECT_GT(rfHighest, 8000);
+    EXPECT_GT(rfLowest, -16376);
+    EXPECT_LT(rfHighest, 16376);
+    for (int i = 1; i < 4; ++i) {
+        const Case& c = cases[i - 1];
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(parts[i].header.signalRectification, quint32(i));
+        int lowest = 32767;
+        int highest = 0;
+        for (quint32 b = 0; b < 3; ++b)
+            for (quint32 k = 0; k < 2048; ++k) {
+                const int v = sampleOf(i, b, k);
+                ASSERT_EQ(v, c.from(sampleOf(0, b, k))) << "beam " << b << " sample " << k;
+                lowest = std::min(lowest, v);
+                highest = std::max(highest, v);
+            }
+        EXPECT_GE(lowest, 0);
+        EXPECT_GT(highest, 8000);
+        EXPECT_LT(highest, 16376);
+    }
 }

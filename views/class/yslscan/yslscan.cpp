@@ -552,7 +552,9 @@ void YSLScan::widgetResized()
 
 void YSLScan::paintForeground(QPainter* painter)
 {
-    if (isStopped() || !painter)
+    // Stopped, its zones and cursors stay over the last picture, as the
+    // other views keep theirs.
+    if (!painter)
         return;
     DatafeedMutexLocker lock(this);
     refreshSize();
