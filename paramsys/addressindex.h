@@ -28,6 +28,8 @@ public:
     // Removes key; false when it was not there.
     bool erase(const void* key);
     int size() const { return mCount; }
+    // Slots in the table (twice the keys it holds before it grows, or more).
+    int capacity() const { return int(mSlots.size()); }
     void clear();
     // Room for count keys without growing.
     void reserve(int count);

@@ -90,12 +90,20 @@ public:
     bool isEmpty() const { return mLive == 0; }
     int size() const { return mLive; }
     Param* first() const { return mLive ? mSlots[mHead] : nullptr; }
+    // Keeps a small index's table: the transaction's affected set is filled
+    // and emptied by every transaction. A large one (after loading a file)
+    // goes, or every later look-up would miss the cache.
     void clear()
     {
+        if (mIndex && mIndex->capacity() > kKeptIndexSlots) {
+            mIndex.reset();
+        } else if (mIndex) {
+            for (size_t i = mHead; i < mSlots.size(); ++i)
+                mIndex->erase(mSlots[i]);
+        }
         mSlots.clear();
         mHead = 0;
         mLive = 0;
-        mIndex.reset();
     }
     // A copy, for walks during which the set may change.
     QList<Param*> toList() const
@@ -114,6 +122,7 @@ public:
 
 private:
     static constexpr size_t kLinearLimit = 8;
+    static constexpr int kKeptIndexSlots = 1024;
 
     int position(const Param* p) const
     {

@@ -643,8 +643,14 @@ void Param::notifyDependents(Param* self)
     // A dependent that dies during the walk leaves the set in its
     // destructor, so membership alone says whether it may still be told;
     // a guarded pointer per dependent cost more than the notification.
+    // A single dependent is told without the guard: nothing follows it.
+    const OrderedParamSet& all = self->d->dependents;
+    if (all.size() == 1) {
+        all.first()->notifyDependencyAffected(self);
+        return;
+    }
     QVarLengthArray<Param*, 32> dependents;
-    for (Param* dependent : self->d->dependents)
+    for (Param* dependent : all)
         dependents.append(dependent);
     const QPointer<Param> alive(self);
     for (Param* dependent : dependents) {

@@ -1,5 +1,6 @@
 #include "paramsys/transaction.h"
 
+#include "paramsys/addressindex.h"
 #include "paramsys/orderedparamset.h"
 #include "paramsys/param.h"
 #include "paramsys/paramdoc.h"
@@ -10,7 +11,6 @@
 #include "ylib/messagebox.h"
 
 #include <QCoreApplication>
-#include <QSet>
 #include <QThread>
 
 #include <chrono>
@@ -137,7 +137,12 @@ struct UndoingScope
 
 QThread* Transaction::currentThread()
 {
-    return QThread::currentThread();
+    // Asked by every guard: QThread::currentThread() costs a look-up in
+    // Qt's own thread data each time, and a thread's QThread never changes.
+    static thread_local QThread* tThread = nullptr;
+    if (!tThread)
+        tThread = QThread::currentThread();
+    return tThread;
 }
 
 void Transaction::acquire(bool readOnly)
@@ -214,6 +219,55 @@ bool Transaction::Validate(QString& reason)
     return true;
 }
 
+namespace {
+// What a commit keeps while it walks the set. Commits run under the lock, so
+// one set of lists serves them all and keeps its room; a commit inside a
+// commit (a directly connected receiver that finishes the transaction) takes
+// lists of its own.
+struct CommitLists
+{
+    std::vector<Param*> committed;
+    std::vector<Param*> batch;
+    AddressIndex done;
+    bool busy = false;
+};
+
+CommitLists& sharedCommitLists()
+{
+    static auto* lists = new CommitLists; // outlives every parameter
+    return *lists;
+}
+
+struct CommitListsLease
+{
+    CommitListsLease()
+        : shared(sharedCommitLists())
+        , lists(shared.busy ? own : shared)
+    {
+        lists.busy = true;
+    }
+    ~CommitListsLease()
+    {
+        // Every key of done is in committed; a table grown by a large
+        // commit goes, as the affected set's does.
+        if (lists.done.capacity() > 1024) {
+            lists.done.clear();
+        } else {
+            for (Param* p : lists.committed)
+                lists.done.erase(p);
+        }
+        lists.committed.clear();
+        lists.batch.clear();
+        lists.busy = false;
+    }
+    CommitListsLease(const CommitListsLease&) = delete;
+    CommitListsLease& operator=(const CommitListsLease&) = delete;
+    CommitLists own;
+    CommitLists& shared;
+    CommitLists& lists;
+};
+} // namespace
+
 void Transaction::commit()
 {
     gState.store(4);
@@ -221,21 +275,23 @@ void Transaction::commit()
     // Parameters that join while others commit (a receiver connected directly
     // changing the tree) are committed too, rather than dropped with their
     // affected flag still set.
-    QList<Param*> committed;
-    QSet<Param*> done;
+    CommitListsLease lease;
+    std::vector<Param*>& committed = lease.lists.committed;
+    std::vector<Param*>& batch = lease.lists.batch;
+    AddressIndex& done = lease.lists.done;
     for (;;) {
-        QList<Param*> batch;
+        batch.clear();
         for (Param* p : set) {
-            if (!done.contains(p))
-                batch.append(p);
+            if (!done.find(p))
+                batch.push_back(p);
         }
-        if (batch.isEmpty())
+        if (batch.empty())
             break;
         for (Param* p : batch) {
             if (!set.contains(p))
                 continue;
-            done.insert(p);
-            committed.append(p);
+            done.insert(p, 0);
+            committed.push_back(p);
             p->commit();
         }
     }

@@ -1,20 +1,22 @@
 // The view cursors' peak fan-out per frame, as the view thread runs it:
 // under the view's data lock, YViewCursorManager::calculatePeaks over one
 // A-scan line of 4096 samples (extractor 1, cumulator 2) with a DAC cursor
-// on a 4-point curve and sub-curves at 50 % and 25 %, the configuration in
-// acquisition. 64 frames are cycled so that the echo moves and the raw peak
-// and flank are rewritten every frame. The reference, in the same run, is a
-// plain loop finding the largest sample and its index over the same
-// samples. Prints the ratio and the microseconds per frame, and the time
-// outside the search (look-ups, transactions, positions).
+// on a 4-point curve and sub-curves at 50 % and 25 %, and four gates of
+// 1024 samples each (the first follows the peak) at a level under the
+// noise, so that every gate finds its raw peak and flank every frame: the
+// configuration in acquisition. 64 frames are cycled so that the echo
+// moves and the raw peaks and flanks are rewritten every frame. The
+// reference, in the same run, is a plain loop finding the largest sample
+// and its index over the same samples (the whole line for the DAC cursor,
+// then each gate's window). Prints the ratio and the microseconds per
+// frame (goal: at most 50), and the time outside the search (look-ups,
+// transactions, positions).
 //
 // The measurement boxes, in the same run against the same plain loop over
 // their own samples: (b) a square box over the whole of a 1000 x 1000 C-scan
 // (1000 slices of 1000 samples), (c) an angular box over every beam of a
 // 128-beam x 1024-sample S-scan (one slice); 64 frames each, borrowed from one
 // buffer at moving offsets so that the peaks move.
-//
-// The gates are built by other cursor work; their case joins (a).
 #include "bench/ratioreporter.h"
 #include "bench/waituntil.h"
 
@@ -23,6 +25,7 @@
 #include "views/draw/cursors/yangularbox.h"
 #include "views/draw/cursors/ysquarebox.h"
 #include "views/draw/cursors/ycurvecursordac.h"
+#include "views/draw/cursors/ygatecursor.h"
 #include "views/draw/yviewcursormanager.h"
 #include "views/tests/testncview.h"
 
@@ -49,6 +52,8 @@
 #include "session/cursors/box.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorpos.h"
+#include "session/cursors/gate.h"
+#include "session/cursors/peak.h"
 #include "session/datafeedmutexlocker.h"
 #include "session/session.h"
 #include "session/views/registerviewclasses.h"
@@ -76,6 +81,10 @@ namespace {
 constexpr unsigned kSamples = 4096;
 constexpr int kFrames = 64;
 constexpr const char* kDevice = "emu-mirel1664";
+constexpr int kGates = 4;
+constexpr unsigned kGateWindow = 1024;
+// Under the noise (0..400 of 16376), so that every window holds a peak.
+constexpr double kGateLevel = 0.5;
 
 // A view of a given kind with linear axes, for the boxes: they read only
 // its kind, its ranges and its scan.
@@ -179,6 +188,7 @@ struct Setup
     config::File* file = nullptr;
     std::unique_ptr<TestNcView> view;
     QVector<datasource::SliceList> frames;
+    QList<YViewCursor*> gates;
     // The boxes' file, views and frames.
     config::File* sectorFile = nullptr;
     std::unique_ptr<BoxView> cscan;
@@ -220,22 +230,30 @@ void Cursors(benchmark::State& bench)
     bench.SetItemsProcessed(bench.iterations());
 }
 
+// The largest sample of samples[first..last] and its first index.
+quint32 largestIn(const qint16* samples, quint32 first, quint32 last)
+{
+    qint16 best = samples[first];
+    quint32 at = first;
+    for (quint32 s = first + 1; s <= last; ++s) {
+        if (samples[s] > best) {
+            best = samples[s];
+            at = s;
+        }
+    }
+    benchmark::DoNotOptimize(best);
+    return at;
+}
+
 void Reference(benchmark::State& bench)
 {
     int i = 0;
     for (auto _ : bench) {
         const datasource::Slice& slice = gSetup->frames.at(i).slices.first();
         const qint16* samples = slice.samples();
-        qint16 best = samples[0];
-        quint32 at = 0;
-        for (quint32 s = 1; s < slice.sampleQty(); ++s) {
-            if (samples[s] > best) {
-                best = samples[s];
-                at = s;
-            }
-        }
-        benchmark::DoNotOptimize(best);
-        benchmark::DoNotOptimize(at);
+        benchmark::DoNotOptimize(largestIn(samples, 0, slice.sampleQty() - 1));
+        for (int g = 0; g < kGates; ++g)
+            benchmark::DoNotOptimize(largestIn(samples, g * kGateWindow, (g + 1) * kGateWindow - 1));
         i = (i + 1) % kFrames;
     }
     bench.SetItemsProcessed(bench.iterations());
@@ -392,6 +410,63 @@ bool setUpSScan(Setup& setup, const QString& folder)
     return boxMaximum(setup.sscan.get()) > 50.0;
 }
 
+// Four gates side by side over the line, the first following the peak.
+bool addGates(Setup& setup)
+{
+    YViewCursorManager& m = setup.view->cursorManager();
+    for (int g = 0; g < kGates; ++g) {
+        const QString name = m.addGateCursor(-1);
+        if (name.isEmpty())
+            return false;
+        YViewCursor* gate = m.cursorAt(m.indexOfCursor(name));
+        Transaction guard;
+        auto* s = static_cast<session::Gate*>(gate->sessionCursor());
+        (*s->points())[0]->sample()->setValue(datatype::IntegerIndex(int(g * kGateWindow)));
+        (*s->points())[1]->sample()->setValue(datatype::IntegerIndex(int((g + 1) * kGateWindow - 1)));
+        (*s->points())[0]->amplitude()->setValue(datatype::Amplitude(kGateLevel));
+        s->followPeak()->setValue(BaseType<bool>(g == 0));
+        s->wasPositioned()->setValue(BaseType<bool>(true));
+        QString reason;
+        if (!Transaction::Validate(reason)) {
+            std::fprintf(stderr, "gate %d: %s\n", g, qPrintable(reason));
+            return false;
+        }
+        Transaction::finish();
+        setup.gates.append(gate);
+    }
+    return true;
+}
+
+// Each gate found its raw peak, and those that stay in place found the
+// plain maximum of their window in the frame.
+bool gatesFoundTheirPeaks(const Setup& setup, const datasource::SliceList& frame)
+{
+    Transaction guard(true);
+    const datasource::Slice& slice = frame.slices.first();
+    for (int g = 0; g < setup.gates.size(); ++g) {
+        auto* s = static_cast<session::Gate*>(setup.gates.at(g)->sessionCursor());
+        if (!s->rawPeakFound()->value().value()) {
+            std::fprintf(stderr, "gate %d found no peak\n", g);
+            return false;
+        }
+        const int first = (*s->points())[0]->sample()->value().value();
+        const int last = (*s->points())[1]->sample()->value().value();
+        if (last - first != int(kGateWindow) - 1) {
+            std::fprintf(stderr, "gate %d spans %d..%d\n", g, first, last);
+            return false;
+        }
+        if (g == 0)
+            continue;
+        const int expected = int(largestIn(slice.samples(), quint32(first), quint32(last)));
+        const int found = s->rawPeak()->sample()->value().value();
+        if (found != expected) {
+            std::fprintf(stderr, "gate %d found its peak at %d, the plain maximum is at %d\n", g, found, expected);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool setUp(Setup& setup, const QString& folder)
 {
     qputenv("DORV_DATADIR", BENCH_SAMPLE_DIR);
@@ -445,6 +520,8 @@ bool setUp(Setup& setup, const QString& folder)
     setup.view = std::make_unique<TestNcView>(setup.file->objectName(), scanName);
     if (setup.view->cursorManager().addDacCursor().isEmpty())
         return false;
+    if (!addGates(setup))
+        return false;
     for (int i = 0; i < kFrames; ++i)
         setup.frames.append(frameAt(i));
     QCoreApplication::processEvents();
@@ -454,6 +531,8 @@ bool setUp(Setup& setup, const QString& folder)
         session::DatafeedMutexLocker lock(setup.view.get());
         setup.view->cursorManager().calculatePeaks(setup.frames.at(3), 1, 2);
     }
+    if (!gatesFoundTheirPeaks(setup, setup.frames.at(3)))
+        return false;
     if (!setUpCScan(setup, scanName)) {
         std::fprintf(stderr, "the C-scan box measured nothing\n");
         return false;
@@ -505,6 +584,13 @@ int main(int argc, char** argv)
         if (b > 0 && r > 0)
             std::printf("%s: %.1f us per frame, reference %.1f us, ratio %.2f\n", label, 1e6 / b, 1e6 / r, r / b);
     };
+    // The gates still find what the plain loop finds after the runs.
+    {
+        session::DatafeedMutexLocker lock(setup.view.get());
+        setup.view->cursorManager().calculatePeaks(setup.frames.at(5), 1, 2);
+    }
+    if (!gatesFoundTheirPeaks(setup, setup.frames.at(5)))
+        return 1;
     ratio("(b) C-scan 1000 x 1000, square box", "CScanBox", "CScanReference");
     ratio("(c) S-scan 128 x 1024, angular box", "SScanBox", "SScanReference");
     const double cursors = reporter.rates["AScanDac"];
@@ -512,8 +598,9 @@ int main(int argc, char** argv)
     if (cursors > 0 && reference > 0) {
         const double us = 1e6 / cursors;
         const double refUs = 1e6 / reference;
-        std::printf("(a) A-scan, DAC cursor: %.2f us per frame, reference %.2f us, ratio %.2f\n", us, refUs,
-            reference / cursors);
+        std::printf("(a) A-scan, DAC cursor and four gates: %.2f us per frame (goal: at most 50), reference %.2f us, "
+                    "ratio %.2f\n",
+            us, refUs, reference / cursors);
         std::printf("    outside a plain search of the frame: %.2f us per frame\n", us - refUs);
     }
     setup.view.reset();

@@ -4,7 +4,9 @@
 // counting receiver. memcpy of the same frame bytes is the ceiling; the real
 // time is the products' frame rate (PRF maximum / beams, capped by the
 // product's maximum frame rate). The replay runs the reader step over a
-// recorded file against a plain pread of the same frames.
+// recorded file against a plain pread of the same frames, and against
+// Storage::frame()'s copy of them; every side reads every byte of every
+// frame (a sum of its words), and the sums must agree.
 #include "datasource/cumulators/positionbasedcumulator.h"
 #include "datasource/cumulators/singlecumulator.h"
 #include "datasource/cumulators/staticcumulator.h"
@@ -49,15 +51,37 @@ const FrameKind kinds[] = {
     { "B", 128, 4096, 25.0 }, // calden: min(5000 / 128, 25)
 };
 
+// Reads every byte: the sum of the bytes' 64-bit words (and of the bytes
+// after the last whole word).
+quint64 sumOf(const char* data, size_t size)
+{
+    quint64 sum = 0;
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, 8);
+        sum += word;
+    }
+    for (; i < size; ++i)
+        sum += quint8(data[i]);
+    return sum;
+}
+
 class Counter : public QObject
 {
     Q_OBJECT
 public:
     long count = 0;
+    quint64 sum = 0;
 public slots:
     void renderSlice(const zel::datasource::Slice&) { ++count; }
     void renderSliceList(const zel::datasource::SliceList&) { ++count; }
-    void renderFrame(const zel::vorl::FrameData&) { ++count; }
+    void renderFrame(const zel::vorl::FrameData& frame)
+    {
+        ++count;
+        if (!frame.isNull())
+            sum += sumOf(frame.data(), frame.size());
+    }
 };
 
 zel::vorl::RawDataFile& sampleFile()
@@ -210,6 +234,9 @@ void writeReplay()
     storage.close(true);
 }
 
+// The sum of every frame's bytes over one pass, as pread gives them.
+quint64 gReplaySum = 0;
+
 void ReplayReader(benchmark::State& state)
 {
     zel::Storage storage(replayPath(), zel::Storage::ReadOnly);
@@ -221,37 +248,83 @@ void ReplayReader(benchmark::State& state)
     Counter counter;
     QObject::connect(&reader, SIGNAL(output(zel::vorl::FrameData)), &counter, SLOT(renderFrame(zel::vorl::FrameData)));
     reader.run(); // warm the page cache
+    if (counter.sum != gReplaySum)
+        state.SkipWithError("the reader's bytes differ from pread's");
     for (auto _ : state)
         reader.run();
     if (counter.count != long(state.iterations() + 1) * kReplayFrames)
         state.SkipWithError("the reader did not hand on every frame");
+    benchmark::DoNotOptimize(counter.sum);
     state.counters["fps"] =
         benchmark::Counter(double(state.iterations()) * kReplayFrames, benchmark::Counter::kIsRate);
 }
 
-void ReplayPread(benchmark::State& state)
+// Where the recorded frames lie in the file, in id order.
+QList<qint64> replayOffsets()
 {
     zel::Storage storage(replayPath(), zel::Storage::ReadOnly);
     QList<qint64> offsets;
-    {
-        QHash<quint64, qint64>& index = storage.getFrameIdMap();
-        for (int i = 0; i < kReplayFrames; ++i)
-            offsets.append(index.value(quint64(i)));
-        storage.putFrameIdMap(false);
-    }
+    QHash<quint64, qint64>& index = storage.getFrameIdMap();
+    for (int i = 0; i < kReplayFrames; ++i)
+        offsets.append(index.value(quint64(i)));
+    storage.putFrameIdMap(false);
+    return offsets;
+}
+
+void ReplayPread(benchmark::State& state)
+{
+    const QList<qint64> offsets = replayOffsets();
     const int fd = ::open(QFile::encodeName(replayPath()).constData(), O_RDONLY);
     const size_t size = zel::vorl::ScanHeader::partSize(kinds[0].beams, kinds[0].samples, 0);
     std::unique_ptr<char[]> buffer(new char[size]);
     for (auto _ : state) {
+        quint64 sum = 0;
         for (qint64 offset : offsets) {
             if (::pread(fd, buffer.get(), size, offset) != ssize_t(size))
                 state.SkipWithError("short read");
-            benchmark::DoNotOptimize(buffer.get());
+            sum += sumOf(buffer.get(), size);
         }
+        if (sum != gReplaySum)
+            state.SkipWithError("pread's bytes differ from the first pass");
     }
     ::close(fd);
     state.counters["fps"] =
         benchmark::Counter(double(state.iterations()) * kReplayFrames, benchmark::Counter::kIsRate);
+}
+
+// Storage::frame()'s copy of each frame, as a caller that keeps it gets it.
+void ReplayFrameCopy(benchmark::State& state)
+{
+    zel::Storage storage(replayPath(), zel::Storage::ReadOnly);
+    for (auto _ : state) {
+        quint64 sum = 0;
+        for (int i = 0; i < kReplayFrames; ++i) {
+            const QByteArray frame = storage.frame(quint64(i));
+            sum += sumOf(frame.constData(), size_t(frame.size()));
+        }
+        if (sum != gReplaySum)
+            state.SkipWithError("frame()'s bytes differ from pread's");
+    }
+    state.counters["fps"] =
+        benchmark::Counter(double(state.iterations()) * kReplayFrames, benchmark::Counter::kIsRate);
+}
+
+// One pass of pread over the recorded frames: the sum the replays must give.
+quint64 replaySum()
+{
+    const int fd = ::open(QFile::encodeName(replayPath()).constData(), O_RDONLY);
+    const size_t size = zel::vorl::ScanHeader::partSize(kinds[0].beams, kinds[0].samples, 0);
+    std::unique_ptr<char[]> buffer(new char[size]);
+    quint64 sum = 0;
+    for (qint64 offset : replayOffsets()) {
+        if (::pread(fd, buffer.get(), size, offset) != ssize_t(size)) {
+            sum = 0;
+            break;
+        }
+        sum += sumOf(buffer.get(), size);
+    }
+    ::close(fd);
+    return sum;
 }
 
 // Prints the ratios once every run has reported.
@@ -289,8 +362,11 @@ public:
         }
         const double reader = find("ReplayReader");
         const double pread = find("ReplayPread");
-        std::printf("replay: reader %.0f frames/s, pread %.0f frames/s, ratio %.3f\n", reader, pread,
-            pread > 0 ? reader / pread : 0.0);
+        const double copy = find("ReplayFrameCopy");
+        std::printf("replay, every byte read: reader %.0f frames/s, pread %.0f frames/s, ratio %.3f\n", reader,
+            pread, pread > 0 ? reader / pread : 0.0);
+        std::printf("replay through frame()'s copy: %.0f frames/s, ratio to pread %.3f\n", copy,
+            pread > 0 ? copy / pread : 0.0);
     }
 
 private:
@@ -312,6 +388,7 @@ BENCHMARK(BuildFrame)->Arg(0)->Arg(1)->UseRealTime();
 BENCHMARK(LiveChain)->ArgsProduct({ { 1, 2, 3 }, { 0, 1 } })->UseRealTime();
 BENCHMARK(ReplayReader)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReplayPread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReplayFrameCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
@@ -319,6 +396,11 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     gDir = &dir;
     writeReplay();
+    gReplaySum = replaySum();
+    if (gReplaySum == 0) {
+        std::fprintf(stderr, "the recorded file holds no frames of the expected size\n");
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

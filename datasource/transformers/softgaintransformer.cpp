@@ -52,9 +52,10 @@ namespace {
 #if ZEL_GAIN_KERNEL
 // The table's arithmetic over the first n samples rounded down to a
 // multiple of 16, in double as the table (no fused multiply-add, which would
-// round differently): the product plus 0.5, clamped to the limits in double
-// (so that the conversion never overflows), floored; values outside the
-// limits stay.
+// round differently): the product plus 0.5, clamped to the limits and
+// floored (AVX2 clamps in double, so that its conversion never overflows;
+// AVX-512 clamps the floored value in 16 bits); values outside the limits
+// stay.
 using GainKernel = void (*)(const qint16* in, qint16* out, quint32 n, double factor, qint16 lo, qint16 hi);
 
 __attribute__((target("avx2"))) void gainAvx2(
@@ -91,8 +92,6 @@ __attribute__((target("avx512f,avx512bw,avx512vl,avx512dq"))) void gainAvx512(
 {
     const __m512d f = _mm512_set1_pd(factor);
     const __m512d half = _mm512_set1_pd(0.5);
-    const __m512d dlo = _mm512_set1_pd(lo);
-    const __m512d dhi = _mm512_set1_pd(hi);
     const __m256i vlo = _mm256_set1_epi16(lo);
     const __m256i vhi = _mm256_set1_epi16(hi);
     for (quint32 i = 0; i + 16 <= n; i += 16) {
@@ -100,11 +99,16 @@ __attribute__((target("avx512f,avx512bw,avx512vl,avx512dq"))) void gainAvx512(
         const __m512i s32 = _mm512_cvtepi16_epi32(s);
         __m512d a = _mm512_cvtepi32_pd(_mm512_castsi512_si256(s32));
         __m512d b = _mm512_cvtepi32_pd(_mm512_extracti64x4_epi64(s32, 1));
-        a = _mm512_min_pd(_mm512_max_pd(_mm512_add_pd(_mm512_mul_pd(a, f), half), dlo), dhi);
-        b = _mm512_min_pd(_mm512_max_pd(_mm512_add_pd(_mm512_mul_pd(b, f), half), dlo), dhi);
+        a = _mm512_add_pd(_mm512_mul_pd(a, f), half);
+        b = _mm512_add_pd(_mm512_mul_pd(b, f), half);
+        // Floored, narrowed with saturation and clamped in 16 bits: the
+        // same as clamping in double first, since the limits are whole
+        // 16-bit numbers (a product beyond 32 bits fails the table check).
         const __m256i ia = _mm512_cvt_roundpd_epi32(a, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
         const __m256i ib = _mm512_cvt_roundpd_epi32(b, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
-        const __m256i g = _mm512_cvtepi32_epi16(_mm512_inserti64x4(_mm512_castsi256_si512(ia), ib, 1));
+        const __m256i g = _mm256_min_epi16(
+            _mm256_max_epi16(_mm512_cvtsepi32_epi16(_mm512_inserti64x4(_mm512_castsi256_si512(ia), ib, 1)), vlo),
+            vhi);
         const __mmask16 outside = _mm256_cmpgt_epi16_mask(s, vhi) | _mm256_cmpgt_epi16_mask(vlo, s);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_mask_blend_epi16(outside, g, s));
     }

@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <zlib.h>
+
 using zel::SysFsFile;
 
 namespace {
@@ -81,4 +83,27 @@ TEST(Crc32, StandardCheckValues)
     EXPECT_EQ(zel::crc32(QByteArray()), 0u);
     EXPECT_EQ(zel::crc32(nullptr, 0), 0u);
     EXPECT_EQ(zel::crc32("123456789xyz", 9), 0xCBF43926u);
+}
+
+// Long inputs are folded 64 bytes at a time where the processor can: every
+// length and alignment around the block sizes gives zlib's table walk's value.
+TEST(Crc32, FoldedInputsGiveTheTableWalksValue)
+{
+    QByteArray bytes(1 << 20, Qt::Uninitialized);
+    quint32 noise = 1u;
+    for (char& c : bytes) {
+        noise = noise * 1103515245u + 12345u;
+        c = char(noise >> 24);
+    }
+    const auto table = [&](int at, int length) {
+        return quint32(::crc32(0L, reinterpret_cast<const Bytef*>(bytes.constData() + at), uInt(length)));
+    };
+    for (int at = 0; at < 16; ++at) {
+        for (int length = 0; length < 400; ++length)
+            ASSERT_EQ(zel::crc32(bytes.constData() + at, length), table(at, length)) << at << " " << length;
+    }
+    for (int length : {4095, 4096, 65536, 126160, (1 << 20) - 16})
+        EXPECT_EQ(zel::crc32(bytes.constData() + 3, length), table(3, length)) << length;
+    const QByteArray ones(1000, char(0xFF));
+    EXPECT_EQ(zel::crc32(ones), quint32(::crc32(0L, reinterpret_cast<const Bytef*>(ones.constData()), 1000)));
 }
