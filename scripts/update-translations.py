@@ -1,56 +1,150 @@
 #!/usr/bin/env python3
 """Writes resources/translations/{embedded,echoplan}_<code>.ts from the sources.
 
-Runs lupdate over the source folders, then shares the contexts out: the
-parameter vocabulary ("Parameter::...", "List_Member", "Unit") goes into the
-embedded catalogues, everything else into the program's. Translations already
-in a catalogue are kept (lupdate merges into the existing file).
-Run from the source root: python3 resources/tools/updatetranslations.py
+lupdate reads the program's sources (tests left out) and the run-time texts
+that the harvest of tst_translations wrote to
+resources/translations/runtimetexts.cpp (scripts/update-translations.sh runs
+both steps). The contexts are then shared out: the parameter vocabulary
+("Parameter::...", "List_Member", "Unit") goes into the embedded catalogues,
+everything else into the program's. A translation already in a catalogue is
+kept; a new text is unfinished, except in English, whose catalogue starts
+with the source text as its translation. Help page paths and texts without a
+letter are left out: they are shown as they are.
+
+Run from the source root: python3 scripts/update-translations.py
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
+from xml.sax.saxutils import escape
 
 CODES = ["en_US", "zh_CN", "fr", "de", "hu", "it", "pt", "sk", "es", "ru"]
-FOLDERS = ["ylib", "enums", "paramsys", "flc", "config", "device", "session", "datasource", "views", "layout",
-           "i3d", "commonUI", "yreports", "echoplanR7"]
+FOLDERS = ["libs/dorvutils", "ylib", "enums", "paramsys", "flc", "raycast", "datasource", "device", "config",
+           "session", "i3d", "layout", "views", "model3d", "commonUI", "yreports", "echoplanR7"]
 OUT = os.path.join("resources", "translations")
+RUNTIME = os.path.join(OUT, "runtimetexts.cpp")
 
 
-def embedded(name):
-    return name.startswith("Parameter::") or name in ("List_Member", "Unit")
+# lupdate cannot read a class whose base is a template instance and leaves
+# these outside their namespace; tr() looks them up in their full names.
+CONTEXTS = {"File": "zel::config::File", "AmplitudeThreshold": "zel::session::AmplitudeThreshold"}
 
 
-def write(root, keep, path, code):
-    tree = ET.Element("TS", {"version": "2.1", "language": code})
-    for context in root.findall("context"):
+def embedded(context):
+    return context.startswith("Parameter::") or context in ("List_Member", "Unit")
+
+
+def is_words(source):
+    if source.startswith("help/") or source.startswith(":") or source.endswith(".html"):
+        return False
+    return re.search(r"[A-Za-z]", source) is not None
+
+
+def sources():
+    files = []
+    for folder in FOLDERS:
+        for root, dirs, names in os.walk(folder):
+            dirs[:] = sorted(d for d in dirs if d != "tests")
+            files += [os.path.join(root, n) for n in sorted(names) if n.endswith((".cpp", ".h", ".ui"))]
+    if os.path.exists(RUNTIME):
+        files.append(RUNTIME)
+    return files
+
+
+def key(context, message):
+    return (context, message.findtext("source") or "", message.findtext("comment") or "")
+
+
+def read_catalogue(path):
+    """(context, source, comment) -> the <translation> element."""
+    known = {}
+    if not os.path.exists(path):
+        return known
+    for context in ET.parse(path).getroot().findall("context"):
         name = context.findtext("name") or ""
-        if keep(name):
-            tree.append(context)
-    ET.ElementTree(tree).write(path, encoding="utf-8", xml_declaration=True)
+        for message in context.findall("message"):
+            translation = message.find("translation")
+            if translation is not None:
+                known[key(name, message)] = translation
+    return known
+
+
+def text_of(translation):
+    """The inner XML of a translation: its text or its plural forms."""
+    forms = translation.findall("numerusform")
+    if forms:
+        return "".join("<numerusform>%s</numerusform>" % escape(f.text or "") for f in forms)
+    return escape(translation.text or "")
+
+
+def write_catalogue(path, code, contexts, known):
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>", '<TS version="2.1" language="%s">' % code]
+    for name, messages in contexts:
+        lines += ["<context>", "    <name>%s</name>" % escape(name)]
+        for message in messages:
+            k = key(name, message)
+            numerus = message.get("numerus") == "yes"
+            lines.append('    <message numerus="yes">' if numerus else "    <message>")
+            lines.append("        <source>%s</source>" % escape(k[1]))
+            if k[2]:
+                lines.append("        <comment>%s</comment>" % escape(k[2]))
+            old = known.get(k)
+            if old is not None and old.get("type") in ("vanished", "obsolete"):
+                old = None
+            if old is not None and code == "en_US" and old.get("type") == "unfinished" and not text_of(old):
+                old = None
+            if old is not None:
+                finished = old.get("type") != "unfinished"
+                body = text_of(old)
+            elif code == "en_US":
+                finished = True
+                body = escape(k[1]) if not numerus else "<numerusform>%s</numerusform>" % escape(k[1])
+            else:
+                finished = False
+                body = "" if not numerus else "<numerusform></numerusform>"
+            attribute = "" if finished else ' type="unfinished"'
+            lines.append("        <translation%s>%s</translation>" % (attribute, body))
+            lines.append("    </message>")
+        lines.append("</context>")
+    lines.append("</TS>")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
 
 
 def main():
-    folders = [f for f in FOLDERS if os.path.isdir(f)]
     with tempfile.TemporaryDirectory() as tmp:
+        listing = os.path.join(tmp, "files.lst")
+        with open(listing, "w") as f:
+            f.write("\n".join(["-I."] + sources()) + "\n")
         everything = os.path.join(tmp, "all.ts")
-        subprocess.run(["lupdate", "-silent", "-recursive", "-extensions", "cpp,h", *folders, "-ts", everything],
-                       check=True)
+        run = subprocess.run(["lupdate", "-silent", "-locations", "none", "-no-ui-lines", "@" + listing, "-ts",
+                              everything], stderr=subprocess.PIPE, text=True)
+        # lupdate notes each class body it meets outside its namespace; only
+        # other warnings say something about the texts.
+        for line in run.stderr.splitlines():
+            if "Ignoring definition of undeclared qualified class" not in line:
+                print(line, file=sys.stderr)
+        run.check_returncode()
         root = ET.parse(everything).getroot()
-    os.makedirs(OUT, exist_ok=True)
+    merged = {}
+    for context in root.findall("context"):
+        name = context.findtext("name") or ""
+        name = CONTEXTS.get(name, name)
+        messages = merged.setdefault(name, {})
+        for m in context.findall("message"):
+            if is_words(m.findtext("source") or ""):
+                messages.setdefault(key(name, m), m)
+    shares = {True: [], False: []}
+    for name in sorted(merged):
+        if merged[name]:
+            shares[embedded(name)].append((name, list(merged[name].values())))
     for code in CODES:
-        for prefix, keep in (("embedded", embedded), ("echoplan", lambda n: not embedded(n))):
+        for prefix, is_embedded in (("embedded", True), ("echoplan", False)):
             path = os.path.join(OUT, "%s_%s.ts" % (prefix, code))
-            if os.path.exists(path):
-                # Merge: let lupdate keep what translators wrote.
-                fresh = os.path.join(OUT, ".fresh.ts")
-                write(root, keep, fresh, code)
-                subprocess.run(["lconvert", "-i", path, "-i", fresh, "-o", path], check=True)
-                os.remove(fresh)
-            else:
-                write(root, keep, path, code)
+            write_catalogue(path, code, shares[is_embedded], read_catalogue(path))
     return 0
 
 
