@@ -33,6 +33,82 @@ RUNTIME = os.path.join(OUT, "runtimetexts.cpp")
 CONTEXTS = {"File": "zel::config::File", "AmplitudeThreshold": "zel::session::AmplitudeThreshold"}
 
 
+# The vocabulary tables: a macro per family of classes states the texts of
+# each class, which lupdate cannot see through the macro. For each: the
+# context of its texts from the arguments (None when the class keeps them
+# untranslated) and the arguments that are texts (or the texts themselves).
+# An argument is its literal
+# text, or its spelling when it is not a literal.
+TABLES = {
+    "ZEL_PARAM_VOCABULARY_DEFINE": (lambda a: "Parameter::" + a[2], (3, 4, 6)),
+    "ZEL_PARAM_VOCABULARY_TEXT_OR_BASE": (lambda a: "Parameter::" + a[3], (4,)),
+    "ZEL_PARAM_TEXT": (lambda a: "Parameter::" + a[2], (3,)),
+    "ZEL_CONFIG_PREFS_VOCABULARY": (lambda a: "Parameter::" + a[0], (1, 2, 3)),
+    "ZEL_PREFS_LEAF_VOCABULARY": (lambda a: a[1], (2, 3)),
+    "ZEL_CURSOR_VOCABULARY_DEFINE": (lambda a: "Parameter::" + a[0] if a[2] == "true" else None, (3, 4, 6)),
+    "ZEL_CURSORPOS_VOCABULARY_DEFINE": (lambda a: a[2], (3,)),
+    "ZEL_TOFD_VOCABULARY_IN": (lambda a: a[2], (3, 4, 6)),
+    "ZEL_TOFD_TEXT_OR_BASE": (lambda a: a[3], (4,)),
+    "ZEL_VOLTAGE_TEXT": (lambda a: "Inspection::" + a[0], (2,)),
+    "ZEL_ENCODER_AXIS_TEXT": (lambda a: "Parameter::" + a[2], (3,)),
+    "ZEL_PEAK_NAME": (lambda a: "Parameter::" + a[0], (1,)),
+    "ZEL_BOX_TEXTS": (lambda a: a[1], (2, 3)),
+    # The frame coordinates name their axes from a list in the macro itself.
+    "ZEL_CURSORPOS_FRAME_VOCABULARY": (lambda a: "Parameter::" + a[0], ("SD", "Y", "D")),
+}
+TOKEN = re.compile(r'"(?:[^"\\]|\\.)*"|//[^\n]*|/\*.*?\*/|[(),]|[^"(),/]+|/', re.S)
+
+
+def table_rows(path):
+    """(context, text) of the vocabulary-table macros used in one source."""
+    with open(path, encoding="utf-8") as f:
+        code = f.read()
+    rows = []
+    for match in re.finditer(r"\b(%s)\s*\(" % "|".join(TABLES), code):
+        line = code[code.rfind("\n", 0, match.start()) + 1:match.start()]
+        if line.lstrip().startswith("#define"):
+            continue
+        args, current, literal, depth = [], [], [], 1
+        for found in TOKEN.finditer(code, match.end()):
+            token = found.group(0)
+            if token.startswith("//") or token.startswith("/*"):
+                continue
+            if token == "(":
+                depth += 1
+            elif token == ")":
+                depth -= 1
+                if depth == 0:
+                    break
+            if token == "," and depth == 1:
+                args.append((current, literal))
+                current, literal = [], []
+                continue
+            if token.startswith('"') and depth == 1:
+                literal.append(token[1:-1].encode().decode("unicode_escape").encode("latin-1").decode("utf-8"))
+            elif token.strip():
+                current.append(token.strip())
+        args.append((current, literal))
+        # A literal argument is its text; any other its spelling.
+        values = ["".join(l) if l and not c else " ".join(c) for c, l in args]
+        context_of, texts = TABLES[match.group(1)]
+        try:
+            context = context_of(values)
+        except IndexError:
+            continue
+        if not context:
+            continue
+        for i in texts:
+            if isinstance(i, str):
+                rows.append((context, i))
+            elif i < len(args) and args[i][1] and not args[i][0] and values[i]:
+                rows.append((context, values[i]))
+    return rows
+
+
+def c_literal(text):
+    return '"%s"' % text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n")
+
+
 def embedded(context):
     return context.startswith("Parameter::") or context in ("List_Member", "Unit")
 
@@ -116,9 +192,16 @@ def write_catalogue(path, code, contexts, known):
 
 def main():
     with tempfile.TemporaryDirectory() as tmp:
+        files = sources()
+        tables = os.path.join(tmp, "tables.cpp")
+        with open(tables, "w", encoding="utf-8") as f:
+            for path in files:
+                if path.endswith(".cpp"):
+                    for context, text in table_rows(path):
+                        f.write("QT_TRANSLATE_NOOP(%s, %s)\n" % (c_literal(context), c_literal(text)))
         listing = os.path.join(tmp, "files.lst")
         with open(listing, "w") as f:
-            f.write("\n".join(["-I."] + sources()) + "\n")
+            f.write("\n".join(["-I."] + files + [tables]) + "\n")
         everything = os.path.join(tmp, "all.ts")
         run = subprocess.run(["lupdate", "-silent", "-locations", "none", "-no-ui-lines", "@" + listing, "-ts",
                               everything], stderr=subprocess.PIPE, text=True)

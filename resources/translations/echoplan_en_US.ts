@@ -98,6 +98,160 @@
     </message>
 </context>
 <context>
+    <name>Box::6DbDropDepth</name>
+    <message>
+        <source>6db Drop Depth</source>
+        <translation>6db Drop Depth</translation>
+    </message>
+    <message>
+        <source>The 6db Drop depth axis position in the box</source>
+        <translation>The 6db Drop depth axis position in the box</translation>
+    </message>
+</context>
+<context>
+    <name>Box::6DbDropIndex</name>
+    <message>
+        <source>6db Drop Index</source>
+        <translation>6db Drop Index</translation>
+    </message>
+    <message>
+        <source>The 6db Drop index axis position in the box</source>
+        <translation>The 6db Drop index axis position in the box</translation>
+    </message>
+</context>
+<context>
+    <name>Box::6DbDropScan</name>
+    <message>
+        <source>6db Drop Scan</source>
+        <translation>6db Drop Scan</translation>
+    </message>
+    <message>
+        <source>The 6db Drop scan axis position in the box</source>
+        <translation>The 6db Drop scan axis position in the box</translation>
+    </message>
+</context>
+<context>
+    <name>Box::6dbDropArea</name>
+    <message>
+        <source>6db Drop Area</source>
+        <translation>6db Drop Area</translation>
+    </message>
+    <message>
+        <source>The 6db Drop Area in the box</source>
+        <translation>The 6db Drop Area in the box</translation>
+    </message>
+</context>
+<context>
+    <name>Box::Area</name>
+    <message>
+        <source>Box Area</source>
+        <translation>Box Area</translation>
+    </message>
+    <message>
+        <source>The area of the box.</source>
+        <translation>The area of the box.</translation>
+    </message>
+</context>
+<context>
+    <name>Box::BondingRation</name>
+    <message>
+        <source>Bonding Ratio</source>
+        <translation>Bonding Ratio</translation>
+    </message>
+    <message>
+        <source>The bonding ratio in the box</source>
+        <translation>The bonding ratio in the box</translation>
+    </message>
+</context>
+<context>
+    <name>Box::CenterPos</name>
+    <message>
+        <source>Box Center Pos</source>
+        <translation>Box Center Pos</translation>
+    </message>
+    <message>
+        <source>The center point of the box</source>
+        <translation>The center point of the box</translation>
+    </message>
+</context>
+<context>
+    <name>Box::Height</name>
+    <message>
+        <source>Box Height</source>
+        <translation>Box Height</translation>
+    </message>
+    <message>
+        <source>The height of the box.</source>
+        <translation>The height of the box.</translation>
+    </message>
+</context>
+<context>
+    <name>Box::MaxRefDbValue</name>
+    <message>
+        <source>Max reference dB value</source>
+        <translation>Max reference dB value</translation>
+    </message>
+    <message>
+        <source>The max value point in reference dB in the box</source>
+        <translation>The max value point in reference dB in the box</translation>
+    </message>
+</context>
+<context>
+    <name>Box::MaxValue</name>
+    <message>
+        <source>Max Value</source>
+        <translation>Max Value</translation>
+    </message>
+    <message>
+        <source>The max value point in the box</source>
+        <translation>The max value point in the box</translation>
+    </message>
+</context>
+<context>
+    <name>Box::MeanValue</name>
+    <message>
+        <source>Mean Value</source>
+        <translation>Mean Value</translation>
+    </message>
+    <message>
+        <source>The mean value in the box</source>
+        <translation>The mean value in the box</translation>
+    </message>
+</context>
+<context>
+    <name>Box::MinValue</name>
+    <message>
+        <source>Min Value</source>
+        <translation>Min Value</translation>
+    </message>
+    <message>
+        <source>The min value point in the box</source>
+        <translation>The min value point in the box</translation>
+    </message>
+</context>
+<context>
+    <name>Box::StandardDeviation</name>
+    <message>
+        <source>Standard Deviation</source>
+        <translation>Standard Deviation</translation>
+    </message>
+    <message>
+        <source>The standard deviation in the box</source>
+        <translation>The standard deviation in the box</translation>
+    </message>
+</context>
+<context>
+    <name>Box::Width</name>
+    <message>
+        <source>Box Width</source>
+        <translation>Box Width</translation>
+    </message>
+    <message>
+        <source>The width of the box.</source>
+        <translation>The width of the box.</translation>
+    </message>
+</context>
+<context>
     <name>Config::ProductMap</name>
     <message>
         <source>"%1" is not a supported product.  DO NOT USE THIS UTCFG/UTDATA FILE AS THIS MAY LEAD TO DATA CORRUPTION.  You may need to update your %2 software.  Please contact support for additional help regarding this message.</source>

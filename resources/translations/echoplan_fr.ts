@@ -98,6 +98,160 @@
     </message>
 </context>
 <context>
+    <name>Box::6DbDropDepth</name>
+    <message>
+        <source>6db Drop Depth</source>
+        <translation>Profondeur à -6 dB</translation>
+    </message>
+    <message>
+        <source>The 6db Drop depth axis position in the box</source>
+        <translation>La position à -6 dB sur l'axe de profondeur dans la boîte</translation>
+    </message>
+</context>
+<context>
+    <name>Box::6DbDropIndex</name>
+    <message>
+        <source>6db Drop Index</source>
+        <translation>Indexation à -6 dB</translation>
+    </message>
+    <message>
+        <source>The 6db Drop index axis position in the box</source>
+        <translation>La position à -6 dB sur l'axe d'indexation dans la boîte</translation>
+    </message>
+</context>
+<context>
+    <name>Box::6DbDropScan</name>
+    <message>
+        <source>6db Drop Scan</source>
+        <translation>Balayage à -6 dB</translation>
+    </message>
+    <message>
+        <source>The 6db Drop scan axis position in the box</source>
+        <translation>La position à -6 dB sur l'axe de balayage dans la boîte</translation>
+    </message>
+</context>
+<context>
+    <name>Box::6dbDropArea</name>
+    <message>
+        <source>6db Drop Area</source>
+        <translation>Surface à -6 dB</translation>
+    </message>
+    <message>
+        <source>The 6db Drop Area in the box</source>
+        <translation>La surface à -6 dB dans la boîte</translation>
+    </message>
+</context>
+<context>
+    <name>Box::Area</name>
+    <message>
+        <source>Box Area</source>
+        <translation>Surface de la boîte</translation>
+    </message>
+    <message>
+        <source>The area of the box.</source>
+        <translation>La surface de la boîte.</translation>
+    </message>
+</context>
+<context>
+    <name>Box::BondingRation</name>
+    <message>
+        <source>Bonding Ratio</source>
+        <translation>Taux de collage</translation>
+    </message>
+    <message>
+        <source>The bonding ratio in the box</source>
+        <translation>Le taux de collage dans la boîte</translation>
+    </message>
+</context>
+<context>
+    <name>Box::CenterPos</name>
+    <message>
+        <source>Box Center Pos</source>
+        <translation>Pos. centre boîte</translation>
+    </message>
+    <message>
+        <source>The center point of the box</source>
+        <translation>Le point central de la boîte</translation>
+    </message>
+</context>
+<context>
+    <name>Box::Height</name>
+    <message>
+        <source>Box Height</source>
+        <translation>Hauteur de la boîte</translation>
+    </message>
+    <message>
+        <source>The height of the box.</source>
+        <translation>La hauteur de la boîte.</translation>
+    </message>
+</context>
+<context>
+    <name>Box::MaxRefDbValue</name>
+    <message>
+        <source>Max reference dB value</source>
+        <translation>Valeur max. en dB de référence</translation>
+    </message>
+    <message>
+        <source>The max value point in reference dB in the box</source>
+        <translation>Le point de valeur max. en dB de référence dans la boîte</translation>
+    </message>
+</context>
+<context>
+    <name>Box::MaxValue</name>
+    <message>
+        <source>Max Value</source>
+        <translation>Valeur max.</translation>
+    </message>
+    <message>
+        <source>The max value point in the box</source>
+        <translation>Le point de valeur max. dans la boîte</translation>
+    </message>
+</context>
+<context>
+    <name>Box::MeanValue</name>
+    <message>
+        <source>Mean Value</source>
+        <translation>Valeur moyenne</translation>
+    </message>
+    <message>
+        <source>The mean value in the box</source>
+        <translation>La valeur moyenne dans la boîte</translation>
+    </message>
+</context>
+<context>
+    <name>Box::MinValue</name>
+    <message>
+        <source>Min Value</source>
+        <translation>Valeur min.</translation>
+    </message>
+    <message>
+        <source>The min value point in the box</source>
+        <translation>Le point de valeur min. dans la boîte</translation>
+    </message>
+</context>
+<context>
+    <name>Box::StandardDeviation</name>
+    <message>
+        <source>Standard Deviation</source>
+        <translation>Écart type</translation>
+    </message>
+    <message>
+        <source>The standard deviation in the box</source>
+        <translation>L'écart type dans la boîte</translation>
+    </message>
+</context>
+<context>
+    <name>Box::Width</name>
+    <message>
+        <source>Box Width</source>
+        <translation>Largeur de la boîte</translation>
+    </message>
+    <message>
+        <source>The width of the box.</source>
+        <translation>La largeur de la boîte.</translation>
+    </message>
+</context>
+<context>
     <name>Config::ProductMap</name>
     <message>
         <source>"%1" is not a supported product.  DO NOT USE THIS UTCFG/UTDATA FILE AS THIS MAY LEAD TO DATA CORRUPTION.  You may need to update your %2 software.  Please contact support for additional help regarding this message.</source>

@@ -98,6 +98,160 @@
     </message>
 </context>
 <context>
+    <name>Box::6DbDropDepth</name>
+    <message>
+        <source>6db Drop Depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 6db Drop depth axis position in the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Box::6DbDropIndex</name>
+    <message>
+        <source>6db Drop Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 6db Drop index axis position in the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Box::6DbDropScan</name>
+    <message>
+        <source>6db Drop Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 6db Drop scan axis position in the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Box::6dbDropArea</name>
+    <message>
+        <source>6db Drop Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 6db Drop Area in the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Box::Area</name>
+    <message>
+        <source>Box Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The area of the box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Box::BondingRation</name>
+    <message>
+        <source>Bonding Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bonding ratio in the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Box::CenterPos</name>
+    <message>
+        <source>Box Center Pos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The center point of the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Box::Height</name>
+    <message>
+        <source>Box Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The height of the box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Box::MaxRefDbValue</name>
+    <message>
+        <source>Max reference dB value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The max value point in reference dB in the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Box::MaxValue</name>
+    <message>
+        <source>Max Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The max value point in the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Box::MeanValue</name>
+    <message>
+        <source>Mean Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mean value in the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Box::MinValue</name>
+    <message>
+        <source>Min Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The min value point in the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Box::StandardDeviation</name>
+    <message>
+        <source>Standard Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The standard deviation in the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Box::Width</name>
+    <message>
+        <source>Box Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The width of the box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Config::ProductMap</name>
     <message>
         <source>"%1" is not a supported product.  DO NOT USE THIS UTCFG/UTDATA FILE AS THIS MAY LEAD TO DATA CORRUPTION.  You may need to update your %2 software.  Please contact support for additional help regarding this message.</source>

@@ -2113,6 +2113,13 @@
     </message>
 </context>
 <context>
+    <name>Parameter::A</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::ADDTCalStatus</name>
     <message>
         <source>ADDT (API 5UE) Cal Status</source>
@@ -2225,6 +2232,13 @@
     <message>
         <source>TCG Curves</source>
         <translation>TCG Curves</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::Amplitude</name>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
     </message>
 </context>
 <context>
@@ -2426,6 +2440,13 @@
     </message>
 </context>
 <context>
+    <name>Parameter::B</name>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::BackHeight</name>
     <message>
         <source>Back Height</source>
@@ -2434,6 +2455,25 @@
     <message>
         <source>Height of the Side-Left corner of the wedge.</source>
         <translation>Height of the Side-Left corner of the wedge.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::BeamExtractor</name>
+    <message>
+        <source>Beam</source>
+        <translation>Beam</translation>
+    </message>
+    <message>
+        <source>Number of the reference beam that will be used to calibrate the velocity.</source>
+        <translation>Number of the reference beam that will be used to calibrate the velocity.</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Angle of the reference beam that will be used to calibrate the velocity.</source>
+        <translation>Angle of the reference beam that will be used to calibrate the velocity.</translation>
     </message>
 </context>
 <context>
@@ -2538,6 +2578,13 @@
     <message>
         <source>Sample Qty.</source>
         <translation>Sample Qty.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::C</name>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
     </message>
 </context>
 <context>
@@ -2847,6 +2894,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::CursorType</name>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>The type of cursor.</source>
+        <translation>The type of cursor.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::CursorsInfo</name>
     <message>
         <source>Cursors Info</source>
@@ -2884,6 +2942,13 @@
     <message>
         <source>By using this wedge, ultrasounds would not penetrate the current part (Angles, velocities or wave mode incompatible with Snell law).</source>
         <translation>By using this wedge, ultrasounds would not penetrate the current part (Angles, velocities or wave mode incompatible with Snell law).</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::D</name>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
     </message>
 </context>
 <context>
@@ -3380,6 +3445,10 @@
         <source>DGS is not active.</source>
         <translation>DGS is not active.</translation>
     </message>
+    <message>
+        <source>ERS</source>
+        <translation>ERS</translation>
+    </message>
 </context>
 <context>
     <name>Parameter::ElementActMask</name>
@@ -3739,6 +3808,13 @@
     <message>
         <source>Focal distance, please refer to help for advice on setting focal distance for different inspections.</source>
         <translation>Focal distance, please refer to help for advice on setting focal distance for different inspections.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::FocalLaw</name>
+    <message>
+        <source>FL</source>
+        <translation>FL</translation>
     </message>
 </context>
 <context>
@@ -4140,10 +4216,40 @@
     </message>
 </context>
 <context>
+    <name>Parameter::IsDualPolarity</name>
+    <message>
+        <source>Dual Polarity</source>
+        <translation>Dual Polarity</translation>
+    </message>
+    <message>
+        <source>Dual Polarity Gate</source>
+        <translation>Dual Polarity Gate</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::IsInScanArea</name>
     <message>
         <source>Is In Scan Area</source>
         <translation>Is In Scan Area</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ItemSelection</name>
+    <message>
+        <source>Probe</source>
+        <translation>Probe</translation>
+    </message>
+    <message>
+        <source>Select a probe.</source>
+        <translation>Select a probe.</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>Select a scan.</source>
+        <translation>Select a scan.</translation>
     </message>
 </context>
 <context>
@@ -4757,6 +4863,13 @@
     </message>
 </context>
 <context>
+    <name>Parameter::OwnerView</name>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::PAUT</name>
     <message>
         <source>PA/UT</source>
@@ -5153,6 +5266,13 @@
     <message>
         <source>The peak amplitude is saturated.</source>
         <translation>The peak amplitude is saturated.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::RefDb</name>
+    <message>
+        <source>Reference dB</source>
+        <translation>Reference dB</translation>
     </message>
 </context>
 <context>
@@ -6232,6 +6352,10 @@
         <source>Weld Type</source>
         <translation>Weld Type</translation>
     </message>
+    <message>
+        <source>View Type</source>
+        <translation>View Type</translation>
+    </message>
 </context>
 <context>
     <name>Parameter::UIPalette</name>
@@ -6371,6 +6495,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::WedgeCoordinate</name>
+    <message>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::WedgeDelayCalStatus</name>
     <message>
         <source>Calibration status of wedge delay.</source>
@@ -6460,6 +6599,21 @@
     <message>
         <source>Select the TCG calibration mode.</source>
         <translation>Select the TCG calibration mode.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::WorldCoordinate</name>
+    <message>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
     </message>
 </context>
 <context>

@@ -2113,6 +2113,13 @@
     </message>
 </context>
 <context>
+    <name>Parameter::A</name>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::ADDTCalStatus</name>
     <message>
         <source>ADDT (API 5UE) Cal Status</source>
@@ -2224,6 +2231,13 @@
     </message>
     <message>
         <source>TCG Curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::Amplitude</name>
+    <message>
+        <source>Level</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2426,6 +2440,13 @@
     </message>
 </context>
 <context>
+    <name>Parameter::B</name>
+    <message>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::BackHeight</name>
     <message>
         <source>Back Height</source>
@@ -2433,6 +2454,25 @@
     </message>
     <message>
         <source>Height of the Side-Left corner of the wedge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::BeamExtractor</name>
+    <message>
+        <source>Beam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of the reference beam that will be used to calibrate the velocity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle of the reference beam that will be used to calibrate the velocity.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2537,6 +2577,13 @@
     </message>
     <message>
         <source>Sample Qty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::C</name>
+    <message>
+        <source>C</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2847,6 +2894,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::CursorType</name>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The type of cursor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::CursorsInfo</name>
     <message>
         <source>Cursors Info</source>
@@ -2883,6 +2941,13 @@
     <name>Parameter::CutAngleOutput</name>
     <message>
         <source>By using this wedge, ultrasounds would not penetrate the current part (Angles, velocities or wave mode incompatible with Snell law).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::D</name>
+    <message>
+        <source>D</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3380,6 +3445,10 @@
         <source>DGS is not active.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ERS</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Parameter::ElementActMask</name>
@@ -3738,6 +3807,13 @@
     </message>
     <message>
         <source>Focal distance, please refer to help for advice on setting focal distance for different inspections.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::FocalLaw</name>
+    <message>
+        <source>FL</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4140,9 +4216,39 @@
     </message>
 </context>
 <context>
+    <name>Parameter::IsDualPolarity</name>
+    <message>
+        <source>Dual Polarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dual Polarity Gate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::IsInScanArea</name>
     <message>
         <source>Is In Scan Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ItemSelection</name>
+    <message>
+        <source>Probe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a probe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a scan.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4757,6 +4863,13 @@
     </message>
 </context>
 <context>
+    <name>Parameter::OwnerView</name>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::PAUT</name>
     <message>
         <source>PA/UT</source>
@@ -5152,6 +5265,13 @@
     </message>
     <message>
         <source>The peak amplitude is saturated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::RefDb</name>
+    <message>
+        <source>Reference dB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6232,6 +6352,10 @@
         <source>Weld Type</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>View Type</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Parameter::UIPalette</name>
@@ -6371,6 +6495,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::WedgeCoordinate</name>
+    <message>
+        <source>SD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::WedgeDelayCalStatus</name>
     <message>
         <source>Calibration status of wedge delay.</source>
@@ -6459,6 +6598,21 @@
     </message>
     <message>
         <source>Select the TCG calibration mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::WorldCoordinate</name>
+    <message>
+        <source>SD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
