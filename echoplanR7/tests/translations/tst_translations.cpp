@@ -334,27 +334,46 @@ TEST_P(LanguageSwitch, ReachesNewMenusTheParameterPageAndMessageBoxes)
     QTRY_VERIFY_WITH_TIMEOUT(mBoxes.contains(notice), 5000);
 }
 
-// The French texts themselves, as an inspector reads them.
-TEST_F(TranslationsTest, FrenchReadsAsAFrenchInspectorExpects)
+// The texts themselves, as an inspector of each language reads them.
+TEST_F(TranslationsTest, CataloguesReadAsAnInspectorExpects)
 {
-    setLanguage(2);
-    const QStringList menus = menuTitles(newWindow());
-    for (const char* text : { "&Fichier", "&Affichage", "&Aide" })
-        EXPECT_TRUE(menus.contains(QString::fromUtf8(text))) << text;
     struct Row
     {
+        int language;
         const char* context;
         const char* source;
-        const char* french;
+        const char* text;
     };
     const Row rows[] = {
-        { "Parameter::Language", "Language", "Langue" },
-        { "List_Member", "French", "Français" },
-        { "EchoplanMainWindow", "&New File", "&Nouveau fichier" },
-        { "PreferenceDialog", "Preferences", "Préférences" },
+        { 2, "EchoplanMainWindow", "&File", "&Fichier" },
+        { 2, "EchoplanMainWindow", "&New File", "&Nouveau fichier" },
+        { 2, "Parameter::Language", "Language", "Langue" },
+        { 2, "List_Member", "French", "Français" },
+        { 2, "PreferenceDialog", "Preferences", "Préférences" },
+        { 2, "Parameter::PulseWidth", "Pulse Width", "Largeur d'impulsion" },
+        { 2, "List_Member", "Probe", "Traducteur" },
+        { 2, "List_Member", "Wedge", "Sabot" },
+        { 2, "List_Member", "Gate", "Porte" },
+        { 3, "EchoplanMainWindow", "&File", "&Datei" },
+        { 3, "Parameter::Language", "Language", "Sprache" },
+        { 3, "List_Member", "German", "Deutsch" },
+        { 3, "PreferenceDialog", "Preferences", "Einstellungen" },
+        { 3, "Parameter::PulseWidth", "Pulse Width", "Pulsbreite" },
+        { 3, "List_Member", "Probe", "Prüfkopf" },
+        { 3, "List_Member", "Gate", "Blende" },
     };
-    for (const Row& r : rows)
-        EXPECT_EQ(QCoreApplication::translate(r.context, r.source), QString::fromUtf8(r.french)) << r.source;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.source);
+        if (!zel::param::Prefs::Language::isOffered(r.language))
+            continue;
+        setLanguage(r.language);
+        EXPECT_EQ(QCoreApplication::translate(r.context, r.source), QString::fromUtf8(r.text));
+    }
+    // The menus of a window opened in French.
+    setLanguage(2);
+    const QStringList menus = menuTitles(newWindow());
+    for (const char* text : { "&Fichier", "&Affichage", "&Aide", "&Règles" })
+        EXPECT_TRUE(menus.contains(QString::fromUtf8(text))) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageSwitch, ::testing::Range(0, kLanguages),
