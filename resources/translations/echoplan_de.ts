@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>Check</source>
-        <translation>Prüfen</translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Definition</source>

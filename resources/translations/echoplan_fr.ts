@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>Check</source>
-        <translation>Coche</translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Definition</source>

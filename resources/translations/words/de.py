@@ -231,7 +231,7 @@ T.update({
     "Annotations Columns": "Spalten der Anmerkungen",
     "Close": "Schließen",
     "Column": "Spalte",
-    "Check": "Prüfen",
+    "Check": "Anzeigen",
     "Definition": "Definition",
     "Bonding": "Anbindung",
     "Amplitude defect zone": "Fehlerzone nach Amplitude",

@@ -231,7 +231,7 @@ T.update({
     "Annotations Columns": "Colonnes des annotations",
     "Close": "Fermer",
     "Column": "Colonne",
-    "Check": "Coche",
+    "Check": "Afficher",
     "Definition": "Définition",
     "Bonding": "Collage",
     "Amplitude defect zone": "Zone de défaut en amplitude",
