@@ -297,11 +297,18 @@ TEST_P(LanguageSwitch, ReachesNewMenusTheParameterPageAndMessageBoxes)
     const QString code = zel::param::Prefs::Language::localeCode(language);
     if (!zel::param::Prefs::Language::isOffered(language))
         GTEST_SKIP() << code.toStdString() << " is not offered";
-    // From another language, so that the switch shows.
-    const int from = language == 0 ? 2 : 0;
+    // From another offered language, so that the switch shows.
+    int from = -1;
+    for (int other = kLanguages - 1; other >= 0; --other)
+        if (other != language && zel::param::Prefs::Language::isOffered(other))
+            from = other;
+    if (from < 0)
+        GTEST_SKIP() << "no other language to switch from";
+    const QString fromCode = zel::param::Prefs::Language::localeCode(from);
     setLanguage(from);
     const QStringList before = menuTitles(newWindow());
-    ASSERT_TRUE(before.contains(from == 0 ? QStringLiteral("&File") : QStringLiteral("&Fichier"))) << before.join(QLatin1Char(' ')).toStdString();
+    ASSERT_TRUE(before.contains(catalogueText("echoplan_", fromCode, "EchoplanMainWindow", "&File")))
+        << before.join(QLatin1Char(' ')).toStdString();
     PreferenceDialog dialog(nullptr, QStringLiteral("preferenceDialog"));
     dialog.show();
     auto* page = dialog.findChild<ParamTreeView*>();
