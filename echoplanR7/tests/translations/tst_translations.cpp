@@ -18,14 +18,13 @@
 #include "paramsys/leaf.h"
 #include "paramsys/prefs.h"
 #include "paramsys/unit.h"
-#include "ylib/translators.h"
 
 #include <QAbstractItemModel>
-#include <QAction>
 #include <QFile>
 #include <QMenu>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <set>
