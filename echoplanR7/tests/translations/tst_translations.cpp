@@ -276,6 +276,43 @@ TEST_F(TranslationsTest, OfferedLanguagesAreTheFinishedOnes)
     EXPECT_TRUE(listed.contains(QLatin1String("French")));
 }
 
+// A translation that drops or adds a %1 shows a wrong or a raw value: every
+// finished message of every catalogue keeps the placeholders of its source.
+TEST_F(TranslationsTest, FinishedTranslationsKeepThePlaceholders)
+{
+    const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
+    auto placeholders = [&](const QString& text) {
+        QStringList found;
+        for (auto it = placeholder.globalMatch(text); it.hasNext();)
+            found << it.next().captured(0);
+        found.removeDuplicates();
+        found.sort();
+        return found;
+    };
+    for (int language = 0; language < kLanguages; ++language) {
+        const QString code = zel::param::Prefs::Language::localeCode(language);
+        for (const char* kind : { "embedded_", "echoplan_" }) {
+            QFile file(QStringLiteral(ECHOPLAN_TRANSLATIONS_DIR "/") + QLatin1String(kind) + code + QStringLiteral(".ts"));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            QXmlStreamReader xml(&file);
+            QString source;
+            while (!xml.atEnd()) {
+                if (xml.readNext() != QXmlStreamReader::StartElement)
+                    continue;
+                if (xml.name() == QLatin1String("source")) {
+                    source = xml.readElementText();
+                } else if (xml.name() == QLatin1String("translation")) {
+                    if (!xml.attributes().value(QLatin1String("type")).isEmpty())
+                        continue;
+                    const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    EXPECT_EQ(placeholders(text), placeholders(source))
+                        << code.toStdString() << ": " << source.toStdString() << " -> " << text.toStdString();
+                }
+            }
+        }
+    }
+}
+
 // One run per language of the enumeration; those not offered are skipped.
 class LanguageSwitch : public TranslationsTest, public ::testing::WithParamInterface<int>
 {
