@@ -404,6 +404,10 @@ TEST_F(TranslationsTest, CataloguesReadAsAnInspectorExpects)
         { 3, "Parameter::PulseWidth", "Pulse Width", "Pulsbreite" },
         { 3, "List_Member", "Probe", "Prüfkopf" },
         { 3, "List_Member", "Gate", "Blende" },
+        { 8, "EchoplanMainWindow", "&File", "&Archivo" },
+        { 8, "Parameter::Language", "Language", "Idioma" },
+        { 8, "List_Member", "Probe", "Palpador" },
+        { 8, "List_Member", "Wedge", "Zapata" },
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.source);
