@@ -5,1844 +5,1854 @@
     <name>AnnotationModel</name>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueio</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
 </context>
 <context>
     <name>AnnotationPreferenceDialog</name>
     <message>
         <source>Annotations Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colunas das anotações</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>AnnotationPrefsModel</name>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Definição</translation>
     </message>
 </context>
 <context>
     <name>AnnotationPropertyDialog</name>
     <message>
         <source>Bonding</source>
-        <translation type="unfinished"></translation>
+        <translation>Aderência</translation>
     </message>
     <message>
         <source>Amplitude defect zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de defeito por amplitude</translation>
     </message>
     <message>
         <source>Amplitude detection mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de detecção por amplitude</translation>
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>%FSH</source>
-        <translation type="unfinished"></translation>
+        <translation>%ATT</translation>
     </message>
     <message>
         <source>Thickness defect zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de defeito por espessura</translation>
     </message>
     <message>
         <source>Defect Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de defeito</translation>
     </message>
 </context>
 <context>
     <name>AnnotationTableView</name>
     <message>
         <source>No Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem anotações</translation>
     </message>
 </context>
 <context>
     <name>AnnotationWidget</name>
     <message>
         <source>Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotações</translation>
     </message>
 </context>
 <context>
     <name>BaseTreeView</name>
     <message>
         <source>No items</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem itens</translation>
     </message>
 </context>
 <context>
     <name>BeamformerEncoderMaxSpeed</name>
     <message>
         <source>Encoder precision cannot be guaranteed over %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A precisão do encoder não é garantida acima de %1.</translation>
     </message>
 </context>
 <context>
     <name>Box::6DbDropDepth</name>
     <message>
         <source>6db Drop Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade a -6 dB</translation>
     </message>
     <message>
         <source>The 6db Drop depth axis position in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A posição a -6 dB no eixo de profundidade dentro da caixa</translation>
     </message>
 </context>
 <context>
     <name>Box::6DbDropIndex</name>
     <message>
         <source>6db Drop Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice a -6 dB</translation>
     </message>
     <message>
         <source>The 6db Drop index axis position in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A posição a -6 dB no eixo de índice dentro da caixa</translation>
     </message>
 </context>
 <context>
     <name>Box::6DbDropScan</name>
     <message>
         <source>6db Drop Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura a -6 dB</translation>
     </message>
     <message>
         <source>The 6db Drop scan axis position in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A posição a -6 dB no eixo de varredura dentro da caixa</translation>
     </message>
 </context>
 <context>
     <name>Box::6dbDropArea</name>
     <message>
         <source>6db Drop Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área a -6 dB</translation>
     </message>
     <message>
         <source>The 6db Drop Area in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A área a -6 dB dentro da caixa</translation>
     </message>
 </context>
 <context>
     <name>Box::Area</name>
     <message>
         <source>Box Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área da caixa</translation>
     </message>
     <message>
         <source>The area of the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>A área da caixa.</translation>
     </message>
 </context>
 <context>
     <name>Box::BondingRation</name>
     <message>
         <source>Bonding Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de aderência</translation>
     </message>
     <message>
         <source>The bonding ratio in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A taxa de aderência dentro da caixa</translation>
     </message>
 </context>
 <context>
     <name>Box::CenterPos</name>
     <message>
         <source>Box Center Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. centro caixa</translation>
     </message>
     <message>
         <source>The center point of the box</source>
-        <translation type="unfinished"></translation>
+        <translation>O ponto central da caixa</translation>
     </message>
 </context>
 <context>
     <name>Box::Height</name>
     <message>
         <source>Box Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura da caixa</translation>
     </message>
     <message>
         <source>The height of the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>A altura da caixa.</translation>
     </message>
 </context>
 <context>
     <name>Box::MaxRefDbValue</name>
     <message>
         <source>Max reference dB value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor máx. em dB de referência</translation>
     </message>
     <message>
         <source>The max value point in reference dB in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>O ponto de valor máx. em dB de referência dentro da caixa</translation>
     </message>
 </context>
 <context>
     <name>Box::MaxValue</name>
     <message>
         <source>Max Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor máx.</translation>
     </message>
     <message>
         <source>The max value point in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>O ponto de valor máx. dentro da caixa</translation>
     </message>
 </context>
 <context>
     <name>Box::MeanValue</name>
     <message>
         <source>Mean Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor médio</translation>
     </message>
     <message>
         <source>The mean value in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor médio dentro da caixa</translation>
     </message>
 </context>
 <context>
     <name>Box::MinValue</name>
     <message>
         <source>Min Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor mín.</translation>
     </message>
     <message>
         <source>The min value point in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>O ponto de valor mín. dentro da caixa</translation>
     </message>
 </context>
 <context>
     <name>Box::StandardDeviation</name>
     <message>
         <source>Standard Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio padrão</translation>
     </message>
     <message>
         <source>The standard deviation in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>O desvio padrão dentro da caixa</translation>
     </message>
 </context>
 <context>
     <name>Box::Width</name>
     <message>
         <source>Box Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura da caixa</translation>
     </message>
     <message>
         <source>The width of the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>A largura da caixa.</translation>
     </message>
 </context>
 <context>
     <name>Config::ProductMap</name>
     <message>
         <source>"%1" is not a supported product.  DO NOT USE THIS UTCFG/UTDATA FILE AS THIS MAY LEAD TO DATA CORRUPTION.  You may need to update your %2 software.  Please contact support for additional help regarding this message.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" não é um produto suportado.  NÃO USE ESTE ARQUIVO UTCFG/UTDATA, POIS ISSO PODE CORROMPER OS DADOS.  Talvez seja preciso atualizar o software %2.  Contate o suporte para mais ajuda sobre esta mensagem.</translation>
     </message>
     <message>
         <source>The description of product "%1" (%2) is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>A descrição do produto "%1" (%2) está danificada.</translation>
     </message>
 </context>
 <context>
     <name>ConfigTreeItem</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida</translation>
     </message>
     <message>
         <source>3D Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas 3D</translation>
     </message>
     <message>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Peça</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Planta</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria</translation>
     </message>
     <message>
         <source>Acquisition Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout de aquisição</translation>
     </message>
     <message>
         <source>Layout (MultiScan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout (multivarredura)</translation>
     </message>
     <message>
         <source>User Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Layouts do usuário</translation>
     </message>
     <message>
         <source>No name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem nome</translation>
     </message>
     <message>
         <source>Standard Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Layouts padrão</translation>
     </message>
 </context>
 <context>
     <name>Cursor</name>
     <message>
         <source>Scan used by this Position was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>A varredura desta posição não foi encontrada</translation>
     </message>
 </context>
 <context>
     <name>Cursor::AbsoluteLength</name>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento</translation>
     </message>
     <message>
         <source>The distance between the 2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>A distância entre os 2 pontos.</translation>
     </message>
 </context>
 <context>
     <name>Cursor::CursorWidth</name>
     <message>
         <source>Gate Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura do gate</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento</translation>
     </message>
     <message>
         <source>The distance between the 2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>A distância entre os 2 pontos.</translation>
     </message>
     <message>
         <source>The width of the gate cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>A largura do cursor do gate</translation>
     </message>
 </context>
 <context>
     <name>Cursor::GateAlarm</name>
     <message>
         <source>Gate Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme do gate</translation>
     </message>
     <message>
         <source>Activates the alarm when the signal is above or under the gate threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativa o alarme quando o sinal fica acima ou abaixo do limiar do gate.</translation>
     </message>
 </context>
 <context>
     <name>Cursor::TriggeredBy</name>
     <message>
         <source>Triggered by</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionado por</translation>
     </message>
     <message>
         <source>Reference point used for measures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto de referência das medidas.</translation>
     </message>
 </context>
 <context>
     <name>CursorList</name>
     <message>
         <source>LayoutID %1 not found in CursorList</source>
-        <translation type="unfinished"></translation>
+        <translation>LayoutID %1 não encontrado na lista de cursores</translation>
     </message>
 </context>
 <context>
     <name>CursorPos</name>
     <message>
         <source>No exit points found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum ponto de saída encontrado</translation>
     </message>
     <message>
         <source>Focal law %1 is outside the %2 exit points</source>
-        <translation type="unfinished"></translation>
+        <translation>A lei focal %1 está fora dos %2 pontos de saída</translation>
     </message>
     <message>
         <source>The part has no true geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>A peça não tem geometria real</translation>
     </message>
     <message>
         <source>Not enough exit points</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos de saída insuficientes</translation>
     </message>
     <message>
         <source>Not a sectorial scan, impossible to set a different angle than what the scan requires.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é varredura setorial: impossível definir outro ângulo que o exigido pela varredura.</translation>
     </message>
 </context>
 <context>
     <name>DGSCurve</name>
     <message>
         <source>Probe Effective Diameter (PED) is too small (&lt; 0.01)</source>
-        <translation type="unfinished"></translation>
+        <translation>O diâmetro efetivo do cabeçote (PED) é pequeno demais (&lt; 0,01)</translation>
     </message>
     <message>
         <source>Reference reflector is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>O refletor de referência está fora da faixa.</translation>
     </message>
     <message>
         <source>Probe Effective Diameter (PED) is too small (&lt; 0.01).</source>
-        <translation type="unfinished"></translation>
+        <translation>O diâmetro efetivo do cabeçote (PED) é pequeno demais (&lt; 0,01).</translation>
     </message>
     <message>
         <source>Near Field (NFL) is too small (&lt; 0.01).</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo próximo (NFL) é pequeno demais (&lt; 0,01).</translation>
     </message>
     <message>
         <source>Reference echo is out of range (0.7 - 100 Nearfields).</source>
-        <translation type="unfinished"></translation>
+        <translation>O eco de referência está fora da faixa (0,7 a 100 campos próximos).</translation>
     </message>
     <message>
         <source>Reference echo is outside the range of the DGS Curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>O eco de referência está fora da faixa da curva DGS.</translation>
     </message>
     <message>
         <source>Unable to calculate DSR from reference; check the calibration, reference type and size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível calcular o DSR a partir da referência; verifique a calibração, o tipo e o tamanho da referência.</translation>
     </message>
     <message>
         <source>The DGS reference echo accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eco de referência DGS aceito.</translation>
     </message>
 </context>
 <context>
     <name>Device</name>
     <message>
         <source>The hardware profile %1 is damaged (%2); the built-in profile is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil de hardware %1 está danificado (%2); usa-se o perfil interno.</translation>
     </message>
 </context>
 <context>
     <name>EchoplanMainWindow</name>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo arquivo</translation>
     </message>
     <message>
         <source>Defect zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de defeito</translation>
     </message>
     <message>
         <source>The configuration refused the state %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A configuração recusou o estado %1.</translation>
     </message>
     <message>
         <source>Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquisição</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Data files (*.utdata)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de dados (*.utdata)</translation>
     </message>
     <message>
         <source>Configuration files (*.utcfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de configuração (*.utcfg)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>Configuration files (*.utcfg);;Data files (*.utdata)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de configuração (*.utcfg);;Arquivos de dados (*.utdata)</translation>
     </message>
     <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>O limite de arquivos A-Scan de referência importados (%1) já foi atingido.</translation>
     </message>
     <message>
         <source>Import Reference A-Scan CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar arquivo CSV de A-Scan de referência</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>Reference A-Scan file imported successfully, see A-Scan view properties panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de A-Scan de referência importado; veja o painel de propriedades da vista A-Scan.</translation>
     </message>
     <message>
         <source>File %1 cannot be opened. Only Orvane CSV Ref. A-Scan files can be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 não pode ser aberto. Só arquivos CSV de A-Scan de ref. Orvane podem ser importados.</translation>
     </message>
     <message>
         <source>Orvane files (*.utcfg *.utdata)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos Orvane (*.utcfg *.utdata)</translation>
     </message>
     <message>
         <source>Config files (*.utcfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de configuração (*.utcfg)</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>File %1 not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo %1 não encontrado.</translation>
     </message>
     <message>
         <source>File %1 or a file with the same name is already opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 ou um arquivo de mesmo nome já está aberto.</translation>
     </message>
     <message>
         <source>File Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do arquivo: %1</translation>
     </message>
     <message>
         <source>Cannot load %1 because it was made by a future version of the software</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível carregar %1: foi criado por uma versão mais nova do software</translation>
     </message>
     <message>
         <source>Error loading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar o arquivo</translation>
     </message>
     <message>
         <source>This file was created using an earlier version of the software.
 If you proceed, review your parameters carefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo foi criado com uma versão anterior do software.
+Se continuar, revise os parâmetros com cuidado.</translation>
     </message>
     <message>
         <source>the file %1 left the file list</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo %1 saiu da lista de arquivos</translation>
     </message>
     <message>
         <source>Error loading file, the configuration is invalid or corrupt.
 Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar o arquivo: a configuração é inválida ou está corrompida.
+Motivo: %1</translation>
     </message>
     <message>
         <source>This file contains acquisition data, but its configuration is invalid. Data analysis features will not be available. 
 
 Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo contém dados de aquisição, mas sua configuração é inválida. As funções de análise não estarão disponíveis. 
+
+Motivo: %1</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar o arquivo: %1</translation>
     </message>
     <message>
         <source>Unable to create file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar o arquivo:
+%1</translation>
     </message>
     <message>
         <source>Error creating config file</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao criar o arquivo de configuração</translation>
     </message>
     <message>
         <source>Select target product</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher o produto de destino</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barras de ferramentas</translation>
     </message>
     <message>
         <source>&amp;Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Layout</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xibir</translation>
     </message>
     <message>
         <source>&amp;Rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réguas</translation>
     </message>
     <message>
         <source>&amp;Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grades</translation>
     </message>
     <message>
         <source>&amp;Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;latório</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;juda</translation>
     </message>
     <message>
         <source>Cannot save empty session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar uma sessão vazia.</translation>
     </message>
     <message>
         <source>Error saving session</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar a sessão</translation>
     </message>
     <message>
         <source>Cannot save session containing unsaved new files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar uma sessão com arquivos novos não salvos.</translation>
     </message>
     <message>
         <source>Save session as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar sessão como...</translation>
     </message>
     <message>
         <source>Session files (*.utsession)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de sessão (*.utsession)</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já existe.
+Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>the window has no sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>a janela não tem folhas</translation>
     </message>
     <message>
         <source>Error saving session: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar a sessão: %1</translation>
     </message>
     <message>
         <source>Load session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar sessão...</translation>
     </message>
     <message>
         <source>Error loading session: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar a sessão: %1</translation>
     </message>
     <message>
         <source>Error loading session</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar a sessão</translation>
     </message>
     <message>
         <source>This operation will close all existing files and sheets.  Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operação fechará todos os arquivos e folhas abertos.  Deseja continuar?</translation>
     </message>
     <message>
         <source>Close Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar os arquivos?</translation>
     </message>
     <message>
         <source>The following file could not be found, would you like to search at another location?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo a seguir não foi encontrado; deseja procurá-lo em outro local?
+
+%1</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo não encontrado</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Part &amp;Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobreposição da peça</translation>
     </message>
     <message>
         <source>Aspect-Ratio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de proporção</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre</translation>
     </message>
     <message>
         <source>&amp;Angular</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Angular</translation>
     </message>
     <message>
         <source>&amp;Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eixos</translation>
     </message>
     <message>
         <source>&amp;Bottom Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Régua &amp;inferior</translation>
     </message>
     <message>
         <source>&amp;Cartesian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cartesiano</translation>
     </message>
     <message>
         <source>&amp;Circular Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Régua &amp;circular</translation>
     </message>
     <message>
         <source>&amp;Close File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar arquivo</translation>
     </message>
     <message>
         <source>&amp;Create Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Criar relatório...</translation>
     </message>
     <message>
         <source>&amp;DAC Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva &amp;DAC</translation>
     </message>
     <message>
         <source>&amp;Delete Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Excluir anotação</translation>
     </message>
     <message>
         <source>&amp;Delete Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Excluir cursor</translation>
     </message>
     <message>
         <source>&amp;Delete this sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Excluir esta folha</translation>
     </message>
     <message>
         <source>&amp;Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dimensões</translation>
     </message>
     <message>
         <source>&amp;Dots Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade de &amp;pontos</translation>
     </message>
     <message>
         <source>&amp;Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elementos</translation>
     </message>
     <message>
         <source>&amp;Export Annotation table to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar a tabela de anotações para CSV...</translation>
     </message>
     <message>
         <source>&amp;Export Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar imagem...</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar para CSV...</translation>
     </message>
     <message>
         <source>&amp;Freehand</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;mão livre</translation>
     </message>
     <message>
         <source>&amp;Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gate</translation>
     </message>
     <message>
         <source>&amp;Horizontal Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade &amp;horizontal</translation>
     </message>
     <message>
         <source>&amp;Hyperbolic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hiperbólico</translation>
     </message>
     <message>
         <source>&amp;Import Reference A-Scan...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar A-Scan de referência...</translation>
     </message>
     <message>
         <source>&amp;Keep Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manter proporção</translation>
     </message>
     <message>
         <source>&amp;Left Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Régua &amp;esquerda</translation>
     </message>
     <message>
         <source>&amp;Link to...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vincular a...</translation>
     </message>
     <message>
         <source>&amp;Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bloquear</translation>
     </message>
     <message>
         <source>&amp;Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Medir</translation>
     </message>
     <message>
         <source>&amp;New File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo arquivo</translation>
     </message>
     <message>
         <source>&amp;Open File ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir arquivo...</translation>
     </message>
     <message>
         <source>&amp;Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobreposição</translation>
     </message>
     <message>
         <source>&amp;Palettes...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paletas...</translation>
     </message>
     <message>
         <source>&amp;Part</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Peça</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reproduzir</translation>
     </message>
     <message>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preferências...</translation>
     </message>
     <message>
         <source>&amp;Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propriedades</translation>
     </message>
     <message>
         <source>&amp;Recents Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos &amp;recentes</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gravar</translation>
     </message>
     <message>
         <source>&amp;Rename this sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renomear esta folha</translation>
     </message>
     <message>
         <source>&amp;Right Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Régua &amp;direita</translation>
     </message>
     <message>
         <source>&amp;Save Envelope To Ref. A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar a envoltória como A-Scan de ref.</translation>
     </message>
     <message>
         <source>&amp;Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar arquivo</translation>
     </message>
     <message>
         <source>&amp;Save Reference A-Scan...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar A-Scan de referência...</translation>
     </message>
     <message>
         <source>&amp;Scan Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixo de &amp;varredura</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar</translation>
     </message>
     <message>
         <source>&amp;TCG Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva &amp;TCG</translation>
     </message>
     <message>
         <source>&amp;Top Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Régua &amp;superior</translation>
     </message>
     <message>
         <source>&amp;Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desvincular</translation>
     </message>
     <message>
         <source>&amp;Velocity Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração de &amp;velocidade</translation>
     </message>
     <message>
         <source>&amp;Vertical Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade &amp;vertical</translation>
     </message>
     <message>
         <source>&amp;Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sapata</translation>
     </message>
     <message>
         <source>&amp;Wire Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo &amp;aramado</translation>
     </message>
     <message>
         <source>3D &amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções 3D</translation>
     </message>
     <message>
         <source>A&amp;ngular Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa a&amp;ngular</translation>
     </message>
     <message>
         <source>Add &amp;Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar &amp;anotação</translation>
     </message>
     <message>
         <source>Add &amp;Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar &amp;cursor</translation>
     </message>
     <message>
         <source>Add &amp;Horizontal Splitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar divisor &amp;horizontal</translation>
     </message>
     <message>
         <source>Add &amp;Vertical Splitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar divisor &amp;vertical</translation>
     </message>
     <message>
         <source>Add Curve &amp;Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar &amp;ponto de curva</translation>
     </message>
     <message>
         <source>Add a &amp;new sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar &amp;nova folha</translation>
     </message>
     <message>
         <source>Annotations Columns...</source>
-        <translation type="unfinished"></translation>
+        <translation>Colunas das anotações...</translation>
     </message>
     <message>
         <source>Cle&amp;ar this sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar esta folha</translation>
     </message>
     <message>
         <source>Clear &amp;history</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar &amp;histórico</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar histórico</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>D&amp;GS Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva D&amp;GS</translation>
     </message>
     <message>
         <source>Defect Zone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de defeito...</translation>
     </message>
     <message>
         <source>Delete &amp;Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir &amp;área</translation>
     </message>
     <message>
         <source>Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir...</translation>
     </message>
     <message>
         <source>Depth/Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade/amplitude</translation>
     </message>
     <message>
         <source>Display Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de exibição</translation>
     </message>
     <message>
         <source>Dupli&amp;cate this sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupli&amp;car esta folha</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>E&amp;xit Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto de &amp;saída</translation>
     </message>
     <message>
         <source>Extraction &amp;Box</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Caixa de extração</translation>
     </message>
     <message>
         <source>Frame &amp;Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Extrator de quadro</translation>
     </message>
     <message>
         <source>P&amp;ause</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ausar</translation>
     </message>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta</translation>
     </message>
     <message>
         <source>Palette position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição da paleta</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear...</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar &amp;como...</translation>
     </message>
     <message>
         <source>Save Session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar sessão...</translation>
     </message>
     <message>
         <source>Save sheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar folha...</translation>
     </message>
     <message>
         <source>Select Target &amp;Product...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher &amp;produto de destino...</translation>
     </message>
     <message>
         <source>Skips</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltos</translation>
     </message>
     <message>
         <source>Toggle Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar fundo</translation>
     </message>
     <message>
         <source>Toggle Units (mm/in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar unidades (mm/pol)</translation>
     </message>
     <message>
         <source>Triggered By</source>
-        <translation type="unfinished"></translation>
+        <translation>Acionado por</translation>
     </message>
     <message>
         <source>W&amp;indow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Janela</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ampliar</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reduzir</translation>
     </message>
 </context>
 <context>
     <name>EpAboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
 </context>
 <context>
     <name>File Handling Error</name>
     <message>
         <source>Version mismatch for %1 (loading: v%2, current: v%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versões diferentes para %1 (carregada: v%2, atual: v%3)</translation>
     </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
 </context>
 <context>
     <name>HelpPageCatalogue</name>
     <message>
         <source>Choices: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções: %1</translation>
     </message>
     <message>
         <source>Limits: %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites: %1 a %2</translation>
     </message>
     <message>
         <source>Limits: at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites: no mínimo %1</translation>
     </message>
     <message>
         <source>Limits: at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites: no máximo %1</translation>
     </message>
     <message>
         <source>Unit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade: %1</translation>
     </message>
 </context>
 <context>
     <name>HighPrf</name>
     <message>
         <source>PRF above %1 Hz may cause phantom echoes.</source>
-        <translation type="unfinished"></translation>
+        <translation>PRF acima de %1 Hz pode causar ecos fantasmas.</translation>
     </message>
 </context>
 <context>
     <name>HighScanPower</name>
     <message>
         <source>Power consumption above usual, expect shorter battery autonomy. Tip: Try lowering scan PRFs, max frame rate, or shortening inspection distances (start + range paths).</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo acima do normal: a autonomia da bateria será menor. Dica: reduza as PRF das varreduras ou a taxa de quadros máxima, ou encurte as distâncias de inspeção (percurso inicial + faixa).</translation>
     </message>
 </context>
 <context>
     <name>HighVoltage</name>
     <message>
         <source>Constantly using voltage &gt; 200V may cause premature probe wear, especially for high freq. probes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O uso contínuo de tensão &gt; 200 V pode desgastar cedo os cabeçotes, sobretudo os de alta frequência.</translation>
     </message>
 </context>
 <context>
     <name>Inspection</name>
     <message>
         <source>%1: the acquisition time of this scan is undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o tempo de aquisição desta varredura não está definido</translation>
     </message>
     <message>
         <source>The scan axis step is not a finite length</source>
-        <translation type="unfinished"></translation>
+        <translation>O passo do eixo de varredura não é um comprimento finito</translation>
     </message>
 </context>
 <context>
     <name>Inspection::RecordingDeviceReady</name>
     <message>
         <source>The recording device doesn't have enough free space to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo de gravação não tem espaço livre suficiente para continuar.</translation>
     </message>
 </context>
 <context>
     <name>Inspection::ScanQty</name>
     <message>
         <source>Choose the number of simultaneous scans desired. The maximum number of scans is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o número de varreduras simultâneas. O máximo é %1.</translation>
     </message>
 </context>
 <context>
     <name>Inspection::VoltageMono</name>
     <message>
         <source>Adjusts the voltage of square-wave pulsing for mono element scans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta a tensão do pulso quadrado das varreduras monoelemento.</translation>
     </message>
     <message>
         <source>Voltage Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão mono</translation>
     </message>
 </context>
 <context>
     <name>Inspection::VoltagePA</name>
     <message>
         <source>Adjusts the voltage of square-wave pulsing for phased-array scans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta a tensão do pulso quadrado das varreduras phased array.</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão PA</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensão phased array</translation>
     </message>
 </context>
 <context>
     <name>InspectionBox</name>
     <message>
         <source>Units:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades: mm</translation>
     </message>
     <message>
         <source>Units:in</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades: pol</translation>
     </message>
 </context>
 <context>
     <name>InterfaceTriggering</name>
     <message>
         <source>Recommend against using Interface Triggering with Beam Steering, low Focal Distance or Angular wedges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não se recomenda o disparo por interface com deflexão do feixe, distância focal curta ou sapatas angulares.</translation>
     </message>
     <message>
         <source>Beam steering is not recommended while using Interface triggering.</source>
-        <translation type="unfinished"></translation>
+        <translation>A deflexão do feixe não é recomendada com disparo por interface.</translation>
     </message>
     <message>
         <source>Focus may not be precise while using Interface triggering, we recommend a high focus distance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com disparo por interface o foco pode ser impreciso; recomenda-se uma distância focal grande.</translation>
     </message>
     <message>
         <source>Using an angular wedge is not recommended when Interface triggering is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não se recomenda sapata angular com o disparo por interface ativo.</translation>
     </message>
 </context>
 <context>
     <name>LScan::Angle</name>
     <message>
         <source>L-Scan angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo do L-Scan</translation>
     </message>
     <message>
         <source> (When only 1 element is used, no beam stearing is possible.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Com um só elemento não há deflexão do feixe.)</translation>
     </message>
 </context>
 <context>
     <name>LayoutContainerView3D</name>
     <message>
         <source> View 3D </source>
-        <translation type="unfinished"></translation>
+        <translation> Vista 3D </translation>
     </message>
 </context>
 <context>
     <name>LayoutContainerViewData2D</name>
     <message>
         <source> View Data 2D </source>
-        <translation type="unfinished"></translation>
+        <translation> Vista de dados 2D </translation>
     </message>
     <message>
         <source>Unable to add the curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível adicionar a curva</translation>
     </message>
     <message>
         <source>Unable to add a curve point</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível adicionar um ponto de curva</translation>
     </message>
     <message>
         <source>You have reached the maximum number of cursors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você atingiu o número máximo de cursores.</translation>
     </message>
     <message>
         <source>Unable to add cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível adicionar o cursor</translation>
     </message>
     <message>
         <source>The velocity is now %1 m/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>A velocidade agora é %1 m/s.</translation>
     </message>
     <message>
         <source>Velocity Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração de velocidade</translation>
     </message>
     <message>
         <source>Calibrate the velocity on an A-scan of this scan: place its two gates on the echoes of the two reference reflectors given on the Scan page (Velocity Calibration), then click its Vel indicator or choose Velocity Calibration in its Add Cursor menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibre a velocidade num A-Scan desta varredura: posicione seus dois gates sobre os ecos dos dois refletores de referência indicados na página Varredura (Calibração de velocidade) e clique no seu indicador Vel ou escolha Calibração de velocidade no seu menu Adicionar cursor.</translation>
     </message>
     <message>
         <source>Sizing curves are built on an A-scan of this scan: add the curve there (Add Cursor).</source>
-        <translation type="unfinished"></translation>
+        <translation>As curvas de dimensionamento são criadas num A-Scan desta varredura: adicione a curva lá (Adicionar cursor).</translation>
     </message>
     <message>
         <source>Sizing Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas de dimensionamento</translation>
     </message>
     <message>
         <source>The wedge delay calibration is measured in the Wedge Delay Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), then move the probe over the reference reflector.</source>
-        <translation type="unfinished"></translation>
+        <translation>A calibração do atraso da sapata é medida na vista Curva de atraso da sapata do layout "Calibração": defina referência e zona na página Varredura (Calibração do atraso da sapata) e mova o cabeçote sobre o refletor de referência.</translation>
     </message>
     <message>
         <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), then move the probe over the reference reflector.</source>
-        <translation type="unfinished"></translation>
+        <translation>A calibração de sensibilidade é medida na vista Curva de sensibilidade do layout "Calibração": defina referência e zona na página Varredura (Calibração de sensibilidade) e mova o cabeçote sobre o refletor de referência.</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração</translation>
     </message>
     <message numerus="yes">
         <source>%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?</source>
         <comment>To translator: you can write a singular and plural form for this message.</comment>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation><numerusform>%n vista(s) foi/foram extraída(s) desta vista e será(ão) fechada(s) junto. Deseja continuar?</numerusform><numerusform>%n vista(s) foi/foram extraída(s) desta vista e será(ão) fechada(s) junto. Deseja continuar?</numerusform></translation>
     </message>
     <message>
         <source>Closing view</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechamento da vista</translation>
     </message>
     <message>
         <source>You have reached the maximum number of cursors. Extract the view from an existing cursor or delete an unused cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você atingiu o número máximo de cursores. Extraia a vista de um cursor existente ou exclua um cursor sem uso.</translation>
     </message>
     <message>
         <source>Can't create cursor for extraction, too many cursors!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar um cursor para a extração: cursores demais!</translation>
     </message>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar imagem</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1</translation>
     </message>
     <message>
         <source>Save to CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar em arquivo CSV</translation>
     </message>
     <message>
         <source>Envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoltória</translation>
     </message>
     <message>
         <source>Envelope Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo da envoltória</translation>
     </message>
     <message>
         <source>The envelope holds no data yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>A envoltória ainda não tem dados.</translation>
     </message>
     <message>
         <source>Extract From -- new cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair de -- novo cursor</translation>
     </message>
     <message>
         <source>Extract From -- current cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair de -- cursor atual</translation>
     </message>
     <message>
         <source>A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Scan</translation>
     </message>
     <message>
         <source>B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>B-Scan</translation>
     </message>
     <message>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista superior</translation>
     </message>
     <message>
         <source>Merged Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista superior mesclada</translation>
     </message>
     <message>
         <source>End View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista frontal</translation>
     </message>
     <message>
         <source>C-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Scan</translation>
     </message>
     <message>
         <source>Thickness B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>B-Scan de espessura</translation>
     </message>
     <message>
         <source>Merged C-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Scan mesclado</translation>
     </message>
     <message>
         <source>&amp;Quick Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades &amp;rápidas</translation>
     </message>
 </context>
 <context>
     <name>LayoutFrame</name>
     <message>
         <source>No view</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem vista</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo arquivo</translation>
     </message>
 </context>
 <context>
     <name>LayoutItemDefault</name>
     <message>
         <source>Drag-and-drop view here ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste uma vista para cá...</translation>
     </message>
 </context>
 <context>
     <name>LayoutItemMeasurement</name>
     <message>
         <source>Add Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar medida</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Medidas</translation>
     </message>
 </context>
 <context>
     <name>LayoutItemSummary</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo</translation>
     </message>
     <message>
         <source>Inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspeção</translation>
     </message>
     <message>
         <source>Weld</source>
-        <translation type="unfinished"></translation>
+        <translation>Solda</translation>
     </message>
     <message>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder</translation>
     </message>
     <message>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeçote</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura</translation>
     </message>
     <message>
         <source>Probe / Wedge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeçote / sapata %1</translation>
     </message>
     <message>
         <source>Scan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura %1</translation>
     </message>
     <message>
         <source>Probe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeçote %1</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo arquivo</translation>
     </message>
     <message>
         <source>%1 per frame</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por quadro</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Data: %1</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Peça</translation>
     </message>
     <message>
         <source>Velocity ( %1: %2, %3: %4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade ( %1: %2, %3: %4 )</translation>
     </message>
     <message>
         <source>%1D Encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificado %1D</translation>
     </message>
     <message>
         <source>%1D Encoded ( Expected File Size : %2 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificado %1D ( tamanho de arquivo previsto: %2 )</translation>
     </message>
     <message>
         <source>Probe / Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeçote / sapata</translation>
     </message>
     <message>
         <source>Probe %1 ( 1D, %2 Elements, %3 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeçote %1 ( 1D, %2 elementos, %3 )</translation>
     </message>
     <message>
         <source>Probe %1 ( 2D, %2x%3 Elements, %4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeçote %1 ( 2D, %2x%3 elementos, %4 )</translation>
     </message>
     <message>
         <source>Probe %1 ( %2, %3 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeçote %1 ( %2, %3 )</translation>
     </message>
     <message>
         <source>Model ( %1 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo ( %1 )</translation>
     </message>
     <message>
         <source>Error : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1</translation>
     </message>
     <message>
         <source>Wedge %1 ( Flat, %2 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Sapata %1 ( plana, %2 )</translation>
     </message>
     <message>
         <source>Wedge %1 ( Angular, %2, %3 %4, %5 %6 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Sapata %1 ( angular, %2, %3 %4, %5 %6 )</translation>
     </message>
     <message>
         <source>Wedge %1 ( Angular, %2, %3 %4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Sapata %1 ( angular, %2, %3 %4 )</translation>
     </message>
     <message>
         <source>No Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem sapata</translation>
     </message>
     <message>
         <source>Path ( Start %1, Range %2, %3 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Percurso ( início %1, faixa %2, %3 )</translation>
     </message>
     <message>
         <source>Scan %1 ( %3, %2 %4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura %1 ( %3, %2 %4 )</translation>
     </message>
     <message>
         <source>Angle ( Start %1, Stop %2, Resolution %3 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo ( início %1, fim %2, resolução %3 )</translation>
     </message>
     <message>
         <source>Elements Used ( TX %1-%2, RX %3-%4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos usados ( E %1-%2, R %3-%4 )</translation>
     </message>
     <message>
         <source>Scan %1 ( %2, %3 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura %1 ( %2, %3 )</translation>
     </message>
     <message>
         <source>Angle ( Angle %1, %2 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo ( ângulo %1, %2 )</translation>
     </message>
     <message>
         <source>Double Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução dupla</translation>
     </message>
     <message>
         <source>Standard Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução padrão</translation>
     </message>
     <message>
         <source>Element Used ( TX %1-%2, RX %3-%4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos usados ( E %1-%2, R %3-%4 )</translation>
     </message>
     <message>
         <source>Scan %1 ( %2 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura %1 ( %2 )</translation>
     </message>
 </context>
 <context>
     <name>Leaf</name>
     <message>
         <source>available choices don't include "%1"</source>
-        <translation type="unfinished"></translation>
+        <translation>as opções disponíveis não incluem "%1"</translation>
     </message>
     <message>
         <source>"%1" is not a valid selection</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" não é uma opção válida</translation>
     </message>
     <message>
         <source>item "%1" not found on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>item "%1" não encontrado em %2</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum</translation>
     </message>
     <message>
         <source>%1: "%2" is an invalid value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: "%2" é um valor inválido</translation>
     </message>
     <message>
         <source>%1: "%2" is out of range (min:"%3", max:"%4")</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: "%2" está fora da faixa (mín.: "%3", máx.: "%4")</translation>
     </message>
 </context>
 <context>
     <name>MainTabWidget</name>
     <message>
         <source>Sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha %1</translation>
     </message>
     <message>
         <source>Rename sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear folha</translation>
     </message>
     <message>
         <source>Enter the new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o novo nome:</translation>
     </message>
     <message>
         <source>Do you really want to clear sheet "%1" ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja mesmo limpar a folha "%1"?</translation>
     </message>
     <message>
         <source>Do you really want to delete sheet "%1" ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja mesmo excluir a folha "%1"?</translation>
     </message>
     <message>
         <source>Error copying sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao copiar a folha: %1</translation>
     </message>
     <message>
         <source>Error copying sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao copiar a folha</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Operação não permitida</translation>
     </message>
     <message>
         <source>Cannot save empty layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar um layout vazio.</translation>
     </message>
     <message>
         <source>This layout could not be saved because it contains views extracted from multiple files.  To save your current session, use "File-&gt;Save Session" instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este layout não pôde ser salvo porque contém vistas extraídas de vários arquivos.  Para salvar a sessão atual, use "Arquivo-&gt;Salvar sessão".</translation>
     </message>
     <message>
         <source>Cannot save config layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar o layout de configuração.</translation>
     </message>
     <message>
         <source>Operation not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Operação não suportada</translation>
     </message>
     <message>
         <source>Save Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar layout</translation>
     </message>
     <message>
         <source>Error while saving layout:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar o layout:
+</translation>
     </message>
     <message>
         <source>Could not create directory %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta %1.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
 </context>
 <context>
     <name>ModelSortFilter</name>
     <message>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria: %1</translation>
     </message>
 </context>
 <context>
     <name>NonDefaultAcqFreq</name>
     <message>
         <source>%1 is the recommended acquisition frequency for this probe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é a frequência de aquisição recomendada para este cabeçote.</translation>
     </message>
 </context>
 <context>
     <name>PaletteColor</name>
     <message>
         <source>Enter the position</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a posição</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição:</translation>
     </message>
 </context>
 <context>
     <name>PaletteRuler</name>
     <message>
         <source>&amp;Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reduzir</translation>
     </message>
     <message>
         <source>&amp;Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Expandir</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede&amp;finir</translation>
     </message>
     <message>
         <source>&amp;Palette Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de &amp;paletas</translation>
     </message>
     <message>
         <source>&amp;Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propriedades</translation>
     </message>
 </context>
 <context>
     <name>PalettesDialogPrivate</name>
     <message>
         <source>&amp;New Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nova paleta</translation>
     </message>
     <message>
         <source>&amp;Import Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar paleta</translation>
     </message>
     <message>
         <source>&amp;Export Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar paleta</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
     <name>ParamItemDelegate</name>
     <message>
         <source>%1: %2 is out of range (min: %3, max: %4), limited to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 está fora da faixa (mín.: %3, máx.: %4), limitado a %5</translation>
     </message>
 </context>
 <context>
     <name>ParamListView</name>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>File %1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 já existe.
+Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
     <name>Paremeter::BeamIntersectionDepth</name>
     <message>
         <source>Beam Inter</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseç. feixes</translation>
     </message>
     <message>
         <source>Beam Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção dos feixes</translation>
     </message>
     <message>
         <source>Beam intersection depth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade de interseção dos feixes.</translation>
     </message>
 </context>
 <context>
     <name>Paremeter::BeamIntersectionDepthPct</name>
     <message>
         <source>Beam Inter Pct</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseç. feixes %</translation>
     </message>
     <message>
         <source>Beam Intersection Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem de interseção dos feixes</translation>
     </message>
     <message>
         <source>Beam intersection depth percentage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade de interseção dos feixes em porcentagem.</translation>
     </message>
 </context>
 <context>
     <name>PreferenceDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>You need to restart the application to see these changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie o aplicativo para ver estas alterações.</translation>
     </message>
 </context>
 <context>
     <name>ProbeParamListView</name>
     <message>
         <source>Load file</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar arquivo</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo</translation>
     </message>
 </context>
 <context>
     <name>ProbesPinOverlap</name>
     <message>
         <source>Some PA probes are mapped to the same pins, adjust Probe First Element Pin #.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns cabeçotes PA usam os mesmos pinos; ajuste o n.º do pino do primeiro elemento.</translation>
     </message>
 </context>
 <context>
     <name>Product</name>
     <message>
         <source>This product does not support Mono Element setups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este produto não suporta configurações monoelemento.</translation>
     </message>
     <message>
         <source>This product does not support Phased Array setups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este produto não suporta configurações phased array.</translation>
     </message>
     <message>
         <source>Quantity of PA probes is over the limit of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A quantidade de cabeçotes PA excede o limite de %1.</translation>
     </message>
     <message>
         <source>Quantity of Mono-Element (incl. TOFD) probes is over the limit of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A quantidade de cabeçotes monoelemento (incl. TOFD) excede o limite de %1.</translation>
     </message>
     <message>
         <source>Quantity of probes is over the limit of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A quantidade de cabeçotes excede o limite de %1.</translation>
     </message>
 </context>
 <context>
     <name>PropertiesDock</name>
     <message>
         <source>View Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades da vista</translation>
     </message>
     <message>
         <source>Cursor Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades do cursor</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades</translation>
     </message>
 </context>
 <context>
@@ -1851,28 +1861,32 @@ Do you want to replace it?</source>
         <source>Parse error at line %1, 
  column %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de análise na linha %1, 
+ coluna %2:
+%3</translation>
     </message>
     <message>
         <source>Error writing to file %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao gravar o arquivo %1:
+%2</translation>
     </message>
     <message>
         <source>elements nested deeper than %1 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>elementos aninhados em mais de %1 níveis</translation>
     </message>
     <message>
         <source>Cannot open file %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo %1:
+%2</translation>
     </message>
 </context>
 <context>
     <name>RecordingDevice</name>
     <message>
         <source>Recording device is running low on disk space (%1 Mbytes available). Consider using another device.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo de gravação está com pouco espaço (%1 MB disponíveis). Considere usar outro.</translation>
     </message>
 </context>
 <context>
@@ -1882,1699 +1896,1706 @@ Do you want to replace it?</source>
 %1
 
 Recover it? It opens as a new data file with every frame up to its last checkpoint. If not, it is kept in "%2".</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma gravação foi interrompida antes de ser salva:
+%1
+
+Recuperá-la? Ela abre como um novo arquivo de dados com todos os quadros até o último ponto de controle. Se não, fica guardada em "%2".</translation>
     </message>
     <message>
         <source>Recover recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar gravação</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>A gravação %1 não pôde ser recuperada.</translation>
     </message>
 </context>
 <context>
     <name>ReportDialog</name>
     <message>
         <source>Create Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar relatório</translation>
     </message>
     <message>
         <source>Report logo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo do relatório:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>Image files (*.png *.bmp *.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de imagem (*.png *.bmp *.jpg)</translation>
     </message>
 </context>
 <context>
     <name>ReportMsg</name>
     <message>
         <source>BPL</source>
-        <translation type="unfinished"></translation>
+        <translation>BPL</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>DS</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo</translation>
     </message>
     <message>
         <source>Beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Feixe</translation>
     </message>
     <message>
         <source>Scan Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro de varredura</translation>
     </message>
     <message>
         <source>Index Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro de índice</translation>
     </message>
     <message>
         <source>Scan Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixo de varredura</translation>
     </message>
     <message>
         <source>Index Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixo de índice</translation>
     </message>
     <message>
         <source>Cross (SD/Depth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruz (DS/profundidade)</translation>
     </message>
     <message>
         <source>Cross (SD/ScanDist)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruz (DS/dist. varredura)</translation>
     </message>
     <message>
         <source>Cross (Depth/ScanDist)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruz (profundidade/dist. varredura)</translation>
     </message>
     <message>
         <source>ERS</source>
-        <translation type="unfinished"></translation>
+        <translation>ERS</translation>
     </message>
     <message>
         <source>Ref Ampl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampl. ref.</translation>
     </message>
     <message>
         <source>Ref dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB ref.</translation>
     </message>
     <message>
         <source>Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta</translation>
     </message>
     <message>
         <source>Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico</translation>
     </message>
     <message>
         <source>[Top, Left]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Topo, esquerda]</translation>
     </message>
     <message>
         <source>[Bot, Right]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Base, direita]</translation>
     </message>
     <message>
         <source>(Peak)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Pico)</translation>
     </message>
     <message>
         <source>(Flank)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Flanco)</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>L: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L: %1</translation>
     </message>
     <message>
         <source>Delta (%1-%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta (%1-%2)</translation>
     </message>
     <message>
         <source>File Vers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers. arquivo</translation>
     </message>
     <message>
         <source>Data File Vers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers. arquivo de dados</translation>
     </message>
     <message>
         <source>Inspection Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data da inspeção</translation>
     </message>
     <message>
         <source>Legend :</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda:</translation>
     </message>
     <message>
         <source>Abbrev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrev.</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>DLT</source>
-        <translation type="unfinished"></translation>
+        <translation>DLT</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Path Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento do percurso</translation>
     </message>
     <message>
         <source>Surface Dist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dist. na superfície</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento</translation>
     </message>
     <message>
         <source>Scan </source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura </translation>
     </message>
     <message>
         <source> Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation> Cursor</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Peak </source>
-        <translation type="unfinished"></translation>
+        <translation>Pico </translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruz</translation>
     </message>
     <message>
         <source>DLT(%1 %3, %2 %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>DLT(%1 %3, %2 %4)</translation>
     </message>
     <message>
         <source>Software: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Software: %1</translation>
     </message>
     <message>
         <source>, Unit serial #: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, n.º de série do equipamento: %1</translation>
     </message>
     <message>
         <source>Inspection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório de inspeção</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
     <message>
         <source>(End)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Fim)</translation>
     </message>
     <message>
         <source>Scan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura %1</translation>
     </message>
     <message>
         <source>Signal Processing*</source>
-        <translation type="unfinished"></translation>
+        <translation>Processamento de sinal*</translation>
     </message>
     <message>
         <source>Gain , Ref</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho , ref.</translation>
     </message>
     <message>
         <source>Start/Stop Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percurso inicial/final</translation>
     </message>
     <message>
         <source>Focal [Type, Dist]</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco [tipo, dist.]</translation>
     </message>
     <message>
         <source>Start/Stop Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo inicial/final</translation>
     </message>
     <message>
         <source>Focal Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância focal</translation>
     </message>
     <message>
         <source>Inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspeção</translation>
     </message>
     <message>
         <source>Info %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Info %1</translation>
     </message>
     <message>
         <source>Encoder Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info encoder</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Peça</translation>
     </message>
 </context>
 <context>
     <name>SScan::CalibrationZoneAngleRange</name>
     <message>
         <source>Zone Angle Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa angular da zona</translation>
     </message>
     <message>
         <source>Calibration zone angle range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa angular da zona de calibração.</translation>
     </message>
 </context>
 <context>
     <name>SScan::CalibrationZoneAngleStart</name>
     <message>
         <source>Zone Angle Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo inicial da zona</translation>
     </message>
     <message>
         <source>Calibration zone starting angle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo inicial da zona de calibração.</translation>
     </message>
 </context>
 <context>
     <name>Sampling</name>
     <message>
         <source>Suggesting sampling resolution between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução de amostragem sugerida entre %1 e %2.</translation>
     </message>
     <message>
         <source>%1 samples/%3 may create large data files (sugg. under %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 amostras/%3 podem gerar arquivos grandes (sug. abaixo de %2).</translation>
     </message>
     <message>
         <source>%1 samples/%3 is a low sampling resolution (sugg. above %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 amostras/%3 é uma resolução de amostragem baixa (sug. acima de %2).</translation>
     </message>
 </context>
 <context>
     <name>SaveFilesDialog</name>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar alterações</translation>
     </message>
     <message>
         <source>The following files have unsaved changes.  Select files to save:</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos a seguir têm alterações não salvas.  Escolha os arquivos a salvar:</translation>
     </message>
     <message>
         <source>Do not Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Não salvar</translation>
     </message>
     <message>
         <source>&lt;New File&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Novo arquivo&gt;</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar tudo</translation>
     </message>
     <message>
         <source>Save Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar seleção</translation>
     </message>
 </context>
 <context>
     <name>SaveLayoutDialog</name>
     <message>
         <source>Layout Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades do layout</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
 </context>
 <context>
     <name>SaveSessionDialog</name>
     <message>
         <source>Save Session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar sessão...</translation>
     </message>
     <message>
         <source>Do not Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Não salvar</translation>
     </message>
 </context>
 <context>
     <name>Scan::WaveMode</name>
     <message>
         <source>Using selected wave mode, given the current wedge (%1) and the part velocities, the refracted beam doesn't penetrate material.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com o modo de onda escolhido, a sapata atual (%1) e as velocidades da peça, o feixe refratado não penetra o material.</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::CalibrationZoneBeamRange</name>
     <message>
         <source>Zone Beam Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa de feixes da zona</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::CalibrationZoneBeamStart</name>
     <message>
         <source>Zone Beam Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Feixe inicial da zona</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::CalibrationZoneUserRange</name>
     <message>
         <source>Box Range Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa prof. caixa</translation>
     </message>
     <message>
         <source>Box Range Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa percurso caixa</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::CalibrationZoneUserStart</name>
     <message>
         <source>Box Start Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Prof. inicial caixa</translation>
     </message>
     <message>
         <source>Box Start Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percurso inicial caixa</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::WedgeDelayCorrection</name>
     <message>
         <source>%1 of %2: FL %3 doesn't intersect</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2: a LF %3 não intercepta</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::WedgeDelayReference</name>
     <message>
         <source>Reference Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percurso de referência</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::WedgeDelayTolerance</name>
     <message>
         <source>Tolerance Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerância de percurso</translation>
     </message>
 </context>
 <context>
     <name>Sheet</name>
     <message>
         <source>The layout has no sheet %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O layout não tem a folha %1.</translation>
     </message>
     <message>
         <source>Unable to load layout: Would create too many views.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível carregar o layout: criaria vistas demais.</translation>
     </message>
     <message>
         <source>Configuration details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes da configuração</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados</translation>
     </message>
     <message>
         <source>Data Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de dados</translation>
     </message>
     <message>
         <source>Can generate large files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pode gerar arquivos grandes</translation>
     </message>
     <message>
         <source>Data Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato dos dados:</translation>
     </message>
     <message>
         <source>Scan(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura(s):</translation>
     </message>
     <message>
         <source>All scan(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as varreduras</translation>
     </message>
     <message>
         <source>Frame from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadros de:</translation>
     </message>
     <message>
         <source>to:</source>
-        <translation type="unfinished"></translation>
+        <translation>até:</translation>
     </message>
     <message>
         <source>FL from:</source>
-        <translation type="unfinished"></translation>
+        <translation>LF de:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Export CSV to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV para...</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1</translation>
     </message>
     <message>
         <source>Error creating report file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao criar o arquivo de relatório.</translation>
     </message>
     <message>
         <source>In Progress... Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Em andamento... Aguarde...</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório</translation>
     </message>
     <message>
         <source>Save report as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar relatório como...</translation>
     </message>
     <message>
         <source>Report files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de relatório (*.pdf)</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já existe.
+Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
     <name>SheetTabsPlaceholder</name>
     <message>
         <source>Sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha %1</translation>
     </message>
 </context>
 <context>
     <name>SizingCurveCommands</name>
     <message>
         <source>No sizing curve of this kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma curva de dimensionamento deste tipo.</translation>
     </message>
     <message>
         <source>This sizing curve needs a fully rectified signal: set the scan's rectification to Full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta curva de dimensionamento exige sinal retificado de onda completa: ajuste a retificação da varredura para Completa.</translation>
     </message>
     <message>
         <source>The scan refused this sizing curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>A varredura recusou esta curva de dimensionamento.</translation>
     </message>
     <message>
         <source>You have reached the maximum number of cursors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você atingiu o número máximo de cursores.</translation>
     </message>
     <message>
         <source>Add a DAC, DGS or TCG curve to the A-scan first (Add Cursor).</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione primeiro uma curva DAC, DGS ou TCG ao A-Scan (Adicionar cursor).</translation>
     </message>
     <message>
         <source>Unable to add a TCG point, no reference gate found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível adicionar um ponto TCG: nenhum gate de referência.</translation>
     </message>
 </context>
 <context>
     <name>VelocityCalibration</name>
     <message>
         <source>Unable to calibrate the velocity: no view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível calibrar a velocidade: nenhuma vista.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: the A-scan needs two gates, one on the echo of each reference reflector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível calibrar a velocidade: o A-Scan precisa de dois gates, um sobre o eco de cada refletor de referência.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: no echo was detected in gate %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível calibrar a velocidade: nenhum eco detectado no gate %1.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: the echoes give %1 mm/µs, which no material has. Check the gates and the reference reflectors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível calibrar a velocidade: os ecos dão %1 mm/µs, valor que nenhum material tem. Verifique os gates e os refletores de referência.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível calibrar a velocidade: %1</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: the configuration refused %1 mm/µs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível calibrar a velocidade: a configuração recusou %1 mm/µs.</translation>
     </message>
 </context>
 <context>
     <name>View2dData::MasterCursor</name>
     <message>
         <source>Data Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gate de dados</translation>
     </message>
     <message>
         <source>Gate used for data extraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gate usado para a extração de dados.</translation>
     </message>
 </context>
 <context>
     <name>View2dData::ReferenceCursor</name>
     <message>
         <source>Reference Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gate de referência</translation>
     </message>
     <message>
         <source>Gate to use for reference extraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gate a usar na extração da referência.</translation>
     </message>
 </context>
 <context>
     <name>ViewsAndExtractionsTreeView</name>
     <message>
         <source>Rename Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear layout</translation>
     </message>
     <message>
         <source>Error while saving layout:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar o layout:
+</translation>
     </message>
     <message>
         <source>Do you really want to delete layout "%1" ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja mesmo excluir o layout "%1"?</translation>
     </message>
     <message>
         <source>Could not delete file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível excluir o arquivo %1</translation>
     </message>
 </context>
 <context>
     <name>WedgeParamListView</name>
     <message>
         <source>Load file</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar arquivo</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo</translation>
     </message>
 </context>
 <context>
     <name>WedgePosition::MasterProbeName</name>
     <message>
         <source>The probe to follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçote a seguir.</translation>
     </message>
     <message>
         <source>A probe cannot follow itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um cabeçote não pode seguir a si mesmo.</translation>
     </message>
 </context>
 <context>
     <name>YCurveCursorTcg</name>
     <message>
         <source>%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dB</translation>
     </message>
     <message>
         <source>TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG</translation>
     </message>
 </context>
 <context>
     <name>YInstrumentToolbar</name>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo arquivo</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
 </context>
 <context>
     <name>YInstrumentToolbarWidget</name>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas</translation>
     </message>
     <message>
         <source>Inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspeção</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Peça</translation>
     </message>
     <message>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeçote</translation>
     </message>
     <message>
         <source>Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>Sapata</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria</translation>
     </message>
     <message>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Medidas</translation>
     </message>
 </context>
 <context>
     <name>YLayoutWidget</name>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Planta</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
 </context>
 <context>
     <name>YMergedCScan</name>
     <message>
         <source>Processing Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Processando dados...</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>There is no data to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há dados a exportar.</translation>
     </message>
 </context>
 <context>
     <name>YModuleManager</name>
     <message>
         <source>The values of the file are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os valores do arquivo não são válidos.</translation>
     </message>
 </context>
 <context>
     <name>YParam</name>
     <message>
         <source>%1::%2(BAD)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1::%2(INVÁLIDO)</translation>
     </message>
 </context>
 <context>
     <name>YProbeContent</name>
     <message>
         <source>Reached maximum probe quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade máxima de cabeçotes atingida.</translation>
     </message>
     <message>
         <source>New %1 Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo cabeçote %1</translation>
     </message>
     <message>
         <source>Create new probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar cabeçote</translation>
     </message>
     <message>
         <source>Cannot delete the only probe left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível excluir o único cabeçote restante.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete Probe "%1"?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja mesmo excluir o cabeçote "%1"?</translation>
     </message>
 </context>
 <context>
     <name>YReportMaker</name>
     <message>
         <source>Wedge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sapata %1</translation>
     </message>
 </context>
 <context>
     <name>YScanContent</name>
     <message>
         <source>Reached maximum scan quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade máxima de varreduras atingida.</translation>
     </message>
     <message>
         <source>New %1 Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova varredura %1</translation>
     </message>
     <message>
         <source>Create new scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar varredura</translation>
     </message>
     <message>
         <source>Cannot delete the only scan left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível excluir a única varredura restante.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete Scan "%1"?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja mesmo excluir a varredura "%1"?</translation>
     </message>
 </context>
 <context>
     <name>YSinglePositionDisplay</name>
     <message>
         <source>Outside the part</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora da peça</translation>
     </message>
 </context>
 <context>
     <name>YView</name>
     <message>
         <source>No exit points found, can't extract box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum ponto de saída: não é possível extrair a caixa.</translation>
     </message>
     <message>
         <source>Exit points not in sync with beamQty, can't extract box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos de saída incompatíveis com o número de feixes: não é possível extrair a caixa.</translation>
     </message>
     <message>
         <source>Cannot unlink extractors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível desvincular os extratores.</translation>
     </message>
 </context>
 <context>
     <name>YViewCursorManager</name>
     <message>
         <source>This cursor can't be deleted since a view is extracted from its position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este cursor não pode ser excluído porque há uma vista extraída da sua posição.</translation>
     </message>
     <message>
         <source>Error deleting cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao excluir o cursor.</translation>
     </message>
 </context>
 <context>
     <name>YViewFrame</name>
     <message>
         <source>L-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista L-Scan</translation>
     </message>
     <message>
         <source># FL</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º LF</translation>
     </message>
     <message>
         <source>Vel</source>
         <comment>Velocity Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vel</translation>
     </message>
     <message>
         <source>WDly</source>
         <comment>Wedge Delay Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>ASap</translation>
     </message>
     <message>
         <source>Sen</source>
         <comment>Sensitivity Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sens</translation>
     </message>
     <message>
         <source>DAC</source>
         <comment>DAC Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>DAC</translation>
     </message>
     <message>
         <source>DGS</source>
         <comment>DGS Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>DGS</translation>
     </message>
     <message>
         <source>TCG</source>
         <comment>TCG Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>TCG</translation>
     </message>
     <message>
         <source> Min</source>
-        <translation type="unfinished"></translation>
+        <translation> Mín</translation>
     </message>
     <message>
         <source> Max</source>
-        <translation type="unfinished"></translation>
+        <translation> Máx</translation>
     </message>
     <message>
         <source> Avg</source>
-        <translation type="unfinished"></translation>
+        <translation> Méd</translation>
     </message>
     <message>
         <source> Cur</source>
-        <translation type="unfinished"></translation>
+        <translation> Atu</translation>
     </message>
     <message>
         <source> ML</source>
-        <translation type="unfinished"></translation>
+        <translation> PM</translation>
     </message>
 </context>
 <context>
     <name>YXmlColorPalette</name>
     <message>
         <source>YXmlColorPalette error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro da paleta de cores XML: %1</translation>
     </message>
 </context>
 <context>
     <name>zel::config::CSVDoc</name>
     <message>
         <source>Save to CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar em arquivo CSV</translation>
     </message>
     <message>
         <source>Open CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo CSV</translation>
     </message>
 </context>
 <context>
     <name>zel::config::ConfigCSVDoc</name>
     <message>
         <source>Generating CSV Config File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando o arquivo CSV de configuração...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
 </context>
 <context>
     <name>zel::config::DepthCScanCSVDoc</name>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dados</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade</translation>
     </message>
     <message>
         <source>Generating CSV Depth File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando o arquivo CSV de profundidade...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
 </context>
 <context>
     <name>zel::config::File</name>
     <message>
         <source>Config File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo de configuração</translation>
     </message>
     <message>
         <source>%1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>arquivo %1</translation>
     </message>
     <message>
         <source>%1 file data frames</source>
-        <translation type="unfinished"></translation>
+        <translation>quadros de dados do arquivo %1</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro de software inesperado, registrado no log. Solicite suporte se o problema persistir. (%1 de %2)</translation>
     </message>
     <message>
         <source>No session found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma sessão encontrada</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo não encontrado</translation>
     </message>
 </context>
 <context>
     <name>zel::config::ThicknessCSVDoc</name>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dados</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura</translation>
     </message>
     <message>
         <source>Generating CSV Depth File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando o arquivo CSV de profundidade...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
 </context>
 <context>
     <name>zel::config::ViewDataCSVDoc</name>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dados</translation>
     </message>
     <message>
         <source>ViewData</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados da vista</translation>
     </message>
     <message>
         <source>Generating CSV File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando o arquivo CSV...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
 </context>
 <context>
     <name>zel::interpolation::InterpolantTOFD</name>
     <message>
         <source>no TOFD scan reader is installed, cannot read scan "%1" of "%2"</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum leitor de varreduras TOFD instalado: não é possível ler a varredura "%1" de "%2"</translation>
     </message>
     <message>
         <source>%1 is not a TOFD scan, it has no TOFD depth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é varredura TOFD: não tem eixo de profundidade TOFD</translation>
     </message>
 </context>
 <context>
     <name>zel::param::Leaf</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>Index of this parameter in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição deste parâmetro na lista.</translation>
     </message>
     <message>
         <source>%1 Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Qtd. %1</translation>
     </message>
     <message>
         <source>Sets the quantity of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Define a quantidade de %1</translation>
     </message>
 </context>
 <context>
     <name>zel::param::OutputBase</name>
     <message>
         <source>%1 tried to recalculate but failed, most likely one of the inputs is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não conseguiu recalcular; provavelmente uma das entradas é inválida</translation>
     </message>
 </context>
 <context>
     <name>zel::param::Param</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>400 ohms</source>
-        <translation type="unfinished"></translation>
+        <translation>400 ohms</translation>
     </message>
     <message>
         <source>50 ohms</source>
-        <translation type="unfinished"></translation>
+        <translation>50 ohms</translation>
     </message>
     <message>
         <source>Analog Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro analógico</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <source>Area occupied by samples of the defect</source>
-        <translation type="unfinished"></translation>
+        <translation>Área ocupada pelas amostras do defeito</translation>
     </message>
     <message>
         <source>Area occupied by the annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Área ocupada pela anotação</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Bonding</source>
-        <translation type="unfinished"></translation>
+        <translation>Aderência</translation>
     </message>
     <message>
         <source>Broad (0.2-20.0 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Larga (0,2-20,0 MHz)</translation>
     </message>
     <message>
         <source>Center Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade do centro</translation>
     </message>
     <message>
         <source>Center Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice do centro</translation>
     </message>
     <message>
         <source>Center Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura do centro</translation>
     </message>
     <message>
         <source>Center True Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade real do centro</translation>
     </message>
     <message>
         <source>Center of the annotation in Depth axis, considering the number of half skips</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro da anotação no eixo de profundidade, considerando os meios saltos</translation>
     </message>
     <message>
         <source>Center of the annotation in Depth axis, without taking into account the multiple half skips</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro da anotação no eixo de profundidade, sem considerar os meios saltos</translation>
     </message>
     <message>
         <source>Center of the annotation in Index axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro da anotação no eixo de índice</translation>
     </message>
     <message>
         <source>Center of the annotation in Scan axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro da anotação no eixo de varredura</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentário</translation>
     </message>
     <message>
         <source>Comment2</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentário 2</translation>
     </message>
     <message>
         <source>Comment3</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentário 3</translation>
     </message>
     <message>
         <source>Comment4</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentário 4</translation>
     </message>
     <message>
         <source>Cursor Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Medidas do cursor</translation>
     </message>
     <message>
         <source>Cursor Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição do cursor</translation>
     </message>
     <message>
         <source>Defect Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Medidas do defeito</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade</translation>
     </message>
     <message>
         <source>Depth 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade 1</translation>
     </message>
     <message>
         <source>Depth 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade 2</translation>
     </message>
     <message>
         <source>Depth of the maximum amplitude in annotation area with regard to the part surface considering the number of half skips</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade da amplitude máxima na área da anotação em relação à superfície da peça, considerando os meios saltos</translation>
     </message>
     <message>
         <source>Depth of the maximum amplitude in annotation area with regard to the part surface. The depth does not take into account the multiple half skips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade da amplitude máxima na área da anotação em relação à superfície da peça, sem considerar os meios saltos.</translation>
     </message>
     <message>
         <source>Digital Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro digital</translation>
     </message>
     <message>
         <source>End position of the defect zone in Depth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição final da zona de defeito no eixo de profundidade</translation>
     </message>
     <message>
         <source>End position of the defect zone in Index axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição final da zona de defeito no eixo de índice</translation>
     </message>
     <message>
         <source>End position of the defect zone in Scan axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição final da zona de defeito no eixo de varredura</translation>
     </message>
     <message>
         <source>High (4.25-19.0 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta (4,25-19,0 MHz)</translation>
     </message>
     <message>
         <source>Index 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice 1</translation>
     </message>
     <message>
         <source>Index 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice 2</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interno</translation>
     </message>
     <message>
         <source>Length of the annotation in Depth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento da anotação no eixo de profundidade</translation>
     </message>
     <message>
         <source>Length of the annotation in Index axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento da anotação no eixo de índice</translation>
     </message>
     <message>
         <source>Length of the annotation in Scan axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento da anotação no eixo de varredura</translation>
     </message>
     <message>
         <source>Length of the defect zone in Depth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento da zona de defeito no eixo de profundidade</translation>
     </message>
     <message>
         <source>Length of the defect zone in Index axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento da zona de defeito no eixo de índice</translation>
     </message>
     <message>
         <source>Length of the defect zone in Scan axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento da zona de defeito no eixo de varredura</translation>
     </message>
     <message>
         <source>Low (0.24-7.3 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixa (0,24-7,3 MHz)</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx</translation>
     </message>
     <message>
         <source>Max D</source>
-        <translation type="unfinished"></translation>
+        <translation>P máx.</translation>
     </message>
     <message>
         <source>Max dB REF</source>
-        <translation type="unfinished"></translation>
+        <translation>dB REF máx.</translation>
     </message>
     <message>
         <source>Maximum amplitude in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude máxima na área da anotação</translation>
     </message>
     <message>
         <source>Maximum amplitude in reference dB in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude máxima em dB de referência na área da anotação</translation>
     </message>
     <message>
         <source>Maximum depth in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade máxima na área da anotação</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>Mean amplitude in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude média na área da anotação</translation>
     </message>
     <message>
         <source>Mid (2.1-9.1 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Média (2,1-9,1 MHz)</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín</translation>
     </message>
     <message>
         <source>Min D</source>
-        <translation type="unfinished"></translation>
+        <translation>P mín.</translation>
     </message>
     <message>
         <source>Minimum amplitude in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude mínima na área da anotação</translation>
     </message>
     <message>
         <source>Minimum depth in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade mínima na área da anotação</translation>
     </message>
     <message>
         <source>Name of the view where the annotation was marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da vista em que a anotação foi marcada</translation>
     </message>
     <message>
         <source>Percentage of data under the bonding ratio reference specified in Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem dos dados abaixo da referência de taxa de aderência indicada em Medidas</translation>
     </message>
     <message>
         <source>Pulse Damping Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de amortecimento</translation>
     </message>
     <message>
         <source>Scan 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura 1</translation>
     </message>
     <message>
         <source>Scan 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura 2</translation>
     </message>
     <message>
         <source>Standard Dev</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio padrão</translation>
     </message>
     <message>
         <source>Standard deviation statistic of amplitudes in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio padrão das amplitudes na área da anotação</translation>
     </message>
     <message>
         <source>Start position of the defect zone in Depth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição inicial da zona de defeito no eixo de profundidade</translation>
     </message>
     <message>
         <source>Start position of the defect zone in Index axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição inicial da zona de defeito no eixo de índice</translation>
     </message>
     <message>
         <source>Start position of the defect zone in Scan axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição inicial da zona de defeito no eixo de varredura</translation>
     </message>
     <message>
         <source>True Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade real</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Type of annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de anotação</translation>
     </message>
     <message>
         <source>User comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentário do usuário</translation>
     </message>
     <message>
         <source>User comment 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentário do usuário 2</translation>
     </message>
     <message>
         <source>User comment 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentário do usuário 3</translation>
     </message>
     <message>
         <source>User comment 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentário do usuário 4</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista</translation>
     </message>
     <message>
         <source>Δ Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ Profundidade</translation>
     </message>
     <message>
         <source>Δ Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ Índice</translation>
     </message>
     <message>
         <source>Δ Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ Varredura</translation>
     </message>
 </context>
 <context>
     <name>zel::param::ParamList</name>
     <message>
         <source>List of %1s</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de %1</translation>
     </message>
     <message>
         <source>Item quantity in list (%1) out of range (min:%2 max:%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade de itens da lista (%1) fora da faixa (mín.: %2, máx.: %3).</translation>
     </message>
 </context>
 <context>
     <name>zel::param::Prefs</name>
     <message>
         <source>The stored preferences are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>As preferências salvas não são válidas.</translation>
     </message>
     <message>
         <source>The preferences have been corrupted.
 Default values were restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>As preferências estavam corrompidas.
+Os valores padrão foram restaurados.</translation>
     </message>
     <message>
         <source>Error loading the system preferences file</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar o arquivo de preferências do sistema</translation>
     </message>
     <message>
         <source>The preferences could not be written to "%1".</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar as preferências em "%1".</translation>
     </message>
     <message>
         <source>Error saving the system preferences file</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao salvar o arquivo de preferências do sistema</translation>
     </message>
 </context>
 <context>
     <name>zel::session::AmplitudeThreshold</name>
     <message>
         <source>Palette Ampl. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta ampl. %1</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Amplitude of the %1 color of the palette.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude da cor %1 da paleta.</translation>
     </message>
     <message>
         <source>lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>mais baixa</translation>
     </message>
     <message>
         <source>highest</source>
-        <translation type="unfinished"></translation>
+        <translation>mais alta</translation>
     </message>
 </context>
 <context>
     <name>zel::session::AmplitudeThresholdMeasurement</name>
     <message>
         <source>Palette Ampl. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta ampl. %1</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
 </context>
 <context>
     <name>zel::session::AnnotationTableCSVDoc</name>
     <message>
         <source>Generating CSV Annotation File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando o arquivo CSV de anotações...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
 </context>
 <context>
     <name>zel::session::DataCSVDoc</name>
     <message>
         <source>Generating CSV Data File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando o arquivo CSV de dados...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Loading CSV Data File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando o arquivo CSV de dados...</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>File version too old to be imported correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão de arquivo antiga demais para importar corretamente</translation>
     </message>
     <message>
         <source>File not in a know data format, can't be imported correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo em formato de dados desconhecido: não pode ser importado corretamente</translation>
     </message>
 </context>
 <context>
     <name>zel::session::DepthThreshold</name>
     <message>
         <source>Palette Depth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta prof. %1</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Depth of the %1 color of the palette.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade da cor %1 da paleta.</translation>
     </message>
     <message>
         <source>lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>mais baixa</translation>
     </message>
     <message>
         <source>highest</source>
-        <translation type="unfinished"></translation>
+        <translation>mais alta</translation>
     </message>
 </context>
 <context>
     <name>zel::session::DepthThresholdMeasurement</name>
     <message>
         <source>Palette Depth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta prof. %1</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
 </context>
 <context>
     <name>zel::session::PaletteMonitor</name>
     <message>
         <source>Apply palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar paleta</translation>
     </message>
     <message>
         <source>Would you like to apply this palette to all %1 views?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja aplicar esta paleta a todas as vistas %1?</translation>
     </message>
     <message>
         <source>Yes, and set as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim, e como padrão</translation>
     </message>
     <message>
         <source>Would you like to apply this palette to all %1 views in the future?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja aplicar esta paleta a todas as futuras vistas %1?</translation>
     </message>
     <message>
         <source>Set as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir como padrão</translation>
     </message>
 </context>
 <context>
     <name>zel::session::Recorder</name>
     <message>
         <source>Recording stopped because of a file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação interrompida por erro de arquivo</translation>
     </message>
     <message>
         <source>The recording could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A gravação não pôde ser concluída.</translation>
     </message>
 </context>
 <context>
     <name>zel::session::Session</name>
     <message>
         <source>cannot change crucial settings while session is active</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível alterar ajustes essenciais com a sessão ativa</translation>
     </message>
     <message>
         <source>%1 frames were not delivered (%2 passed by the device's buffer, %3 missing in the frame counters).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 quadros não foram entregues (%2 perdidos no buffer do equipamento, %3 ausentes nos contadores de quadros).</translation>
     </message>
     <message>
         <source>Frames were lost during the acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadros foram perdidos durante a aquisição.</translation>
     </message>
     <message>
         <source>An error occured while configuring the acquisition hardware.
 Contact support for help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro ao configurar o hardware de aquisição.
+Contate o suporte.</translation>
     </message>
     <message>
         <source>There doesn't seem to be any acquisition devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parece não haver nenhum equipamento de aquisição.</translation>
     </message>
     <message>
         <source>Could not obtain the acquisition device: </source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível obter o equipamento de aquisição: </translation>
     </message>
     <message>
         <source>The maximum frame rate must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>A taxa de quadros máxima deve ser maior que 0.</translation>
     </message>
     <message>
         <source>Recording stopped because of very low disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação interrompida por espaço em disco muito baixo.</translation>
     </message>
     <message>
         <source>Critically Low Disk Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço em disco criticamente baixo</translation>
     </message>
     <message>
         <source>Scan %1 is phased-array but not a phased-array scan object.</source>
-        <translation type="unfinished"></translation>
+        <translation>A varredura %1 é phased array mas não é um objeto de varredura phased array.</translation>
     </message>
     <message>
         <source>Scan %1 is sectorial but not a sectorial scan object.</source>
-        <translation type="unfinished"></translation>
+        <translation>A varredura %1 é setorial mas não é um objeto de varredura setorial.</translation>
     </message>
     <message>
         <source>Scan %1 is linear but not a linear scan object.</source>
-        <translation type="unfinished"></translation>
+        <translation>A varredura %1 é linear mas não é um objeto de varredura linear.</translation>
     </message>
 </context>
 <context>
     <name>zel::session::devicesetup</name>
     <message>
         <source>The %1 delay of focal law %2 (%3 units) does not fit the device's 12 bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>O atraso %1 da lei focal %2 (%3 unidades) não cabe nos 12 bits do equipamento.</translation>
     </message>
     <message>
         <source>Element %1 of focal law %2 lies beyond the device's %3 channels and 8 multiplexer positions.</source>
-        <translation type="unfinished"></translation>
+        <translation>O elemento %1 da lei focal %2 está além dos %3 canais e 8 posições de multiplexador do equipamento.</translation>
     </message>
     <message>
         <source>The scan list is empty: no pulse repetition period.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de varreduras está vazia: nenhum período de repetição.</translation>
     </message>
     <message>
         <source>The maximum frame rate must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>A taxa de quadros máxima deve ser maior que 0.</translation>
     </message>
     <message>
         <source>The pulse repetition period must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>O período de repetição de pulsos deve ser maior que 0.</translation>
     </message>
     <message>
         <source>Scan %1 has no focal law.</source>
-        <translation type="unfinished"></translation>
+        <translation>A varredura %1 não tem lei focal.</translation>
     </message>
     <message>
         <source>Scan %1 has an invalid sampling.</source>
-        <translation type="unfinished"></translation>
+        <translation>A varredura %1 tem amostragem inválida.</translation>
     </message>
     <message>
         <source>The device has no phased-array channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>O equipamento não tem canal phased array.</translation>
     </message>
     <message>
         <source>The velocity of scan %1 must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>A velocidade da varredura %1 deve ser maior que 0.</translation>
     </message>
     <message>
         <source>The %1 of scan %2 cannot be given to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor %1 da varredura %2 não pode ser passado ao equipamento.</translation>
     </message>
     <message>
         <source>The pulse repetition frequency of scan %1 must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frequência de repetição de pulsos da varredura %1 deve ser maior que 0.</translation>
     </message>
 </context>
 </TS>
