@@ -139,6 +139,31 @@ QString Prefs::Language::localeCode(int language)
     return QString::fromLatin1(codes[language]);
 }
 
+bool Prefs::Language::isOffered(int language)
+{
+    static const QStringList offered = [] {
+        QFile file(QStringLiteral(":/translations/offered.txt"));
+        QStringList codes{QStringLiteral("en_US")};
+        if (file.open(QIODevice::ReadOnly))
+            codes += QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return codes;
+    }();
+    const QString code = localeCode(language);
+    return !code.isEmpty() && offered.contains(code);
+}
+
+Leaf::ChoiceList Prefs::Language::choices(bool validOnly) const
+{
+    const ChoiceList all = Base::choices(validOnly);
+    if (!validOnly)
+        return all;
+    ChoiceList shown;
+    for (const Choice& choice : all)
+        if (isOffered(Value::fromVariant(choice.value).toInt()))
+            shown.append(choice);
+    return shown;
+}
+
 void Prefs::Language::loadTranslations()
 {
     QString code;

@@ -71,6 +71,11 @@ public:
         void loadTranslations();
         // "en_US", "zh_CN", "fr", ...; empty for a value outside the table.
         static QString localeCode(int language);
+        // English, and each language whose catalogues the build found
+        // finished enough to show; the others stay values of the leaf (a
+        // stored one still loads) but are not offered as choices.
+        static bool isOffered(int language);
+        ChoiceList choices(bool validOnly) const override;
         QString uiNameShort() const override;
         QString uiNameLong() const override;
         QString helpString() const override;

@@ -280,7 +280,7 @@ bool finishLoad(QString& message)
     const bool valid = Transaction::Validate(reason);
     if (Transaction::finish() && valid)
         return true;
-    message = reason.isEmpty() ? tr("YModuleManager", "The values of the file are not valid.") : reason;
+    message = reason.isEmpty() ? QCoreApplication::translate("YModuleManager", "The values of the file are not valid.") : reason;
     return false;
 }
 

@@ -238,20 +238,26 @@ QString surfaceName(const CursorPos* p, int axis, bool forWorld)
     Q_UNUSED(forWorld);
     const int i = p->index();
     const int k = p->cursorType();
-    const char* plain = axis == 0 ? "Surface Dist" : axis == 1 ? "Y Location" : "Depth";
+    const char* plain = axis == 0   ? QT_TRANSLATE_NOOP("Parameter::CursorPos", "Surface Dist")
+                        : axis == 1 ? QT_TRANSLATE_NOOP("Parameter::CursorPos", "Y Location")
+                                    : QT_TRANSLATE_NOOP("Parameter::CursorPos", "Depth");
     const QString n = QCoreApplication::translate("Parameter::CursorPos", plain);
     if (i < 0)
         return n;
     if (k == enums::CursorType::Freehand)
         return i == 0 ? n + QStringLiteral(" A") : i == 1 ? n + QStringLiteral(" B") : n;
     const auto tr = [](const char* text) { return QCoreApplication::translate("Parameter::CursorPos", text); };
+    const char* const startDepth = QT_TRANSLATE_NOOP("Parameter::CursorPos", "Start Depth");
+    const char* const stopDepth = QT_TRANSLATE_NOOP("Parameter::CursorPos", "Stop Depth");
+    const char* const startDist = QT_TRANSLATE_NOOP("Parameter::CursorPos", "Start Surface Dist");
+    const char* const stopDist = QT_TRANSLATE_NOOP("Parameter::CursorPos", "Stop Surface Dist");
     if (axis == 2 && (k == enums::CursorType::Gate || k == enums::CursorType::IFTGate))
-        return i == 0 ? tr("Start Depth") : i == 1 ? tr("Stop Depth") : n;
+        return i == 0 ? tr(startDepth) : i == 1 ? tr(stopDepth) : n;
     if (k == enums::CursorType::Box || k == enums::CursorType::AngularBox) {
         if (axis == 0)
-            return (i == 0 || i == 1) ? tr("Start Surface Dist") : (i == 2 || i == 3) ? tr("Stop Surface Dist") : n;
+            return (i == 0 || i == 1) ? tr(startDist) : (i == 2 || i == 3) ? tr(stopDist) : n;
         if (axis == 2)
-            return (i == 0 || i == 2) ? tr("Start Depth") : (i == 1 || i == 3) ? tr("Stop Depth") : n;
+            return (i == 0 || i == 2) ? tr(startDepth) : (i == 1 || i == 3) ? tr(stopDepth) : n;
     }
     return n;
 }

@@ -14,7 +14,8 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("zel::session::Session", text);
+    // The context lupdate gives the tr() calls of this namespace.
+    return QCoreApplication::translate("zel::session::devicesetup", text);
 }
 
 qint32 clampToInt(double v)

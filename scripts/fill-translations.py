@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Writes a language's texts into its catalogues as finished translations.
+
+The texts are those of resources/translations/words/<code>.py (T by source
+text, BY_CONTEXT by (context, source text)). A message none of them names
+keeps what the catalogue holds. Prints the source texts still unfinished.
+
+Run from the source root: python3 scripts/fill-translations.py fr
+"""
+import importlib.util
+import os
+import sys
+import xml.etree.ElementTree as ET
+from xml.sax.saxutils import escape
+
+OUT = os.path.join("resources", "translations")
+
+
+def words(code):
+    path = os.path.join(OUT, "words", code + ".py")
+    spec = importlib.util.spec_from_file_location("words_" + code, path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module.T, getattr(module, "BY_CONTEXT", {})
+
+
+def fill(path, texts, by_context, missing):
+    tree = ET.parse(path)
+    for context in tree.getroot().findall("context"):
+        name = context.findtext("name") or ""
+        for message in context.findall("message"):
+            source = message.findtext("source") or ""
+            translation = message.find("translation")
+            text = by_context.get((name, source), texts.get(source))
+            if text is not None:
+                for form in list(translation):
+                    translation.remove(form)
+                if message.get("numerus") == "yes":
+                    forms = text if isinstance(text, (list, tuple)) else [text, text]
+                    translation.text = None
+                    for f in forms:
+                        ET.SubElement(translation, "numerusform").text = f
+                else:
+                    translation.text = text
+                translation.attrib.pop("type", None)
+            elif translation.get("type") == "unfinished":
+                missing.append((name, source))
+    return tree
+
+
+def write(tree, path, code):
+    # The layout of scripts/update-translations.py, so that the two agree.
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>", '<TS version="2.1" language="%s">' % code]
+    for context in tree.getroot().findall("context"):
+        lines += ["<context>", "    <name>%s</name>" % escape(context.findtext("name") or "")]
+        for message in context.findall("message"):
+            numerus = message.get("numerus") == "yes"
+            lines.append('    <message numerus="yes">' if numerus else "    <message>")
+            lines.append("        <source>%s</source>" % escape(message.findtext("source") or ""))
+            comment = message.findtext("comment")
+            if comment:
+                lines.append("        <comment>%s</comment>" % escape(comment))
+            translation = message.find("translation")
+            forms = translation.findall("numerusform")
+            body = ("".join("<numerusform>%s</numerusform>" % escape(f.text or "") for f in forms)
+                    if forms else escape(translation.text or ""))
+            kind = translation.get("type")
+            attribute = ' type="%s"' % kind if kind else ""
+            lines.append("        <translation%s>%s</translation>" % (attribute, body))
+            lines.append("    </message>")
+        lines.append("</context>")
+    lines.append("</TS>")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: fill-translations.py <locale code>", file=sys.stderr)
+        return 2
+    code = sys.argv[1]
+    texts, by_context = words(code)
+    missing = []
+    for kind in ("embedded", "echoplan"):
+        path = os.path.join(OUT, "%s_%s.ts" % (kind, code))
+        write(fill(path, texts, by_context, missing), path, code)
+    for name, source in missing:
+        print("%s\t%r" % (name, source))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
