@@ -94,7 +94,7 @@ void View(benchmark::State& bench)
 
 void Reference(benchmark::State& bench)
 {
-    const QVector<QRgb> table = gLive->view->mData.mColorTable;
+    const QVector<QRgb> table = gLive->view->renderData().mColorTable;
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     std::vector<int> rows(kHeight), columns(kWidth);
     for (int r = 0; r < kHeight; ++r)
@@ -171,10 +171,10 @@ bool setUp(Live& live, const QString& folder)
     }
     live.widget = std::make_unique<YViewWidget>();
     live.widget->setView(live.view.get());
-    live.view->mInitialising = true;
+    live.view->setInitialising(true);
     live.view->initialize();
     live.view->setWidget(live.widget.get());
-    live.view->mInitialising = false;
+    live.view->setInitialising(false);
     live.widget->resize(kWidth, kHeight);
     live.widget->show();
     {

@@ -798,8 +798,8 @@ void YView::requestClear()
 
 void YView::notify(unsigned code)
 {
-    if (mNotify)
-        mNotify(mNotifyData, 0, code);
+    if (mNotifier)
+        mNotifier(code);
 }
 
 void YView::masterCursorChanged()

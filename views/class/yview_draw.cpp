@@ -246,3 +246,30 @@ void YView::refreshCalibrationZone()
         mData.mZoneColors = {QColor(0, 255, 0, 64)};
     });
 }
+
+void YView::clearDrawingBuffer()
+{
+    if (mData.mDrawer)
+        y2dClearBuffer(mData.mDrawer);
+}
+
+void YView::runRenderStages(const void* samples, quint32 count, const SliceInfo* info)
+{
+    mData.mPaused = mUserState.load() == zel::enums::UserState::Pause;
+    for (RenderStage stage : renderContextStages()) {
+        const void* out = nullptr;
+        quint32 outCount = 0;
+        stage(mScan, mData, samples, count, &out, &outCount, info);
+        samples = out;
+        count = outCount;
+    }
+}
+
+void YView::runRenderStages(const zel::datasource::SliceList& list)
+{
+    mData.mPaused = mUserState.load() == zel::enums::UserState::Pause;
+    const void* scratch = nullptr;
+    quint32 scratchCount = 0;
+    for (RenderStage stage : renderContextStages())
+        stage(mScan, mData, &list, 0, &scratch, &scratchCount, nullptr);
+}

@@ -163,7 +163,7 @@ void YView::setOrientation(int orientation, bool force)
     }
     mCursorManager.setAxisPair(zel::cursor::AxisPair(
         horizontal, vertical, mCursorAxesFlag, isMirroredHorizontally(), isMirroredVertically()));
-    if (mNotify && !mInitialising.load() && changed) {
+    if (mNotifier && !mInitialising.load() && changed) {
         notify(0);
         notify(5);
     }
