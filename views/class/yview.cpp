@@ -408,7 +408,11 @@ void YView::initialize()
     updateParamSysRuntime();
     updateParamSysState();
     updatePalette();
-    static const int skipping[] = {5, 6, 7, 18, 20, 21, 22, 24, 26, 28, 29, 41, 42};
+    using zel::enums::View2dType;
+    static const int skipping[] = {View2dType::ThicknessBScanEnc, View2dType::ScrollingThicknessBScan, View2dType::CScan,
+        View2dType::ScrollingBScan, View2dType::ScrollingEnd, View2dType::ScrollingTop, View2dType::ScrollingDScan,
+        View2dType::EncodedBScan, View2dType::EncodedDScan, View2dType::EncodedTop, View2dType::EncodedEnd,
+        View2dType::MergedTopEncoded, View2dType::MergedEndEncoded};
     mSkipSingleSlices = std::find(std::begin(skipping), std::end(skipping), mViewType) != std::end(skipping) ? 1 : 0;
     mFrameRateTimer.start();
 }
@@ -504,7 +508,9 @@ void YView::subscribeToParamSys()
     watch(mBasicBreaker, s, {"gain"});
     watch(mBasicBreaker, part, {"thickness"});
     for (const ViewPositionAxis& a : positionAxes()) {
-        if (!analysed && (a.axisKind == 6 || a.axisKind == 7 || a.axisKind == 8))
+        if (!analysed
+            && (a.axisKind == zel::enums::Axis::ScanEncoder || a.axisKind == zel::enums::Axis::IndexEncoder
+                || a.axisKind == zel::enums::Axis::Frame))
             continue;
         const zel::cursor::Axis axis(a.axisKind);
         for (Param* point : master->points()->children()) {
@@ -528,15 +534,16 @@ void YView::subscribeToParamSys()
 
     const int hk = horizontalAxis().kind();
     const int vk = verticalAxis().kind();
-    const bool scanEnc = hk == 6 || hk == 8 || vk == 6 || vk == 8;
-    const bool indexEnc = hk == 7 || vk == 7;
+    using zel::enums::Axis;
+    const bool scanEnc = hk == Axis::ScanEncoder || hk == Axis::Frame || vk == Axis::ScanEncoder || vk == Axis::Frame;
+    const bool indexEnc = hk == Axis::IndexEncoder || vk == Axis::IndexEncoder;
     for (Param* point : master->points()->children()) {
         auto* pos = static_cast<zel::session::CursorPos*>(point);
         if (scanEnc)
-            if (zel::param::Leaf* leaf = zel::cursor::Axis(6).leafOf(*pos))
+            if (zel::param::Leaf* leaf = zel::cursor::Axis(Axis::ScanEncoder).leafOf(*pos))
                 leaf->connectAffectedTo(this, SLOT(refreshEncPos()));
         if (indexEnc)
-            if (zel::param::Leaf* leaf = zel::cursor::Axis(7).leafOf(*pos))
+            if (zel::param::Leaf* leaf = zel::cursor::Axis(Axis::IndexEncoder).leafOf(*pos))
                 leaf->connectAffectedTo(this, SLOT(refreshEncPos()));
     }
 }
@@ -553,15 +560,15 @@ void YView::updateParamSysState()
             return;
         mUserState.store(state);
         switch (state) {
-        case 0:
-        case 3:
+        case zel::enums::UserState::Stop:
+        case zel::enums::UserState::Record:
             break;
-        case 1:
+        case zel::enums::UserState::Play:
             notify(8);
             // The paint applies a size deferred while stopped.
             askForWidgetUpdate();
             break;
-        case 2:
+        case zel::enums::UserState::Pause:
             // After the transaction: the push takes the data-feed lock first.
             if (!mInitialising.load())
                 updateViewThreadSettings();
@@ -600,11 +607,11 @@ void YView::updateParamSysCritical()
             mScan.mStopPath = float(numberOf(s, "stopPath"));
             mScan.mStartPath = float(numberOf(s, "startPath"));
             switch (mScan.mScanType) {
-            case 0:
+            case zel::enums::Scan::Type::Sectorial:
                 mScan.mStartAngle = float(numberOf(s, "startAngle"));
                 mScan.mStopAngle = float(numberOf(s, "stopAngleAdj"));
                 break;
-            case 1:
+            case zel::enums::Scan::Type::Linear:
                 mScan.mStartAngle = mScan.mStopAngle = float(numberOf(s, "angle"));
                 break;
             default:
@@ -695,7 +702,7 @@ void YView::updateParamSysMeasure()
             mScan.mVelocity = velocity;
             mResizePending.store(true);
         }
-        mScan.mSkew = s->classType() == 0 ? float(numberOf(s, "skewAngle")) : 0.0f;
+        mScan.mSkew = s->classType() == zel::enums::Scan::Type::Sectorial ? float(numberOf(s, "skewAngle")) : 0.0f;
         mScan.mSkewRad = mScan.mSkew * 0.017453292f;
         notify(0);
     });

@@ -198,7 +198,7 @@ void YView::unfreeze()
 {
     mRenderContext->frozen.store(false);
     const int state = mUserState.load();
-    if (state != 1 && state != 3)
+    if (state != zel::enums::UserState::Play && state != zel::enums::UserState::Record)
         pushSettings();
 }
 

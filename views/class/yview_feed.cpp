@@ -17,6 +17,7 @@
 #include "config/inspection/encodersconfig.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
+#include "datasource/steps/steptypes.h"
 #include "paramsys/breaker.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
@@ -54,7 +55,7 @@ int checkedSize(qint64 size, const char* what)
 
 bool isMergedKind(int type)
 {
-    return type >= 36 && type <= 42;
+    return type >= zel::enums::View2dType::MergedCScan && type <= zel::enums::View2dType::MergedEndEncoded;
 }
 } // namespace
 
@@ -156,11 +157,16 @@ void YView::DataSizeChangedEncodedFrames()
 }
 
 namespace {
-bool isTopKind(int t) { return t == 14 || t == 21 || t == 28; }
-bool isEndKind(int t) { return t == 16 || t == 20 || t == 29; }
-bool isMergedTopKind(int t) { return t == 37 || t == 41; }
-bool isCScanKind(int t) { return t == 7 || t == 19 || t == 25 || t == 40; }
-bool isCurveKind(int t) { return t >= 43 && t <= 45; }
+using zel::enums::View2dType;
+bool isTopKind(int t) { return t == View2dType::Top || t == View2dType::ScrollingTop || t == View2dType::EncodedTop; }
+bool isEndKind(int t) { return t == View2dType::End || t == View2dType::ScrollingEnd || t == View2dType::EncodedEnd; }
+bool isMergedTopKind(int t) { return t == View2dType::MergedTop || t == View2dType::MergedTopEncoded; }
+bool isCScanKind(int t)
+{
+    return t == View2dType::CScan || t == View2dType::ScrollingCScan || t == View2dType::EncodedCScan
+        || t == View2dType::MergedCScanEncoded;
+}
+bool isCurveKind(int t) { return t >= View2dType::SensitivityCurve && t <= View2dType::WedgeDelayCurve; }
 
 StripeAxis stripeAxisOf(int type)
 {
@@ -207,7 +213,8 @@ double exitPointSpan(const QVector<zel::config::Scan::InterExitPoint>& points)
 void YView::calculateNbBucketStripes()
 {
     const int step = firstStepType();
-    if (step != 3 && step != 4) {
+    if (step != zel::datasource::SpaceEnvelopeZoneExtractorType
+        && step != zel::datasource::SpaceGatedZoneEnvelopeExtractorType) {
         mData.mStripeCount = 1;
         return;
     }
@@ -229,12 +236,12 @@ void YView::calculateNbBucketStripes()
         } else if (isMergedTopKind(type)) {
             n = std::max(1, limit);
             common = true;
-        } else if (isCScanKind(type) || type == 36) {
+        } else if (isCScanKind(type) || type == View2dType::MergedCScan) {
             zel::config::Scan* s = scan();
             const bool mono = s->isMono();
             const double span = exitPointSpan(s->interExitPointList()->value());
             const int samples = mono ? 1 : int(indexLengthOf(config()) + span);
-            if (type == 36) {
+            if (type == View2dType::MergedCScan) {
                 n = mono ? intOf(config()->encoders()->indexAxis(), "frameQty") : std::max(1, limit);
                 n = std::max(1, n);
                 mData.mFirstSample = 0;
@@ -366,7 +373,7 @@ void YView::executeViewThread()
             zel::session::Frame frame;
             {
                 Transaction guard(true);
-                if (config()->userState()->value().toInt() != 2)
+                if (config()->userState()->value().toInt() != zel::enums::UserState::Pause)
                     return;
                 frame = session()->currentFrame();
             }
@@ -393,7 +400,7 @@ void YView::refreshData()
     zel::session::Frame frame;
     {
         Transaction guard(true);
-        if (config()->userState()->value().toInt() != 2)
+        if (config()->userState()->value().toInt() != zel::enums::UserState::Pause)
             return;
         frame = session()->currentFrame();
     }
@@ -470,7 +477,7 @@ void YView::transformerSettings(Transaction&, zel::datasource::TransformerSettin
     settings.softGain = numberOf(s, "softwareGain");
     settings.ascanStart = numberOf(s, "startPath");
     settings.ascanRange = numberOf(s, "rangePath");
-    if (s->classType() == 3) {
+    if (s->classType() == zel::enums::Scan::Type::TOFD) {
         settings.lwRemovalActive = valueOf(s, "lwRemovalActive").toBool();
         settings.lWRemovalIndicators = valueOf(s, "lWRemovalIndicators").toBool();
         settings.lwRemovalThreshold = numberOf(s, "lwRemovalThreshold");

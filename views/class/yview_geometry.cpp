@@ -56,20 +56,18 @@ zel::cursor::Axis shownAs(const zel::cursor::Axis& axis, int encodedAxes)
 
 zel::cursor::Axis YView::horizontalAxis() const
 {
-    const int o = mData.mOrientation;
-    if (o == 2 || o == 3)
+    if (isVerticalOrientation())
         return shownAs(mVerticalAxis, mScan.mEncoderAxisCount);
-    if (o == 0 || o == 1)
+    if (isHorizontalOrientation())
         return shownAs(mHorizontalAxis, mScan.mEncoderAxisCount);
     return mHorizontalAxis;
 }
 
 zel::cursor::Axis YView::verticalAxis() const
 {
-    const int o = mData.mOrientation;
-    if (o == 2 || o == 3)
+    if (isVerticalOrientation())
         return shownAs(mHorizontalAxis, mScan.mEncoderAxisCount);
-    if (o == 0 || o == 1)
+    if (isHorizontalOrientation())
         return shownAs(mVerticalAxis, mScan.mEncoderAxisCount);
     return mVerticalAxis;
 }
@@ -98,10 +96,9 @@ zel::cursor::Axis YView::horizontalPositionAxis() const
 {
     if (mData.mDepthPath != 1)
         return horizontalAxis();
-    const int o = mData.mOrientation;
-    if (o == 0 || o == 1)
+    if (isHorizontalOrientation())
         return depthAware(mHorizontalAxis, mScan.mEncoderAxisCount);
-    if (o == 2 || o == 3)
+    if (isVerticalOrientation())
         return depthAware(mVerticalAxis, mScan.mEncoderAxisCount);
     return zel::cursor::Axis(zel::enums::Axis::X);
 }
@@ -110,10 +107,9 @@ zel::cursor::Axis YView::verticalPositionAxis() const
 {
     if (mData.mDepthPath != 1)
         return verticalAxis();
-    const int o = mData.mOrientation;
-    if (o == 0 || o == 1)
+    if (isHorizontalOrientation())
         return depthAware(mVerticalAxis, mScan.mEncoderAxisCount);
-    if (o == 2 || o == 3)
+    if (isVerticalOrientation())
         return depthAware(mHorizontalAxis, mScan.mEncoderAxisCount);
     return zel::cursor::Axis(zel::enums::Axis::X);
 }
