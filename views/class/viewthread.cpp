@@ -158,24 +158,28 @@ void ViewThread::executePipelineLive(zel::session::Frame frame)
             return;
         // The tree is read here and let go before the steps run: rendering
         // takes the view's data-feed lock, which comes first.
-        try {
-            zel::param::Transaction guard;
-            zel::session::View2dData* entry = mView->viewEntry();
-            const zel::vorl::FrameData& data = frame.data();
-            const qint32 scan = qFromLittleEndian<qint32>(data.data() + 8);
-            const qint32 index = qFromLittleEndian<qint32>(data.data() + 12);
-            if (zel::session::EncoderPos* pos = entry->encoderPos()) {
-                pos->setActual(scan / 1000.0, index / 1000.0);
-                zel::session::Cursor* cursor = mView->masterCursor();
-                if (cursor && cursor->wasPositioned()->value().value() && !cursor->points()->children().isEmpty()) {
-                    auto* point = static_cast<zel::session::CursorPos*>(cursor->points()->children().first());
-                    point->setEncoderPosition(pos->indexAxisRounded()->value().value(),
-                        pos->scanAxisRounded()->value().value());
+        // A position that cannot be set does not keep the frame from being drawn.
+        zel::catchAll(
+            [&] {
+                zel::param::Transaction guard;
+                zel::session::View2dData* entry = mView->viewEntry();
+                const zel::vorl::FrameData& data = frame.data();
+                const qint32 scan = qFromLittleEndian<qint32>(data.data() + 8);
+                const qint32 index = qFromLittleEndian<qint32>(data.data() + 12);
+                if (zel::session::EncoderPos* pos = entry->encoderPos()) {
+                    pos->setActual(scan / 1000.0, index / 1000.0);
+                    zel::session::Cursor* cursor = mView->masterCursor();
+                    if (cursor && cursor->wasPositioned()->value().value()
+                        && !cursor->points()->children().isEmpty()) {
+                        auto* point = static_cast<zel::session::CursorPos*>(cursor->points()->children().first());
+                        point->setEncoderPosition(pos->indexAxisRounded()->value().value(),
+                            pos->scanAxisRounded()->value().value());
+                    }
                 }
-            }
-        } catch (const zel::Exception& e) {
-            zel::logger::info(e.message() + QLatin1Char('\n') + zel::getBackTrace(10).join(QLatin1Char('\n')));
-        }
+            },
+            [](const QString& message) {
+                zel::logger::info(message + QLatin1Char('\n') + zel::getBackTrace(10).join(QLatin1Char('\n')));
+            });
         mStepList->first()->input(frame.data());
     });
 }

@@ -149,33 +149,35 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
 
 void YView::removeFromSession(const QString& cursorName)
 {
-    try {
-        Transaction guard;
-        zel::session::Session* sess = session();
-        if (mOwnsMasterCursor && !cursorName.isEmpty() && sess->cursors()->hasChild(cursorName))
-            sess->cursors()->removeChild((*sess->cursors())[cursorName]);
-        if (!mViewName.isEmpty() && sess->views()->hasChild(mViewName))
-            sess->views()->removeChild((*sess->views())[mViewName]);
-    } catch (const zel::Exception& e) {
-        zel::logger::error(e.message() + QStringLiteral(" (while deleting View in paramsys)"));
-    }
+    zel::catchAll(
+        [&] {
+            Transaction guard;
+            zel::session::Session* sess = session();
+            if (mOwnsMasterCursor && !cursorName.isEmpty() && sess->cursors()->hasChild(cursorName))
+                sess->cursors()->removeChild((*sess->cursors())[cursorName]);
+            if (!mViewName.isEmpty() && sess->views()->hasChild(mViewName))
+                sess->views()->removeChild((*sess->views())[mViewName]);
+        },
+        [](const QString& message) { zel::logger::error(message + QStringLiteral(" (while deleting View in paramsys)")); });
 }
 
 void YView::deleteBreakers()
 {
-    try {
-        Transaction guard;
-        delete mMasterCursorBreaker;
-        delete mBasicBreaker;
-        delete mCriticalBreaker;
-        delete mMeasureBreaker;
-        delete mRuntimeBreaker;
-        delete mZoneParamsBreaker;
-        delete mClearBreaker;
-        delete mPaletteBreaker;
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Can't destroy master cursor breaker: %1").arg(e.message()));
-    }
+    zel::catchAll(
+        [this] {
+            Transaction guard;
+            delete mMasterCursorBreaker;
+            delete mBasicBreaker;
+            delete mCriticalBreaker;
+            delete mMeasureBreaker;
+            delete mRuntimeBreaker;
+            delete mZoneParamsBreaker;
+            delete mClearBreaker;
+            delete mPaletteBreaker;
+        },
+        [](const QString& message) {
+            zel::logger::error(QStringLiteral("Can't destroy master cursor breaker: %1").arg(message));
+        });
     mMasterCursorBreaker = nullptr;
     mBasicBreaker = mCriticalBreaker = mMeasureBreaker = mRuntimeBreaker = nullptr;
     mZoneParamsBreaker = mClearBreaker = mPaletteBreaker = nullptr;
@@ -195,31 +197,29 @@ YView::~YView()
         Transaction guard;
         cursorName = masterCursorName();
     } catch (const zel::Exception&) {
+        // An entry that is gone leaves no master cursor of its own to remove.
     }
     deleteBreakers();
     mCursorManager.deleteAllCursors();
-    try {
-        if (mOwnsMasterCursor && !cursorName.isEmpty()) {
+    // No exception leaves a destructor.
+    zel::catchAll(
+        [&] {
+            if (mOwnsMasterCursor && !cursorName.isEmpty()) {
+                Transaction guard;
+                zel::session::Session* sess = session();
+                if (sess->cursors()->hasChild(cursorName))
+                    sess->cursors()->removeChild((*sess->cursors())[cursorName]);
+            }
+        },
+        [](const QString& message) { zel::logger::error(message + QStringLiteral(" (while deleting master cursor)")); });
+    zel::catchAll(
+        [this] {
             Transaction guard;
             zel::session::Session* sess = session();
-            if (sess->cursors()->hasChild(cursorName))
-                sess->cursors()->removeChild((*sess->cursors())[cursorName]);
-        }
-    } catch (const zel::Exception& e) {
-        zel::logger::error(e.message() + QStringLiteral(" (while deleting master cursor)"));
-    } catch (...) {
-        zel::logger::error(QStringLiteral("UNKNOWN EXCEPTION (while deleting master cursor)"));
-    }
-    try {
-        Transaction guard;
-        zel::session::Session* sess = session();
-        if (sess->views()->hasChild(mViewName))
-            sess->views()->removeChild((*sess->views())[mViewName]);
-    } catch (const zel::Exception& e) {
-        zel::logger::error(e.message() + QStringLiteral(" (while deleting View in paramsys)"));
-    } catch (...) {
-        zel::logger::error(QStringLiteral("UNKNOWN EXCEPTION (while deleting View in paramsys)"));
-    }
+            if (sess->views()->hasChild(mViewName))
+                sess->views()->removeChild((*sess->views())[mViewName]);
+        },
+        [](const QString& message) { zel::logger::error(message + QStringLiteral(" (while deleting View in paramsys)")); });
     delete mViewThread;
     mViewThread = nullptr;
     if (mRenderContext) {
@@ -238,13 +238,16 @@ void YView::disconnectDataFeed()
         mRenderContext->refreshTimer->stop();
     mDestroying.store(true);
     if (!mScan.mAnalysis && mViewThread) {
-        try {
-            Transaction guard;
-            if (!session()->disconnectFrameReceiver(mViewThread, SLOT(executePipelineLive(zel::session::Frame))))
-                zel::logger::error(QStringLiteral("Can't disconnect view from session stream"));
-        } catch (const zel::Exception&) {
-            zel::logger::error(QStringLiteral("Can't disconnect view from session stream"));
-        }
+        // Also run by the destructor: nothing may leave here.
+        zel::catchAll(
+            [this] {
+                Transaction guard;
+                if (!session()->disconnectFrameReceiver(mViewThread, SLOT(executePipelineLive(zel::session::Frame))))
+                    zel::logger::error(QStringLiteral("Can't disconnect view from session stream"));
+            },
+            [](const QString& message) {
+                zel::logger::error(QStringLiteral("Can't disconnect view from session stream: %1").arg(message));
+            });
     }
     // The thread may wait for the transaction this thread holds: let it go
     // until the thread has ended and its last render has left, or both wait
@@ -367,36 +370,37 @@ QString YView::title() const
 
 QString YView::createMasterCursor(const QString& name)
 {
-    try {
-        Transaction guard;
-        zel::session::CursorList* list = session()->cursors();
-        zel::session::Cursor* cursor = nullptr;
-        if (name.isEmpty()) {
-            int n = 1;
-            while (list->hasChild(QStringLiteral("%1cursor%2").arg(mViewName).arg(n)))
-                ++n;
-            list->beginChildrenChange();
-            cursor = new zel::session::Cursor(list, QStringLiteral("%1cursor%2").arg(mViewName).arg(n), -1,
-                zel::enums::CursorType::E(0), mCursorManager.axisPair(), mViewName);
-            list->endChildrenChange();
-            if (cursor->points()->children().isEmpty())
-                cursor->points()->addChild();
-            mOwnsMasterCursor = true;
-        } else {
-            cursor = static_cast<zel::session::Cursor*>((*list)[name]);
-            mOwnsMasterCursor = false;
-        }
-        if (!Transaction::finish())
-            zel::logger::error(QStringLiteral("YView::createMasterCursor : can't create master cursor in paramsys"));
-        return cursor->objectName();
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("YView::createMasterCursor: The master cursor used by the view must exist "
-                                          "before creating the view - ")
-            + e.message());
-    } catch (...) {
-        zel::logger::error(QStringLiteral("YView::createMasterCursor: fatal error while creating the master cursor"));
-    }
-    return QString();
+    QString created;
+    zel::catchAll(
+        [&] {
+            Transaction guard;
+            zel::session::CursorList* list = session()->cursors();
+            zel::session::Cursor* cursor = nullptr;
+            if (name.isEmpty()) {
+                int n = 1;
+                while (list->hasChild(QStringLiteral("%1cursor%2").arg(mViewName).arg(n)))
+                    ++n;
+                list->beginChildrenChange();
+                cursor = new zel::session::Cursor(list, QStringLiteral("%1cursor%2").arg(mViewName).arg(n), -1,
+                    zel::enums::CursorType::Master, mCursorManager.axisPair(), mViewName);
+                list->endChildrenChange();
+                if (cursor->points()->children().isEmpty())
+                    cursor->points()->addChild();
+                mOwnsMasterCursor = true;
+            } else {
+                cursor = static_cast<zel::session::Cursor*>((*list)[name]);
+                mOwnsMasterCursor = false;
+            }
+            if (!Transaction::finish())
+                zel::logger::error(QStringLiteral("YView::createMasterCursor : can't create master cursor in paramsys"));
+            created = cursor->objectName();
+        },
+        [](const QString& message) {
+            zel::logger::error(QStringLiteral("YView::createMasterCursor: The master cursor used by the view must "
+                                              "exist before creating the view - ")
+                + message);
+        });
+    return created;
 }
 
 void YView::initialize()
@@ -448,6 +452,7 @@ void YView::subscribeToParamSys()
     try {
         probe = s->probeNameRx()->item();
     } catch (const zel::Exception&) {
+        // No receiving probe: the check below refuses the view.
     }
     if (!master || !probe)
         throw zel::Exception(QStringLiteral("YView::subscribeToParamSys: NO MASTER CURSOR, or NO RX PROBE?!?"), 5);
@@ -502,6 +507,7 @@ void YView::subscribeToParamSys()
     try {
         watch(mMeasureBreaker, (*probe)[QStringLiteral("wedgePos")], {"rotationZ"});
     } catch (const zel::Exception&) {
+        // A probe without a wedge position has no rotation to watch.
     }
     watch(mMeasureBreaker, s, {"travelMode", "velocity"});
     watch(mMeasureBreaker, options, {"AspectRatioModeToggle"});

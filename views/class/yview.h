@@ -12,6 +12,7 @@
 #include "datasource/steps/extractorsettings.h"
 #include "datasource/steps/readersettings.h"
 #include "datasource/steps/transformersettings.h"
+#include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"
@@ -480,15 +481,13 @@ private:
 
 template <class F> void YView::guardedRange(float& first, float& second, F process)
 {
-    try {
-        process();
-    } catch (const zel::Exception& e) {
+    zel::catchAll(process, [&](const QString& message) {
         if (!mRangeErrorLogged) {
             mRangeErrorLogged = true;
-            zel::logger::error(QStringLiteral("%1: no display limits: %2").arg(mViewName, e.message()));
+            zel::logger::error(QStringLiteral("%1: no display limits: %2").arg(mViewName, message));
         }
         first = 0.0f;
         second = 1.0f;
-    }
+    });
 }
 

@@ -447,6 +447,7 @@ void YView::extractorSettings(Transaction&, zel::datasource::ExtractorSettings& 
     try {
         culling = valueOf(viewEntry()->options(), "iftCulling").toBool();
     } catch (const zel::Exception&) {
+        // Options without the culling choice cull nothing.
     }
     settings.iftGate.enabled = iftActive && culling;
     settings.iftGate.first = settings.iftGate.last = 0;

@@ -52,7 +52,7 @@ void YView::updatePalette()
         }
         setPalette(name, low, high, range);
     });
-    refreshData();
+    zel::logger::logExceptions(QStringLiteral("YView::updatePalette"), [this] { refreshData(); });
 }
 
 void YView::setPalette(const QString& name, double low, double high, double displayRange)
