@@ -21,7 +21,9 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <stdexcept>
 
 namespace viewtest {
 namespace {
@@ -639,6 +641,39 @@ TEST_F(YViewCore, LastSliceListIsACopyAndColumnValueForwardsToValueAt)
     EXPECT_EQ(copy.slices.first().sampleQty(), 16u * 256u);
     const session::ViewHandle* handle = view;
     EXPECT_EQ(handle->columnValue(3), 0.0);
+}
+
+// The range guard of the view kinds, reachable from a test.
+class RangeView : public TestNcView
+{
+public:
+    using TestNcView::TestNcView;
+    template <class F> void range(float& first, float& second, F process) { guardedRange(first, second, process); }
+};
+
+// Whatever a range's process throws, the range becomes 0..1 and only the
+// first failure is logged.
+TEST_F(YViewCore, AFailedRangeIsZeroToOneWhateverItThrowsAndIsLoggedOnce)
+{
+    config::File* file = dataFile(QStringLiteral("ranges"), 1);
+    RangeView view(file->objectName(), scanOf(file));
+    struct Case { const char* what; std::function<void()> process; };
+    const Case cases[] = {
+        {"a zel::Exception", [] { throw zel::Exception(QStringLiteral("first failure"), 3); }},
+        {"a std::exception", [] { throw std::runtime_error("second failure"); }},
+        {"anything else", [] { throw 42; }},
+    };
+    const std::string errors = capturedErrors([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            float first = 5.0f, second = 7.0f;
+            view.range(first, second, c.process);
+            EXPECT_EQ(first, 0.0f);
+            EXPECT_EQ(second, 1.0f);
+        }
+    });
+    EXPECT_NE(errors.find("no display limits: first failure"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("second failure"), std::string::npos) << errors;
 }
 
 } // namespace
