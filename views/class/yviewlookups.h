@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/class/framelookups.h"
+
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"
 #include "paramsys/param.h"
@@ -11,10 +13,11 @@
 // transaction.
 namespace yviewlookups {
 
-// A leaf's value by its object name; the tree's lookup throws when it is gone.
+// A leaf's value by its object name: the frame's look-up, which throws also
+// for a parent that is missing.
 inline QVariant valueOf(zel::param::Param* parent, const char* name)
 {
-    return (*parent)[QLatin1String(name)]->variantValue();
+    return framelookups::value(parent, name);
 }
 inline double numberOf(zel::param::Param* parent, const char* name)
 {
