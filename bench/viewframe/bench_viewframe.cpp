@@ -201,10 +201,10 @@ void Reference(benchmark::State& bench)
             auto view = std::make_unique<TestNcView>(gFile->objectName(), gScan);
             auto widget = std::make_unique<YViewWidget>();
             widget->setView(view.get());
-            view->mInitialising = true;
+            view->setInitialising(true);
             view->initialize();
             view->setWidget(widget.get());
-            view->mInitialising = false;
+            view->setInitialising(false);
             widget->resize(gViewSize);
             widget->show();
             raw.push_back(view.get());

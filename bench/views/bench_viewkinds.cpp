@@ -246,10 +246,10 @@ std::unique_ptr<Shown> show(const char* className, config::File* file, const QSt
     }
     shown->widget = std::make_unique<YViewWidget>();
     shown->widget->setView(shown->view.get());
-    shown->view->mInitialising = true;
+    shown->view->setInitialising(true);
     shown->view->initialize();
     shown->view->setWidget(shown->widget.get());
-    shown->view->mInitialising = false;
+    shown->view->setInitialising(false);
     shown->widget->resize(kWidth, kHeight);
     shown->widget->show();
     shown->readBeforeGate = zel::datasource::UtDataFileReader::framesRead();
@@ -677,7 +677,7 @@ void livePaths(std::vector<Figure>& figures)
             Qt::BlockingQueuedConnection);
         gFrame = session->currentFrame();
         printBlocks(kind.name, gFrame);
-        gTable = shown->view->mData.mColorTable;
+        gTable = shown->view->renderData().mColorTable;
         gShown = shown.get();
         gViewClock = viewThreadClock(shown->view.get());
         runPair(kind.name, &LiveView, &ShiftReference, figures);
@@ -705,7 +705,7 @@ void analysedKinds(std::vector<Figure>& figures)
         }
         waitUntil([] { return false; }, 600);
         gList = shown->view->lastSliceList();
-        gTable = shown->view->mData.mColorTable;
+        gTable = shown->view->renderData().mColorTable;
         gShown = shown.get();
         gViewClock = viewThreadClock(shown->view.get());
         gRedrawn = 0;

@@ -107,7 +107,7 @@ void View(benchmark::State& bench)
 
 void Reference(benchmark::State& bench)
 {
-    const QVector<QRgb> table = gLive->view->mData.mColorTable;
+    const QVector<QRgb> table = gLive->view->renderData().mColorTable;
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     const TightFill tight(kBeams, int(kSamples), kWidth, kHeight);
     for (auto _ : bench) {
@@ -185,10 +185,10 @@ bool setUp(Live& live, const QString& folder)
     }
     live.widget = std::make_unique<YViewWidget>();
     live.widget->setView(live.view.get());
-    live.view->mInitialising = true;
+    live.view->setInitialising(true);
     live.view->initialize();
     live.view->setWidget(live.widget.get());
-    live.view->mInitialising = false;
+    live.view->setInitialising(false);
     live.widget->resize(kWidth, kHeight);
     live.widget->show();
     {

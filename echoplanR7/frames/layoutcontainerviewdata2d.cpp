@@ -360,8 +360,8 @@ void LayoutContainerViewData2D::enableAction()
             return;
         for (const QString& name : kindActions(v->viewType()))
             actions->setEnabled(name, true);
-        actions->setEnabled(QStringLiteral("view_zoomin"), v->mZoomRectAllowed);
-        actions->setEnabled(QStringLiteral("view_zoomout"), v->mZoomRectAllowed);
+        actions->setEnabled(QStringLiteral("view_zoomin"), v->zoomRectAllowed());
+        actions->setEnabled(QStringLiteral("view_zoomout"), v->zoomRectAllowed());
         for (const char* name : { "cursor_delete", "cursor_link", "cursor_unlink", "annotation_delete" })
             actions->setEnabled(QLatin1String(name), true);
 

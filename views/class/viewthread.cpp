@@ -2,7 +2,6 @@
 
 #include "views/class/yview.h"
 #include "views/draw/sliceinfo.h"
-#include "views/draw/ydraw2d.h"
 
 #include "config/file.h"
 #include "datasource/cumulators/cumulator.h"
@@ -37,17 +36,17 @@ namespace {
 class RenderingScope
 {
 public:
-    explicit RenderingScope(std::atomic<bool>& flag)
-        : mFlag(flag)
+    explicit RenderingScope(YView* view)
+        : mView(view)
     {
-        mFlag.store(true);
+        mView->setRendering(true);
     }
-    ~RenderingScope() { mFlag.store(false); }
+    ~RenderingScope() { mView->setRendering(false); }
     RenderingScope(const RenderingScope&) = delete;
     RenderingScope& operator=(const RenderingScope&) = delete;
 
 private:
-    std::atomic<bool>& mFlag;
+    YView* mView;
 };
 
 template <class Settings>
@@ -159,24 +158,28 @@ void ViewThread::executePipelineLive(zel::session::Frame frame)
             return;
         // The tree is read here and let go before the steps run: rendering
         // takes the view's data-feed lock, which comes first.
-        try {
-            zel::param::Transaction guard;
-            zel::session::View2dData* entry = mView->viewEntry();
-            const zel::vorl::FrameData& data = frame.data();
-            const qint32 scan = qFromLittleEndian<qint32>(data.data() + 8);
-            const qint32 index = qFromLittleEndian<qint32>(data.data() + 12);
-            if (zel::session::EncoderPos* pos = entry->encoderPos()) {
-                pos->setActual(scan / 1000.0, index / 1000.0);
-                zel::session::Cursor* cursor = mView->masterCursor();
-                if (cursor && cursor->wasPositioned()->value().value() && !cursor->points()->children().isEmpty()) {
-                    auto* point = static_cast<zel::session::CursorPos*>(cursor->points()->children().first());
-                    point->setEncoderPosition(pos->indexAxisRounded()->value().value(),
-                        pos->scanAxisRounded()->value().value());
+        // A position that cannot be set does not keep the frame from being drawn.
+        zel::catchAll(
+            [&] {
+                zel::param::Transaction guard;
+                zel::session::View2dData* entry = mView->viewEntry();
+                const zel::vorl::FrameData& data = frame.data();
+                const qint32 scan = qFromLittleEndian<qint32>(data.data() + 8);
+                const qint32 index = qFromLittleEndian<qint32>(data.data() + 12);
+                if (zel::session::EncoderPos* pos = entry->encoderPos()) {
+                    pos->setActual(scan / 1000.0, index / 1000.0);
+                    zel::session::Cursor* cursor = mView->masterCursor();
+                    if (cursor && cursor->wasPositioned()->value().value()
+                        && !cursor->points()->children().isEmpty()) {
+                        auto* point = static_cast<zel::session::CursorPos*>(cursor->points()->children().first());
+                        point->setEncoderPosition(pos->indexAxisRounded()->value().value(),
+                            pos->scanAxisRounded()->value().value());
+                    }
                 }
-            }
-        } catch (const zel::Exception& e) {
-            zel::logger::info(e.message() + QLatin1Char('\n') + zel::getBackTrace(10).join(QLatin1Char('\n')));
-        }
+            },
+            [](const QString& message) {
+                zel::logger::info(message + QLatin1Char('\n') + zel::getBackTrace(10).join(QLatin1Char('\n')));
+            });
         mStepList->first()->input(frame.data());
     });
 }
@@ -276,8 +279,8 @@ void ViewThread::postRefreshSize()
     // Sizing the buffer is GUI work: the GUI thread does it, and the next
     // pass draws at the new size.
     YView* v = mView;
-    const bool due = v->resizePending() || v->pendingWidth() != v->mData.mWidth
-        || v->pendingHeight() != v->mData.mHeight;
+    const bool due = v->resizePending() || v->pendingWidth() != v->renderData().mWidth
+        || v->pendingHeight() != v->renderData().mHeight;
     if (!due || v->widgetIsDestroying())
         return;
     QMetaObject::invokeMethod(v, "refreshSizeQueued", Qt::QueuedConnection);
@@ -290,11 +293,10 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
         DatafeedMutexLocker lock(v);
         if (!v->dataFeedStarted())
             return;
-        RenderingScope rendering(v->mRendering);
+        RenderingScope rendering(v);
         const zel::datasource::SliceList one {QList<zel::datasource::Slice> {slice}, 0, 0};
         if (slice.isNull()) {
-            if (v->mData.mDrawer)
-                y2dClearBuffer(v->mData.mDrawer);
+            v->clearDrawingBuffer();
             v->slicesRendered(one);
             emit displayFrame();
             postRefreshSize();
@@ -304,7 +306,7 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
             return;
         SliceInfo info;
         info.assign(slice);
-        if (v->mScan.mEncoderAxisCount != 0 && !mAnalysis) {
+        if (v->scanData().mEncoderAxisCount != 0 && !mAnalysis) {
             // The encoder position notifies the frame: the GUI thread sets it.
             const double index = slice.indexPosition() / 1000.0;
             const double scan = slice.scanPosition() / 1000.0;
@@ -317,11 +319,11 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
             postRefreshSize();
             return;
         }
-        if (!v->mData.mDrawer)
+        if (!v->hasDrawingBuffer())
             return;
         if (v->sliceBytes() != slice.byteSize()) {
             v->callDataSizeChanged();
-            y2dClearBuffer(v->mData.mDrawer);
+            v->clearDrawingBuffer();
             if (v->sliceBytes() != slice.byteSize()) {
                 if (v->shouldLogSizeMismatch(v->sliceBytes(), slice.byteSize()))
                     zel::logger::error(QStringLiteral("ViewThread::render Buffer size still different, view "
@@ -334,16 +336,7 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
         }
         v->storeSliceList(one);
         v->slicesRendered(one);
-        v->mData.mPaused = v->userState() == zel::enums::UserState::Pause;
-        const void* samples = slice.samples();
-        quint32 count = slice.sampleQty();
-        for (RenderStage stage : v->renderContextStages()) {
-            const void* out = nullptr;
-            quint32 outCount = 0;
-            stage(v->mScan, v->mData, samples, count, &out, &outCount, &info);
-            samples = out;
-            count = outCount;
-        }
+        v->runRenderStages(slice.samples(), slice.sampleQty(), &info);
         mRenderCount.fetch_add(1);
         emit displayFrame();
         postRefreshSize();
@@ -357,10 +350,9 @@ void ViewThread::renderSliceList(const zel::datasource::SliceList& list)
         DatafeedMutexLocker lock(v);
         if (!v->dataFeedStarted())
             return;
-        RenderingScope rendering(v->mRendering);
+        RenderingScope rendering(v);
         if (list.slices.isEmpty()) {
-            if (v->mData.mDrawer)
-                y2dClearBuffer(v->mData.mDrawer);
+            v->clearDrawingBuffer();
             v->slicesRendered(list);
             emit displayFrame();
             postRefreshSize();
@@ -372,15 +364,11 @@ void ViewThread::renderSliceList(const zel::datasource::SliceList& list)
             postRefreshSize();
             return;
         }
-        if (!v->mData.mDrawer)
+        if (!v->hasDrawingBuffer())
             return;
         v->storeSliceList(list);
         v->slicesRendered(list);
-        v->mData.mPaused = v->userState() == zel::enums::UserState::Pause;
-        const void* scratch = nullptr;
-        quint32 scratchCount = 0;
-        for (RenderStage stage : v->renderContextStages())
-            stage(v->mScan, v->mData, &list, 0, &scratch, &scratchCount, nullptr);
+        v->runRenderStages(list);
         mRenderCount.fetch_add(1);
         emit displayFrame();
         postRefreshSize();

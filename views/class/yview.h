@@ -12,6 +12,7 @@
 #include "datasource/steps/extractorsettings.h"
 #include "datasource/steps/readersettings.h"
 #include "datasource/steps/transformersettings.h"
+#include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"
@@ -64,9 +65,6 @@ class Session;
 class View2dData;
 }
 } // namespace zel
-
-// The notification callback of a view's frame: (frame, 0, code).
-using ViewNotifyCallback = void (*)(void* data, int zero, unsigned code);
 
 // What a view hands a frame for its position containers: one axis of the
 // master cursor's point.
@@ -232,14 +230,31 @@ public:
     // The current buffer height in orientations 0 and 1, else its width.
     int orientationLimit() const;
 
-    // Members the frame and the view kinds set.
-    std::atomic<bool> mInitialising { false };
-    bool mZoomRectAllowed = false;
-    void* mNotifyData = nullptr;
-    ViewNotifyCallback mNotify = nullptr;
-    DataSizeHandler DataSizeChanged = nullptr;
-    ViewRenderData mData;
-    ViewScanData mScan;
+    // While the frame sets the view up, the option changes it makes neither
+    // push settings nor notify.
+    void setInitialising(bool on) { mInitialising.store(on); }
+    bool isInitialising() const { return mInitialising.load(); }
+    // Whether the view kind lets the user drag a zoom rectangle.
+    bool zoomRectAllowed() const { return mZoomRectAllowed; }
+    // What the frame hears of the view (a code per change); empty: nothing.
+    // Called on the view thread too: set it before the data feed starts.
+    void setNotifier(std::function<void(unsigned code)> notifier) { mNotifier = std::move(notifier); }
+    bool hasNotifier() const { return bool(mNotifier); }
+    // The drawing state and the scan record that the render stages, the
+    // cursors and the view kinds' processes work on; touch them under the
+    // data-feed lock.
+    ViewRenderData& renderData() { return mData; }
+    const ViewRenderData& renderData() const { return mData; }
+    ViewScanData& scanData() { return mScan; }
+    const ViewScanData& scanData() const { return mScan; }
+    // The view thread's part of a render, under the data-feed lock: the
+    // rendering flag that disconnectDataFeed() waits on, the buffer cleared,
+    // and the stages run over one slice's samples or over a slice list.
+    void setRendering(bool on) { mRendering.store(on); }
+    bool hasDrawingBuffer() const { return mData.mDrawer != nullptr; }
+    void clearDrawingBuffer();
+    void runRenderStages(const void* samples, quint32 count, const SliceInfo* info);
+    void runRenderStages(const zel::datasource::SliceList& list);
 
     virtual QList<ViewPositionAxis> positionAxes() const { return {}; }
     virtual void computeLimits() = 0;
@@ -408,6 +423,12 @@ protected:
     // never visited does once the file is reopened. Under the data lock.
     virtual QRgb emptyAreaColor() const { return viewBackground(); }
 
+    std::atomic<bool> mInitialising { false };
+    bool mZoomRectAllowed = false;
+    std::function<void(unsigned code)> mNotifier;
+    DataSizeHandler DataSizeChanged = nullptr;
+    ViewRenderData mData;
+    ViewScanData mScan;
     std::atomic<bool> mRendering { false };
     std::atomic<bool> mResizePending { false };
     std::atomic<bool> mDataFeedStarted { false };
@@ -449,7 +470,6 @@ protected:
     bool mRangeErrorLogged = false;
 
 private:
-    friend class ViewThread;
     // Removes what the constructor added to the session; logs what fails.
     void removeFromSession(const QString& cursorName);
     void deleteBreakers();
@@ -461,15 +481,13 @@ private:
 
 template <class F> void YView::guardedRange(float& first, float& second, F process)
 {
-    try {
-        process();
-    } catch (const zel::Exception& e) {
+    zel::catchAll(process, [&](const QString& message) {
         if (!mRangeErrorLogged) {
             mRangeErrorLogged = true;
-            zel::logger::error(QStringLiteral("%1: no display limits: %2").arg(mViewName, e.message()));
+            zel::logger::error(QStringLiteral("%1: no display limits: %2").arg(mViewName, message));
         }
         first = 0.0f;
         second = 1.0f;
-    }
+    });
 }
 

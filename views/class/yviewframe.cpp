@@ -216,11 +216,11 @@ void YViewFrame::SetShowHideRulersGrid(int mask)
         if (mView) {
             {
                 zel::session::DatafeedMutexLocker lock(mView);
-                if (!mView->mData.mGrid)
-                    mView->mData.mGrid = new GridFlags;
-                mView->mData.mGrid->vertical = mask & (1 << 4);
-                mView->mData.mGrid->horizontal = mask & (1 << 5);
-                mView->mData.mGrid->dots = mask & (1 << 6);
+                if (!mView->renderData().mGrid)
+                    mView->renderData().mGrid = new GridFlags;
+                mView->renderData().mGrid->vertical = mask & (1 << 4);
+                mView->renderData().mGrid->horizontal = mask & (1 << 5);
+                mView->renderData().mGrid->dots = mask & (1 << 6);
             }
             if (type == 0 && (mask & (1 << 7)))
                 mView->showCircularRuler();

@@ -104,9 +104,9 @@ struct InitialisingGuard
     explicit InitialisingGuard(YView* view)
         : mView(view)
     {
-        mView->mInitialising = true;
+        mView->setInitialising(true);
     }
-    ~InitialisingGuard() { mView->mInitialising = false; }
+    ~InitialisingGuard() { mView->setInitialising(false); }
     YView* mView;
 };
 
@@ -327,15 +327,14 @@ bool YViewFrame::createView(StViewInfo* info, const StLayoutContext& context)
         // restart its data feed a second time.
         SetOptionsAvailability();
         mView->initialize();
-        mView->mNotifyData = this;
-        mView->mNotify = &YViewFrame::ViewNotify;
+        mView->setNotifier([this](unsigned code) { ViewNotify(this, 0, code); });
         mView->setWidget(mWidget);
         mView->installEventFilter(this);
         Transaction guard;
         mRulerOptionBreaker->setValue(zel::BaseType<bool>(true));
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("YViewFrame::loadViewInfo: can't initialize the view: ") + e.message());
-        mView->mNotify = nullptr;
+        mView->setNotifier(nullptr);
         mView->disconnect(this);
         delete mView;
         mView = nullptr;

@@ -221,9 +221,9 @@ void YViewFrame::AdjustStartStop(int kind, float& start, float& stop, bool& flip
             stop = float(stop / 25.4);
         }
         if (kind == AxisKind::Z && !typeIn(type, {0, 9, 15, 16, 20, 29, 31, 27, 23, 38, 39, 42, 45})) {
-            const int beams = mView->mScan.mBeamCount;
-            const double a0 = mView->mScan.mStartAngleRad;
-            const double a1 = mView->mScan.mStopAngleRad;
+            const int beams = mView->scanData().mBeamCount;
+            const double a0 = mView->scanData().mStartAngleRad;
+            const double a1 = mView->scanData().mStopAngleRad;
             double angle = a0;
             if (beams > 1) {
                 const double law = fl::value(masterOf(mView)->points()->children().first(), "focalLaw").toDouble();

@@ -69,7 +69,7 @@ TEST_F(AngularCursorTest, NewCursorOnTheMiddleLawAndPathWithItsArc)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.laws);
-        view->mScan.mBeamCount = c.laws;
+        view->scanData().mBeamCount = c.laws;
         a->setPosFromData();
         const std::vector<QPoint>& arc = a->arc();
         ASSERT_EQ(int(arc.size()), c.points);

@@ -73,7 +73,7 @@ TEST_F(BoxScreenshotTest, SectorialAndCScanPictures)
     fan->setRanges(10.0f, 50.0f, 0.0f, 60.0f);
     {
         Transaction guard(true);
-        fan->mScan.mSamplesPerBeam = int(mFile->config()->scans()->at(0)->bucketsPerBeam()->value().value());
+        fan->scanData().mSamplesPerBeam = int(mFile->config()->scans()->at(0)->bucketsPerBeam()->value().value());
     }
     fan->cursorManager().addAngularBox(-1);
     fan->cursorManager().refreshCursors();

@@ -251,15 +251,15 @@ TEST_F(CalibrationCurveViewTest, BuffersAreSizedByColumnsAndEnvelopeIsOn)
 {
     auto view = makeCalibrationView();
     view->setColumns(61);
-    view->mData.mEnvelopeMax.fill(7, 3);
-    view->mData.mPeakPositions.fill(9, 5);
+    view->renderData().mEnvelopeMax.fill(7, 3);
+    view->renderData().mPeakPositions.fill(9, 5);
     view->clearBuffers();
     view->resetData();
-    EXPECT_TRUE(view->mData.mEnvelopeShown);
-    EXPECT_EQ(view->mData.mAxisPixelMap, QVector<int>(32753, 0));
-    EXPECT_EQ(view->mData.mPixelSampleMap, QVector<int>(61, 0));
-    EXPECT_EQ(view->mData.mEnvelopeMax, QVector<qint16>(61, 0));
-    EXPECT_TRUE(view->mData.mPeakPositions.isEmpty());
+    EXPECT_TRUE(view->renderData().mEnvelopeShown);
+    EXPECT_EQ(view->renderData().mAxisPixelMap, QVector<int>(32753, 0));
+    EXPECT_EQ(view->renderData().mPixelSampleMap, QVector<int>(61, 0));
+    EXPECT_EQ(view->renderData().mEnvelopeMax, QVector<qint16>(61, 0));
+    EXPECT_TRUE(view->renderData().mPeakPositions.isEmpty());
 }
 
 TEST_F(CalibrationCurveViewTest, ClosingLeavesALayoutsDataCursor)

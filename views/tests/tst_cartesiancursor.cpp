@@ -115,7 +115,7 @@ TEST_F(CartesianCursorTest, ThicknessValuesAndTheirFaults)
         return c->sessionCursor()->shortName()->value().value();
     }();
     // Sound path 10 + 40 x word / count; a part 30 mm thick.
-    view->mScan.mPartThickness = 30.0;
+    view->scanData().mPartThickness = 30.0;
     struct Case
     {
         const char* what;
@@ -155,11 +155,11 @@ TEST_F(CartesianCursorTest, ThicknessValuesAndTheirFaults)
     }
     // A part of no thickness gives no loss; a gate reference neither, and
     // measures from 0.
-    view->mScan.mPartThickness = 0.0;
+    view->scanData().mPartThickness = 0.0;
     view->feed(thicknessSlice(25, 50, 40, 25, 100, false));
     EXPECT_TRUE(noData(s + QStringLiteral("ML")));
-    view->mScan.mPartThickness = 30.0;
-    view->mScan.mThicknessReferenced = true;
+    view->scanData().mPartThickness = 30.0;
+    view->scanData().mThicknessReferenced = true;
     view->feed(thicknessSlice(25, 50, 40, 25, 100, false));
     EXPECT_TRUE(noData(s + QStringLiteral("ML")));
     EXPECT_NEAR(leafValue(s + QStringLiteral("Cur")), 10.0, 1e-9);

@@ -80,10 +80,10 @@ TEST_F(CoverageGap, TheReopenedCScanDrawsPositionsNeverVisitedInTheNoDataColour)
     QSet<QRgb> amplitudes;
     {
         session::DatafeedMutexLocker lock(view);
-        ASSERT_TRUE(hasColorTable(view->mData));
-        noData = view->mData.mColorTable.at(kNoDataColorIndex) | 0xFF000000u;
+        ASSERT_TRUE(hasColorTable(view->renderData()));
+        noData = view->renderData().mColorTable.at(kNoDataColorIndex) | 0xFF000000u;
         for (int k = 0; k < kNoDataColorIndex; ++k)
-            amplitudes.insert(view->mData.mColorTable.at(k) | 0xFF000000u);
+            amplitudes.insert(view->renderData().mColorTable.at(k) | 0xFF000000u);
     }
     EXPECT_FALSE(amplitudes.contains(noData)) << std::hex << noData;
 

@@ -101,7 +101,7 @@ TEST_F(CursorScreenshotTest, AScanSectorialAndTofdPictures)
     EXPECT_GT(coloured(b), 1000);
 
     FakeView* sectorial = makeView();
-    sectorial->mScan.mSamplesPerBeam = ascan->buckets();
+    sectorial->scanData().mSamplesPerBeam = ascan->buckets();
     sectorial->cursorManager().addAngularCursor(-1);
     sectorial->cursorManager().refreshCursors();
     const QImage c = shot(sectorial);

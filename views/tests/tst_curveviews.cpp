@@ -58,7 +58,7 @@ protected:
     }
     static QList<RenderStage> stagesIn(YView& view, int orientation)
     {
-        view.mData.mOrientation = orientation;
+        view.renderData().mOrientation = orientation;
         view.rebuildRenderStages();
         return view.renderContextStages();
     }
@@ -80,7 +80,7 @@ TEST_F(CurveViews, TargetsAndTolerancesBecomeAmplitudeIndexes)
         for (YAmplitudeCurveView* view : {static_cast<YAmplitudeCurveView*>(tcg.get()),
                  static_cast<YAmplitudeCurveView*>(sensitivity.get())}) {
             view->updateParamSysMeasure();
-            const auto* p = view->mData.properties<CalibCurveProperties>();
+            const auto* p = view->renderData().properties<CalibCurveProperties>();
             ASSERT_NE(p, nullptr);
             EXPECT_EQ(p->mTargetIndex, c.targetIndex);
             EXPECT_EQ(p->mToleranceIndex, c.toleranceIndex);
@@ -123,7 +123,7 @@ TEST_F(CurveViews, WedgeDelayWindowsRangesAndPoints)
     set({{"wedgeDelayReferenceType", 1u}, {"wedgeDelayZoneStart", 10.0}, {"wedgeDelayZoneRange", 20.0},
         {"wedgeDelayReference", 15.0}, {"wedgeDelayTolerance", 2.0}});
     view->updateLocalProperties();
-    const auto* p = view->mData.properties<WedgeDelayCurveProperties>();
+    const auto* p = view->renderData().properties<WedgeDelayCurveProperties>();
     ASSERT_NE(p, nullptr);
     EXPECT_DOUBLE_EQ(p->mRangeStart1, 10.0);
     EXPECT_DOUBLE_EQ(p->mRangeEnd1, 30.0);
@@ -140,9 +140,9 @@ TEST_F(CurveViews, WedgeDelayWindowsRangesAndPoints)
     EXPECT_EQ(p->mWindowStarts, view->windowStarts());
 
     // Points: the largest peak and where in its beam it lay.
-    view->mScan.mSamplesPerBeam = 512;
-    view->mData.mEnvelopeMax = {5, 6, 700};
-    view->mData.mPeakPositions = {0, 600, 1061};
+    view->scanData().mSamplesPerBeam = 512;
+    view->renderData().mEnvelopeMax = {5, 6, 700};
+    view->renderData().mPeakPositions = {0, 600, 1061};
     CurveBeamRecord record;
     view->fillBeamRecord(record, 2);
     EXPECT_EQ(record.amplitude, 700);
@@ -174,8 +174,8 @@ TEST_F(CurveViews, WedgeDelayValueAxisAndUnits)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.referenceType << " " << c.orientation << " " << c.unitSystem);
         set({{"wedgeDelayReferenceType", unsigned(c.referenceType)}});
-        view->mData.mOrientation = c.orientation;
-        view->mScan.mUnitSystem = c.unitSystem;
+        view->renderData().mOrientation = c.orientation;
+        view->scanData().mUnitSystem = c.unitSystem;
         EXPECT_EQ(view->horizontalAxis().kind(), c.horizontalKind);
         EXPECT_EQ(view->verticalAxis().kind(), c.verticalKind);
         EXPECT_EQ(view->horizontalUnit(), c.horizontalUnit);
@@ -197,7 +197,7 @@ TEST_F(CurveViews, CurveStagesOnlyInTheHorizontalOrientations)
             EXPECT_EQ(stages.contains(&drawToleranceLines), horizontal);
             EXPECT_TRUE(stages.contains(&drawEnvelopeCurves));
             // A view never drawn horizontally has no envelope curve.
-            EXPECT_EQ(view->mData.mCurveStage == &drawAmplitudeCurve, horizontal);
+            EXPECT_EQ(view->renderData().mCurveStage == &drawAmplitudeCurve, horizontal);
         }
         auto wedge = make<YWedgeDelayCurveView>();
         const QList<RenderStage> stages = stagesIn(*wedge, orientation);
@@ -206,7 +206,7 @@ TEST_F(CurveViews, CurveStagesOnlyInTheHorizontalOrientations)
         EXPECT_EQ(stages.contains(&drawWedgeDelayLimitLines), horizontal);
         EXPECT_EQ(stages.contains(&drawPeakPositionCurve), horizontal);
         // Each rebuild starts the peaks again.
-        EXPECT_EQ(wedge->mData.mPeakPositions.size(), wedge->mScan.mBeamCount);
+        EXPECT_EQ(wedge->renderData().mPeakPositions.size(), wedge->scanData().mBeamCount);
     }
 }
 
@@ -216,22 +216,22 @@ TEST_F(CurveViews, MirroringAndTheSensitivityAmplitudeWindow)
     const bool horizontal[] = {false, true, false, false};
     const bool vertical[] = {true, true, false, true};
     for (int o = 0; o < 4; ++o) {
-        tcg->mData.mOrientation = o;
+        tcg->renderData().mOrientation = o;
         EXPECT_EQ(tcg->isMirroredHorizontally(), horizontal[o]) << o;
         EXPECT_EQ(tcg->isMirroredVertically(), vertical[o]) << o;
     }
-    tcg->mData.mOrientation = 7;
+    tcg->renderData().mOrientation = 7;
     EXPECT_FALSE(tcg->isMirroredHorizontally());
     EXPECT_FALSE(tcg->isMirroredVertically());
 
     set({{"signalRectification", 0u}});
     auto sensitivity = make<YSensitivityCurveView>();
     sensitivity->updateParamSysCritical();
-    EXPECT_EQ(sensitivity->mData.mAmplitudeMin, 0);
-    EXPECT_EQ(sensitivity->mData.mAmplitudeMax, 16376);
+    EXPECT_EQ(sensitivity->renderData().mAmplitudeMin, 0);
+    EXPECT_EQ(sensitivity->renderData().mAmplitudeMax, 16376);
     EXPECT_TRUE(sensitivity->resizePending());
     tcg->updateParamSysCritical();
-    EXPECT_EQ(tcg->mData.mAmplitudeMin, -16376);
+    EXPECT_EQ(tcg->renderData().mAmplitudeMin, -16376);
 }
 
 TEST_F(CurveViews, AScanThatIsNotPhasedArrayDoesNotFail)

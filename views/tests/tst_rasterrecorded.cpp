@@ -53,13 +53,13 @@ qint16 gainedSample(qint16 s, bool rectified)
 
 QRgb paletteColour(const YView* view, qint16 value)
 {
-    return view->mData.mColorTable.at(sampleToColorIndex(value)) | 0xFF000000u;
+    return view->renderData().mColorTable.at(sampleToColorIndex(value)) | 0xFF000000u;
 }
 
 // The palette colour of a stored sample once gained.
 QRgb gainedColour(const YView* view, qint16 stored)
 {
-    return paletteColour(view, gainedSample(stored, view->mScan.mRectification != 0));
+    return paletteColour(view, gainedSample(stored, view->scanData().mRectification != 0));
 }
 
 // The extremes of [first, last] of a beam: the largest and the smallest

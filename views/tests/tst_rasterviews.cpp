@@ -92,8 +92,8 @@ public:
         V::beforeRenderSlices(list);
         if (list.slices.size() != 1)
             return;
-        this->mScan.mScanAxis.position = list.slices.first().scanPosition() / 1000.0;
-        this->mScan.mIndexAxis.position = list.slices.first().indexPosition() / 1000.0;
+        this->scanData().mScanAxis.position = list.slices.first().scanPosition() / 1000.0;
+        this->scanData().mIndexAxis.position = list.slices.first().indexPosition() / 1000.0;
     }
 };
 
@@ -128,11 +128,11 @@ protected:
 
     static QRgb paletteColor(const YView* view, qint16 value)
     {
-        return view->mData.mColorTable.at(sampleToColorIndex(value)) | 0xFF000000u;
+        return view->renderData().mColorTable.at(sampleToColorIndex(value)) | 0xFF000000u;
     }
     static QRgb depthColor(const YView* view, int echo, int reference)
     {
-        return view->mData.mColorTable.at(amplitudeFractionToColorIndex(std::abs(echo - reference) / double(kSamples)))
+        return view->renderData().mColorTable.at(amplitudeFractionToColorIndex(std::abs(echo - reference) / double(kSamples)))
             | 0xFF000000u;
     }
 
@@ -144,7 +144,7 @@ protected:
             view->viewEntry()->options()->depthPathMode()->setValue(
                 Mode::Value(depth ? Mode::DepthMode : Mode::AmplitudeMode));
         }
-        ASSERT_TRUE(waitUntil([&] { return view->mData.mDepthMode == depth; }));
+        ASSERT_TRUE(waitUntil([&] { return view->renderData().mDepthMode == depth; }));
         settle(view);
     }
 
@@ -276,7 +276,7 @@ TEST_F(RasterViews, TheMergedCScanJoinsThePassesAndLeavesUnreachedCellsEmpty)
     const QImage image = grabbed(view);
     save(image, QStringLiteral("mergedcscan"));
     // The grid's cells start out filtered; one no frame reached keeps that.
-    const QRgb noData = view->mData.mColorTable.at(kFilteredColorIndex) | 0xFF000000u;
+    const QRgb noData = view->renderData().mColorTable.at(kFilteredColorIndex) | 0xFF000000u;
     for (int pass = 0; pass < kIndex; ++pass) {
         for (int position = 0; position < kScan; ++position) {
             const int frame = position + pass * kScan;
@@ -504,8 +504,8 @@ public:
         if (list.slices.size() != 1)
             return;
         const zel::datasource::Slice& slice = list.slices.first();
-        this->mScan.mScanAxis.position = slice.scanPosition() / 1000.0;
-        this->mScan.mIndexAxis.position = slice.indexPosition() / 1000.0;
+        this->scanData().mScanAxis.position = slice.scanPosition() / 1000.0;
+        this->scanData().mIndexAxis.position = slice.indexPosition() / 1000.0;
         // One millimetre a scan position.
         const int line = int(std::lround(slice.scanPosition() / 1000.0));
         for (quint32 k = 0; k < slice.sampleQty(); ++k) {
@@ -697,7 +697,7 @@ TEST_F(RasterViews, CursorAndMarkerOfABrightSampleLandOnItsPixel)
             int written = 0;
             {
                 session::DatafeedMutexLocker lock(strip);
-                const auto* p = dynamic_cast<const ViewProperties*>(strip->mData.mProperties);
+                const auto* p = dynamic_cast<const ViewProperties*>(strip->renderData().mProperties);
                 written = p ? p->mWritePosition : 0;
             }
             const int renders = strip->viewThread()->renderCount();
@@ -938,7 +938,7 @@ TEST_F(RasterViews, TheTofdViewStraightensTheLateralWaveAndShowsItsBands)
         ASSERT_TRUE(waitUntil(
             [&] {
                 session::DatafeedMutexLocker lock(view);
-                return view->mData.mOverlayColors == c.bands;
+                return view->renderData().mOverlayColors == c.bands;
             },
             5000));
         if (c.straighten) {

@@ -131,8 +131,8 @@ TEST_F(ScrollingBases, EachOrientationAndScrollingModeDrawsWithItsStage)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.orientation << "/" << c.mode);
         session::DatafeedMutexLocker lock(view);
-        view->mData.mOrientation = c.orientation;
-        view->mData.mScrollingMode = c.mode;
+        view->renderData().mOrientation = c.orientation;
+        view->renderData().mScrollingMode = c.mode;
         view->rebuildRenderStages();
         const QList<RenderStage>& stages = view->renderContextStages();
         int drawn = 0;
@@ -201,14 +201,14 @@ TEST_F(ScrollingBases, TheStripeFollowsTheGateLevelAndRestartsEmpty)
     for (const Case& c : { Case { 100.0, 16376 }, Case { 50.0, 8188 } }) {
         setPoint(gate, 0, 10, c.percent);
         view->updateParamSysMeasure();
-        EXPECT_EQ(view->mData.mThreshold, c.level);
+        EXPECT_EQ(view->renderData().mThreshold, c.level);
         EXPECT_TRUE(view->resizePending());
     }
     // A cursor without points keeps the level.
     addGate(view, QStringLiteral("empty"), 0);
     choose(view, "master", QStringLiteral("empty"));
     view->updateParamSysMeasure();
-    EXPECT_EQ(view->mData.mThreshold, 8188);
+    EXPECT_EQ(view->renderData().mThreshold, 8188);
     // The box extraction is not a stripe's: no stripes, no level in the
     // settings.
     datasource::ExtractorSettings settings;

@@ -185,7 +185,7 @@ TEST_F(SquareBoxTest, DepthModeCrossMarksMinPeakAndMaximizeTakesTheExtractorToMa
     FakeView* view = makeView();
     YSquareBox* box = newBox(view, true);
     ASSERT_TRUE(box);
-    view->mData.mDepthMode = true;
+    view->renderData().mDepthMode = true;
     QPoint minPixel;
     QPoint maxPixel;
     double maxH = 0.0;

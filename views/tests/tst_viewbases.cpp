@@ -130,14 +130,14 @@ TEST_F(ViewBases, ScrollingClampsAndFrameAtPixelCoversTheWindow)
     EXPECT_DOUBLE_EQ(optionValue(view, "frameStart"), max);
 
     setOptionValue(view, "frameStart", 10);
-    ASSERT_TRUE(waitUntil([&] { return view->mScan.mFrameCount == int(optionValue(view, "frameRange")); }));
-    const int range = view->mScan.mFrameCount;
+    ASSERT_TRUE(waitUntil([&] { return view->scanData().mFrameCount == int(optionValue(view, "frameRange")); }));
+    const int range = view->scanData().mFrameCount;
     EXPECT_EQ(view->frameAtPixel(0, 0), 10);
-    EXPECT_EQ(view->frameAtPixel(view->mData.mWidth, 0), 10 + range);
+    EXPECT_EQ(view->frameAtPixel(view->renderData().mWidth, 0), 10 + range);
     // Mirrored: the mapping runs the other way.
     setOptionValue(view, "orientation", QVariant::fromValue(enums::viewoptions::Orientation::E(1)));
     ASSERT_TRUE(waitUntil([&] { return view->orientation() == 1; }));
-    EXPECT_EQ(view->frameAtPixel(view->mData.mWidth - 1, 0), 10);
+    EXPECT_EQ(view->frameAtPixel(view->renderData().mWidth - 1, 0), 10);
 }
 
 TEST_F(ViewBases, AnInvalidZoomIsRefusedWithoutUndoingTheCallersChanges)
@@ -284,7 +284,7 @@ TEST_F(ViewBases, TheSquareBoxOfAOnePointCursorGivesTheGateLevelAndNoStripes)
     EXPECT_TRUE(settings.stripes.isEmpty());
     // Not a stripe kind: one stripe.
     view->calculateNbBucketStripes();
-    EXPECT_EQ(view->mData.mStripeCount, 1);
+    EXPECT_EQ(view->renderData().mStripeCount, 1);
 }
 
 // One bright sample: the data point and a cursor on it land on its pixel.
@@ -334,11 +334,11 @@ TEST_F(ViewBases, TheEncodedStripeKindRefusesZoomRectanglesAndFollowsTheGateLeve
         (*masterPoint(view))[QStringLiteral("amplitude")]->setVariantValue(50.0);
     }
     view->updateParamSysMeasure();
-    EXPECT_EQ(view->mData.mThreshold, 8188);
+    EXPECT_EQ(view->renderData().mThreshold, 8188);
     EXPECT_TRUE(view->resizePending());
     // The table holds one row per scan-axis cell.
     view->clearDisplay();
-    EXPECT_EQ(view->encodedTable().size(), view->mScan.mScanAxis.count * view->mScan.mSamplesPerBeam);
+    EXPECT_EQ(view->encodedTable().size(), view->scanData().mScanAxis.count * view->scanData().mSamplesPerBeam);
 }
 
 } // namespace

@@ -300,7 +300,7 @@ TEST_F(ViewFrameTest, ALoadedFrameIsTitledWiredAndReportsItsAxes)
     ASSERT_NE(frame->topRuler(), nullptr);
     ASSERT_NE(frame->paletteRuler(), nullptr);
     ASSERT_NE(frame->infoBar(), nullptr);
-    EXPECT_EQ(frame->view()->mNotify, &YViewFrame::ViewNotify);
+    EXPECT_TRUE(frame->view()->hasNotifier());
     EXPECT_EQ(frame->view()->widget(), frame->viewWidget());
     // Analysis: no indicator timer (no encoder axis here either).
     EXPECT_FALSE(frame->isRulerIndicatorTimerActive());
@@ -689,10 +689,10 @@ TEST_F(ViewFrameTest, PaletteRulerPlacesThresholdsAndRanges)
     // The view's colours span the same range: its palette moves with it.
     frame->view()->updateParamSysCritical();
     frame->view()->updatePalette();
-    const QGradientStops wide = frame->view()->mData.mPaletteStops;
+    const QGradientStops wide = frame->view()->renderData().mPaletteStops;
     setPreference("aScanDisplayRange", 0u);
     frame->view()->updatePalette();
-    EXPECT_NE(frame->view()->mData.mPaletteStops, wide);
+    EXPECT_NE(frame->view()->renderData().mPaletteStops, wide);
 
     // An unknown palette keeps the ramp.
     frame->SlotPaletteValueChanged();
@@ -816,7 +816,7 @@ TEST_F(ViewFrameTest, DepthRulersFollowTheBeamAngleOrTheTofdScale)
     bool flipped = false;
     b->AdjustStartStop(enums::Axis::Z, start, stop, flipped);
     // The master cursor is on the first law: the scan's start angle.
-    const double angle = b->view()->mScan.mStartAngleRad;
+    const double angle = b->view()->scanData().mStartAngleRad;
     ASSERT_GT(std::fabs(angle), 0.1);
     EXPECT_NEAR(stop, 10.0 * std::cos(angle), 1e-4);
     b->AdjustTopRulers();

@@ -81,7 +81,7 @@ protected:
 
     static QRgb paletteColor(const YView* view, qint16 value)
     {
-        return view->mData.mColorTable.at(sampleToColorIndex(value));
+        return view->renderData().mColorTable.at(sampleToColorIndex(value));
     }
 };
 
@@ -183,7 +183,7 @@ TEST_F(ViewKinds, EachKindHasItsTypeStagesAndFollowedAxes)
         EXPECT_EQ(kindsOf(view.get()), c.followed);
         for (bool depth : {false, true}) {
             session::DatafeedMutexLocker lock(view.get());
-            view->mData.mDepthMode = depth;
+            view->renderData().mDepthMode = depth;
             view->rebuildRenderStages();
             EXPECT_TRUE(view->renderContextStages().contains(depth ? c.depth : c.amplitude)) << depth;
         }
@@ -261,8 +261,8 @@ TEST_F(ViewKinds, TheTofdViewStraightensAndBandsAsTheScanSays)
         {false, false, true, false, {}},
     };
     YTOFDView view(file->objectName(), QStringLiteral("tofd"));
-    view.mData.mWidth = 200;
-    view.mData.mHeight = 100;
+    view.renderData().mWidth = 200;
+    view.renderData().mHeight = 100;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.straighten << c.indicators << c.removal << c.removalIndicators);
         Transaction guard;
@@ -284,9 +284,9 @@ TEST_F(ViewKinds, TheTofdViewStraightensAndBandsAsTheScanSays)
         EXPECT_EQ(settings.iftGate.last, expected.last);
         EXPECT_EQ(settings.iftGate.reference, expected.reference);
         EXPECT_EQ(settings.iftGate.mode, 0u);
-        EXPECT_EQ(view.mData.mOverlayColors, c.bands);
-        ASSERT_EQ(view.mData.mOverlayPolygons.size(), c.bands.size());
-        for (const QPolygonF& band : view.mData.mOverlayPolygons) {
+        EXPECT_EQ(view.renderData().mOverlayColors, c.bands);
+        ASSERT_EQ(view.renderData().mOverlayPolygons.size(), c.bands.size());
+        for (const QPolygonF& band : view.renderData().mOverlayPolygons) {
             // Closed, across the whole width in orientation 0.
             ASSERT_EQ(band.size(), 5);
             EXPECT_EQ(band.first(), band.last());
@@ -298,7 +298,7 @@ TEST_F(ViewKinds, TheTofdViewStraightensAndBandsAsTheScanSays)
     Transaction guard;
     zel::datasource::ExtractorSettings settings;
     EXPECT_NO_THROW(plain.extractorSettings(guard, settings));
-    EXPECT_TRUE(plain.mData.mOverlayPolygons.isEmpty());
+    EXPECT_TRUE(plain.renderData().mOverlayPolygons.isEmpty());
     EXPECT_FALSE(settings.iftGate.enabled);
 }
 
@@ -373,14 +373,14 @@ TEST_F(ViewKinds, TheCScanShowsTheGatedPeakOfEveryScanPositionAndBeam)
     // (the document finds the file through its window).
     widgetOf(view)->setProperty("fileId", file->objectName());
     for (bool depth : {false, true}) {
-        view->mData.mDepthMode = depth;
+        view->renderData().mDepthMode = depth;
         const QString path = mDir.filePath(QStringLiteral("cscan%1.csv").arg(int(depth)));
         EXPECT_TRUE(view->exportToCSV(path)) << depth;
         QFile written(path);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << depth;
         EXPECT_GT(written.size(), 0) << depth;
     }
-    view->mData.mDepthMode = false;
+    view->renderData().mDepthMode = false;
 }
 
 // A recording replays the scan line into the strip, one row per frame.

@@ -86,7 +86,7 @@ TEST_F(ViewThreadTest, AnEmptySliceClearsTheBufferAndStillEmits)
     EXPECT_FALSE(view->isRendering());
     const auto background = [view] {
         session::DatafeedMutexLocker lock(view);
-        return view->mData.mDrawer->image->pixel(5, 5) == (view->mData.mDrawer->backgroundColor | 0xFF000000u);
+        return view->renderData().mDrawer->image->pixel(5, 5) == (view->renderData().mDrawer->backgroundColor | 0xFF000000u);
     };
     EXPECT_TRUE(background());
     runOnViewThread(thread, [thread] { thread->renderSliceList(zel::datasource::SliceList()); });
@@ -155,7 +155,7 @@ TEST_F(ViewThreadTest, ABoundedPlayOnTheEmulatorRepaintsPerFrame)
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
     ASSERT_TRUE(waitUntil([&] { return view->viewThread()->renderCount() >= 10; }, 10000));
     EXPECT_TRUE(waitUntil([&] { return view->paintCount() >= 5; }));
-    EXPECT_EQ(view->mData.mWidth, 256);
+    EXPECT_EQ(view->renderData().mWidth, 256);
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
 }
 

@@ -38,7 +38,7 @@ protected:
     {
         return dynamic_cast<session::Box*>(session()->findCursorOrAnnotation(box->name()));
     }
-    void setDepthMode(FakeView* view, bool on) { view->mData.mDepthMode = on; }
+    void setDepthMode(FakeView* view, bool on) { view->renderData().mDepthMode = on; }
     void setReference(double amplitude)
     {
         Transaction guard;

@@ -58,7 +58,7 @@ protected:
     }
     static QRgb paletteColor(const YView* view, qint16 value)
     {
-        return view->mData.mColorTable.at(sampleToColorIndex(value));
+        return view->renderData().mColorTable.at(sampleToColorIndex(value));
     }
     static QStringList labelTexts(const YSLScan* view)
     {
@@ -103,7 +103,7 @@ TEST_F(SLScanView, IsTheFactorysClassForTypesZeroAndNineWithItsAxesAndStages)
     EXPECT_EQ(dynamic_cast<LinearScanItemBrusher*>(sl->scanItem()->brusher()), nullptr);
     for (bool envelope : {false, true}) {
         session::DatafeedMutexLocker lock(view.get());
-        view->mData.mEnvelopeShown = envelope;
+        view->renderData().mEnvelopeShown = envelope;
         view->rebuildRenderStages();
         const QList<RenderStage>& stages = view->renderContextStages();
         EXPECT_EQ(stages.contains(&colorData16Bits), !envelope) << envelope;

@@ -22,7 +22,9 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <stdexcept>
 
 namespace viewtest {
 namespace {
@@ -182,14 +184,14 @@ TEST_F(YViewCore, ResizesOfOnePixelAreIgnoredAndTheThreadStartsAtTheFirstRealSiz
     config::File* file = dataFile(QStringLiteral("sizes"), 1);
     TestNcView* view = makeView(file, 256, 128, false);
     view->resize(1, 500, widgetOf(view));
-    EXPECT_EQ(view->mData.mWidth, 0);
+    EXPECT_EQ(view->renderData().mWidth, 0);
     EXPECT_EQ(view->pendingWidth(), 1);
     view->refreshSize();
-    EXPECT_EQ(view->mData.mWidth, 0);
+    EXPECT_EQ(view->renderData().mWidth, 0);
     EXPECT_FALSE(view->viewThread()->isRunning());
     EXPECT_FALSE(view->dataFeedStarted());
     view->resize(64, 32, widgetOf(view));
-    EXPECT_EQ(view->mData.mWidth, 64);
+    EXPECT_EQ(view->renderData().mWidth, 64);
     EXPECT_TRUE(view->dataFeedStarted());
     EXPECT_TRUE(waitUntil([&] { return view->viewThread()->isRunning(); }));
 }
@@ -198,11 +200,11 @@ TEST_F(YViewCore, TheDataSizeHandlersGiveTheirTablesSizes)
 {
     config::File* file = dataFile(QStringLiteral("handlers"), 1);
     TestNcView view(file->objectName(), scanOf(file));
-    view.mScan.mBeamCount = 3;
-    view.mScan.mSamplesPerBeam = 5;
-    view.mScan.mLineCount = 7;
-    view.mScan.mFrameCount = 11;
-    view.mScan.mDataResolution = 1;
+    view.scanData().mBeamCount = 3;
+    view.scanData().mSamplesPerBeam = 5;
+    view.scanData().mLineCount = 7;
+    view.scanData().mFrameCount = 11;
+    view.scanData().mDataResolution = 1;
     struct Case { const char* name; YView::DataSizeHandler handler; int bytes; int count; };
     const Case cases[] = {
         {"Curve", &YView::DataSizeChangedCurve, 3 * 2, -1},
@@ -218,19 +220,19 @@ TEST_F(YViewCore, TheDataSizeHandlersGiveTheirTablesSizes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        view.mScan.mSamplesPerBeam = 5;
-        resizeColorBuffer(view.mData, -1 == c.count ? 99 : 0, 0);
+        view.scanData().mSamplesPerBeam = 5;
+        resizeColorBuffer(view.renderData(), -1 == c.count ? 99 : 0, 0);
         (view.*c.handler)();
         EXPECT_EQ(view.sliceBytes(), c.bytes);
-        EXPECT_EQ(view.mData.mColorBufferSize, c.count == -1 ? 99 : c.count);
+        EXPECT_EQ(view.renderData().mColorBufferSize, c.count == -1 ? 99 : c.count);
     }
     // Beyond a vector's capacity: logged, and nothing is allocated.
-    view.mScan.mBeamCount = 1 << 20;
-    view.mScan.mSamplesPerBeam = 1 << 20;
-    resizeColorBuffer(view.mData, 4, 0);
+    view.scanData().mBeamCount = 1 << 20;
+    view.scanData().mSamplesPerBeam = 1 << 20;
+    resizeColorBuffer(view.renderData(), 4, 0);
     const std::string errors = capturedErrors([&] { view.DataSizeChangedBeamBySample(); });
     EXPECT_NE(errors.find("beyond a buffer's capacity"), std::string::npos) << errors;
-    EXPECT_EQ(view.mData.mColorBufferSize, 4);
+    EXPECT_EQ(view.renderData().mColorBufferSize, 4);
 }
 
 // Counts the calls of the update slots that a connection made (the view
@@ -320,8 +322,7 @@ TEST_F(YViewCore, StopToPausePushesTheSettingsAndStopToPlayNotifiesEight)
     config::File* file = openFile(QStringLiteral("states"), 4, 256);
     CountingView* view = makeView<CountingView>(file);
     std::vector<unsigned> codes;
-    view->mNotifyData = &codes;
-    view->mNotify = [](void* data, int, unsigned code) { static_cast<std::vector<unsigned>*>(data)->push_back(code); };
+    view->setNotifier([&codes](unsigned code) { codes.push_back(code); });
     view->pushes = 0;
     ASSERT_TRUE(setUserState(file, enums::UserState::Pause));
     ASSERT_TRUE(waitUntil([&] { return view->userState() == 2; }));
@@ -351,7 +352,7 @@ TEST_F(YViewCore, TheFramesOfARecordedFileGiveTheScanPositions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        view->mScan.mFirstFrame = -1;
+        view->scanData().mFirstFrame = -1;
         {
             Transaction guard;
             param::Param* encoders = file->config()->encoders();
@@ -382,10 +383,10 @@ TEST_F(YViewCore, TheFramesOfARecordedFileGiveTheScanPositions)
             ASSERT_EQ(leafOf(file->config()->encoders()->scanAxis(), "firstFramePos")->variantValue().toDouble(), c.start);
         }
         // The changed leaves reach the handler through the subscriptions.
-        ASSERT_TRUE(waitUntil([&] { return view->mScan.mFirstFrame == 10; }));
-        EXPECT_EQ(view->mScan.mScanAxis.start, c.first);
-        EXPECT_EQ(view->mScan.mScanAxis.end, c.last);
-        EXPECT_EQ(view->mScan.mFrameCount, 100);
+        ASSERT_TRUE(waitUntil([&] { return view->scanData().mFirstFrame == 10; }));
+        EXPECT_EQ(view->scanData().mScanAxis.start, c.first);
+        EXPECT_EQ(view->scanData().mScanAxis.end, c.last);
+        EXPECT_EQ(view->scanData().mFrameCount, 100);
     }
 }
 
@@ -459,11 +460,11 @@ TEST_F(YViewCore, AxesUnitsAndMirroringFollowTheOrientation)
         {2, enums::Axis::FocalLaw, enums::Axis::MetalPath, false, false},
         {3, enums::Axis::FocalLaw, enums::Axis::MetalPath, false, true},
     };
-    view.mData.mWidth = 100;
-    view.mData.mHeight = 50;
+    view.renderData().mWidth = 100;
+    view.renderData().mHeight = 50;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.orientation);
-        view.mData.mOrientation = c.orientation;
+        view.renderData().mOrientation = c.orientation;
         EXPECT_EQ(view.horizontalAxis().kind(), c.horizontal);
         EXPECT_EQ(view.verticalAxis().kind(), c.vertical);
         EXPECT_EQ(view.isMirroredHorizontally(), c.mirrorH);
@@ -484,16 +485,15 @@ TEST_F(YViewCore, AxesUnitsAndMirroringFollowTheOrientation)
     };
     for (const Unit& u : units) {
         SCOPED_TRACE(u.kind);
-        view.mScan.mTravelMode = u.travel;
-        view.mScan.mUnitSystem = u.system;
-        view.mScan.mEncoderAxisCount = u.encoded;
+        view.scanData().mTravelMode = u.travel;
+        view.scanData().mUnitSystem = u.system;
+        view.scanData().mEncoderAxisCount = u.encoded;
         EXPECT_EQ(view.axisUnit(cursor::Axis(u.kind)), u.unit);
     }
     // An orientation change notifies 0, then 5; the same one again nothing.
     std::vector<unsigned> codes;
-    view.mNotifyData = &codes;
-    view.mNotify = [](void* data, int, unsigned code) { static_cast<std::vector<unsigned>*>(data)->push_back(code); };
-    view.mData.mOrientation = 0;
+    view.setNotifier([&codes](unsigned code) { codes.push_back(code); });
+    view.renderData().mOrientation = 0;
     view.setOrientation(2, false);
     EXPECT_EQ(codes, (std::vector<unsigned> {0, 5}));
     codes.clear();
@@ -552,14 +552,14 @@ TEST_F(YViewCore, ALiveIndexLineChangeClearsTheView)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         view.withScanAxis = c.scanAxis;
-        view.mScan.mAnalysis = c.analysed;
-        view.mScan.mIndexAxis.position = first + c.from * step;
-        resizeColorBuffer(view.mData, 10, 0xFF0000FF);
+        view.scanData().mAnalysis = c.analysed;
+        view.scanData().mIndexAxis.position = first + c.from * step;
+        resizeColorBuffer(view.renderData(), 10, 0xFF0000FF);
         view.clears = 0;
         view.setEncoderPositions(first + c.to * step, 0.0, 0.0);
         EXPECT_EQ(view.clears, c.cleared ? 1 : 0);
-        EXPECT_EQ(view.mData.mColorBufferSize, c.cleared ? 0 : 10);
-        EXPECT_EQ(view.mScan.mIndexAxis.position, first + c.to * step);
+        EXPECT_EQ(view.renderData().mColorBufferSize, c.cleared ? 0 : 10);
+        EXPECT_EQ(view.scanData().mIndexAxis.position, first + c.to * step);
     }
 }
 
@@ -602,34 +602,34 @@ TEST_F(YViewCore, ThePaletteTableEndsWithTheSpecialColoursAndFallsBackToRainbow)
 {
     config::File* file = dataFile(QStringLiteral("palette"), 1);
     TestNcView view(file->objectName(), scanOf(file));
-    view.mScan.mRectification = 0;
+    view.scanData().mRectification = 0;
     view.setPalette(QStringLiteral("Grayscale"), 0.0, 100.0, 100.0);
-    ASSERT_EQ(view.mData.mColorTable.size(), kColorTableSize);
-    EXPECT_EQ(view.mData.mColorTable[8190], 0xFFFF0000u);
-    EXPECT_EQ(view.mData.mColorTable[8191], 0xFFFFFF00u);
-    EXPECT_EQ(view.mData.mColorTable[8192], 0xFF000000u);
+    ASSERT_EQ(view.renderData().mColorTable.size(), kColorTableSize);
+    EXPECT_EQ(view.renderData().mColorTable[8190], 0xFFFF0000u);
+    EXPECT_EQ(view.renderData().mColorTable[8191], 0xFFFFFF00u);
+    EXPECT_EQ(view.renderData().mColorTable[8192], 0xFF000000u);
     // Unrectified at a range of 100: the palette spans 0.25 to 0.75.
-    const QGradientStops& stops = view.mData.mPaletteStops;
+    const QGradientStops& stops = view.renderData().mPaletteStops;
     ASSERT_FALSE(stops.isEmpty());
     EXPECT_NEAR(stops.first().first, 0.25, 1.0 / 8190);
     EXPECT_NEAR(stops.last().first, 0.75, 1.0 / 8190);
     // Rectified "Rainbow": its centre colour at the centre of the table.
-    view.mScan.mRectification = 1;
+    view.scanData().mRectification = 1;
     view.setPalette(QStringLiteral("Rainbow"), 0.0, 100.0, 100.0);
     const QColor centre = zel::gui::colorPalettes.value(QStringLiteral("Rainbow")).stops.at(
         zel::gui::colorPalettes.value(QStringLiteral("Rainbow")).stops.size() / 2).second;
-    const QRgb atCentre = view.mData.mColorTable[4095];
+    const QRgb atCentre = view.renderData().mColorTable[4095];
     EXPECT_NEAR(qRed(atCentre), centre.red(), 1);
     EXPECT_NEAR(qGreen(atCentre), centre.green(), 1);
     EXPECT_NEAR(qBlue(atCentre), centre.blue(), 1);
 
     const std::string errors = capturedErrors([&] { view.setPalette(QStringLiteral("Nope"), 0.0, 100.0, 100.0); });
     EXPECT_NE(errors.find("palette \"Nope\" does not exist, reverting to Rainbow palette"), std::string::npos) << errors;
-    EXPECT_EQ(view.mData.mPaletteName, QStringLiteral("Rainbow"));
+    EXPECT_EQ(view.renderData().mPaletteName, QStringLiteral("Rainbow"));
     // No name is the options' default: the Rainbow palette, without an error.
     view.setPalette(QStringLiteral("Grayscale"), 0.0, 100.0, 100.0);
     EXPECT_EQ(capturedErrors([&] { view.setPalette(QString(), 0.0, 100.0, 100.0); }), std::string());
-    EXPECT_EQ(view.mData.mPaletteName, QStringLiteral("Rainbow"));
+    EXPECT_EQ(view.renderData().mPaletteName, QStringLiteral("Rainbow"));
 }
 
 // An option that cannot be read leaves the palette as it was and says so.
@@ -666,6 +666,39 @@ TEST_F(YViewCore, LastSliceListIsACopyAndColumnValueForwardsToValueAt)
     EXPECT_EQ(copy.slices.first().sampleQty(), 16u * 256u);
     const session::ViewHandle* handle = view;
     EXPECT_EQ(handle->columnValue(3), 0.0);
+}
+
+// The range guard of the view kinds, reachable from a test.
+class RangeView : public TestNcView
+{
+public:
+    using TestNcView::TestNcView;
+    template <class F> void range(float& first, float& second, F process) { guardedRange(first, second, process); }
+};
+
+// Whatever a range's process throws, the range becomes 0..1 and only the
+// first failure is logged.
+TEST_F(YViewCore, AFailedRangeIsZeroToOneWhateverItThrowsAndIsLoggedOnce)
+{
+    config::File* file = dataFile(QStringLiteral("ranges"), 1);
+    RangeView view(file->objectName(), scanOf(file));
+    struct Case { const char* what; std::function<void()> process; };
+    const Case cases[] = {
+        {"a zel::Exception", [] { throw zel::Exception(QStringLiteral("first failure"), 3); }},
+        {"a std::exception", [] { throw std::runtime_error("second failure"); }},
+        {"anything else", [] { throw 42; }},
+    };
+    const std::string errors = capturedErrors([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            float first = 5.0f, second = 7.0f;
+            view.range(first, second, c.process);
+            EXPECT_EQ(first, 0.0f);
+            EXPECT_EQ(second, 1.0f);
+        }
+    });
+    EXPECT_NE(errors.find("no display limits: first failure"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("second failure"), std::string::npos) << errors;
 }
 
 } // namespace

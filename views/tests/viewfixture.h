@@ -244,10 +244,10 @@ protected:
         }
         auto widget = std::make_unique<YViewWidget>();
         widget->setView(view.get());
-        view->mInitialising = true;
+        view->setInitialising(true);
         view->initialize();
         view->setWidget(widget.get());
-        view->mInitialising = false;
+        view->setInitialising(false);
         widget->resize(width, height);
         if (show)
             widget->show();

@@ -123,7 +123,7 @@ TEST_F(Container2dTest, ActivationEnablesTheKindsActionsAndDeactivationDisablesA
         const QStringList on = enabledOf(allActions());
         if (c->view()) {
             EXPECT_EQ(c->view()->viewType(), kind);
-            QSet<QString> expected = expectedFor(kind, c->view()->mZoomRectAllowed);
+            QSet<QString> expected = expectedFor(kind, c->view()->zoomRectAllowed());
             for (const auto& pair : LayoutContainerViewData2D::bridgedOptions())
                 expected.remove(pair.first);
             QStringList sortedOn = on, sortedExpected(expected.begin(), expected.end());

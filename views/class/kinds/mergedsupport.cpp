@@ -134,7 +134,7 @@ void fillCumulatorSettings(
     settings.indexStep = indexAxis->step()->value().value();
     settings.indexLength = indexAxis->stop()->value().value() - indexAxis->start()->value().value();
     const auto* gate = dynamic_cast<zel::session::Gate*>(view.masterCursor());
-    settings.depthMode = gate && view.mData.mDepthMode && gate->triggeredBy()->value().toInt() == 1;
+    settings.depthMode = gate && view.renderData().mDepthMode && gate->triggeredBy()->value().toInt() == 1;
     settings.emitPeriodically = !mono;
 }
 
@@ -153,18 +153,18 @@ void watchIndexFrame(YView& view, zel::param::Breaker* breaker)
 void fitToGrid(YView& view, const zel::datasource::SliceList& list,
     void (*scales)(const ViewScanData&, ViewRenderData&), bool samplesAreStripes)
 {
-    if (list.slices.isEmpty() || quint32(view.mData.mOrientation) > 3)
+    if (list.slices.isEmpty() || quint32(view.renderData().mOrientation) > 3)
         return;
     const quint32 width = list.slices.first().sampleQty();
-    if (width == 0 || width > quint32(std::numeric_limits<int>::max()) || int(width) == view.mData.mStripeCount)
+    if (width == 0 || width > quint32(std::numeric_limits<int>::max()) || int(width) == view.renderData().mStripeCount)
         return;
-    view.mData.mStripeCount = int(width);
-    view.mData.mFirstSample = 0;
-    view.mData.mLastSample = int(width) - 1;
+    view.renderData().mStripeCount = int(width);
+    view.renderData().mFirstSample = 0;
+    view.renderData().mLastSample = int(width) - 1;
     if (samplesAreStripes)
-        view.mScan.mSamplesPerBeam = int(width);
-    scales(view.mScan, view.mData);
-    BuildPixelMapForCScan(view.mScan, view.mData);
+        view.scanData().mSamplesPerBeam = int(width);
+    scales(view.scanData(), view.renderData());
+    BuildPixelMapForCScan(view.scanData(), view.renderData());
 }
 
 } // namespace mergedsupport

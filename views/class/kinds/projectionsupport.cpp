@@ -18,8 +18,8 @@ QList<quint32> indexLineFrames(YView& view, bool firstLineWithoutCursor)
         if (!cursor && !firstLineWithoutCursor)
             return frames;
         const int line = cursor ? int(pointValue(cursorPoint(cursor, 0), "indexFrame")) : 0;
-        const qint64 first = qint64(view.mScan.mFirstFrame) + qint64(view.mScan.mFramesPerIndexStep) * line;
-        const int count = view.mScan.mFrameCount;
+        const qint64 first = qint64(view.scanData().mFirstFrame) + qint64(view.scanData().mFramesPerIndexStep) * line;
+        const int count = view.scanData().mFrameCount;
         for (int k = 0; k < count; ++k) {
             if (first + k >= 0)
                 frames.append(quint32(first + k));
@@ -49,7 +49,7 @@ quint32 cursorBeam(YView& view, quint32 fallback)
 
 void followCursorEncoders(YView& view)
 {
-    if (view.mScan.mEncoderAxisCount == 0)
+    if (view.scanData().mEncoderAxisCount == 0)
         return;
     double scanPos = 0.0, indexPos = 0.0;
     try {
@@ -114,12 +114,12 @@ void watchBoxLeaves(YView& view, zel::param::Breaker* breaker)
 void refitStripes(YView& view)
 {
     view.callDataSizeChanged();
-    view.mData.mFirstSample = 0;
-    view.mData.mLastSample = view.mData.mStripeCount - 1;
+    view.renderData().mFirstSample = 0;
+    view.renderData().mLastSample = view.renderData().mStripeCount - 1;
     try {
         zel::param::Transaction guard(true);
         if (zel::session::Cursor* cursor = view.masterCursor())
-            view.mData.mThreshold = pointAmplitudeLevel(cursorPoint(cursor, 0));
+            view.renderData().mThreshold = pointAmplitudeLevel(cursorPoint(cursor, 0));
     } catch (const zel::param::ChildNotFoundException&) {
         // Without a point the previous gate level stays.
     }
@@ -162,7 +162,7 @@ bool exportSlices(YView& view, const QString& fileName,
 
 std::unique_ptr<zel::config::CSVDoc> cScanCSVDoc(YView& view, const zel::datasource::SliceList& slices)
 {
-    if (view.mData.mDepthMode) {
+    if (view.renderData().mDepthMode) {
         bool unset = true;
         {
             zel::param::Transaction guard(true);
@@ -186,7 +186,7 @@ namespace {
 
 bool isPlainOrientation(const YView& view)
 {
-    return quint32(view.mData.mOrientation) <= 3;
+    return quint32(view.renderData().mOrientation) <= 3;
 }
 
 } // namespace
@@ -199,7 +199,7 @@ void cScanIndexRange(const ViewScanData& layout, ViewRenderData& state, float& s
 void computeScales(YView& view, const Processes& processes)
 {
     if (processes.scalesEveryOrientation || isPlainOrientation(view))
-        processes.scales(view.mScan, view.mData);
+        processes.scales(view.scanData(), view.renderData());
 }
 
 void displayRange(YView& view, const Processes& processes, bool horizontal, bool encodedScanAxis,
@@ -208,11 +208,11 @@ void displayRange(YView& view, const Processes& processes, bool horizontal, bool
     if (!isPlainOrientation(view))
         return;
     zel::param::Transaction guard(true);
-    const bool scanAxis = horizontal == (view.mData.mOrientation <= 1);
+    const bool scanAxis = horizontal == (view.renderData().mOrientation <= 1);
     if (!scanAxis)
-        processes.otherLimits(view.mScan, view.mData, first, second);
-    else if (!encodedScanAxis || view.mScan.mEncoderAxisCount != 0)
-        FindLimitsForScanAxis(view.mScan, view.mData, first, second);
+        processes.otherLimits(view.scanData(), view.renderData(), first, second);
+    else if (!encodedScanAxis || view.scanData().mEncoderAxisCount != 0)
+        FindLimitsForScanAxis(view.scanData(), view.renderData(), first, second);
 }
 
 void cursorToPixel(YView& view, const Processes& processes, zel::session::CursorPos* pos, int& x, int& y)
@@ -223,7 +223,7 @@ void cursorToPixel(YView& view, const Processes& processes, zel::session::Cursor
         zel::logger::logExceptions(
             QStringLiteral("%1::cursorPosToPixel").arg(QLatin1String(view.metaObject()->className())), [&] {
                 zel::param::Transaction guard(true);
-                processes.cursorToPixel(cursorPosValues(*pos), view.mScan, view.mData, x, y);
+                processes.cursorToPixel(cursorPosValues(*pos), view.scanData(), view.renderData(), x, y);
             });
     }
     view.mirrorPoint(x, y);
@@ -232,7 +232,7 @@ void cursorToPixel(YView& view, const Processes& processes, zel::session::Cursor
 void markerToPixel(YView& view, const Processes& processes, ViewDataPoint& point)
 {
     if (processes.markerToPixel && isPlainOrientation(view))
-        processes.markerToPixel(view.mScan, view.mData, point);
+        processes.markerToPixel(view.scanData(), view.renderData(), point);
     view.mirrorPoint(point.x, point.y);
 }
 
@@ -251,7 +251,7 @@ void scanAxisMarker(const ViewScanData& layout, ViewRenderData& state, ViewDataP
 
 void stripMarker(const YView& view, bool stripes, ViewDataPoint& point)
 {
-    const ViewRenderData& state = view.mData;
+    const ViewRenderData& state = view.renderData();
     const auto* p = dynamic_cast<const ViewProperties*>(state.mProperties);
     if (!p || !isPlainOrientation(view))
         return;
@@ -270,8 +270,8 @@ void stripMarker(const YView& view, bool stripes, ViewDataPoint& point)
 
 void appendColorStage(const YView& view, const Processes& processes, QList<RenderStage>& stages)
 {
-    if (view.mScan.mDataResolution == 1)
-        stages.append(view.mData.mDepthMode ? processes.depthStage : processes.amplitudeStage);
+    if (view.scanData().mDataResolution == 1)
+        stages.append(view.renderData().mDepthMode ? processes.depthStage : processes.amplitudeStage);
 }
 
 } // namespace projectionsupport
@@ -283,9 +283,9 @@ void tofdFramePixel(const YView& view, double frame, double pixelsPerFrame, doub
     const int along = int(pixelsPerFrame * frame + pixelsPerFrame * 0.5 + 0.5);
     if (view.isHorizontalOrientation()) {
         x = along;
-        y = int(u * view.mData.mHeight);
+        y = int(u * view.renderData().mHeight);
     } else if (view.isVerticalOrientation()) {
-        x = int(u * view.mData.mWidth);
+        x = int(u * view.renderData().mWidth);
         y = along;
     }
 }

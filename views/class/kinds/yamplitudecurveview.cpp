@@ -146,6 +146,5 @@ void YAmplitudeCurveView::updateParamSysCritical()
         mData.mAmplitudeMax = 16376;
     }
     mResizePending.store(true);
-    if (mNotify)
-        mNotify(mNotifyData, 0, 0);
+    notify(0);
 }

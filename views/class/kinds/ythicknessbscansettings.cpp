@@ -116,7 +116,7 @@ void YThicknessBScanSettings::setUp()
     }
     // No lock: the thread renders nothing before the view is initialised,
     // and a constructor may run inside its caller's transaction.
-    mView->mScan.mThicknessReferenced = referenced;
+    mView->scanData().mThicknessReferenced = referenced;
     mView->setDepthPathMode(1);
 }
 
@@ -170,7 +170,7 @@ void YThicknessBScanSettings::fillExtractorSettings(zel::datasource::ExtractorSe
         readGateWindow(reference, settings.firstGate);
     zel::session::ViewOptions2dData* options = entry->options();
     settings.depthAsAmplitude = options->depthPathMode()->value().toInt() == 0;
-    std::array<int, 4>& colors = mView->mData.mThicknessColors;
+    std::array<int, 4>& colors = mView->renderData().mThicknessColors;
     colors[0] = lineColor(textOf(options->curLineColor()));
     colors[1] = lineColor(textOf(options->minLineColor()));
     colors[2] = lineColor(textOf(options->maxLineColor()));
@@ -180,7 +180,7 @@ void YThicknessBScanSettings::fillExtractorSettings(zel::datasource::ExtractorSe
 void YThicknessBScanSettings::reconnect(const QString& where, const std::function<bool()>& rebuild)
 {
     zel::logger::logExceptions(where, [&] {
-        const bool before = mView->mScan.mThicknessReferenced;
+        const bool before = mView->scanData().mThicknessReferenced;
         const bool referenced = rebuild();
         QMetaObject::invokeMethod(mView, "updateViewThreadSettings", Qt::QueuedConnection);
         if (referenced == before)
@@ -206,7 +206,7 @@ void YThicknessBScanSettings::changeViewMode(const QString& where)
 void YThicknessBScanSettings::storeReferenced(bool referenced)
 {
     zel::session::DatafeedMutexLocker lock(mView);
-    mView->mScan.mThicknessReferenced = referenced;
+    mView->scanData().mThicknessReferenced = referenced;
 }
 
 void YThicknessBScanSettings::referToReference(bool referenced, float& first, float& second)

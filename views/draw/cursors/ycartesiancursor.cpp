@@ -154,7 +154,7 @@ void YCartesianCursor::writeThickness(const zel::datasource::SliceList& slices, 
         return;
     int index = 0;
     if (cumulatorType == 1 || cumulatorType == 3)
-        index = (*cursor->points())[0]->scanFrame()->value().value() - mView->mScan.mFirstFrame;
+        index = (*cursor->points())[0]->scanFrame()->value().value() - mView->scanData().mFirstFrame;
     else if (cumulatorType != 2)
         return;
     if (index < 0 || index >= slices.slices.size())
@@ -172,7 +172,7 @@ void YCartesianCursor::writeThickness(const zel::datasource::SliceList& slices, 
         return;
 
     const double range = cursor->scan()->rangePath()->value().value();
-    const bool gateReferenced = mView->mScan.mThicknessReferenced;
+    const bool gateReferenced = mView->scanData().mThicknessReferenced;
     const double origin = gateReferenced ? 0.0 : cursor->scan()->startPath()->value().value();
     const zel::datasource::DepthStats t = slices.slices.at(index).depthStats();
     // A window of no samples or a negative word gives no thickness; the
@@ -198,7 +198,7 @@ void YCartesianCursor::writeThickness(const zel::datasource::SliceList& slices, 
         return;
     }
     const double current = range * (double(t.windowLength) / t.beamSamples) + origin;
-    const double part = mView->mScan.mPartThickness;
+    const double part = mView->scanData().mPartThickness;
     if (gateReferenced || part <= 0.0)
         loss->setNoData(true);
     else

@@ -137,7 +137,7 @@ void YCurveCursor::drawCurve(
 {
     if (!mShown.load() || !painter)
         return;
-    const Y2dDrawer* drawer = mView->mData.mDrawer;
+    const Y2dDrawer* drawer = mView->renderData().mDrawer;
     if (!drawer || !drawer->image) {
         // A curve cursor is only drawn by a view with a drawing buffer.
         zel::logger::error(QStringLiteral("YCurveCursor::drawCurve: drawer != NULL"));

@@ -71,7 +71,7 @@ template <class T> YCurveCursorSizing<T>::~YCurveCursorSizing() = default;
 
 template <class T> double YCurveCursorSizing<T>::amplitudeScale(zel::config::Scan* scan) const
 {
-    double scale = mView->mScan.mAmplitudeLevels * 0.01;
+    double scale = mView->scanData().mAmplitudeLevels * 0.01;
     if (mRefCorrection.load())
         scale *= std::pow(10.0, (scan->gain()->value().value() - scan->gainRef()->value().value()) / 20.0);
     return scale;

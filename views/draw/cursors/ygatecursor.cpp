@@ -216,7 +216,7 @@ void YGateCursor::draw(QPainter* painter)
         Transaction guard(true);
         Gate* gate = asGate(sessionCursor(), mName);
         const bool amplitudeFirst = moveProperties().horizontal.kind() == zel::enums::Axis::Amplitude;
-        if (mView->mScan.mRectification == 0 && gate->isAbsoluteTriggered()->value().value()) {
+        if (mView->scanData().mRectification == 0 && gate->isAbsoluteTriggered()->value().value()) {
             QColor color(mColor);
             color.setAlpha(150);
             painter->setPen(QPen(QBrush(color), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
@@ -287,7 +287,7 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices, const
             scanFrame = p0->scanFrame()->value().value();
             const bool culling = mView->viewEntry()->options()->iftCulling()->value().value();
             if (!culling && mCursorType != zel::enums::CursorType::IFTGate) {
-                if (const auto* p = dynamic_cast<const AScanViewProperties*>(mView->mData.mProperties))
+                if (const auto* p = dynamic_cast<const AScanViewProperties*>(mView->renderData().mProperties))
                     offset = p->interfaceSample;
             }
         }

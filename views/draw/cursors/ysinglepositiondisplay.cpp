@@ -137,8 +137,8 @@ void YSinglePositionDisplay::placeAnchor(int scanType)
 {
     const QPoint p = mCursor->pixelPos();
     const QLine line = mCursor->pixelLine();
-    const int width = mCursor->view()->mData.mWidth;
-    const int height = mCursor->view()->mData.mHeight;
+    const int width = mCursor->view()->renderData().mWidth;
+    const int height = mCursor->view()->renderData().mHeight;
     switch (mLabelSlot) {
     case 0:
         if (mCursor->cursorType() == zel::enums::CursorType::Angular) {

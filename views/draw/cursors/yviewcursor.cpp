@@ -460,10 +460,10 @@ void YViewCursor::rebuildPosWidgets()
         CursorPos* p0 = (*cursor->points())[0];
         const zel::cursor::AxisPair& axes = cursor->axes();
         int horizontal = mView->horizontalAxis().kind();
-        if (axes.horizontal.kind() == zel::enums::Axis::ScanEncoder && mView->mScan.mEncoderAxisCount == 0)
+        if (axes.horizontal.kind() == zel::enums::Axis::ScanEncoder && mView->scanData().mEncoderAxisCount == 0)
             horizontal = zel::enums::Axis::Frame;
         int vertical = mView->verticalAxis().kind();
-        if (axes.vertical.kind() == zel::enums::Axis::ScanEncoder && mView->mScan.mEncoderAxisCount == 0)
+        if (axes.vertical.kind() == zel::enums::Axis::ScanEncoder && mView->scanData().mEncoderAxisCount == 0)
             vertical = zel::enums::Axis::Frame;
         mPosDisplays[0] = new YSinglePositionDisplay(this, mName, p0, 0, horizontal, false);
         mPosDisplays[1] = new YSinglePositionDisplay(this, mName, p0, 1, vertical, false);
@@ -510,13 +510,13 @@ QPoint YViewCursor::samplePixel(int sample, int focalLaw)
 
 int YViewCursor::bufferWidth() const
 {
-    const Y2dDrawer* drawer = mView->mData.mDrawer;
+    const Y2dDrawer* drawer = mView->renderData().mDrawer;
     return drawer && drawer->image ? drawer->image->width() : 0;
 }
 
 int YViewCursor::bufferHeight() const
 {
-    const Y2dDrawer* drawer = mView->mData.mDrawer;
+    const Y2dDrawer* drawer = mView->renderData().mDrawer;
     return drawer && drawer->image ? drawer->image->height() : 0;
 }
 
@@ -587,7 +587,7 @@ void YViewCursor::moveByStep(int direction, int axis)
         float first = 0.0f;
         float last = 0.0f;
         if (axis == 1 && (kind == zel::enums::CursorType::Angular || kind == zel::enums::CursorType::AngularBox)
-            && mView->mScan.mBeamCount != 0) {
+            && mView->scanData().mBeamCount != 0) {
             horizontalLimits(first, last);
             if (last < first)
                 direction = -direction;
@@ -636,7 +636,7 @@ void YViewCursor::moveHorizontally(Cursor* cursor, CursorPos* pos, double delta)
 {
     const int kind = cursor->cursorType()->value().toInt();
     if ((kind == zel::enums::CursorType::Angular || kind == zel::enums::CursorType::AngularBox)
-        && mView->mScan.mBeamCount != 0) {
+        && mView->scanData().mBeamCount != 0) {
         zel::config::Scan* scan = mView->scan();
         const QVector<zel::config::Scan::InterExitPoint>& exits = scan->interExitPointList()->value();
         // An empty list gives no reversal.

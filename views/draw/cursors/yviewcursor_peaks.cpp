@@ -114,7 +114,7 @@ bool YViewCursor::searchPeak(
     if (cumulatorType == 2) {
         slice = slices.slices.first();
     } else if (cumulatorType == 1 || cumulatorType == 3 || cumulatorType == 4) {
-        const int index = p->scanFrame()->value().value() - mView->mScan.mFirstFrame;
+        const int index = p->scanFrame()->value().value() - mView->scanData().mFirstFrame;
         if (index < 0 || index >= slices.slices.size())
             return false;
         slice = slices.slices.at(index);
@@ -133,7 +133,7 @@ bool YViewCursor::searchPeak(
         return false;
     int k = extractorType == 0 ? p->scanSampleIndex()->value().value() : p->sample()->value().value();
     if (!mView->viewEntry()->options()->iftCulling()->value().value()) {
-        if (const auto* properties = dynamic_cast<const AScanViewProperties*>(mView->mData.mProperties))
+        if (const auto* properties = dynamic_cast<const AScanViewProperties*>(mView->renderData().mProperties))
             k += properties->sampleOffset;
     }
     if (k < 0 || quint32(k) >= slice.sampleQty())
@@ -184,7 +184,7 @@ bool YViewCursor::indexAxisOffset(Cursor* cursor, CursorPos* p, double& offset, 
 bool YViewCursor::searchProjection(Cursor* cursor, CursorPos* p, const Slice& slice)
 {
     const int type = mView->viewType();
-    const int width = mView->mScan.mSamplesPerBeam;
+    const int width = mView->scanData().mSamplesPerBeam;
     const int count = int(slice.sampleQty());
     int column = 0;
     const double px = p->xScan()->value().value();
@@ -273,7 +273,7 @@ bool YViewCursor::searchGated(Cursor* cursor, CursorPos* p, const Slice& slice)
         double offset = 0.0;
         double range = 0.0;
         if (!indexAxisOffset(cursor, p, offset, range) ||
-            !nearest(mView->mScan.mSamplesPerBeam * (offset / range), column))
+            !nearest(mView->scanData().mSamplesPerBeam * (offset / range), column))
             return false;
     } else {
         if (law == -1)

@@ -1,0 +1,279 @@
+// The view's drawing: the render stages, the buffer's size, the paint and
+// the calibration zone.
+#include "views/class/yview.h"
+
+#include "views/class/viewthread.h"
+#include "views/class/yviewlookups.h"
+#include "views/draw/colorstages.h"
+#include "views/draw/gridflags.h"
+#include "views/draw/ydraw2d.h"
+
+#include "config/scans/scan.h"
+#include "paramsys/breaker.h"
+#include "paramsys/prefs.h"
+#include "paramsys/transaction.h"
+#include "ylib/logexceptions.h"
+
+#include <QPainter>
+#include <QWidget>
+
+using zel::param::Param;
+using zel::param::Transaction;
+using zel::session::DatafeedMutexLocker;
+using namespace yviewlookups;
+
+QRgb YView::viewBackground()
+{
+    // Read without a transaction: the data-size handlers run under the
+    // data-feed lock, which must not wait for the tree.
+    return zel::param::Prefs::currentUiPalette() == 1 ? 0xFFFFFFFFu : 0xFF000000u;
+}
+
+void YView::refreshSizeQueued()
+{
+    zel::logger::logExceptions(QStringLiteral("YView::refreshSize"), [this] { refreshSize(); });
+}
+
+void YView::rebuildRenderStages()
+{
+    DatafeedMutexLocker lock(this);
+    QList<RenderStage>& stages = mRenderContext->stages;
+    stages.clear();
+    stageBuilder1(stages);
+    stageBuilder2(stages);
+    stageBuilder3(stages);
+    stageBuilder4(stages);
+    stageBuilder5(stages);
+    if (mData.mReferenceShown)
+        stageBuilder8(stages);
+    stageBuilder6(stages);
+    if (mData.mEnvelopeShown)
+        stageBuilder7(stages);
+    stageBuilder9(stages);
+}
+
+void YView::stageBuilder2(QList<RenderStage>& stages)
+{
+    if ((mData.mEnvelopeShown || mData.mCalibrationZoneShown) && mScan.mDataResolution == 1)
+        stages.append(&accumulateEnvelope);
+    if (mData.mEnvelopeShown)
+        envelopeStages();
+}
+
+const QList<RenderStage>& YView::renderContextStages()
+{
+    if (mRenderContext->stages.isEmpty())
+        rebuildRenderStages();
+    return mRenderContext->stages;
+}
+
+void YView::storeSliceList(const zel::datasource::SliceList& list)
+{
+    mRenderContext->lastSlices = list;
+    mRenderContext->lastReceived = list.receivedQty;
+    mRenderContext->lastExpected = list.expectedQty;
+}
+
+void YView::slicesRendered(const zel::datasource::SliceList& list)
+{
+    beforeRenderSlices(list);
+    mCursorManager.calculatePeaks(list, mRenderContext->firstStepType, mRenderContext->lastStepType);
+}
+
+zel::datasource::SliceList YView::lastSliceList()
+{
+    DatafeedMutexLocker lock(this);
+    return mRenderContext->lastSlices;
+}
+
+void YView::callEnvelopeStages()
+{
+    if (mData.mEnvelopeShown)
+        envelopeStages();
+}
+
+void YView::callReferenceStages()
+{
+    if (mData.mReferenceShown)
+        referenceStages();
+}
+
+void YView::setEnvelopeDisplay(bool on)
+{
+    if (mData.mEnvelopeShown == on)
+        return;
+    mData.mEnvelopeShown = on;
+    rebuildRenderStages();
+    pushSettings();
+}
+
+void YView::setReferenceDisplay(bool on)
+{
+    if (mData.mReferenceShown == on)
+        return;
+    mData.mReferenceShown = on;
+    rebuildRenderStages();
+    pushSettings();
+}
+
+void YView::resize(int width, int height, QPaintDevice* device)
+{
+    DatafeedMutexLocker lock(this);
+    QWidget* target = device ? dynamic_cast<QWidget*>(device) : mWidget.data();
+    mPendingWidth = width;
+    mPendingHeight = height;
+    if (width <= 1 || height <= 1)
+        return;
+    if (isStopped() || (mWidget && !mWidget->updatesEnabled())) {
+        mResizePending.store(true);
+        return;
+    }
+    mData.mWidth = width;
+    mData.mHeight = height;
+    if (mData.mDrawer)
+        y2dResizeDrawer(mData.mDrawer, target ? target : mData.mDrawer->gc, width, height);
+    else if (target)
+        mData.mDrawer = new Y2dDrawer(target, width, height);
+    if (mData.mDrawer) {
+        y2dSetBackgroundColor(mData.mDrawer, emptyAreaColor());
+        y2dClearBuffer(mData.mDrawer);
+        y2dSetMirror(mData.mDrawer, mData.mOrientation == zel::enums::viewoptions::Orientation::HorizontalRight,
+            mData.mOrientation == zel::enums::viewoptions::Orientation::VerticalBottom);
+    }
+    restartDataFeed();
+    mCursorManager.refreshCursors();
+    if (isPhasedArrayScan(mScan.mScanType) && isSectorialOrLinearView(mViewType))
+        refreshCalibrationZone();
+    // The thread runs what this queues only once the lock is released, by
+    // when the size counts as applied.
+    mResizePending.store(false);
+    if (mScan.mAnalysis || mUserState.load() == zel::enums::UserState::Pause)
+        pushSettings();
+}
+
+void YView::refreshSize()
+{
+    DatafeedMutexLocker lock(this);
+    if (mResizePending.load() || mPendingWidth != mData.mWidth || mPendingHeight != mData.mHeight)
+        resize(mPendingWidth, mPendingHeight, nullptr);
+}
+
+void YView::paint(QPainter* painter)
+{
+    // A stopped live view keeps showing what it drew last, on the screen and
+    // in its pictures (a report of the recording, an exported image): a
+    // paint that drew nothing left a pane picture of whatever its memory
+    // held. A size deferred while stopped still waits for Play.
+    if (isFrozen())
+        return;
+    DatafeedMutexLocker lock(this);
+    refreshSize();
+    if (!mData.mDrawer)
+        return;
+    if (!isSectorialOrLinearView(mViewType))
+        y2dBlit(mData.mDrawer, 0, 0, mData.mWidth, mData.mHeight, painter);
+    mCursorManager.drawCursors(painter);
+    if (mData.mPartOverlay)
+        drawPartOverlay(painter);
+    if (mData.mZoomRectMode)
+        drawZoomRectangle(painter);
+    ++mPaintCount;
+}
+
+void YView::askForWidgetUpdate()
+{
+    if (mWidget)
+        QMetaObject::invokeMethod(mWidget, "update", Qt::QueuedConnection);
+}
+
+void YView::setTicks(bool horizontal, const QList<int>& ticks)
+{
+    bool redraw = false;
+    {
+        DatafeedMutexLocker lock(this);
+        (horizontal ? mData.mHorizontalTicks : mData.mVerticalTicks) = ticks;
+        redraw = mData.mGrid && mData.mGrid->any();
+    }
+    if (redraw)
+        pushSettings();
+}
+
+void YView::unfreeze()
+{
+    mRenderContext->frozen.store(false);
+    const int state = mUserState.load();
+    if (state != zel::enums::UserState::Play && state != zel::enums::UserState::Record)
+        pushSettings();
+}
+
+double YView::frameRate()
+{
+    const double seconds = mFrameRateTimer.restart() * 0.001;
+    const double rate = seconds > 0.0 ? mPaintCount / seconds : 0.0;
+    mPaintCount = 0;
+    return rate;
+}
+
+void YView::setCalibrationZoneMode(int mode)
+{
+    {
+        DatafeedMutexLocker lock(this);
+        mRenderContext->calibrationZoneMode = mode;
+        mData.mCalibrationZoneShown = mode != 0;
+    }
+    refreshCalibrationZone();
+}
+
+void YView::refreshCalibrationZone()
+{
+    zel::logger::logExceptions(QStringLiteral("YView::refreshCalibrationZone"), [this] {
+        DatafeedMutexLocker lock(this);
+        QPolygonF polygon;
+        {
+            Transaction guard;
+            mZoneParamsBreaker->setValue(false);
+            const char* names[] = {nullptr, "sensitivityZonePoints", "tcgWizardZonePoints", "wedgeDelayZonePoints"};
+            const int mode = mRenderContext->calibrationZoneMode;
+            if (mode >= 1 && mode <= 3) {
+                const QVariant points = valueOf(scan(), names[mode]);
+                float h0 = 0, h1 = 1, v0 = 0, v1 = 1;
+                horizontalRange(h0, h1);
+                verticalRange(v0, v1);
+                for (const QPointF& p : points.value<QPolygonF>()) {
+                    const double fx = h1 != h0 ? (p.x() - h0) / (h1 - h0) : 0.0;
+                    const double fy = v1 != v0 ? (p.y() - v0) / (v1 - v0) : 0.0;
+                    polygon << QPointF(fx * mData.mWidth, fy * mData.mHeight);
+                }
+            }
+        }
+        mData.mZonePolygons = {polygon};
+        mData.mZoneColors = {QColor(0, 255, 0, 64)};
+    });
+}
+
+void YView::clearDrawingBuffer()
+{
+    if (mData.mDrawer)
+        y2dClearBuffer(mData.mDrawer);
+}
+
+void YView::runRenderStages(const void* samples, quint32 count, const SliceInfo* info)
+{
+    mData.mPaused = mUserState.load() == zel::enums::UserState::Pause;
+    for (RenderStage stage : renderContextStages()) {
+        const void* out = nullptr;
+        quint32 outCount = 0;
+        stage(mScan, mData, samples, count, &out, &outCount, info);
+        samples = out;
+        count = outCount;
+    }
+}
+
+void YView::runRenderStages(const zel::datasource::SliceList& list)
+{
+    mData.mPaused = mUserState.load() == zel::enums::UserState::Pause;
+    const void* scratch = nullptr;
+    quint32 scratchCount = 0;
+    for (RenderStage stage : renderContextStages())
+        stage(mScan, mData, &list, 0, &scratch, &scratchCount, nullptr);
+}

@@ -1,0 +1,569 @@
+// The view's data feed: the data-size handlers, the zone stripes, the view
+// thread's settings and runs, the encoder positions.
+#include "views/class/yview.h"
+
+#include "views/class/viewthread.h"
+#include "views/class/yviewlookups.h"
+#include "views/draw/colorstages.h"
+#include "views/draw/ydraw2d.h"
+#include "views/process/squareboxprocess.h"
+#include "views/process/viewlookups.h"
+
+#include "config/config.h"
+#include "config/configanalysis.h"
+#include "config/configuserstate.h"
+#include "config/file.h"
+#include "config/inspection/encoder.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_elements.h"
+#include "datasource/steps/steptypes.h"
+#include "paramsys/breaker.h"
+#include "paramsys/childnotfoundexception.h"
+#include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
+#include "session/session.h"
+#include "session/views/view2ddata.h"
+#include "session/views/viewoptions2ddata.h"
+#include "ylib/logexceptions.h"
+#include "ylib/logger.h"
+#include "ylib/logonce.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+
+using zel::param::Param;
+using zel::param::Transaction;
+using zel::session::DatafeedMutexLocker;
+using namespace yviewlookups;
+
+namespace {
+// A size in 64 bits: one beyond what a QVector holds logs and gives -1.
+int checkedSize(qint64 size, const char* what)
+{
+    if (size < 0 || size > qint64(std::numeric_limits<int>::max() / int(sizeof(QRgb)))) {
+        zel::logger::error(QStringLiteral("%1: size %2 is beyond a buffer's capacity").arg(QLatin1String(what)).arg(size));
+        return -1;
+    }
+    return int(size);
+}
+
+bool isMergedKind(int type)
+{
+    return type >= zel::enums::View2dType::MergedCScan && type <= zel::enums::View2dType::MergedEndEncoded;
+}
+} // namespace
+
+void YView::callDataSizeChanged()
+{
+    if (DataSizeChanged)
+        (this->*DataSizeChanged)();
+}
+
+namespace {
+void sizeBuffer(ViewRenderData& data, qint64 count, QRgb fill, const char* what)
+{
+    const int n = checkedSize(count, what);
+    if (n >= 0)
+        resizeColorBuffer(data, n, fill);
+}
+} // namespace
+
+void YView::expectSliceValues(qint64 values, const char* handler)
+{
+    // Only 16-bit slices are checked against the expected byte count.
+    if (mScan.mDataResolution == 1)
+        mSliceBytes.store(checkedSize(values * 2, handler));
+}
+
+void YView::resizeAndClear(qint64 values, QRgb fill, const char* handler)
+{
+    sizeBuffer(mData, values, fill, handler);
+    clearDisplay();
+}
+
+void YView::DataSizeChangedCurve()
+{
+    expectSliceValues(qint64(mScan.mBeamCount), "DataSizeChangedCurve");
+}
+
+void YView::DataSizeChangedFrameByBeam()
+{
+    const qint64 n = qint64(mScan.mFrameCount) * mScan.mBeamCount;
+    expectSliceValues(n, "DataSizeChangedFrameByBeam");
+    sizeBuffer(mData, n, 0, "DataSizeChangedFrameByBeam");
+}
+
+void YView::DataSizeChangedLineBySample()
+{
+    const qint64 n = qint64(mScan.mLineCount) * mScan.mSamplesPerBeam;
+    expectSliceValues(n, "DataSizeChangedLineBySample");
+    resizeAndClear(n, 0, "DataSizeChangedLineBySample");
+}
+
+void YView::DataSizeChangedFrameBySample()
+{
+    const qint64 n = qint64(mScan.mFrameCount) * mScan.mSamplesPerBeam;
+    expectSliceValues(n, "DataSizeChangedFrameBySample");
+    resizeAndClear(n, 0, "DataSizeChangedFrameBySample");
+}
+
+void YView::DataSizeChangedBeamBySample()
+{
+    const qint64 n = qint64(mScan.mBeamCount) * mScan.mSamplesPerBeam;
+    expectSliceValues(n, "DataSizeChangedBeamBySample");
+    resizeAndClear(n, 0, "DataSizeChangedBeamBySample");
+}
+
+void YView::DataSizeChangedSampleByBeam()
+{
+    expectSliceValues(qint64(mScan.mSamplesPerBeam), "DataSizeChangedSampleByBeam");
+    resizeAndClear(qint64(mScan.mSamplesPerBeam) * mScan.mBeamCount, 0, "DataSizeChangedSampleByBeam");
+}
+
+void YView::DataSizeChangedStripes()
+{
+    expectSliceValues(qint64(mData.mStripeCount), "DataSizeChangedStripes");
+    calculateNbBucketStripes();
+    mScan.mSamplesPerBeam = mData.mStripeCount;
+    resizeAndClear(qint64(mScan.mFrameCount) * mData.mStripeCount, 0, "DataSizeChangedStripes");
+}
+
+void YView::DataSizeChangedScrollingStripes()
+{
+    expectSliceValues(qint64(mData.mStripeCount), "DataSizeChangedScrollingStripes");
+    calculateNbBucketStripes();
+    resizeAndClear(qint64(mScan.mBeamCount) * mData.mStripeCount, 0, "DataSizeChangedScrollingStripes");
+}
+
+void YView::DataSizeChangedStripeFrames()
+{
+    expectSliceValues(qint64(mData.mStripeCount) * mScan.mFrameCount, "DataSizeChangedStripeFrames");
+    calculateNbBucketStripes();
+    mScan.mSamplesPerBeam = mData.mStripeCount;
+    resizeAndClear(qint64(mScan.mFrameCount) * mData.mStripeCount, 0, "DataSizeChangedStripeFrames");
+}
+
+void YView::DataSizeChangedEncodedFrames()
+{
+    expectSliceValues(qint64(mScan.mSamplesPerBeam), "DataSizeChangedEncodedFrames");
+    resizeAndClear(qint64(mScan.mFrameCount) * mScan.mSamplesPerBeam, emptyAreaColor(),
+                   "DataSizeChangedEncodedFrames");
+}
+
+namespace {
+using zel::enums::View2dType;
+bool isTopKind(int t) { return t == View2dType::Top || t == View2dType::ScrollingTop || t == View2dType::EncodedTop; }
+bool isEndKind(int t) { return t == View2dType::End || t == View2dType::ScrollingEnd || t == View2dType::EncodedEnd; }
+bool isMergedTopKind(int t) { return t == View2dType::MergedTop || t == View2dType::MergedTopEncoded; }
+bool isCScanKind(int t)
+{
+    return t == View2dType::CScan || t == View2dType::ScrollingCScan || t == View2dType::EncodedCScan
+        || t == View2dType::MergedCScanEncoded;
+}
+bool isCurveKind(int t) { return t >= View2dType::SensitivityCurve && t <= View2dType::WedgeDelayCurve; }
+
+StripeAxis stripeAxisOf(int type)
+{
+    if (isTopKind(type))
+        return StripeAxis::Top;
+    if (isEndKind(type))
+        return StripeAxis::End;
+    if (isMergedTopKind(type))
+        return StripeAxis::MergedTop;
+    return StripeAxis::None;
+}
+
+// The master cursor's box; a cursor with fewer than four points throws the
+// point list's exception.
+SquareBox boxOf(zel::session::Cursor* cursor)
+{
+    SquareBox box;
+    box.x0 = pointValue(cursorPoint(cursor, 0), "xScan");
+    box.x2 = pointValue(cursorPoint(cursor, 2), "xScan");
+    box.z0 = pointValue(cursorPoint(cursor, 0), "zScan");
+    box.z1 = pointValue(cursorPoint(cursor, 1), "zScan");
+    return box;
+}
+
+double indexLengthOf(zel::config::Config* config)
+{
+    zel::config::EncodersConfig::Encoder* axis = config->encoders()->indexAxis();
+    return numberOf(axis, "stop") - numberOf(axis, "start");
+}
+
+// The largest minus the smallest footprint boundary of the first and the
+// last beam; 0 without exit records.
+double exitPointSpan(const QVector<zel::config::Scan::InterExitPoint>& points)
+{
+    if (points.isEmpty())
+        return 0.0;
+    const auto& a = points.first();
+    const auto& b = points.last();
+    const double xs[] = {a.zoneStart.x(), a.zoneStop.x(), b.zoneStart.x(), b.zoneStop.x()};
+    return *std::max_element(std::begin(xs), std::end(xs)) - *std::min_element(std::begin(xs), std::end(xs));
+}
+} // namespace
+
+void YView::calculateNbBucketStripes()
+{
+    const int step = firstStepType();
+    if (step != zel::datasource::SpaceEnvelopeZoneExtractorType
+        && step != zel::datasource::SpaceGatedZoneEnvelopeExtractorType) {
+        mData.mStripeCount = 1;
+        return;
+    }
+    const int type = mViewType;
+    const int limit = orientationLimit();
+    try {
+        Transaction guard(true);
+        int n = mData.mStripeCount;
+        bool common = false;
+        if (isCurveKind(type)) {
+            n = intOf(scan(), "beamQty");
+        } else if (isTopKind(type) || isEndKind(type)) {
+            zel::session::Cursor* cursor = masterCursor();
+            if (!cursor)
+                throw zel::param::ChildNotFoundException(QStringLiteral("no master cursor"));
+            const SquareBox box = boxOf(cursor);
+            n = boxStripeCount(isTopKind(type) ? box.width() : box.height(), limit);
+            common = true;
+        } else if (isMergedTopKind(type)) {
+            n = std::max(1, limit);
+            common = true;
+        } else if (isCScanKind(type) || type == View2dType::MergedCScan) {
+            zel::config::Scan* s = scan();
+            const bool mono = s->isMono();
+            const double span = exitPointSpan(s->interExitPointList()->value());
+            const int samples = mono ? 1 : int(indexLengthOf(config()) + span);
+            if (type == View2dType::MergedCScan) {
+                n = mono ? intOf(config()->encoders()->indexAxis(), "frameQty") : std::max(1, limit);
+                n = std::max(1, n);
+                mData.mFirstSample = 0;
+                mData.mLastSample = n - 1;
+            } else {
+                n = intOf(s, "beamQty");
+                // The pixel lines one index position paints in a merged
+                // encoded view: the probe's share of the index extent.
+                if (samples > 0) {
+                    mData.mLineSize = double(unsigned(span / samples * limit));
+                    mData.mIndexBandLines = mData.mLineSize;
+                }
+            }
+            mScan.mSamplesPerBeam = samples;
+        }
+        mData.mStripeCount = std::max(1, n);
+        if (common) {
+            mData.mFirstSample = 0;
+            mData.mLastSample = mData.mStripeCount - 1;
+            mScan.mSamplesPerBeam = mData.mStripeCount;
+        }
+    } catch (const zel::Exception& e) {
+        // A box that is gone or has too few points counts as none.
+        zel::logger::error(QStringLiteral("error in calculateNbBucketStripes: ") + e.message());
+        mData.mStripeCount = 1;
+    }
+}
+
+void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& settings)
+{
+    try {
+        Transaction guard(true);
+        zel::session::Cursor* cursor = masterCursor();
+        if (!cursor)
+            throw zel::param::ChildNotFoundException(QStringLiteral("no master cursor"));
+        settings.amplitudeThreshold = pointAmplitudeLevel(cursorPoint(cursor, 0));
+        settings.absoluteTrigger = cursor->isAbsoluteTriggered()->value().value();
+        zel::config::Scan* s = scan();
+        const int beams = intOf(s, "beamQty");
+        const int buckets = intOf(s, "bucketsPerBeam");
+        const SquareBox box = boxOf(cursor);
+        if (box.width() <= 0.0 || box.height() <= 0.0)
+            return;
+        callDataSizeChanged();
+        const QVector<zel::config::Scan::InterExitPoint> points = s->interExitPointList()->value();
+        // A scan being set up may have no exit points yet; the settings are
+        // built again on every change, so one line per state of the scan.
+        const QString cause = QStringLiteral("YView::extractSquareBox|%1|%2|%3")
+                                  .arg(s->path())
+                                  .arg(s->lastChangeStamp(true, true))
+                                  .arg(beams);
+        if (points.isEmpty()) {
+            zel::logger::logOnce(zel::logger::LevelInfo, cause,
+                QCoreApplication::translate("YView", "No exit points found, can't extract box."));
+            settings.stripes.clear();
+            return;
+        }
+        if (points.size() != beams) {
+            zel::logger::logOnce(zel::logger::LevelWarn, cause,
+                QCoreApplication::translate("YView", "Exit points not in sync with beamQty, can't extract box."));
+            settings.stripes.clear();
+            return;
+        }
+        const StripeAxis axis = stripeAxisOf(mViewType);
+        const double indexLength = axis == StripeAxis::MergedTop ? indexLengthOf(config()) : 0.0;
+        double depthStart = mData.mColorAxisStart, depthExtent = mData.mColorAxisSpan;
+        settings.stripes =
+            boxBucketStripes(axis, box, mData.mStripeCount, points, buckets, indexLength, depthStart, depthExtent);
+        mData.mColorAxisStart = depthStart;
+        mData.mColorAxisSpan = depthExtent;
+    } catch (const zel::Exception& e) {
+        // The settings builders run from a slot: no exception leaves here. A
+        // box with too few points counts as none.
+        zel::logger::error(QStringLiteral("YView::extractSquareBox: ") + e.message());
+        settings.stripes.clear();
+    }
+}
+
+void YView::pushSettings()
+{
+    if (!mInitialising.load())
+        updateViewThreadSettings();
+}
+
+void YView::updateViewThreadSettings()
+{
+    if (widgetIsDestroying() || !mViewThread)
+        return;
+    zel::logger::logExceptions(QStringLiteral("YView::updateViewThreadSettings"), [this] {
+        DatafeedMutexLocker lock(this);
+        Transaction guard;
+        mMasterCursorBreaker->setValue(false);
+        zel::datasource::ReaderSettings reader;
+        zel::datasource::ExtractorSettings extractor;
+        zel::datasource::TransformerSettings transformer;
+        zel::datasource::CumulatorSettings cumulator;
+        const bool analysis = mScan.mAnalysis;
+        if (analysis)
+            readerSettings(guard, reader);
+        extractorSettings(guard, extractor);
+        transformerSettings(guard, transformer);
+        cumulatorSettings(guard, cumulator);
+        ViewThread* thread = mViewThread;
+        const bool ok = analysis
+            ? thread->post([=] { thread->setSettingsAnalysis(reader, extractor, transformer, cumulator); })
+            : thread->post([=] { thread->setSettingsLive(extractor, transformer, cumulator); });
+        if (!ok)
+            zel::logger::error(QStringLiteral("Can't call setSettings slot of mViewThread"));
+    });
+    if (isMergedKind(mViewType))
+        QMetaObject::invokeMethod(mRenderContext->refreshTimer, "start", Qt::QueuedConnection, Q_ARG(int, 500));
+    else
+        executeViewThread();
+}
+
+void YView::setEncoderPositionsQueued(double index, double scan)
+{
+    zel::logger::logExceptions(
+        QStringLiteral("YView::setEncoderPositions"), [&] { setEncoderPositions(index, scan, mScan.mThirdPosition); });
+}
+
+void YView::executeViewThread()
+{
+    if (widgetIsDestroying() || !mViewThread)
+        return;
+    zel::logger::logExceptions(QStringLiteral("YView::executeViewThread"), [this] {
+        DatafeedMutexLocker lock(this);
+        if (!mScan.mAnalysis) {
+            zel::session::Frame frame;
+            {
+                Transaction guard(true);
+                if (config()->userState()->value().toInt() != zel::enums::UserState::Pause)
+                    return;
+                frame = session()->currentFrame();
+            }
+            ViewThread* thread = mViewThread;
+            thread->post([thread, frame] { thread->executePipelineLive(frame); });
+            return;
+        }
+        if (!QMetaObject::invokeMethod(mViewThread, "requestPipelineAnalysisExec", Qt::QueuedConnection))
+            zel::logger::error(QStringLiteral("Can't call requestPipelineAnalysisExec slot of mViewThread"));
+    });
+    if (mScan.mAnalysis)
+        refreshEncPos();
+}
+
+void YView::refreshData()
+{
+    if (mInitialising.load() || widgetIsDestroying() || !mViewThread)
+        return;
+    if (mScan.mAnalysis) {
+        if (!QMetaObject::invokeMethod(mViewThread, "requestCumulatedSlicesExec", Qt::QueuedConnection))
+            zel::logger::error(QStringLiteral("Can't call requestCumulatedSlicesExec slot of mViewThread"));
+        return;
+    }
+    zel::session::Frame frame;
+    {
+        Transaction guard(true);
+        if (config()->userState()->value().toInt() != zel::enums::UserState::Pause)
+            return;
+        frame = session()->currentFrame();
+    }
+    ViewThread* thread = mViewThread;
+    thread->post([thread, frame] { thread->executePipelineLive(frame); });
+}
+
+void YView::restartDataFeed()
+{
+    {
+        DatafeedMutexLocker lock(this);
+        if (mData.mWidth == 0 || mData.mHeight == 0)
+            return;
+        updateParamSysCritical();
+        // What a peak derives from besides the data may have changed.
+        mCursorManager.forgetWrittenPeaks();
+        rebuildRenderStages();
+        computeLimits();
+        clearBuffers();
+        updateViewThreadSettings();
+        mDataFeedStarted.store(true);
+        notify(0);
+    }
+    // Qt has no priority of its own on Linux to inherit: the default.
+    if (mViewThread && !mViewThread->isRunning())
+        mViewThread->start();
+}
+
+void YView::readerSettings(Transaction&, zel::datasource::ReaderSettings& settings)
+{
+    Transaction guard(true);
+    settings.storage = &file()->storage();
+}
+
+void YView::extractorSettings(Transaction&, zel::datasource::ExtractorSettings& settings)
+{
+    Transaction guard(true);
+    zel::config::Scan* s = scan();
+    settings.scanIndex = quint32(qMax(0, intOf(s, "index")));
+    settings.beamCount = quint32(qMax(0, intOf(s, "beamQty")));
+    settings.sampleCount = quint32(qMax(0, intOf(s, "beamQty"))) * quint32(qMax(0, intOf(s, "bucketsPerBeam")));
+    const bool iftActive = valueOf(s, "iftActive").toBool();
+    bool culling = false;
+    try {
+        culling = valueOf(viewEntry()->options(), "iftCulling").toBool();
+    } catch (const zel::Exception&) {
+        // Options without the culling choice cull nothing.
+    }
+    settings.iftGate.enabled = iftActive && culling;
+    settings.iftGate.first = settings.iftGate.last = 0;
+    settings.iftGate.threshold = 0;
+    const int subSampling = intOf(s, "subSampling");
+    if (iftActive && subSampling > 0) {
+        const double rate = numberOf(s, "acquisitionFreq") / subSampling;
+        const quint32 start = quint32(numberOf(s, "iftGateStart") / 1e6 * rate + 0.5);
+        const quint32 range = quint32(numberOf(s, "iftGateRange") / 1e6 * rate + 0.5);
+        settings.iftGate.first = start;
+        settings.iftGate.last = range + start;
+        settings.iftGate.threshold = qint16(qRound(numberOf(s, "iftGateThreshold") * 32752 * 0.005));
+    } else if (iftActive) {
+        // No sampling rate: no interface window rather than a division by 0.
+        settings.iftGate.enabled = false;
+    }
+    settings.iftGate.reference = 0;
+    settings.iftGate.mode = 1;
+    settings.iftGate.absolute = false;
+}
+
+void YView::transformerSettings(Transaction&, zel::datasource::TransformerSettings& settings)
+{
+    Transaction guard(true);
+    zel::config::Scan* s = scan();
+    settings.maxAmplitude = 32752;
+    settings.minAmplitude = mScan.mRectification == 0 ? -32752 : 0;
+    settings.softGain = numberOf(s, "softwareGain");
+    settings.ascanStart = numberOf(s, "startPath");
+    settings.ascanRange = numberOf(s, "rangePath");
+    if (s->classType() == zel::enums::Scan::Type::TOFD) {
+        settings.lwRemovalActive = valueOf(s, "lwRemovalActive").toBool();
+        settings.lWRemovalIndicators = valueOf(s, "lWRemovalIndicators").toBool();
+        settings.lwRemovalThreshold = numberOf(s, "lwRemovalThreshold");
+        settings.lwRemovalZoneStart = numberOf(s, "lwRemovalZoneStart");
+        settings.lwRemovalZoneRange = numberOf(s, "lwRemovalZoneRange");
+    } else {
+        settings.lwRemovalActive = false;
+        settings.lWRemovalIndicators = false;
+        settings.lwRemovalThreshold = settings.lwRemovalZoneStart = settings.lwRemovalZoneRange = 0.0;
+    }
+}
+
+bool YView::shouldLogSizeMismatch(int expected, int received)
+{
+    std::lock_guard<std::mutex> lock(mMismatchMutex);
+    const QPair<int, int> pair(expected, received);
+    if (mLoggedMismatches.contains(pair))
+        return false;
+    mLoggedMismatches.append(pair);
+    return true;
+}
+
+void YView::setEncoderPositions(double index, double scan, double third)
+{
+    bool indexOnly = false;
+    for (const ViewPositionAxis& a : positionAxes()) {
+        if (a.axisKind == zel::enums::Axis::IndexEncoder)
+            indexOnly = true;
+    }
+    for (const ViewPositionAxis& a : positionAxes()) {
+        if (a.axisKind == zel::enums::Axis::ScanEncoder)
+            indexOnly = false;
+    }
+    if (indexOnly && !mScan.mAnalysis) {
+        // Read, end the transaction, then lock: the data-feed lock comes first.
+        bool otherLine = false;
+        {
+            Transaction guard(true);
+            // The encoder's own grid: a frame's line reaches half a step to
+            // either side of it.
+            const zel::config::EncodersConfig::Encoder* indexAxis = config()->encoders()->indexAxis();
+            otherLine = indexAxis->frameIndexAt(mScan.mIndexAxis.position) != indexAxis->frameIndexAt(index);
+        }
+        if (otherLine)
+            clearLockedBuffer();
+    }
+    {
+        DatafeedMutexLocker lock(this);
+        mScan.mIndexAxis.position = index;
+        mScan.mScanAxis.position = scan;
+        mScan.mThirdPosition = third;
+    }
+    notify(9);
+    notify(0);
+}
+
+void YView::clearLockedBuffer()
+{
+    DatafeedMutexLocker lock(this);
+    if (mData.mDrawer)
+        y2dClearBuffer(mData.mDrawer);
+    clearDisplay();
+    resizeColorBuffer(mData, 0, 0);
+    mData.mFillColor = 0;
+}
+
+void YView::refreshEncPos()
+{
+    zel::logger::logExceptions(QStringLiteral("YView::refreshEncPos"), [this] {
+        if (mScan.mAnalysis) {
+            double index = 0.0, scanPos = 0.0;
+            bool found = false;
+            {
+                Transaction guard;
+                zel::session::Cursor* cursor = masterCursor();
+                if (cursor && !cursor->points()->children().isEmpty()) {
+                    auto* point = static_cast<zel::session::CursorPos*>(cursor->points()->children().first());
+                    index = numberOf(point, "indexEncoder");
+                    scanPos = numberOf(point, "scanEncoder");
+                    found = true;
+                }
+            }
+            if (found)
+                setEncoderPositions(index, scanPos, 0.0);
+        }
+    });
+    notify(9);
+}
