@@ -490,6 +490,13 @@ TEST_F(MeasureRecorded, TheWedgeDelayAndSensitivityCalibrationsCorrectTheScanFro
             EXPECT_NEAR(table[i].value(), intercept + slope * i, 1e-9) << "focal law " << i;
         EXPECT_EQ(pa->wedgeDelayCalStatus()->value().toInt(), int(Status::Accepted));
     }
+    // The corrected focal laws that follow do not undo the calibration.
+    QCoreApplication::processEvents();
+    {
+        Transaction guard(true);
+        EXPECT_EQ(pa->wedgeDelayCalStatus()->value().toInt(), int(Status::Accepted));
+        EXPECT_EQ(pa->wedgeDelayCurve()->value().size(), beams);
+    }
     const AngularCalibration::Result cleared = AngularCalibration::clear(view);
     EXPECT_TRUE(cleared.ok);
     {
@@ -518,6 +525,11 @@ TEST_F(MeasureRecorded, TheWedgeDelayAndSensitivityCalibrationsCorrectTheScanFro
             EXPECT_NEAR(table[i].value(), 20.0 * std::log10(80.0 / (curve[i].amplitude * 200.0 / 32752.0)), 1e-9)
                 << "focal law " << i;
         }
+        EXPECT_EQ(pa->sensitivityCalStatus()->value().toInt(), int(Status::Accepted));
+    }
+    QCoreApplication::processEvents();
+    {
+        Transaction guard(true);
         EXPECT_EQ(pa->sensitivityCalStatus()->value().toInt(), int(Status::Accepted));
     }
     EXPECT_TRUE(AngularCalibration::clear(view).ok);
