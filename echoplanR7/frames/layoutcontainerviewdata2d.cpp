@@ -28,6 +28,7 @@
 #include "views/class/yview.h"
 #include "views/class/yviewframe.h"
 #include "views/class/yviewwidget.h"
+#include "views/draw/cursors/angularcalibration.h"
 #include "views/draw/cursors/sizingcurvecommands.h"
 #include "views/draw/cursors/velocitycalibration.h"
 #include "views/draw/cursors/yviewcursor.h"
@@ -223,6 +224,9 @@ QStringList LayoutContainerViewData2D::kindActions(int viewType)
         return { "cursor_cartesian", "cursor_freehand" };
     case VT::NonCorrectedSScan:
         return { "cursor_cartesian" };
+    case 43:
+    case 45:
+        return { "calibration_accept", "calibration_clear" };
     case 31:
         return { "cursor_freehand", "cursor_hyperbolic", "cursor_cartesian", "annotation_rectbox" };
     default:
@@ -238,7 +242,7 @@ const QStringList& LayoutContainerViewData2D::deactivatedActions()
         "view_fixedaspectratio", "view_nbSkips", "view_rotate", "view_zoomin", "view_zoomout", "view_exportToCSV",
         "view_saveReferenceAScan", "view_saveEnvelopeToRefAScan", "view_exportToPNG", "view_viewproperties",
         "view_cursorproperties", "cursor_dac", "cursor_dgs", "cursor_tcg", "curve_addpoint",
-        "calibration_velocity" };
+        "calibration_velocity", "calibration_accept", "calibration_clear" };
     return names;
 }
 
@@ -439,6 +443,12 @@ void LayoutContainerViewData2D::slotCursorActionTriggered(QAction* act)
                 MessageBox::postMessage(QMessageBox::Warning, r.message, tr("Unable to add a curve point"));
         } else if (is("calibration_velocity")) {
             runVelocityCalibration(v);
+        } else if (is("calibration_accept")) {
+            runAngularCalibration(v);
+        } else if (is("calibration_clear")) {
+            const AngularCalibration::Result r = AngularCalibration::clear(v);
+            MessageBox::postMessage(r.ok ? QMessageBox::Information : QMessageBox::Warning, r.message,
+                tr("Calibration"));
         } else if (is("cursor_unlink")) {
             const QString text = v->unlinkCursor(manager.currentCursorName());
             if (!text.isEmpty())
@@ -488,6 +498,14 @@ void LayoutContainerViewData2D::runVelocityCalibration(YView* view)
         MessageBox::postMessage(QMessageBox::Warning, r.message, tr("Velocity Calibration"));
 }
 
+void LayoutContainerViewData2D::runAngularCalibration(YView* view)
+{
+    const AngularCalibration::Result r = AngularCalibration::accept(view);
+    MessageBox::postMessage(r.ok ? QMessageBox::Information : QMessageBox::Warning, r.message,
+        AngularCalibration::kindOf(view) == AngularCalibration::WedgeDelay ? tr("Wedge Delay Calibration")
+                                                                           : tr("Sensitivity Calibration"));
+}
+
 void LayoutContainerViewData2D::slotCalibrationTagClicked(const QString& kind)
 {
     zel::logger::logExceptions(QStringLiteral("LayoutContainerViewData2D::slotCalibrationTagClicked"), [this, kind] {
@@ -528,10 +546,12 @@ void LayoutContainerViewData2D::slotCalibrationTagClicked(const QString& kind)
         MessageBox::postMessage(QMessageBox::Information,
             wedgeDelay ? tr("The wedge delay calibration is measured in the Wedge Delay Curve view of the "
                             "\"Calibration\" layout: set its reference and zone on the Scan page (Wedge Delay "
-                            "Calibration), then move the probe over the reference reflector.")
+                            "Calibration), move the probe over the reference reflector, then choose Accept "
+                            "Calibration in that view's Add Cursor menu.")
                        : tr("The sensitivity calibration is measured in the Sensitivity Curve view of the "
                             "\"Calibration\" layout: set its reference and zone on the Scan page (Sensitivity "
-                            "Calibration), then move the probe over the reference reflector."),
+                            "Calibration), move the probe over the reference reflector, then choose Accept "
+                            "Calibration in that view's Add Cursor menu."),
             tr("Calibration"));
     });
 }

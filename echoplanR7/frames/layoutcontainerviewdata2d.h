@@ -106,6 +106,7 @@ private:
     // Calibrates the scan's velocity from the view's first two gates and
     // reports the result.
     void runVelocityCalibration(YView* view);
+    void runAngularCalibration(YView* view);
     // A click on one of the frame's calibration indicators.
     void slotCalibrationTagClicked(const QString& kind);
 

@@ -82,6 +82,8 @@ const Row rows[] = {
     { "cursor_tcg", "&TCG Curve", "22x22/Cursor/TcgCurve.png", 4, Plain },
     { "curve_addpoint", "Add Curve &Point", "22x22/Cursor/CurvePoint.png", 4, Plain },
     { "calibration_velocity", "&Velocity Calibration", "22x22/Others/VelocityCalibration.png", 4, Plain },
+    { "calibration_accept", "&Accept Calibration", "22x22/Others/AcceptCalibration.png", 4, Plain },
+    { "calibration_clear", "&Clear Calibration", "22x22/Others/ClearCalibration.png", 4, Plain },
     { "cursor_delete", "&Delete Cursor", "22x22/Cursor/cursor_delete22.png", 4, Plain },
     { "cursor_link", "&Link to...", "22x22/Others/LinkTwoCursors.png", 4, Plain },
     { "cursor_unlink", "&Unlink", "22x22/Others/LinkTwoCursorsUndo.png", 4, Plain },
@@ -102,7 +104,7 @@ const Row rows[] = {
 const char* const cursorGroup[] = { "cursor_cartesian", "cursor_angular", "cursor_gate", "cursor_freehand",
     "cursor_hyperbolic", "cursor_angularbox", "cursor_rectbox", "cursor_delete", "cursor_link", "cursor_unlink",
     "annotation_rectbox", "annotation_delete", "cursor_dac", "cursor_dgs", "cursor_tcg", "curve_addpoint",
-    "calibration_velocity" };
+    "calibration_velocity", "calibration_accept", "calibration_clear" };
 
 QString iconPath(const char* icon)
 {

@@ -132,6 +132,8 @@ const std::vector<ActionTable::Row>& ActionTable::rows()
         {"cursor_tcg", TR_("&TCG Curve"), "22x22/Cursor/TcgCurve.png", Key::None, 4, Kind::Plain, nullptr, nullptr},
         {"curve_addpoint", TR_("Add Curve &Point"), "22x22/Cursor/CurvePoint.png", Key::None, 4, Kind::Plain, nullptr, nullptr},
         {"calibration_velocity", TR_("&Velocity Calibration"), "22x22/Others/VelocityCalibration.png", Key::None, 4, Kind::Plain, nullptr, nullptr},
+        {"calibration_accept", TR_("&Accept Calibration"), "22x22/Others/AcceptCalibration.png", Key::None, 4, Kind::Plain, nullptr, nullptr},
+        {"calibration_clear", TR_("&Clear Calibration"), "22x22/Others/ClearCalibration.png", Key::None, 4, Kind::Plain, nullptr, nullptr},
         {"cursor_delete", TR_("&Delete Cursor"), "22x22/Cursor/cursor_delete22.png", Key::None, 4, Kind::Plain, nullptr, nullptr},
         {"cursor_link", TR_("&Link to..."), "22x22/Others/LinkTwoCursors.png", Key::None, 4, Kind::Plain, nullptr, nullptr},
         {"cursor_unlink", TR_("&Unlink"), "22x22/Others/LinkTwoCursorsUndo.png", Key::None, 4, Kind::Plain, nullptr, nullptr},
@@ -300,7 +302,8 @@ void ActionTable::create(zel::gui::Actions& registry, QWidget* window, QObject* 
     for (const char* name : {"cursor_cartesian", "cursor_angular", "cursor_gate", "cursor_freehand",
                              "cursor_hyperbolic", "cursor_angularbox", "cursor_rectbox", "cursor_delete",
                              "cursor_link", "cursor_unlink", "annotation_rectbox", "annotation_delete",
-                             "cursor_dac", "cursor_dgs", "cursor_tcg", "curve_addpoint", "calibration_velocity"})
+                             "cursor_dac", "cursor_dgs", "cursor_tcg", "curve_addpoint", "calibration_velocity",
+                             "calibration_accept", "calibration_clear"})
         mCursorGroup->addAction(named(name));
 
     mCursorKindMenu = new QMenu(window);
@@ -310,6 +313,9 @@ void ActionTable::create(zel::gui::Actions& registry, QWidget* window, QObject* 
     // The sizing curves and the calibration that an A-scan offers.
     mCursorKindMenu->addSeparator();
     fill(mCursorKindMenu, {"cursor_dac", "cursor_dgs", "cursor_tcg", "curve_addpoint", "calibration_velocity"});
+    // The wedge-delay and sensitivity calibrations that their curve views run.
+    mCursorKindMenu->addSeparator();
+    fill(mCursorKindMenu, {"calibration_accept", "calibration_clear"});
     named("cursor_all")->setMenu(mCursorKindMenu);
 
     registry.setEnabledByFlags(1, false);

@@ -125,6 +125,8 @@ const ActionCase kActions[] = {
     {"cursor_tcg", "&TCG Curve", 4, '-', ""},
     {"curve_addpoint", "Add Curve &Point", 4, '-', ""},
     {"calibration_velocity", "&Velocity Calibration", 4, '-', ""},
+    {"calibration_accept", "&Accept Calibration", 4, '-', ""},
+    {"calibration_clear", "&Clear Calibration", 4, '-', ""},
     {"cursor_delete", "&Delete Cursor", 4, '-', ""},
     {"cursor_link", "&Link to...", 4, '-', ""},
     {"cursor_unlink", "&Unlink", 4, '-', ""},
@@ -205,7 +207,7 @@ TEST_F(MainWindowTest, TableHoldsEveryCommandWithItsTextFlagsKindAndHandler)
             EXPECT_FALSE(QObject::disconnect(a, SIGNAL(triggered()), window, nullptr)
                          || QObject::disconnect(a, SIGNAL(triggered()), EchoplanMainWindowContainer::instance(), nullptr));
     }
-    EXPECT_EQ(count, 96);
+    EXPECT_EQ(count, 98);
     EXPECT_EQ(int(ActionTable::rows().size()), count);
 }
 
@@ -269,7 +271,8 @@ TEST_F(MainWindowTest, SubmenusRecentEntriesAndTheCursorGroup)
     EXPECT_EQ(entriesOf(table.cursorKindMenu()->actions()),
               QStringList({"cursor_cartesian", "cursor_angular", "cursor_gate", "cursor_freehand",
                            "cursor_hyperbolic", "cursor_rectbox", "|", "cursor_dac", "cursor_dgs", "cursor_tcg",
-                           "curve_addpoint", "calibration_velocity"}));
+                           "curve_addpoint", "calibration_velocity", "|", "calibration_accept",
+                           "calibration_clear"}));
 
     const QList<QAction*> recentMenu = table.recentFilesMenu()->actions();
     ASSERT_EQ(recentMenu.size(), 12);
@@ -290,7 +293,7 @@ TEST_F(MainWindowTest, SubmenusRecentEntriesAndTheCursorGroup)
                                   "cursor_hyperbolic", "cursor_angularbox", "cursor_rectbox", "cursor_delete",
                                   "cursor_link", "cursor_unlink", "annotation_rectbox", "annotation_delete",
                                   "cursor_dac", "cursor_dgs", "cursor_tcg", "curve_addpoint",
-                                  "calibration_velocity"}));
+                                  "calibration_velocity", "calibration_accept", "calibration_clear"}));
 
     // A holder's toolbar button opens its submenu at once.
     for (const char* name : {"file_openRecentFile", "view3d_options", "view_rulers", "cursor_all", "view_palette"}) {

@@ -444,6 +444,8 @@ QList<Icon> icons()
              p.drawEllipse(QPointF(15, 7), 2.5, 2.5);
          }},
         {"icons/22x22/Others/VelocityCalibration.png", nullptr, letters("m/s", green)},
+        {"icons/22x22/Others/AcceptCalibration.png", nullptr, letters("OK", green)},
+        {"icons/22x22/Others/ClearCalibration.png", nullptr, letters("CLR", warm)},
         {"icons/22x22/Others/ReculerFrame.png", "actions/go-previous.png", nullptr},
         {"icons/22x22/Others/AvancerFrame.png", "actions/go-next.png", nullptr},
         {"icons/22x22/Zone/zone_addangular22.png", nullptr, zone(true)},

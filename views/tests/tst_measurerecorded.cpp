@@ -11,6 +11,7 @@
 #include "views/class/ycalibrationcurveview.h"
 #include "views/class/yviewframe.h"
 #include "views/draw/ascanstages.h"
+#include "views/draw/cursors/angularcalibration.h"
 #include "views/draw/cursors/ycurvecursor.h"
 #include "views/draw/yviewcursormanager.h"
 
@@ -26,6 +27,8 @@
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scan_ift.h"
 #include "config/scans/wizardtcgparams.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
 #include "config/scans/scanpa.h"
 #include "dorvutils/storage.h"
 #include "session/cursors/cursor.h"
@@ -36,6 +39,7 @@
 #include "ylib/appsetupvalues.h"
 #include "ylib/yxmlappsetup.h"
 
+#include <QTest>
 #include <QtEndian>
 
 #include <algorithm>
@@ -392,6 +396,157 @@ TEST_F(MeasureRecorded, TheSensitivityRecordOfTheReflectorsBeamHoldsItsLargestEc
         return next == 0;
     }, 5000);
     EXPECT_EQ(next, 0);
+}
+
+// The view's records once two reads in a row agree: a pass of the
+// recording has reached every beam and the envelope has settled.
+QList<CurveBeamRecord> settledRecords(YCalibrationCurveView* view, int beams)
+{
+    QList<CurveBeamRecord> last;
+    auto same = [](const QList<CurveBeamRecord>& a, const QList<CurveBeamRecord>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (int i = 0; i < a.size(); ++i)
+            if (a[i].amplitude != b[i].amplitude || a[i].sample != b[i].sample)
+                return false;
+        return true;
+    };
+    waitUntil([&] {
+        const QList<CurveBeamRecord> now = view->beamRecords();
+        const bool settled = now.size() == beams && same(now, last)
+            && std::all_of(now.cbegin(), now.cend(), [](const CurveBeamRecord& r) { return r.amplitude > 0; });
+        last = now;
+        if (!settled)
+            QTest::qWait(100);
+        return settled;
+    }, 10000);
+    return last;
+}
+
+// The wedge-delay and sensitivity calibrations run from their curve views
+// on the recording: the beams' peaks become the scan's curve, the correction
+// tables follow from it (a straight-line fit of the peaks' residuals against
+// the reference in time; the gain each beam lacks to the reference
+// amplitude), the calibration is accepted, and clearing it empties both.
+TEST_F(MeasureRecorded, TheWedgeDelayAndSensitivityCalibrationsCorrectTheScanFromTheirViews)
+{
+    using Status = zel::enums::CalibrationStatus;
+    const int beams = int(mData->scan(0).beams);
+    auto* pa = static_cast<config::ScanPA*>(mFile->config()->scans()->children().first());
+    {
+        Transaction guard;
+        (*pa)[QStringLiteral("wedgeDelayReferenceType")]->setVariantValue(1u);
+        (*pa)[QStringLiteral("wedgeDelayZoneStart")]->setVariantValue(0.0);
+        (*pa)[QStringLiteral("wedgeDelayZoneRange")]->setVariantValue(200.0);
+        (*pa)[QStringLiteral("sensitivityReferenceType")]->setVariantValue(1u);
+        (*pa)[QStringLiteral("sensitivityZoneStart")]->setVariantValue(0.0);
+        (*pa)[QStringLiteral("sensitivityZoneRange")]->setVariantValue(200.0);
+        (*pa)[QStringLiteral("sensitivityZoneBeamStart")]->setVariantValue(0u);
+        (*pa)[QStringLiteral("sensitivityZoneBeamRange")]->setVariantValue(unsigned(beams));
+        (*pa)[QStringLiteral("refAmplitude")]->setVariantValue(80.0);
+    }
+
+    // Wedge delay, against a sound-path reference half-way along the beams.
+    YViewFrame* frame = mHost.show(mFile, QStringLiteral("YWedgeDelayCurveView"), 0, QSize(640, 420));
+    ASSERT_NE(frame, nullptr);
+    auto* view = static_cast<YCalibrationCurveView*>(frame->view());
+    const QList<CurveBeamRecord> records = settledRecords(view, beams);
+    ASSERT_EQ(records.size(), beams);
+    double startPath = 0.0, span = 0.0;
+    int n = 0;
+    {
+        Transaction guard;
+        startPath = pa->startPath()->value().value();
+        span = pa->rangePath()->value().value() / pa->velocity()->value().value();
+        n = int(pa->bucketsPerBeam()->value().value());
+        const double length = std::hypot(records[0].last.x - records[0].first.x, records[0].last.z - records[0].first.z);
+        pa->wedgeDelayReference()->setValue(datatype::Length(startPath + 0.5 * length));
+    }
+    ASSERT_GT(n, 1);
+    const AngularCalibration::Result wedge = AngularCalibration::accept(view);
+    ASSERT_TRUE(wedge.ok) << wedge.message.toStdString();
+    {
+        Transaction guard(true);
+        const QList<config::AngularCalibrationCurve::Point> curve = pa->wedgeDelayCurve()->value();
+        ASSERT_EQ(curve.size(), beams);
+        EXPECT_EQ(pa->wedgeDelayBucketsPerBeam()->value().value(), unsigned(n));
+        EXPECT_DOUBLE_EQ(pa->wedgeDelayStartPath()->value().value(), startPath);
+        // Half-way along a beam of n cells is cell n / 2 (halves up).
+        const int reference = std::min((n + 1) / 2, n - 1);
+        // The least-squares line through the residuals, in µs.
+        double sx = 0, sy = 0, sxx = 0, sxy = 0;
+        for (int i = 0; i < beams; ++i) {
+            const double y = (double(qint32(curve[i].offset)) - reference) / n * span;
+            sx += i;
+            sy += y;
+            sxx += double(i) * i;
+            sxy += i * y;
+        }
+        const double slope = (beams * sxy - sx * sy) / (beams * sxx - sx * sx);
+        const double intercept = (sy - slope * sx) / beams;
+        const QList<datatype::Lapse> table = pa->wedgeDelayCorrection()->value();
+        ASSERT_EQ(table.size(), beams);
+        for (int i = 0; i < beams; ++i)
+            EXPECT_NEAR(table[i].value(), intercept + slope * i, 1e-9) << "focal law " << i;
+        EXPECT_EQ(pa->wedgeDelayCalStatus()->value().toInt(), int(Status::Accepted));
+    }
+    // The corrected focal laws that follow do not undo the calibration.
+    QCoreApplication::processEvents();
+    {
+        Transaction guard(true);
+        EXPECT_EQ(pa->wedgeDelayCalStatus()->value().toInt(), int(Status::Accepted));
+        EXPECT_EQ(pa->wedgeDelayCurve()->value().size(), beams);
+    }
+    const AngularCalibration::Result cleared = AngularCalibration::clear(view);
+    EXPECT_TRUE(cleared.ok);
+    {
+        Transaction guard(true);
+        EXPECT_TRUE(pa->wedgeDelayCurve()->value().isEmpty());
+        EXPECT_TRUE(pa->wedgeDelayCorrection()->value().isEmpty());
+        EXPECT_EQ(pa->wedgeDelayCalStatus()->value().toInt(), int(Status::None));
+    }
+    mHost.close(frame);
+
+    // Sensitivity: each beam's gain correction brings its peak to 80 %.
+    frame = mHost.show(mFile, QStringLiteral("YSensitivityCurveView"), 0, QSize(640, 420));
+    ASSERT_NE(frame, nullptr);
+    view = static_cast<YCalibrationCurveView*>(frame->view());
+    ASSERT_EQ(settledRecords(view, beams).size(), beams);
+    const AngularCalibration::Result sensitivity = AngularCalibration::accept(view);
+    ASSERT_TRUE(sensitivity.ok) << sensitivity.message.toStdString();
+    {
+        Transaction guard(true);
+        const QList<config::AngularCalibrationCurve::Point> curve = pa->sensitivityCurve()->value();
+        ASSERT_EQ(curve.size(), beams);
+        const QList<datatype::Gain> table = pa->sensitivityCorrection()->value();
+        ASSERT_EQ(table.size(), beams);
+        for (int i = 0; i < beams; ++i) {
+            ASSERT_GT(curve[i].amplitude, 0);
+            EXPECT_NEAR(table[i].value(), 20.0 * std::log10(80.0 / (curve[i].amplitude * 200.0 / 32752.0)), 1e-9)
+                << "focal law " << i;
+        }
+        EXPECT_EQ(pa->sensitivityCalStatus()->value().toInt(), int(Status::Accepted));
+    }
+    QCoreApplication::processEvents();
+    {
+        Transaction guard(true);
+        EXPECT_EQ(pa->sensitivityCalStatus()->value().toInt(), int(Status::Accepted));
+    }
+    EXPECT_TRUE(AngularCalibration::clear(view).ok);
+    {
+        Transaction guard(true);
+        EXPECT_TRUE(pa->sensitivityCurve()->value().isEmpty());
+        EXPECT_EQ(pa->sensitivityCalStatus()->value().toInt(), int(Status::None));
+    }
+    mHost.close(frame);
+
+    // Another view measures neither calibration.
+    frame = mHost.show(mFile, QStringLiteral("YAScan"), 0, QSize(480, 320));
+    ASSERT_NE(frame, nullptr);
+    const AngularCalibration::Result refused = AngularCalibration::accept(frame->view());
+    EXPECT_FALSE(refused.ok);
+    EXPECT_FALSE(refused.message.isEmpty());
+    mHost.close(frame);
 }
 
 // Live on the emulator, 500 frames at 100 frames/s (5 s): every frame

@@ -70,9 +70,12 @@ class TofdRecorded : public RecordedFixture, public testing::WithParamInterface<
 TEST_P(TofdRecorded, TheReopenedViewShowsTheLateralWaveAndTheBackWallWhereTheirTimesSay)
 {
     registerViewKinds();
-    const RecordedData& data = recording(tofdInTime(GetParam()));
+    const RecordingRecipe recipe = tofdInTime(GetParam());
+    const RecordedData& data = recording(recipe);
     ASSERT_TRUE(data.isValid());
-    ASSERT_GE(data.frameIds().size(), 10);
+    // The recording holds one frame per position the recipe plays, no more
+    // and none lost.
+    ASSERT_EQ(data.frameIds().size(), recipe.positions.size());
     zel::config::File* file = data.open();
     ASSERT_NE(file, nullptr);
     double lateral = 0.0;

@@ -17,6 +17,7 @@
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
+#include "config/scans/scanpa.h"
 #include "config/scans/wizardtcgparams.h"
 #include "config/scans/wizardvelocityparams.h"
 #include "session/cursors/cursorlist.h"
@@ -97,6 +98,7 @@ const QList<KindRow>& kindRows()
         { { 5, 6, 15, 18, 20, 22, 23, 24, 26, 27, 29 }, { "cursor_cartesian", "cursor_freehand" } },
         { { 17 }, { "cursor_cartesian" } },
         { { 31 }, { "cursor_freehand", "cursor_hyperbolic", "cursor_cartesian", "annotation_rectbox" } },
+        { { 43, 45 }, { "calibration_accept", "calibration_clear" } },
     };
     return rows;
 }
@@ -383,6 +385,41 @@ TEST_F(Container2dTest, TheCurveIndicatorShowsItsCurveAndTheZoneIndicatorsSayWhe
     EXPECT_EQ(mMessages[0].title, QStringLiteral("Calibration"));
     EXPECT_TRUE(mMessages[0].text.contains(QStringLiteral("Wedge Delay Curve"))) << mMessages[0].text.toStdString();
     delete s;
+}
+
+// On the wedge-delay curve view Accept Calibration runs its calibration
+// (this test view holds no measurement, so it is refused and nothing is
+// accepted) and Clear Calibration forgets it.
+TEST_F(Container2dTest, TheWedgeDelayViewsCommandsRunItsCalibration)
+{
+    using Status = zel::enums::CalibrationStatus;
+    LayoutContainerViewData2D* c = container(45);
+    ASSERT_TRUE(c->view());
+    c->setCurrent(true);
+    auto status = [c] {
+        Transaction guard(true);
+        return dynamic_cast<zel::config::ScanPA*>(c->view()->scan())->wedgeDelayCalStatus()->value().toInt();
+    };
+    ASSERT_NE(dynamic_cast<zel::config::ScanPA*>(c->view()->scan()), nullptr);
+    {
+        Transaction guard;
+        dynamic_cast<zel::config::ScanPA*>(c->view()->scan())->wedgeDelayCalStatus()->setValue(
+            Status::Value(Status::Partial));
+    }
+    mMessages.clear();
+    action(QStringLiteral("calibration_accept"))->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mMessages.size(), 1);
+    EXPECT_EQ(mMessages[0].title, QStringLiteral("Wedge Delay Calibration"));
+    EXPECT_EQ(status(), int(Status::Partial));
+
+    mMessages.clear();
+    action(QStringLiteral("calibration_clear"))->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mMessages.size(), 1);
+    EXPECT_EQ(mMessages[0].title, QStringLiteral("Calibration"));
+    EXPECT_EQ(status(), int(Status::None));
+    delete c;
 }
 
 TEST_F(Container2dTest, PendingOperationsEndOnAnyReleaseOrKey)
