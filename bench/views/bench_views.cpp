@@ -122,12 +122,12 @@ bool showsReference()
 {
     QImage expected(kWidth, kHeight, QImage::Format_RGB32);
     TightFill(kBeams, int(kSamples), kWidth, kHeight)
-        .fill(expected, gLive->view->mData.mColorTable.constData(), frameSamples(gLive->frame));
+        .fill(expected, gLive->view->renderData().mColorTable.constData(), frameSamples(gLive->frame));
     ViewThread* thread = gLive->view->viewThread();
     QImage shown;
     QMetaObject::invokeMethod(thread, [&shown] {
         session::DatafeedMutexLocker lock(gLive->view.get());
-        shown = gLive->view->mData.mDrawer->image->copy();
+        shown = gLive->view->renderData().mDrawer->image->copy();
     }, Qt::BlockingQueuedConnection);
     return shown.convertToFormat(QImage::Format_RGB32) == expected;
 }

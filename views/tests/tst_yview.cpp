@@ -639,7 +639,7 @@ TEST_F(YViewCore, APaletteOptionThatCannotBeReadKeepsThePaletteAndLogsWhy)
     TestNcView view(file->objectName(), scanOf(file));
     setOption(&view, "palette", QStringLiteral("Grayscale"));
     view.updatePalette();
-    ASSERT_EQ(view.mData.mPaletteName, QStringLiteral("Grayscale"));
+    ASSERT_EQ(view.renderData().mPaletteName, QStringLiteral("Grayscale"));
 
     // An entry without the option, as a damaged or older one would be.
     param::Param* options = view.viewEntry()->options();
@@ -653,7 +653,7 @@ TEST_F(YViewCore, APaletteOptionThatCannotBeReadKeepsThePaletteAndLogsWhy)
     });
     EXPECT_GE(testsupport::occurrences(errors, "Failed to update the palette: "), 1) << errors;
     EXPECT_NE(errors.find("lowThreshold"), std::string::npos) << errors;
-    EXPECT_EQ(view.mData.mPaletteName, QStringLiteral("Grayscale"));
+    EXPECT_EQ(view.renderData().mPaletteName, QStringLiteral("Grayscale"));
 }
 
 TEST_F(YViewCore, LastSliceListIsACopyAndColumnValueForwardsToValueAt)

@@ -88,7 +88,7 @@ protected:
     }
     bool showsPicture() const
     {
-        return QTest::qWaitFor([&] { return label()->pixmap() && !label()->pixmap()->isNull(); }, 5000);
+        return QTest::qWaitFor([&] { return !label()->pixmap(Qt::ReturnByValue).isNull(); }, 5000);
     }
     void choose(const QString& path)
     {
@@ -132,7 +132,7 @@ TEST_F(ReportDialogTest, AChosenImageIsCopiedReplacesThePreviousCopyAndDeleteRem
     EXPECT_FALSE(QFile::exists(inFolder(QStringLiteral("first.png")))) << "the previous copy goes";
     EXPECT_EQ(QDir(ReportDialog::logoFolder()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("second.png")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return label()->pixmap() && label()->pixmap()->size() == QSize(100, 25); }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return label()->pixmap(Qt::ReturnByValue).size() == QSize(100, 25); }, 5000))
         << "scaled into 100 x 100, aspect kept";
 
     mDialog->findChild<QPushButton*>(QStringLiteral("deleteLogo"))->click();

@@ -80,8 +80,9 @@ TEST_F(ScreenshotTest, AWindowOfThreeTabsAndFourPanes)
     const QColor end = shot.pixelColor(barEnd);
     EXPECT_GT(end.blue(), end.red() + 100);
     const QByteArray target = qgetenv("ECHOPLAN_SHEET_SCREENSHOT");
-    if (!target.isEmpty())
+    if (!target.isEmpty()) {
         EXPECT_TRUE(shot.save(QString::fromLocal8Bit(target), "PNG"));
+    }
 }
 
 } // namespace
