@@ -289,6 +289,7 @@ void YAScan::readInterfaceSettings()
         try {
             read.culling = leafOf(viewEntry()->options(), "iftCulling").toBool();
         } catch (const zel::Exception&) {
+            // No such option: culling stays off.
         }
         const int subSampling = leafOf(s, "subSampling").toInt();
         if (read.active && subSampling > 0) {

@@ -115,6 +115,7 @@ QString cursorNameByLayoutId(zel::session::Session* session, int layoutId)
         if (zel::session::Cursor* cursor = session->cursors()->cursorByLayoutId(layoutId))
             return cursor->objectName();
     } catch (const zel::Exception&) {
+        // No such cursor: no name.
     }
     return QString();
 }
@@ -309,6 +310,7 @@ bool YViewFrame::createView(StViewInfo* info, const StLayoutContext& context)
         try {
             mOwnMasterCursor = mView->masterCursorName();
         } catch (const zel::Exception&) {
+            // The view has no master cursor yet: nothing to remember.
         }
     }
     mScanName = scanName;

@@ -129,6 +129,7 @@ void YViewFrame::adjustRulerPair(bool horizontal)
             auto* leaf = dynamic_cast<zel::param::Leaf*>(thickness);
             tickStepLimit = (leaf && leaf->uiLeaf() ? leaf->uiLeaf() : thickness)->variantValue().toDouble();
         } catch (const zel::Exception&) {
+            // No part thickness: the tick step has no limit.
         }
         int unit = horizontal ? mView->horizontalUnit() : mView->verticalUnit();
         if (isTofdView(mView->viewType()) && kind == AxisKind::Z) {

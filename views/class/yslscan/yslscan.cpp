@@ -502,6 +502,7 @@ void YSLScan::cumulatorSettings(Transaction& t, zel::datasource::CumulatorSettin
         zel::session::CursorPos* point = cursorPoint(master, 0);
         setEncoderPositions(pointValue(point, "indexEncoder"), pointValue(point, "scanEncoder"), 0.0);
     } catch (const zel::param::ChildNotFoundException&) {
+        // No master cursor any more: the encoder positions stay.
     }
 }
 

@@ -141,5 +141,6 @@ void YCartExtractorCursor::updateGeometry()
         if (!isEncoder(axes.horizontal))
             axes.horizontal.setValue(*p, horizontalValueAt(0.5));
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: nothing to place.
     }
 }

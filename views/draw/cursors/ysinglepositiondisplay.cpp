@@ -167,6 +167,7 @@ void YSinglePositionDisplay::Draw(QPainter* painter)
         try {
             scanType = cursor->scan()->classType();
         } catch (const zel::Exception&) {
+            // A cursor on no scan shows the default scan type's text.
         }
         text = composeText();
         place = true;

@@ -203,6 +203,7 @@ void YViewCursor::addPairMeasurements()
             }
         }
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: no differences to list.
     }
 }
 
