@@ -13,6 +13,7 @@
 #include "config/inspection/inspection.h"
 #include "config/scans/scan.h"
 #include "device/ut.h"
+#include "enums/viewenums.h"
 #include "paramsys/breaker.h"
 #include "paramsys/framemaps.h"
 #include "paramsys/prefs.h"
@@ -31,6 +32,7 @@
 using zel::param::Param;
 using zel::param::Transaction;
 namespace fl = framelookups;
+using VT = zel::enums::View2dType;
 using AxisKind = zel::enums::Axis;
 
 namespace {
@@ -42,7 +44,7 @@ bool typeIn(int type, std::initializer_list<int> types)
 
 bool isTofdView(int type)
 {
-    return typeIn(type, {23, 27, 31});
+    return typeIn(type, { VT::ScrollingTOFD, VT::EncodedTOFD, VT::TOFD });
 }
 
 zel::session::Cursor* masterOf(YView* view)
@@ -186,7 +188,9 @@ void YViewFrame::AdjustStartStop(int kind, float& start, float& stop, bool& flip
                     mapped = wedgeMaps.fromReference(mapped);
                 *end = float(mapped[c]);
             }
-            if (kind == AxisKind::X && typeIn(type, {36, 37, 40, 41})) {
+            if (kind == AxisKind::X
+                && typeIn(
+                    type, { VT::MergedCScan, VT::MergedTop, VT::MergedCScanEncoded, VT::MergedTopEncoded })) {
                 const double index = fl::value(master->points()->children().first(), "indexEncoder").toDouble();
                 start = float(start - index);
                 stop = float(stop - index);
@@ -221,7 +225,11 @@ void YViewFrame::AdjustStartStop(int kind, float& start, float& stop, bool& flip
             start = float(start / 25.4);
             stop = float(stop / 25.4);
         }
-        if (kind == AxisKind::Z && !typeIn(type, {0, 9, 15, 16, 20, 29, 31, 27, 23, 38, 39, 42, 45})) {
+        if (kind == AxisKind::Z
+            && !typeIn(type,
+                { VT::SLScan, VT::LScan, VT::Side, VT::End, VT::ScrollingEnd, VT::EncodedEnd, VT::TOFD,
+                    VT::EncodedTOFD, VT::ScrollingTOFD, VT::MergedEnd, VT::MergedSide, VT::MergedEndEncoded,
+                    VT::WedgeDelayCurve })) {
             const int beams = mView->mScan.mBeamCount;
             const double a0 = mView->mScan.mStartAngleRad;
             const double a1 = mView->mScan.mStopAngleRad;

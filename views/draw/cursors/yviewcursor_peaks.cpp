@@ -489,7 +489,8 @@ bool YViewCursor::writeRawPeak(const bool& isFlank, const bool& found, CursorPos
                 cursor->rawPeak()->refAmplitude()->setValue(zel::datatype::Percent(0.0));
         }
         (isFlank ? mFlankPending : mPeakPending).store(true);
-        publishNow = config->userState()->value().toInt() == 2 || config->analysis()->value().value();
+        publishNow = config->userState()->value().toInt() == zel::enums::UserState::Pause
+            || config->analysis()->value().value();
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("Can't update raw Peak in paramsys: ") + e.message());
         return false;
