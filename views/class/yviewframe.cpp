@@ -39,6 +39,7 @@
 using zel::param::Param;
 using zel::param::Transaction;
 namespace fl = framelookups;
+using framelookups::typeIn;
 using VT = zel::enums::View2dType;
 
 const char* const YViewFrame::ClassName = "YViewFrame";
@@ -47,11 +48,6 @@ std::bitset<YViewFrame::MaxFrameNumbers> YViewFrame::sFrameSlots;
 namespace {
 
 const int kRulerBits = 4;
-
-bool typeIn(int type, std::initializer_list<int> types)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
 
 // A flag option written only when it is not locked and differs (the
 // leaf's own rule).

@@ -18,15 +18,11 @@
 using zel::param::Param;
 using zel::param::Transaction;
 namespace fl = framelookups;
+using framelookups::typeIn;
 using VT = zel::enums::View2dType;
 using ST = zel::enums::Scan::Type;
 
 namespace {
-
-bool typeIn(int type, std::initializer_list<int> types)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
 
 void enable(Param* options, const char* name, bool enabled)
 {

@@ -27,14 +27,10 @@
 using zel::param::Param;
 using zel::param::Transaction;
 namespace fl = framelookups;
+using framelookups::typeIn;
 using VT = zel::enums::View2dType;
 
 namespace {
-
-bool typeIn(int type, std::initializer_list<int> types)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
 
 // The display range in amplitude mode: the A-scan display range of the
 // preferences (100, 150 or 200 % of full screen height).

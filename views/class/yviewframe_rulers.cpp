@@ -32,15 +32,11 @@
 using zel::param::Param;
 using zel::param::Transaction;
 namespace fl = framelookups;
+using framelookups::typeIn;
 using VT = zel::enums::View2dType;
 using AxisKind = zel::enums::Axis;
 
 namespace {
-
-bool typeIn(int type, std::initializer_list<int> types)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
 
 bool isTofdView(int type)
 {
