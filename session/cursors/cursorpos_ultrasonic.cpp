@@ -115,11 +115,6 @@ config::EncodersConfig* encodersOf(const CursorPos* position)
     return config::Config::configOf(position->scan())->encoders();
 }
 
-int setupOf(const CursorPos* position)
-{
-    return encodersOf(position)->setup()->value().toInt();
-}
-
 bool isEncoded(int setup)
 {
     return setup == enums::Encoder::Setup::ScanAxisOnly || setup == enums::Encoder::Setup::ScanAndIndexAxes;
