@@ -58,7 +58,8 @@ if [ -z "$units" ]; then
 fi
 echo "$units" | awk -F'\t' '{ s += $1; n++ } END { printf "compile time sum: %.0f s over %d units\n", s, n }'
 echo "slowest units (s):"
-echo "$units" | head -n "$count" | awk -F'\t' '{ printf "%8.1f  %s\n", $1, $2 }'
+# awk, not head: head would close the pipe early, and pipefail end the script.
+awk -F'\t' -v n="$count" 'NR <= n { printf "%8.1f  %s\n", $1, $2 }' <<<"$units"
 if [ "$clean" = 1 ]; then
     echo "compile time per target (s):"
     echo "$units" | awk -F'\t' '
