@@ -148,28 +148,61 @@ endfunction()
 
 function(echoplan_use_pch target layer kind)
   set_target_properties(${target} PROPERTIES ECHOPLAN_PCH_LAYER ${layer})
+  # The layer's libraries give the definitions and include folders its header
+  # was built with; a target that reaches the layer only through private
+  # dependencies would otherwise lack them and parse the headers again.
+  target_link_libraries(${target} PRIVATE ${ECHOPLAN_PCH_${layer}_LIBS})
   if(ECHOPLAN_PCH)
     echoplan_pch_owner(owner ${layer} ${kind})
     target_precompile_headers(${target} REUSE_FROM ${owner})
   endif()
 endfunction()
 
-# echoplan_library(<name> SOURCES ... [LIBS ...] [PCH <layer>])
+# The libraries named and every Echoplan library below them, public or
+# private: what a test (or another white-box user) of those libraries may call
+# directly. Outside libraries stay as named (some are imported in one folder).
+function(echoplan_libraries_below out)
+  set(all ${ARGN})
+  foreach(lib IN LISTS ARGN)
+    if(TARGET ${lib})
+      get_target_property(below ${lib} ECHOPLAN_LIBRARIES_BELOW)
+      if(below)
+        foreach(b IN LISTS below)
+          if(TARGET ${b})
+            get_target_property(layer ${b} ECHOPLAN_PCH_LAYER)
+            if(layer)
+              list(APPEND all ${b})
+            endif()
+          endif()
+        endforeach()
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES all)
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
+# echoplan_library(<name> SOURCES ... [LIBS ...] [PRIVATE_LIBS ...] [PCH <layer>])
 # One folder, one shared library. Shared, not static: classes that register
 # themselves from static initialisers would be dropped from an archive.
 # Headers are included as "<folder>/<file>.h" from the source root (and
-# "dorvutils/..." / "vorl/..." from libs/). The precompiled-header layer is
-# the highest of the libraries it links unless PCH names one.
+# "dorvutils/..." / "vorl/..." from libs/). LIBS are the libraries its headers
+# expose (a user of the library gets them too), PRIVATE_LIBS those only its
+# sources use. The precompiled-header layer is the highest of the libraries it
+# links unless PCH names one.
 function(echoplan_library name)
-  cmake_parse_arguments(ARG "" "PCH" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/libs>)
   target_compile_options(${name} PRIVATE ${ECHOPLAN_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_LIBS})
+  echoplan_libraries_below(below ${ARG_LIBS} ${ARG_PRIVATE_LIBS})
+  set_target_properties(${name} PROPERTIES ECHOPLAN_LIBRARIES_BELOW "${below}")
   if(NOT ARG_PCH)
-    echoplan_pch_layer_of(ARG_PCH ${ARG_LIBS})
+    echoplan_pch_layer_of(ARG_PCH ${ARG_LIBS} ${ARG_PRIVATE_LIBS})
   endif()
   target_compile_options(${name} PRIVATE ${ECHOPLAN_PCH_${ARG_PCH}_OPTIONS})
   echoplan_use_pch(${name} ${ARG_PCH} lib)
@@ -198,7 +231,9 @@ function(echoplan_test name)
   else()
     target_link_libraries(${name} PRIVATE echoplan_testmain)
   endif()
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt5::Test GTest::gmock)
+  # A test may call any library below the ones it names.
+  echoplan_libraries_below(below ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE ${below} Qt5::Test GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     ECHOPLAN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
   echoplan_pch_layer_of(layer ${ARG_LIBS})

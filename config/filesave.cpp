@@ -323,6 +323,7 @@ void File::concludeTmpRecording() const
         try {
             units = param::ParamDoc(device::List::local()->ut(), param::ParamDoc::normal).toString(1);
         } catch (const Exception&) {
+            // The list of units only completes the message: without it the message says less.
         }
         logger::error(QStringLiteral("In %1, exception: %2\nInspection.device points to \"%3\", device::UT list XML:\n%4")
                           .arg(where, e.message(), mConfig->inspection()->device()->value().value(), units));
@@ -338,6 +339,7 @@ void File::concludeTmpRecording() const
     try {
         serial = device::List::local()->serial()->value().value();
     } catch (const Exception&) {
+        // A device without a serial number records an empty one.
     }
     d->recording.setValue(QStringLiteral("frameDataUnitSerial"), serial);
 }

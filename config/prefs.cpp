@@ -561,6 +561,7 @@ Prefs::Prefs(param::Param* parent, const QString& name)
         param::Transaction guard(false);
         new Brightness(this, device::List::local()->backlight()->at(0));
     } catch (const Exception&) {
+        // No local unit or no backlight: no brightness preference.
     }
 }
 

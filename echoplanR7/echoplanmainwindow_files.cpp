@@ -166,6 +166,7 @@ bool EchoplanMainWindow::isFileOpen(const QString& path)
                 return true;
         }
     } catch (const zel::Exception&) {
+        // No file list (yet): the path is not open.
     }
     return false;
 }

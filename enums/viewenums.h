@@ -125,6 +125,17 @@ namespace viewoptions {
 enum RulerSide : int { RulerLeft = 1, RulerRight = 2, RulerTop = 4, RulerBottom = 8 };
 int rulerSides(const Rulers::E& rulers);
 
+// Whether a view's orientation value is one of the four, and whether it is
+// one of the two horizontal ones (a value outside the table is neither).
+inline bool isKnownOrientation(int orientation)
+{
+    return orientation >= Orientation::HorizontalLeft && orientation <= Orientation::VerticalBottom;
+}
+inline bool isHorizontal(int orientation)
+{
+    return orientation == Orientation::HorizontalLeft || orientation == Orientation::HorizontalRight;
+}
+
 // Whether a view's depth/amplitude option leaf is in "Amplitude Mode". A
 // template, since the leaf classes live above this library.
 template <typename DepthAmplitudeLeaf> bool isAmplitudeMode(const DepthAmplitudeLeaf& leaf)

@@ -5,6 +5,8 @@
 #include "flc/interfacepositioncalculator.h"
 #include "flc/vectoroperations.h"
 
+#include "enums/catalogue.h"
+
 #include <QVector3D>
 
 #include <algorithm>
@@ -14,6 +16,8 @@
 namespace zel::flc {
 
 namespace {
+
+using ScanType = enums::Scan::Type;
 
 constexpr double degreesPerRadian = 57.29577951308232;
 constexpr double radiansPerDegree = 0.017453292519943295;
@@ -124,11 +128,11 @@ Result Calculation::checkInputs(
 Result Calculation::validate(bool fullAperture)
 {
     const ScanInput& s = mScan;
-    const bool linear = s.scanType == 1;
+    const bool linear = s.scanType == ScanType::Linear;
     const quint32 nTx = rangeSize(s.firstActiveElementTx, s.lastActiveElementTx);
     const quint32 nRx = rangeSize(s.firstActiveElementRx, s.lastActiveElementRx);
 
-    if ((s.scanType == 0 || linear) && s.focalisation == 3) {
+    if ((s.scanType == ScanType::Sectorial || linear) && s.focalisation == 3) {
         if ((s.startAngle >= 0 && s.stopAngle <= 0) || (s.startAngle <= 0 && s.stopAngle >= 0))
             return Result(Error::AnglesNotInSameQuadrant);
         if (s.startAngle < 0)
@@ -208,7 +212,8 @@ Result Calculation::validateProbe(int i, bool fullAperture)
         if (std::abs(mScan.rotationAngle) > 0.001)
             return Result(Error::OneDRotationAngleNotSupported, i);
     }
-    if (probe.userType == 1 && mScan.scanType == 1 && !fullAperture)
+    if (probe.userType == enums::Probe::UserType::PhasedArray2D && mScan.scanType == ScanType::Linear
+        && !fullAperture)
         return Result(Error::TwoDLinearScanningNotSupported, i);
     if (!wedge.hasWedge)
         return Result();
@@ -264,7 +269,7 @@ void Calculation::setApertures(const std::array<quint32, 8>& mask)
         for (int w = 0; w < 4; ++w)
             half[w] &= mask[offset + w];
     };
-    if (s.scanType == 1) {
+    if (s.scanType == ScanType::Linear) {
         qint64 startTx = s.firstActiveElementTx;
         qint64 startRx = s.firstActiveElementRx;
         const int a = s.activatedElements;
@@ -564,7 +569,7 @@ double Calculation::nearField(const FocalLaw& half, int i) const
 {
     const ProbeInput& probe = mProbes[i]->input().probe;
     double m;
-    if (mScan.scanType == 1)
+    if (mScan.scanType == ScanType::Linear)
         m = mScan.activatedElements;
     else if (i == 1)
         m = rangeSize(mScan.firstActiveElementRx, mScan.lastActiveElementRx);

@@ -2,6 +2,8 @@
 
 #include "flc/vectoroperations.h"
 
+#include "enums/catalogue.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,7 +13,8 @@ bool isTandem(const FocalisationContext& context)
 {
     const ScanInput& scan = *context.scanInput;
     return scan.tandemMode && scan.probeNameTx == scan.probeNameRx
-        && scan.firstActiveElementTx != scan.firstActiveElementRx && scan.scanType == 1;
+        && scan.firstActiveElementTx != scan.firstActiveElementRx
+        && scan.scanType == enums::Scan::Type::Linear;
 }
 
 Focalisator::Focalisator(const ScanInput* scanInput, QVector<FocalLawTxRx>* focalLaws,

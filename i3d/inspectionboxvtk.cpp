@@ -2,10 +2,11 @@
 
 #include "config/geometry/part.h"
 #include "dorvutils/exception.h"
+#include "enums/viewenums.h"
 #include "i3d/interactorstyleterrain.h"
 #include "i3d/legendbox.h"
-#include "i3d/partkind.h"
 #include "i3d/objectvtk.h"
+#include "i3d/partkind.h"
 #include "i3d/partvtk.h"
 #include "i3d/probe/probevtk.h"
 #include "i3d/scanplanvtk.h"
@@ -697,10 +698,10 @@ void InspectionBoxVTK::optionPass()
 void InspectionBoxVTK::applyOrientation()
 {
     d->camera->SetParallelScale(1);
-    if (d->orientation == 0) {
+    if (d->orientation == enums::Model3D::ViewOrientation::Top) {
         d->camera->SetViewUp(0, 0, -1);
         d->camera->SetPosition(0, 1000, 0);
-    } else if (d->orientation == 2) {
+    } else if (d->orientation == enums::Model3D::ViewOrientation::End) {
         d->camera->SetPosition(-1000, 0, 0);
         d->camera->SetViewUp(0, 1, 0);
     } else {

@@ -241,6 +241,7 @@ void LayoutItemModel3D::setPlanViewOnly(bool on)
         if (View3dModel* entry = viewEntry())
             applyModeAvailability(entry->options());
     } catch (const ChildNotFoundException&) {
+        // No view entry (yet): the modes apply when it comes.
     }
 }
 

@@ -20,6 +20,9 @@ ParamList::LeafIndex::LeafIndex(Param* parent, const QString& name) : Base(paren
         logger::error((item ? item->path() : QString()) + QLatin1Char('/') + objectName() +
                       QStringLiteral(": error connecting to paramlist: ") + e.message());
     } catch (...) {
+        const Param* item = parentParam();
+        logger::error((item ? item->path() : QString()) + QLatin1Char('/') + objectName() +
+                      QStringLiteral(": error connecting to paramlist: unknown exception"));
     }
 }
 

@@ -110,6 +110,7 @@ void logFatal(const QString& text) noexcept
     try {
         logger::fatal(text + QStringLiteral("\nBacktrace:\n") + getBackTrace(10).join(QLatin1Char('\n')));
     } catch (...) {
+        // The logger itself failed: nothing is left to report with.
     }
 }
 
@@ -122,6 +123,7 @@ void forgetAffected() noexcept
             p->clearAffected();
         set.clear();
     } catch (...) {
+        // Already failing, and the caller logs why: the marks stay.
     }
     gState.store(2);
 }

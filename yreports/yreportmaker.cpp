@@ -354,7 +354,7 @@ bool YReportMaker::layOutReport()
     if (!drawFileInfo())
         return false;
     mY += 5;
-    if (mUserState == 1 || mUserState == 2) {
+    if (mUserState == enums::UserState::Play || mUserState == enums::UserState::Pause) {
         if (!drawMeasurementBar())
             return false;
     }

@@ -6,6 +6,7 @@
 
 #include "config/scans/scan.h"
 #include "dorvutils/exception.h"
+#include "enums/viewenums.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leaf.h"
 #include "paramsys/transaction.h"
@@ -23,6 +24,7 @@
 
 using namespace zel;
 using reports::reportText;
+using VT = enums::View2dType;
 
 namespace {
 
@@ -81,53 +83,53 @@ QString YReportMaker::viewCaption(const ReportViewEntry& entry)
     const int scanType = reports::valueOf((*scan)[QStringLiteral("type")]).toInt();
     const char* pattern = nullptr;
     switch (entry.viewType) {
-    case 0:
-        pattern = scanType != 0 ? "S%1 L-Scan" : "S%1 S-Scan";
+    case VT::SLScan:
+        pattern = scanType != enums::Scan::Type::Sectorial ? "S%1 L-Scan" : "S%1 S-Scan";
         break;
-    case 1:
-    case 30:
+    case VT::AScan:
+    case VT::Conventional:
         pattern = "S%1 A-Scan";
         break;
-    case 2:
-    case 24:
-    case 26:
+    case VT::BScan:
+    case VT::EncodedBScan:
+    case VT::EncodedDScan:
         pattern = "S%1 B-Scan";
         break;
-    case 4:
-    case 5:
-    case 6:
+    case VT::ThicknessBScan:
+    case VT::ThicknessBScanEnc:
+    case VT::ScrollingThicknessBScan:
         pattern = "S%1 Thickness B-Scan";
         break;
-    case 7:
-    case 25:
+    case VT::CScan:
+    case VT::EncodedCScan:
         pattern = "S%1 C-Scan";
         break;
-    case 8:
-    case 18:
+    case VT::DScan:
+    case VT::ScrollingBScan:
         pattern = "S%1 D-Scan";
         break;
-    case 9:
+    case VT::LScan:
         pattern = "S%1 L-Scan";
         break;
-    case 14:
-    case 28:
+    case VT::Top:
+    case VT::EncodedTop:
         pattern = "S%1 Top View";
         break;
-    case 16:
-    case 20:
-    case 29:
+    case VT::End:
+    case VT::ScrollingEnd:
+    case VT::EncodedEnd:
         pattern = "S%1 End View";
         break;
-    case 23:
-    case 27:
-    case 31:
+    case VT::ScrollingTOFD:
+    case VT::EncodedTOFD:
+    case VT::TOFD:
         pattern = "S%1 TOFD";
         break;
-    case 36:
+    case VT::MergedCScan:
         pattern = "S%1 Merged C-Scan";
         break;
-    case 37:
-    case 41:
+    case VT::MergedTop:
+    case VT::MergedTopEncoded:
         pattern = "S%1 Merged Top View";
         break;
     default:

@@ -420,6 +420,7 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
                     addRow(rows, child->uiNameAbbrev(), child);
             }
         } catch (const param::ChildNotFoundException&) {
+            // A scan without filters lists none.
         }
     };
     auto interfaceGate = [&] {

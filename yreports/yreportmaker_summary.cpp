@@ -136,6 +136,7 @@ QList<ReportRow> YReportMaker::scanRows(const QString& scanName, QString& title)
                 addRow(rows, child->uiNameShort(), child);
         }
     } catch (const param::ChildNotFoundException&) {
+        // A scan without filters lists none.
     }
     addRow(rows, QCoreApplication::translate("Parameter::SoftwareGain", "Software Gain"), ui("softwareGain"));
     addRow(rows, QCoreApplication::translate("ReportMsg", "Gain , Ref"), ui("gain"), ui("gainRef"));

@@ -429,6 +429,7 @@ bool Probe::UserType::isValidValue(const enums::Probe::UserType::Value& v) const
             if (const auto* leaf = Config::configOf(mProbe)->fullAperturePrAvailable())
                 fullAperture = leaf->value().value();
         } catch (const Exception&) {
+            // Without the setting, full aperture counts as unavailable.
         }
         if (!fullAperture)
             return false;

@@ -44,8 +44,12 @@ using param::Param;
 using param::Transaction;
 
 namespace {
-const Param::WidgetProps kWeldLeafProps =
-    Param::WP_SHORTMENU_VISIBLE | Param::WP_PLAYMODE_ENABLED | Param::WP_ANALYSISMODE_ENABLED;
+const Param::WidgetProps kWeldLeafProps = Weld::bevelLeafProperties();
+}
+
+Param::WidgetProps Weld::bevelLeafProperties()
+{
+    return Param::WP_SHORTMENU_VISIBLE | Param::WP_PLAYMODE_ENABLED | Param::WP_ANALYSISMODE_ENABLED;
 }
 
 Weld::Weld(param::Param* parent, const QString& name)
@@ -78,6 +82,20 @@ bool Weld::takesNoValuesFrom(const QDomElement& element)
         return false;
     loadXmlAttributes(element);
     return true;
+}
+
+void Weld::loadChildrenExcept(const QDomElement& element, const QStringList& skipped)
+{
+    if (takesNoValuesFrom(element))
+        return;
+    const QList<Param*> kids = children();
+    for (Param* child : kids) {
+        if (child->objectName().isEmpty() || skipped.contains(child->objectName()))
+            continue;
+        const QDomElement childElement = element.firstChildElement(child->objectName());
+        if (!childElement.isNull())
+            child->loadXml(childElement);
+    }
 }
 
 void Weld::announceClass()

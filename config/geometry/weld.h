@@ -53,6 +53,8 @@ public:
         throwNoOwner(param, where, T::staticClassName());
     }
     [[noreturn]] static void throwNoOwner(const param::Param* param, const char* where, const QString& wanted);
+    // The widget properties of the weld's leaves and of the bevel shapes'.
+    static WidgetProps bevelLeafProperties();
 
     ZEL_PARAM_CLASS_IDENTITY
 
@@ -62,6 +64,9 @@ protected:
     void announceClass();
     // True, after taking the outside dependents, for a replacement document.
     bool takesNoValuesFrom(const QDomElement& element);
+    // The loading of the bevel shapes: every child but those named, from the
+    // element of its name, without the weld's own attributes.
+    void loadChildrenExcept(const QDomElement& element, const QStringList& skipped);
 
 private:
     Type* mType;

@@ -12,8 +12,7 @@ using Length = datatype::Length;
 
 namespace {
 
-const Param::WidgetProps kWeldLeafProps =
-    Param::WP_SHORTMENU_VISIBLE | Param::WP_PLAYMODE_ENABLED | Param::WP_ANALYSISMODE_ENABLED;
+const Param::WidgetProps kWeldLeafProps = Weld::bevelLeafProperties();
 
 // The text of a name with "%1" for the location of the leaf's bevel.
 QString bevelName(const Param* leaf, const char* context, const char* text)
@@ -52,20 +51,6 @@ WeldAsymetricalDoubleU::~WeldAsymetricalDoubleU() = default;
 enums::Weld::Type::Value WeldAsymetricalDoubleU::classEnum() const
 {
     return enums::Weld::Type::Value(enums::Weld::Type::DoubleU);
-}
-
-void WeldAsymetricalDoubleU::loadChildrenExcept(const QDomElement& element, const QStringList& skipped)
-{
-    if (takesNoValuesFrom(element))
-        return;
-    const QList<Param*> kids = children();
-    for (Param* child : kids) {
-        if (child->objectName().isEmpty() || skipped.contains(child->objectName()))
-            continue;
-        const QDomElement childElement = element.firstChildElement(child->objectName());
-        if (!childElement.isNull())
-            child->loadXml(childElement);
-    }
 }
 
 void WeldAsymetricalDoubleU::copyBevel(const CurveBevel* from, CurveBevel* to)
@@ -264,113 +249,50 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(WeldAsymetricalDoubleU::CurveBevel::Width, param
 
 // --- root faces and groove widths ---
 
-namespace {
-
-// The ordinary check; when it fails (a face below 0), the shape's message.
-int checkFace(const param::LeafOutput<Length>* leaf, QString& reason, const char* context, const char* message)
-{
-    QString scratch(QLatin1String(""));
-    const int ordinary = leaf->param::LeafOutput<Length>::checkValue(scratch);
-    if (ordinary != 0)
-        return ordinary;
-    if (!reason.isNull())
-        reason += QCoreApplication::translate(context, message);
-    return 0;
-}
-
-} // namespace
-
 WeldAsymetricalDoubleU::RootFaceRight::RootFaceRight(param::Param* parent, const QString& name)
-    : LeafOutput(parent, name, true)
-    , mWeld(ownerOf<WeldAsymetricalDoubleU>(this, "config::WeldAsymetricalDoubleU::RootFaceRight::RootFaceRight"))
+    : WeldRootFace(parent, name, Right, "config::WeldAsymetricalDoubleU::RootFaceRight::RootFaceRight")
 {
-    Transaction guard(false);
-    addDependency(mWeld->topRightBevel()->height());
-    addDependency(mWeld->bottomRightBevel()->height());
-    addDependency(mWeld->part()->thickness());
 }
 int WeldAsymetricalDoubleU::RootFaceRight::checkValue(QString& reason) const
 {
-    return checkFace(this, reason, "WeldAsymetricalDoubleU::RootFaceRight",
-                     "Root face right cannot be smaller than 0. Increase Part Thickness or reduce Bottom/Top right "
-                     "bevel height.");
+    return checkFace(reason, "WeldAsymetricalDoubleU::RootFaceRight",
+        "Root face right cannot be smaller than 0. Increase Part Thickness or reduce Bottom/Top right "
+        "bevel height.");
 }
-bool WeldAsymetricalDoubleU::RootFaceRight::recalculate()
-{
-    Transaction guard(true);
-    mValue = Length(lengthOf(mWeld->part()->thickness()) -
-                    (lengthOf(mWeld->topRightBevel()->height()) + lengthOf(mWeld->bottomRightBevel()->height())));
-    return true;
-}
-Param::WidgetProps WeldAsymetricalDoubleU::RootFaceRight::widgetProperties() const { return kWeldLeafProps; }
 ZEL_PARAM_VOCABULARY_DEFINE(WeldAsymetricalDoubleU::RootFaceRight, param::LeafOutput<Length>, "RootFaceRight",
                             "Face Right", "Root Face Right", "help/en/part_weld_root_face_left_right.html",
                             "Length of root face right.")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(WeldAsymetricalDoubleU::RootFaceRight, param::LeafOutput<Length>)
 
 WeldAsymetricalDoubleU::RootFaceLeft::RootFaceLeft(param::Param* parent, const QString& name)
-    : LeafOutput(parent, name, true)
-    , mWeld(ownerOf<WeldAsymetricalDoubleU>(this, "config::WeldAsymetricalDoubleU::RootFaceLeft::RootFaceLeft"))
+    : WeldRootFace(parent, name, Left, "config::WeldAsymetricalDoubleU::RootFaceLeft::RootFaceLeft")
 {
-    Transaction guard(false);
-    addDependency(mWeld->topLeftBevel()->height());
-    addDependency(mWeld->bottomLeftBevel()->height());
-    addDependency(mWeld->part()->thickness());
 }
 int WeldAsymetricalDoubleU::RootFaceLeft::checkValue(QString& reason) const
 {
-    return checkFace(this, reason, "WeldAsymetricalDoubleU::RootFaceLeft",
-                     "Root face left cannot be smaller than 0. Increase Part Thickness or reduce Bottom/Top left "
-                     "bevel height.");
+    return checkFace(reason, "WeldAsymetricalDoubleU::RootFaceLeft",
+        "Root face left cannot be smaller than 0. Increase Part Thickness or reduce Bottom/Top left "
+        "bevel height.");
 }
-bool WeldAsymetricalDoubleU::RootFaceLeft::recalculate()
-{
-    Transaction guard(true);
-    mValue = Length(lengthOf(mWeld->part()->thickness()) -
-                    (lengthOf(mWeld->topLeftBevel()->height()) + lengthOf(mWeld->bottomLeftBevel()->height())));
-    return true;
-}
-Param::WidgetProps WeldAsymetricalDoubleU::RootFaceLeft::widgetProperties() const { return kWeldLeafProps; }
 ZEL_PARAM_VOCABULARY_DEFINE(WeldAsymetricalDoubleU::RootFaceLeft, param::LeafOutput<Length>, "RootFaceLeft",
                             "Face Left", "Root Face Left", "help/en/part_weld_root_face_left_right.html",
                             "Length of root face left.")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(WeldAsymetricalDoubleU::RootFaceLeft, param::LeafOutput<Length>)
 
 WeldAsymetricalDoubleU::TopBevelWidth::TopBevelWidth(param::Param* parent, const QString& name)
-    : LeafOutput(parent, name, true)
-    , mWeld(ownerOf<WeldAsymetricalDoubleU>(this, "config::WeldAsymetricalDoubleU::TopBevelWidth::TopBevelWidth"))
+    : WeldGrooveWidth(parent, name, Top, "config::WeldAsymetricalDoubleU::TopBevelWidth::TopBevelWidth")
 {
-    Transaction guard(false);
-    addDependency(mWeld->topLeftBevel()->width());
-    addDependency(mWeld->topRightBevel()->width());
 }
-bool WeldAsymetricalDoubleU::TopBevelWidth::recalculate()
-{
-    Transaction guard(true);
-    mValue = Length(lengthOf(mWeld->topLeftBevel()->width()) + lengthOf(mWeld->topRightBevel()->width()));
-    return true;
-}
-Param::WidgetProps WeldAsymetricalDoubleU::TopBevelWidth::widgetProperties() const { return kWeldLeafProps; }
 ZEL_PARAM_VOCABULARY_DEFINE(WeldAsymetricalDoubleU::TopBevelWidth, param::LeafOutput<Length>, "TopBevelWidth",
                             "Top Bevel Width", "Top Bevel Width", "help/en/part_weld_bevel_width.html",
                             "Length of top bevel from one side to the other, including the gap.")
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(WeldAsymetricalDoubleU::TopBevelWidth, param::LeafOutput<Length>)
 
 WeldAsymetricalDoubleU::BottomBevelWidth::BottomBevelWidth(param::Param* parent, const QString& name)
-    : LeafOutput(parent, name, true)
-    , mWeld(ownerOf<WeldAsymetricalDoubleU>(this, "config::WeldAsymetricalDoubleU::BottomBevelWidth::BottomBevelWidth"))
+    : WeldGrooveWidth(
+        parent, name, Bottom, "config::WeldAsymetricalDoubleU::BottomBevelWidth::BottomBevelWidth")
 {
-    Transaction guard(false);
-    addDependency(mWeld->bottomLeftBevel()->width());
-    addDependency(mWeld->bottomRightBevel()->width());
 }
-bool WeldAsymetricalDoubleU::BottomBevelWidth::recalculate()
-{
-    Transaction guard(true);
-    mValue = Length(lengthOf(mWeld->bottomLeftBevel()->width()) + lengthOf(mWeld->bottomRightBevel()->width()));
-    return true;
-}
-Param::WidgetProps WeldAsymetricalDoubleU::BottomBevelWidth::widgetProperties() const { return kWeldLeafProps; }
 ZEL_PARAM_VOCABULARY_DEFINE(WeldAsymetricalDoubleU::BottomBevelWidth, param::LeafOutput<Length>, "BottomBevelWidth",
                             "Bottom Bevel Width", "Bottom Bevel Width", "help/en/part_weld_bevel_width.html",
                             "Length of bottom bevel from one side to the other, including the gap.")

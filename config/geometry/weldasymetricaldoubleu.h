@@ -1,6 +1,8 @@
 #pragma once
 
 #include "config/geometry/weld.h"
+#include "config/geometry/weldgroovewidth.h"
+#include "config/geometry/weldrootface.h"
 
 #include "paramsys/leafoutput.h"
 
@@ -41,9 +43,6 @@ public:
     ZEL_PARAM_CLASS_IDENTITY
 
 protected:
-    // The loading of the derived shapes: every child but those named, from
-    // the element of its name, without the weld's own attributes.
-    void loadChildrenExcept(const QDomElement& element, const QStringList& skipped);
     // The copy of one bevel onto another, each through its ordinary setter.
     static void copyBevel(const CurveBevel* from, CurveBevel* to);
 
@@ -196,62 +195,38 @@ private:
 };
 
 // The thickness left between the bevel tips of one side; never below 0.
-class WeldAsymetricalDoubleU::RootFaceRight : public param::LeafOutput<datatype::Length>
+class WeldAsymetricalDoubleU::RootFaceRight : public WeldRootFace<WeldAsymetricalDoubleU>
 {
 public:
     RootFaceRight(param::Param* parent, const QString& name);
     int checkValue(QString& reason) const override;
-    datatype::Length step() const override { return 0.5; }
-    WidgetProps widgetProperties() const override;
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
-protected:
-    bool recalculate() override;
-private:
-    WeldAsymetricalDoubleU* mWeld;
 };
 
-class WeldAsymetricalDoubleU::RootFaceLeft : public param::LeafOutput<datatype::Length>
+class WeldAsymetricalDoubleU::RootFaceLeft : public WeldRootFace<WeldAsymetricalDoubleU>
 {
 public:
     RootFaceLeft(param::Param* parent, const QString& name);
     int checkValue(QString& reason) const override;
-    datatype::Length step() const override { return 0.5; }
-    WidgetProps widgetProperties() const override;
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
-protected:
-    bool recalculate() override;
-private:
-    WeldAsymetricalDoubleU* mWeld;
 };
 
-class WeldAsymetricalDoubleU::TopBevelWidth : public param::LeafOutput<datatype::Length>
+class WeldAsymetricalDoubleU::TopBevelWidth : public WeldGrooveWidth<WeldAsymetricalDoubleU>
 {
 public:
     TopBevelWidth(param::Param* parent, const QString& name);
-    datatype::Length step() const override { return 0.5; }
-    WidgetProps widgetProperties() const override;
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
-protected:
-    bool recalculate() override;
-private:
-    WeldAsymetricalDoubleU* mWeld;
 };
 
-class WeldAsymetricalDoubleU::BottomBevelWidth : public param::LeafOutput<datatype::Length>
+class WeldAsymetricalDoubleU::BottomBevelWidth : public WeldGrooveWidth<WeldAsymetricalDoubleU>
 {
 public:
     BottomBevelWidth(param::Param* parent, const QString& name);
-    datatype::Length step() const override { return 0.5; }
-    WidgetProps widgetProperties() const override;
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
-protected:
-    bool recalculate() override;
-private:
-    WeldAsymetricalDoubleU* mWeld;
 };
 
 } // namespace zel::config

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "config/geometry/weld.h"
+#include "config/geometry/weldgroovewidth.h"
+#include "config/geometry/weldrootface.h"
 
 #include "paramsys/leafoutput.h"
 
@@ -41,9 +43,6 @@ public:
     ZEL_PARAM_CLASS_IDENTITY
 
 protected:
-    // The loading of the derived shapes: every child but those named, from
-    // the element of its name, without the weld's own attributes.
-    void loadChildrenExcept(const QDomElement& element, const QStringList& skipped);
     // The copy of one bevel onto another, each through its ordinary setter.
     static void copyBevel(const Bevel* from, Bevel* to);
 
@@ -155,62 +154,38 @@ private:
 };
 
 // The thickness left between the bevel tips of one side; never below 0.
-class WeldAsymetricalDoubleV::RootFaceRight : public param::LeafOutput<datatype::Length>
+class WeldAsymetricalDoubleV::RootFaceRight : public WeldRootFace<WeldAsymetricalDoubleV>
 {
 public:
     RootFaceRight(param::Param* parent, const QString& name);
     int checkValue(QString& reason) const override;
-    datatype::Length step() const override { return 0.5; }
-    WidgetProps widgetProperties() const override;
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
-protected:
-    bool recalculate() override;
-private:
-    WeldAsymetricalDoubleV* mWeld;
 };
 
-class WeldAsymetricalDoubleV::RootFaceLeft : public param::LeafOutput<datatype::Length>
+class WeldAsymetricalDoubleV::RootFaceLeft : public WeldRootFace<WeldAsymetricalDoubleV>
 {
 public:
     RootFaceLeft(param::Param* parent, const QString& name);
     int checkValue(QString& reason) const override;
-    datatype::Length step() const override { return 0.5; }
-    WidgetProps widgetProperties() const override;
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
-protected:
-    bool recalculate() override;
-private:
-    WeldAsymetricalDoubleV* mWeld;
 };
 
-class WeldAsymetricalDoubleV::TopBevelWidth : public param::LeafOutput<datatype::Length>
+class WeldAsymetricalDoubleV::TopBevelWidth : public WeldGrooveWidth<WeldAsymetricalDoubleV>
 {
 public:
     TopBevelWidth(param::Param* parent, const QString& name);
-    datatype::Length step() const override { return 0.5; }
-    WidgetProps widgetProperties() const override;
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
-protected:
-    bool recalculate() override;
-private:
-    WeldAsymetricalDoubleV* mWeld;
 };
 
-class WeldAsymetricalDoubleV::BottomBevelWidth : public param::LeafOutput<datatype::Length>
+class WeldAsymetricalDoubleV::BottomBevelWidth : public WeldGrooveWidth<WeldAsymetricalDoubleV>
 {
 public:
     BottomBevelWidth(param::Param* parent, const QString& name);
-    datatype::Length step() const override { return 0.5; }
-    WidgetProps widgetProperties() const override;
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
-protected:
-    bool recalculate() override;
-private:
-    WeldAsymetricalDoubleV* mWeld;
 };
 
 } // namespace zel::config

@@ -104,6 +104,7 @@ void InterfaceTriggering::follow()
             try {
                 addDependency(selection->item()->wedgeHolder());
             } catch (const Exception&) {
+                // No such probe or wedge: no dependency to add.
             }
             if (Wedge* wedge = wedgeOf(selection))
                 addDependency(wedge->wedgeType());

@@ -93,6 +93,7 @@ template <class T> void renameReference(const param::Param* leaf, const QString&
     } catch (const File::NotOnFileException&) {
         // A scan on no file has nothing to rename.
     } catch (const param::ChildNotFoundException&) {
+        // The scan has no such reference: nothing to rename.
     }
 }
 

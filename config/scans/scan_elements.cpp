@@ -367,6 +367,7 @@ void Scan::LastActiveElementId::notifyDependencyAffected(const Param* dependency
             try {
                 probeChange = dependency == mSelection->item()->nbElements();
             } catch (const param::ChildNotFoundException&) {
+                // No probe item: the change cannot be its element count.
             }
         }
         if (probeChange) {
@@ -395,6 +396,7 @@ void Scan::LastActiveElementId::notifyDependencyAffected(const Param* dependency
                 return;
         }
     } catch (const param::ChildNotFoundException&) {
+        // A half-built scan passes the change on as it is.
     }
     Param::notifyDependencyAffected(dependency);
 }
@@ -496,6 +498,7 @@ int Scan::NbElementsUsed::checkValue(QString& reason) const
             }
         }
     } catch (const Exception&) {
+        // Without a scan type or device the sectorial limit does not apply.
     }
     return LeafOutput::checkValue(reason);
 }
@@ -537,6 +540,7 @@ BaseType<unsigned int> Scan::ActivatedElements::max() const
     try {
         m = std::min(m, deviceChannels(scan).channels);
     } catch (const Exception&) {
+        // No device: the probe's limit stands alone.
     }
     return m;
 }

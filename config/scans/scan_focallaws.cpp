@@ -347,6 +347,7 @@ bool Scan::hasTxRxMuxConflict() const
     try {
         channels = Inspection::selectedDevice(this)->pa()->activeChannelQty()->value().value();
     } catch (const Exception&) {
+        // No device selected: its usual channel count.
     }
     // No channel count is no device.
     if (channels == 0)

@@ -123,6 +123,7 @@ void Scan::Gain::notifyDependencyAffected(const Param* dependency)
     } catch (const File::NotOnFileException&) {
         // Nothing to rename.
     } catch (const param::ChildNotFoundException&) {
+        // The scan has no gain reference: nothing to rename.
     }
 }
 

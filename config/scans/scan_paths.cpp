@@ -70,6 +70,7 @@ Scan::WaveMode::~WaveMode()
         if (mRx)
             mRx->unregisterWatcher(this);
     } catch (...) {
+        // A destructor may not throw; the watched leaves may be gone already.
     }
 }
 
@@ -124,6 +125,7 @@ bool Scan::WaveMode::isValidValue(const enums::WaveMode::Value& v) const
             if (std::fabs(scan->probeTx()->wedge()->cutAngle()->value().value()) <= 1e-12)
                 return false;
         } catch (const param::ChildNotFoundException&) {
+            // Without a probe or wedge the cut angle cannot refuse the mode.
         }
     }
     return LeafInput::isValidValue(v);
@@ -157,6 +159,7 @@ int Scan::WaveMode::checkValue(QString& reason) const
             }
         }
     } catch (const param::ChildNotFoundException&) {
+        // Without a probe or wedge the beam cannot be checked here.
     }
     return r;
 }

@@ -83,6 +83,7 @@ Scan::AcquisitionFreqSelect::~AcquisitionFreqSelect()
         if (mDeviceSelection)
             mDeviceSelection->unregisterWatcher(this);
     } catch (...) {
+        // A destructor may not throw; the watched leaves may be gone already.
     }
 }
 
@@ -122,6 +123,7 @@ enums::ClockFrequency::Value Scan::AcquisitionFreqSelect::defaultValue() const
                 return F::Value(F::E(p));
         }
     } catch (const param::ChildNotFoundException&) {
+        // No transmitting probe: the smallest frequency, as below.
     }
     return F::Value(smallest);
 }

@@ -601,6 +601,56 @@ TEST_F(PartTest, VBevelHeightsFacesAndWidths)
     EXPECT_TRUE(null.isNull());
 }
 
+// Each side's root face takes that side's top and bottom bevel heights, each
+// surface's width that surface's left and right bevel widths: with four
+// different bevels, in both asymmetric double shapes.
+template <class W> void expectSidesAndSurfacesPaired(W* w)
+{
+    Transaction guard;
+    const auto h = [](auto* bevel) { return bevel->height()->value().value(); };
+    const auto wd = [](auto* bevel) { return bevel->width()->value().value(); };
+    const double thickness = w->part()->thickness()->value().value();
+    ASSERT_NE(h(w->topLeftBevel()), h(w->topRightBevel()));
+    ASSERT_NE(h(w->bottomLeftBevel()), h(w->bottomRightBevel()));
+    EXPECT_NEAR(
+        w->faceLeft()->value().value(), thickness - (h(w->topLeftBevel()) + h(w->bottomLeftBevel())), 1e-9);
+    EXPECT_NEAR(w->faceRight()->value().value(),
+        thickness - (h(w->topRightBevel()) + h(w->bottomRightBevel())), 1e-9);
+    EXPECT_NE(w->faceLeft()->value().value(), w->faceRight()->value().value());
+    EXPECT_DOUBLE_EQ(w->topWidth()->value().value(), wd(w->topLeftBevel()) + wd(w->topRightBevel()));
+    EXPECT_DOUBLE_EQ(w->bottomWidth()->value().value(), wd(w->bottomLeftBevel()) + wd(w->bottomRightBevel()));
+    EXPECT_NE(w->topWidth()->value().value(), w->bottomWidth()->value().value());
+}
+
+TEST_F(PartTest, AsymmetricalDoubleShapesPairEachSideAndSurface)
+{
+    const double widths[] = { 4.0, 4.5, 3.0, 6.0 };
+    auto* v = weldAs<config::WeldAsymetricalDoubleV>(WeldType::CustomVBevel);
+    ASSERT_TRUE(v);
+    {
+        Transaction guard;
+        int i = 0;
+        for (auto* bevel :
+            { v->topLeftBevel(), v->topRightBevel(), v->bottomLeftBevel(), v->bottomRightBevel() })
+            bevel->width()->setValue(widths[i++]);
+    }
+    expectSidesAndSurfacesPaired(v);
+    auto* u = weldAs<config::WeldAsymetricalDoubleU>(WeldType::CustomUJ);
+    ASSERT_TRUE(u);
+    {
+        Transaction guard;
+        const double offsets[] = { 0.5, 1.0, 0.0, 1.5 };
+        int i = 0;
+        for (auto* bevel :
+            { u->topLeftBevel(), u->topRightBevel(), u->bottomLeftBevel(), u->bottomRightBevel() }) {
+            bevel->offset()->setValue(offsets[i]);
+            bevel->width()->setValue(widths[i] + 2.0);
+            ++i;
+        }
+    }
+    expectSidesAndSurfacesPaired(u);
+}
+
 TEST_F(PartTest, SymmetricalVShapesFollowTheirLeftBevels)
 {
     auto* single = weldAs<config::WeldSingleV>(WeldType::SingleV);

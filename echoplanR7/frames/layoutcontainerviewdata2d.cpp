@@ -8,13 +8,13 @@
 #include "config/config.h"
 #include "config/file.h"
 #include "config/referenceascanlist.h"
-#include "config/scans/scan.h"
-#include "config/scans/scan_gain.h"
 #include "config/scans/lscan.h"
+#include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
+#include "config/scans/scan_gain.h"
 #include "config/scans/scanlist.h"
-#include "session/cursors/cursorlist.h"
 #include "dorvutils/exception.h"
+#include "enums/catalogue.h"
 #include "enums/viewenums.h"
 #include "layout/layoutitemdrag.h"
 #include "layout/ylayoutdoc.h"
@@ -22,6 +22,7 @@
 #include "paramsys/leaf.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "session/cursors/cursorlist.h"
 #include "session/session.h"
 #include "session/views/view2ddata.h"
 #include "session/views/viewoptions2ddata.h"
@@ -63,6 +64,7 @@ using zel::param::Transaction;
 namespace {
 
 using VT = zel::enums::View2dType;
+using ST = zel::enums::Scan::Type;
 using CT = zel::enums::CursorType;
 
 const char* const extractionKeys[] = { "extract", "cursorId", "layoutfile", "cursorType", "cursorLayoutId",
@@ -512,7 +514,7 @@ void LayoutContainerViewData2D::slotCalibrationTagClicked(const QString& kind)
         YView* v = view();
         if (!v)
             return;
-        const bool aScan = v->viewType() == VT::AScan || v->viewType() == 30;
+        const bool aScan = v->viewType() == VT::AScan || v->viewType() == VT::Conventional;
         if (kind == QLatin1String("velocity")) {
             if (aScan)
                 runVelocityCalibration(v);
@@ -954,10 +956,10 @@ bool LayoutContainerViewData2D::buildContextMenu(QMenu& menu, const QPoint& glob
             if (!scan)
                 continue;
             const int type = (*scan)[QStringLiteral("type")]->variantValue().toInt();
-            if (type == 1) {
+            if (type == ST::Linear) {
                 if (auto* linear = dynamic_cast<zel::config::LScan*>(scan))
                     straightBeam = std::abs(linear->angle()->variantValue().toDouble()) <= 1e-12;
-            } else if (type == 2) {
+            } else if (type == ST::Conventional) {
                 // A conventional scan without focal laws has no straight beam.
                 const auto& laws = scan->focalLawList()->value();
                 straightBeam = !laws.isEmpty() && laws.first().tx.beamAngle == 0.0;
@@ -1017,12 +1019,13 @@ bool LayoutContainerViewData2D::buildContextMenu(QMenu& menu, const QPoint& glob
     };
     enum { A, B, Top, MergedTop, End, C, ThicknessB, MergedC };
 
-    if ((kind == 2 || kind == 8 || kind == 31) && (scanType == 2 || scanType == 3)) {
+    if ((kind == VT::BScan || kind == VT::DScan || kind == VT::TOFD)
+        && (scanType == ST::Conventional || scanType == ST::TOFD)) {
         if (!underMouse)
             entry(submenu(false), A, 10);
         else if (cursorType == 9 || cursorType == 10 || cursorType == 11)
             entry(submenu(true), A, cursorType);
-    } else if (kind == 0 || kind == 17 || kind == 9) {
+    } else if (kind == VT::SLScan || kind == VT::NonCorrectedSScan || kind == VT::LScan) {
         if (!underMouse) {
             QMenu* sub = submenu(false);
             entry(sub, A, 3);
@@ -1042,7 +1045,8 @@ bool LayoutContainerViewData2D::buildContextMenu(QMenu& menu, const QPoint& glob
                 entry(sub, MergedTop, 6);
             entry(sub, End, 6);
         }
-    } else if ((kind == 1 || kind == 30) && (scanType == 1 || scanType == 2)) {
+    } else if ((kind == VT::AScan || kind == VT::Conventional)
+        && (scanType == ST::Linear || scanType == ST::Conventional)) {
         if (!underMouse || cursorType == 5) {
             QMenu* sub = submenu(underMouse);
             entry(sub, C, 5);

@@ -180,6 +180,7 @@ void ConfigTreeItem::slotFileNameChanged()
                 name = tr("No name");
             mParentItem->setText(0, name);
         } catch (const zel::param::ChildNotFoundException&) {
+            // The file is closed: its item goes with it.
         }
     });
 }

@@ -147,6 +147,7 @@ bool ParamListView::connectList(const char* listName)
         analysed = file->isAnalysis();
         slotListChanged();
     } catch (const zel::param::ChildNotFoundException&) {
+        // The file is closed: nothing to watch.
     }
     return analysed;
 }
@@ -184,6 +185,7 @@ void ParamListView::updateParamTreeView()
             mParamTreeView->setFileId(mFileId);
             mParamTreeView->setParams(itemMenu((*paramList())[name]));
         } catch (const zel::param::ChildNotFoundException&) {
+            // The file or its list is gone: the view keeps what it shows.
         }
     });
 }

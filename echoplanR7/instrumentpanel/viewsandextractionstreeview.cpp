@@ -174,6 +174,7 @@ void ViewsAndExtractionsTreeView::updatePreview(QTreeWidgetItem* item, const QPo
                 doc.loadFromByteArray(fileOf(mConfigItem->fileId())->layout()->value());
             }
         } catch (const zel::param::ChildNotFoundException&) {
+            // The file is closed: an empty layout previews.
         } catch (const zel::Exception& e) {
             // A damaged layout previews as an empty one.
             zel::logger::warn(QStringLiteral("No preview of %1: %2").arg(item->text(0), e.message()));
@@ -184,6 +185,7 @@ void ViewsAndExtractionsTreeView::updatePreview(QTreeWidgetItem* item, const QPo
             YLayoutWidget::renderPreview(doc, fileOf(mConfigItem->fileId())->config(), &pixmap,
                                          zel::gui::uiPaletteHighContrast, true);
         } catch (const zel::param::ChildNotFoundException&) {
+            // The file is closed: no preview.
         }
         ++mPreviewBuilds;
         mPreview->setPixmap(pixmap);

@@ -29,6 +29,7 @@ YInstrumentToolbar::YInstrumentToolbar(QString fileId, QWidget* parent, QString 
         Transaction guard;
         ParamListView::fileOf(fileId)->connectAffectedTo(this, SLOT(slotFileNameChanged()));
     } catch (const zel::param::ChildNotFoundException&) {
+        // The file is closed: nothing to watch.
     }
     slotFileNameChanged();
     connect(this, &QDockWidget::visibilityChanged, this, &YInstrumentToolbar::slotSelected);

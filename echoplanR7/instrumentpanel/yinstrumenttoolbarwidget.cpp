@@ -136,6 +136,7 @@ YInstrumentToolbarWidget::YInstrumentToolbarWidget(QString fileId, QWidget* pare
         slotRefreshScanButtons();
         slotRefreshProbeButtons();
     } catch (const zel::param::ChildNotFoundException&) {
+        // The file is closed: no buttons to refresh.
     }
     setMinimumWidth(20);
 }
@@ -165,6 +166,7 @@ void YInstrumentToolbarWidget::slotRefreshScanButtons()
             refreshButtons(mScanListView, count, zel::config::canAddScan(mFileId),
                            zel::config::isScanListEditable(mFileId));
         } catch (const zel::param::ChildNotFoundException&) {
+            // The file is closed: no buttons to refresh.
         }
     });
 }

@@ -201,9 +201,9 @@ QString YLayoutWidget::paneLabel(const StViewInfo& view) const
             label = QCoreApplication::translate("YLayoutWidget", classLabels().value(view.className).toUtf8().constData());
     } else if (view.subType == 0) {
         const int scanType = mLayoutDoc.mConfigs.isEmpty() ? -1 : mLayoutDoc.mConfigs[0].scanTypes.value(view.scanId, -1);
-        if (scanType == 0)
+        if (scanType == zel::enums::Scan::Type::Sectorial)
             label = tr("S");
-        else if (scanType == 1)
+        else if (scanType == zel::enums::Scan::Type::Linear)
             label = tr("L");
     } else if (view.subType > 0) {
         const QString shortName = zel::enums::viewTypeTags.value(view.subType);

@@ -431,6 +431,7 @@ void* Master::ScanThread()
         else
             internalTriggerLoop();
     } catch (const StopRequest&) {
+        // A stop request ends the loop as asked.
     } catch (const zel::Exception& e) {
         logScanThreadFailure(
             QStringLiteral("%1 Exception: \"%2\" severity: %3").arg(signature, e.message()).arg(int(e.severity())));

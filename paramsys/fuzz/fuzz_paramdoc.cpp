@@ -28,6 +28,7 @@ void loadDocument(const QByteArray& bytes)
         doc.parse(bytes);
         doc.restore(gPrefs);
     } catch (const zel::Exception&) {
+        // Refusing a damaged document is a right answer.
     }
 }
 

@@ -248,6 +248,7 @@ TEST_F(TransactionTest, ExceptionLeavingNestedScopesStillCommitsTheValidChanges)
         b->setValue(12);
         throw zel::Exception(QStringLiteral("loader failed"), 3);
     } catch (const zel::Exception&) {
+        // The throw is the point of the test.
     }
     EXPECT_FALSE(Transaction::isOpen());
     EXPECT_EQ(a->committedValue(), 11);

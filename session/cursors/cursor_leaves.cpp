@@ -387,6 +387,7 @@ bool Cursor::IsExtractor::recalculate()
                 break;
             }
         } catch (const Exception&) {
+            // A view without a master cursor does not hold this one there.
         }
         try {
             if (view->referenceCursor()->cursorOrNull() == mCursor) {
@@ -394,6 +395,7 @@ bool Cursor::IsExtractor::recalculate()
                 break;
             }
         } catch (const Exception&) {
+            // A view without a reference cursor does not hold this one there.
         }
     }
     return true;

@@ -206,6 +206,10 @@ private:
     };
     Snapshot snapshot() const;
     bool same(const Snapshot& a, const Snapshot& b) const;
+    // The end of a conversion: mirrors and secondary measures follow; a
+    // point that moved is restamped and each coordinate that changed tells
+    // its dependents (y only after a physical conversion, which sets it).
+    void publishConversion(const Snapshot& before, bool withY);
     // The sector search and the TOFD path of calculateFromPhysPos.
     void searchSector(config::Scan* scan);
     void searchTofd(config::Scan* scan);

@@ -157,21 +157,7 @@ void CursorPos::calculateFromUTPos(int sample, int focalLaw)
     } catch (const Exception& e) {
         logFailure("calculateFromUTPos", e);
     }
-    markMirrorsStale();
-    recalculateSecondaryMeasures();
-    const Snapshot after = snapshot();
-    if (same(before, after))
-        return;
-    setChangeStamp(nextChangeStamp());
-    markAffected();
-    if (after.x != before.x)
-        mXScan->notifyDependencyAffected(this);
-    if (after.z != before.z)
-        mZScan->notifyDependencyAffected(this);
-    if (after.focalLaw != before.focalLaw)
-        mFocalLaw->notifyDependencyAffected(this);
-    if (after.sample != before.sample)
-        mSample->notifyDependencyAffected(this);
+    publishConversion(before, false);
 }
 
 void CursorPos::calculateFromPhysPos(double x, double y, double z)
@@ -195,6 +181,11 @@ void CursorPos::calculateFromPhysPos(double x, double y, double z)
     } catch (const Exception& e) {
         logFailure("calculateFromPhysPos", e);
     }
+    publishConversion(before, true);
+}
+
+void CursorPos::publishConversion(const Snapshot& before, bool withY)
+{
     markMirrorsStale();
     recalculateSecondaryMeasures();
     const Snapshot after = snapshot();
@@ -204,7 +195,7 @@ void CursorPos::calculateFromPhysPos(double x, double y, double z)
     markAffected();
     if (after.x != before.x)
         mXScan->notifyDependencyAffected(this);
-    if (after.y != before.y)
+    if (withY && after.y != before.y)
         mYScan->notifyDependencyAffected(this);
     if (after.z != before.z)
         mZScan->notifyDependencyAffected(this);

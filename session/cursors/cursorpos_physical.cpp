@@ -262,6 +262,35 @@ QString surfaceName(const CursorPos* p, int axis, bool forWorld)
     return n;
 }
 
+// The world and wedge coordinates of one axis (0 x, 1 y, 2 z) share these:
+// the surface distance is not shown on a circumferential pipe; a coordinate
+// is valid with its point and that axis's scan coordinate; a set value
+// replaces that axis's component of the point.
+bool coordinateShown(const CursorPos* p, int axis)
+{
+    return axis != 0 || !p->isCircumferentialPipe();
+}
+
+bool coordinateSourcesValid(const CursorPos* p, int axis, QString& reason)
+{
+    if (p->checkValue(reason) == 0)
+        return false;
+    const param::Param* scanLeaf = axis == 0 ? static_cast<param::Param*>(p->xScan())
+        : axis == 1                          ? static_cast<param::Param*>(p->yScan())
+                                             : static_cast<param::Param*>(p->zScan());
+    return scanLeaf->isValid(reason);
+}
+
+void setComponent(QVector3D& point, int axis, double value)
+{
+    if (axis == 0)
+        point.setX(float(value));
+    else if (axis == 1)
+        point.setY(float(value));
+    else
+        point.setZ(float(value));
+}
+
 } // namespace
 
 CursorPos::WorldCoordinate::WorldCoordinate(CursorPos* position, const QString& name, int axis)
@@ -279,17 +308,12 @@ QString CursorPos::WorldCoordinate::uiNameShort() const
 
 bool CursorPos::WorldCoordinate::isUiEnabled() const
 {
-    return mAxis != 0 || !mPosition->isCircumferentialPipe();
+    return coordinateShown(mPosition, mAxis);
 }
 
 int CursorPos::WorldCoordinate::checkValue(QString& reason) const
 {
-    if (mPosition->checkValue(reason) == 0)
-        return 0;
-    const param::Param* scanLeaf = mAxis == 0 ? static_cast<param::Param*>(mPosition->xScan())
-        : mAxis == 1                         ? static_cast<param::Param*>(mPosition->yScan())
-                                             : static_cast<param::Param*>(mPosition->zScan());
-    if (!scanLeaf->isValid(reason))
+    if (!coordinateSourcesValid(mPosition, mAxis, reason))
         return 0;
     return param::LeafOutput<Position>::checkValue(reason);
 }
@@ -327,12 +351,7 @@ bool CursorPos::WorldCoordinate::setValue(const Position& v)
             return false;
         QVector3D w(float(mPosition->xWorld()->value().value()), float(mPosition->yWorld()->value().value()),
             float(mPosition->zWorld()->value().value()));
-        if (mAxis == 0)
-            w.setX(float(v.value()));
-        else if (mAxis == 1)
-            w.setY(float(v.value()));
-        else
-            w.setZ(float(v.value()));
+        setComponent(w, mAxis, v.value());
         const QVector3D p = mPosition->myCursor()->transform(mPosition->encoderContextMatrix()).mapFromReference(w);
         mPosition->calculateFromPhysPos(p.x(), p.y(), p.z());
         return true;
@@ -359,17 +378,12 @@ QString CursorPos::WedgeCoordinate::uiNameShort() const
 
 bool CursorPos::WedgeCoordinate::isUiEnabled() const
 {
-    return mAxis != 0 || !mPosition->isCircumferentialPipe();
+    return coordinateShown(mPosition, mAxis);
 }
 
 int CursorPos::WedgeCoordinate::checkValue(QString& reason) const
 {
-    if (mPosition->checkValue(reason) == 0)
-        return 0;
-    const param::Param* scanLeaf = mAxis == 0 ? static_cast<param::Param*>(mPosition->xScan())
-        : mAxis == 1                         ? static_cast<param::Param*>(mPosition->yScan())
-                                             : static_cast<param::Param*>(mPosition->zScan());
-    if (!scanLeaf->isValid(reason))
+    if (!coordinateSourcesValid(mPosition, mAxis, reason))
         return 0;
     return param::LeafOutput<Position>::checkValue(reason);
 }
@@ -411,12 +425,7 @@ bool CursorPos::WedgeCoordinate::setValue(const Position& v)
             return false;
         QVector3D e(float(mPosition->xWedgeRef()->value().value()), float(mPosition->yWedgeRef()->value().value()),
             float(mPosition->zWedgeRef()->value().value()));
-        if (mAxis == 0)
-            e.setX(float(v.value()));
-        else if (mAxis == 1)
-            e.setY(float(v.value()));
-        else
-            e.setZ(float(v.value()));
+        setComponent(e, mAxis, v.value());
         Cursor* cursor = mPosition->myCursor();
         const param::Transform* context = mPosition->encoderContextMatrix();
         const QVector3D w = cursor->transformWedgeToWorld(context).mapToReference(e);

@@ -115,11 +115,6 @@ config::EncodersConfig* encodersOf(const CursorPos* position)
     return config::Config::configOf(position->scan())->encoders();
 }
 
-int setupOf(const CursorPos* position)
-{
-    return encodersOf(position)->setup()->value().toInt();
-}
-
 bool isEncoded(int setup)
 {
     return setup == enums::Encoder::Setup::ScanAxisOnly || setup == enums::Encoder::Setup::ScanAndIndexAxes;
@@ -170,6 +165,34 @@ int lastFrame(unsigned frameQty)
 int roundedFrame(double position, double first, double step)
 {
     return int(std::round(float((position - first) / step)));
+}
+
+// The encoder a frame axis counts on while that axis is encoded, else null
+// (its position is then a plain frame number): the index axis with both
+// axes encoded, the scan axis with either encoded setup.
+config::EncodersConfig::Encoder* frameEncoder(const CursorPos* position, bool indexAxis)
+{
+    config::EncodersConfig* e = encodersOf(position);
+    const int setup = e->setup()->value().toInt();
+    if (indexAxis)
+        return setup == enums::Encoder::Setup::ScanAndIndexAxes ? e->indexAxis() : nullptr;
+    return isEncoded(setup) ? e->scanAxis() : nullptr;
+}
+
+// The frame of an encoder position on a frame axis, and the encoder position
+// of a frame.
+int frameOf(const CursorPos* position, bool indexAxis, double at)
+{
+    if (config::EncodersConfig::Encoder* axis = frameEncoder(position, indexAxis))
+        return roundedFrame(at, axis->firstFramePos()->value().value(), axis->step()->value().value());
+    return int(std::trunc(at));
+}
+
+double positionOfFrame(const CursorPos* position, bool indexAxis, double frame)
+{
+    if (config::EncodersConfig::Encoder* axis = frameEncoder(position, indexAxis))
+        return frame * axis->step()->value().value() + axis->firstFramePos()->value().value();
+    return frame;
 }
 
 const config::Prefs::AScanDisplayRange* displayRange()
@@ -521,15 +544,7 @@ bool CursorPos::IndexFrame::recalculate()
 {
     try {
         param::Transaction guard(true);
-        const double position = mPosition->mState.indexEncoder;
-        config::EncodersConfig* e = encodersOf(mPosition);
-        if (e->setup()->value().toInt() == enums::Encoder::Setup::ScanAndIndexAxes) {
-            config::EncodersConfig::Encoder* axis = e->indexAxis();
-            mValue = IntegerIndex(
-                roundedFrame(position, axis->firstFramePos()->value().value(), axis->step()->value().value()));
-        } else {
-            mValue = IntegerIndex(int(std::trunc(position)));
-        }
+        mValue = IntegerIndex(frameOf(mPosition, true, mPosition->mState.indexEncoder));
         return true;
     } catch (const Exception& e) {
         logger::error(QStringLiteral("Can't recalculate IndexFrame value: ") + e.message());
@@ -544,12 +559,7 @@ bool CursorPos::IndexFrame::setValue(const IntegerIndex& v)
         return false;
     bool result = true;
     try {
-        config::EncodersConfig* e = encodersOf(mPosition);
-        double position = v.value();
-        if (e->setup()->value().toInt() == enums::Encoder::Setup::ScanAndIndexAxes) {
-            config::EncodersConfig::Encoder* axis = e->indexAxis();
-            position = v.value() * axis->step()->value().value() + axis->firstFramePos()->value().value();
-        }
+        const double position = positionOfFrame(mPosition, true, v.value());
         mPosition->setEncoderPosition(position, mPosition->mState.scanEncoder);
     } catch (const Exception& e) {
         logger::error(QStringLiteral("IndexFrame::setValue failed: ") + e.message());
@@ -596,15 +606,7 @@ bool CursorPos::ScanFrame::recalculate()
 {
     try {
         param::Transaction guard(true);
-        const double position = mPosition->mState.scanEncoder;
-        config::EncodersConfig* e = encodersOf(mPosition);
-        if (isEncoded(e->setup()->value().toInt())) {
-            config::EncodersConfig::Encoder* axis = e->scanAxis();
-            mValue = IntegerIndex(
-                roundedFrame(position, axis->firstFramePos()->value().value(), axis->step()->value().value()));
-        } else {
-            mValue = IntegerIndex(int(std::trunc(position)));
-        }
+        mValue = IntegerIndex(frameOf(mPosition, false, mPosition->mState.scanEncoder));
         return true;
     } catch (const Exception& e) {
         logger::error(QStringLiteral("Can't recalculate ScanFrame value: ") + e.message());
@@ -619,12 +621,7 @@ bool CursorPos::ScanFrame::setValue(const IntegerIndex& v)
         return false;
     bool result = true;
     try {
-        config::EncodersConfig* e = encodersOf(mPosition);
-        double position = v.value();
-        if (isEncoded(e->setup()->value().toInt())) {
-            config::EncodersConfig::Encoder* axis = e->scanAxis();
-            position = v.value() * axis->step()->value().value() + axis->firstFramePos()->value().value();
-        }
+        const double position = positionOfFrame(mPosition, false, v.value());
         mPosition->setEncoderPosition(mPosition->mState.indexEncoder, position);
     } catch (const Exception& e) {
         logger::error(QStringLiteral("ScanFrame::setValue failed: ") + e.message());

@@ -1,6 +1,7 @@
 #include "session/device/devicesetup.h"
 
 #include "dorvutils/exception.h"
+#include "enums/catalogue.h"
 #include "ylib/logger.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,8 @@
 namespace zel::session::devicesetup {
 
 namespace {
+
+using ST = enums::Scan::Type;
 
 QString tr(const char* text)
 {
@@ -137,7 +140,7 @@ void phasedArrayLaws(const Scan& scan, unsigned n, bool fullAperturePr, QVector<
             }
         }
     }
-    if (scan.type == 1 && !scan.pitchCatch) {
+    if (scan.type == ST::Linear && !scan.pitchCatch) {
         int position = 0;
         for (vorl::Beam& law : laws) {
             for (int c = 0; c < vorl::ChannelArray::Size; ++c) {
@@ -275,7 +278,7 @@ QVector<vorl::ScanBaseConfig> scanBases(const QVector<Scan>& scans, unsigned cha
             record.digitizingFrequency = quint32(scan.clock);
         if (scan.rectification >= 0 && scan.rectification <= 3)
             record.signalRectification = quint32(scan.rectification);
-        if (scan.type == 2 || scan.type == 3) {
+        if (scan.type == ST::Conventional || scan.type == ST::TOFD) {
             record.phasedArray = 0;
             conventionalLaw(scan, record.beams[0]);
         } else {
@@ -283,7 +286,7 @@ QVector<vorl::ScanBaseConfig> scanBases(const QVector<Scan>& scans, unsigned cha
                 throw Exception(tr("The device has no phased-array channel."), 4);
             record.phasedArray = 1;
             phasedArrayLaws(scan, channels, fullAperturePr, record.beams);
-            if (scan.type == 0) {
+            if (scan.type == ST::Sectorial) {
                 record.startAngle = scan.startAngle;
                 record.angularResolution = scan.angularResolution;
             } else {
@@ -333,7 +336,7 @@ vorl::ScanConfig scanSettings(const Scan& scan, double constantPeriod)
     c.iftThreshold = scan.iftGateThreshold / 200.0;
     c.iftGateType = quint8(scan.iftGateType);
     c.frequency = scan.frequency;
-    if (scan.type == 3) {
+    if (scan.type == ST::TOFD) {
         // The wedges' delay is the part of the start delay beyond the path.
         c.pitchCatch.probeSpacing = scan.probeCenterSpacing;
         c.pitchCatch.thickness = scan.partThickness;

@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         doc.setSamples(&samples);
         doc.read(&buffer);
     } catch (const zel::Exception&) {
+        // Refusing a damaged file is a right answer.
     }
     return 0;
 }

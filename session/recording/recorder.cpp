@@ -75,7 +75,8 @@ bool Recorder::beginNewRecording()
         logger::error(QStringLiteral("bool zel::session::Recorder::beginNewRecording() cought exception: ") + e.message());
         try {
             mFile->discardTmpRecording();
-        } catch (const Exception&) {
+        } catch (const Exception& discard) {
+            logger::warn(QStringLiteral("%1: the temporary recording stays: %2").arg(objectName(), discard.message()));
         }
         emit recordingFailed(QCoreApplication::translate("zel::session::Recorder", "Recording stopped because of a file error"),
                              e.message());

@@ -9,11 +9,21 @@
 #include <QString>
 #include <QVariant>
 
+#include <algorithm>
+#include <initializer_list>
+
 // The tree look-ups of the view frame: a child by name and its value, a
 // typed leaf and its interface companion. Each throws the tree's
 // zel::Exception when a name is gone or a leaf has another type; call them
-// inside a transaction.
+// inside a transaction. Also the test of a view type against a list, which
+// the frame's option, ruler and palette tables use.
 namespace framelookups {
+
+// Whether a value (a view type, an axis kind) is one of `values`.
+inline bool typeIn(int value, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
 
 inline zel::param::Param* child(zel::param::Param* parent, const QString& name)
 {

@@ -15,8 +15,11 @@
 #include "config/file.h"
 #include "config/scans/scan.h"
 #include "datasource/cumulators/singlecumulator.h"
+#include "datasource/extractors/beamextractor.h"
 #include "datasource/slice/slice.h"
+#include "datasource/transformers/softgaintransformer.h"
 #include "dorvutils/storage.h"
+#include "enums/viewenums.h"
 #include "paramsys/transaction.h"
 #include "session/csv/datacsvdoc.h"
 #include "session/cursors/cursor.h"
@@ -26,8 +29,6 @@
 #include "session/views/view2ddata.h"
 #include "session/views/viewoptions2ddata.h"
 #include "vorl/framedata.h"
-#include "datasource/extractors/beamextractor.h"
-#include "datasource/transformers/softgaintransformer.h"
 #include "ylib/logger.h"
 
 #include <QPainter>
@@ -221,7 +222,7 @@ void YAScan::drawPartOverlay(QPainter* painter)
         if (!painter || !mData.mDrawer || !mData.mDrawer->image)
             return;
         const int orientation = mData.mOrientation;
-        if (quint32(orientation) > 3)
+        if (!zel::enums::viewoptions::isKnownOrientation(orientation))
             return;
         double thickness = 0.0, angle = 0.0;
         int skips = 0;
@@ -235,7 +236,7 @@ void YAScan::drawPartOverlay(QPainter* painter)
         const double leg = thickness / std::cos(float(angle * 0.017453292519943295));
         const QImage& image = *mData.mDrawer->image;
         float first = 0.0f, last = 0.0f;
-        const bool horizontal = orientation <= 1;
+        const bool horizontal = zel::enums::viewoptions::isHorizontal(orientation);
         if (horizontal)
             horizontalRange(first, last);
         else
@@ -289,6 +290,7 @@ void YAScan::readInterfaceSettings()
         try {
             read.culling = leafOf(viewEntry()->options(), "iftCulling").toBool();
         } catch (const zel::Exception&) {
+            // No such option: culling stays off.
         }
         const int subSampling = leafOf(s, "subSampling").toInt();
         if (read.active && subSampling > 0) {

@@ -12,6 +12,7 @@
 #include "config/filelist.h"
 #include "config/inspection/inspection.h"
 #include "dorvutils/exception.h"
+#include "enums/viewenums.h"
 #include "paramsys/breaker.h"
 #include "paramsys/prefs.h"
 #include "paramsys/system.h"
@@ -38,6 +39,8 @@
 using zel::param::Param;
 using zel::param::Transaction;
 namespace fl = framelookups;
+using framelookups::typeIn;
+using VT = zel::enums::View2dType;
 
 const char* const YViewFrame::ClassName = "YViewFrame";
 std::bitset<YViewFrame::MaxFrameNumbers> YViewFrame::sFrameSlots;
@@ -45,11 +48,6 @@ std::bitset<YViewFrame::MaxFrameNumbers> YViewFrame::sFrameSlots;
 namespace {
 
 const int kRulerBits = 4;
-
-bool typeIn(int type, std::initializer_list<int> types)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
 
 // A flag option written only when it is not locked and differs (the
 // leaf's own rule).
@@ -222,12 +220,16 @@ void YViewFrame::SetShowHideRulersGrid(int mask)
                 mView->renderData().mGrid->horizontal = mask & (1 << 5);
                 mView->renderData().mGrid->dots = mask & (1 << 6);
             }
-            if (type == 0 && (mask & (1 << 7)))
+            if (type == VT::SLScan && (mask & (1 << 7)))
                 mView->showCircularRuler();
-            if (typeIn(type, {2, 4, 5, 6, 7, 8, 14, 16, 18, 20, 21, 22, 36, 37, 38, 40, 41, 42}))
+            if (typeIn(type,
+                    { VT::BScan, VT::ThicknessBScan, VT::ThicknessBScanEnc, VT::ScrollingThicknessBScan,
+                        VT::CScan, VT::DScan, VT::Top, VT::End, VT::ScrollingBScan, VT::ScrollingEnd,
+                        VT::ScrollingTop, VT::ScrollingDScan, VT::MergedCScan, VT::MergedTop, VT::MergedEnd,
+                        VT::MergedCScanEncoded, VT::MergedTopEncoded, VT::MergedEndEncoded }))
                 mView->requestClear();
         }
-        const bool gridsEnabled = !typeIn(type, {23, 27, 31});
+        const bool gridsEnabled = !typeIn(type, { VT::ScrollingTOFD, VT::EncodedTOFD, VT::TOFD });
         mRulersGridMask = mask;
         layoutFrame(width(), height());
         if (!mView)

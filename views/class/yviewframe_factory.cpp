@@ -13,12 +13,14 @@
 #include "views/draw/yviewcursormanager.h"
 
 #include "config/config.h"
-#include "config/geometry/part.h"
 #include "config/file.h"
 #include "config/filelist.h"
+#include "config/geometry/part.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/exception.h"
+#include "enums/catalogue.h"
+#include "enums/viewenums.h"
 #include "paramsys/breaker.h"
 #include "paramsys/paramdoc.h"
 #include "paramsys/system.h"
@@ -38,6 +40,8 @@
 using zel::param::Param;
 using zel::param::Transaction;
 namespace fl = framelookups;
+using VT = zel::enums::View2dType;
+using ST = zel::enums::Scan::Type;
 
 namespace {
 
@@ -116,6 +120,7 @@ QString cursorNameByLayoutId(zel::session::Session* session, int layoutId)
         if (zel::session::Cursor* cursor = session->cursors()->cursorByLayoutId(layoutId))
             return cursor->objectName();
     } catch (const zel::Exception&) {
+        // No such cursor: no name.
     }
     return QString();
 }
@@ -161,7 +166,7 @@ QString YViewFrame::typeTitle(int type, int scanType)
     const FactoryRow row = factoryRow(type);
     if (row.kind != Creatable)
         return QString();
-    if (type == 0 && scanType == 1)
+    if (type == VT::SLScan && scanType == ST::Linear)
         return tr("L-Scan View");
     return tr(row.title);
 }
@@ -310,6 +315,7 @@ bool YViewFrame::createView(StViewInfo* info, const StLayoutContext& context)
         try {
             mOwnMasterCursor = mView->masterCursorName();
         } catch (const zel::Exception&) {
+            // The view has no master cursor yet: nothing to remember.
         }
     }
     mScanName = scanName;
@@ -431,36 +437,36 @@ void YViewFrame::createFrameWidgets()
 void YViewFrame::createTags(bool ownMaster)
 {
     const int type = mView->viewType();
-    if (type != 0 && type != 1 && type != 9)
+    if (type != VT::SLScan && type != VT::AScan && type != VT::LScan)
         return;
     try {
         Transaction guard;
         zel::config::Scan* scan = mView->scan();
         const int scanType = fl::value(scan, "type").toInt();
         if (!ownMaster) {
-            if (type != 1)
+            if (type != VT::AScan)
                 return;
             zel::session::Cursor* master = mView->masterCursor();
             if (!master || master->points()->children().isEmpty())
                 return;
             Param* point = master->points()->children().first();
             auto* current = fl::leaf<zel::BaseType<bool>>(master->isCurrent());
-            if (scanType == 0)
+            if (scanType == ST::Sectorial)
                 mInfoBar->addValueTag(new YViewTag(
                     mInfoBar, QString(), fl::uiLeaf<zel::datatype::Angle>(point, "angle"), current));
-            else if (scanType == 1)
+            else if (scanType == ST::Linear)
                 mInfoBar->addValueTag(new YViewTag(
                     mInfoBar, tr("# FL"), fl::uiLeaf<zel::datatype::IntegerIndex>(point, "focalLaw"), current));
             return;
         }
-        if (type == 1 || type == 9) {
+        if (type == VT::AScan || type == VT::LScan) {
             const QString dB = zel::param::unitToString(zel::param::Unit(13), false);
             mInfoBar->addValueTag(new YViewTag(mInfoBar, dB, fl::leaf<zel::BaseType<QString>>(scan, "gainInfo")));
         }
         QList<const char*> watched = {"startPath", "stopPath"};
-        if (scanType == 0)
+        if (scanType == ST::Sectorial)
             watched << "startAngle" << "stopAngleAdj";
-        else if (scanType == 1)
+        else if (scanType == ST::Linear)
             watched << "angle";
         for (const char* name : watched)
             fl::child(scan, name)->connectAffectedTo(this, SLOT(slotScanParamChanged()));
@@ -474,13 +480,13 @@ void YViewFrame::createTags(bool ownMaster)
         };
         indicator(tr("Vel", "Velocity Calibration Indicator"), fl::child(scan, "velocityWizard"),
             "velocityCalibrationStatus", QStringLiteral("velocity"));
-        if (scanType == 0 || scanType == 1) {
+        if (scanType == ST::Sectorial || scanType == ST::Linear) {
             indicator(tr("WDly", "Wedge Delay Calibration Indicator"), scan, "wedgeDelayCalStatus",
                 QStringLiteral("wedgeDelay"));
             indicator(tr("Sen", "Sensitivity Calibration Indicator"), scan, "sensitivityCalStatus",
                 QStringLiteral("sensitivity"));
         }
-        if (scanType != 3) {
+        if (scanType != ST::TOFD) {
             const int curve = fl::value(scan, "dacOrTcgSelection").toInt();
             if (curve == 1)
                 indicator(tr("DAC", "DAC Calibration Indicator"), scan, "dacCalStatus", QStringLiteral("dac"));

@@ -4,6 +4,8 @@
 #include "views/class/framelookups.h"
 
 #include "config/scans/scan.h"
+#include "enums/catalogue.h"
+#include "enums/viewenums.h"
 #include "paramsys/breaker.h"
 #include "paramsys/transaction.h"
 #include "session/views/view2ddata.h"
@@ -16,13 +18,11 @@
 using zel::param::Param;
 using zel::param::Transaction;
 namespace fl = framelookups;
+using framelookups::typeIn;
+using VT = zel::enums::View2dType;
+using ST = zel::enums::Scan::Type;
 
 namespace {
-
-bool typeIn(int type, std::initializer_list<int> types)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
 
 void enable(Param* options, const char* name, bool enabled)
 {
@@ -64,13 +64,17 @@ void YViewFrame::SetOptionsAvailability()
             travelMode = fl::value(scan, "travelMode").toInt();
         }
 
-        enable(o, "scrollingMode", typeIn(type, {6, 18, 19, 20, 21, 22, 23}));
-        enable(o, "encodedScrollingMode", typeIn(type, {26, 27}));
-        const bool zoomed = typeIn(type, {2, 4, 7, 8, 14, 16, 31});
+        enable(o, "scrollingMode",
+            typeIn(type,
+                { VT::ScrollingThicknessBScan, VT::ScrollingBScan, VT::ScrollingCScan, VT::ScrollingEnd,
+                    VT::ScrollingTop, VT::ScrollingDScan, VT::ScrollingTOFD }));
+        enable(o, "encodedScrollingMode", typeIn(type, { VT::EncodedDScan, VT::EncodedTOFD }));
+        const bool zoomed = typeIn(
+            type, { VT::BScan, VT::ThicknessBScan, VT::CScan, VT::DScan, VT::Top, VT::End, VT::TOFD });
         enable(o, "zoom", zoomed);
         enable(o, "frameStart", zoomed);
 
-        if (type == 1) {
+        if (type == VT::AScan) {
             enable(o, "palettePos", false);
             enable(o, "palette", false);
             for (const char* name : {"dacShow", "dgsShow", "tcgShow", "iftCulling", "partOverlay", "nbSkips"})
@@ -82,56 +86,65 @@ void YViewFrame::SetOptionsAvailability()
                 enable(o, name, false);
             setValue(o, "iftCulling", true);
         }
-        if (type == 0) {
+        if (type == VT::SLScan) {
             zel::config::Scan* entryScan = entry->scan();
             const int entryScanType = entryScan ? fl::value(entryScan, "type").toInt() : -1;
             enable(o, "circularRuler", true);
             enable(o, "partOverlay", true);
             enable(o, "nbSkips", true);
-            enable(o, "AspectRatioModeToggle", entryScanType == 1);
+            enable(o, "AspectRatioModeToggle", entryScanType == ST::Linear);
         } else {
             setValue(o, "circularRuler", false);
             enable(o, "circularRuler", false);
             enable(o, "AspectRatioModeToggle", false);
-            if (type != 1) {
+            if (type != VT::AScan) {
                 setValue(o, "partOverlay", false);
                 enable(o, "partOverlay", false);
                 enable(o, "nbSkips", false);
-                if (typeIn(type, {23, 27, 31})) {
+                if (typeIn(type, { VT::ScrollingTOFD, VT::EncodedTOFD, VT::TOFD })) {
                     setValue(o, "palette", QStringLiteral("TOFD"));
                     enable(o, "palette", false);
                 }
             }
         }
 
-        if (typeIn(type, {1, 43, 44, 45})) {
+        if (typeIn(type, { VT::AScan, VT::SensitivityCurve, VT::TCGCalibrationCurve, VT::WedgeDelayCurve })) {
             enable(o, "envelopeMode", true);
             enable(o, "referenceAScan", true);
-            if (type != 1)
+            if (type != VT::AScan)
                 setValue(o, "envelopeMode", true);
         } else {
             setValue(o, "envelopeMode", false);
             enable(o, "envelopeMode", false);
             setValue(o, "referenceAScan", QStringLiteral("None"));
             enable(o, "referenceAScan", false);
-            if (!typeIn(type, {0, 4, 5, 6, 9})) {
+            if (!typeIn(type,
+                    { VT::SLScan, VT::ThicknessBScan, VT::ThicknessBScanEnc, VT::ScrollingThicknessBScan,
+                        VT::LScan })) {
                 setValue(o, "viewTag", false);
                 enable(o, "viewTag", false);
             }
         }
 
-        enable(o, "depthPathMode", typeIn(type, {4, 5, 6, 7, 14, 16, 19, 20, 21, 25, 28, 29, 36, 37, 40, 41}));
-        if (typeIn(type, {1, 2, 8, 18, 22, 26}))
+        enable(o, "depthPathMode",
+            typeIn(type,
+                { VT::ThicknessBScan, VT::ThicknessBScanEnc, VT::ScrollingThicknessBScan, VT::CScan, VT::Top,
+                    VT::End, VT::ScrollingCScan, VT::ScrollingEnd, VT::ScrollingTop, VT::EncodedCScan,
+                    VT::EncodedTop, VT::EncodedEnd, VT::MergedCScan, VT::MergedTop, VT::MergedCScanEncoded,
+                    VT::MergedTopEncoded }));
+        if (typeIn(type,
+                { VT::AScan, VT::BScan, VT::DScan, VT::ScrollingBScan, VT::ScrollingDScan,
+                    VT::EncodedDScan }))
             enable(o, "depthPath", !pitchCatch && travelMode <= 1);
 
         const char* lineColors[] = {"minLineColor", "maxLineColor", "avgLineColor"};
-        if (typeIn(type, {4, 5, 6})) {
+        if (typeIn(type, { VT::ThicknessBScan, VT::ThicknessBScanEnc, VT::ScrollingThicknessBScan })) {
             enable(o, "showBScan", true);
             enable(o, "curLineColor", true);
             enable(o, "depthPathMode", true);
             enable(o, "depthPath", false);
             setValue(o, "depthPath", 1u);
-            if (scanType == 1) {
+            if (scanType == ST::Linear) {
                 for (const char* name : lineColors)
                     enable(o, name, true);
             } else {

@@ -7,6 +7,7 @@
 
 #include "config/prefs.h"
 #include "config/scans/scan.h"
+#include "enums/viewenums.h"
 #include "paramsys/prefs.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
@@ -26,13 +27,10 @@
 using zel::param::Param;
 using zel::param::Transaction;
 namespace fl = framelookups;
+using framelookups::typeIn;
+using VT = zel::enums::View2dType;
 
 namespace {
-
-bool typeIn(int type, std::initializer_list<int> types)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
 
 // The display range in amplitude mode: the A-scan display range of the
 // preferences (100, 150 or 200 % of full screen height).
@@ -97,16 +95,21 @@ void YViewFrame::SlotPaletteValueChanged()
                 unit = zel::param::Unit(zel::param::Prefs::isImperial() ? 8 : 2);
                 mirrored = true;
                 const int type = mView->viewType();
-                if (typeIn(type, {14, 28, 21, 37, 41}) || typeIn(type, {16, 29, 20})) {
+                if (typeIn(type,
+                        { VT::Top, VT::EncodedTop, VT::ScrollingTop, VT::MergedTop, VT::MergedTopEncoded })
+                    || typeIn(type, { VT::End, VT::EncodedEnd, VT::ScrollingEnd })) {
                     zel::session::Cursor* master = entry->masterCursor()->cursorOrNull();
                     if (!master)
                         throw zel::Exception(QStringLiteral("the view has no master cursor"), 4);
-                    const bool top = typeIn(type, {14, 28, 21, 37, 41});
+                    const bool top = typeIn(type,
+                        { VT::Top, VT::EncodedTop, VT::ScrollingTop, VT::MergedTop, VT::MergedTopEncoded });
                     const double a = top ? pointValue(master, 0, "zUser") : pointValue(master, 2, "xUser");
                     const double b = top ? pointValue(master, 1, "zUser") : pointValue(master, 0, "xUser");
                     rulerMin = std::min(a, b);
                     rulerMax = std::max(a, b);
-                } else if (typeIn(type, {7, 25, 19, 36, 40})) {
+                } else if (typeIn(type,
+                               { VT::CScan, VT::EncodedCScan, VT::ScrollingCScan, VT::MergedCScan,
+                                   VT::MergedCScanEncoded })) {
                     auto* lowDepth = dynamic_cast<zel::session::DepthThreshold*>(fl::child(o, "lowDepthThreshold"));
                     auto* highDepth = dynamic_cast<zel::session::DepthThreshold*>(fl::child(o, "highDepthThreshold"));
                     if (!lowDepth || !highDepth)

@@ -13,6 +13,7 @@
 #include "config/inspection/inspection.h"
 #include "config/scans/scan.h"
 #include "device/ut.h"
+#include "enums/viewenums.h"
 #include "paramsys/breaker.h"
 #include "paramsys/framemaps.h"
 #include "paramsys/prefs.h"
@@ -31,18 +32,15 @@
 using zel::param::Param;
 using zel::param::Transaction;
 namespace fl = framelookups;
+using framelookups::typeIn;
+using VT = zel::enums::View2dType;
 using AxisKind = zel::enums::Axis;
 
 namespace {
 
-bool typeIn(int type, std::initializer_list<int> types)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
-
 bool isTofdView(int type)
 {
-    return typeIn(type, {23, 27, 31});
+    return typeIn(type, { VT::ScrollingTOFD, VT::EncodedTOFD, VT::TOFD });
 }
 
 zel::session::Cursor* masterOf(YView* view)
@@ -129,6 +127,7 @@ void YViewFrame::adjustRulerPair(bool horizontal)
             auto* leaf = dynamic_cast<zel::param::Leaf*>(thickness);
             tickStepLimit = (leaf && leaf->uiLeaf() ? leaf->uiLeaf() : thickness)->variantValue().toDouble();
         } catch (const zel::Exception&) {
+            // No part thickness: the tick step has no limit.
         }
         int unit = horizontal ? mView->horizontalUnit() : mView->verticalUnit();
         if (isTofdView(mView->viewType()) && kind == AxisKind::Z) {
@@ -185,7 +184,9 @@ void YViewFrame::AdjustStartStop(int kind, float& start, float& stop, bool& flip
                     mapped = wedgeMaps.fromReference(mapped);
                 *end = float(mapped[c]);
             }
-            if (kind == AxisKind::X && typeIn(type, {36, 37, 40, 41})) {
+            if (kind == AxisKind::X
+                && typeIn(
+                    type, { VT::MergedCScan, VT::MergedTop, VT::MergedCScanEncoded, VT::MergedTopEncoded })) {
                 const double index = fl::value(master->points()->children().first(), "indexEncoder").toDouble();
                 start = float(start - index);
                 stop = float(stop - index);
@@ -220,7 +221,11 @@ void YViewFrame::AdjustStartStop(int kind, float& start, float& stop, bool& flip
             start = float(start / 25.4);
             stop = float(stop / 25.4);
         }
-        if (kind == AxisKind::Z && !typeIn(type, {0, 9, 15, 16, 20, 29, 31, 27, 23, 38, 39, 42, 45})) {
+        if (kind == AxisKind::Z
+            && !typeIn(type,
+                { VT::SLScan, VT::LScan, VT::Side, VT::End, VT::ScrollingEnd, VT::EncodedEnd, VT::TOFD,
+                    VT::EncodedTOFD, VT::ScrollingTOFD, VT::MergedEnd, VT::MergedSide, VT::MergedEndEncoded,
+                    VT::WedgeDelayCurve })) {
             const int beams = mView->scanData().mBeamCount;
             const double a0 = mView->scanData().mStartAngleRad;
             const double a1 = mView->scanData().mStopAngleRad;

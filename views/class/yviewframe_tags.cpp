@@ -12,6 +12,7 @@
 #include "config/referenceascan.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanlist.h"
+#include "enums/viewenums.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "paramsys/unit.h"
@@ -30,6 +31,7 @@
 using zel::param::Param;
 using zel::param::Transaction;
 namespace fl = framelookups;
+using VT = zel::enums::View2dType;
 using CT = zel::enums::CursorType;
 
 namespace {
@@ -61,7 +63,7 @@ QList<YViewTag*> cursorGroup(int viewType, int scanType, YViewCursor* viewCursor
     Param* point0 = points.isEmpty() ? nullptr : points.first();
     const int cursorType = viewCursor->cursorType();
     try {
-        if (viewType == 1 && cursorType == CT::Gate) {
+        if (viewType == VT::AScan && cursorType == CT::Gate) {
             auto* gate = dynamic_cast<zel::session::Gate*>(cursor);
             if (!gate)
                 return tags;
@@ -79,17 +81,21 @@ QList<YViewTag*> cursorGroup(int viewType, int scanType, YViewCursor* viewCursor
             tags << tagOn<zel::datatype::Position>(QString(kDown), at, "zUser", current);
             tags << tagOn<zel::datatype::TravelLength>(QString(kDiagonal), at, "metalPath", current);
         } else if (viewType == zel::enums::View2dType::SLScan && cursorType == CT::Angular && point0
-            && (scanType == zel::enums::Scan::Type::Sectorial || scanType == zel::enums::Scan::Type::Linear)) {
+            && (scanType == zel::enums::Scan::Type::Sectorial
+                || scanType == zel::enums::Scan::Type::Linear)) {
             if (scanType == zel::enums::Scan::Type::Sectorial)
                 tags << tagOn<zel::datatype::Angle>(QStringLiteral("%1").arg(name), point0, "angle", current);
             else
                 tags << tagOn<zel::datatype::IntegerIndex>(
                     YViewFrame::tr("# %1").arg(name), point0, "focalLaw", current);
             tags << tagOn<zel::datatype::TravelLength>(name + kDiagonal, point0, "metalPath", current);
-        } else if (viewType == 0 && (cursorType == CT::Cartesian || cursorType == CT::CartesianExtractor) && point0) {
+        } else if (viewType == VT::SLScan
+            && (cursorType == CT::Cartesian || cursorType == CT::CartesianExtractor) && point0) {
             tags << tagOn<zel::datatype::Position>(name + kRight, point0, "xUser", current);
             tags << tagOn<zel::datatype::Position>(name + kDown, point0, "zUser", current);
-        } else if ((viewType == 4 || viewType == 5 || viewType == 6) && cursorType == CT::CartesianExtractor && point0) {
+        } else if ((viewType == VT::ThicknessBScan || viewType == VT::ThicknessBScanEnc
+                       || viewType == VT::ScrollingThicknessBScan)
+            && cursorType == CT::CartesianExtractor && point0) {
             // The pool entries first: a missing one ends the rebuild.
             Param* pool = fl::child(file, "measurementsPool");
             const char* suffixes[] = {"Min", "Max", "Avg", "Cur", "ML"};
@@ -125,14 +131,15 @@ void YViewFrame::UpdateViewTagsBar()
         auto* file = static_cast<zel::config::File*>(fl::child(zel::param::System::instance()->files(), mFileId));
         auto* scan = static_cast<zel::config::Scan*>(fl::child(file->config()->scans(), mView->scanRefId()));
         const int type = mView->viewType();
-        if (type == 0 && mView->ownsMasterCursor()) {
+        if (type == VT::SLScan && mView->ownsMasterCursor()) {
             const QString dB = zel::param::unitToString(zel::param::Unit(13), false);
             mInfoBar->addTagGroup(
                 QList<YViewTag*>{new YViewTag(nullptr, dB, fl::leaf<zel::BaseType<QString>>(scan, "gainInfo"))});
         }
-        if (type == 1 || type == 0 || type == 4 || type == 5 || type == 6) {
+        if (type == VT::AScan || type == VT::SLScan || type == VT::ThicknessBScan
+            || type == VT::ThicknessBScanEnc || type == VT::ScrollingThicknessBScan) {
             int scanType = -1;
-            if (type == 0) {
+            if (type == VT::SLScan) {
                 Transaction read(true);
                 scanType = fl::value(scan, "type").toInt();
             }

@@ -7,6 +7,7 @@
 #include "views/draw/viewscandata.h"
 #include "views/draw/ydraw2d.h"
 
+#include "enums/viewenums.h"
 #include "ylib/appsetupvalues.h"
 
 
@@ -146,7 +147,7 @@ void drawAScan(const ViewScanData&, ViewRenderData& state, const void* samples, 
         return;
     }
     std::unique_ptr<ScanAssembler> assembler;
-    if (quint32(state.mOrientation) <= 1)
+    if (zel::enums::viewoptions::isHorizontal(state.mOrientation))
         assembler.reset(new HorizontalScanAssembler(state, state.mAxisPixelMap, state.mPixelSampleMap));
     else
         assembler.reset(new VerticalScanAssembler(state, state.mAxisPixelMap, state.mPixelSampleMap));

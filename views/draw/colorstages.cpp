@@ -11,6 +11,7 @@
 #include "views/draw/ydraw2d.h"
 
 #include "datasource/slice/slicelist.h"
+#include "enums/viewenums.h"
 
 #include <climits>
 #include <cstring>
@@ -308,7 +309,7 @@ void colorAndDrawStripeList16Bits(
         const QImage* image = y2dImage(state.mDrawer);
         const int width = image->width();
         const int height = image->height();
-        const bool vertical = quint32(state.mOrientation) > 1;
+        const bool vertical = !zel::enums::viewoptions::isHorizontal(state.mOrientation);
         const int lines = vertical ? height : width;
         slicespans::gather(state, list);
         // With at least as many slices as pixel lines a line stands for

@@ -11,6 +11,7 @@
 #include "views/draw/ydraw2d.h"
 
 #include "datasource/slice/slicelist.h"
+#include "enums/viewenums.h"
 #include "ylib/appsetupvalues.h"
 
 
@@ -63,7 +64,7 @@ bool anyThicknessCurve(const ViewRenderData& state)
 
 void drawOrientedLine(ViewRenderData& state, int x0, int y0, int x1, int y1)
 {
-    if (quint32(state.mOrientation) > 1)
+    if (!zel::enums::viewoptions::isHorizontal(state.mOrientation))
         line(state.mDrawer, y0, x0, y1, x1);
     else
         line(state.mDrawer, x0, y0, x1, y1);
@@ -225,7 +226,7 @@ void drawThicknessCurves(const ViewScanData&, ViewRenderData& state, const void*
     const int slices = list.slices.size();
     if (s <= 0 || state.mWidth <= 0 || state.mHeight <= 0 || slices == 0 || !anyThicknessCurve(state))
         return handOn(samples, count, samplesOut, countOut);
-    const bool vertical = quint32(state.mOrientation) > 1;
+    const bool vertical = !zel::enums::viewoptions::isHorizontal(state.mOrientation);
     const double c = double(vertical ? state.mWidth : state.mHeight) / s;
     const double b = double(vertical ? state.mHeight : state.mWidth) / slices;
     // A white underlay first, so the curves stand out on the data.
@@ -261,7 +262,7 @@ void drawThicknessSegments(const ViewScanData& layout, ViewRenderData& state, co
     ViewProperties* properties = state.properties<ViewProperties>();
     if (!state.mDrawer || !properties || !info)
         return handOn(samples, count, samplesOut, countOut);
-    const bool vertical = quint32(state.mOrientation) > 1;
+    const bool vertical = !zel::enums::viewoptions::isHorizontal(state.mOrientation);
     const int positions = layout.mScanAxis.count;
     int p = axisCellIndex(layout, 0);
     const int previous = properties->mPreviousLine;

@@ -12,6 +12,7 @@
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_sampling.h"
 #include "dorvutils/exception.h"
+#include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
@@ -22,6 +23,8 @@
 #include <cstdlib>
 
 namespace {
+
+using ST = zel::enums::Scan::Type;
 
 std::atomic<DepthScanReader> sReader {&readDepthScanFromTree};
 
@@ -42,13 +45,13 @@ bool readScan(const ViewScanData& layout, ViewRenderData& state, const char* sta
     }
     switch (kind) {
     case Kind::CScanList:
-        if (!found || (scan.type != 1 && scan.type != 2)) {
+        if (!found || (scan.type != ST::Linear && scan.type != ST::Conventional)) {
             zel::logger::error(QStringLiteral("Not a Linear scan in %1()").arg(QLatin1String(stage)));
             return false;
         }
         break;
     case Kind::CScanSingle:
-        if (!found || (scan.type != 1 && scan.type != 2 && scan.type != 3)) {
+        if (!found || (scan.type != ST::Linear && scan.type != ST::Conventional && scan.type != ST::TOFD)) {
             zel::logger::error(QStringLiteral("Not a Linear scan or Mono scan in %1()").arg(QLatin1String(stage)));
             return false;
         }

@@ -8,6 +8,7 @@
 #include "views/process/viewlookups.h"
 
 #include "config/scans/scan.h"
+#include "enums/viewenums.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorpos.h"
@@ -19,7 +20,10 @@
 
 namespace {
 
-bool horizontal(const ViewRenderData& state) { return state.mOrientation <= 1; }
+bool horizontal(const ViewRenderData& state)
+{
+    return state.mOrientation <= zel::enums::viewoptions::Orientation::HorizontalRight;
+}
 
 const ViewProperties& propertiesOf(const ViewRenderData& state)
 {
@@ -138,7 +142,7 @@ void FindXYForEncodedScrolling(
     static std::atomic<bool> logged {false};
     const ViewProperties& p = propertiesOf(state);
     double angle = layout.mStartAngleRad;
-    if (layout.mScanType == 0 && layout.mBeamCount > 1)
+    if (layout.mScanType == zel::enums::Scan::Type::Sectorial && layout.mBeamCount > 1)
         angle = pos.focalLaw / (layout.mBeamCount - 1) * (layout.mStopAngleRad - layout.mStartAngleRad)
             + layout.mStartAngleRad;
     const double c = std::cos(angle);

@@ -9,6 +9,7 @@
 #include "views/process/viewlookups.h"
 
 #include "config/prefs.h"
+#include "enums/viewenums.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
@@ -22,7 +23,10 @@
 
 namespace {
 
-bool isHorizontal(const ViewRenderData& state) { return quint32(state.mOrientation) <= 1; }
+bool isHorizontal(const ViewRenderData& state)
+{
+    return zel::enums::viewoptions::isHorizontal(state.mOrientation);
+}
 int lineSize(const ViewRenderData& state) { return isHorizontal(state) ? state.mWidth : state.mHeight; }
 int sampleSize(const ViewRenderData& state) { return isHorizontal(state) ? state.mHeight : state.mWidth; }
 
@@ -50,7 +54,7 @@ void linesAndSamples(ViewRenderData& state, ViewProperties& p, int lines, int sa
     p.mFirstLine = 0;
     p.mSamplesPerLine = samples;
     p.mSampleOrigin = 0;
-    if (state.mOrientation < 0 || state.mOrientation > 3)
+    if (!zel::enums::viewoptions::isKnownOrientation(state.mOrientation))
         return;
     const int lineExtent = swapped ? sampleSize(state) : lineSize(state);
     const int sampleExtent = swapped ? lineSize(state) : sampleSize(state);
@@ -204,7 +208,10 @@ double aScanPercentFsh()
 
 namespace {
 
-bool validOrientation(const ViewRenderData& state) { return quint32(state.mOrientation) <= 3; }
+bool validOrientation(const ViewRenderData& state)
+{
+    return zel::enums::viewoptions::isKnownOrientation(state.mOrientation);
+}
 
 // A degenerate divisor is logged the first time only: the rulers ask for
 // limits at every repaint.
@@ -347,7 +354,7 @@ void FindVLimitsForCalibCurve(const ViewScanData& layout, ViewRenderData& state,
 
 void FindHLimitsForCalibCurve(const ViewScanData& layout, ViewRenderData&, float& start, float& end)
 {
-    if (layout.mScanType == 0) {
+    if (layout.mScanType == zel::enums::Scan::Type::Sectorial) {
         start = layout.mStartAngle;
         end = layout.mStopAngle;
     } else {

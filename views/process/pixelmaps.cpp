@@ -10,12 +10,17 @@
 #include "views/draw/ydraw2d.h"
 #include "views/process/limitsprocess.h"
 
+#include "enums/viewenums.h"
+
 #include <cmath>
 #include <vector>
 
 namespace {
 
-bool isHorizontal(const ViewRenderData& state) { return quint32(state.mOrientation) <= 1; }
+bool isHorizontal(const ViewRenderData& state)
+{
+    return zel::enums::viewoptions::isHorizontal(state.mOrientation);
+}
 
 // trunc(a) through the checked conversion (0 for a value that is not a number).
 int t(double a)

@@ -41,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         YXmlColorPalette reader;
         reader.readFile(path, palette);
     } catch (const zel::Exception&) {
+        // Refusing a damaged palette is a right answer.
     }
     return 0;
 }

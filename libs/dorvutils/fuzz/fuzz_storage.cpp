@@ -58,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         out.close(true);
         flushed = true;
     } catch (const zel::Exception&) {
+        // Refusing a damaged container is a right answer.
     }
     if (flushed) {
         try {

@@ -688,6 +688,7 @@ TEST_F(StorageTest, DamagedFilesNeverCrash)
             (void)storage.values();
             storage.close(false);
         } catch (const zel::Exception&) {
+            // Refusing a damaged container is a right answer; crashing is not.
         }
     };
 

@@ -240,6 +240,7 @@ KillResult killRecorder(const QString& file, std::chrono::microseconds delay, bo
         try {
             recorder(file, fds[1], pauseBeforeFlush);
         } catch (...) {
+            // The child's exit code tells the parent it failed.
         }
         ::_exit(1);
     }

@@ -325,6 +325,7 @@ void ViewOptions2dData::ZoomView::loadXml(const QDomElement& element)
     try {
         analysis = config::File::fileOf(this)->isAnalysis();
     } catch (const Exception&) {
+        // A view on no file reads as acquisition.
     }
     if (!analysis) {
         fromString(QStringLiteral("100"));

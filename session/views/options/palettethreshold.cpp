@@ -463,6 +463,7 @@ void DepthThreshold::slotConnectToScanRef()
             addDependency(high);
         }
     } catch (const Exception&) {
+        // No depth leaves: nothing to depend on.
     }
 }
 

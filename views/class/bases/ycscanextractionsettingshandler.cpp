@@ -179,6 +179,7 @@ void YCScanExtractionSettingsHandler::fillExtractorSettings(zel::datasource::Ext
         try {
             depthMode = mView->viewEntry()->options()->depthPathMode()->variantValue().toInt();
         } catch (const zel::Exception&) {
+            // No such option: depth mode 1 stands.
         }
         // Amplitude mode extracts the peak whatever the gate's trigger.
         if (depthMode == 0)

@@ -16,6 +16,7 @@
 #include "config/scans/scan_elements.h"
 #include "datasource/steps/cumulatorsettings.h"
 #include "datasource/steps/readersettings.h"
+#include "enums/viewenums.h"
 #include "paramsys/breaker.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
@@ -153,7 +154,7 @@ void watchIndexFrame(YView& view, zel::param::Breaker* breaker)
 void fitToGrid(YView& view, const zel::datasource::SliceList& list,
     void (*scales)(const ViewScanData&, ViewRenderData&), bool samplesAreStripes)
 {
-    if (list.slices.isEmpty() || quint32(view.renderData().mOrientation) > 3)
+    if (list.slices.isEmpty() || !zel::enums::viewoptions::isKnownOrientation(view.renderData().mOrientation))
         return;
     const quint32 width = list.slices.first().sampleQty();
     if (width == 0 || width > quint32(std::numeric_limits<int>::max()) || int(width) == view.renderData().mStripeCount)

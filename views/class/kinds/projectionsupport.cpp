@@ -186,7 +186,7 @@ namespace {
 
 bool isPlainOrientation(const YView& view)
 {
-    return quint32(view.renderData().mOrientation) <= 3;
+    return zel::enums::viewoptions::isKnownOrientation(view.renderData().mOrientation);
 }
 
 } // namespace
@@ -208,7 +208,8 @@ void displayRange(YView& view, const Processes& processes, bool horizontal, bool
     if (!isPlainOrientation(view))
         return;
     zel::param::Transaction guard(true);
-    const bool scanAxis = horizontal == (view.renderData().mOrientation <= 1);
+    const bool scanAxis
+        = horizontal == (view.renderData().mOrientation <= zel::enums::viewoptions::Orientation::HorizontalRight);
     if (!scanAxis)
         processes.otherLimits(view.scanData(), view.renderData(), first, second);
     else if (!encodedScanAxis || view.scanData().mEncoderAxisCount != 0)
@@ -243,7 +244,7 @@ void scanAxisMarker(const ViewScanData& layout, ViewRenderData& state, ViewDataP
     point.x = point.y = -1;
     if (!state.mProperties)
         return;
-    if (state.mOrientation <= 1)
+    if (state.mOrientation <= zel::enums::viewoptions::Orientation::HorizontalRight)
         point.x = both.x;
     else
         point.y = both.y;
@@ -255,7 +256,7 @@ void stripMarker(const YView& view, bool stripes, ViewDataPoint& point)
     const auto* p = dynamic_cast<const ViewProperties*>(state.mProperties);
     if (!p || !isPlainOrientation(view))
         return;
-    const bool across = state.mOrientation <= 1;
+    const bool across = state.mOrientation <= zel::enums::viewoptions::Orientation::HorizontalRight;
     int sample = 0;
     if (stripes) {
         const int extent = across ? state.mHeight : state.mWidth;

@@ -8,6 +8,7 @@
 
 #include "config/scans/scanpa.h"
 #include "datasource/steps/extractorsettings.h"
+#include "enums/catalogue.h"
 #include "paramsys/breaker.h"
 #include "paramsys/transaction.h"
 #include "ylib/logexceptions.h"
@@ -46,7 +47,7 @@ int wedgeDelayUnit(const YView& view, const zel::cursor::Axis& axis, int scanTyp
 {
     switch (axis.kind()) {
     case zel::enums::Axis::FocalLaw:
-        if (scanType == 0)
+        if (scanType == zel::enums::Scan::Type::Sectorial)
             return 40;
         break;
     case zel::enums::Axis::MetalPath:

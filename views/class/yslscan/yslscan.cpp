@@ -22,6 +22,7 @@
 #include "datasource/extractors/scanextractor.h"
 #include "datasource/transformers/softgaintransformer.h"
 #include "dorvutils/exception.h"
+#include "enums/catalogue.h"
 #include "paramsys/breaker.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
@@ -107,7 +108,7 @@ YSLScan::YSLScan(const QString& fileName, const QString& scanName, const QString
     connect(mSceneView, &SectorialScanView::resized, this, &YSLScan::widgetResized);
     {
         Transaction guard(true);
-        mLinear = scan()->scanType()->variantValue().toInt() == 1;
+        mLinear = scan()->scanType()->variantValue().toInt() == zel::enums::Scan::Type::Linear;
     }
     ScanItemBrusher* brusher = mLinear ? new LinearScanItemBrusher : new GenericScanItemBrusher;
     mScanItem = new ScanItem(brusher, this);
@@ -503,6 +504,7 @@ void YSLScan::cumulatorSettings(Transaction& t, zel::datasource::CumulatorSettin
         zel::session::CursorPos* point = cursorPoint(master, 0);
         setEncoderPositions(pointValue(point, "indexEncoder"), pointValue(point, "scanEncoder"), 0.0);
     } catch (const zel::param::ChildNotFoundException&) {
+        // No master cursor any more: the encoder positions stay.
     }
 }
 
@@ -529,7 +531,7 @@ void YSLScan::updateParamSysMeasure()
         bool keep = true;
         {
             Transaction guard(true);
-            if (scan()->scanType()->variantValue().toInt() == 1)
+            if (scan()->scanType()->variantValue().toInt() == zel::enums::Scan::Type::Linear)
                 keep = valueOf(viewEntry()->options(), "AspectRatioModeToggle").toBool();
         }
         if (mSceneView)

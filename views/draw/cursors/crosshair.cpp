@@ -62,6 +62,7 @@ void Crosshair::updateGeometry()
         axes.horizontal.setValue(*p0, horizontalValueAt(0.5));
         axes.vertical.setValue(*p0, verticalValueAt(0.5));
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: nothing to place.
     }
 }
 
@@ -76,5 +77,6 @@ void Crosshair::setPosFromData()
         pixelPosition((*cursor->points())[0], mPixelPos[0], mPixelPos[1]);
         mView->askForWidgetUpdate();
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: the last position stays.
     }
 }

@@ -112,6 +112,7 @@ void HyperbolicCursor::draw(QPainter* painter)
         if (mIsCurrent && setup.autoShowCurPos)
             drawPositionLabels(painter);
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: nothing to draw.
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("Failed in HyperbolicCursor::draw  : ") + e.message());
     } catch (const std::exception& e) {
@@ -140,6 +141,7 @@ void HyperbolicCursor::setPosFromData()
             mHotZones.append(HotZone {5, cursorzones::rect(0, y - 3, bufferWidth() - 1, y + 3), 0});
         mView->askForWidgetUpdate();
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: the last position stays.
     }
 }
 
@@ -168,5 +170,6 @@ void HyperbolicCursor::updateGeometry()
         cursor->axes().horizontal.setValue(*p, horizontal.value(f));
         cursor->axes().vertical.setValue(*p, vertical.value(f));
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: nothing to place.
     }
 }

@@ -104,6 +104,7 @@ void YAngularBox::updateGeometry()
         p0->focalLaw()->setValue(zel::datatype::IntegerIndex(0));
         p3->focalLaw()->setValue(zel::datatype::IntegerIndex(qMax(0, laws - 1)));
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: nothing to place.
     }
 }
 
@@ -153,6 +154,7 @@ void YAngularBox::setPosFromData()
         mHotZones.append(HotZone {10, cursorzones::rect(p3.x() - d, p3.y() - d, p3.x() + d, p3.y() + d), 0});
         mView->askForWidgetUpdate();
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: the last position stays.
     }
 }
 

@@ -105,6 +105,7 @@ void YAngularCursor::updateGeometry()
         const int laws = int(scan->beamQty()->value().value());
         p->focalLaw()->setValue(zel::datatype::IntegerIndex(laws / 2));
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: nothing to place.
     }
 }
 
@@ -152,6 +153,7 @@ void YAngularCursor::setPosFromData()
         mHotZones.append(HotZone {11, band, 0});
         mView->askForWidgetUpdate();
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: the last position stays.
     }
 }
 
@@ -198,6 +200,7 @@ void YAngularCursor::draw(QPainter* painter)
         if (mOneLine)
             drawGates(painter, int(setup.lineWidth));
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: nothing to draw.
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("Failed in YAngularCursor::draw  : ") + e.message());
     } catch (const std::exception& e) {

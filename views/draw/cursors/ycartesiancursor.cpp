@@ -72,6 +72,7 @@ void YCartesianCursor::updateGeometry()
         cursor->axes().horizontal.setValue(*p, horizontalValueAt(0.5));
         cursor->axes().vertical.setValue(*p, verticalValueAt(0.5));
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: nothing to place.
     }
 }
 
@@ -93,6 +94,7 @@ void YCartesianCursor::setPosFromData()
         mHotZones.append(HotZone {5, cursorzones::rect(0, y - 3, bufferWidth() - 1, y + 3), 0});
         mView->askForWidgetUpdate();
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: the last position stays.
     }
 }
 
@@ -143,6 +145,7 @@ void YCartesianCursor::calculatePeaks(
     try {
         writeThickness(slices, cumulatorType);
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: no thickness to write.
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "views/draw/cursors/yviewcursor.h"
 
+#include "enums/viewenums.h"
+
 // The cross-hair cursor of a 2D view: a vertical and a horizontal line
 // through one point with a target square. On thickness B-scans it also
 // publishes the remaining thickness (minimum, maximum, average, current)
@@ -25,7 +27,11 @@ public:
     void Minimize() override;
     void rebuildMeasurementList() override;
 
-    static bool hasThicknessValues(int viewType) { return viewType == 4 || viewType == 5; }
+    static bool hasThicknessValues(int viewType)
+    {
+        return viewType == zel::enums::View2dType::ThicknessBScan
+            || viewType == zel::enums::View2dType::ThicknessBScanEnc;
+    }
 
 private:
     void writeThickness(const zel::datasource::SliceList& slices, int cumulatorType);

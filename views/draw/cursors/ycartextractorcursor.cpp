@@ -5,6 +5,7 @@
 
 #include "config/scans/lscan.h"
 #include "config/scans/scan.h"
+#include "enums/viewenums.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
@@ -21,6 +22,7 @@
 using zel::param::Transaction;
 using zel::session::Cursor;
 using zel::session::CursorPos;
+using VT = zel::enums::View2dType;
 
 YCartExtractorCursor::YCartExtractorCursor(int layoutId, YView* view, const zel::cursor::AxisPair& axes)
     : YCartesianCursor(layoutId, view, axes, zel::enums::CursorType::CartesianExtractor)
@@ -71,7 +73,7 @@ void YCartExtractorCursor::linkExtractors()
     }
     const int type = mView->viewType();
     zel::config::Scan* scan = self->scan();
-    if ((type == 0 || type == 9) && scan->classType() == 1
+    if ((type == VT::SLScan || type == VT::LScan) && scan->classType() == zel::enums::Scan::Type::Linear
         && std::fabs(static_cast<zel::config::LScan*>(scan)->angle()->value().value()) <= 1e-12) {
         for (zel::param::Param* child : cursors) {
             auto* other = dynamic_cast<Cursor*>(child);
@@ -141,5 +143,6 @@ void YCartExtractorCursor::updateGeometry()
         if (!isEncoder(axes.horizontal))
             axes.horizontal.setValue(*p, horizontalValueAt(0.5));
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: nothing to place.
     }
 }

@@ -89,6 +89,7 @@ void YFrameExtractor::updateGeometry()
         const double stop = axis->stop()->value().value();
         (*cursor->points())[0]->scanEncoder()->setValue(zel::datatype::Position(start + (stop - start) * 0.5));
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: nothing to place.
     }
 }
 
@@ -114,6 +115,7 @@ void YFrameExtractor::setPosFromData()
             mHotZones.append(HotZone {5, cursorzones::rect(0, y - 3, bufferWidth() - 1, y + 3), 0});
         mView->askForWidgetUpdate();
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: the last position stays.
     }
 }
 

@@ -96,6 +96,7 @@ void YFreeHandCursor::updateGeometry()
         axes.horizontal.setValue(*first, a + 0.4 * (double(b) - a));
         axes.horizontal.setValue(*last, a + 0.6 * (double(b) - a));
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: nothing to place.
     }
 }
 
@@ -139,6 +140,7 @@ void YFreeHandCursor::rebuildPosWidgets()
         Cursor* cursor = sessionCursor();
         mPosDisplays[2] = new YSinglePositionDisplay(this, mName, (*cursor->points())[0], 2, 9, true);
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: no position display.
     }
 }
 

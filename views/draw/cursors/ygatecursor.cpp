@@ -153,6 +153,7 @@ void YGateCursor::updateGeometry()
         first->metalPath()->setValue(zel::datatype::TravelLength(start));
         last->metalPath()->setValue(zel::datatype::TravelLength(end));
     } catch (const zel::param::ChildNotFoundException&) {
+        // The gate is gone: nothing to place.
     }
 }
 
@@ -203,8 +204,12 @@ void YGateCursor::setPosFromData()
         mHotZones.append(HotZone {amplitudeFirst ? 5 : 4, rect(x0 - d, y0 - d, x0 + d, y0 + d), 0});
         mHotZones.append(HotZone {amplitudeFirst ? 3 : 6, rect(x1 - d, y1 - d, x1 + d, y1 + d), 1});
         mView->askForWidgetUpdate();
-    } catch (const zel::Exception&) {
-    } catch (const std::exception&) {
+    } catch (const zel::param::ChildNotFoundException&) {
+        // The gate is gone: the last position stays.
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("Failed in YGateCursor::setPosFromData  : ") + e.message());
+    } catch (const std::exception& e) {
+        zel::logger::error(QStringLiteral("Failed in YGateCursor::setPosFromData  : ") + QString::fromLocal8Bit(e.what()));
     }
 }
 
@@ -239,6 +244,7 @@ void YGateCursor::draw(QPainter* painter)
             painter->drawLines(diamond, 4);
         }
     } catch (const zel::param::ChildNotFoundException&) {
+        // The gate is gone: nothing to draw.
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("Failed in YGateCursor::draw  : ") + e.message());
     } catch (const std::exception& e) {
@@ -356,6 +362,7 @@ void YGateCursor::calculatePeaks(const zel::datasource::SliceList& slices, const
             p0->amplitude()->setValue(zel::datatype::Amplitude((amplitude - current) * 0.5 + current));
         }
     } catch (const zel::param::ChildNotFoundException&) {
+        // The gate is gone: nothing to follow.
     }
 }
 
@@ -379,6 +386,7 @@ void YGateCursor::rebuildPosWidgets()
         Transaction guard;
         mPosDisplays[2] = new YFHCPositionDisplay(this, mName, (*sessionCursor()->points())[0], 2);
     } catch (const zel::param::ChildNotFoundException&) {
+        // The gate is gone: no position display.
     }
 }
 

@@ -34,6 +34,7 @@ template <class F> void guarded(const char* where, F f)
     try {
         f();
     } catch (const zel::param::ChildNotFoundException&) {
+        // The gate is gone: nothing to apply.
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("%1: %2").arg(QLatin1String(where), e.message()));
     } catch (const std::exception& e) {

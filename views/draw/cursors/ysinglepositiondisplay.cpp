@@ -7,6 +7,7 @@
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "config/scans/tofd.h"
+#include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leaf.h"
 #include "paramsys/leafui.h"
@@ -120,7 +121,7 @@ QString YSinglePositionDisplay::composeText()
         if (mAxis == 2)
             text = depthText(position);
         else if (mAxis == 3)
-            text = contentsOf(position, scanType == 0 ? "angle" : "focalLaw");
+            text = contentsOf(position, scanType == zel::enums::Scan::Type::Sectorial ? "angle" : "focalLaw");
         else if (mAxis >= 0 && mAxis <= 8)
             text = contentsOf(position, kAxisLeaves[mAxis]);
         else if (mAxis == 9 && mCursor->cursorType() == zel::enums::CursorType::Freehand)
@@ -143,7 +144,8 @@ void YSinglePositionDisplay::placeAnchor(int scanType)
     case 0:
         if (mCursor->cursorType() == zel::enums::CursorType::Angular) {
             int x = line.x2();
-            if (scanType == 0 && (line.x2() < width / 2 || line.x2() + 60 >= width))
+            if (scanType == zel::enums::Scan::Type::Sectorial
+                && (line.x2() < width / 2 || line.x2() + 60 >= width))
                 x = qMax(0, line.x2() - 60);
             mLabelX = x;
             mLabelY = line.y2() + 18;
@@ -178,6 +180,7 @@ void YSinglePositionDisplay::Draw(QPainter* painter)
         try {
             scanType = cursor->scan()->classType();
         } catch (const zel::Exception&) {
+            // A cursor on no scan shows the default scan type's text.
         }
         text = composeText();
         place = true;

@@ -267,6 +267,7 @@ void YSquareBox::setPosFromData()
         mHotZones.append(HotZone {8, squareAround(p0, d), 0});
         mView->askForWidgetUpdate();
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: the last position stays.
     }
 }
 
@@ -306,6 +307,7 @@ void YSquareBox::draw(QPainter* painter)
             }
         }
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: nothing to draw.
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("Failed in YSquareBox::draw  : ") + e.message());
     } catch (const std::exception& e) {

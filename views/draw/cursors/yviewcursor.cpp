@@ -10,6 +10,7 @@
 #include "config/filelist.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
+#include "enums/viewenums.h"
 #include "paramsys/breaker.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/system.h"
@@ -35,6 +36,7 @@
 using zel::param::Transaction;
 using zel::session::Cursor;
 using zel::session::CursorPos;
+using VT = zel::enums::View2dType;
 
 namespace {
 
@@ -53,7 +55,8 @@ template <class L, class V> void writeLeaf(L* leaf, const V& value)
 
 bool isMergedViewType(int type)
 {
-    return type == 36 || type == 37 || type == 39 || type == 40 || type == 41;
+    return type == VT::MergedCScan || type == VT::MergedTop || type == VT::MergedSide
+        || type == VT::MergedCScanEncoded || type == VT::MergedTopEncoded;
 }
 
 } // namespace
@@ -447,14 +450,19 @@ void YViewCursor::rebuildPosWidgets()
         const int cumulator = mView->lastStepType();
         const int type = mView->viewType();
         const bool depthMode = entry->options()->depthPathMode()->value().toInt() == 1;
-        static const int otherTypes[] = {5, 6, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 40, 41, 42};
+        static const int otherTypes[]
+            = { VT::ThicknessBScanEnc, VT::ScrollingThicknessBScan, VT::ScrollingBScan, VT::ScrollingCScan,
+                  VT::ScrollingEnd, VT::ScrollingTop, VT::ScrollingDScan, VT::ScrollingTOFD, VT::EncodedBScan,
+                  VT::EncodedCScan, VT::EncodedDScan, VT::EncodedTOFD, VT::EncodedTop, VT::EncodedEnd,
+                  VT::MergedCScanEncoded, VT::MergedTopEncoded, VT::MergedEndEncoded };
         int valueAxis = zel::enums::Axis::Amplitude;
         if (cumulator < 1 || cumulator > 4 || extractor > 4
             || std::find(std::begin(otherTypes), std::end(otherTypes), type) != std::end(otherTypes))
             valueAxis = zel::enums::Axis::Other;
-        else if (depthMode && (type == 7 || type == 14 || type == 36 || type == 37))
+        else if (depthMode
+            && (type == VT::CScan || type == VT::Top || type == VT::MergedCScan || type == VT::MergedTop))
             valueAxis = zel::enums::Axis::Z;
-        else if (depthMode && (type == 16 || type == 38))
+        else if (depthMode && (type == VT::End || type == VT::MergedEnd))
             valueAxis = zel::enums::Axis::X;
         mPosDisplays[2] = new YSinglePositionDisplay(this, mName, cursor->peak(), 2, valueAxis, true);
         CursorPos* p0 = (*cursor->points())[0];

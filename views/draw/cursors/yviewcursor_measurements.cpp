@@ -10,6 +10,7 @@
 #include "config/file.h"
 #include "config/inspection/filemeasurementspool.h"
 #include "config/inspection/leafmeasurementdiff.h"
+#include "enums/viewenums.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leafref.h"
 #include "paramsys/transaction.h"
@@ -25,6 +26,7 @@ using zel::param::Leaf;
 using zel::param::Transaction;
 using zel::session::Cursor;
 using zel::session::CursorPos;
+using VT = zel::enums::View2dType;
 
 namespace {
 
@@ -43,7 +45,7 @@ using cursormeasurements::addReference;
 
 bool isScrollingViewType(int type)
 {
-    return type == 6 || (type >= 18 && type <= 23);
+    return type == VT::ScrollingThicknessBScan || (type >= VT::ScrollingBScan && type <= VT::ScrollingTOFD);
 }
 
 bool isPairedCartesianType(int type)
@@ -203,6 +205,7 @@ void YViewCursor::addPairMeasurements()
             }
         }
     } catch (const zel::param::ChildNotFoundException&) {
+        // The session cursor is gone: no differences to list.
     }
 }
 

@@ -18,6 +18,7 @@
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "datasource/slice/slicelist.h"
+#include "dorvutils/catchall.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorpos.h"
@@ -83,16 +84,13 @@ void YViewCursor::calculatePeaks(
 {
     if (mNbPoints != 1 || slices.slices.isEmpty())
         return;
-    try {
-        bool stored = false;
-        if (!searchPeak(slices, extractorType, cumulatorType, stored) && !stored)
-            storeNotFound();
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("exception in calculatePeaks: ") + e.message());
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("exception in calculatePeaks: ") + QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-    }
+    zel::catchAll(
+        [&] {
+            bool stored = false;
+            if (!searchPeak(slices, extractorType, cumulatorType, stored) && !stored)
+                storeNotFound();
+        },
+        [](const QString& message) { zel::logger::error(QStringLiteral("exception in calculatePeaks: ") + message); });
 }
 
 void YViewCursor::storeNotFound()
@@ -491,7 +489,8 @@ bool YViewCursor::writeRawPeak(const bool& isFlank, const bool& found, CursorPos
                 cursor->rawPeak()->refAmplitude()->setValue(zel::datatype::Percent(0.0));
         }
         (isFlank ? mFlankPending : mPeakPending).store(true);
-        publishNow = config->userState()->value().toInt() == 2 || config->analysis()->value().value();
+        publishNow = config->userState()->value().toInt() == zel::enums::UserState::Pause
+            || config->analysis()->value().value();
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("Can't update raw Peak in paramsys: ") + e.message());
         return false;
