@@ -1077,6 +1077,7 @@ TEST_F(ScanKinds, AChangeOfKindProposesFittingProbesOrSaysWhyNone)
         { "TOFD, a pair", { "a", "b" }, true, UserType::SectorialPE, UserType::TOFD, "a", "b", "", "" },
         { "TOFD, a pair without wedges", { "a", "b" }, false, UserType::SectorialPE, UserType::TOFD, "a", "b",
             "TOFD probes must be on wedges.", "TOFD probes must be on wedges." },
+        { "mono without wedges", { "a" }, false, UserType::SectorialPE, UserType::MonoPE, "a", "a", "", "" },
         { "mono pulse-echo", { "a", "b" }, true, UserType::SectorialPE, UserType::MonoPE, "a", "a", "", "" },
         { "mono pitch-and-catch", { "a", "b" }, true, UserType::LinearPC, UserType::MonoPC, "a", "b", "", "" },
         { "mono, none fits", {}, true, UserType::LinearPE, UserType::MonoPE, "P", "P", "incompatible",
@@ -1124,6 +1125,12 @@ TEST_F(ScanKinds, AChangeOfKindProposesFittingProbesOrSaysWhyNone)
         EXPECT_EQ(config()->probes()->count(), 1 + k.monos.size());
         if (k.to == UserType::TOFD) {
             EXPECT_TRUE(s->pitchCatch()->value().value());
+        }
+        // The Wedge page marks the wedge a TOFD probe lacks, and only that.
+        for (const QString& mono : k.monos) {
+            EXPECT_EQ(reasonOf(probe(mono)->wedge()->wedgeType()),
+                k.to == UserType::TOFD && !k.wedges ? QStringLiteral("TOFD probes must be on wedges.") : QString())
+                << qPrintable(mono);
         }
     }
 }

@@ -200,16 +200,19 @@ struct Drive
         expectMark(scans, QStringLiteral("probeNameRx"), QStringLiteral("TOFD probes must be on wedges."));
         steps << QStringLiteral("TOFD");
 
-        // Angular wedges under both probes.
+        // Angular wedges under both probes; the Wedge page marks the type
+        // it asks for.
         for (int i = 0; i < 2; ++i) {
             if (i > 0)
                 wedges->rightButton()->click();
             check(waitFor([&] { return wedges->title().startsWith(QStringLiteral("W%1").arg(i + 1)); }),
                 QStringLiteral("no wedge %1: ").arg(i + 1) + wedges->title());
+            expectMark(wedges, QStringLiteral("type"), QStringLiteral("TOFD probes must be on wedges."));
             check(choose(wedges, QStringLiteral("type"), QStringLiteral("Angular")),
                 QStringLiteral("no angular wedge %1").arg(i + 1));
             check(waitFor([&] { return wedges->title().endsWith(QLatin1String("Angular")); }),
                 QStringLiteral("wedge %1 is not angular: ").arg(i + 1) + wedges->title());
+            expectClear(wedges, QStringLiteral("type"));
         }
         expectClear(scans, QStringLiteral("probeNameTx"));
         expectClear(scans, QStringLiteral("probeNameRx"));
