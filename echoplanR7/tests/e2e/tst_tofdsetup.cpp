@@ -1,8 +1,9 @@
 // A TOFD set-up as an inspector makes it on the instrument panel's pages
-// alone: two single-element probes added on the Probe page, the scan's type
-// changed to TOFD on the Scan page, wedges given on the Wedge page, the wave
-// mode chosen on the Scan page. Before each piece is in place the page that
-// holds it marks the row to mend with its reason; once all are, Play starts.
+// alone: two single-element probes on the Probe page (the new file's array
+// changed, one added), the scan's type changed to TOFD on the Scan page,
+// wedges given on the Wedge page, the wave mode chosen on the Scan page.
+// Before each piece is in place the page that holds it marks the row to mend
+// with its reason; once all are, Play starts.
 #include "echoplanR7/tests/e2e/e2esupport.h"
 
 #include "echoplanR7/echoplanmainwindow.h"
@@ -236,7 +237,7 @@ struct Drive
     }
 };
 
-TEST(TofdSetUp, TheProbePagesMarkEachMissingPieceAndAFinishedSetUpPlays)
+TEST(TofdSetUp, ThePagesMarkEachMissingPieceAndAFinishedSetUpPlays)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no X display";
