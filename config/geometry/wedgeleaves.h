@@ -14,6 +14,8 @@ class Wedge::Type : public WedgeGroup::LeafType
 public:
     Type(Wedge* wedge, const QString& name);
     enums::Wedge::Type::Value defaultValue() const override { return enums::Wedge::Type::Angular; }
+    // "None" is invalid under a probe that a TOFD scan selects.
+    int checkValue(QString& reason) const override;
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 };

@@ -3,6 +3,9 @@
 #include "config/config.h"
 #include "config/configproductmap.h"
 #include "config/geometry/part.h"
+#include "config/geometry/probe.h"
+#include "config/geometry/probeconnector.h"
+#include "config/geometry/probelist.h"
 #include "config/scans/scanlist.h"
 
 #include "paramsys/childnotfoundexception.h"
@@ -10,6 +13,8 @@
 #include "ylib/logger.h"
 
 #include <QCoreApplication>
+
+#include <functional>
 
 namespace zel::config {
 
@@ -35,6 +40,100 @@ const Kind kinds[] = {
     { ScanType::Conventional, true },
     { ScanType::TOFD, false },
 };
+
+using Connector = enums::Probe::Connector;
+
+// Whether a probe can serve the scan's kind: single-element probes for the
+// mono-element scans, arrays for the phased-array ones.
+bool fits(const Scan* scan, const Probe* probe)
+{
+    return probe && !probe->isDying() && probe->isMono() == scan->isMono();
+}
+
+Probe* selected(const Probe::ItemSelection* selection)
+{
+    try {
+        return static_cast<Probe*>(selection->item());
+    } catch (const param::ChildNotFoundException&) {
+        return nullptr;
+    }
+}
+
+// Whether another scan of the list transmits with the probe of that name.
+bool transmitsElsewhere(const Scan* scan, const QString& name)
+{
+    const param::Param* list = scan->parentParam();
+    for (const param::Param* sibling : list ? list->children() : QList<param::Param*>()) {
+        const auto* other = dynamic_cast<const Scan*>(sibling);
+        if (other && other != scan && !other->isDying() && other->probeNameTx()->value().value() == name)
+            return true;
+    }
+    return false;
+}
+
+// The first probe of the list that fits the scan and is not `besides`, the
+// first one that `better` accepts when there is one.
+Probe* firstFitting(const Scan* scan, const Probe* besides, const std::function<bool(const Probe*)>& better)
+{
+    Probe* fallback = nullptr;
+    for (param::Param* item : Config::configOf(scan)->probes()->children()) {
+        auto* probe = dynamic_cast<Probe*>(item);
+        if (!fits(scan, probe) || probe == besides)
+            continue;
+        if (better(probe))
+            return probe;
+        if (!fallback)
+            fallback = probe;
+    }
+    return fallback;
+}
+
+// After a change of kind the scan still names the probes of its former
+// kind: where they cannot serve the new one, probes of the list that can
+// are selected (for TOFD and the mono-element pitch-and-catch scan a
+// receiving probe other than the transmitting one, on the transmitting
+// channel's receive connector where the list has one). Nothing is created:
+// without a fitting probe the selection stays and its check says why.
+void proposeProbes(Scan* scan)
+{
+    const bool mono = scan->isMono();
+    Probe* tx = selected(scan->probeNameTx());
+    if (!fits(scan, tx)) {
+        Probe* chosen = firstFitting(scan, nullptr, [&](const Probe* p) {
+            if (!mono)
+                return true;
+            const int connector = p->connector()->value().toInt();
+            return (connector == Connector::ChATxRx || connector == Connector::ChBTxRx)
+                && !transmitsElsewhere(scan, p->objectName());
+        });
+        if (chosen) {
+            scan->probeNameTx()->setValue(chosen->objectName());
+            tx = chosen;
+        }
+    }
+    bool pitchCatch;
+    {
+        Transaction read(true);
+        pitchCatch = scan->pitchCatch()->value().value();
+    }
+    Probe* rx = selected(scan->probeNameRx());
+    if (!pitchCatch) {
+        if (tx && rx != tx)
+            scan->probeNameRx()->setValue(tx->objectName());
+        return;
+    }
+    // A mono-element pair needs two probes; an array may send and receive.
+    if (fits(scan, rx) && !(mono && rx == tx))
+        return;
+    const int expected = tx && tx->connector()->value().toInt() == Connector::ChATxRx ? Connector::ChARx
+                                                                                      : Connector::ChBRx;
+    Probe* chosen = firstFitting(scan, mono ? tx : nullptr,
+        [&](const Probe* p) { return !mono || p->connector()->value().toInt() == expected; });
+    if (!chosen && !mono)
+        chosen = tx;
+    if (chosen)
+        scan->probeNameRx()->setValue(chosen->objectName());
+}
 
 } // namespace
 
@@ -120,20 +219,26 @@ bool Scan::UserScanType::setValue(const UserType::Value& v)
     Type* typeLeaf = scan->scanType();
     const Kind& kind = kinds[v.toInt()];
     bool changed = typeLeaf->setValue(ScanType::Value(kind.type));
-    if (v.toInt() == UserType::TOFD)
-        return changed;
     try {
         if (!list)
             throw param::ChildNotFoundException(scan, name);
         auto* current = dynamic_cast<Scan*>((*list)[name]);
         if (!current)
             throw param::ChildNotFoundException(list, name);
+        const bool replaced = current != scan;
         Transaction nested(false);
         PitchCatch* pitchCatch = current->pitchCatch();
-        if (!pitchCatch->isLocked() && pitchCatch->value().value() != kind.pitchCatch) {
-            pitchCatch->PitchCatch::LeafInput::setValue(kind.pitchCatch);
-            changed = true;
+        // A TOFD scan always works with two probes: the replacement carried
+        // the former scan's flag over the one TOFD sets when it is built.
+        const bool wanted = v.toInt() == UserType::TOFD ? true : kind.pitchCatch;
+        if (!pitchCatch->isLocked() && pitchCatch->value().value() != wanted
+            && (replaced || v.toInt() != UserType::TOFD)) {
+            pitchCatch->PitchCatch::LeafInput::setValue(wanted);
+            if (v.toInt() != UserType::TOFD)
+                changed = true;
         }
+        if (replaced)
+            proposeProbes(current);
     } catch (const param::ChildNotFoundException& e) {
         logger::error(QString::fromLatin1(signature)
             + QStringLiteral(" yirsh... the scan disappeared on me after setting the scan.type: ")

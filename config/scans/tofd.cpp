@@ -730,6 +730,14 @@ bool TOFD::checkProbeTx(QString& reason) const
                 "Parameter::ScanMonoTOFD", "Dual Crystal probes are not compatible with TOFD scans.");
         return false;
     }
+    // The calculator places a TOFD pair's beams from their wedges: each
+    // probe's check names its own missing wedge, so that the page marks the
+    // selection to mend.
+    if (!onWedge(tx, reason))
+        return false;
+    QString none;
+    if (!onWedge(rx, none))
+        return true;
     const double a = tx->wedge()->refractedAngle()->value().value();
     const double b = rx->wedge()->refractedAngle()->value().value();
     const double scale = std::max(std::fabs(a), std::fabs(b));
@@ -738,6 +746,39 @@ bool TOFD::checkProbeTx(QString& reason) const
     if (!reason.isNull())
         reason = QCoreApplication::translate(
             "Parameter::ScanMonoTOFD", "TOFD scans require identical Refracted Angles for both wedges.");
+    return false;
+}
+
+bool TOFD::checkProbeRx(QString& reason) const
+{
+    if (!ScanMono::checkProbeRx(reason))
+        return false;
+    Transaction read(true);
+    try {
+        return onWedge(probeRx(), reason);
+    } catch (const param::ChildNotFoundException&) {
+        if (!reason.isNull())
+            reason = QCoreApplication::translate(
+                "Parameter::ScanMonoTOFD", "TOFD scans require two probes and at least one is missing.");
+        return false;
+    }
+}
+
+bool TOFD::onWedge(const Probe* probe, QString& reason)
+{
+    const Wedge* wedge = nullptr;
+    try {
+        wedge = probe->wedge();
+    } catch (const Exception& e) {
+        // "Probe %1 currently has no wedge!"
+        if (!reason.isNull())
+            reason = e.message();
+        return false;
+    }
+    if (wedge->wedgeType()->value().toInt() != enums::Wedge::Type::None)
+        return true;
+    if (!reason.isNull())
+        reason = QCoreApplication::translate("Parameter::ScanMonoTOFD", "TOFD probes must be on wedges.");
     return false;
 }
 

@@ -266,9 +266,12 @@ public:
     // centre.
     bool fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transmitting,
         flc::ProbeWedgeInput& receiving, bool applyCorrection) const override;
-    // Two single-element probes, no dual-crystal transmitter, equal
-    // refracted angles. A failure replaces a non-null reason.
+    // Two single-element probes, no dual-crystal transmitter, on wedges of
+    // equal refracted angles. A failure replaces a non-null reason.
     bool checkProbeTx(QString& reason) const override;
+    // The receiving probe's channel, and its wedge: the calculator places a
+    // TOFD beam only from a wedge.
+    bool checkProbeRx(QString& reason) const override;
 
     StartTime* startTime() const { return const_cast<StartTime*>(&mStartTime); }
     StopTime* stopTime() const { return const_cast<StopTime*>(&mStopTime); }
@@ -335,6 +338,9 @@ public:
     ZEL_PARAM_CLASS_IDENTITY
 
 private:
+    // Whether the probe stands on a wedge; the reason names what is missing.
+    static bool onWedge(const Probe* probe, QString& reason);
+
     // Members, not heap children: built in this order and destroyed in the
     // reverse one, also when a later member's construction fails.
     StartTime mStartTime;

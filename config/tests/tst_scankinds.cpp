@@ -1051,6 +1051,90 @@ TEST_F(ScanKinds, SwitchingTheUserTypeKeepsTheCommonSettingsAndLeavesNoWatcher)
     }
 }
 
+// A change of kind selects probes of the list that can serve the new kind,
+// and leaves a selection that none can replace marked with its reason.
+TEST_F(ScanKinds, AChangeOfKindProposesFittingProbesOrSaysWhyNone)
+{
+    const QString incompatible
+        = QStringLiteral("\"%1\" : Incompatible Probe Selected. Mono-Element scans require mono-element probes.");
+    struct Case
+    {
+        const char* what;
+        QStringList monos; // single-element probes added beside the array "P", on wedges
+        bool wedges;
+        UserType::E from;
+        UserType::E to;
+        const char* tx; // expected selections; "P" is the array
+        const char* rx;
+        const char* txReason; // "" valid; "%1" is the array's short name
+        const char* rxReason;
+    };
+    const Case cases[] = {
+        { "TOFD, no single-element probe", {}, true, UserType::SectorialPE, UserType::TOFD, "P", "P",
+            "incompatible", "incompatible" },
+        { "TOFD, one single-element probe", { "a" }, true, UserType::SectorialPE, UserType::TOFD, "a", "P", "",
+            "incompatible" },
+        { "TOFD, a pair", { "a", "b" }, true, UserType::SectorialPE, UserType::TOFD, "a", "b", "", "" },
+        { "TOFD, a pair without wedges", { "a", "b" }, false, UserType::SectorialPE, UserType::TOFD, "a", "b",
+            "TOFD probes must be on wedges.", "TOFD probes must be on wedges." },
+        { "mono without wedges", { "a" }, false, UserType::SectorialPE, UserType::MonoPE, "a", "a", "", "" },
+        { "mono pulse-echo", { "a", "b" }, true, UserType::SectorialPE, UserType::MonoPE, "a", "a", "", "" },
+        { "mono pitch-and-catch", { "a", "b" }, true, UserType::LinearPC, UserType::MonoPC, "a", "b", "", "" },
+        { "mono, none fits", {}, true, UserType::LinearPE, UserType::MonoPE, "P", "P", "incompatible",
+            "incompatible" },
+        { "back to sectorial", { "a", "b" }, true, UserType::TOFD, UserType::SectorialPE, "P", "P", "", "" },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        // Each case on a new file.
+        if (&k != cases) {
+            TearDown();
+            SetUp();
+        }
+        for (const QString& name : k.monos) {
+            config::Probe* p = addMono(name);
+            Transaction guard;
+            if (k.wedges) {
+                p->wedge()->wedgeType()->setValue(enums::Wedge::Type::Angular);
+                p->wedge()->refractedAngle()->setValue(60.0);
+            }
+        }
+        Scan* s = scans()->at(0);
+        const QString array = config()->probes()->at(0)->objectName();
+        const QString name = s->objectName();
+        for (UserType::E type : { k.from, k.to }) {
+            Transaction guard;
+            static_cast<Scan*>((*scans())[name])->userType()->setValue(UserType::Value(type));
+        }
+        Transaction guard(true);
+        s = static_cast<Scan*>((*scans())[name]);
+        const auto nameOf = [&](const char* expected) {
+            return QString::fromUtf8(expected) == QLatin1String("P") ? array : QString::fromUtf8(expected);
+        };
+        const auto reasonText = [&](const char* expected) {
+            return QString::fromUtf8(expected) == QLatin1String("incompatible")
+                ? incompatible.arg(config()->probes()->at(0)->uiNameShort())
+                : QString::fromUtf8(expected);
+        };
+        EXPECT_EQ(s->userType()->value().toInt(), int(k.to));
+        EXPECT_EQ(s->probeNameTx()->value().value(), nameOf(k.tx));
+        EXPECT_EQ(s->probeNameRx()->value().value(), nameOf(k.rx));
+        EXPECT_EQ(reasonOf(s->probeNameTx()), reasonText(k.txReason));
+        EXPECT_EQ(reasonOf(s->probeNameRx()), reasonText(k.rxReason));
+        // No probe was made for the scan.
+        EXPECT_EQ(config()->probes()->count(), 1 + k.monos.size());
+        if (k.to == UserType::TOFD) {
+            EXPECT_TRUE(s->pitchCatch()->value().value());
+        }
+        // The Wedge page marks the wedge a TOFD probe lacks, and only that.
+        for (const QString& mono : k.monos) {
+            EXPECT_EQ(reasonOf(probe(mono)->wedge()->wedgeType()),
+                k.to == UserType::TOFD && !k.wedges ? QStringLiteral("TOFD probes must be on wedges.") : QString())
+                << qPrintable(mono);
+        }
+    }
+}
+
 // --- vocabulary ---
 
 namespace {
