@@ -622,6 +622,40 @@ TEST_F(ViewFrameTest, OptionAvailabilityByViewKindAndScan)
     }
 }
 
+// A view given no palette names the preferred one, so that its palette menu
+// checks it, its properties show it and its ruler shows its ramp.
+TEST_F(ViewFrameTest, AViewWithoutAPaletteNameShowsThePreferredPalette)
+{
+    config::File* file = dataFile(QStringLiteral("preferred"), 2);
+    {
+        Transaction guard;
+        (*param::System::instance()->prefs())[QStringLiteral("defaultPalette")]->setVariantValue(
+            QStringLiteral("Grayscale"));
+    }
+    struct Case
+    {
+        const char* options;
+        const char* palette;
+    };
+    const Case cases[] = {
+        {"", "Grayscale"},
+        {"<palette leafValue=\"\"/>", "Grayscale"},
+        {"<palette leafValue=\"TOFD\"/>", "TOFD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        StViewInfo info = record(file, 17);
+        if (*c.options)
+            info.options.setContent(QStringLiteral("<!DOCTYPE options><options xmlVersion=\"2\">%1</options>")
+                                        .arg(QLatin1String(c.options)));
+        YViewFrame* frame = load(info);
+        ASSERT_NE(frame->view(), nullptr);
+        EXPECT_EQ(valueOf(frame, "palette").toString(), QLatin1String(c.palette));
+        EXPECT_TRUE(waitUntil([&] { return !frame->paletteRuler()->stops().isEmpty(); }));
+        close(frame);
+    }
+}
+
 TEST_F(ViewFrameTest, PaletteRulerPlacesThresholdsAndRanges)
 {
     config::File* file = dataFile(QStringLiteral("palette"), 2);
