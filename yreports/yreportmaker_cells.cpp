@@ -88,9 +88,11 @@ QString YReportMaker::viewCaption(const ReportViewEntry& entry)
     case 30:
         pattern = "S%1 A-Scan";
         break;
+    // The B-scan of recorded data (8) is titled "B-Scan View" on screen and
+    // its live forms (22, 26) "D-Scan View": the report names them alike.
     case 2:
+    case 8:
     case 24:
-    case 26:
         pattern = "S%1 B-Scan";
         break;
     case 4:
@@ -102,8 +104,9 @@ QString YReportMaker::viewCaption(const ReportViewEntry& entry)
     case 25:
         pattern = "S%1 C-Scan";
         break;
-    case 8:
     case 18:
+    case 22:
+    case 26:
         pattern = "S%1 D-Scan";
         break;
     case 9:
