@@ -32,6 +32,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -652,6 +653,41 @@ TEST_F(ViewFrameTest, AViewWithoutAPaletteNameShowsThePreferredPalette)
         ASSERT_NE(frame->view(), nullptr);
         EXPECT_EQ(valueOf(frame, "palette").toString(), QLatin1String(c.palette));
         EXPECT_TRUE(waitUntil([&] { return !frame->paletteRuler()->stops().isEmpty(); }));
+        close(frame);
+    }
+}
+
+// The picture a report takes of a frame shows the palette ruler's ramp
+// beside the C-scan, B-scan, end and TOFD views.
+TEST_F(ViewFrameTest, PicturesShowThePaletteRamp)
+{
+    config::File* file = dataFile(QStringLiteral("pictures"), 2);
+    // The TOFD view takes the grey "TOFD" palette, the others Rainbow.
+    const struct
+    {
+        int type;
+        bool coloured;
+    } cases[] = {{VT::CScan, true}, {VT::DScan, true}, {VT::End, true}, {VT::TOFD, false}};
+    for (const auto& c : cases) {
+        const int type = c.type;
+        SCOPED_TRACE(type);
+        YViewFrame* frame = load(record(file, type));
+        ASSERT_NE(frame->view(), nullptr);
+        setOption(frame, "palettePos", 1u);
+        ASSERT_TRUE(waitUntil([&] { return frame->paletteRuler()->isVisible(); }));
+        const QImage picture = frame->getPicture().toImage();
+        const QRect ruler = frame->paletteRuler()->geometry() & picture.rect();
+        ASSERT_FALSE(ruler.isEmpty());
+        // The view's palette, not the default grey ramp of a ruler without
+        // one, nor a blank strip.
+        QSet<QRgb> colours;
+        for (int y = ruler.top(); y <= ruler.bottom(); ++y)
+            for (int x = ruler.left(); x <= ruler.right(); ++x) {
+                const QColor colour = picture.pixelColor(x, y);
+                if (!c.coloured || (colour.hsvSaturation() > 128 && colour.value() > 128))
+                    colours.insert(colour.rgb());
+            }
+        EXPECT_GT(colours.size(), 30);
         close(frame);
     }
 }
