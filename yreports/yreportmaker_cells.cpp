@@ -90,9 +90,11 @@ QString YReportMaker::viewCaption(const ReportViewEntry& entry)
     case VT::Conventional:
         pattern = "S%1 A-Scan";
         break;
+    // The B-scan of recorded data is titled "B-Scan View" on screen and its
+    // live forms "D-Scan View": the report names them alike.
     case VT::BScan:
+    case VT::DScan:
     case VT::EncodedBScan:
-    case VT::EncodedDScan:
         pattern = "S%1 B-Scan";
         break;
     case VT::ThicknessBScan:
@@ -104,8 +106,9 @@ QString YReportMaker::viewCaption(const ReportViewEntry& entry)
     case VT::EncodedCScan:
         pattern = "S%1 C-Scan";
         break;
-    case VT::DScan:
     case VT::ScrollingBScan:
+    case VT::ScrollingDScan:
+    case VT::EncodedDScan:
         pattern = "S%1 D-Scan";
         break;
     case VT::LScan:

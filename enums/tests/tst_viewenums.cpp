@@ -71,8 +71,9 @@ TEST(ViewTypeXmlKeys, oneWrittenNamePerNamedType)
         SCOPED_TRACE(type);
         const QString name = viewTypeXmlName(type);
         EXPECT_EQ(name.isEmpty(), !named.contains(type));
-        if (!name.isEmpty())
+        if (!name.isEmpty()) {
             EXPECT_EQ(viewTypeXmlKeys.value(name, -1), type);
+        }
     }
     EXPECT_EQ(viewTypeXmlName(0), QStringLiteral("sscan"));
     EXPECT_EQ(viewTypeXmlName(6), QStringLiteral("thicknessbscanenc"));
@@ -80,8 +81,9 @@ TEST(ViewTypeXmlKeys, oneWrittenNamePerNamedType)
         SCOPED_TRACE(mode);
         const QString name = model3dXmlName(mode);
         EXPECT_EQ(name.isEmpty(), mode < 0 || mode > 6);
-        if (!name.isEmpty())
+        if (!name.isEmpty()) {
             EXPECT_EQ(model3dXmlKeys.value(name, -1), mode);
+        }
     }
     EXPECT_EQ(model3dXmlName(1), QStringLiteral("probe"));
 }

@@ -144,6 +144,32 @@ void YCalibrationCurveView::extractorSettings(Transaction& t, zel::datasource::E
     fillZone(*pa, settings);
 }
 
+void YCalibrationCurveView::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
+{
+    if (!pos || !(isHorizontalOrientation() || isVerticalOrientation()))
+        return;
+    const bool horizontal = isHorizontalOrientation();
+    double beam = 0.0;
+    double value = 0.0;
+    {
+        Transaction read(true);
+        beam = (horizontal ? horizontalAxis() : verticalAxis()).value(*pos);
+        value = (horizontal ? verticalAxis() : horizontalAxis()).value(*pos);
+    }
+    const QVector<int> beams = mData.mPixelSampleMap;
+    int across = 0;
+    if (beams.isEmpty() || !(beam >= 0.0) || !valuePixel(value, across))
+        return;
+    const int along = beams.at(qMin(int(beam), beams.size() - 1));
+    x = horizontal ? along : across;
+    y = horizontal ? across : along;
+}
+
+bool YCalibrationCurveView::valuePixel(double, int&) const
+{
+    return false;
+}
+
 void YCalibrationCurveView::horizontalRange(float& first, float& second)
 {
     if (isHorizontalOrientation() || isVerticalOrientation())

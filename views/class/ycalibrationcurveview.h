@@ -102,9 +102,16 @@ public:
     // The base settings, then the zone of a phased-array scan through
     // fillZone; on another scan no stripes, nothing thrown.
     void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
-    // The curve views place no cursor.
-    void cursorPosToPixel(zel::session::CursorPos*, int&, int&) override {}
+    // A cursor sits where the curve puts its beam and its value, so that it
+    // marks a point of the curve and its labels stay beside it; in other
+    // orientations, or before the view has pixel maps, it is not moved.
+    void cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y) override;
     void dataPointToPixel(ViewDataPoint&) override {}
+
+protected:
+    // The pixel across the beams at which the curve stages draw a value of
+    // the value axis; false when the view cannot place it.
+    virtual bool valuePixel(double value, int& pixel) const;
 
 private:
     void curveRange(bool beamsAlong, float& first, float& second);

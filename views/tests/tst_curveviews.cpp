@@ -210,6 +210,47 @@ TEST_F(CurveViews, CurveStagesOnlyInTheHorizontalOrientations)
     }
 }
 
+// A cursor on a curve view sits where the curve draws its beam and value,
+// not in the top-left corner.
+TEST_F(CurveViews, ACursorSitsAtItsBeamAndValue)
+{
+    set({{"wedgeDelayReferenceType", 1u}, {"wedgeDelayZoneStart", 10.0}, {"wedgeDelayZoneRange", 20.0}});
+    const cursor::Axis beamAxis(enums::Axis::FocalLaw);
+    struct Case
+    {
+        std::unique_ptr<YCalibrationCurveView> view;
+        cursor::Axis valueAxis;
+        double value; // half-way up the amplitudes, half-way down the paths
+    };
+    Case cases[] = {{make<YSensitivityCurveView>(), cursor::Axis(enums::Axis::Amplitude), 50.0},
+        {make<YTcgCalibCurveView>(), cursor::Axis(enums::Axis::Amplitude), 50.0},
+        {make<YWedgeDelayCurveView>(), cursor::Axis(enums::Axis::MetalPath), 20.0}};
+    for (Case& c : cases) {
+        YCalibrationCurveView& view = *c.view;
+        SCOPED_TRACE(view.viewType());
+        view.mData.mOrientation = 0;
+        view.mData.mWidth = 610;
+        view.mData.mHeight = 400;
+        view.updateParamSysCritical();
+        view.updateParamSysMeasure();
+        view.computeLimits();
+        view.clearBuffers();
+        session::CursorPos* point = nullptr;
+        {
+            Transaction guard;
+            point = (*view.masterCursor()->points())[0];
+            beamAxis.setValue(*point, 30.0);
+            c.valueAxis.setValue(*point, c.value);
+        }
+        int x = 0;
+        int y = 0;
+        view.cursorPosToPixel(point, x, y);
+        EXPECT_EQ(x, view.mData.mPixelSampleMap.at(30));
+        EXPECT_NEAR(x, 300, 15);
+        EXPECT_NEAR(y, 200, 5);
+    }
+}
+
 TEST_F(CurveViews, MirroringAndTheSensitivityAmplitudeWindow)
 {
     auto tcg = make<YTcgCalibCurveView>();

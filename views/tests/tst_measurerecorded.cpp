@@ -13,6 +13,7 @@
 #include "views/draw/ascanstages.h"
 #include "views/draw/cursors/angularcalibration.h"
 #include "views/draw/cursors/ycurvecursor.h"
+#include "views/draw/cursors/yviewcursor.h"
 #include "views/draw/yviewcursormanager.h"
 
 #include "config/inspection/encoder.h"
@@ -369,8 +370,13 @@ TEST_F(MeasureRecorded, TheSensitivityRecordOfTheReflectorsBeamHoldsItsLargestEc
     waitUntil([&] { return (got = amplitude()) >= expected - 0.03 * SampleData::FullScreen; }, 5000);
     EXPECT_NEAR(got, expected, 0.03 * SampleData::FullScreen);
 
-    const QImage image = RecordedViewHost::grabView(frame);
     RecordedViewHost::saveScreenshot(RecordedViewHost::grab(frame), QStringLiteral("recorded-sensitivity-reflector.png"));
+    // The data cursor stands on its beam, which may be the reflector's: its
+    // lines would hide the curve's pixel.
+    YViewCursorManager& cursors = view->cursorManager();
+    for (int i = 0; i < cursors.cursorCount(); ++i)
+        cursors.cursorAt(i)->setVisible(false);
+    const QImage image = RecordedViewHost::grabView(frame);
     float bottom = 0.0f, top = 0.0f;
     view->verticalRange(bottom, top);
     ASSERT_LT(bottom, top);

@@ -32,6 +32,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -618,6 +619,75 @@ TEST_F(ViewFrameTest, OptionAvailabilityByViewKindAndScan)
         frame->SetOptionsAvailability();
         snapshot(after);
         EXPECT_EQ(before, after);
+        close(frame);
+    }
+}
+
+// A view given no palette names the preferred one, so that its palette menu
+// checks it, its properties show it and its ruler shows its ramp.
+TEST_F(ViewFrameTest, AViewWithoutAPaletteNameShowsThePreferredPalette)
+{
+    config::File* file = dataFile(QStringLiteral("preferred"), 2);
+    {
+        Transaction guard;
+        (*param::System::instance()->prefs())[QStringLiteral("defaultPalette")]->setVariantValue(
+            QStringLiteral("Grayscale"));
+    }
+    struct Case
+    {
+        const char* options;
+        const char* palette;
+    };
+    const Case cases[] = {
+        {"", "Grayscale"},
+        {"<palette leafValue=\"\"/>", "Grayscale"},
+        {"<palette leafValue=\"TOFD\"/>", "TOFD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        StViewInfo info = record(file, 17);
+        if (*c.options)
+            info.options.setContent(QStringLiteral("<!DOCTYPE options><options xmlVersion=\"2\">%1</options>")
+                                        .arg(QLatin1String(c.options)));
+        YViewFrame* frame = load(info);
+        ASSERT_NE(frame->view(), nullptr);
+        EXPECT_EQ(valueOf(frame, "palette").toString(), QLatin1String(c.palette));
+        EXPECT_TRUE(waitUntil([&] { return !frame->paletteRuler()->stops().isEmpty(); }));
+        close(frame);
+    }
+}
+
+// The picture a report takes of a frame shows the palette ruler's ramp
+// beside the C-scan, B-scan, end and TOFD views.
+TEST_F(ViewFrameTest, PicturesShowThePaletteRamp)
+{
+    config::File* file = dataFile(QStringLiteral("pictures"), 2);
+    // The TOFD view takes the grey "TOFD" palette, the others Rainbow.
+    const struct
+    {
+        int type;
+        bool coloured;
+    } cases[] = {{VT::CScan, true}, {VT::DScan, true}, {VT::End, true}, {VT::TOFD, false}};
+    for (const auto& c : cases) {
+        const int type = c.type;
+        SCOPED_TRACE(type);
+        YViewFrame* frame = load(record(file, type));
+        ASSERT_NE(frame->view(), nullptr);
+        setOption(frame, "palettePos", 1u);
+        ASSERT_TRUE(waitUntil([&] { return frame->paletteRuler()->isVisible(); }));
+        const QImage picture = frame->getPicture().toImage();
+        const QRect ruler = frame->paletteRuler()->geometry() & picture.rect();
+        ASSERT_FALSE(ruler.isEmpty());
+        // The view's palette, not the default grey ramp of a ruler without
+        // one, nor a blank strip.
+        QSet<QRgb> colours;
+        for (int y = ruler.top(); y <= ruler.bottom(); ++y)
+            for (int x = ruler.left(); x <= ruler.right(); ++x) {
+                const QColor colour = picture.pixelColor(x, y);
+                if (!c.coloured || (colour.hsvSaturation() > 128 && colour.value() > 128))
+                    colours.insert(colour.rgb());
+            }
+        EXPECT_GT(colours.size(), 30);
         close(frame);
     }
 }

@@ -89,6 +89,11 @@ TEST_F(ReportCellsTest, CaptionsNameTheViewAndItsScan)
         {"sector", VT::E(0), false, 0, "S1 S-Scan"},
         {"bscan", VT::E(2), false, 2, "2: S1 B-Scan"},
         {"scrolling", VT::E(18), false, 0, "S1 D-Scan"},
+        // As the screen titles them: "B-Scan View" on recorded data, "D-Scan
+        // View" and "Encoded D-Scan View" live.
+        {"analysisbscan", VT::E(8), false, 0, "S1 B-Scan"},
+        {"livedscan", VT::E(22), false, 0, "S1 D-Scan"},
+        {"encodeddscan", VT::E(26), false, 0, "S1 D-Scan"},
         {"cscan", VT::E(7), false, 0, "S1 C-Scan"},
         {"tofd", VT::E(31), true, 3, "3: S2 TOFD"},
         {"tofdsector", VT::E(0), true, 0, "S2 L-Scan"},
@@ -356,7 +361,7 @@ TEST_F(ReportCellsTest, MeasurementsTableCellsFollowTheViewType)
     EXPECT_EQ(titles(table), QStringList({"Scan / Cursor", "Value1", "Value2", "Value3", "Value4"}));
     EXPECT_EQ(table.first().mid(1),
               QStringList({"S1 S-Scan/C0", "S1 A-Scan/C1", "S1 A-Scan/G1", "S1 A-Scan/D1", "S1 B-Scan/C2",
-                           "S1 B-Scan/F1", "S1 D-Scan/C3", "S1 C-Scan/C4", "S1 End View/C5", "S1 TOFD/C6"}));
+                           "S1 B-Scan/F1", "S1 B-Scan/C3", "S1 C-Scan/C4", "S1 End View/C5", "S1 TOFD/C6"}));
     const int rowOf[] = {1, 2, 5, 7, 8, 9, 10};
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(int(cases[i].type));

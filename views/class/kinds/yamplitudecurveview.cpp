@@ -44,6 +44,16 @@ bool YAmplitudeCurveView::isMirroredVertically() const
     return o == 0 || o == 1 || o == 3;
 }
 
+bool YAmplitudeCurveView::valuePixel(double percent, int& pixel) const
+{
+    const QVector<int> rows = mData.mAxisPixelMap;
+    const double index = std::round(percent * 32752.0 * 0.005);
+    if (rows.isEmpty() || !(index >= 0.0))
+        return false;
+    pixel = rows.at(int(qMin(index, double(rows.size() - 1))));
+    return true;
+}
+
 int YAmplitudeCurveView::unitOf(const zel::cursor::Axis& axis) const
 {
     // Degrees for the beams of a sectorial scan, beam numbers otherwise.

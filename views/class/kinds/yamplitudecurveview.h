@@ -41,6 +41,9 @@ protected:
     void fillZone(zel::config::ScanPA& scan, zel::datasource::ExtractorSettings& settings) override = 0;
     // Whether the amplitude window is 0 to 100 % whatever the rectification.
     virtual bool positiveAmplitudes() const { return false; }
+    // The row of an amplitude in percent of full-screen height, as the
+    // amplitude curve draws it.
+    bool valuePixel(double percent, int& pixel) const override;
 
 private:
     int unitOf(const zel::cursor::Axis& axis) const;

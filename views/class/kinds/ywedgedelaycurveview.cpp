@@ -5,6 +5,7 @@
 #include "views/draw/wedgedelaycurveproperties.h"
 #include "views/process/limitsprocess.h"
 #include "views/process/pixelmaps.h"
+#include "views/draw/pixelmath.h"
 
 #include "config/scans/scanpa.h"
 #include "datasource/steps/extractorsettings.h"
@@ -103,6 +104,25 @@ zel::cursor::Axis YWedgeDelayCurveView::verticalAxis() const
     if (isVerticalOrientation())
         return mHorizontalAxis;
     return mVerticalAxis;
+}
+
+bool YWedgeDelayCurveView::valuePixel(double value, int& pixel) const
+{
+    const auto* curve = mData.properties<WedgeDelayCurveProperties>();
+    if (!curve)
+        return false;
+    const bool first = curve->mRangeUnit == 1;
+    const double start = first ? curve->mRangeStart1 : curve->mRangeStart2;
+    const double span = (first ? curve->mRangeEnd1 : curve->mRangeEnd2) - start;
+    const int height = mData.mHeight;
+    if (!(span > 0.0) || height <= 0)
+        return false;
+    const double fraction = qBound(0.0, (value - start) / span, 1.0);
+    if (!pixelmath::roundHalfUp(height * fraction, pixel))
+        return false;
+    // The range end lies on the bottom row, not below it.
+    pixel = qMin(pixel, height - 1);
+    return true;
 }
 
 void YWedgeDelayCurveView::allocateExtendedProperties()

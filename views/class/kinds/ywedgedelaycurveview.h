@@ -49,6 +49,10 @@ public slots:
     void updateParamSysMeasure() override;
     void updateParamSysCritical() override;
 
+protected:
+    // The row of a sound path or depth, as the limit lines draw it.
+    bool valuePixel(double value, int& pixel) const override;
+
 private:
     void fillLocalProperties();
     zel::cursor::Axis valueAxis() const;
