@@ -545,8 +545,13 @@ void CursorPos::refreshEncoderPosition()
             setCursorWasPositioned(false);
     } catch (const Exception& e) {
         // Runs on every move of the view's encoder position: once per cause.
-        logger::logOnce(logger::LevelError, QStringLiteral("CursorPos::refreshEncoderPosition|%1|%2").arg(path(), e.message()),
-            QStringLiteral("FATAL UNHANDLED error in CursorPos::refreshEncoderPosition: %1").arg(e.message()));
+        // A cursor of a view without a scan has no encoder to follow.
+        const bool noScan = e.severity() == Exception::SeverityLookup;
+        logger::logOnce(noScan ? logger::LevelInfo : logger::LevelError,
+            QStringLiteral("CursorPos::refreshEncoderPosition|%1|%2").arg(path(), e.message()),
+            (noScan ? QStringLiteral("CursorPos::refreshEncoderPosition: %1")
+                    : QStringLiteral("FATAL UNHANDLED error in CursorPos::refreshEncoderPosition: %1"))
+                .arg(e.message()));
     }
 }
 
