@@ -449,8 +449,9 @@ void CursorPos::declareScanDependencies()
             mScanEncoderUser->inputWatcher().addDependency(translate);
         }
     } catch (const Exception& e) {
-        if (e.severity() == 1)
-            logger::error(
+        // A cursor of a view without a scan has nothing to depend on yet.
+        if (e.severity() == Exception::SeverityLookup)
+            logger::info(
                 QStringLiteral("CursorPos::declareScanDependencies: %1 (can't declare dependencies yet)").arg(e.message()));
         else
             logger::error(QStringLiteral("FATAL UNHANDLED error in CursorPos::declareScanDependencies: %1").arg(e.message()));
