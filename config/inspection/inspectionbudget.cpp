@@ -19,6 +19,7 @@
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/unit.h"
 #include "ylib/logger.h"
+#include "ylib/logonce.h"
 
 #include <QCoreApplication>
 
@@ -215,9 +216,13 @@ datatype::DataSize Inspection::FrameSize::max() const
             throw param::ChildNotFoundException(path() + QStringLiteral(" has no unit selection"));
         return datatype::DataSize(mDevice->item()->bufferSize()->value().value() / 2.0);
     } catch (const Exception& e) {
-        logger::error(QStringLiteral("virtual zel::datatype::DataSize zel::config::Inspection::FrameSize::max() const "
-                                     "ut device not found: ")
-                      + e.message());
+        // A file whose unit is not connected (a recording opened elsewhere,
+        // a unit not chosen yet) has no buffer to fill: no limit, which the
+        // panels ask for at every refresh. Worth one line per reason.
+        logger::logOnce(logger::LevelInfo, QStringLiteral("Inspection::FrameSize::max|%1|%2").arg(path(), e.message()),
+            QStringLiteral("virtual zel::datatype::DataSize zel::config::Inspection::FrameSize::max() const "
+                           "ut device not found: ")
+                + e.message());
         return datatype::DataSize(kNoLimit);
     }
 }

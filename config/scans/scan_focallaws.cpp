@@ -31,6 +31,7 @@
 #include "paramsys/transaction.h"
 #include "paramsys/transformstack.h"
 #include "ylib/logger.h"
+#include "ylib/logonce.h"
 
 #include <QCoreApplication>
 #include <QVector3D>
@@ -318,7 +319,11 @@ bool Scan::fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transmitti
     } catch (const param::ChildNotFoundException&) {
         throw;
     } catch (const Exception& e) {
-        logger::error(QStringLiteral("Could not fill focalLawList_fillFlcStructs: %1").arg(e.message()));
+        // A probe without a wedge is a set-up still in progress: the list of
+        // focal laws shows it as its failure, and it is asked again at every
+        // read, so the log holds one warning per scan and reason.
+        logger::logOnce(logger::LevelWarn, QStringLiteral("Scan::fillFlcStructs|%1|%2").arg(path(), e.message()),
+            QStringLiteral("Could not fill focalLawList_fillFlcStructs: %1").arg(e.message()));
         return false;
     }
 }

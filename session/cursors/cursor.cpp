@@ -22,6 +22,7 @@
 #include "paramsys/transaction.h"
 #include "ylib/layoutid.h"
 #include "ylib/logger.h"
+#include "ylib/logonce.h"
 
 #include <QDomElement>
 
@@ -248,10 +249,17 @@ config::Scan* Cursor::scan() const
 
 namespace {
 
-param::TransformStack rootTransform(const char* signature, const Exception& e, const param::Transform* reference)
+param::TransformStack rootTransform(
+    const Cursor* cursor, const char* signature, const Exception& e, const param::Transform* reference)
 {
-    logger::error(QString::fromLatin1(signature) + QStringLiteral(" could not route transform to the appropriate scan: ")
-        + e.message());
+    // Asked at every draw of the cursor: once per cursor and reason. A cursor
+    // of a view without a scan (a lookup that finds none) is placed in the
+    // world, which is what it means; anything else is a fault.
+    const QString message = QString::fromLatin1(signature)
+        + QStringLiteral(" could not route transform to the appropriate scan: ") + e.message();
+    logger::logOnce(e.severity() == Exception::SeverityLookup ? logger::LevelInfo : logger::LevelError,
+        QStringLiteral("Cursor::rootTransform|%1|%2|%3").arg(QLatin1String(signature), cursor->path(), e.message()),
+        message);
     param::Transaction guard(true);
     param::System* system = param::System::instance();
     return system ? system->transform(reference) : param::TransformStack(nullptr, reference);
@@ -264,7 +272,7 @@ param::TransformStack Cursor::transform(const param::Transform* reference) const
     try {
         return scan()->transform(reference);
     } catch (const Exception& e) {
-        return rootTransform(
+        return rootTransform(this,
             "virtual const zel::param::TransformStack zel::session::Cursor::transform(const zel::param::Transform*) const",
             e, reference);
     }
@@ -276,7 +284,7 @@ param::TransformStack Cursor::transformWedgeToWorld(const param::Transform* refe
         param::Transaction guard(true);
         return scan()->probeRx()->wedgePos()->transform(reference);
     } catch (const Exception& e) {
-        return rootTransform("const zel::param::TransformStack zel::session::Cursor::transformWedgeToWorld(const "
+        return rootTransform(this, "const zel::param::TransformStack zel::session::Cursor::transformWedgeToWorld(const "
                              "zel::param::Transform*) const",
             e, reference);
     }
@@ -288,7 +296,7 @@ param::TransformStack Cursor::transformWedgeTranslateToWorld(const param::Transf
         param::Transaction guard(true);
         return param::TransformStack(scan()->probeRx()->wedgePos()->translate(), reference);
     } catch (const Exception& e) {
-        return rootTransform("const zel::param::TransformStack zel::session::Cursor::transformWedgeTranslateToWorld("
+        return rootTransform(this, "const zel::param::TransformStack zel::session::Cursor::transformWedgeTranslateToWorld("
                              "const zel::param::Transform*) const",
             e, reference);
     }

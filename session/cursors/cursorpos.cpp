@@ -449,8 +449,9 @@ void CursorPos::declareScanDependencies()
             mScanEncoderUser->inputWatcher().addDependency(translate);
         }
     } catch (const Exception& e) {
-        if (e.severity() == 1)
-            logger::error(
+        // A cursor of a view without a scan has nothing to depend on yet.
+        if (e.severity() == Exception::SeverityLookup)
+            logger::info(
                 QStringLiteral("CursorPos::declareScanDependencies: %1 (can't declare dependencies yet)").arg(e.message()));
         else
             logger::error(QStringLiteral("FATAL UNHANDLED error in CursorPos::declareScanDependencies: %1").arg(e.message()));
@@ -545,8 +546,13 @@ void CursorPos::refreshEncoderPosition()
             setCursorWasPositioned(false);
     } catch (const Exception& e) {
         // Runs on every move of the view's encoder position: once per cause.
-        logger::logOnce(logger::LevelError, QStringLiteral("CursorPos::refreshEncoderPosition|%1|%2").arg(path(), e.message()),
-            QStringLiteral("FATAL UNHANDLED error in CursorPos::refreshEncoderPosition: %1").arg(e.message()));
+        // A cursor of a view without a scan has no encoder to follow.
+        const bool noScan = e.severity() == Exception::SeverityLookup;
+        logger::logOnce(noScan ? logger::LevelInfo : logger::LevelError,
+            QStringLiteral("CursorPos::refreshEncoderPosition|%1|%2").arg(path(), e.message()),
+            (noScan ? QStringLiteral("CursorPos::refreshEncoderPosition: %1")
+                    : QStringLiteral("FATAL UNHANDLED error in CursorPos::refreshEncoderPosition: %1"))
+                .arg(e.message()));
     }
 }
 

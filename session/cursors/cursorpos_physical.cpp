@@ -714,7 +714,14 @@ CursorPos::UserCoordinate::UserCoordinate(CursorPos* position, const QString& na
         param::Transaction guard(false);
         addDependency(config::Config::configOf(position->scan())->inspection()->encodedAxisReference());
     } catch (const Exception& e) {
-        logger::error(QStringLiteral("%1User could not find config? ").arg(QLatin1String(kAxisNames[axis])) + e.message());
+        // A cursor made on a view without a scan has no configuration yet:
+        // it is not a fault.
+        const QString message = QStringLiteral("%1User could not find config? ").arg(QLatin1String(kAxisNames[axis]))
+            + e.message();
+        if (e.severity() == Exception::SeverityLookup)
+            logger::info(message);
+        else
+            logger::error(message);
     }
 }
 

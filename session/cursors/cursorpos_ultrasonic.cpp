@@ -135,7 +135,10 @@ Position encoderAxisValue(const CursorPos* position, const char* what, bool inde
             return Position(read(indexAxis ? e->indexAxis() : e->scanAxis()));
         return Position(fallback);
     } catch (const Failure& f) {
-        logger::logOnce(logger::LevelError, QLatin1String(what) + position->path() + f.message(),
+        // A cursor of a view without a scan has no encoder axes: the fallback
+        // is its answer, not a fault.
+        logger::logOnce(f.severity() == Exception::SeverityLookup ? logger::LevelInfo : logger::LevelError,
+            QLatin1String(what) + position->path() + f.message(),
             QLatin1String(what) + QStringLiteral(" failed: ") + f.message());
         return Position(fallback);
     }

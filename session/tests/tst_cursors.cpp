@@ -10,6 +10,8 @@
 
 #include <QDomDocument>
 
+#include <cstring>
+
 namespace sessiontest {
 namespace {
 
@@ -75,15 +77,29 @@ TEST_F(Cursors, TheScanLookupRaisesAndTheTransformsFallBackWithOneLine)
     }
     EXPECT_THROW(nowhere->scan(), param::ChildNotFoundException);
     const param::TransformStack root = param::System::instance()->transform(nullptr);
-    for (Cursor* c : {on3d, nowhere}) {
-        std::string log;
+    // A cursor of a view without a scan belongs in the world: an INFO line;
+    // one whose view is missing is a fault: an ERROR line. Either once,
+    // however often the cursor is drawn.
+    const struct Case {
+        Cursor* cursor;
+        const char* level;
+    } cases[] = {{on3d, "INFO"}, {nowhere, "ERROR"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
         param::TransformStack stack;
-        log = logOf([&] { stack = c->transform(nullptr); });
+        testing::internal::CaptureStdout();
+        const std::string errors = logOf([&] {
+            for (int i = 0; i < 3; ++i)
+                stack = c.cursor->transform(nullptr);
+        });
+        const std::string log = testing::internal::GetCapturedStdout() + errors;
         const std::string line = "zel::session::Cursor::transform(const zel::param::Transform*) const could not "
                                  "route transform to the appropriate scan: ";
         const size_t at = log.find(line);
         ASSERT_NE(at, std::string::npos) << log;
         EXPECT_EQ(log.find(line, at + 1), std::string::npos) << log;
+        const size_t lineStart = log.rfind('\n', at) == std::string::npos ? 0 : log.rfind('\n', at) + 1;
+        EXPECT_EQ(log.compare(lineStart, std::strlen(c.level), c.level), 0) << log;
         EXPECT_EQ(stack.first(), root.first());
     }
 }

@@ -281,10 +281,11 @@ TEST_F(ViewFrameTest, FactoryTableOverEveryTypeAndContext)
 TEST_F(ViewFrameTest, ALoadedFrameIsTitledWiredAndReportsItsAxes)
 {
     config::File* file = dataFile(QStringLiteral("title"), 2);
-    // Frames 1 and 2 hold their numbers without a view.
+    // Frames 1 and 2 hold their numbers without a view (the creator makes
+    // none: a missing scan would log an error per frame).
     mCreateViews = false;
-    load(record(file, 1, 7));
-    load(record(file, 1, 7));
+    load(record(file, 1));
+    load(record(file, 1));
     mCreateViews = true;
     YViewFrame* frame = load(record(file, 1));
     ASSERT_NE(frame->view(), nullptr);
@@ -421,23 +422,24 @@ TEST_F(ViewFrameTest, PaintingUsesTheCachedInterfaceColour)
 TEST_F(ViewFrameTest, FramesAreNumberedAndNumbersAreReused)
 {
     config::File* file = dataFile(QStringLiteral("numbers"), 1);
+    // Frames without views: the creator makes none.
     mCreateViews = false;
     std::vector<YViewFrame*> frames;
     for (int i = 0; i < 3; ++i)
-        frames.push_back(load(record(file, 1, 9)));
+        frames.push_back(load(record(file, 1)));
     EXPECT_EQ(frames[0]->viewNumber(), 1);
     EXPECT_EQ(frames[1]->viewNumber(), 2);
     EXPECT_EQ(frames[2]->viewNumber(), 3);
     close(frames[1]);
-    EXPECT_EQ(load(record(file, 1, 9))->viewNumber(), 2);
+    EXPECT_EQ(load(record(file, 1))->viewNumber(), 2);
     while (mFrames.size() < 200)
-        load(record(file, 1, 9));
-    YViewFrame* extra = load(record(file, 1, 9));
+        load(record(file, 1));
+    YViewFrame* extra = load(record(file, 1));
     EXPECT_EQ(extra->viewNumber(), 1);
     EXPECT_EQ(extra->frameSlot(), -1);
     close(extra);
     // Destroying the sharer frees nothing: every number is still taken.
-    EXPECT_EQ(load(record(file, 1, 9))->frameSlot(), -1);
+    EXPECT_EQ(load(record(file, 1))->frameSlot(), -1);
 }
 
 TEST_F(ViewFrameTest, NotificationsPostOneRulerEventAndAdjustEveryPairAskedFor)
