@@ -48,6 +48,7 @@
 #include "paramsys/paramdoc.h"
 #include "paramsys/watcher.h"
 #include "session/session.h"
+#include "ylib/logger.h"
 
 #include <QDomDocument>
 
@@ -1005,8 +1006,12 @@ TEST_F(InspectionTest, ThresholdWindowsBoundEachOther)
     EXPECT_DOUBLE_EQ(i->annotationdbAtt()->value().value(), 50.11872336272722);
     EXPECT_NEAR(i->annotationdbAtt()->uiLeaf()->variantValue().toDouble(), -6.0, 1e-9);
     EXPECT_EQ(i->annotationdbAtt()->max().value(), 200.0);
-    // -inf dB would be 0 %: refused, the attenuation kept.
+    // -inf dB would be 0 %: refused with its reason, the attenuation kept.
+    logger::init();
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(i->annotationdbAtt()->uiLeaf()->setVariantValue(-std::numeric_limits<double>::infinity()));
+    const std::string refusal = testing::internal::GetCapturedStderr();
+    EXPECT_NE(refusal.find("refused: the value has no stored form"), std::string::npos) << refusal;
     EXPECT_DOUBLE_EQ(i->annotationdbAtt()->value().value(), 50.11872336272722);
 }
 
