@@ -48,6 +48,7 @@
 #include "paramsys/paramdoc.h"
 #include "paramsys/watcher.h"
 #include "session/session.h"
+#include "ylib/logger.h"
 
 #include <QDomDocument>
 
@@ -580,8 +581,9 @@ TEST_F(Budget, TheDutyCycleCountsTheRoundTripOfEveryShotAndHighPowerWarnsAbove40
     {
         int conventional; // scans beside a sectorial one of 31 beams
         unsigned shots;
+        bool overFortyPercent;
     };
-    const Case cases[] = { { 0, 1 }, { 0, 4 }, { 2, 1 }, { 2, 4 } };
+    const Case cases[] = { { 0, 1, false }, { 0, 4, true }, { 2, 1, false }, { 2, 4, true } };
     auto* rules = static_cast<config::GeneralRulesGroup*>((*mFile)[QStringLiteral("GeneralRulesGroup")]);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.conventional << " conventional scans, " << c.shots << " shots");
@@ -617,6 +619,8 @@ TEST_F(Budget, TheDutyCycleCountsTheRoundTripOfEveryShotAndHighPowerWarnsAbove40
         EXPECT_EQ(sectorial->beamQty()->value().value(), 31u);
         const double share = listening / std::max(50000.0, frameTime) * 100.0;
         EXPECT_NEAR(inspection()->frameDutyCycle()->value().value(), share, 1e-9 * share);
+        // The averaged scans do listen more than 40 % of the frame and warn.
+        EXPECT_EQ(share > 40.0, c.overFortyPercent) << share;
         EXPECT_EQ(rules->scanPowerRule()->value().value(), share <= 40.0);
     }
 }
@@ -1002,8 +1006,12 @@ TEST_F(InspectionTest, ThresholdWindowsBoundEachOther)
     EXPECT_DOUBLE_EQ(i->annotationdbAtt()->value().value(), 50.11872336272722);
     EXPECT_NEAR(i->annotationdbAtt()->uiLeaf()->variantValue().toDouble(), -6.0, 1e-9);
     EXPECT_EQ(i->annotationdbAtt()->max().value(), 200.0);
-    // -inf dB would be 0 %: refused, the attenuation kept.
+    // -inf dB would be 0 %: refused with its reason, the attenuation kept.
+    logger::init();
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(i->annotationdbAtt()->uiLeaf()->setVariantValue(-std::numeric_limits<double>::infinity()));
+    const std::string refusal = testing::internal::GetCapturedStderr();
+    EXPECT_NE(refusal.find("refused: the value has no stored form"), std::string::npos) << refusal;
     EXPECT_DOUBLE_EQ(i->annotationdbAtt()->value().value(), 50.11872336272722);
 }
 

@@ -5,6 +5,7 @@
 #include "filefixture.h"
 #include "onebeamscan.h"
 
+#include "config/configuserstate.h"
 #include "config/geometry/flcprobewedge3d.h"
 #include "config/geometry/part.h"
 #include "config/geometry/partreadings.h"
@@ -634,6 +635,8 @@ TEST_F(Wedges, ASpacingThatCannotBePlacedIsRefusedAndNothingMoves)
         master->wedgePos()->rotationZ()->setValue(0);
         pos->masterProbeName()->setValue(master->objectName());
         ASSERT_TRUE(pos->hasMaster());
+        // A stopped file keeps the inputs its checks would refuse.
+        EXPECT_EQ(cfg()->userState()->value().value(), enums::UserState::Stop);
         EXPECT_TRUE(pos->probeCenterSpacing()->setValue(100));
         if (c.onPipe) {
             EXPECT_EQ(pos->probeCenterSpacing()->max().value(), 200.0);
@@ -659,6 +662,10 @@ TEST_F(Wedges, ASpacingThatCannotBePlacedIsRefusedAndNothingMoves)
                 now << leaf->variantValue().toDouble();
             EXPECT_EQ(now, placed);
         }
+        // No spacing at all puts the slave on its master: a finite place.
+        pos->probeCenterSpacing()->setValue(0);
+        for (const param::Param* leaf : pos->placementLeaves())
+            EXPECT_TRUE(std::isfinite(leaf->variantValue().toDouble())) << leaf->objectName().toStdString();
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 using namespace zel::param;
@@ -174,6 +175,22 @@ TEST_F(LeafOutputTest, RefusedWriteLogsTheDocumentedLine)
     ASSERT_EQ(namedLines.size(), 1);
     EXPECT_TRUE(namedLines.at(0).endsWith(
         named->path() + QStringLiteral(".param::LeafOutput<BaseType<bool> >::setValue(true) called!")));
+
+    // Values beyond any range or not finite, into a real and an unsigned
+    // (index) output: each refusal says why.
+    Never<BaseType<unsigned int>>* index = nullptr;
+    {
+        Transaction guard;
+        index = new Never<BaseType<unsigned int>>(root.get(), QStringLiteral("index"));
+        index->setValidationMode(2);
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const QVariant& v : { QVariant(std::numeric_limits<double>::quiet_NaN()), QVariant(inf), QVariant(-inf),
+             QVariant(-1.0), QVariant(5e9), QVariant(-1e300) }) {
+        SCOPED_TRACE(v.toString().toStdString());
+        EXPECT_EQ(errorLines([&] { EXPECT_FALSE(out->setVariantValue(v)); }).size(), 1);
+        EXPECT_EQ(errorLines([&] { EXPECT_FALSE(index->setVariantValue(v)); }).size(), 1);
+    }
 }
 
 TEST(LeafOutputText, OfferedValueTextPerType)

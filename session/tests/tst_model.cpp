@@ -4,6 +4,7 @@
 
 #include "session/cursors/cursorlist.h"
 #include "session/datafeedmutexlocker.h"
+#include "session/device/scaninputs.h"
 #include "session/views/registerviewclasses.h"
 #include "session/views/view2ddata.h"
 #include "session/views/view3dmodel.h"
@@ -46,6 +47,18 @@ TEST_F(Model, AFileOffTheListNeverAcquires)
     EXPECT_FALSE(s->enabled()->value().value());
     EXPECT_EQ(s->recorder(), nullptr);
     EXPECT_EQ(s->source(), nullptr);
+}
+
+TEST_F(Model, ANewScanTellsTheDeviceToScale)
+{
+    Transaction guard;
+    config::File fresh(nullptr, QStringLiteral("fresh"));
+    const QVector<session::devicesetup::Scan> scans = session::devicesetup::scanInputs(fresh.config());
+    ASSERT_FALSE(scans.isEmpty());
+    for (const session::devicesetup::Scan& scan : scans) {
+        EXPECT_TRUE(scan.scaling);
+        EXPECT_EQ(int(session::devicesetup::scanSettings(scan, -1.0).scalingOff), 0);
+    }
 }
 
 TEST_F(Model, EncoderPositionsRoundToTheGridAndPlaceTheMatrix)
