@@ -47,11 +47,6 @@ zel::param::ParamList* fileList()
     return static_cast<zel::param::ParamList*>(zel::param::System::instance()->files());
 }
 
-QString trw(const char* text)
-{
-    return QCoreApplication::translate("EchoplanMainWindow", text);
-}
-
 void postCritical(const QString& text, const QString& title = QString(), const QString& detail = QString())
 {
     zel::gui::MessageBox::postMessage(QMessageBox::Critical, text, title, detail);

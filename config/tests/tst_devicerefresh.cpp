@@ -99,6 +99,7 @@ TEST_F(FileFixture, TheBrightnessPreferenceNeedsABacklightOfTheLocalUnit)
     EXPECT_DOUBLE_EQ(brightness->value().value(), first->value().value());
     EXPECT_DOUBLE_EQ(brightness->min().value(), 3.0);
     EXPECT_DOUBLE_EQ(brightness->step().value(), 2.0);
-    if (auto* panel = local->backlight()->findChild(QStringLiteral("panel0"), 0))
+    if (auto* panel = local->backlight()->findChild(QStringLiteral("panel0"), 0)) {
         EXPECT_DOUBLE_EQ(static_cast<param::LeafT<datatype::Percent>*>(panel)->value().value(), 50.0);
+    }
 }

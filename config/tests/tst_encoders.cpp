@@ -465,8 +465,9 @@ TEST_F(Encoders, UnusableStepOrResolutionGivesFiniteValues)
         if (!(c.resolution > 0) || !std::isfinite(1.0 / c.resolution)) {
             EXPECT_DOUBLE_EQ(scan->tickWidth()->value().value(), 0.0001);
         }
-        if (!(c.resolution > 0))
+        if (!(c.resolution > 0)) {
             EXPECT_DOUBLE_EQ(scan->encodingSpeedBFMax()->value().value(), 0.0);
+        }
         EXPECT_LE(enc->frameIdAt(1e12, 1e12), std::numeric_limits<quint32>::max());
     }
 }
@@ -772,8 +773,9 @@ TEST_F(Encoders, AxisTextsNameTheirAxis)
         {enc->timedRecording(), "Timed recording"},
         {enc->recordingDuration(), "Recording duration"},
     };
-    for (const auto& g : group)
+    for (const auto& g : group) {
         EXPECT_EQ(g.first->uiNameShort(), QString::fromUtf8(g.second));
+    }
     EXPECT_EQ(enc->encAreaCLPos()->uiNameLong(), QStringLiteral("Encoder Area Center Line Position"));
     EXPECT_EQ(enc->encAreaCLOffset()->uiNameAbbrev(), QStringLiteral("Encoder Area CL Offset"));
     EXPECT_EQ(enc->timedRecording()->uiNameAbbrev(), QStringLiteral("Timed recording"));

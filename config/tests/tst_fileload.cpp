@@ -48,8 +48,9 @@ TEST_F(FileLoad, SavedConfigurationHoldsTheHeaderAndReloadsEqual)
     }
     {
         Storage stored(path(QStringLiteral("a.utcfg")), Storage::ReadOnly);
-        for (const char* key : {"appVersion", "unitSerial", "configFileVersion", "config", "layout", "sessionLayout"})
+        for (const char* key : {"appVersion", "unitSerial", "configFileVersion", "config", "layout", "sessionLayout"}) {
             EXPECT_TRUE(stored.values().contains(QLatin1String(key))) << key;
+        }
         const QVariant version = stored.value(QStringLiteral("configFileVersion"));
         EXPECT_EQ(version.userType(), int(QMetaType::ULongLong));
         EXPECT_EQ(version.toULongLong(), 8u);
@@ -152,8 +153,9 @@ TEST_F(FileLoad, FailedLoadRollsBackToTheOpenFile)
             Transaction guard;
             const QString message = messageOf([&] { file->load(c.path); });
             EXPECT_FALSE(message.isEmpty());
-            if (!c.message.isEmpty())
+            if (!c.message.isEmpty()) {
                 EXPECT_EQ(message, c.message);
+            }
             EXPECT_TRUE(file->loadFailed()->value().value());
         }
         Transaction guard;

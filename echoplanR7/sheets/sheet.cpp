@@ -370,7 +370,7 @@ void Sheet::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
-void Sheet::dragEnterEvent(QDragEnterEvent* event)
+void Sheet::dragEnterEvent(QDragEnterEvent*)
 {
     // Not accepted: nothing drops on the sheet outside its panes.
     if (mMaximized && mFocusedPane && !mDragging)

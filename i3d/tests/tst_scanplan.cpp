@@ -106,8 +106,9 @@ TEST_F(ScanPlan, AManualIndexScansEveryLineTheSameWay)
     const auto strips = polygonsOf(plan.stripPolygons(), plan.points());
     const auto arrows = polygonsOf(plan.arrowPolygons(), plan.points());
     ASSERT_EQ(arrows.size(), 3);
-    for (const auto& arrow : arrows)
+    for (const auto& arrow : arrows) {
         EXPECT_FLOAT_EQ(arrow.at(2).z(), 0.0f);
+    }
     ASSERT_EQ(strips.size(), 5);
     EXPECT_FLOAT_EQ(strips.at(1).at(2).z(), 0.0f);
     EXPECT_FLOAT_EQ(strips.at(3).at(2).z(), 0.0f);
@@ -135,8 +136,9 @@ TEST_F(ScanPlan, StripWidthsAndLineCounts)
         plan.createFrom(mFile->objectName());
         const auto strips = polygonsOf(plan.stripPolygons(), plan.points());
         ASSERT_EQ(strips.size(), c.lines == 0 ? 0 : 2 * c.lines - 1);
-        if (c.lines > 0)
+        if (c.lines > 0) {
             EXPECT_FLOAT_EQ(strips.at(0).at(1).x() - strips.at(0).at(0).x(), c.width);
+        }
         EXPECT_EQ(polygonsOf(plan.coveragePolygons(), plan.points()).size(), c.lines);
     }
 }
@@ -188,8 +190,9 @@ TEST_F(ScanPlan, APipeRasterLiesOnTheWall)
         const auto coverage = polygonsOf(plan.coveragePolygons(), plan.points());
         ASSERT_EQ(coverage.size(), 17);
         for (const auto& polygon : coverage)
-            for (const QVector3D& p : polygon)
+            for (const QVector3D& p : polygon) {
                 EXPECT_NEAR(std::hypot(double(p.x()), p.y() - axisY), r, 1e-3 * std::max(1.0, r / 100));
+            }
     }
 }
 

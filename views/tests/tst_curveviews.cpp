@@ -228,9 +228,9 @@ TEST_F(CurveViews, ACursorSitsAtItsBeamAndValue)
     for (Case& c : cases) {
         YCalibrationCurveView& view = *c.view;
         SCOPED_TRACE(view.viewType());
-        view.mData.mOrientation = 0;
-        view.mData.mWidth = 610;
-        view.mData.mHeight = 400;
+        view.renderData().mOrientation = 0;
+        view.renderData().mWidth = 610;
+        view.renderData().mHeight = 400;
         view.updateParamSysCritical();
         view.updateParamSysMeasure();
         view.computeLimits();
@@ -245,7 +245,7 @@ TEST_F(CurveViews, ACursorSitsAtItsBeamAndValue)
         int x = 0;
         int y = 0;
         view.cursorPosToPixel(point, x, y);
-        EXPECT_EQ(x, view.mData.mPixelSampleMap.at(30));
+        EXPECT_EQ(x, view.renderData().mPixelSampleMap.at(30));
         EXPECT_NEAR(x, 300, 15);
         EXPECT_NEAR(y, 200, 5);
     }

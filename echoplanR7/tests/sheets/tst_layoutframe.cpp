@@ -211,8 +211,7 @@ protected:
 TEST_F(ItemsTest, ThePlaceholderShowsTheLogoAndASmallerItalicHint)
 {
     LayoutItemDefault placeholder;
-    ASSERT_NE(placeholder.logoLabel()->pixmap(), nullptr);
-    EXPECT_FALSE(placeholder.logoLabel()->pixmap()->isNull());
+    EXPECT_FALSE(placeholder.logoLabel()->pixmap(Qt::ReturnByValue).isNull());
     const QFont hint = placeholder.hintLabel()->font();
     EXPECT_TRUE(hint.italic());
     EXPECT_DOUBLE_EQ(hint.pointSizeF(), QLabel().font().pointSizeF() - 1);
