@@ -107,16 +107,18 @@ protected:
         if (!gate)
             return std::nan("");
         session::Cursor* s = gate->sessionCursor();
-        {
+        // The gate as added may already have a peak of its own place: wait
+        // for a render of the placed gate and its peak, not for any peak.
+        const bool rendered = RecordedViewHost::rendersAfter(view, [&] {
             Transaction guard;
             (*s->points())[1]->sample()->setValue(datatype::IntegerIndex(int(SampleData::InterfaceAt) + 80));
             (*s->points())[0]->sample()->setValue(datatype::IntegerIndex(int(SampleData::InterfaceAt) - 80));
             (*s->points())[0]->amplitude()->setValue(datatype::Amplitude(10.0));
             s->wasPositioned()->setValue(BaseType<bool>(true));
-        }
-        const bool found = waitUntil([&] {
+        });
+        const bool found = rendered && waitUntil([&] {
             Transaction guard(true);
-            return s->peakFound()->value().value();
+            return !gate->peakPending() && s->peakFound()->value().value();
         }, 5000);
         Transaction guard(true);
         return found ? s->peak()->amplitude()->value().value() : std::nan("");
