@@ -167,6 +167,8 @@ TEST_F(ViewThreadTest, ABoundedPlayOnTheEmulatorRepaintsPerFrame)
     ASSERT_TRUE(s->connectFrameReceiver(&delivered, "1executePipelineLive(zel::session::Frame)"));
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
     ASSERT_TRUE(waitUntil([&] { return !s->isDeviceIdle(); }, 10000));
+    // A frame made before the view's thread takes live frames never reaches it.
+    ASSERT_TRUE(waitUntil([&] { return view->viewThread()->receivesLiveFrames(); }, 10000));
     // Each frame is drawn and shown before the next is made.
     for (int i = 0; i < kFrames; ++i) {
         SCOPED_TRACE(i);
