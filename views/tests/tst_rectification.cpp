@@ -54,10 +54,13 @@ protected:
         registerMeasureViewKinds();
     }
 
-    // A file on the emulator with the given rectification, recorded for a
-    // few frames, then saved and opened again for analysis.
+    // A file on the emulator with the given rectification, recorded for
+    // kFrames frames, none lost, then saved and opened again for analysis.
+    static constexpr quint64 kFrames = 4;
     config::File* recorded(Rect::E rectification, const QString& name)
     {
+        if (!emulatorLimitedTo(kFrames))
+            return nullptr;
         config::File* live = openFile(QStringLiteral("live_") + name, 4, 1024, 100.0);
         {
             Transaction guard;
@@ -67,11 +70,14 @@ protected:
         session::Session* s = sessionOf(live);
         if (!setUserState(live, enums::UserState::Record))
             return nullptr;
-        if (!waitUntil([&] { return s->recorder()->storedFrames() >= 4; }, 10000))
+        if (!waitUntil([&] { return s->recorder()->storedFrames() >= kFrames; }, 10000))
             return nullptr;
         setUserState(live, enums::UserState::Stop);
         if (!waitUntil([&] { return s->recorder()->isIdle() && s->isDeviceIdle(); }, 10000))
             return nullptr;
+        EXPECT_EQ(s->recorder()->storedFrames(), kFrames);
+        EXPECT_EQ(s->recorder()->droppedFrames(), 0u);
+        EXPECT_EQ(s->lostFrames() + s->counterGaps(), 0u);
         mPath = mDir.filePath(name + QStringLiteral(".utdata"));
         return reopenedAs(live, mPath, name);
     }
@@ -101,16 +107,18 @@ protected:
         if (!gate)
             return std::nan("");
         session::Cursor* s = gate->sessionCursor();
-        {
+        // The gate as added may already have a peak of its own place: wait
+        // for a render of the placed gate and its peak, not for any peak.
+        const bool rendered = RecordedViewHost::rendersAfter(view, [&] {
             Transaction guard;
             (*s->points())[1]->sample()->setValue(datatype::IntegerIndex(int(SampleData::InterfaceAt) + 80));
             (*s->points())[0]->sample()->setValue(datatype::IntegerIndex(int(SampleData::InterfaceAt) - 80));
             (*s->points())[0]->amplitude()->setValue(datatype::Amplitude(10.0));
             s->wasPositioned()->setValue(BaseType<bool>(true));
-        }
-        const bool found = waitUntil([&] {
+        });
+        const bool found = rendered && waitUntil([&] {
             Transaction guard(true);
-            return s->peakFound()->value().value();
+            return !gate->peakPending() && s->peakFound()->value().value();
         }, 5000);
         Transaction guard(true);
         return found ? s->peak()->amplitude()->value().value() : std::nan("");
@@ -154,6 +162,7 @@ TEST_F(Rectification, SamplesGatePeaksAndExportsHaveTheSignAndRangeOfTheRectific
         config::File* file = recorded(c.rectification, QString::fromLatin1(c.name));
         ASSERT_NE(file, nullptr) << "no recording";
 
+        EXPECT_EQ(zel::Storage(mPath, zel::Storage::ReadOnly).frameQty(), int(kFrames));
         const Range samples = storedSamples();
         EXPECT_LT(samples.highest, kFullScreen);
         EXPECT_GT(samples.highest, 0.5 * kFullScreen) << "the interface echo";

@@ -10,6 +10,8 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 
+#include <memory>
+
 namespace viewtest {
 namespace {
 
@@ -147,14 +149,39 @@ TEST_F(ViewThreadTest, DestroyingAViewInsideATransactionWhileItsThreadWaitsDoesN
 
 TEST_F(ViewThreadTest, ABoundedPlayOnTheEmulatorRepaintsPerFrame)
 {
+    // A fixed number of frames, one at a time, however loaded the machine;
+    // the emulator is shared by the executable's tests, so the limit goes
+    // with this one.
+    constexpr int kFrames = 10;
+    auto* emu = qobject_cast<vorl::Emu*>(emulator());
+    ASSERT_NE(emu, nullptr);
+    emu->limitFrames(0);
+    const std::unique_ptr<vorl::Emu, void (*)(vorl::Emu*)> unlimit(emu, [](vorl::Emu* e) { e->unlimitFrames(); });
     config::File* file = openFile(QStringLiteral("live"), 16, 256, 100.0);
     TestNcView* view = makeView(file);
     // Stopped: the size waits, nothing runs.
     waitUntil([] { return false; }, 100);
     EXPECT_FALSE(view->viewThread()->isRunning());
+    session::Session* s = sessionOf(file);
+    FakeView delivered;
+    ASSERT_TRUE(s->connectFrameReceiver(&delivered, "1executePipelineLive(zel::session::Frame)"));
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
-    ASSERT_TRUE(waitUntil([&] { return view->viewThread()->renderCount() >= 10; }, 10000));
-    EXPECT_TRUE(waitUntil([&] { return view->paintCount() >= 5; }));
+    ASSERT_TRUE(waitUntil([&] { return !s->isDeviceIdle(); }, 10000));
+    // A frame made before the view's thread takes live frames never reaches it.
+    ASSERT_TRUE(waitUntil([&] { return view->viewThread()->receivesLiveFrames(); }, 10000));
+    // Each frame is drawn and shown before the next is made.
+    for (int i = 0; i < kFrames; ++i) {
+        SCOPED_TRACE(i);
+        const int renders = view->viewThread()->renderCount();
+        const int paints = view->paintCount();
+        emu->allowFrames(1);
+        ASSERT_TRUE(waitUntil([&] { return delivered.ids().size() >= size_t(i + 1); }, 10000));
+        ASSERT_TRUE(settle(view));
+        EXPECT_EQ(view->viewThread()->renderCount(), renders + 1);
+        EXPECT_TRUE(waitUntil([&] { return view->paintCount() > paints; }));
+    }
+    EXPECT_EQ(delivered.ids().size(), size_t(kFrames));
+    EXPECT_EQ(s->lostFrames() + s->counterGaps(), 0u);
     EXPECT_EQ(view->renderData().mWidth, 256);
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
 }

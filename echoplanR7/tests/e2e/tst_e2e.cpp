@@ -36,6 +36,8 @@
 #include "session/cursors/cursorlist.h"
 #include "session/recording/recorder.h"
 #include "session/session.h"
+#include "vorl/device.h"
+#include "vorl/emu.h"
 #include "ylib/dialogprovider.h"
 #include "ylib/messagebox.h"
 
@@ -119,8 +121,9 @@ int fileFrames(EchoplanMainWindow* window)
     return file ? file->storage().frameQty() : -1;
 }
 
-// Enough frames to show a recording is made of what the device sends, few
-// enough for a loaded machine.
+// The frames the emulated device makes in Play, then in Record: a fixed
+// number, whatever the machine's load.
+constexpr quint64 kPlayedFrames = 2;
 constexpr quint64 kRecordedFrames = 50;
 
 struct Drive
@@ -164,6 +167,10 @@ struct Drive
             if (zel::config::File* file = fileOf(window))
                 file->config()->inspection()->device()->setValue(zel::BaseType<QString>(device));
         }
+        emulator = qobject_cast<zel::vorl::Emu*>(zel::vorl::Device::list().value(device));
+        check(emulator, QStringLiteral("the offered device %1 is no emulator").arg(device));
+        if (emulator)
+            emulator->limitFrames(kPlayedFrames);
         grab(window, QStringLiteral("newfile"));
 
         window->actions()->action(QStringLiteral("acquisition_play"))->trigger();
@@ -176,6 +183,8 @@ struct Drive
 
         window->actions()->action(QStringLiteral("acquisition_record"))->trigger();
         check(waitFor([&] { return committedState(window) == 3; }), QStringLiteral("no Record"));
+        if (emulator)
+            emulator->allowFrames(kRecordedFrames);
         const bool enough = waitFor([&] { return storedFrames(window) >= kRecordedFrames; }, 30000);
         check(enough, QStringLiteral("%1 frames recorded").arg(storedFrames(window)));
         grab(window, QStringLiteral("record"));
@@ -189,8 +198,12 @@ struct Drive
               }),
               QStringLiteral("the recording was not concluded"));
         recorded = storedFrames(window);
-        if (zel::session::Session* session = sessionOf(window))
+        if (zel::session::Session* session = sessionOf(window)) {
             dropped = session->recorder() ? session->recorder()->droppedFrames() : 0;
+            lost = session->lostFrames() + session->counterGaps();
+        }
+        if (emulator)
+            emulator->unlimitFrames();
         grab(window, QStringLiteral("stop"));
 
         dataFile = QDir(home).filePath(QStringLiteral("run1.utdata"));
@@ -455,8 +468,10 @@ struct Drive
     QString layoutName;
     QString cursorName;
     QString reportFile;
+    zel::vorl::Emu* emulator = nullptr;
     quint64 recorded = 0;
     quint64 dropped = 0;
+    quint64 lost = 0;
     int reopenedFrames = -1;
     int annotations = 0;
 };
@@ -535,9 +550,9 @@ TEST_F(EndToEnd, AnInspectorRecordsSavesReopensAndQuits)
     close(savedOut);
     std::fclose(log);
 
-    std::printf("[ frames ] %llu recorded, %llu dropped, %d in the reopened file\n",
+    std::printf("[ frames ] %llu recorded, %llu dropped, %llu lost, %d in the reopened file\n",
                 static_cast<unsigned long long>(run.recorded), static_cast<unsigned long long>(run.dropped),
-                run.reopenedFrames);
+                static_cast<unsigned long long>(run.lost), run.reopenedFrames);
     for (const QString& step : qAsConst(run.steps))
         std::printf("[ grab ] %s/%s\n", qPrintable(run.grabs), qPrintable(step));
     EXPECT_EQ(code, 0);
@@ -545,9 +560,11 @@ TEST_F(EndToEnd, AnInspectorRecordsSavesReopensAndQuits)
     EXPECT_EQ(run.steps.size(), 12);
     // Nothing went wrong that the inspector was told of.
     EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join('\n'));
-    // Every frame the recorder stored is in the reopened file.
-    EXPECT_GE(run.recorded, kRecordedFrames);
+    // Every frame the device made in Record was stored, none lost, and is
+    // in the reopened file.
+    EXPECT_EQ(run.recorded, kRecordedFrames);
     EXPECT_EQ(run.dropped, 0u);
+    EXPECT_EQ(run.lost, 0u);
     EXPECT_EQ(run.reopenedFrames, int(run.recorded));
     QFile logFile(logPath);
     ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));

@@ -30,6 +30,10 @@
 #include "config/scans/scan_elements.h"
 #include "config/scans/scanlist.h"
 #include "paramsys/transaction.h"
+#include "session/recording/recorder.h"
+#include "session/session.h"
+#include "vorl/device.h"
+#include "vorl/emu.h"
 #include "ylib/dialogprovider.h"
 #include "ylib/messagebox.h"
 
@@ -180,6 +184,10 @@ struct Drive
     int sscanFrames = 0;
     int ascanPaints = 0;
     int sscanPaints = 0;
+    // The emulated device, made to deliver the frames the run allows.
+    zel::vorl::Emu* emulator = nullptr;
+    quint64 stored = 0;
+    quint64 lost = 0;
     // The report's sheet picture against the screen: each pane's similarity
     // with its own picture on the screen and with the other pane's.
     QString reportPath;
@@ -211,6 +219,11 @@ struct Drive
             }
         }
         check(sectorial, QStringLiteral("the default product's new file has no single sectorial scan"));
+        emulator = qobject_cast<zel::vorl::Emu*>(zel::vorl::Device::list().value(device));
+        check(emulator, QStringLiteral("the offered device %1 is no emulator").arg(device));
+        if (!emulator)
+            return;
+        emulator->limitFrames(0);
 
         // The views tree offers the layouts that fit the live scan.
         auto* tree = window->instrumentDock() ? window->instrumentDock()->findChild<ViewsAndExtractionsTreeView*>()
@@ -259,14 +272,25 @@ struct Drive
         const int sscanRendered = sscan->viewThread()->renderCount();
         const int ascanPainted = ascan->paintCount();
         const int sscanPainted = sscan->paintCount();
-        // Live frames keep coming: each view renders and paints ten more.
-        constexpr int frames = 10;
+        // Ten frames, one at a time: each view renders and paints each. A
+        // frame made before a view's thread takes live frames never reaches it.
         check(waitFor([&] {
-                  return ascan->viewThread()->renderCount() >= ascanRendered + frames
-                      && sscan->viewThread()->renderCount() >= sscanRendered + frames
-                      && ascan->paintCount() >= ascanPainted + frames && sscan->paintCount() >= sscanPainted + frames;
+                  return ascan->viewThread()->receivesLiveFrames() && sscan->viewThread()->receivesLiveFrames();
               }),
-              QStringLiteral("the live views do not draw the frames"));
+              QStringLiteral("the live views take no live frames"));
+        constexpr int frames = 10;
+        for (int i = 0; i < frames; ++i) {
+            const int a = ascan->viewThread()->renderCount();
+            const int b = sscan->viewThread()->renderCount();
+            const int pa = ascan->paintCount();
+            const int pb = sscan->paintCount();
+            emulator->allowFrames(1);
+            check(waitFor([&] {
+                      return ascan->viewThread()->renderCount() > a && sscan->viewThread()->renderCount() > b
+                          && ascan->paintCount() > pa && sscan->paintCount() > pb;
+                  }),
+                  QStringLiteral("the live views do not draw frame %1").arg(i));
+        }
         ascanFrames = ascan->viewThread()->renderCount() - ascanRendered;
         sscanFrames = sscan->viewThread()->renderCount() - sscanRendered;
         ascanPaints = ascan->paintCount() - ascanPainted;
@@ -281,10 +305,27 @@ struct Drive
         window->actions()->action(QStringLiteral("acquisition_record"))->trigger();
         check(waitFor([&] { return committedState(window) == 3; }), QStringLiteral("no Record"));
         const int recording = ascan->viewThread()->renderCount();
+        constexpr quint64 recorded = 5;
+        zel::session::Session* session = nullptr;
+        {
+            Transaction guard(true);
+            if (zel::config::File* file = fileOf(window))
+                session = dynamic_cast<zel::session::Session*>(file->session());
+        }
+        check(session && session->recorder(), QStringLiteral("no recorder in Record"));
+        if (!session || !session->recorder())
+            return;
+        emulator->allowFrames(recorded);
+        check(waitFor([&] { return session->recorder()->storedFrames() >= recorded; }),
+              QStringLiteral("%1 of %2 frames recorded").arg(session->recorder()->storedFrames()).arg(recorded));
         check(waitFor([&] { return ascan->viewThread()->renderCount() >= recording + 5; }),
               QStringLiteral("no frames drawn while recording"));
         window->actions()->action(QStringLiteral("acquisition_stop"))->trigger();
         check(waitFor([&] { return committedState(window) == 0; }), QStringLiteral("no Stop"));
+        check(waitFor([&] { return session->recorder()->isIdle(); }), QStringLiteral("the recording was not concluded"));
+        stored = session->recorder()->storedFrames();
+        lost = session->lostFrames() + session->counterGaps();
+        emulator->unlimitFrames();
         // The stopped views as the screen shows them, repainted once.
         QWidget* aWidget = ascan->widget();
         QWidget* sWidget = sscan->widget();
@@ -422,6 +463,9 @@ TEST(LiveViews, AStandardLayoutDroppedWhilePlayingDrawsLiveFrames)
                 run.sscanOwn, run.ascanAsSscan);
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(run.failures.isEmpty()) << qPrintable(run.failures.join('\n'));
+    // The frames the run allowed, none lost: five of them recorded.
+    EXPECT_EQ(run.stored, 5u);
+    EXPECT_EQ(run.lost, 0u);
     // Each pane of the report's picture is its own view, as the screen shows it.
     EXPECT_GT(run.ascanOwn, 0.9);
     EXPECT_GT(run.sscanOwn, 0.9);
