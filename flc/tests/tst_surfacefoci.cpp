@@ -360,8 +360,9 @@ TEST(FlcSurfaceFoci, AFanOutsideAPipeWhoseSteepFociLieBeyondTheWallIsSolved)
                 continue;
             const double exact = ref.maxTime - ref.times[size_t(j)];
             // A delay within a hair of half a nanosecond may round either way.
-            if (std::abs(exact - std::floor(exact) - 0.5) > 1e-6)
+            if (std::abs(exact - std::floor(exact) - 0.5) > 1e-6) {
                 EXPECT_EQ(h.elements[j].delay, int(std::floor(exact + 0.5))) << "element " << j;
+            }
             ++delays;
         }
     }

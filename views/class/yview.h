@@ -470,6 +470,8 @@ protected:
     bool mRangeErrorLogged = false;
 
 private:
+    // Paused live views draw a change again from the frame on show.
+    void replayCurrentFrameWhilePaused();
     // Removes what the constructor added to the session; logs what fails.
     void removeFromSession(const QString& cursorName);
     void deleteBreakers();

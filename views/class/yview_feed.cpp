@@ -370,15 +370,7 @@ void YView::executeViewThread()
     zel::logger::logExceptions(QStringLiteral("YView::executeViewThread"), [this] {
         DatafeedMutexLocker lock(this);
         if (!mScan.mAnalysis) {
-            zel::session::Frame frame;
-            {
-                Transaction guard(true);
-                if (config()->userState()->value().toInt() != zel::enums::UserState::Pause)
-                    return;
-                frame = session()->currentFrame();
-            }
-            ViewThread* thread = mViewThread;
-            thread->post([thread, frame] { thread->executePipelineLive(frame); });
+            replayCurrentFrameWhilePaused();
             return;
         }
         if (!QMetaObject::invokeMethod(mViewThread, "requestPipelineAnalysisExec", Qt::QueuedConnection))
@@ -397,6 +389,11 @@ void YView::refreshData()
             zel::logger::error(QStringLiteral("Can't call requestCumulatedSlicesExec slot of mViewThread"));
         return;
     }
+    replayCurrentFrameWhilePaused();
+}
+
+void YView::replayCurrentFrameWhilePaused()
+{
     zel::session::Frame frame;
     {
         Transaction guard(true);

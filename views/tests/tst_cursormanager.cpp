@@ -153,8 +153,9 @@ TEST_F(CursorManagerTest, KindsAreCreatedOnceAndOnlyUnderTheirConditions)
         SCOPED_TRACE(c.name);
         c.condition(false);
         std::string log = linesOf([&] { EXPECT_TRUE(c.create().isEmpty()); });
-        if (c.refusal)
+        if (c.refusal) {
             EXPECT_NE(log.find(c.refusal), std::string::npos) << log;
+        }
         c.condition(true);
         const int before = manager.cursorCount();
         QString name;

@@ -223,8 +223,9 @@ TEST_F(BoxTest, PeaksAreReportedByExtractorType)
         session::Box* b = boxOf(box);
         session::CursorPos* peaks[] = {b->maxDepthValue(), b->maxPeak(), b->minPeak()};
         // The minimum is reported only in depth mode.
-        if (!c.depthMode)
+        if (!c.depthMode) {
             EXPECT_FALSE(b->minPeak()->isComputed());
+        }
         session::CursorPos* p = peaks[c.target];
         ASSERT_EQ(p->isComputed(), c.reported);
         if (!c.reported)
