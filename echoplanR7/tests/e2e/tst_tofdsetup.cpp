@@ -142,16 +142,25 @@ struct Drive
         if (!ok)
             failures << what;
     }
+    // A page rebuilds its rows and marks after the change has committed:
+    // each expectation waits for the page to show it.
     void expectMark(ParamListView* page, const QString& leaf, const QString& part)
     {
-        const QString mark = markOf(page, leaf);
-        check(!mark.isEmpty() && mark.contains(part),
-            QStringLiteral("%1 on %2: \"%3\", not \"%4\"").arg(leaf, page->objectName(), mark, part));
+        QString mark;
+        const bool shown = waitFor([&] {
+            mark = markOf(page, leaf);
+            return !mark.isEmpty() && mark.contains(part);
+        });
+        check(shown, QStringLiteral("%1 on %2: \"%3\", not \"%4\"").arg(leaf, page->objectName(), mark, part));
     }
     void expectClear(ParamListView* page, const QString& leaf)
     {
-        const QString mark = markOf(page, leaf);
-        check(mark.isEmpty(), QStringLiteral("%1 on %2 marked: %3").arg(leaf, page->objectName(), mark));
+        QString mark;
+        const bool shown = waitFor([&] {
+            mark = markOf(page, leaf);
+            return mark.isEmpty();
+        });
+        check(shown, QStringLiteral("%1 on %2 marked: %3").arg(leaf, page->objectName(), mark));
     }
 
     void drive(EchoplanMainWindow* window)
