@@ -116,9 +116,16 @@ protected:
             (*s->points())[0]->amplitude()->setValue(datatype::Amplitude(10.0));
             s->wasPositioned()->setValue(BaseType<bool>(true));
         });
+        // A render already on its way may still carry the gate's first
+        // place: the peak counts once it lies in the placed window.
+        const int first = int(SampleData::InterfaceAt) - 80;
+        const int last = int(SampleData::InterfaceAt) + 80;
         const bool found = rendered && waitUntil([&] {
             Transaction guard(true);
-            return !gate->peakPending() && s->peakFound()->value().value();
+            if (gate->peakPending() || !s->peakFound()->value().value())
+                return false;
+            const double at = double(s->peak()->sample()->value().value());
+            return at >= first && at <= last;
         }, 5000);
         Transaction guard(true);
         return found ? s->peak()->amplitude()->value().value() : std::nan("");
