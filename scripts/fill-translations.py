@@ -7,8 +7,8 @@ keeps what the catalogue holds. Prints the source texts still unfinished.
 
 Run from the source root: python3 scripts/fill-translations.py fr
 """
-import importlib.util
 import os
+import runpy
 import sys
 import xml.etree.ElementTree as ET
 from xml.sax.saxutils import escape
@@ -18,10 +18,8 @@ OUT = os.path.join("resources", "translations")
 
 def words(code):
     path = os.path.join(OUT, "words", code + ".py")
-    spec = importlib.util.spec_from_file_location("words_" + code, path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module.T, getattr(module, "BY_CONTEXT", {})
+    table = runpy.run_path(path)
+    return table["T"], table.get("BY_CONTEXT", {})
 
 
 def fill(path, texts, by_context, missing):
