@@ -133,6 +133,12 @@ void Recorder::storeFrame(zel::session::Frame frame)
     }
 }
 
+quint64 Recorder::journalledFrames() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mStorage ? mStorage->journalledRecords() : 0;
+}
+
 void Recorder::armCheckpointTimer()
 {
     // Not a child: it goes in its own thread when that thread ends.

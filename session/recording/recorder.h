@@ -43,6 +43,9 @@ public:
     // in the current or last recording.
     quint64 storedFrames() const { return mStored.load(); }
     quint64 droppedFrames() const { return mDropped.load(); }
+    // The stored frames of the open recording that its crash journal holds
+    // on disk, so that a recovery gives them back; 0 while none is open.
+    quint64 journalledFrames() const;
     QString fileName() const { return mFileName; }
 
     // Session thread, inside the transaction: opens a new temporary
@@ -69,7 +72,7 @@ private:
     Session* const mSession;
     const QString mFileName;
     QPointer<config::File> mFile;
-    std::mutex mMutex; // guards the writer; never held while taking the transaction
+    mutable std::mutex mMutex; // guards the writer; never held while taking the transaction
     std::unique_ptr<RecordingWriter> mWriter;
     Storage* mStorage = nullptr;
     std::atomic<bool> mBusy { false };
