@@ -36,6 +36,7 @@
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "vorl/device.h"
+#include "vorl/emu.h"
 #include "vorl/vorl.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +200,17 @@ protected:
     device::UtList* units() const { return device::List::local()->ut(); }
     static session::Session* sessionOf(config::File* file) { return static_cast<session::Session*>(file->session()); }
     static vorl::Device* emulator() { return vorl::Device::list().value(QLatin1String(kDevice)); }
+    // The emulator, making from now on only the frames allowed to it,
+    // `allowed` to begin with: a run of a fixed number of frames, however
+    // loaded the machine. The library deletes it, limit and all, when the
+    // test ends.
+    static vorl::Emu* limitedEmulator(quint64 allowed)
+    {
+        auto* emu = qobject_cast<vorl::Emu*>(emulator());
+        if (emu)
+            emu->limitFrames(allowed);
+        return emu;
+    }
 
     // An open file whose only scan has `beams` beams of `samples` samples,
     // acquiring on the emulator at `rate` frames per second.

@@ -22,6 +22,8 @@
 
 #include <cmath>
 
+#include <map>
+#include <memory>
 #include <set>
 
 namespace sessiontest {
@@ -29,13 +31,16 @@ namespace {
 
 const char* const kSlot = "1executePipelineLive(zel::session::Frame)";
 
-// Seconds each recording runs: a few in CI, 60 for the figures.
-int runMs()
+// Frames each recording runs: 100 in CI (more than a checkpoint's worth),
+// more for the figures.
+quint64 runFrames()
 {
-    const int seconds = qEnvironmentVariableIntValue("SESSION_RUN_SECONDS");
-    return seconds > 0 ? seconds * 1000 : 1500;
+    const int frames = qEnvironmentVariableIntValue("SESSION_RUN_FRAMES");
+    return frames > 0 ? quint64(frames) : 100;
 }
 
+// Only for a window in which something must not happen: nothing is waited
+// for with it.
 void pumpFor(int ms)
 {
     QElapsedTimer timer;
@@ -46,46 +51,65 @@ void pumpFor(int ms)
     }
 }
 
+// Polls without running the event loop, for a test thread that holds a
+// transaction the session's queued calls would wait for.
+bool pollUntil(const std::function<bool()>& done, int timeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
+}
+
 using Acquisition = SessionFixture;
 
 TEST_F(Acquisition, PlayDeliversFramesInOrderAndAHeldFrameHoldsTheReaderBack)
 {
+    // 10 frames, then 5 more once one of them is held.
+    constexpr quint64 kFirst = 10;
+    constexpr quint64 kMore = 5;
+    vorl::Emu* emu = limitedEmulator(kFirst);
+    ASSERT_NE(emu, nullptr);
     config::File* file = openFile(QStringLiteral("weld"));
     session::Session* s = sessionOf(file);
     FakeView view;
     ASSERT_TRUE(s->connectFrameReceiver(&view, kSlot));
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
-    ASSERT_TRUE(waitUntil([&] { return view.ids().size() >= 10; }));
+    ASSERT_TRUE(waitUntil([&] { return view.ids().size() == kFirst; }, 10000));
     EXPECT_EQ(s->trigMode(), 1);
-    std::vector<quint64> ids = view.ids();
-    for (size_t i = 0; i < ids.size(); ++i)
-        ASSERT_EQ(ids[i], i + 1);
-    ASSERT_TRUE(waitUntil([&] { return s->readerPosition() >= 5; }));
+    // The session keeps its newest frame; the view let go of the others.
+    ASSERT_TRUE(waitUntil([&] { return s->readerPosition() == kFirst - 1; }));
 
     // A frame kept by a receiver keeps the reader position below it and,
     // paced by time, stops new triggers.
     session::Frame held = s->currentFrame();
-    ASSERT_NE(held.id(), 0u);
-    // On a loaded machine the device may have completed a frame that the
-    // session has not fetched yet: count from the newer of the two.
-    const quint64 latestAtHold = std::max<quint64>(held.id(), emulator()->latestCompletedFrameId());
+    ASSERT_EQ(held.id(), kFirst);
+    emu->allowFrames(kMore);
+    // The frame after it is still permitted: every one before it is let go.
+    ASSERT_TRUE(waitUntil([&] { return view.ids().size() == kFirst + 1; }, 10000));
     pumpFor(300);
     EXPECT_LT(s->readerPosition(), held.id());
-    // At most the frames already under way when the frame was taken.
-    EXPECT_LE(emulator()->latestCompletedFrameId(), latestAtHold + 2);
-    const quint64 before = view.ids().size();
+    // Not exactly one: the period's end and the release before it may each
+    // have permitted a shot, so at most two frames follow the held one.
+    EXPECT_LE(emu->latestCompletedFrameId(), held.id() + 2);
     held = session::Frame();
-    ASSERT_TRUE(waitUntil([&] { return view.ids().size() >= before + 5; }));
+    ASSERT_TRUE(waitUntil([&] { return view.ids().size() == kFirst + kMore; }, 10000));
+    EXPECT_EQ(emu->allowedFrames(), 0u);
 
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
-    ASSERT_TRUE(waitUntil([&] { return view.emptyFrames() == 1 && s->isDeviceIdle(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return view.emptyFrames() == 1 && s->isDeviceIdle(); }, 10000));
     EXPECT_TRUE(s->recorder()->isIdle());
     EXPECT_EQ(s->source()->scanQty(), 0);
     EXPECT_TRUE(waitUntil([&] { return s->readerPosition() == 0; }));
-    ids = view.ids();
+    const std::vector<quint64> ids = view.ids();
+    ASSERT_EQ(ids.size(), kFirst + kMore);
     for (size_t i = 0; i < ids.size(); ++i)
         ASSERT_EQ(ids[i], i + 1);
-    EXPECT_EQ(s->lostFrames(), 0u);
+    EXPECT_EQ(s->lostFrames() + s->counterGaps(), 0u);
 }
 
 struct RecordCase
@@ -105,6 +129,8 @@ class Recording : public SessionFixture, public ::testing::WithParamInterface<Re
 TEST_P(Recording, StoresTheRunFromItsFirstFrameWithEveryLossCounted)
 {
     const RecordCase c = GetParam();
+    vorl::Emu* emu = limitedEmulator(0);
+    ASSERT_NE(emu, nullptr);
     config::File* file = openFile(QStringLiteral("weld"));
     session::Session* s = sessionOf(file);
     if (c.conventional) {
@@ -134,60 +160,98 @@ TEST_P(Recording, StoresTheRunFromItsFirstFrameWithEveryLossCounted)
     const QString tmp = file->tmpRecordingPath();
     EXPECT_TRUE(QFile::exists(zel::Storage::journalPathOf(tmp)));
 
-    QElapsedTimer timer;
-    timer.start();
-    int position = -5000;
-    while (timer.elapsed() < runMs()) {
-        if (c.setup != 0) {
-            // The probe moves along the axis and beyond both ends.
-            position += 700;
-            if (position > 25000)
-                position = -5000;
-            emulator()->setEncoderPositions(&position, nullptr);
-        }
-        if (c.longTransaction && timer.elapsed() > 300 && timer.elapsed() < 400) {
+    // The probe's scan positions in µm, one frame each: along the axis and
+    // beyond both ends, twice, so that the second pass overwrites the cells.
+    std::vector<int> positions;
+    if (c.setup != 0) {
+        std::vector<int> pass;
+        for (int position = -5000; position < 25000; position += 700)
+            pass.push_back(position);
+        while (positions.size() < 2 * pass.size() || positions.size() < runFrames())
+            positions.insert(positions.end(), pass.begin(), pass.end());
+    }
+    const quint64 frames = c.setup != 0 ? quint64(positions.size()) : runFrames();
+    if (c.setup == 0) {
+        emu->allowFrames(frames);
+        if (c.longTransaction) {
+            // Half a second in a transaction while the frames come.
+            ASSERT_TRUE(waitUntil([&] { return view.ids().size() >= frames / 4; }, 10000));
             Transaction guard;
             QThread::msleep(500);
         }
-        pumpFor(20);
+    } else {
+        // One frame at each position; a transaction held over five of them
+        // keeps the recorder (which looks up the cells) waiting.
+        std::unique_ptr<Transaction> longTransaction;
+        for (size_t i = 0; i < positions.size(); ++i) {
+            SCOPED_TRACE(i);
+            if (c.longTransaction && i == 20)
+                longTransaction = std::make_unique<Transaction>();
+            if (i == 25)
+                longTransaction.reset();
+            emulator()->setEncoderPositions(&positions[i], nullptr);
+            emu->allowFrames(1);
+            const auto delivered = [&] { return view.ids().size() == i + 1; };
+            ASSERT_TRUE(longTransaction ? pollUntil(delivered, 10000) : waitUntil(delivered, 10000));
+        }
     }
+    ASSERT_TRUE(waitUntil([&] { return view.ids().size() + s->lostFrames() == frames; }, 30000))
+        << view.ids().size() << " of " << frames;
+    EXPECT_EQ(emu->latestCompletedFrameId(), frames);
+    // The checkpoint timer takes the last frames into the journal too.
+    EXPECT_TRUE(waitUntil([&] { return s->recorder()->journalledFrames() == s->recorder()->storedFrames(); }, 10000))
+        << s->recorder()->journalledFrames() << " of " << s->recorder()->storedFrames();
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
     ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle() && s->recorder()->isIdle(); }, 10000));
     EXPECT_FALSE(QFile::exists(zel::Storage::journalPathOf(tmp)));
+    EXPECT_EQ(s->recorder()->journalledFrames(), 0u);
 
     zel::Storage stored(tmp, zel::Storage::ReadOnly);
     const std::vector<quint32> delivered = view.counters();
-    ASSERT_FALSE(delivered.empty());
+    // The device waits for (or skips) a slot the reader holds rather than
+    // overwrite it, slow view or not: every frame it made is delivered.
+    ASSERT_EQ(quint64(delivered.size()), frames) << c.what;
     const quint64 lost = s->lostFrames() + s->counterGaps();
+    EXPECT_EQ(lost, 0u) << c.what;
+    for (size_t i = 0; i < delivered.size(); ++i)
+        ASSERT_EQ(delivered[i], quint32(i)) << c.what;
     if (c.setup == 0) {
         // Every delivered frame, in order, from the run's first one.
-        ASSERT_EQ(quint64(stored.frameQty()), quint64(delivered.size())) << c.what;
-        quint32 previous = 0;
+        ASSERT_EQ(quint64(stored.frameQty()), frames) << c.what;
+        EXPECT_EQ(s->recorder()->storedFrames(), frames);
+        EXPECT_EQ(s->recorder()->droppedFrames(), 0u);
         for (int i = 0; i < stored.frameQty(); ++i) {
             const QByteArray bytes = stored.frame(quint64(i));
             ASSERT_GE(bytes.size(), int(vorl::ScanHeader::Size));
-            const quint32 counter = vorl::ScanHeader::read(bytes.constData()).frameCounter;
-            EXPECT_EQ(counter, delivered[size_t(i)]) << i;
-            if (i > 0) {
-                EXPECT_GT(counter, previous) << i;
-            }
-            previous = counter;
+            EXPECT_EQ(vorl::ScanHeader::read(bytes.constData()).frameCounter, delivered[size_t(i)]) << i;
         }
-        EXPECT_EQ(quint64(delivered.back() - delivered.front() + 1), quint64(delivered.size()) + lost) << c.what;
     } else {
         // Each grid cell holds the last frame that fell into it; frames
         // outside the area are dropped.
-        EXPECT_EQ(s->recorder()->storedFrames() + s->recorder()->droppedFrames(), quint64(delivered.size()));
         Transaction guard(true);
         config::EncodersConfig* encoders = file->config()->encoders();
-        for (quint64 id : stored.frameIds()) {
-            const QByteArray bytes = stored.frame(id);
-            const vorl::ScanHeader header = vorl::ScanHeader::read(bytes.constData());
-            const double scan = header.scanAxisPosition / 1000.0;
-            EXPECT_TRUE(encoders->isInPhysRange(scan, 0.0)) << scan;
-            EXPECT_EQ(encoders->frameIdAt(scan, 0.0), id);
+        std::map<quint64, quint32> lastFrameAt;
+        quint64 outside = 0;
+        for (size_t i = 0; i < positions.size(); ++i) {
+            const double scan = positions[i] / 1000.0;
+            if (encoders->isInPhysRange(scan, 0.0))
+                lastFrameAt[encoders->frameIdAt(scan, 0.0)] = quint32(i);
+            else
+                ++outside;
         }
-        EXPECT_GT(stored.frameQty(), 0);
+        EXPECT_EQ(s->recorder()->droppedFrames(), outside);
+        EXPECT_EQ(s->recorder()->storedFrames(), frames - outside);
+        const QList<quint64> ids = stored.frameIds();
+        ASSERT_EQ(size_t(ids.size()), lastFrameAt.size());
+        for (quint64 id : ids) {
+            SCOPED_TRACE(id);
+            ASSERT_EQ(lastFrameAt.count(id), 1u);
+            const QByteArray bytes = stored.frame(id);
+            ASSERT_GE(bytes.size(), int(vorl::ScanHeader::Size));
+            const vorl::ScanHeader header = vorl::ScanHeader::read(bytes.constData());
+            EXPECT_EQ(header.frameCounter, lastFrameAt[id]);
+            EXPECT_EQ(header.scanAxisPosition, positions[lastFrameAt[id]]);
+        }
     }
     std::printf("[ figures ] %s: delivered %zu, stored %d, lost %llu\n", c.what, delivered.size(), stored.frameQty(),
                 static_cast<unsigned long long>(lost));
@@ -483,12 +547,14 @@ TEST_F(Acquisition, AnOfflineEntryReplaysWithoutADeviceAndStartsOncePerRun)
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
     ASSERT_TRUE(waitUntil([&] { return starts.count() == 1; }));
     ASSERT_TRUE(setUserState(file, enums::UserState::Pause));
-    pumpFor(100);
+    // The session follows the state through a queued call: run it.
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(starts.count(), 1);
     // No device stands behind the entry: none is held.
     EXPECT_TRUE(emulator()->holder().isEmpty());
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
-    pumpFor(100);
+    // Stopped before Play: both in one queued call would be no new run.
+    QCoreApplication::sendPostedEvents();
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
     ASSERT_TRUE(waitUntil([&] { return starts.count() == 2; }));
     EXPECT_TRUE(emulator()->holder().isEmpty());
@@ -496,6 +562,8 @@ TEST_F(Acquisition, AnOfflineEntryReplaysWithoutADeviceAndStartsOncePerRun)
 
 TEST_F(Acquisition, AFailingConclusionStillClosesTheRecording)
 {
+    constexpr quint64 kFrames = 5;
+    ASSERT_NE(limitedEmulator(kFrames), nullptr);
     config::File* file = openFile(QStringLiteral("weld"));
     session::Session* s = sessionOf(file);
     // The recorder emits from its own thread: a spy would be filled there
@@ -506,7 +574,7 @@ TEST_F(Acquisition, AFailingConclusionStillClosesTheRecording)
     QObject::connect(s->recorder(), &session::Recorder::recordingFailed, &receiver, [&failures] { ++failures; },
         Qt::QueuedConnection);
     ASSERT_TRUE(setUserState(file, enums::UserState::Record));
-    ASSERT_TRUE(waitUntil([&] { return s->recorder()->storedFrames() > 3; }));
+    ASSERT_TRUE(waitUntil([&] { return s->recorder()->storedFrames() == kFrames; }, 10000));
     const QString tmp = file->tmpRecordingPath();
     {
         // The unit's entry goes away under the recording (validation off,
@@ -521,7 +589,7 @@ TEST_F(Acquisition, AFailingConclusionStillClosesTheRecording)
     ASSERT_TRUE(waitUntil([&] { return failures > 0; }));
     EXPECT_FALSE(QFile::exists(zel::Storage::journalPathOf(tmp)));
     zel::Storage stored(tmp, zel::Storage::ReadOnly);
-    EXPECT_GT(stored.frameQty(), 3);
+    EXPECT_EQ(quint64(stored.frameQty()), kFrames);
 }
 
 TEST_F(Acquisition, LowDiskOnOneOfTwoFilesStopsOnlyItsRecording)
@@ -569,7 +637,9 @@ TEST_F(Acquisition, LowDiskOnOneOfTwoFilesStopsOnlyItsRecording)
     }
     ASSERT_TRUE(waitUntil([&] { return sessionOf(full)->recorder()->isIdle() && sessionOf(full)->isDeviceIdle(); }));
     EXPECT_TRUE(errors.contains(QStringLiteral("Recording stopped because of very low disk space."))) << errors.join('|').toStdString();
-    pumpFor(200);
+    // The other recording goes on storing frames.
+    const quint64 keptAtStop = sessionOf(kept)->recorder()->storedFrames();
+    EXPECT_TRUE(waitUntil([&] { return sessionOf(kept)->recorder()->storedFrames() > keptAtStop; }));
     EXPECT_FALSE(sessionOf(kept)->recorder()->isIdle());
     EXPECT_FALSE(sessionOf(kept)->isDeviceIdle());
     Transaction guard(true);
@@ -607,30 +677,40 @@ namespace {
 
 TEST_F(Acquisition, RecordDuringARunOpensTheRecordingAtTheSwitchAndPlayRecordsOn)
 {
+    // 20 frames in Play, 10 in Record, 10 in Play again.
+    constexpr quint64 kPlayed = 20;
+    constexpr quint64 kInRecord = 10;
+    constexpr quint64 kPlayedOn = 10;
+    vorl::Emu* emu = limitedEmulator(kPlayed);
+    ASSERT_NE(emu, nullptr);
     config::File* file = openFile(QStringLiteral("weld"));
     session::Session* s = sessionOf(file);
     FakeView view;
     ASSERT_TRUE(s->connectFrameReceiver(&view, kSlot));
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
-    ASSERT_TRUE(waitUntil([&] { return view.ids().size() > 20; }));
+    ASSERT_TRUE(waitUntil([&] { return view.ids().size() == kPlayed; }, 10000));
     EXPECT_TRUE(s->recorder()->isIdle());
     ASSERT_TRUE(setUserState(file, enums::UserState::Record));
-    ASSERT_TRUE(waitUntil([&] { return s->recorder()->storedFrames() > 10; }));
+    ASSERT_TRUE(waitUntil([&] { return !s->recorder()->isIdle(); }));
+    emu->allowFrames(kInRecord);
+    ASSERT_TRUE(waitUntil([&] { return s->recorder()->storedFrames() == kInRecord; }, 10000));
     const QString tmp = file->tmpRecordingPath();
     // Back to Play: the recording goes on to the run's end.
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
-    const quint64 atPlay = s->recorder()->storedFrames();
-    ASSERT_TRUE(waitUntil([&] { return s->recorder()->storedFrames() > atPlay + 10; }));
+    emu->allowFrames(kPlayedOn);
+    ASSERT_TRUE(waitUntil([&] { return s->recorder()->storedFrames() == kInRecord + kPlayedOn; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return view.ids().size() == kPlayed + kInRecord + kPlayedOn; }));
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
     ASSERT_TRUE(waitUntil([&] { return s->recorder()->isIdle() && s->isDeviceIdle(); }));
+    EXPECT_EQ(s->lostFrames() + s->counterGaps(), 0u);
     zel::Storage stored(tmp, zel::Storage::ReadOnly);
     const std::vector<quint32> counters = view.counters();
-    const quint32 firstStored = vorl::ScanHeader::read(stored.frame(0).constData()).frameCounter;
-    EXPECT_GT(firstStored, counters.front() + 20);
-    const quint32 lastStored
-        = vorl::ScanHeader::read(stored.frame(quint64(stored.frameQty() - 1)).constData()).frameCounter;
-    EXPECT_EQ(lastStored, counters.back());
-    EXPECT_EQ(quint64(stored.frameQty()), quint64(lastStored - firstStored + 1));
+    ASSERT_EQ(quint64(counters.size()), kPlayed + kInRecord + kPlayedOn);
+    ASSERT_EQ(quint64(stored.frameQty()), kInRecord + kPlayedOn);
+    // From the first frame after the switch to the run's last.
+    for (int i = 0; i < stored.frameQty(); ++i)
+        EXPECT_EQ(vorl::ScanHeader::read(stored.frame(quint64(i)).constData()).frameCounter,
+                  counters[size_t(kPlayed) + size_t(i)]) << i;
 }
 
 } // namespace
