@@ -1,7 +1,10 @@
-// A recorder that can be killed: records frames of an emulated device
-// through the recording's store path into the container named on the
-// command line, and after each checkpoint prints on standard output
-// "checkpoint <frames> <CRC-32 of those frames' bytes, in order>".
+// A recorder that can be killed: records a fixed number of frames of an
+// emulated device through the recording's store path into the container
+// named on the command line, and after each checkpoint prints on standard
+// output "checkpoint <frames> <CRC-32 of those frames' bytes, in order>".
+// Once all of them are on disk it writes a few more frames into the
+// container that no checkpoint takes into the journal, prints
+// "unjournalled <frames>" and waits to be killed.
 #include "session/recording/recordingwriter.h"
 
 #include "dorvutils/storage.h"
@@ -20,8 +23,10 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc < 2)
+    if (argc < 3)
         return 2;
+    const quint64 frames = QByteArray(argv[2]).toULongLong();
+    constexpr quint64 kUnjournalled = 10;
     zel::vorl::init();
     zel::vorl::Device* device = zel::vorl::Device::list().value(QStringLiteral("emu-mirel1664"));
     if (!device)
@@ -46,8 +51,9 @@ int main(int argc, char** argv)
     // The CRC of the first n stored frames, for every n.
     std::vector<uLong> crcAt {::crc32(0L, Z_NULL, 0)};
     quint64 next = 1;
+    quint64 written = 0;
     quint64 reported = 0;
-    for (;;) {
+    while (written < frames + kUnjournalled) {
         const quint64 latest = device->latestCompletedFrameId();
         if (latest < next) {
             QThread::usleep(200);
@@ -58,10 +64,20 @@ int main(int argc, char** argv)
             ++next; // passed by the ring; the recording goes on
             continue;
         }
-        writer.store(writer.storedFrames(), frame.data(), int(frame.size()));
-        crcAt.push_back(::crc32(crcAt.back(), reinterpret_cast<const Bytef*>(frame.data()), uInt(frame.size())));
+        if (written < frames) {
+            writer.store(written, frame.data(), int(frame.size()));
+            crcAt.push_back(::crc32(crcAt.back(), reinterpret_cast<const Bytef*>(frame.data()), uInt(frame.size())));
+        } else {
+            // Past the last checkpoint: in the container, not in the journal.
+            storage.setFrame(written, QByteArray(frame.data(), int(frame.size())));
+        }
+        ++written;
         device->setReaderPosition(next);
         ++next;
+        if (written == frames) {
+            writer.checkpoint();
+            storage.waitForCheckpoints();
+        }
         // Reported once the journal's thread has them on disk.
         const quint64 onDisk = storage.journalledRecords();
         if (onDisk != reported) {
@@ -71,4 +87,11 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         }
     }
+    device->stopTrig();
+    std::printf("unjournalled %llu\n", static_cast<unsigned long long>(kUnjournalled));
+    std::fflush(stdout);
+    // Until killed, or until the test's end of the pipe goes.
+    while (std::getchar() != EOF) {
+    }
+    return 0;
 }

@@ -17,33 +17,37 @@ namespace {
 
 TEST(Recovery, AKilledRecorderLeavesEveryCheckpointedFrameByteForByte)
 {
+    // Several checkpoints' worth; the child then writes frames that no
+    // checkpoint covers before it is killed.
+    constexpr quint64 kFrames = 300;
     QTemporaryDir dir;
     const QString tmp = dir.filePath(QStringLiteral("weld_0000.utdata.tmp"));
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DORV_DATADIR"), QStringLiteral(SESSION_SAMPLE_DIR));
     child.setProcessEnvironment(env);
-    child.start(QStringLiteral(SESSION_RECORD_CHILD), {tmp});
+    child.start(QStringLiteral(SESSION_RECORD_CHILD), {tmp, QString::number(kFrames)});
     ASSERT_TRUE(child.waitForStarted(5000));
     quint64 frames = 0;
     quint32 crc = 0;
-    int checkpoints = 0;
-    while (checkpoints < 5 && child.state() == QProcess::Running) {
-        if (!child.canReadLine() && !child.waitForReadyRead(10000))
+    quint64 unjournalled = 0;
+    while (unjournalled == 0 && child.state() == QProcess::Running) {
+        if (!child.canReadLine() && !child.waitForReadyRead(30000))
             break;
         while (child.canReadLine()) {
             const QList<QByteArray> words = child.readLine().trimmed().split(' ');
             if (words.size() == 3 && words[0] == "checkpoint") {
                 frames = words[1].toULongLong();
                 crc = words[2].toUInt();
-                ++checkpoints;
+            } else if (words.size() == 2 && words[0] == "unjournalled") {
+                unjournalled = words[1].toULongLong();
             }
         }
     }
     child.kill(); // SIGKILL: nothing of the child's runs after this
     child.waitForFinished(5000);
-    ASSERT_EQ(checkpoints, 5) << child.readAllStandardError().constData();
-    ASSERT_GT(frames, 0u);
+    ASSERT_GT(unjournalled, 0u) << child.readAllStandardError().constData();
+    ASSERT_EQ(frames, kFrames);
 
     EXPECT_EQ(zel::session::leftoverRecordings(dir.path()), QStringList {tmp});
     const zel::session::RecoveredRecording recovered = zel::session::recoverRecording(tmp);
@@ -51,8 +55,13 @@ TEST(Recovery, AKilledRecorderLeavesEveryCheckpointedFrameByteForByte)
     EXPECT_FALSE(QFile::exists(tmp));
     EXPECT_FALSE(QFile::exists(Storage::journalPathOf(tmp)));
 
+    // The journalled frames, not those written after the last checkpoint.
+    EXPECT_EQ(quint64(recovered.report.frames), kFrames);
+    EXPECT_EQ(recovered.report.recordsRead, int(kFrames));
+    EXPECT_EQ(recovered.report.framesSkipped, 0);
+    EXPECT_FALSE(recovered.report.stoppedEarly);
     Storage file(recovered.path, Storage::ReadOnly);
-    ASSERT_GE(quint64(file.frameQty()), frames);
+    ASSERT_EQ(quint64(file.frameQty()), kFrames);
     uLong check = ::crc32(0L, Z_NULL, 0);
     for (quint64 id = 0; id < frames; ++id) {
         const QByteArray bytes = file.frame(id);
