@@ -3,7 +3,8 @@
 // folder) records from the emulated unit and is killed with SIGKILL once its
 // journal holds checkpointed frames; the next start asks whether to recover
 // the recording and, told yes, opens it as an unsaved data file with the
-// frames of its journal.
+// frames of its journal: every frame the child recorded, all of them
+// checkpointed before the kill.
 #include "echoplanR7/tests/e2e/e2esupport.h"
 
 #include "echoplanR7/echoplanmainwindow.h"
@@ -15,6 +16,8 @@
 #include "paramsys/transaction.h"
 #include "session/recording/recorder.h"
 #include "session/session.h"
+#include "vorl/device.h"
+#include "vorl/emu.h"
 #include "ylib/dialogprovider.h"
 #include "ylib/messagebox.h"
 
@@ -27,7 +30,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <cstdio>
 #include <csignal>
@@ -36,8 +38,8 @@ using zel::param::Transaction;
 
 namespace {
 
-// Frames the child records before it reports: more than one checkpoint's
-// worth.
+// Frames the emulated unit makes in Record, all of which the child records
+// and sees journalled before it reports: more than one checkpoint's worth.
 constexpr quint64 kFramesBeforeKill = 150;
 const char kChildVariable[] = "ECHOPLAN_E2E_RECORDER";
 const char kRecordingLine[] = "[recorder] recording ";
@@ -74,9 +76,16 @@ QString tmpRecordingOf(EchoplanMainWindow* window)
     return file ? QFileInfo(file->tmpRecordingPath()).absoluteFilePath() : QString();
 }
 
-// The child: a new file on the emulated unit, Play, Record; it reports its
-// temporary recording once enough frames are stored and records on until
-// it is killed.
+quint64 journalledFrames(EchoplanMainWindow* window)
+{
+    zel::session::Session* session = sessionOf(window);
+    return session && session->recorder() ? session->recorder()->journalledFrames() : 0;
+}
+
+// The child: a new file on the emulated unit, Play, Record; the unit makes a
+// fixed number of frames, and once the recording's journal holds them all
+// the child reports its temporary recording and the frame count, and stays
+// in Record until it is killed.
 void recordUntilKilled(EchoplanMainWindow* window)
 {
     const auto fail = [](const char* what) {
@@ -95,15 +104,30 @@ void recordUntilKilled(EchoplanMainWindow* window)
         if (zel::config::File* file = e2e::fileOf(window))
             file->config()->inspection()->device()->setValue(zel::BaseType<QString>(device));
     }
+    auto* emulator = qobject_cast<zel::vorl::Emu*>(zel::vorl::Device::list().value(device));
+    if (!emulator)
+        return fail("the offered device is no emulator");
+    emulator->limitFrames(0);
     window->actions()->action(QStringLiteral("acquisition_play"))->trigger();
     if (!e2e::waitFor([&] { return e2e::committedState(window) == 1; }, 10000))
         return fail("no Play");
     window->actions()->action(QStringLiteral("acquisition_record"))->trigger();
     if (!e2e::waitFor([&] { return e2e::committedState(window) == 3; }, 10000))
         return fail("no Record");
-    if (!e2e::waitFor([&] { return storedFrames(window) >= kFramesBeforeKill; }, 60000))
-        return fail("too few frames stored");
-    std::printf("%s%s\n", kRecordingLine, qPrintable(tmpRecordingOf(window)));
+    // The recording is open: every frame from now on is stored.
+    if (!e2e::waitFor([&] {
+            zel::session::Session* session = sessionOf(window);
+            return session && session->recorder() && !session->recorder()->isIdle();
+        }, 10000))
+        return fail("no recording open");
+    emulator->allowFrames(kFramesBeforeKill);
+    if (!e2e::waitFor([&] { return storedFrames(window) == kFramesBeforeKill; }, 60000))
+        return fail("not every frame stored");
+    // The recorder's checkpoint timer takes the last ones in.
+    if (!e2e::waitFor([&] { return journalledFrames(window) == kFramesBeforeKill; }, 30000))
+        return fail("not every frame journalled");
+    std::printf("%s%llu %s\n", kRecordingLine, static_cast<unsigned long long>(journalledFrames(window)),
+        qPrintable(tmpRecordingOf(window)));
     std::fflush(stdout);
 }
 
@@ -137,19 +161,6 @@ QProcessEnvironment environmentFor(const QString& home)
     return env;
 }
 
-// Before the program's application object exists: a plain poll.
-bool pollFor(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
-
 QStringList filesUnder(const QString& folder, const QString& pattern)
 {
     QStringList found;
@@ -176,22 +187,26 @@ TEST(Recovery, AKilledRecordingIsOfferedAtTheNextStartAndOpensWithItsJournalledF
     ASSERT_TRUE(child.waitForStarted(10000));
     QByteArray output;
     QString tmp;
+    quint64 journalled = 0;
     QElapsedTimer timer;
     timer.start();
     while (tmp.isEmpty() && child.state() == QProcess::Running && timer.elapsed() < 120000) {
         child.waitForReadyRead(100);
         output += child.readAll();
-        for (const QByteArray& line : output.split('\n')) {
-            if (line.startsWith(kRecordingLine))
-                tmp = QString::fromLocal8Bit(line.mid(int(sizeof(kRecordingLine)) - 1)).trimmed();
+        // Whole lines only.
+        for (const QByteArray& line : output.left(output.lastIndexOf('\n')).split('\n')) {
+            if (!line.startsWith(kRecordingLine))
+                continue;
+            // "<frames> <path>", the path to the line's end.
+            const QByteArray rest = line.mid(int(sizeof(kRecordingLine)) - 1);
+            const int space = rest.indexOf(' ');
+            journalled = rest.left(space).toULongLong();
+            tmp = QString::fromLocal8Bit(rest.mid(space + 1));
         }
     }
     ASSERT_FALSE(tmp.isEmpty()) << output.constData();
+    ASSERT_EQ(journalled, kFramesBeforeKill) << output.constData();
     const QString journal = zel::Storage::journalPathOf(tmp);
-    const qint64 headerOnly = QFileInfo(journal).size();
-    ASSERT_GT(headerOnly, 0) << "no journal beside " << qPrintable(tmp);
-    ASSERT_TRUE(pollFor([&] { return QFileInfo(journal).size() > headerOnly; }, 30000))
-        << "no checkpoint reached the journal";
     ::kill(pid_t(child.processId()), SIGKILL);
     ASSERT_TRUE(child.waitForFinished(10000));
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
@@ -258,7 +273,7 @@ TEST(Recovery, AKilledRecordingIsOfferedAtTheNextStartAndOpensWithItsJournalledF
     EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join('\n'));
     const QString recovered = tmp.left(tmp.size() - int(qstrlen(".tmp")));
     EXPECT_EQ(seen.path, recovered);
-    EXPECT_GT(seen.frames, 0);
+    EXPECT_EQ(seen.frames, int(kFramesBeforeKill));
     EXPECT_TRUE(seen.readable);
     EXPECT_TRUE(seen.modified);
     EXPECT_EQ(saveQuestions, 1);
