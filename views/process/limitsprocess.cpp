@@ -257,17 +257,16 @@ void masterCursorLimits(const ViewScanData& layout, const char* leaf, int second
     const char* logText)
 {
     zel::param::Transaction read(true);
-    zel::session::Cursor* cursor = nullptr;
     try {
-        cursor = viewMasterCursor(layout);
+        viewMasterCursor(layout);
     } catch (const zel::Exception&) {
         if (logText)
             zel::logger::error(QLatin1String(logText));
         return;
     }
-    // The point list's own exception (too few points) reaches the caller.
-    const double a = pointValue(cursorPoint(cursor, 0), leaf);
-    const double b = pointValue(cursorPoint(cursor, second), leaf);
+    // Without a box the whole area; a look-up that fails reaches the caller.
+    double a = 0.0, b = 0.0;
+    viewBoxRange(layout, leaf, second, a, b);
     start = float(a);
     end = float(b);
 }
