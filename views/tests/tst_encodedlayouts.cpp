@@ -1,7 +1,7 @@
 // The built-in layouts an encoded phased-array recording is offered, and
-// what their C-scan and top view show once the layout's views are made on
-// the reopened file as a sheet makes them: the data, also where the top
-// view names no box cursor.
+// what their C-scan and top view show once a sheet's layout tree has made
+// their views on the reopened file: the data, also where the top view names
+// no box cursor, and the same data after the sheets went through a session.
 #include "views/tests/support/recordedfixture.h"
 
 #include "views/class/kinds/registerviewkinds.h"
@@ -9,10 +9,13 @@
 
 #include "config/file.h"
 #include "enums/catalogue.h"
-#include "session/cursors/cursor.h"
 #include "enums/viewenums.h"
+#include "layout/items/layoutitemfactory.h"
+#include "layout/tree/childsheet.h"
+#include "layout/tree/layouttree_template.h"
 #include "layout/ylayoutdoc.h"
 #include "layout/ylayoutfilter.h"
+#include "session/cursors/cursor.h"
 
 #include <QHash>
 #include <QSet>
@@ -72,6 +75,8 @@ Colours coloursOf(const QImage& image)
     return c;
 }
 
+using Tree = LayoutTree<ChildSheet>;
+
 class EncodedLayouts : public RecordedFixture
 {
 protected:
@@ -79,18 +84,21 @@ protected:
     {
         RecordedFixture::SetUp();
         registerViewKinds();
+        LayoutItemFactory::DeInit();
+        LayoutItemFactory::Init();
+        LayoutItemFactory::Register<YViewFrame>(QStringLiteral("YViewFrame"));
     }
     void TearDown() override
     {
-        // Followers before the views whose cursors they follow.
-        dropFrames();
+        dropSheets();
+        LayoutItemFactory::DeInit();
         RecordedFixture::TearDown();
     }
 
-    // The frames of a sheet, made in the order of its views on the analysed
-    // file, as a sheet restores them.
-    void loadSheet(YLayoutDoc& doc, config::File* file) { loadSheet(doc.mWindows[0][0], file); }
-    void loadSheet(StSheetInfo& sheet, config::File* file)
+    // A sheet of the layout tree that a sheet of the program holds, loaded
+    // with the record on the analysed file as a sheet restores it.
+    void loadSheet(YLayoutDoc& doc, config::File* file) { loadSheet(doc, doc.mWindows[0][0], file); }
+    void loadSheet(const YLayoutDoc& doc, StSheetInfo& sheet, config::File* file)
     {
         StLayoutContext context;
         context.live = false;
@@ -99,41 +107,39 @@ protected:
             Transaction guard(true);
             context.encoderSetup = file->config()->encoders()->setup()->value().toInt();
         }
-        for (StViewInfo* info : sheet.views) {
-            if (!info->is2dView())
-                continue;
-            auto frame = std::make_unique<YViewFrame>();
-            frame->resize(480, 320);
-            frame->loadViewInfo(info, context);
-            ASSERT_NE(frame->view(), nullptr) << "view type " << info->subType;
-            frame->show();
-            mFrames.push_back({info->subType, std::move(frame)});
-            mRecords.push_back(info);
-        }
+        auto tree = std::make_unique<Tree>(nullptr);
+        tree->rootSheet()->resize(480, 1280);
+        tree->rootSheet()->show();
+        tree->resetAndLoadLayout(doc, sheet, context);
         QCoreApplication::processEvents();
+        for (Tree::LeafIterator it(tree.get()); !it.atEnd(); it.step()) {
+            auto* frame = dynamic_cast<YViewFrame*>(it.current()->content());
+            EXPECT_TRUE(frame && frame->view()) << "a pane without its view";
+        }
+        mSheets.push_back(std::move(tree));
     }
 
-    // The n-th frame of that view type.
+    // The n-th frame of that view type, over the sheets in order.
     YViewFrame* frameOf(int subType, int n = 0) const
     {
-        for (const auto& f : mFrames) {
-            if (f.first == subType && n-- == 0)
-                return f.second.get();
+        for (const auto& tree : mSheets) {
+            for (Tree::LeafIterator it(tree.get()); !it.atEnd(); it.step()) {
+                auto* frame = dynamic_cast<YViewFrame*>(it.current()->content());
+                if (frame && frame->subType() == subType && n-- == 0)
+                    return frame;
+            }
         }
         return nullptr;
     }
 
-    void dropFrames()
+    void dropSheets()
     {
-        while (!mFrames.empty())
-            mFrames.pop_back();
-        mRecords.clear();
+        while (!mSheets.empty())
+            mSheets.pop_back();
         QCoreApplication::processEvents();
     }
 
-    std::vector<std::pair<int, std::unique_ptr<YViewFrame>>> mFrames;
-    // The record each frame was made from, in the same order.
-    std::vector<StViewInfo*> mRecords;
+    std::vector<std::unique_ptr<Tree>> mSheets;
 };
 
 // What the views tree offers a file: the layouts for all its scans, and
@@ -224,8 +230,97 @@ TEST_F(EncodedLayouts, TheirCScanAndTopViewShowTheReopenedRecording)
         const Colours colours = coloursOf(shown);
         EXPECT_GT(colours.count, 8);
         EXPECT_LT(colours.commonest, 0.9);
-        dropFrames();
+        dropSheets();
     }
+}
+
+// Two sheets with a C-scan each, saved as a session saves its sheets and
+// restored: each C-scan follows the gate of its own sheet's A-scan again
+// and shows what it showed before, also where the user has moved the
+// C-scan's pane ahead of the A-scan's.
+TEST_F(EncodedLayouts, EachSheetsCScanFollowsItsOwnGateAfterASessionRoundTrip)
+{
+    const RecordedData& data = recording(RecordingRecipe::linearOnVWeld());
+    ASSERT_TRUE(data.isValid());
+    config::File* file = data.open();
+    ASSERT_NE(file, nullptr);
+    const QString name = QStringLiteral("1 PA \u2013 S/A/B/C");
+    std::unique_ptr<YLayoutDoc> first = builtinLayout(name);
+    std::unique_ptr<YLayoutDoc> second = builtinLayout(name);
+    ASSERT_TRUE(first && second);
+    loadSheet(*first, file);
+    loadSheet(*second, file);
+    {
+        // The second sheet's C-scan to the top, where its S-scan was.
+        ChildSheet* cscan = nullptr;
+        ChildSheet* sscan = nullptr;
+        for (Tree::LeafIterator it(mSheets[1].get()); !it.atEnd(); it.step()) {
+            const int type = it.current()->content()->subType();
+            if (type == VT::CScan)
+                cscan = it.current();
+            else if (type == VT::SLScan)
+                sscan = it.current();
+        }
+        ASSERT_TRUE(cscan && sscan);
+        cscan->swapContent(sscan);
+        QCoreApplication::processEvents();
+    }
+
+    // The gate each C-scan follows belongs to its own sheet's A-scan.
+    const auto followsItsGate = [this](int sheet) {
+        YView* cscan = frameOf(VT::CScan, sheet)->view();
+        YView* ascan = frameOf(VT::AScan, sheet)->view();
+        Transaction guard(true);
+        zel::session::Cursor* master = cscan->masterCursor();
+        return master && master->cursorType()->variantValue().toInt() == int(zel::enums::CursorType::Gate)
+            && master->ownerView()->variantValue().toString() == ascan->viewName();
+    };
+    // What each C-scan shows: the values of its slices (its picture also
+    // carries the frame's number, which a restore may change).
+    const auto shownValues = [this] {
+        QVector<QVector<qint16>> shown;
+        for (int sheet = 0; sheet < 2; ++sheet) {
+            YView* view = frameOf(VT::CScan, sheet)->view();
+            RecordedViewHost::settle(view);
+            QVector<qint16> values;
+            for (const zel::datasource::Slice& slice : view->lastSliceList().slices)
+                values += QVector<qint16>(slice.samples(), slice.samples() + slice.sampleQty());
+            // Not one value all over, as a C-scan without its gate shows.
+            EXPECT_GT(QSet<qint16>(values.begin(), values.end()).size(), 1) << "sheet " << sheet;
+            shown << values;
+        }
+        return shown;
+    };
+    for (int sheet = 0; sheet < 2; ++sheet)
+        EXPECT_TRUE(followsItsGate(sheet)) << "sheet " << sheet << " before";
+    const QVector<QVector<qint16>> before = shownValues();
+
+    // The session's document: its file and both sheets as their panes are.
+    YLayoutDoc session;
+    session.mKind = WorkspaceLayout;
+    StConfigFile entry;
+    entry.fileName = file->objectName();
+    entry.file = file->filePath();
+    entry.scanCount = 1;
+    entry.scanTypes.insert(0, 1);
+    session.mConfigs.append(entry);
+    session.mWindows.append({mSheets[0]->toSheetInfo(), mSheets[1]->toSheetInfo()});
+    session.endSave();
+    const QByteArray bytes = session.toByteArray();
+    dropSheets();
+
+    YLayoutDoc restored;
+    restored.loadFromByteArray(bytes);
+    restored.bindConfigFiles();
+    ASSERT_EQ(restored.mWindows.size(), 1);
+    ASSERT_EQ(restored.mWindows[0].size(), 2);
+    loadSheet(restored, restored.mWindows[0][0], file);
+    loadSheet(restored, restored.mWindows[0][1], file);
+    for (int sheet = 0; sheet < 2; ++sheet)
+        EXPECT_TRUE(followsItsGate(sheet)) << "sheet " << sheet << " restored";
+    const QVector<QVector<qint16>> after = shownValues();
+    for (int sheet = 0; sheet < 2; ++sheet)
+        EXPECT_TRUE(after[sheet] == before[sheet]) << "sheet " << sheet << " shows other values";
 }
 
 // A top or end view with no box cursor cuts the whole area its beams
