@@ -341,6 +341,8 @@ TEST_F(EncodedLayouts, ATopOrEndViewWithoutABoxExtractsEveryBeam)
         {"YEndView", RecordedViewHost::Context::Analysis},
         {"YTopViewEnc", RecordedViewHost::Context::LiveEncoded},
         {"YEndViewEnc", RecordedViewHost::Context::LiveEncoded},
+        {"YScrollingTop", RecordedViewHost::Context::LiveTimeBased},
+        {"YScrollingEnd", RecordedViewHost::Context::LiveTimeBased},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.className);
