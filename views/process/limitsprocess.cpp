@@ -252,11 +252,14 @@ void amplitudeLimits(const ViewScanData& layout, const ViewRenderData& state, do
 }
 
 // Start and stop (point 0 and the given second point) of a master-cursor
-// coordinate, inside the process's own transaction.
+// coordinate, the whole area's without a box, inside the process's own
+// transaction.
 void masterCursorLimits(const ViewScanData& layout, const char* leaf, int second, float& start, float& end,
     const char* logText)
 {
     zel::param::Transaction read(true);
+    // A view without its master cursor keeps its limits; any other failed
+    // look-up reaches the caller.
     try {
         viewMasterCursor(layout);
     } catch (const zel::Exception&) {
@@ -264,7 +267,6 @@ void masterCursorLimits(const ViewScanData& layout, const char* leaf, int second
             zel::logger::error(QLatin1String(logText));
         return;
     }
-    // Without a box the whole area; a look-up that fails reaches the caller.
     double a = 0.0, b = 0.0;
     viewBoxRange(layout, leaf, second, a, b);
     start = float(a);
