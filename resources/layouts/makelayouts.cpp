@@ -25,7 +25,7 @@ namespace {
 using VT = zel::enums::View2dType;
 using CT = zel::enums::CursorType;
 
-constexpr int expectedLayouts = 214;
+constexpr int expectedLayouts = 250;
 
 enum Kind { PA, Conv, Tofd };
 
@@ -254,6 +254,22 @@ const std::vector<Template>& templates()
                     }
                     if (kind == Conv)
                         return gatedCScan(b, scan);
+                    return stacked({ b.view(scan, VT::TOFD) });
+                });
+            } },
+        { "top", "S/A/Top", "Sectorial view, A-scan and top view of each phased-array scan, the top view over the whole area its beams cover; A-scan of each conventional scan; TOFD view of each TOFD scan.",
+            [](const Mix& mix) { return mix.pa >= 1; },
+            [](Builder& b, const Mix& mix) {
+                return perScan(b, mix, [](Builder& b, Kind kind, int scan) {
+                    if (kind == PA) {
+                        StViewInfo* s = b.view(scan, VT::SLScan);
+                        StViewInfo* a = b.view(scan, VT::AScan);
+                        Builder::follow(a, b.cursor(s, CT::Angular));
+                        // No box: the top view shows everything the beams see.
+                        return Column { { s, 40 }, { a, 20 }, { b.view(scan, VT::Top), 40 } };
+                    }
+                    if (kind == Conv)
+                        return stacked({ b.view(scan, VT::AScan) });
                     return stacked({ b.view(scan, VT::TOFD) });
                 });
             } },

@@ -181,7 +181,7 @@ StripeAxis stripeAxisOf(int type)
 
 // The master cursor's box; a cursor with fewer than four points throws the
 // point list's exception.
-SquareBox boxOf(zel::session::Cursor* cursor)
+SquareBox cornersOf(zel::session::Cursor* cursor)
 {
     SquareBox box;
     box.x0 = pointValue(cursorPoint(cursor, 0), "xScan");
@@ -189,6 +189,13 @@ SquareBox boxOf(zel::session::Cursor* cursor)
     box.z0 = pointValue(cursorPoint(cursor, 0), "zScan");
     box.z1 = pointValue(cursorPoint(cursor, 1), "zScan");
     return box;
+}
+
+// The box a top or end view extracts from: without a box cursor, the whole
+// area the beams sample (a view opened with no cursor would show nothing).
+SquareBox boxOf(zel::session::Cursor* cursor, zel::config::Scan* scan)
+{
+    return hasBoxCorners(cursor) ? cornersOf(cursor) : beamsArea(scan->interExitPointList()->value());
 }
 
 double indexLengthOf(zel::config::Config* config)
@@ -230,7 +237,7 @@ void YView::calculateNbBucketStripes()
             zel::session::Cursor* cursor = masterCursor();
             if (!cursor)
                 throw zel::param::ChildNotFoundException(QStringLiteral("no master cursor"));
-            const SquareBox box = boxOf(cursor);
+            const SquareBox box = boxOf(cursor, scan());
             n = boxStripeCount(isTopKind(type) ? box.width() : box.height(), limit);
             common = true;
         } else if (isMergedTopKind(type)) {
@@ -282,7 +289,9 @@ void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& s
         zel::config::Scan* s = scan();
         const int beams = intOf(s, "beamQty");
         const int buckets = intOf(s, "bucketsPerBeam");
-        const SquareBox box = boxOf(cursor);
+        const StripeAxis axis = stripeAxisOf(mViewType);
+        // Only the kinds that cut stripes take the whole area for no box.
+        const SquareBox box = axis == StripeAxis::None ? cornersOf(cursor) : boxOf(cursor, s);
         if (box.width() <= 0.0 || box.height() <= 0.0)
             return;
         callDataSizeChanged();
@@ -305,7 +314,6 @@ void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& s
             settings.stripes.clear();
             return;
         }
-        const StripeAxis axis = stripeAxisOf(mViewType);
         const double indexLength = axis == StripeAxis::MergedTop ? indexLengthOf(config()) : 0.0;
         double depthStart = mData.mColorAxisStart, depthExtent = mData.mColorAxisSpan;
         settings.stripes =

@@ -63,9 +63,7 @@ int sampleExtent(const ViewRenderData& state) { return horizontal(state) ? state
 void masterBox(const ViewScanData& layout, const char* leaf, double& a, double& b)
 {
     zel::param::Transaction read(true);
-    zel::session::Cursor* cursor = viewMasterCursor(layout);
-    a = pointValue(cursorPoint(cursor, 0), leaf);
-    b = pointValue(cursorPoint(cursor, 3), leaf);
+    viewBoxRange(layout, leaf, 3, a, b);
 }
 
 void mergedRange(const ViewScanData& layout, bool pathCoverage, double& lo, double& hi)

@@ -252,22 +252,23 @@ void amplitudeLimits(const ViewScanData& layout, const ViewRenderData& state, do
 }
 
 // Start and stop (point 0 and the given second point) of a master-cursor
-// coordinate, inside the process's own transaction.
+// coordinate, the whole area's without a box, inside the process's own
+// transaction.
 void masterCursorLimits(const ViewScanData& layout, const char* leaf, int second, float& start, float& end,
     const char* logText)
 {
     zel::param::Transaction read(true);
-    zel::session::Cursor* cursor = nullptr;
+    // A view without its master cursor keeps its limits; any other failed
+    // look-up reaches the caller.
     try {
-        cursor = viewMasterCursor(layout);
+        viewMasterCursor(layout);
     } catch (const zel::Exception&) {
         if (logText)
             zel::logger::error(QLatin1String(logText));
         return;
     }
-    // The point list's own exception (too few points) reaches the caller.
-    const double a = pointValue(cursorPoint(cursor, 0), leaf);
-    const double b = pointValue(cursorPoint(cursor, second), leaf);
+    double a = 0.0, b = 0.0;
+    viewBoxRange(layout, leaf, second, a, b);
     start = float(a);
     end = float(b);
 }

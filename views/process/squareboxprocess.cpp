@@ -19,6 +19,24 @@ int boxStripeCount(double side, int limit)
     return std::max(1, std::min(count, std::max(1, limit)));
 }
 
+SquareBox beamsArea(const QVector<Scan::InterExitPoint>& beams)
+{
+    SquareBox box;
+    bool first = true;
+    for (const Scan::InterExitPoint& beam : beams) {
+        for (const auto& p : {beam.startPathPoint, beam.stopPathPoint}) {
+            if (!std::isfinite(p.x()) || !std::isfinite(p.z()))
+                continue;
+            box.x0 = first ? p.x() : std::min(box.x0, p.x());
+            box.x2 = first ? p.x() : std::max(box.x2, p.x());
+            box.z0 = first ? p.z() : std::min(box.z0, p.z());
+            box.z1 = first ? p.z() : std::max(box.z1, p.z());
+            first = false;
+        }
+    }
+    return box;
+}
+
 namespace {
 
 // Where the samples of the stripes lie along the stripe axis, to fill gaps.

@@ -26,6 +26,11 @@ struct SquareBox
     double height() const { return z1 - z0; }
 };
 
+// The area the scan's beams sample, from the start to the stop of every
+// beam's sampled path: what a top or end view without a box cursor shows.
+// An empty list gives an empty box.
+Q_DECL_EXPORT SquareBox beamsArea(const QVector<zel::config::Scan::InterExitPoint>& beams);
+
 // The stripe quantity of a top or end view for a box side: ceil(4 x side),
 // at least 1 (a reversed box counts by its size) and at most `limit`.
 Q_DECL_EXPORT int boxStripeCount(double side, int limit);

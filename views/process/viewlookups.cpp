@@ -1,6 +1,7 @@
 #include "views/process/viewlookups.h"
 
 #include "views/draw/viewscandata.h"
+#include "views/process/squareboxprocess.h"
 
 #include "config/config.h"
 #include "config/file.h"
@@ -39,6 +40,25 @@ zel::session::Cursor* viewMasterCursor(const ViewScanData& layout)
 zel::session::CursorPos* cursorPoint(zel::session::Cursor* cursor, int index)
 {
     return static_cast<zel::session::CursorPos*>((*cursor->points())[index]);
+}
+
+bool hasBoxCorners(const zel::session::Cursor* cursor)
+{
+    return cursor && cursor->points()->children().size() >= 4;
+}
+
+void viewBoxRange(const ViewScanData& layout, const char* leaf, int second, double& a, double& b)
+{
+    zel::session::Cursor* cursor = viewMasterCursor(layout);
+    if (hasBoxCorners(cursor)) {
+        a = pointValue(cursorPoint(cursor, 0), leaf);
+        b = pointValue(cursorPoint(cursor, second), leaf);
+        return;
+    }
+    const SquareBox area = beamsArea(viewExitPoints(layout));
+    const bool alongX = qstrcmp(leaf, "xScan") == 0;
+    a = alongX ? area.x0 : area.z0;
+    b = alongX ? area.x2 : area.z1;
 }
 
 double pointValue(const zel::session::CursorPos* point, const char* leaf)

@@ -21,6 +21,13 @@ class CursorPos;
 Q_DECL_EXPORT zel::session::Cursor* viewMasterCursor(const ViewScanData& layout);
 // Point `index` of the cursor; out of range throws the point list's exception.
 Q_DECL_EXPORT zel::session::CursorPos* cursorPoint(zel::session::Cursor* cursor, int index);
+// Whether the cursor is a box: it has its four corner points.
+Q_DECL_EXPORT bool hasBoxCorners(const zel::session::Cursor* cursor);
+// The range of "xScan" or "zScan" a top or end view shows: that leaf of the
+// master cursor's points 0 and `second` when the cursor is a box, else the
+// extent of the whole area the scan's beams sample, so that a view without
+// a box cursor shows all its data.
+Q_DECL_EXPORT void viewBoxRange(const ViewScanData& layout, const char* leaf, int second, double& a, double& b);
 // A coordinate leaf of a cursor point, recalculated when out of date.
 Q_DECL_EXPORT double pointValue(const zel::session::CursorPos* point, const char* leaf);
 // The frame id a cursor point stands on: "indexFrame" x frames per index

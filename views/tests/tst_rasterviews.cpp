@@ -522,6 +522,18 @@ public:
         session::DatafeedMutexLocker lock(this);
         return mBright;
     }
+    // A new feed starts a new search: a top or end view extracts before
+    // its box is chosen (over the whole area), and the stripe that held
+    // the peak then is not the box's.
+    void restartDataFeed() override
+    {
+        {
+            session::DatafeedMutexLocker lock(this);
+            mTop = 0;
+            mBright = ViewDataPoint();
+        }
+        V::restartDataFeed();
+    }
 
 private:
     qint16 mTop = 0;

@@ -1,0 +1,375 @@
+// The built-in layouts an encoded phased-array recording is offered, and
+// what their C-scan and top view show once a sheet's layout tree has made
+// their views on the reopened file: the data, also where the top view names
+// no box cursor, and the same data after the sheets went through a session.
+#include "views/tests/support/recordedfixture.h"
+
+#include "views/class/kinds/registerviewkinds.h"
+#include "views/class/yviewframe.h"
+
+#include "config/file.h"
+#include "enums/catalogue.h"
+#include "enums/viewenums.h"
+#include "layout/items/layoutitemfactory.h"
+#include "layout/tree/childsheet.h"
+#include "layout/tree/layouttree_template.h"
+#include "layout/ylayoutdoc.h"
+#include "layout/ylayoutfilter.h"
+#include "session/cursors/cursor.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <functional>
+
+namespace viewtest {
+namespace {
+
+using VT = zel::enums::View2dType;
+
+// The built-in layout of that name, loaded; fails the test when none.
+std::unique_ptr<YLayoutDoc> builtinLayout(const QString& name)
+{
+    YLayoutFilter all(QStringLiteral(":/layouts"));
+    for (const YLayoutFilter::LayoutEntry& entry : all.entries()) {
+        if (entry.document.mName == name) {
+            // Read again: a document's cursor ids are drawn when it is read.
+            auto doc = std::make_unique<YLayoutDoc>();
+            doc->load(entry.document.mFileName);
+            return doc;
+        }
+    }
+    ADD_FAILURE() << "no built-in layout " << name.toStdString();
+    return nullptr;
+}
+
+bool showsViewType(const YLayoutDoc& doc, std::initializer_list<int> types)
+{
+    for (const StViewInfo* view : doc.mWindows.at(0).at(0).views) {
+        if (view->is2dView() && std::find(types.begin(), types.end(), view->subType) != types.end())
+            return true;
+    }
+    return false;
+}
+
+// The share of the picture in its most frequent colour, and how many
+// colours it has.
+struct Colours
+{
+    double commonest = 1.0;
+    int count = 0;
+};
+
+Colours coloursOf(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    int most = 0;
+    for (int n : counts)
+        most = std::max(most, n);
+    Colours c;
+    c.count = counts.size();
+    c.commonest = image.isNull() ? 1.0 : double(most) / (image.width() * image.height());
+    return c;
+}
+
+using Tree = LayoutTree<ChildSheet>;
+
+class EncodedLayouts : public RecordedFixture
+{
+protected:
+    void SetUp() override
+    {
+        RecordedFixture::SetUp();
+        registerViewKinds();
+        LayoutItemFactory::DeInit();
+        LayoutItemFactory::Init();
+        LayoutItemFactory::Register<YViewFrame>(QStringLiteral("YViewFrame"));
+    }
+    void TearDown() override
+    {
+        dropSheets();
+        LayoutItemFactory::DeInit();
+        RecordedFixture::TearDown();
+    }
+
+    // A sheet of the layout tree that a sheet of the program holds, loaded
+    // with the record on the analysed file as a sheet restores it.
+    void loadSheet(YLayoutDoc& doc, config::File* file) { loadSheet(doc, doc.mWindows[0][0], file); }
+    void loadSheet(const YLayoutDoc& doc, StSheetInfo& sheet, config::File* file)
+    {
+        StLayoutContext context;
+        context.live = false;
+        context.fileName = file->objectName();
+        {
+            Transaction guard(true);
+            context.encoderSetup = file->config()->encoders()->setup()->value().toInt();
+        }
+        auto tree = std::make_unique<Tree>(nullptr);
+        tree->rootSheet()->resize(480, 1280);
+        tree->rootSheet()->show();
+        tree->resetAndLoadLayout(doc, sheet, context);
+        QCoreApplication::processEvents();
+        for (Tree::LeafIterator it(tree.get()); !it.atEnd(); it.step()) {
+            auto* frame = dynamic_cast<YViewFrame*>(it.current()->content());
+            EXPECT_TRUE(frame && frame->view()) << "a pane without its view";
+        }
+        mSheets.push_back(std::move(tree));
+    }
+
+    // The n-th frame of that view type, over the sheets in order.
+    YViewFrame* frameOf(int subType, int n = 0) const
+    {
+        for (const auto& tree : mSheets) {
+            for (Tree::LeafIterator it(tree.get()); !it.atEnd(); it.step()) {
+                auto* frame = dynamic_cast<YViewFrame*>(it.current()->content());
+                if (frame && frame->subType() == subType && n-- == 0)
+                    return frame;
+            }
+        }
+        return nullptr;
+    }
+
+    void dropSheets()
+    {
+        while (!mSheets.empty())
+            mSheets.pop_back();
+        QCoreApplication::processEvents();
+    }
+
+    std::vector<std::unique_ptr<Tree>> mSheets;
+};
+
+// What the views tree offers a file: the layouts for all its scans, and
+// those for each scan alone (the per-scan nodes).
+YLayoutFilter::Filter criteriaOf(config::File* file, int scanAlone)
+{
+    YLayoutFilter::Filter f;
+    YLayoutFilter::filterForFile(f, file->objectName());
+    if (scanAlone >= 0) {
+        f.type = SingleScanLayout;
+        f.scanCount = 1;
+        f.scanTypes = {f.scanTypes.value(scanAlone)};
+        f.dScanAllowed = true;
+        f.analysis = true;
+    }
+    return f;
+}
+
+TEST_F(EncodedLayouts, AnEncodedPhasedArrayRecordingIsOfferedItsCScanAndTopViewLayouts)
+{
+    const struct
+    {
+        const char* what;
+        std::function<RecordingRecipe()> recipe;
+        int scanAlone; // -1: the whole file
+        QStringList offered;
+        bool cScans; // a sectorial scan has no C-scan layout
+    } cases[] = {
+        {"sectorial and TOFD, whole file", &RecordingRecipe::sectorialAndTofdOnVWeld, -1,
+            {QStringLiteral("1 PA + 1 TOFD \u2013 S/A/Top")}, false},
+        {"sectorial scan alone", &RecordingRecipe::sectorialAndTofdOnVWeld, 0,
+            {QStringLiteral("1 PA \u2013 S/A/Top"), QStringLiteral("1 PA \u2013 S/A/B")}, false},
+        {"linear", &RecordingRecipe::linearOnVWeld, -1,
+            {QStringLiteral("1 PA \u2013 S/A/B/C"), QStringLiteral("1 PA \u2013 S/A/Top")}, true},
+    };
+    YLayoutFilter layouts(QStringLiteral(":/layouts"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RecordedData& data = recording(c.recipe());
+        ASSERT_TRUE(data.isValid());
+        config::File* file = data.open(QStringLiteral("offer%1").arg(&c - cases));
+        ASSERT_NE(file, nullptr);
+        const YLayoutFilter::Filter criteria = criteriaOf(file, c.scanAlone);
+        EXPECT_EQ(criteria.encoderSetup, 1);
+        layouts.filter(criteria);
+        QStringList names;
+        bool anyCScan = false;
+        bool anyTop = false;
+        for (const YLayoutDoc& doc : layouts.filteredLayouts()) {
+            names << doc.mName;
+            anyCScan = anyCScan || showsViewType(doc, {VT::CScan, VT::ScrollingCScan, VT::EncodedCScan});
+            anyTop = anyTop || showsViewType(doc, {VT::Top, VT::ScrollingTop, VT::EncodedTop});
+        }
+        for (const QString& name : c.offered)
+            EXPECT_TRUE(names.contains(name)) << name.toStdString() << " not in " << names.join(", ").toStdString();
+        EXPECT_EQ(anyCScan, c.cScans) << names.join(", ").toStdString();
+        EXPECT_TRUE(anyTop);
+    }
+}
+
+TEST_F(EncodedLayouts, TheirCScanAndTopViewShowTheReopenedRecording)
+{
+    const RecordedData& data = recording(RecordingRecipe::linearOnVWeld());
+    ASSERT_TRUE(data.isValid());
+    config::File* file = data.open();
+    ASSERT_NE(file, nullptr);
+    const struct
+    {
+        const char* layout;
+        int viewType;
+    } cases[] = {
+        {"1 PA \u2013 S/A/B/C", VT::CScan},
+        {"1 PA \u2013 S/A/Top", VT::Top},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        std::unique_ptr<YLayoutDoc> doc = builtinLayout(QString::fromUtf8(c.layout));
+        ASSERT_TRUE(doc);
+        loadSheet(*doc, file);
+        YViewFrame* frame = frameOf(c.viewType);
+        ASSERT_NE(frame, nullptr);
+        YView* view = frame->view();
+        RecordedViewHost::settle(view);
+        const QImage shown = RecordedViewHost::grabView(frame);
+        RecordedViewHost::saveScreenshot(shown, QStringLiteral("encodedlayout_%1.png").arg(c.viewType));
+        // A view that shows nothing is one colour; data of a weld recording
+        // gives many.
+        const Colours colours = coloursOf(shown);
+        EXPECT_GT(colours.count, 8);
+        EXPECT_LT(colours.commonest, 0.9);
+        dropSheets();
+    }
+}
+
+// Two sheets with a C-scan each, saved as a session saves its sheets and
+// restored: each C-scan follows the gate of its own sheet's A-scan again
+// and shows what it showed before, also where the user has moved the
+// C-scan's pane ahead of the A-scan's.
+TEST_F(EncodedLayouts, EachSheetsCScanFollowsItsOwnGateAfterASessionRoundTrip)
+{
+    const RecordedData& data = recording(RecordingRecipe::linearOnVWeld());
+    ASSERT_TRUE(data.isValid());
+    config::File* file = data.open();
+    ASSERT_NE(file, nullptr);
+    const QString name = QStringLiteral("1 PA \u2013 S/A/B/C");
+    std::unique_ptr<YLayoutDoc> first = builtinLayout(name);
+    std::unique_ptr<YLayoutDoc> second = builtinLayout(name);
+    ASSERT_TRUE(first && second);
+    loadSheet(*first, file);
+    loadSheet(*second, file);
+    {
+        // The second sheet's C-scan to the top, where its S-scan was.
+        ChildSheet* cscan = nullptr;
+        ChildSheet* sscan = nullptr;
+        for (Tree::LeafIterator it(mSheets[1].get()); !it.atEnd(); it.step()) {
+            const int type = it.current()->content()->subType();
+            if (type == VT::CScan)
+                cscan = it.current();
+            else if (type == VT::SLScan)
+                sscan = it.current();
+        }
+        ASSERT_TRUE(cscan && sscan);
+        cscan->swapContent(sscan);
+        QCoreApplication::processEvents();
+    }
+
+    // The gate each C-scan follows belongs to its own sheet's A-scan.
+    const auto followsItsGate = [this](int sheet) {
+        YView* cscan = frameOf(VT::CScan, sheet)->view();
+        YView* ascan = frameOf(VT::AScan, sheet)->view();
+        Transaction guard(true);
+        zel::session::Cursor* master = cscan->masterCursor();
+        return master && master->cursorType()->variantValue().toInt() == int(zel::enums::CursorType::Gate)
+            && master->ownerView()->variantValue().toString() == ascan->viewName();
+    };
+    // What each C-scan shows: the values of its slices (its picture also
+    // carries the frame's number, which a restore may change).
+    const auto shownValues = [this] {
+        QVector<QVector<qint16>> shown;
+        for (int sheet = 0; sheet < 2; ++sheet) {
+            YView* view = frameOf(VT::CScan, sheet)->view();
+            RecordedViewHost::settle(view);
+            QVector<qint16> values;
+            for (const zel::datasource::Slice& slice : view->lastSliceList().slices)
+                values += QVector<qint16>(slice.samples(), slice.samples() + slice.sampleQty());
+            // Not one value all over, as a C-scan without its gate shows.
+            EXPECT_GT(QSet<qint16>(values.begin(), values.end()).size(), 1) << "sheet " << sheet;
+            shown << values;
+        }
+        return shown;
+    };
+    for (int sheet = 0; sheet < 2; ++sheet)
+        EXPECT_TRUE(followsItsGate(sheet)) << "sheet " << sheet << " before";
+    const QVector<QVector<qint16>> before = shownValues();
+
+    // The session's document: its file and both sheets as their panes are.
+    YLayoutDoc session;
+    session.mKind = WorkspaceLayout;
+    StConfigFile entry;
+    entry.fileName = file->objectName();
+    entry.file = file->filePath();
+    entry.scanCount = 1;
+    entry.scanTypes.insert(0, 1);
+    session.mConfigs.append(entry);
+    session.mWindows.append({mSheets[0]->toSheetInfo(), mSheets[1]->toSheetInfo()});
+    session.endSave();
+    const QByteArray bytes = session.toByteArray();
+    dropSheets();
+
+    YLayoutDoc restored;
+    restored.loadFromByteArray(bytes);
+    restored.bindConfigFiles();
+    ASSERT_EQ(restored.mWindows.size(), 1);
+    ASSERT_EQ(restored.mWindows[0].size(), 2);
+    loadSheet(restored, restored.mWindows[0][0], file);
+    loadSheet(restored, restored.mWindows[0][1], file);
+    for (int sheet = 0; sheet < 2; ++sheet)
+        EXPECT_TRUE(followsItsGate(sheet)) << "sheet " << sheet << " restored";
+    const QVector<QVector<qint16>> after = shownValues();
+    for (int sheet = 0; sheet < 2; ++sheet)
+        EXPECT_TRUE(after[sheet] == before[sheet]) << "sheet " << sheet << " shows other values";
+}
+
+// A top or end view with no box cursor cuts the whole area its beams
+// sample: live as reopened, every beam's samples are in its stripes.
+TEST_F(EncodedLayouts, ATopOrEndViewWithoutABoxExtractsEveryBeam)
+{
+    const RecordedData& data = recording(RecordingRecipe::linearOnVWeld());
+    ASSERT_TRUE(data.isValid());
+    config::File* file = data.open();
+    ASSERT_NE(file, nullptr);
+    const RecordedData::ScanLayout& scan = data.scan(0);
+    const struct
+    {
+        const char* className;
+        RecordedViewHost::Context context;
+    } cases[] = {
+        {"YTopView", RecordedViewHost::Context::Analysis},
+        {"YEndView", RecordedViewHost::Context::Analysis},
+        {"YTopViewEnc", RecordedViewHost::Context::LiveEncoded},
+        {"YEndViewEnc", RecordedViewHost::Context::LiveEncoded},
+        {"YScrollingTop", RecordedViewHost::Context::LiveTimeBased},
+        {"YScrollingEnd", RecordedViewHost::Context::LiveTimeBased},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.className);
+        YViewFrame* frame = mHost.show(file, QLatin1String(c.className), 0, QSize(480, 320), c.context);
+        ASSERT_NE(frame, nullptr);
+        YView* view = frame->view();
+        RecordedViewHost::settle(view);
+        zel::datasource::ExtractorSettings settings;
+        {
+            // As the view builds its settings: the data-feed lock first.
+            zel::session::DatafeedMutexLocker lock(view);
+            Transaction t;
+            view->extractorSettings(t, settings);
+        }
+        ASSERT_FALSE(settings.stripes.isEmpty());
+        QSet<qint32> taken;
+        for (const zel::datasource::BucketStripe& stripe : settings.stripes)
+            for (qint32 index : stripe.indices)
+                taken.insert(index);
+        // Each beam gives up at most its last sample at the area's edge (and
+        // one more where the edge's rounding falls short).
+        EXPECT_GE(taken.size(), int(scan.beams * (scan.samples - 2))) << settings.stripes.size() << " stripes";
+        for (quint32 beam : {0u, scan.beams / 2, scan.beams - 1})
+            EXPECT_TRUE(taken.contains(qint32(beam * scan.samples + scan.samples / 2))) << "beam " << beam;
+        mHost.close(frame);
+    }
+}
+
+} // namespace
+} // namespace viewtest
