@@ -1,10 +1,10 @@
 // The view thread: coalesced passes, the cumulated redraw, the live filter,
 // the size check, and a view that goes while its thread works.
+#include "limitedemulator.h"
 #include "viewfixture.h"
 
 #include "datasource/slice/slice.h"
 #include "views/draw/ydraw2d.h"
-#include "vorl/emu.h"
 
 #include <QElapsedTimer>
 #include <QSemaphore>
@@ -154,10 +154,9 @@ TEST_F(ViewThreadTest, ABoundedPlayOnTheEmulatorRepaintsPerFrame)
     // the emulator is shared by the executable's tests, so the limit goes
     // with this one.
     constexpr int kFrames = 10;
-    auto* emu = qobject_cast<vorl::Emu*>(emulator());
+    const LimitedEmulator limited(emulator());
+    vorl::Emu* emu = limited.emu();
     ASSERT_NE(emu, nullptr);
-    emu->limitFrames(0);
-    const std::unique_ptr<vorl::Emu, void (*)(vorl::Emu*)> unlimit(emu, [](vorl::Emu* e) { e->unlimitFrames(); });
     config::File* file = openFile(QStringLiteral("live"), 16, 256, 100.0);
     TestNcView* view = makeView(file);
     // Stopped: the size waits, nothing runs.
@@ -206,17 +205,28 @@ public:
 
 TEST_F(ViewThreadTest, TheLiveFilterDrawsOnlyTheLatestValidFrameOfATriggeringDevice)
 {
+    // Two frames of the emulator, then the test's own.
+    constexpr int kFrames = 2;
+    const LimitedEmulator limited(emulator());
+    vorl::Emu* emu = limited.emu();
+    ASSERT_NE(emu, nullptr);
     config::File* file = openFile(QStringLiteral("filter"), 16, 256, 100.0);
     FilterView* view = makeView<FilterView>(file);
-    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
-    ASSERT_TRUE(waitForRenders(view, 2, 10000));
     ViewThread* thread = view->viewThread();
     session::Session* s = sessionOf(file);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(waitUntil([&] { return thread->receivesLiveFrames(); }, 10000));
+    ASSERT_TRUE(settle(view));
+    const int rendersBefore = thread->renderCount();
+    emu->allowFrames(kFrames);
+    ASSERT_TRUE(waitUntil([&] { return thread->renderCount() >= rendersBefore + kFrames; }, 10000));
     runOnViewThread(thread, [s, thread] {
         Transaction guard;
         s->disconnectFrameReceiver(thread, SLOT(executePipelineLive(zel::session::Frame)));
     });
     ASSERT_TRUE(settle(view));
+    EXPECT_EQ(thread->renderCount(), rendersBefore + kFrames);
+    EXPECT_EQ(s->lostFrames() + s->counterGaps(), 0u);
     const session::Frame current = s->currentFrame();
     vorl::Device* triggering = current.device();
     ASSERT_NE(triggering, nullptr);
