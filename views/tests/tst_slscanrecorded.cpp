@@ -193,7 +193,7 @@ TEST_F(SLScanRecorded, ScreensOfTheSectorialAndTheLinearScan)
 // The session feeds a sectorial scan at the emulator's rate, 200 frames:
 // every frame is delivered, none lost, and each is drawn (the thread renders
 // each one it takes; the widget's repaints coalesce them), and the view
-// thread keeps no backlog: once it drew the last frame no frame is held and
+// thread keeps no backlog: once it drew the last frame no frame waits and
 // Stop brings no further render.
 TEST_F(SLScanRecorded, ALiveFeedAtTheEmulatorsRateIsDrawnWithoutABacklog)
 {
@@ -229,14 +229,15 @@ TEST_F(SLScanRecorded, ALiveFeedAtTheEmulatorsRateIsDrawnWithoutABacklog)
     EXPECT_EQ(renders, kFrames);
     EXPECT_GT(paints, 0);
     EXPECT_LE(paints, renders);
-    // Only the session's current frame is left, or the steps' copy of it.
-    EXPECT_LE(s->liveFrames(), 1);
+    // No frame waits for the view: the session's current one is all held.
+    EXPECT_EQ(s->liveFrames(), 1);
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
     ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle(); }, 10000));
     ASSERT_TRUE(settle(view));
     QObject::disconnect(connection);
     EXPECT_EQ(view->viewThread()->renderCount() - rendersBefore, kFrames);
     EXPECT_EQ(sent->load(), kFrames);
+    EXPECT_EQ(s->liveFrames(), 0);
 }
 
 } // namespace
