@@ -19,12 +19,13 @@
 #include "session/session.h"
 #include "session/views/view2ddata.h"
 #include "vorl/device.h"
+#include "vorl/framedata.h"
 #include "ylib/logexceptions.h"
 #include "ylib/logger.h"
+#include "ylib/logonce.h"
 
 #include <QEvent>
 #include <QMetaObject>
-#include <QtEndian>
 #include <QStringList>
 
 #include <pthread.h>
@@ -49,6 +50,14 @@ private:
     YView* mView;
 };
 
+// Tells one view's thread from the next in the once-only log causes, also
+// where a new thread takes a gone one's address.
+int nextSerial()
+{
+    static std::atomic<int> serial { 0 };
+    return serial.fetch_add(1) + 1;
+}
+
 template <class Settings>
 void giveSettings(zel::datasource::AbstractStepQObject* step, const Settings& settings)
 {
@@ -61,6 +70,7 @@ ViewThread::ViewThread(const QList<zel::datasource::StepCreator*>& creators, YVi
     : mView(view)
     , mStepCreators(creators)
     , mAnalysis(view->isAnalysis())
+    , mSerial(nextSerial())
 {
     zel::datasource::registerMetaTypes();
     moveToThread(this);
@@ -156,6 +166,19 @@ void ViewThread::executePipelineLive(zel::session::Frame frame)
     zel::logger::logExceptions(QStringLiteral("ViewThread::executePipelineLive"), [&] {
         if (!mStepList || mStepList->isEmpty() || !acceptsLiveFrame(frame))
             return;
+        const zel::vorl::FrameData& data = frame.data();
+        // The position comes from the frame's header: a frame too short to
+        // hold one is damaged, and reading it would run past its end.
+        if (data.size() < zel::vorl::ScanHeader::Size) {
+            zel::logger::logOnce(zel::logger::LevelWarn,
+                QStringLiteral("ViewThread::executePipelineLive|short frame|%1").arg(mSerial),
+                QStringLiteral("ViewThread::executePipelineLive: view %1 dropped a frame of %2 bytes, shorter "
+                               "than its %3-byte header")
+                    .arg(objectName())
+                    .arg(data.size())
+                    .arg(zel::vorl::ScanHeader::Size));
+            return;
+        }
         // The tree is read here and let go before the steps run: rendering
         // takes the view's data-feed lock, which comes first.
         // A position that cannot be set does not keep the frame from being drawn.
@@ -163,11 +186,9 @@ void ViewThread::executePipelineLive(zel::session::Frame frame)
             [&] {
                 zel::param::Transaction guard;
                 zel::session::View2dData* entry = mView->viewEntry();
-                const zel::vorl::FrameData& data = frame.data();
-                const qint32 scan = qFromLittleEndian<qint32>(data.data() + 8);
-                const qint32 index = qFromLittleEndian<qint32>(data.data() + 12);
+                const zel::vorl::ScanHeader header = zel::vorl::ScanHeader::read(data.data());
                 if (zel::session::EncoderPos* pos = entry->encoderPos()) {
-                    pos->setActual(scan / 1000.0, index / 1000.0);
+                    pos->setActual(header.scanAxisPosition / 1000.0, header.indexAxisPosition / 1000.0);
                     zel::session::Cursor* cursor = mView->masterCursor();
                     if (cursor && cursor->wasPositioned()->value().value()
                         && !cursor->points()->children().isEmpty()) {

@@ -97,6 +97,7 @@ private:
     zel::datasource::StepList* mStepList = nullptr;
     QList<zel::datasource::StepCreator*> mStepCreators;
     bool mAnalysis;
+    const int mSerial;
     std::atomic<int> mPendingAnalysisRequests { 0 };
     std::atomic<int> mPendingCumulatedRequests { 0 };
     std::atomic<bool> mCancel { false };

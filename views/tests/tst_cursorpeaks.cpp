@@ -1,6 +1,7 @@
 // The peak search of a one-point cursor on slices fed from the feed's own
 // thread, and the publication of its results.
 #include "views/tests/cursorviewfixture.h"
+#include "views/tests/limitedemulator.h"
 
 #include "config/configuserstate.h"
 
@@ -225,6 +226,9 @@ TEST_F(CursorPeakTest, TheStrongestPeakOfAPeriodIsPublished)
 
 TEST_F(CursorPeakTest, PauseAndAnalysisPublishAtOnce)
 {
+    // The device makes no frame while it plays: the peak is the fed slice's.
+    const viewtest::LimitedEmulator limited(emulator());
+    ASSERT_NE(limited.emu(), nullptr);
     FakeView* view = makeView();
     TestCursor* c = ascanCursor(view);
     ASSERT_TRUE(c);
@@ -257,6 +261,8 @@ TEST_F(CursorPeakTest, PauseAndAnalysisPublishAtOnce)
         EXPECT_NEAR(published(c), k.percent, 0.01);
         EXPECT_NEAR(published(c), raw(c).amplitude, 1e-9);
     }
+    EXPECT_TRUE(session()->currentFrame().isEmpty());
+    ASSERT_TRUE(setUserState(mFile, enums::UserState::Stop));
 }
 
 // A pass over a recorded file finds the same peak slice after slice and

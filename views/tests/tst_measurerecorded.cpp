@@ -44,6 +44,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numeric>
@@ -557,13 +558,15 @@ TEST_F(MeasureRecorded, TheWedgeDelayAndSensitivityCalibrationsCorrectTheScanFro
 
 // Live on the emulator, 500 frames at 100 frames/s (5 s): every frame
 // reaches the views' feed and none is lost, the A-scan and the scrolling
-// thickness B-scan draw or pass over each, and the frames the receivers hold
-// stay few.
+// thickness B-scan draw each, and the frames the receivers hold stay few.
 TEST_F(MeasureRecorded, LiveTheAScanAndTheScrollingThicknessKeepUpWithTheEmulator)
 {
     constexpr double kRate = 100.0;
     constexpr int kFrames = 500;
-    ASSERT_NE(emulatorLimitedTo(kFrames), nullptr);
+    // None until both views' threads take live frames: a frame made before
+    // never reaches them.
+    zel::vorl::Emu* emu = emulatorLimitedTo(0);
+    ASSERT_NE(emu, nullptr);
     config::File* file = openFile(QStringLiteral("live"), 16, 1024, kRate);
     session::Session* s = sessionOf(file);
     YViewFrame* ascan = mHost.show(file, QStringLiteral("YAScan"), 0, QSize(480, 320),
@@ -583,32 +586,47 @@ TEST_F(MeasureRecorded, LiveTheAScanAndTheScrollingThicknessKeepUpWithTheEmulato
     }
     FakeView delivered;
     ASSERT_TRUE(s->connectFrameReceiver(&delivered, "1executePipelineLive(zel::session::Frame)"));
-    const int rendersBefore[] = {ascan->view()->viewThread()->renderCount(),
-        thickness->view()->viewThread()->renderCount()};
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    const auto renderCounts = [&] {
+        return std::array<int, 2> {ascan->view()->viewThread()->renderCount(),
+            thickness->view()->viewThread()->renderCount()};
+    };
+    ASSERT_TRUE(waitUntil([&] {
+        return ascan->view()->viewThread()->receivesLiveFrames() && thickness->view()->viewThread()->receivesLiveFrames();
+    }, 10000));
+    for (YViewFrame* f : {ascan, thickness})
+        RecordedViewHost::settle(f->view());
+    const std::array<int, 2> rendersBefore = renderCounts();
+    emu->allowFrames(kFrames);
     int held = 0;
     // The pictures are taken while frames are drawn, again after every 20
     // renders of both views: Stop clears the views.
     QImage pictures[2];
-    int grabbedAt[] = {rendersBefore[0], rendersBefore[1]};
+    std::array<int, 2> grabbedAt = rendersBefore;
+    // Until both views drew the last frame: Stop would drop what is queued.
+    std::array<int, 2> now = rendersBefore;
     EXPECT_TRUE(waitUntil([&] {
         held = std::max(held, s->liveFrames());
-        const int now[] = {ascan->view()->viewThread()->renderCount(), thickness->view()->viewThread()->renderCount()};
+        now = renderCounts();
         if (now[0] >= grabbedAt[0] + 20 && now[1] >= grabbedAt[1] + 20) {
             pictures[0] = ascan->grab().toImage().convertToFormat(QImage::Format_RGB32);
             pictures[1] = thickness->grab().toImage().convertToFormat(QImage::Format_RGB32);
             grabbedAt[0] = now[0];
             grabbedAt[1] = now[1];
         }
-        return delivered.ids().size() >= size_t(kFrames);
-    }, 120000)) << delivered.ids().size() << " of " << kFrames << " frames delivered";
+        return delivered.ids().size() >= size_t(kFrames) && now[0] >= rendersBefore[0] + kFrames
+            && now[1] >= rendersBefore[1] + kFrames;
+    }, 120000)) << delivered.ids().size() << " of " << kFrames << " frames delivered, "
+                << now[0] - rendersBefore[0] << " and " << now[1] - rendersBefore[1] << " drawn";
+    for (YViewFrame* f : {ascan, thickness})
+        RecordedViewHost::settle(f->view());
+    const int frames = int(delivered.ids().size());
+    const std::array<int, 2> after = renderCounts();
+    const int renders[] = {after[0] - rendersBefore[0], after[1] - rendersBefore[1]};
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
     ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle(); }, 10000));
     for (YViewFrame* f : {ascan, thickness})
         RecordedViewHost::settle(f->view());
-    const int frames = int(delivered.ids().size());
-    const int renders[] = {ascan->view()->viewThread()->renderCount() - rendersBefore[0],
-        thickness->view()->viewThread()->renderCount() - rendersBefore[1]};
     std::printf("[ figures ] live %d frames: %d frames delivered, lost %llu, A-scan %d renders, thickness %d "
                 "renders, at most %d frames held\n",
         kFrames, frames, static_cast<unsigned long long>(s->lostFrames() + s->counterGaps()), renders[0],
@@ -620,12 +638,9 @@ TEST_F(MeasureRecorded, LiveTheAScanAndTheScrollingThicknessKeepUpWithTheEmulato
     std::vector<quint32> counters(kFrames);
     std::iota(counters.begin(), counters.end(), 0u);
     EXPECT_EQ(delivered.counters(), counters);
-    // Each view drew; a frame it did not draw was passed over for a later
-    // one, so none is left waiting once the run ends.
-    for (int r : renders) {
-        EXPECT_GT(r, frames / 4);
-        EXPECT_LE(r, frames + 2);
-    }
+    // Each view drew every frame, and none is left waiting once the run ends.
+    for (int r : renders)
+        EXPECT_EQ(r, kFrames);
     EXPECT_EQ(s->liveFrames(), 0);
     EXPECT_LE(held, 16);
     RecordedViewHost::saveScreenshot(pictures[0], QStringLiteral("live-ascan.png"));

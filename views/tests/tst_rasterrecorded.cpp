@@ -217,6 +217,15 @@ protected:
         return {(h - h0) / (h1 - h0) * size.width(), (v - v0) / (v1 - v0) * size.height()};
     }
 
+    // The colours the class gives the reflector's amplitudes on the view.
+    static QSet<QRgb> reflectorColours(YView* view, const ClassCase& c, const Where& w)
+    {
+        QSet<QRgb> colours;
+        for (qint16 v : c.amplitudes(w))
+            colours.insert(gainedColour(view, v));
+        return colours;
+    }
+
     // The centre of a cell of `count` along `length` pixels.
     static double cell(int index, int count, int length) { return (index + 0.5) * length / count; }
 
@@ -359,9 +368,7 @@ TEST_F(RasterRecorded, EveryClassShowsTheReflectorWhereItsFrameBeamAndSamplePutI
             // has taken the choice.
             RecordedViewHost::settle(view);
             RecordedViewHost::rendersAfter(view, [&] { view->updateParamSysCritical(); }, 3000);
-            QSet<QRgb> colours;
-            for (qint16 v : c.amplitudes(w))
-                colours.insert(gainedColour(view, v));
+            const QSet<QRgb> colours = reflectorColours(view, c, w);
             Where noise = w;
             noise.place.sample -= 90;
             QSet<QRgb> noiseColours;
@@ -492,10 +499,18 @@ TEST_F(RasterRecorded, ScreensOfEveryClass)
         ASSERT_NE(frame, nullptr);
         const Where w = whereOf(data, stored, frame->view(), c.scanIndex, *place);
         c.aim(frame->view(), w);
-        RecordedViewHost::settle(frame->view());
-        RecordedViewHost::rendersAfter(frame->view(), [&] { frame->view()->updateParamSysCritical(); }, 3000);
-        // The merged views' passes come in over a while.
-        waitUntil([] { return false; }, 1500);
+        YView* view = frame->view();
+        RecordedViewHost::settle(view);
+        RecordedViewHost::rendersAfter(view, [&] { view->updateParamSysCritical(); }, 3000);
+        // The merged views draw the file's passes as they come in: the
+        // picture is taken once the reflector's is drawn.
+        const QSet<QRgb> colours = reflectorColours(view, c, w);
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const QImage drawn = RecordedViewHost::grabView(frame);
+                return showsNear(drawn, c.pixel(view, w, drawn.size()).toPoint(), colours);
+            },
+            8000));
         const QImage shown = RecordedViewHost::grab(frame);
         EXPECT_FALSE(
             RecordedViewHost::saveScreenshot(shown, QStringLiteral("raster-%1.png").arg(QLatin1String(c.className)))

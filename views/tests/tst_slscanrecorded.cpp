@@ -24,6 +24,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <memory>
 
 namespace viewtest {
 namespace {
@@ -192,49 +193,51 @@ TEST_F(SLScanRecorded, ScreensOfTheSectorialAndTheLinearScan)
 // The session feeds a sectorial scan at the emulator's rate, 200 frames:
 // every frame is delivered, none lost, and each is drawn (the thread renders
 // each one it takes; the widget's repaints coalesce them), and the view
-// thread never falls behind: it is quiet soon after the device stops.
+// thread keeps no backlog: once it drew the last frame no frame waits and
+// Stop brings no further render.
 TEST_F(SLScanRecorded, ALiveFeedAtTheEmulatorsRateIsDrawnWithoutABacklog)
 {
     constexpr int kFrames = 200;
-    ASSERT_NE(emulatorLimitedTo(kFrames), nullptr);
+    // None until the view's thread takes live frames: a frame made before
+    // never reaches it.
+    zel::vorl::Emu* emu = emulatorLimitedTo(0);
+    ASSERT_NE(emu, nullptr);
     config::File* file = openFile(QStringLiteral("live_slscan"), 32, 1024, 100.0);
     session::Session* s = sessionOf(file);
     auto* view = makeView<YSLScan>(file, 480, 360);
-    // Every frame of the run, and those sent once the view drew its first.
-    std::atomic<int> sent {0};
-    std::atomic<int> counted {0};
-    std::atomic<bool> counting {false};
+    // Shared: a failed assertion leaves before the connection goes.
+    auto sent = std::make_shared<std::atomic<int>>(0);
     const QMetaObject::Connection connection = QObject::connect(
-        s, &session::Session::newFrame, [&](const zel::session::Frame& f) {
-            if (f.isEmpty())
-                return;
-            ++sent;
-            if (counting.load())
-                ++counted;
+        s, &session::Session::newFrame, [sent](const zel::session::Frame& f) {
+            if (!f.isEmpty())
+                ++*sent;
         });
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
-    ASSERT_TRUE(waitForRenders(view, 1, 10000));
+    ASSERT_TRUE(waitUntil([&] { return view->viewThread()->receivesLiveFrames(); }, 10000));
+    ASSERT_TRUE(settle(view));
     const int rendersBefore = view->viewThread()->renderCount();
     const int paintsBefore = view->paintCount();
-    counting.store(true);
-    EXPECT_TRUE(waitUntil([&] { return sent.load() >= kFrames; }, 60000)) << sent.load() << " of " << kFrames;
-    QObject::disconnect(connection);
-    const int frames = counted.load();
-    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
-    QElapsedTimer drainTimer;
-    drainTimer.start();
-    settle(view);
-    const qint64 drained = drainTimer.elapsed();
+    emu->allowFrames(kFrames);
+    // Made at the device's rate, all at once.
+    EXPECT_TRUE(waitUntil([&] { return view->viewThread()->renderCount() >= rendersBefore + kFrames; }, 60000))
+        << view->viewThread()->renderCount() - rendersBefore << " of " << kFrames << " frames drawn";
+    ASSERT_TRUE(settle(view));
     const int renders = view->viewThread()->renderCount() - rendersBefore;
     const int paints = view->paintCount() - paintsBefore;
-    ASSERT_EQ(sent.load(), kFrames);
+    EXPECT_EQ(sent->load(), kFrames);
     EXPECT_EQ(s->lostFrames() + s->counterGaps(), 0u);
-    // The frame sent while counting began may render just before it.
-    EXPECT_GE(renders, frames - 2) << renders << " renders of " << frames << " frames";
-    EXPECT_LE(renders, frames + 2);
+    EXPECT_EQ(renders, kFrames);
     EXPECT_GT(paints, 0);
-    EXPECT_LE(paints, renders + 2);
-    EXPECT_LT(drained, 1500);
+    EXPECT_LE(paints, renders);
+    // No frame waits for the view: the session's current one is all held.
+    EXPECT_EQ(s->liveFrames(), 1);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+    ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle(); }, 10000));
+    ASSERT_TRUE(settle(view));
+    QObject::disconnect(connection);
+    EXPECT_EQ(view->viewThread()->renderCount() - rendersBefore, kFrames);
+    EXPECT_EQ(sent->load(), kFrames);
+    EXPECT_EQ(s->liveFrames(), 0);
 }
 
 } // namespace

@@ -1,15 +1,16 @@
 // The view thread: coalesced passes, the cumulated redraw, the live filter,
 // the size check, and a view that goes while its thread works.
+#include "limitedemulator.h"
 #include "viewfixture.h"
 
 #include "datasource/slice/slice.h"
 #include "views/draw/ydraw2d.h"
-#include "vorl/emu.h"
 
 #include <QElapsedTimer>
 #include <QSemaphore>
 #include <QSignalSpy>
 
+#include <list>
 #include <memory>
 
 namespace viewtest {
@@ -153,10 +154,9 @@ TEST_F(ViewThreadTest, ABoundedPlayOnTheEmulatorRepaintsPerFrame)
     // the emulator is shared by the executable's tests, so the limit goes
     // with this one.
     constexpr int kFrames = 10;
-    auto* emu = qobject_cast<vorl::Emu*>(emulator());
+    const LimitedEmulator limited(emulator());
+    vorl::Emu* emu = limited.emu();
     ASSERT_NE(emu, nullptr);
-    emu->limitFrames(0);
-    const std::unique_ptr<vorl::Emu, void (*)(vorl::Emu*)> unlimit(emu, [](vorl::Emu* e) { e->unlimitFrames(); });
     config::File* file = openFile(QStringLiteral("live"), 16, 256, 100.0);
     TestNcView* view = makeView(file);
     // Stopped: the size waits, nothing runs.
@@ -205,17 +205,28 @@ public:
 
 TEST_F(ViewThreadTest, TheLiveFilterDrawsOnlyTheLatestValidFrameOfATriggeringDevice)
 {
+    // Two frames of the emulator, then the test's own.
+    constexpr int kFrames = 2;
+    const LimitedEmulator limited(emulator());
+    vorl::Emu* emu = limited.emu();
+    ASSERT_NE(emu, nullptr);
     config::File* file = openFile(QStringLiteral("filter"), 16, 256, 100.0);
     FilterView* view = makeView<FilterView>(file);
-    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
-    ASSERT_TRUE(waitForRenders(view, 2, 10000));
     ViewThread* thread = view->viewThread();
     session::Session* s = sessionOf(file);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(waitUntil([&] { return thread->receivesLiveFrames(); }, 10000));
+    ASSERT_TRUE(settle(view));
+    const int rendersBefore = thread->renderCount();
+    emu->allowFrames(kFrames);
+    ASSERT_TRUE(waitUntil([&] { return thread->renderCount() >= rendersBefore + kFrames; }, 10000));
     runOnViewThread(thread, [s, thread] {
         Transaction guard;
         s->disconnectFrameReceiver(thread, SLOT(executePipelineLive(zel::session::Frame)));
     });
     ASSERT_TRUE(settle(view));
+    EXPECT_EQ(thread->renderCount(), rendersBefore + kFrames);
+    EXPECT_EQ(s->lostFrames() + s->counterGaps(), 0u);
     const session::Frame current = s->currentFrame();
     vorl::Device* triggering = current.device();
     ASSERT_NE(triggering, nullptr);
@@ -239,31 +250,47 @@ TEST_F(ViewThreadTest, TheLiveFilterDrawsOnlyTheLatestValidFrameOfATriggeringDev
             nextId++, vorl::FrameData(bytes.constData(), quint32(bytes.size())), link));
     };
 
-    struct Case { const char* what; bool encoded; bool empty; vorl::Device* device; bool marked; bool superseded; int rendered; };
+    // A frame cut to `size` bytes (0: whole) is shorter than its header.
+    struct Case { const char* what; bool encoded; bool empty; vorl::Device* device; bool marked; bool superseded; int size; int rendered; };
     const Case cases[] = {
-        {"a valid frame", false, false, triggering, true, false, 1},
-        {"id 0", false, true, triggering, true, false, 0},
-        {"an idle device", false, false, &idle, true, false, 0},
-        {"a stopping device", false, false, &stopping, true, false, 0},
-        {"no device", false, false, nullptr, true, false, 0},
-        {"header byte 48 = 0", false, false, triggering, false, false, 0},
-        {"superseded, not encoded", false, false, triggering, true, true, 1},
-        {"superseded, encoded", true, false, triggering, true, true, 0},
-        {"latest, encoded", true, false, triggering, true, false, 1},
-        {"id 0, encoded", true, true, triggering, true, false, 0},
-        {"an idle device, encoded", true, false, &idle, true, false, 0},
+        {"a valid frame", false, false, triggering, true, false, 0, 1},
+        {"id 0", false, true, triggering, true, false, 0, 0},
+        {"an idle device", false, false, &idle, true, false, 0, 0},
+        {"a stopping device", false, false, &stopping, true, false, 0, 0},
+        {"no device", false, false, nullptr, true, false, 0, 0},
+        {"header byte 48 = 0", false, false, triggering, false, false, 0, 0},
+        {"superseded, not encoded", false, false, triggering, true, true, 0, 1},
+        {"superseded, encoded", true, false, triggering, true, true, 0, 0},
+        {"latest, encoded", true, false, triggering, true, false, 0, 1},
+        {"id 0, encoded", true, true, triggering, true, false, 0, 0},
+        {"an idle device, encoded", true, false, &idle, true, false, 0, 0},
+        {"8 bytes, encoded", true, false, triggering, true, false, 8, 0},
+        {"16 bytes, encoded", true, false, triggering, true, false, 16, 0},
+        {"255 bytes, not encoded", false, false, triggering, true, false, 255, 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        owner.device = c.device;
-        session::Frame frame = c.empty ? session::Frame() : frameOf(c.marked ? valid : unmarked);
-        if (c.superseded)
-            frame.setNext(frameOf(valid));
-        view->setEncoded(c.encoded);
-        const int before = thread->renderCount();
-        runOnViewThread(thread, [thread, frame] { thread->executePipelineLive(frame); });
-        EXPECT_EQ(thread->renderCount(), before + c.rendered);
-    }
+    // The cut frames' bytes outlive the view, as the device's do.
+    std::list<QByteArray> cut;
+    const std::string errors = capturedErrors([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            owner.device = c.device;
+            const QByteArray& bytes = c.marked ? valid : unmarked;
+            if (c.size)
+                cut.push_back(bytes.left(c.size));
+            session::Frame frame = c.empty ? session::Frame() : frameOf(c.size ? cut.back() : bytes);
+            if (c.superseded)
+                frame.setNext(frameOf(valid));
+            view->setEncoded(c.encoded);
+            const int before = thread->renderCount();
+            runOnViewThread(thread, [thread, frame] { thread->executePipelineLive(frame); });
+            EXPECT_EQ(thread->renderCount(), before + c.rendered);
+        }
+    });
+    // The first short frame gives the reason, once for the view.
+    const std::string reason = "dropped a frame of 8 bytes, shorter than its 256-byte header";
+    EXPECT_NE(errors.find(reason), std::string::npos) << errors;
+    const size_t first = errors.find("dropped a frame of");
+    EXPECT_EQ(errors.find("dropped a frame of", first + 1), std::string::npos) << errors;
     view->setEncoded(false);
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
     // The steps may keep the last frame's bytes: the view goes before them.

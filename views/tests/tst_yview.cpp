@@ -1,6 +1,7 @@
 // The view core on a recorded file: its session entry and master cursor, its
 // subscriptions and handlers, the settings it builds, its axes and palette,
 // and what its widget shows.
+#include "limitedemulator.h"
 #include "viewfixture.h"
 
 #include "config/geometry/part.h"
@@ -319,23 +320,46 @@ TEST_F(YViewCore, AnEqualCursorValueKeepsTheMasterCursorBreakerWhole)
 
 TEST_F(YViewCore, StopToPausePushesTheSettingsAndStopToPlayNotifiesEight)
 {
+    // No frame is made: what the view pushes and notifies comes of the
+    // states alone.
+    const LimitedEmulator limited(emulator());
+    ASSERT_NE(limited.emu(), nullptr);
     config::File* file = openFile(QStringLiteral("states"), 4, 256);
     CountingView* view = makeView<CountingView>(file);
     std::vector<unsigned> codes;
-    view->setNotifier([&codes](unsigned code) { codes.push_back(code); });
+    int pushesAtEight = -1;
+    view->setNotifier([&codes, &pushesAtEight, view](unsigned code) {
+        codes.push_back(code);
+        if (code == 8)
+            pushesAtEight = view->pushes;
+    });
+    // What the start-up queued is done before the counts begin.
+    ASSERT_TRUE(settle(view));
     view->pushes = 0;
+    const int renders = view->viewThread()->renderCount();
     ASSERT_TRUE(setUserState(file, enums::UserState::Pause));
     ASSERT_TRUE(waitUntil([&] { return view->userState() == 2; }));
-    EXPECT_GE(view->pushes, 1);
+    ASSERT_TRUE(settle(view));
+    EXPECT_EQ(view->pushes, 1);
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
     ASSERT_TRUE(waitUntil([&] { return view->userState() == 0; }));
+    ASSERT_TRUE(settle(view));
     codes.clear();
     view->pushes = 0;
+    // Stopped since it was made, the view has not taken its widget's size.
+    EXPECT_EQ(view->renderData().mWidth, 0);
     ASSERT_TRUE(setUserState(file, enums::UserState::Play));
     ASSERT_TRUE(waitUntil([&] { return view->userState() == 1; }));
-    EXPECT_NE(std::find(codes.begin(), codes.end(), 8u), codes.end());
-    EXPECT_EQ(view->pushes, 0);
+    ASSERT_TRUE(settle(view));
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 8u), 1);
+    // Play itself pushes nothing: the one push is the feed's start at the
+    // size that the paint Play asks for applies.
+    EXPECT_EQ(pushesAtEight, 0);
+    EXPECT_EQ(view->pushes, 1);
+    EXPECT_EQ(view->renderData().mWidth, 256);
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+    ASSERT_TRUE(settle(view));
+    EXPECT_EQ(view->viewThread()->renderCount(), renders);
 }
 
 TEST_F(YViewCore, TheFramesOfARecordedFileGiveTheScanPositions)

@@ -52,11 +52,11 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTreeWidgetItemIterator>
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -333,8 +333,6 @@ struct Drive
         check(aWidget && sWidget && root, QStringLiteral("no view widgets in a sheet"));
         if (!aWidget || !sWidget || !root)
             return;
-        window->repaint();
-        QTest::qWait(200);
         QScreen* screen = window->windowHandle() ? window->windowHandle()->screen() : nullptr;
         check(screen, QStringLiteral("no screen"));
         if (!screen)
@@ -345,6 +343,18 @@ struct Drive
                 .toImage()
                 .convertToFormat(QImage::Format_RGB32);
         };
+        // What the views' threads still had queued is drawn first (a marker
+        // through each queue, then the GUI thread's events); the screen then
+        // holds the repaint: the display server takes the window's requests
+        // in order.
+        for (YView* v : {ascan, sscan}) {
+            auto ran = std::make_shared<std::atomic<bool>>(false);
+            check(v->viewThread()->post([ran] { ran->store(true); }) && waitFor([&] { return ran->load(); }),
+                  QStringLiteral("a view's thread did not come to rest"));
+        }
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        window->repaint();
         const QImage aShown = onScreen(aWidget);
         const QImage sShown = onScreen(sWidget);
 
