@@ -103,7 +103,7 @@ config::Part* partOf(const CursorPos* p)
 
 #define ZEL_CURSORPOS_SCAN_LEAF(Class, field, label)                                                         \
     CursorPos::Class::Class(CursorPos* position, const QString& name)                                        \
-        : LeafLinkableAxis(position, name)                                                                   \
+        : LeafLinkableAxis(position, name, true)                                                             \
     {                                                                                                        \
     }                                                                                                        \
     CursorPos::Class::~Class() = default;                                                                    \
@@ -294,7 +294,7 @@ void setComponent(QVector3D& point, int axis, double value)
 } // namespace
 
 CursorPos::WorldCoordinate::WorldCoordinate(CursorPos* position, const QString& name, int axis)
-    : CursorPosOutput(position, name)
+    : CursorPosOutput(position, name, true)
     , mAxis(axis)
 {
 }
@@ -364,7 +364,7 @@ bool CursorPos::WorldCoordinate::setValue(const Position& v)
 }
 
 CursorPos::WedgeCoordinate::WedgeCoordinate(CursorPos* position, const QString& name, int axis)
-    : CursorPosOutput(position, name)
+    : CursorPosOutput(position, name, true)
     , mAxis(axis)
 {
 }
@@ -476,7 +476,7 @@ QVector3D mapped(const Eigen::Matrix4d& m, double x, double y, double z)
 } // namespace
 
 CursorPos::EncoderUser::EncoderUser(CursorPos* position, const QString& name, int axis)
-    : CursorPosOutput(position, name)
+    : CursorPosOutput(position, name, true)
     , mAxis(axis)
 {
 }
@@ -706,7 +706,8 @@ CursorPos::UserCoordinate::UserCoordinate(CursorPos* position, const QString& na
     : param::LeafRef<Position>(position, name,
         axis == 0 ? static_cast<param::LeafT<Position>*>(position->xWorld())
             : axis == 1 ? static_cast<param::LeafT<Position>*>(position->yWorld())
-                        : static_cast<param::LeafT<Position>*>(position->zWorld()))
+                        : static_cast<param::LeafT<Position>*>(position->zWorld()),
+        true)
     , mPosition(position)
     , mAxis(axis)
 {

@@ -49,8 +49,10 @@ template <class T>
 class CursorPos::LeafLinkableAxis : public param::LeafOutput<T>
 {
 public:
-    LeafLinkableAxis(CursorPos* position, const QString& name)
-        : param::LeafOutput<T>(position, name)
+    // The length coordinates are built withUi: their "_ui" companions show
+    // them in the unit system's length unit.
+    LeafLinkableAxis(CursorPos* position, const QString& name, bool withUi = false)
+        : param::LeafOutput<T>(position, name, withUi)
         , mPosition(position)
     {
     }
