@@ -103,7 +103,7 @@ config::Part* partOf(const CursorPos* p)
 
 #define ZEL_CURSORPOS_SCAN_LEAF(Class, field, label)                                                         \
     CursorPos::Class::Class(CursorPos* position, const QString& name)                                        \
-        : LeafLinkableAxis(position, name, true)                                                             \
+        : LeafLinkableAxis(position, name)                                                                   \
     {                                                                                                        \
     }                                                                                                        \
     CursorPos::Class::~Class() = default;                                                                    \
@@ -294,7 +294,7 @@ void setComponent(QVector3D& point, int axis, double value)
 } // namespace
 
 CursorPos::WorldCoordinate::WorldCoordinate(CursorPos* position, const QString& name, int axis)
-    : CursorPosOutput(position, name, true)
+    : CursorPosOutput(position, name)
     , mAxis(axis)
 {
 }
@@ -364,7 +364,7 @@ bool CursorPos::WorldCoordinate::setValue(const Position& v)
 }
 
 CursorPos::WedgeCoordinate::WedgeCoordinate(CursorPos* position, const QString& name, int axis)
-    : CursorPosOutput(position, name, true)
+    : CursorPosOutput(position, name)
     , mAxis(axis)
 {
 }

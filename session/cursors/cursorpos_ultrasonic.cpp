@@ -412,7 +412,7 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(CursorPos::Amplitude, CursorPos::LeafLinkableAxi
 // --- encoder positions ---
 
 CursorPos::IndexEncoder::IndexEncoder(CursorPos* position, const QString& name)
-    : CursorPosOutput(position, name, true)
+    : CursorPosOutput(position, name)
 {
 }
 

@@ -671,7 +671,8 @@ TEST_F(CursorPositions, UserCoordinatesFollowTheEncodedAxisReference)
     EXPECT_EQ(p->zWorld()->uiNameShort(), QStringLiteral("Depth"));
 }
 
-// The length coordinates have companions in the unit system's length unit;
+// The coordinates the interface shows have companions in the unit system's
+// length unit;
 // what a file keeps of a cursor stays in millimetres and loads the same
 // point whichever system is chosen.
 TEST_F(CursorPositions, LengthCoordinatesShowInTheUnitSystemAndFilesKeepMillimetres)
@@ -699,9 +700,7 @@ TEST_F(CursorPositions, LengthCoordinatesShowInTheUnitSystemAndFilesKeepMillimet
     const double z = p->cachedZ();
 
     setImperial(true);
-    const char* const lengths[] = {"xScan", "yScan", "zScan", "scanEncoder", "indexEncoder", "xWorld", "yWorld",
-        "zWorld", "xWedgeRef", "yWedgeRef", "zWedgeRef", "xUser", "yUser", "zUser", "scanEncoderUser",
-        "indexEncoderUser"};
+    const char* const lengths[] = {"scanEncoder", "xUser", "yUser", "zUser", "scanEncoderUser", "indexEncoderUser"};
     {
         Transaction guard(true);
         for (const char* name : lengths) {
