@@ -476,7 +476,7 @@ QVector3D mapped(const Eigen::Matrix4d& m, double x, double y, double z)
 } // namespace
 
 CursorPos::EncoderUser::EncoderUser(CursorPos* position, const QString& name, int axis)
-    : CursorPosOutput(position, name)
+    : CursorPosOutput(position, name, true)
     , mAxis(axis)
 {
 }
@@ -706,7 +706,8 @@ CursorPos::UserCoordinate::UserCoordinate(CursorPos* position, const QString& na
     : param::LeafRef<Position>(position, name,
         axis == 0 ? static_cast<param::LeafT<Position>*>(position->xWorld())
             : axis == 1 ? static_cast<param::LeafT<Position>*>(position->yWorld())
-                        : static_cast<param::LeafT<Position>*>(position->zWorld()))
+                        : static_cast<param::LeafT<Position>*>(position->zWorld()),
+        true)
     , mPosition(position)
     , mAxis(axis)
 {

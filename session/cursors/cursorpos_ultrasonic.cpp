@@ -464,7 +464,7 @@ Position CursorPos::IndexEncoder::step() const
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(CursorPos::IndexEncoder, param::LeafOutput<Position>)
 
 CursorPos::ScanEncoder::ScanEncoder(CursorPos* position, const QString& name)
-    : LeafLinkableAxis(position, name)
+    : LeafLinkableAxis(position, name, true)
 {
 }
 
@@ -660,7 +660,7 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(CursorPos::ScanFrame, CursorPos::LeafLinkableAxi
 // --- metal path ---
 
 CursorPos::MetalPath::MetalPath(CursorPos* position, const QString& name)
-    : LeafLinkableAxis(position, name)
+    : LeafLinkableAxis(position, name, true)
 {
     param::Transaction guard(false);
     if (Cursor* cursor = position->cursorOrNull())

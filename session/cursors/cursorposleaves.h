@@ -49,8 +49,12 @@ template <class T>
 class CursorPos::LeafLinkableAxis : public param::LeafOutput<T>
 {
 public:
-    LeafLinkableAxis(CursorPos* position, const QString& name)
-        : param::LeafOutput<T>(position, name)
+    // The coordinates the interface shows (the sound path, the scan
+    // encoder) are built withUi: their "_ui" companions show them in the
+    // unit system's unit. The scan-frame coordinates have none: every
+    // companion is notified at each move of a point.
+    LeafLinkableAxis(CursorPos* position, const QString& name, bool withUi = false)
+        : param::LeafOutput<T>(position, name, withUi)
         , mPosition(position)
     {
     }

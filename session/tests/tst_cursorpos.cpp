@@ -17,6 +17,7 @@
 #include "config/inspection/encodercoverage.h"
 #include "config/inspection/encoderfirstframepos.h"
 #include "config/prefs.h"
+#include "paramsys/prefs.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan_gain.h"
 #include "config/scans/tofd.h"
@@ -668,6 +669,68 @@ TEST_F(CursorPositions, UserCoordinatesFollowTheEncodedAxisReference)
     EXPECT_NEAR(p->cachedZ(), z, 1e-4);
     EXPECT_EQ(p->xWorld()->uiNameShort(), QStringLiteral("Surface Dist"));
     EXPECT_EQ(p->zWorld()->uiNameShort(), QStringLiteral("Depth"));
+}
+
+// The coordinates the interface shows have companions in the unit system's
+// length unit;
+// what a file keeps of a cursor stays in millimetres and loads the same
+// point whichever system is chosen.
+TEST_F(CursorPositions, LengthCoordinatesShowInTheUnitSystemAndFilesKeepMillimetres)
+{
+    CursorPos* p = freePoint();
+    const auto setImperial = [](bool imperial) {
+        Transaction guard;
+        param::Prefs::systemPrefs()->unitSystem().setValue(
+            imperial ? enums::Prefs::UnitSystem::Imperial : enums::Prefs::UnitSystem::Metric);
+    };
+    const auto cursorDocument = [this] {
+        Transaction guard(true);
+        param::ParamDoc doc;
+        doc.appendChild(mFree->saveXml(doc));
+        return doc.toString();
+    };
+    {
+        Transaction guard;
+        mFree->lockOnEncoder()->setValue(false);
+        p->calculateFromUTPos(30, 6);
+    }
+    const QString metric = cursorDocument();
+    EXPECT_FALSE(metric.contains(QStringLiteral("_ui"))) << metric.toStdString();
+    const double x = p->cachedX();
+    const double z = p->cachedZ();
+
+    setImperial(true);
+    const char* const lengths[] = {"scanEncoder", "xUser", "yUser", "zUser", "scanEncoderUser", "indexEncoderUser"};
+    {
+        Transaction guard(true);
+        for (const char* name : lengths) {
+            SCOPED_TRACE(name);
+            auto* leaf = dynamic_cast<param::Leaf*>((*p)[QLatin1String(name)]);
+            ASSERT_TRUE(leaf);
+            param::Leaf* ui = leaf->uiLeaf();
+            ASSERT_NE(ui, leaf);
+            EXPECT_EQ(ui->objectName(), QLatin1String(name) + QStringLiteral("_ui"));
+            EXPECT_NEAR(ui->variantValue().toDouble(), leaf->variantValue().toDouble() / 25.4, 1e-9);
+            EXPECT_TRUE(ui->contentsString().endsWith(QStringLiteral(" in"))) << ui->contentsString().toStdString();
+        }
+        // The sound path in the unit of the scan's own paths.
+        param::Leaf* path = p->metalPath()->uiLeaf();
+        ASSERT_NE(path, p->metalPath());
+        EXPECT_EQ(path->unit(), sectorial()->stopPath()->uiLeaf()->unit());
+    }
+    EXPECT_EQ(cursorDocument(), metric);
+
+    // An old document loads the same point with inches chosen.
+    QDomDocument dom;
+    ASSERT_TRUE(dom.setContent(metric));
+    Transaction guard;
+    p->calculateFromUTPos(2, 1);
+    const QDomElement stored = dom.documentElement().firstChildElement(QStringLiteral("point")).firstChildElement();
+    ASSERT_FALSE(stored.isNull());
+    p->loadXml(stored);
+    EXPECT_NEAR(p->cachedX(), x, 1e-4);
+    EXPECT_NEAR(p->cachedZ(), z, 1e-4);
+    setImperial(false);
 }
 
 TEST_F(CursorPositions, TheBeamOfAConventionalScanConvertsBothWays)

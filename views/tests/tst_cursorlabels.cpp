@@ -310,10 +310,8 @@ TEST_F(CursorLabelTest, Screenshot)
 }
 
 // With either unit system a depth reads in one unit on the scan's page and
-// in the cursor's label, shifted by the frame's origin or not. The cursor
-// positions' user coordinates have no interface companion yet, so their
-// labels stay in millimetres: enabled together with those companions.
-TEST_F(CursorLabelTest, DISABLED_DepthReadoutsFollowTheUnitSystem)
+// in the cursor's label, shifted by the frame's origin or not.
+TEST_F(CursorLabelTest, DepthReadoutsFollowTheUnitSystem)
 {
     FakeView* view = makeView();
     auto* c = add(view, new TestCursor(view));

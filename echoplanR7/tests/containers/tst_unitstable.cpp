@@ -154,10 +154,8 @@ TEST_F(UnitsTable, EachUnitSystemShowsOneLengthUnitOnThePageTheRulerTheAnnotatio
     }
 }
 
-// The columns that read cursor positions. The positions' user coordinates
-// have no interface companion yet and read millimetres with inches chosen:
-// enabled together with those companions.
-TEST_F(UnitsTable, DISABLED_TheAnnotationTablesPositionColumnsFollowTheUnitSystem)
+// The columns that read cursor positions.
+TEST_F(UnitsTable, TheAnnotationTablesPositionColumnsFollowTheUnitSystem)
 {
     LayoutContainerViewData2D* c = container(zel::enums::View2dType::AScan);
     auto* frame = qobject_cast<YViewFrame*>(c->item());
