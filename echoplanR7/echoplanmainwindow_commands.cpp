@@ -12,6 +12,7 @@
 #include "config/file.h"
 #include "config/prefs.h"
 #include "config/referenceascanlist.h"
+#include "enums/catalogue.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "session/csv/datacsvdoc.h"
@@ -129,8 +130,9 @@ void EchoplanMainWindow::slotToggleUnits()
         if (!prefs || prefs->unitSystem().isLocked())
             return;
         auto& units = prefs->unitSystem();
-        const int next = units.value().toInt() == 1 ? 0 : 1;
-        units.setValue(zel::enums::Prefs::UnitSystem::Value(next));
+        using Units = zel::enums::Prefs::UnitSystem;
+        const Units::E next = units.value().toInt() == Units::Imperial ? Units::Metric : Units::Imperial;
+        units.setValue(Units::Value(next));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "config/geometry/weldasymetricaldoubleu.h"
 #include "config/geometry/weldasymetricaldoublev.h"
 #include "dorvutils/exception.h"
+#include "enums/catalogue.h"
 #include "i3d/legendbox.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/param.h"
@@ -167,7 +168,8 @@ void Box3d::doRefreshLegend()
             try {
                 imperial = (*param::System::instance()->prefs())[QStringLiteral("unitSystem")]
                                ->variantValue()
-                               .toInt() == 1;
+                               .toInt()
+                    == enums::Prefs::UnitSystem::Imperial;
             } catch (const Exception& e) {
                 logFailure("doRefreshLegend", e);
             }

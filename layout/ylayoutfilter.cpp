@@ -11,6 +11,7 @@
 #include "config/scans/scan_elements.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/exception.h"
+#include "enums/catalogue.h"
 #include "enums/viewenums.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
@@ -159,7 +160,7 @@ bool YLayoutFilter::matches(const LayoutEntry& entry, const Filter& filter)
     const YLayoutDoc& doc = entry.document;
     if (doc.mWindows.isEmpty() || doc.mWindows.first().isEmpty())
         return result;
-    const bool twoAxes = filter.encoderSetup == 2;
+    const bool twoAxes = filter.encoderSetup == zel::enums::Encoder::Setup::ScanAndIndexAxes;
     for (const StViewInfo* view : doc.mWindows.first().first().views) {
         if (!view->is2dView())
             continue;
@@ -235,7 +236,7 @@ void YLayoutFilter::filterForFile(Filter& filter, const QString& fileName)
     filter.analysis = file->isAnalysis();
     filter.encoderSetup = config->encoders()->setup()->value().toInt();
     filter.bScanAllowed = true;
-    filter.dScanAllowed = filter.encoderSetup == 2;
+    filter.dScanAllowed = filter.encoderSetup == zel::enums::Encoder::Setup::ScanAndIndexAxes;
     const QList<zel::param::Param*>& scans = config->scans()->children();
     filter.scanCount = scans.size();
     filter.type = filter.scanCount == 1 ? SingleScanLayout : MultiScanLayout;

@@ -16,8 +16,8 @@ layouts="$(find "$build" "$root/build/dev" -path '*/resources/layouts' -type d -
 # target: seed folders (relative to the source tree unless absolute)
 seeds() {
     case "$1" in
-        fuzz_storage) echo libs/dorvutils/tests/data paramsys/tests/data ;;
-        fuzz_inifile) echo libs/dorvutils/fuzz/corpus ;;
+        fuzz_storage) echo libs/dorvutils/fuzz/corpus/storage libs/dorvutils/tests/data paramsys/tests/data ;;
+        fuzz_inifile) echo libs/dorvutils/fuzz/corpus/inifile ;;
         fuzz_palette) echo resources/palettes ylib/tests/data ;;
         fuzz_paramdoc) echo paramsys/tests/data ;;
         fuzz_viewlayout) echo layout/fuzz/corpus layout/tests/data ${layouts:+"$layouts"} ;;

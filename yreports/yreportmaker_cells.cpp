@@ -6,6 +6,7 @@
 
 #include "config/scans/scan.h"
 #include "dorvutils/exception.h"
+#include "enums/catalogue.h"
 #include "enums/viewenums.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leaf.h"
@@ -309,7 +310,7 @@ QString YReportMaker::cursorValueText(const CellChoice& choice, session::Cursor*
         return deltaText(cursor, QT_TRANSLATE_NOOP("ReportMsg", "%1 %3, %2 %4"));
     if (!positionOf(choice, cursor))
         return QCoreApplication::translate("ReportMsg", "N/A");
-    if (choice.quantity == 1 && cursor->kind() == 4) {
+    if (choice.quantity == 1 && cursor->kind() == enums::CursorType::Freehand) {
         param::Leaf* length = reports::uiLeafOf(cursor->abs3dLength());
         return QCoreApplication::translate("ReportMsg", "L: %1").arg(length ? length->contentsString() : QString());
     }

@@ -9,6 +9,7 @@
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
 #include "config/scans/scan.h"
+#include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leaf.h"
 #include "paramsys/transaction.h"
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 
 using namespace zel;
+using CT = enums::CursorType;
 
 namespace {
 
@@ -45,7 +47,7 @@ int columnOf(const YReportMaker::ViewLayout& layout, int quantity)
 
 bool sameType(int type, int wanted)
 {
-    return type == wanted || (type == 11 && wanted == 1);
+    return type == wanted || (type == CT::CartesianExtractor && wanted == CT::Cartesian);
 }
 
 bool scanFlag(param::Param* scan, const char* path)
@@ -188,10 +190,13 @@ void YReportMaker::addDeltaRows(ReportTable& table, const ReportViewEntry& entry
     QList<int> types;
     for (session::Cursor* cursor : cursors) {
         const int type = cursor->kind();
-        if ((type == 3 || type == 1 || type == 2 || type == 5 || type == 9) && !types.contains(type))
+        if ((type == CT::Angular || type == CT::Cartesian || type == CT::Corrected || type == CT::Gate ||
+             type == CT::Hyperbolic) &&
+            !types.contains(type))
             types << type;
     }
-    static const QList<int> measurable{3, 1, 11, 2, 5, 9};
+    static const QList<int> measurable{CT::Angular, CT::Cartesian, CT::CartesianExtractor,
+                                       CT::Corrected, CT::Gate, CT::Hyperbolic};
     for (int type : types) {
         for (int i = 0; i < cursors.size(); ++i) {
             session::Cursor* a = cursors.at(i);
@@ -241,14 +246,15 @@ void YReportMaker::removeInapplicableColumns(ReportTable& table, const ReportVie
     if (!scan)
         return;
     const config::EncodersConfig* encoders = config()->encoders();
+    using Setup = enums::Encoder::Setup;
     const int setup = int(encoders->setup()->value().value());
-    const bool encoded = setup == 1 || setup == 2;
+    const bool encoded = setup == Setup::ScanAxisOnly || setup == Setup::ScanAndIndexAxes;
     const bool dgs = scanFlag(scan, "dgsActive");
     const bool referenced = dgs || scanFlag(scan, "dacActive") || scanFlag(scan, "tcg/active");
     for (int i = std::min(int(table.size()), int(layout.columns.size())) - 1; i >= 0; --i) {
         const int q = layout.columns.at(i).quantity;
-        const bool drop = (q == 10 && setup != 2) || (q == 9 && !encoded) || (q == 7 && encoded) ||
-                          (q == 14 && !dgs) || ((q == 15 || q == 16) && !referenced);
+        const bool drop = (q == 10 && setup != Setup::ScanAndIndexAxes) || (q == 9 && !encoded) ||
+                          (q == 7 && encoded) || (q == 14 && !dgs) || ((q == 15 || q == 16) && !referenced);
         if (drop)
             table.removeAt(i);
     }

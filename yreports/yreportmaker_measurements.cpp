@@ -4,6 +4,8 @@
 
 #include "yreports/reporttree.h"
 
+#include "enums/catalogue.h"
+#include "enums/viewenums.h"
 #include "paramsys/leaf.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/axis.h"
@@ -16,6 +18,8 @@
 #include <cmath>
 
 using namespace zel;
+using CT = enums::CursorType;
+using VT = enums::View2dType;
 
 namespace {
 
@@ -49,7 +53,8 @@ QString difference(param::Param* p, double value, const QString& name)
 
 bool isPairFamily(int type)
 {
-    return type == 1 || type == 2 || type == 3 || type == 9 || type == 11;
+    return type == CT::Cartesian || type == CT::Corrected || type == CT::Angular || type == CT::Hyperbolic ||
+           type == CT::CartesianExtractor;
 }
 
 } // namespace
@@ -65,11 +70,11 @@ bool YReportMaker::hasCursorPair(const ReportViewEntry& entry)
         if (!cursor || reports::valueOf(cursor->isExtractor()).toBool())
             continue;
         const int type = cursor->kind();
-        if (type == 1 || type == 11 || type == 9)
+        if (type == CT::Cartesian || type == CT::CartesianExtractor || type == CT::Hyperbolic)
             ++c;
-        else if (type == 2)
+        else if (type == CT::Corrected)
             ++r;
-        else if (type == 3)
+        else if (type == CT::Angular)
             ++a;
     }
     return (c == 2 && r == 0 && a == 0) || (c == 0 && ((r == 2 && a == 0) || (r == 0 && a == 2)));
@@ -103,7 +108,8 @@ YReportMaker::ReportTable YReportMaker::measurementsTable()
                 continue;
             const int type = cursor->kind();
             const int points = reports::valueOf(cursor->pointQty()).toInt();
-            if (!(type == 14 || type == 13 || points != 0) || type == 6 || type == 7)
+            if (!(type == CT::DGSCursor || type == CT::DACCursor || points != 0) || type == CT::Box ||
+                type == CT::AngularBox)
                 continue;
             padTableColumns(table);
             table[0].append(caption + QStringLiteral("/") + reports::valueOf(cursor->shortName()).toString());
@@ -118,36 +124,39 @@ YReportMaker::ReportTable YReportMaker::measurementsTable()
             auto encoder = [&] { return labelled(at([](session::CursorPos* q) { return q->scanEncoderUser(); })); };
             auto angle = [&] { return contents(at([](session::CursorPos* q) { return q->angle(); })); };
             const QString peakAmplitude = QCoreApplication::translate("ReportMsg", "Peak ") + contents(peak->amplitude());
-            if (view == 0 || view == 9) {
+            if (view == VT::SLScan || view == VT::LScan) {
                 setCells({mp(), z(), x(), angle()});
-            } else if (view == 1 || view == 30) {
-                const bool peaked = type == 5 || type == 13 || type == 14;
+            } else if (view == VT::AScan || view == VT::Conventional) {
+                const bool peaked = type == CT::Gate || type == CT::DACCursor || type == CT::DGSCursor;
                 if (peaked && !found)
                     setCells({QCoreApplication::translate("ReportMsg", "N/A"), QCoreApplication::translate("ReportMsg", "N/A"), QCoreApplication::translate("ReportMsg", "N/A"), QCoreApplication::translate("ReportMsg", "N/A")});
-                else if (type == 5)
+                else if (type == CT::Gate)
                     setCells({labelled(peak->metalPath()), labelled(peak->zUser()), labelled(peak->xUser()),
                               peakAmplitude});
-                else if (type == 14)
+                else if (type == CT::DGSCursor)
                     setCells({labelled(peak->metalPath()), labelled(peak->refDb()), labelled(peak->ers()),
                               peakAmplitude});
-                else if (type == 13)
+                else if (type == CT::DACCursor)
                     setCells({labelled(peak->metalPath()), none, labelled(peak->refDb()), peakAmplitude});
                 else
                     setCells({mp(), z(), angle(), labelled(at([](session::CursorPos* q) { return q->amplitude(); }))});
-            } else if (view == 2 || view == 18) {
+            } else if (view == VT::BScan || view == VT::ScrollingBScan) {
                 setCells({none, z(), x(), none});
-            } else if (view == 4 || view == 5 || view == 6 || view == 8) {
+            } else if (view == VT::ThicknessBScan || view == VT::ThicknessBScanEnc ||
+                       view == VT::ScrollingThicknessBScan || view == VT::DScan) {
                 setCells({y(), z(), none, none});
-            } else if (view == 7 || view == 14 || view == 25 || view == 28 || view == 36 || view == 37 ||
-                       view == 40 || view == 41) {
+            } else if (view == VT::CScan || view == VT::Top || view == VT::EncodedCScan ||
+                       view == VT::EncodedTop || view == VT::MergedCScan || view == VT::MergedTop ||
+                       view == VT::MergedCScanEncoded || view == VT::MergedTopEncoded) {
                 setCells({none, none, x(), encoder()});
-            } else if (view == 16 || view == 20 || view == 24 || view == 29) {
+            } else if (view == VT::End || view == VT::ScrollingEnd || view == VT::EncodedBScan ||
+                       view == VT::EncodedEnd) {
                 setCells({none, z(), none, encoder()});
-            } else if (view == 23 || view == 27 || view == 31) {
+            } else if (view == VT::ScrollingTOFD || view == VT::EncodedTOFD || view == VT::TOFD) {
                 setCells({mp(), z(), x(), none});
             }
 
-            if ((view == 0 || view == 9) && pair && isPairFamily(type) &&
+            if ((view == VT::SLScan || view == VT::LScan) && pair && isPairFamily(type) &&
                 !reports::valueOf(cursor->isExtractor()).toBool()) {
                 if (!first) {
                     first = cursor;
@@ -172,7 +181,7 @@ YReportMaker::ReportTable YReportMaker::measurementsTable()
                 }
             }
 
-            if (type == 4) {
+            if (type == CT::Freehand) {
                 padTableColumns(table);
                 for (int i = 1; i < 5; ++i)
                     table[i].removeLast();

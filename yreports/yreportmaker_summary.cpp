@@ -12,6 +12,7 @@
 #include "config/inspection/encoderssetup.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/exception.h"
+#include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leaf.h"
 #include "paramsys/transaction.h"
@@ -99,7 +100,7 @@ QList<ReportRow> YReportMaker::encoderInfoRows()
     if (encoders->setup()->isEncoded()) {
         addRow(rows, QString(), uiOrNull(encoders, QStringLiteral("name")));
         addRow(rows, QString(), uiOrNull(encoders, QStringLiteral("scanAxis/resolution")));
-        if (int(encoders->setup()->value().value()) == 2)
+        if (encoders->setup()->value().value() == enums::Encoder::Setup::ScanAndIndexAxes)
             addRow(rows, QString(), uiOrNull(encoders, QStringLiteral("indexAxis/resolution")));
     }
     return rows;

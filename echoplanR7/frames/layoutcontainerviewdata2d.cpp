@@ -196,40 +196,40 @@ QStringList LayoutContainerViewData2D::kindActions(int viewType)
         return { "cursor_freehand", "cursor_cartesian", "cursor_angular", "cursor_rectbox", "view_overlay",
                  "view_nbSkips", "annotation_rectbox", "view_exportToCSV" };
     case VT::AScan:
-    case 30:
+    case VT::Conventional:
         return { "cursor_cartesian", "cursor_gate", "view_exportToCSV", "view_saveReferenceAScan",
                  "view_saveEnvelopeToRefAScan", "cursor_dac", "cursor_dgs", "cursor_tcg", "curve_addpoint",
                  "calibration_velocity" };
-    case 4:
+    case VT::ThicknessBScan:
         return { "view_exportToCSV", "cursor_cartesian", "cursor_freehand" };
     case VT::CScan:
     case VT::DScan:
     case VT::Top:
     case VT::End:
-    case 36:
+    case VT::MergedCScan:
         return { "view_exportToCSV", "annotation_rectbox", "cursor_cartesian", "cursor_freehand" };
     case VT::BScan:
-    case 28:
-    case 37:
+    case VT::EncodedTop:
+    case VT::MergedTop:
         return { "annotation_rectbox", "cursor_cartesian", "cursor_freehand" };
-    case 5:
-    case 6:
-    case 15:
-    case 18:
-    case 20:
-    case 22:
-    case 23:
-    case 24:
-    case 26:
-    case 27:
-    case 29:
+    case VT::ThicknessBScanEnc:
+    case VT::ScrollingThicknessBScan:
+    case VT::Side:
+    case VT::ScrollingBScan:
+    case VT::ScrollingEnd:
+    case VT::ScrollingDScan:
+    case VT::ScrollingTOFD:
+    case VT::EncodedBScan:
+    case VT::EncodedDScan:
+    case VT::EncodedTOFD:
+    case VT::EncodedEnd:
         return { "cursor_cartesian", "cursor_freehand" };
     case VT::NonCorrectedSScan:
         return { "cursor_cartesian" };
-    case 43:
-    case 45:
+    case VT::SensitivityCurve:
+    case VT::WedgeDelayCurve:
         return { "calibration_accept", "calibration_clear" };
-    case 31:
+    case VT::TOFD:
         return { "cursor_freehand", "cursor_hyperbolic", "cursor_cartesian", "annotation_rectbox" };
     default:
         return {};
@@ -735,16 +735,16 @@ bool LayoutContainerViewData2D::createMimeDataForExtraction(QHash<QString, QVari
             }
             QString name;
             switch (cursorType) {
-            case 3:
+            case CT::Angular:
                 name = v->addAngularCursor(layoutId);
                 break;
-            case 5:
+            case CT::Gate:
                 name = v->addGateCursor(layoutId);
                 break;
-            case 6:
+            case CT::Box:
                 name = v->addBoxCursor(layoutId, 0);
                 break;
-            case 10:
+            case CT::FrameExtractor:
                 name = v->addFrameExtractorCursor(layoutId);
                 break;
             default:
@@ -950,7 +950,9 @@ bool LayoutContainerViewData2D::buildContextMenu(QMenu& menu, const QPoint& glob
         zel::config::Config* config = file->config();
         if (auto* scan = dynamic_cast<zel::config::Scan*>((*config->scans())[v->scanRefId()]))
             scanType = (*scan)[QStringLiteral("type")]->variantValue().toInt();
-        bothEncoded = (*(*config)[QStringLiteral("encoders")])[QStringLiteral("setup")]->variantValue().toInt() == 2;
+        bothEncoded
+            = (*(*config)[QStringLiteral("encoders")])[QStringLiteral("setup")]->variantValue().toInt()
+            == zel::enums::Encoder::Setup::ScanAndIndexAxes;
         for (zel::param::Param* child : config->scans()->children()) {
             auto* scan = dynamic_cast<zel::config::Scan*>(child);
             if (!scan)
@@ -998,17 +1000,22 @@ bool LayoutContainerViewData2D::buildContextMenu(QMenu& menu, const QPoint& glob
             int extract;
         };
         static const Entry entries[] = {
-            { QT_TR_NOOP("A-Scan"), ":/icons/22x22/Others/A_scan.png", ":/default_view_option/1AH.xml", 1 },
-            { QT_TR_NOOP("B-Scan"), ":/icons/22x22/Others/B_scan.png", ":/default_view_option/1BV.xml", 2 },
-            { QT_TR_NOOP("Top View"), ":/icons/22x22/Others/top.png", ":/default_view_option/1TOPH.xml", 14 },
+            { QT_TR_NOOP("A-Scan"), ":/icons/22x22/Others/A_scan.png",
+              ":/default_view_option/1AH.xml", VT::AScan },
+            { QT_TR_NOOP("B-Scan"), ":/icons/22x22/Others/B_scan.png",
+              ":/default_view_option/1BV.xml", VT::BScan },
+            { QT_TR_NOOP("Top View"), ":/icons/22x22/Others/top.png",
+              ":/default_view_option/1TOPH.xml", VT::Top },
             { QT_TR_NOOP("Merged Top View"), ":/icons/22x22/Others/mergedtop.png",
-              ":/default_view_option/1MERGEDTOPH.xml", 37 },
-            { QT_TR_NOOP("End View"), ":/icons/22x22/Others/end.png", ":/default_view_option/1ENDH.xml", 16 },
-            { QT_TR_NOOP("C-Scan"), ":/icons/22x22/Others/top.png", ":/default_view_option/1CSCANH.xml", 7 },
+              ":/default_view_option/1MERGEDTOPH.xml", VT::MergedTop },
+            { QT_TR_NOOP("End View"), ":/icons/22x22/Others/end.png",
+              ":/default_view_option/1ENDH.xml", VT::End },
+            { QT_TR_NOOP("C-Scan"), ":/icons/22x22/Others/top.png",
+              ":/default_view_option/1CSCANH.xml", VT::CScan },
             { QT_TR_NOOP("Thickness B-Scan"), ":/icons/22x22/Others/D_scan.png",
-              ":/default_view_option/1THICKNESSB.xml", 4 },
+              ":/default_view_option/1THICKNESSB.xml", VT::ThicknessBScan },
             { QT_TR_NOOP("Merged C-Scan"), ":/icons/22x22/Others/mergedtop.png",
-              ":/default_view_option/1MERGEDCSCANH.xml", 36 },
+              ":/default_view_option/1MERGEDCSCANH.xml", VT::MergedCScan },
         };
         const Entry& e = entries[which];
         if (underMouse)
@@ -1022,38 +1029,39 @@ bool LayoutContainerViewData2D::buildContextMenu(QMenu& menu, const QPoint& glob
     if ((kind == VT::BScan || kind == VT::DScan || kind == VT::TOFD)
         && (scanType == ST::Conventional || scanType == ST::TOFD)) {
         if (!underMouse)
-            entry(submenu(false), A, 10);
-        else if (cursorType == 9 || cursorType == 10 || cursorType == 11)
+            entry(submenu(false), A, CT::FrameExtractor);
+        else if (cursorType == CT::Hyperbolic || cursorType == CT::FrameExtractor
+            || cursorType == CT::CartesianExtractor)
             entry(submenu(true), A, cursorType);
     } else if (kind == VT::SLScan || kind == VT::NonCorrectedSScan || kind == VT::LScan) {
         if (!underMouse) {
             QMenu* sub = submenu(false);
-            entry(sub, A, 3);
-            entry(sub, B, 3);
-            entry(sub, Top, 6);
+            entry(sub, A, CT::Angular);
+            entry(sub, B, CT::Angular);
+            entry(sub, Top, CT::Box);
             if (bothEncoded)
-                entry(sub, MergedTop, 6);
-            entry(sub, End, 6);
-        } else if (cursorType == 3) {
+                entry(sub, MergedTop, CT::Box);
+            entry(sub, End, CT::Box);
+        } else if (cursorType == CT::Angular) {
             QMenu* sub = submenu(true);
-            entry(sub, A, 3);
-            entry(sub, B, 3);
-        } else if (cursorType == 6 && !annotation) {
+            entry(sub, A, CT::Angular);
+            entry(sub, B, CT::Angular);
+        } else if (cursorType == CT::Box && !annotation) {
             QMenu* sub = submenu(true);
-            entry(sub, Top, 6);
+            entry(sub, Top, CT::Box);
             if (bothEncoded)
-                entry(sub, MergedTop, 6);
-            entry(sub, End, 6);
+                entry(sub, MergedTop, CT::Box);
+            entry(sub, End, CT::Box);
         }
     } else if ((kind == VT::AScan || kind == VT::Conventional)
         && (scanType == ST::Linear || scanType == ST::Conventional)) {
-        if (!underMouse || cursorType == 5) {
+        if (!underMouse || cursorType == CT::Gate) {
             QMenu* sub = submenu(underMouse);
-            entry(sub, C, 5);
+            entry(sub, C, CT::Gate);
             if (straightBeam)
-                entry(sub, ThicknessB, 5);
+                entry(sub, ThicknessB, CT::Gate);
             if (bothEncoded)
-                entry(sub, MergedC, 5);
+                entry(sub, MergedC, CT::Gate);
         }
     }
 

@@ -16,6 +16,7 @@
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
+#include "enums/catalogue.h"
 #include "paramsys/factory.h"
 #include "paramsys/paramdoc.h"
 #include "paramsys/system.h"
@@ -317,7 +318,7 @@ bool Cursor::isDepthReferenced() const
             return false;
         param::Param* option = view->options()->findChild(QStringLiteral("depthPath"), 0);
         auto* depthPath = dynamic_cast<param::LeafT<enums::viewoptions::DepthPath::Value>*>(option);
-        if (depthPath && depthPath->value().toInt() == 1)
+        if (depthPath && depthPath->value().toInt() == enums::viewoptions::DepthPath::DepthMode)
             return depthPath->isApplicable();
         return false;
     } catch (const Exception&) {

@@ -2,6 +2,7 @@
 
 #include "dorvutils/exception.h"
 #include "enums/catalogue.h"
+#include "enums/configenums.h"
 #include "ylib/logger.h"
 
 #include <QCoreApplication>
@@ -168,9 +169,9 @@ qint32 toThousandths(double value)
 
 int triggerMode(int encoderSetup, int encoderTrigger, int paut)
 {
-    if (encoderSetup != 0)
-        return encoderTrigger == 1 ? 4 : 3;
-    return paut == 2 ? 5 : 1;
+    if (encoderSetup != enums::Encoder::Setup::TimeBased)
+        return encoderTrigger == enums::Encoder::Trigger::PRF ? 4 : 3;
+    return paut == enums::PAUT::UT ? 5 : 1;
 }
 
 ConstantPrf constantPrf(int trigMode, const QVector<PrfScan>& scans, double maxFrameRate)
@@ -220,7 +221,7 @@ int takeSpareShots(ConstantPrf& prf)
 vorl::EncoderConfig encoderRecord(const Encoders& encoders)
 {
     vorl::EncoderConfig record;
-    if (encoders.setup == 0)
+    if (encoders.setup == enums::Encoder::Setup::TimeBased)
         return record;
     auto fill = [](vorl::EncoderAxisConfig& axis, const EncoderAxis& from) {
         axis.enabled = 1;
@@ -234,10 +235,10 @@ vorl::EncoderConfig encoderRecord(const Encoders& encoders)
     record.powered = 1;
     fill(record.scanAxis, encoders.scan);
     record.scanAxis.trigEnabled = 1;
-    if (encoders.setup == 2) {
+    if (encoders.setup == enums::Encoder::Setup::ScanAndIndexAxes) {
         fill(record.indexAxis, encoders.index);
         record.indexAxis.trigEnabled = 0;
-        if (encoders.index.type == 2) {
+        if (encoders.index.type == enums::Encoder::Type::Manual) {
             record.indexAxis.type = encoders.scan.type;
             record.indexAxis.tickWidth = 0.0;
         }

@@ -18,6 +18,7 @@
 namespace zel::session {
 
 using param::Transaction;
+using DA = enums::viewoptions::DepthAmplitude;
 
 PaletteMonitor* PaletteMonitor::sInstance = nullptr;
 
@@ -195,8 +196,9 @@ void PaletteMonitor::paletteChangedBy(QObject* from)
                     break;
                 }
             }
-            const QString defaultName
-                = mode == 0 ? prefs->defaultPalette.value().value() : prefs->defaultDepthPalette.value().value();
+            const QString defaultName = mode == DA::AmplitudeMode
+                ? prefs->defaultPalette.value().value()
+                : prefs->defaultDepthPalette.value().value();
             differs = name != defaultName;
         }
         if (!others && !differs)
@@ -224,8 +226,9 @@ void PaletteMonitor::paletteChangedBy(QObject* from)
                 Transaction guard(false);
                 config::Prefs* prefs = viewlookup::prefs();
                 if (prefs) {
-                    auto& preference = mode == 0 ? static_cast<param::LeafT<options2d::Text>&>(prefs->defaultPalette)
-                                                 : static_cast<param::LeafT<options2d::Text>&>(prefs->defaultDepthPalette);
+                    auto& preference = mode == DA::AmplitudeMode
+                        ? static_cast<param::LeafT<options2d::Text>&>(prefs->defaultPalette)
+                        : static_cast<param::LeafT<options2d::Text>&>(prefs->defaultDepthPalette);
                     preference.setValue(options2d::Text(name));
                 }
                 Transaction::finish();
@@ -239,12 +242,12 @@ void PaletteMonitor::paletteChangedBy(QObject* from)
 
 void PaletteMonitor::defaultAmpPaletteChanged()
 {
-    defaultChanged(0);
+    defaultChanged(DA::AmplitudeMode);
 }
 
 void PaletteMonitor::defaultDepthPaletteChanged()
 {
-    defaultChanged(1);
+    defaultChanged(DA::DepthMode);
 }
 
 void PaletteMonitor::defaultChanged(int mode)
@@ -274,8 +277,8 @@ void PaletteMonitor::defaultChanged(int mode)
         config::Prefs* prefs = viewlookup::prefs();
         if (!prefs)
             return;
-        const QString name
-            = mode == 0 ? prefs->defaultPalette.value().value() : prefs->defaultDepthPalette.value().value();
+        const QString name = mode == DA::AmplitudeMode ? prefs->defaultPalette.value().value()
+                                                       : prefs->defaultDepthPalette.value().value();
         applyPaletteToAll(name, mode);
     } catch (const Exception& e) {
         logger::error(QStringLiteral("PaletteMonitor::defaultPaletteChanged: ") + e.message());

@@ -518,9 +518,10 @@ void YViewFrame::restoreCursors(const StViewInfo& info)
             // The crosshair is the view's own, but it takes its place among
             // the cursors again: each cursor links to the one before it, and
             // one made after all of them would tie itself to the last, a
-            // gate or an annotation.
+            // gate or an annotation. It keeps its id: the layout's links
+            // name it.
             if (item->type == zel::enums::CursorType::CrossHair)
-                mView->cursorManager().addCrosshair();
+                mView->cursorManager().addCrosshair(item->id);
             else
                 mView->addCursorFromLayout(item->type, item->content, item->id);
         });

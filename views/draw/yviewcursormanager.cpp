@@ -128,7 +128,7 @@ YViewCursor* YViewCursorManager::createCursor(int type, int layoutId, int option
     case CT::TCGCursor: return new YCurveCursorTcg(-1, view, axes);
     case CT::DACCursor: return new YCurveCursorDac(-1, view, axes);
     case CT::DGSCursor: return new YCurveCursorDGS(-1, view, axes);
-    case CT::CrossHair: return new Crosshair(view, axes, CT::CrossHair);
+    case CT::CrossHair: return new Crosshair(view, axes, CT::CrossHair, layoutId);
     case CT::Cartesian: return new YCartesianCursor(layoutId, view, axes, CT::Cartesian);
     case CT::Angular: return new YAngularCursor(layoutId, view);
     case CT::Freehand: return new YFreeHandCursor(layoutId, view, axes, CT::Freehand);
@@ -181,9 +181,9 @@ QString YViewCursorManager::addOnceOnRecordedData(int type, int layoutId)
     return addOfType(type, layoutId);
 }
 
-QString YViewCursorManager::addCrosshair()
+QString YViewCursorManager::addCrosshair(int layoutId)
 {
-    return addOnceOnRecordedData(CT::CrossHair, -1);
+    return addOnceOnRecordedData(CT::CrossHair, layoutId);
 }
 
 QString YViewCursorManager::addCartesianCursor(int layoutId) { return addOfType(CT::Cartesian, layoutId); }

@@ -83,7 +83,9 @@ public:
     bool cursorAxesFlag() const { return mCursorAxesFlag; }
 
     // --- creation by kind: the new cursor's name, empty when refused ---
-    QString addCrosshair();
+    // A layout's crosshair keeps its stored id, which the layout's cursor
+    // links name; -1 gives a new one.
+    QString addCrosshair(int layoutId = -1);
     QString addCartesianCursor(int layoutId);
     QString addCorrectedCursor(int layoutId);
     QString addCCursor(int layoutId) { return addCorrectedCursor(layoutId); }

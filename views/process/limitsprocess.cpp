@@ -16,9 +16,9 @@
 #include "session/cursors/cursorpos.h"
 #include "ylib/interpolation.h"
 #include "ylib/logger.h"
+#include "ylib/logonce.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
 namespace {
@@ -213,20 +213,19 @@ bool validOrientation(const ViewRenderData& state)
     return zel::enums::viewoptions::isKnownOrientation(state.mOrientation);
 }
 
-// A degenerate divisor is logged the first time only: the rulers ask for
-// limits at every repaint.
-void logOnce(std::atomic<bool>& logged, const char* process, const char* what)
+// A degenerate divisor is logged the first time only, whichever process met
+// it: the rulers ask for limits at every repaint.
+void logDegenerate(const char* process, const char* what)
 {
-    if (!logged.exchange(true))
-        zel::logger::error(QStringLiteral("%1: %2, limits unchanged").arg(QLatin1String(process), QLatin1String(what)));
+    zel::logger::logOnce(zel::logger::LevelError, QStringLiteral("FindLimits|") + QLatin1String(what),
+        QStringLiteral("%1: %2, limits unchanged").arg(QLatin1String(process), QLatin1String(what)));
 }
 
 void soundPathLimits(const ViewScanData& layout, double first, double last, float& start, float& end,
     const char* process)
 {
-    static std::atomic<bool> logged {false};
     if (layout.mSamplesPerBeam <= 0) {
-        logOnce(logged, process, "no samples per beam");
+        logDegenerate(process, "no samples per beam");
         return;
     }
     const double range = double(layout.mStopPath) - layout.mStartPath;
@@ -292,7 +291,6 @@ void FindLimitsForScrollingView(const ViewScanData&, ViewRenderData& state, floa
 void FindLimitsForEncodedScrolling(
     const ViewScanData& layout, ViewRenderData& state, float& start, float& end, bool writeState)
 {
-    static std::atomic<bool> logged {false};
     if (!validOrientation(state))
         return;
     auto* p = state.properties<ViewProperties>();
@@ -303,7 +301,7 @@ void FindLimitsForEncodedScrolling(
     const double n = unsigned(layout.mScanAxis.count);
     const double k = p ? p->mPixelsPerLine : 1.0;
     if (n == 0.0 || step == 0.0 || k == 0.0) {
-        logOnce(logged, "FindLimitsForEncodedScrolling", "no positions, no step or no pixels per line");
+        logDegenerate("FindLimitsForEncodedScrolling", "no positions, no step or no pixels per line");
         return;
     }
     const double length = (e - s + step) / n * (lineSize(state) / k);

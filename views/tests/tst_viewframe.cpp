@@ -21,6 +21,9 @@
 #include "config/scans/scan.h"
 #include "config/scans/scanlist.h"
 #include "layout/items/layoutitemfactory.h"
+#include "layout/tree/childsheet.h"
+#include "layout/tree/layouttree_template.h"
+#include "layout/ylayoutdoc.h"
 #include "paramsys/leafrtinput.h"
 #include "paramsys/paramdoc.h"
 #include "paramsys/prefs.h"
@@ -1186,6 +1189,76 @@ TEST_F(ViewFrameTest, SlotsOfAFrameWhoseEntryIsGoneLogAndReturn)
     });
     close(frame);
     SUCCEED();
+}
+
+TEST_F(ViewFrameTest, ALayoutLinkNamingACrosshairIsMadeWithIt)
+{
+    // Two views of recorded data side by side, each with its crosshair, and
+    // a link between the two crosshairs: each crosshair keeps the id the
+    // layout gave it, so that the link finds both.
+    config::File* file = dataFile(QStringLiteral("crosshairs"), 2);
+    LayoutItemFactory::Init();
+    LayoutItemFactory::Register<YViewFrame>(QStringLiteral("YViewFrame"));
+    const int ids[] = {9101, 9102};
+    StSheetInfo sheet;
+    StSplitNode columns;
+    columns.direction = COLUMNS_DIR;
+    for (int id : ids) {
+        StSplitNode leaf;
+        auto* view = new StViewInfo(record(file, 1));
+        view->uuid = leaf.uuid;
+        view->cursors.append(new StCursorInfo);
+        view->cursors.last()->type = enums::CursorType::CrossHair;
+        view->cursors.last()->id = id;
+        sheet.views.append(view);
+        columns.children.push_back(StSplitChild {leaf, 50});
+    }
+    sheet.root = columns;
+    YLayoutDoc doc;
+    doc.mCursorLinks.append(new StCursorLink {ids[0], 0, ids[1], 0, enums::Axis::MetalPath});
+    StLayoutContext c = context(false);
+    c.fileName = file->objectName();
+
+    auto tree = std::make_unique<LayoutTree<ChildSheet>>(nullptr);
+    const int level = zel::logger::level();
+    zel::logger::setLevel(zel::logger::LevelInfo);
+    testing::internal::CaptureStdout();
+    const std::string errors = stderrOf([&] { tree->resetAndLoadLayout(doc, sheet, c); });
+    const std::string infos = testing::internal::GetCapturedStdout();
+    zel::logger::setLevel(level);
+    EXPECT_EQ(infos.find("cursor links of the layout left out"), std::string::npos) << infos;
+    EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors;
+
+    for (const StViewInfo* view : sheet.views) {
+        ChildSheet* pane = tree->findByUuid(view->uuid);
+        auto* frame = pane ? dynamic_cast<YViewFrame*>(pane->content()) : nullptr;
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(frame->view(), nullptr);
+        YViewCursor* crosshair = frame->view()->cursorManager().cursorOfType(enums::CursorType::CrossHair);
+        ASSERT_NE(crosshair, nullptr);
+        Transaction guard(true);
+        EXPECT_EQ(crosshair->sessionCursor()->layoutId()->variantValue().toInt(), view->cursors.first()->id);
+    }
+    // The link as a save would store it again, from either end (a metal
+    // path link ties the depth leaves).
+    QList<StCursorLink*> links;
+    {
+        Transaction guard(true);
+        auto* session = static_cast<session::Session*>(file->session());
+        for (int id : ids)
+            session->cursors()->cursorByLayoutId(id)->appendCursorLinks(links);
+    }
+    int between = 0;
+    for (const StCursorLink* link : links) {
+        if ((link->cursorIdA == ids[0] && link->cursorIdB == ids[1])
+            || (link->cursorIdA == ids[1] && link->cursorIdB == ids[0]))
+            ++between;
+    }
+    qDeleteAll(links);
+    EXPECT_EQ(between, 1);
+    tree.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    LayoutItemFactory::DeInit();
 }
 
 TEST_F(ViewFrameTest, TheLayoutFactoryMakesFramesByClassName)

@@ -6,6 +6,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
 #include "datasource/steps/extractorsettings.h"
+#include "enums/catalogue.h"
 #include "paramsys/transaction.h"
 #include "paramsys/watcher.h"
 #include "session/cursors/cursorpos.h"
@@ -175,14 +176,14 @@ void YCScanExtractionSettingsHandler::fillExtractorSettings(zel::datasource::Ext
     if (!gates.master || !readWindow(gates.master, settings.secondGate)) {
         setAbsent(settings.secondGate);
     } else {
-        int depthMode = 1;
+        int depthMode = zel::enums::viewoptions::DepthAmplitude::DepthMode;
         try {
             depthMode = mView->viewEntry()->options()->depthPathMode()->variantValue().toInt();
         } catch (const zel::Exception&) {
-            // No such option: depth mode 1 stands.
+            // No such option: depth mode stands.
         }
         // Amplitude mode extracts the peak whatever the gate's trigger.
-        if (depthMode == 0)
+        if (depthMode == zel::enums::viewoptions::DepthAmplitude::AmplitudeMode)
             settings.secondGate.mode = 0;
     }
     mGateOptionsWatcher->acknowledge(zel::param::Param::nextChangeStamp());

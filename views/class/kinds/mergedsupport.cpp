@@ -16,6 +16,7 @@
 #include "config/scans/scan_elements.h"
 #include "datasource/steps/cumulatorsettings.h"
 #include "datasource/steps/readersettings.h"
+#include "enums/catalogue.h"
 #include "enums/viewenums.h"
 #include "paramsys/breaker.h"
 #include "paramsys/childnotfoundexception.h"
@@ -135,7 +136,8 @@ void fillCumulatorSettings(
     settings.indexStep = indexAxis->step()->value().value();
     settings.indexLength = indexAxis->stop()->value().value() - indexAxis->start()->value().value();
     const auto* gate = dynamic_cast<zel::session::Gate*>(view.masterCursor());
-    settings.depthMode = gate && view.renderData().mDepthMode && gate->triggeredBy()->value().toInt() == 1;
+    settings.depthMode = gate && view.renderData().mDepthMode
+        && gate->triggeredBy()->value().toInt() == zel::enums::GateTriggerReferenceType::LeadingFlank;
     settings.emitPeriodically = !mono;
 }
 

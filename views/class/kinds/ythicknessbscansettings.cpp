@@ -117,7 +117,7 @@ void YThicknessBScanSettings::setUp()
     // No lock: the thread renders nothing before the view is initialised,
     // and a constructor may run inside its caller's transaction.
     mView->scanData().mThicknessReferenced = referenced;
-    mView->setDepthPathMode(1);
+    mView->setDepthPathMode(zel::enums::viewoptions::DepthAmplitude::DepthMode);
 }
 
 void YThicknessBScanSettings::followShowBScan()
@@ -169,7 +169,8 @@ void YThicknessBScanSettings::fillExtractorSettings(zel::datasource::ExtractorSe
     if (reference)
         readGateWindow(reference, settings.firstGate);
     zel::session::ViewOptions2dData* options = entry->options();
-    settings.depthAsAmplitude = options->depthPathMode()->value().toInt() == 0;
+    settings.depthAsAmplitude
+        = options->depthPathMode()->value().toInt() == zel::enums::viewoptions::DepthAmplitude::AmplitudeMode;
     std::array<int, 4>& colors = mView->renderData().mThicknessColors;
     colors[0] = lineColor(textOf(options->curLineColor()));
     colors[1] = lineColor(textOf(options->minLineColor()));

@@ -53,7 +53,7 @@ int wedgeDelayUnit(const YView& view, const zel::cursor::Axis& axis, int scanTyp
         break;
     case zel::enums::Axis::MetalPath:
     case zel::enums::Axis::Z:
-        return unitSystem == 1 ? 8 : 2;
+        return unitSystem == zel::enums::Prefs::UnitSystem::Imperial ? 8 : 2;
     default:
         break;
     }

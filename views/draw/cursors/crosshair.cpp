@@ -14,8 +14,9 @@
 
 using zel::param::Transaction;
 
-Crosshair::Crosshair(YView* view, const zel::cursor::AxisPair& axes, const int& cursorType)
-    : YViewCursor(-1, view, axes, zel::enums::CursorType::E(cursorType), 1, false, QStringLiteral("Cursor"), false)
+Crosshair::Crosshair(YView* view, const zel::cursor::AxisPair& axes, const int& cursorType, int layoutId)
+    : YViewCursor(layoutId, view, axes, zel::enums::CursorType::E(cursorType), 1, false,
+        QStringLiteral("Cursor"), false)
 {
     setVisible(false);
 }
