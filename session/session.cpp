@@ -849,6 +849,8 @@ void Session::applyLiveSettings(vorl::Device* device)
             }
         }
         device->setScan(s.index, devicesetup::scanSettings(s, mConstantPrf));
+        if (s.type == enums::Scan::Type::Sectorial || s.type == enums::Scan::Type::Linear)
+            device->setScanGainCorrections(s.index, devicesetup::gainCorrections(s));
         const auto* scan = s.computedTcgAvailable ? scanAt(cfg, s.index) : nullptr;
         const quint8* table = scan ? scan->activeCurveTable() : nullptr;
         if (table)

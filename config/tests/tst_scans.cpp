@@ -769,6 +769,66 @@ TEST_F(Scans, TheProductAndThePartLimitTheUserTypes)
     EXPECT_EQ(scan(0)->userType()->checkValue(reason), 2);
 }
 
+// The kind that puts both techniques in the list on a device that cannot
+// acquire them at once is marked where it is chosen, on every scan that
+// meets the other kind, with the text the list refuses Play with.
+TEST_F(Scans, BothTechniquesAreMarkedOnTheScanTypeWhereTheDeviceCannot)
+{
+    const QString refused = QStringLiteral("This device does not support simultaneous PA and UT.");
+    struct Case
+    {
+        const char* what;
+        const char* product;
+        QList<UserType::E> kinds; // the file's scan first, then one added scan per further kind
+        bool marked;
+    };
+    const Case cases[] = {
+        { "PA and UT on a device that cannot", "calden", { UserType::SectorialPE, UserType::MonoPE }, true },
+        { "PA and TOFD on a device that cannot", "calden", { UserType::LinearPE, UserType::TOFD }, true },
+        { "PA and UT on a device that can", "mirel1664", { UserType::SectorialPE, UserType::MonoPE }, false },
+        { "a single mono-element scan", "calden", { UserType::MonoPE }, false },
+        { "a single phased-array scan", "calden", { UserType::SectorialPE }, false },
+        { "two mono-element scans", "calden", { UserType::MonoPE, UserType::TOFD }, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != cases) {
+            TearDown();
+            SetUp();
+        }
+        addMonoProbe();
+        setProduct(QString::fromLatin1(c.product));
+        // Each further scan starts sectorial and takes its kind on the Scan
+        // page, as the user changes it.
+        for (int i = 1; i < c.kinds.size(); ++i)
+            addScan(QStringLiteral("s%1").arg(i), "config::SScan");
+        for (int i = 0; i < c.kinds.size(); ++i) {
+            Transaction guard;
+            scan(unsigned(i))->userType()->setValue(UserType::Value(c.kinds.at(i)));
+        }
+        Transaction guard(true);
+        ASSERT_EQ(scans()->count(), c.kinds.size());
+        EXPECT_EQ(listReason(), c.marked ? refused : QString());
+        for (int i = 0; i < c.kinds.size(); ++i) {
+            EXPECT_EQ(scan(unsigned(i))->userType()->value().toInt(), int(c.kinds.at(i)));
+            QString reason(QLatin1String(""));
+            scan(unsigned(i))->userType()->isValid(reason);
+            EXPECT_EQ(reason, c.marked ? refused : QString()) << i;
+        }
+    }
+    // On the last file (two mono-element scans on calden) the second one
+    // turns sectorial and back: the marks come and go with it.
+    for (const UserType::E kind : { UserType::SectorialPE, UserType::TOFD }) {
+        Transaction guard;
+        scan(1)->userType()->setValue(UserType::Value(kind));
+        for (unsigned i = 0; i < 2; ++i) {
+            QString reason(QLatin1String(""));
+            scan(i)->userType()->isValid(reason);
+            EXPECT_EQ(reason, kind == UserType::SectorialPE ? refused : QString()) << i;
+        }
+    }
+}
+
 TEST_F(Scans, TypesWithoutAClassFail)
 {
     EXPECT_EQ(

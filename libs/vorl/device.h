@@ -84,6 +84,11 @@ public:
     virtual void clearScans() = 0;
     virtual int addScan(const ScanBaseConfig& base) = 0;
     virtual void setScan(int index, const ScanConfig& config) = 0;
+    /// Replaces the gain corrections of a configured scan's beams (tenths of
+    /// a decibel, in beam order; a beam without an entry gets 0), so that a
+    /// calibration reaches a triggering device: each beam's gain is the
+    /// scan's gain plus its correction.
+    virtual void setScanGainCorrections(int index, const QVector<qint32>& tenths) = 0;
     virtual unsigned frameSize() = 0;
     /// Per-scan gain tables of hardware devices.
     virtual void setScanTcg(int scanIndex, const quint8* gainTable) = 0;

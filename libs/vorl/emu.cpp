@@ -44,15 +44,33 @@ qint16 rectified(qint16 v, quint32 rectification)
     }
 }
 
-// Copies count samples into a beam block, rectified.
-void copySamples(char* to, const qint16* from, qint64 count, quint32 rectification)
+// The sample file stands for what the unit hears at the scan's gain: a
+// beam whose gain differs from it by its correction (tenths of a decibel)
+// hears its echoes that much louder or softer.
+double amplitudeFactor(qint32 gainCorrection)
 {
-    if (rectification == 0 || rectification > 3) {
+    return gainCorrection == 0 ? 1.0 : std::pow(10.0, gainCorrection / 200.0);
+}
+
+qint16 amplified(qint16 v, double factor)
+{
+    const double x = std::round(v * factor);
+    return qint16(std::clamp(x, -double(SampleData::SampleMax), double(SampleData::SampleMax)));
+}
+
+// Copies count samples into a beam block, amplified by the beam's factor
+// and rectified.
+void copySamples(char* to, const qint16* from, qint64 count, quint32 rectification, double factor)
+{
+    const bool raw = rectification == 0 || rectification > 3;
+    if (raw && factor == 1.0) {
         std::memcpy(to, from, size_t(2 * count));
         return;
     }
     for (qint64 k = 0; k < count; ++k) {
-        const qint16 v = rectified(from[k], rectification);
+        qint16 v = factor == 1.0 ? from[k] : amplified(from[k], factor);
+        if (!raw)
+            v = rectified(v, rectification);
         std::memcpy(to + 2 * k, &v, 2);
     }
 }
@@ -220,7 +238,8 @@ void Emu::buildFrame(QByteArray& frame, const RawDataFile& file, const QVector<S
             for (quint32 b = 0; b < header.beamQty; ++b) {
                 SampleData::fillPitchCatch(record, entry.config.pitchCatch, entry.config.startDelay * step,
                     step * (entry.base.subSamplingMinusOne + 1), quint32(samplesOut), line.data());
-                copySamples(blocks + 2 * b * samplesOut, line.data(), samplesOut, header.signalRectification);
+                copySamples(blocks + 2 * b * samplesOut, line.data(), samplesOut, header.signalRectification,
+                    amplitudeFactor(entry.base.beams.at(int(b)).gainCorrection));
             }
             part += header.partSize();
             continue;
@@ -234,7 +253,8 @@ void Emu::buildFrame(QByteArray& frame, const RawDataFile& file, const QVector<S
             char* beam = blocks + 2 * b * samplesOut;
             if (begin < end) {
                 std::memset(beam, 0, size_t(2 * (begin - from)));
-                copySamples(beam + 2 * (begin - from), samples + begin, end - begin, header.signalRectification);
+                copySamples(beam + 2 * (begin - from), samples + begin, end - begin, header.signalRectification,
+                    amplitudeFactor(entry.base.beams.at(int(b)).gainCorrection));
                 std::memset(beam + 2 * (end - from), 0, size_t(2 * (from + samplesOut - end)));
             } else {
                 std::memset(beam, 0, size_t(2 * samplesOut));

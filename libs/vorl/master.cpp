@@ -124,6 +124,16 @@ void Master::setScan(int index, const ScanConfig& config)
     updateFrameLayout();
 }
 
+void Master::setScanGainCorrections(int index, const QVector<qint32>& tenths)
+{
+    sync::Locker lock(mConfigMutex);
+    if (index < 0 || index >= mScans.size())
+        throw fatal(QStringLiteral("%1.setScanGainCorrections index %2 out of range").arg(objectName()).arg(index));
+    QVector<Beam>& beams = mScans[index].base.beams;
+    for (int b = 0; b < beams.size(); ++b)
+        beams[b].gainCorrection = b < tenths.size() ? tenths.at(b) : 0;
+}
+
 void Master::curveGainLimits(bool, int gain, int* min, int* max)
 {
     if (min)

@@ -38,6 +38,7 @@ public:
     void clearScans() override;
     int addScan(const ScanBaseConfig& base) override;
     void setScan(int index, const ScanConfig& config) override;
+    void setScanGainCorrections(int index, const QVector<qint32>& tenths) override;
     unsigned frameSize() override { return mFrameSize; }
     void setScanTcg(int, const quint8*) override {}
     void clearScanTcg(int) override {}

@@ -11,12 +11,13 @@
 namespace zel {
 namespace vorl {
 
-/// One beam (focal law) of a scan: its delay and its channel tables. The
-/// gain correction and the receive count are the program's; the library
-/// does not read them.
+/// One beam (focal law) of a scan: its gain correction, its delay and its
+/// channel tables. The beam's gain is the scan's gain plus its correction;
+/// the emulator raises or lowers the beam's samples by the correction. The
+/// receive count is the program's; the library does not read it.
 struct Q_DECL_EXPORT Beam
 {
-    qint32 gainCorrection = 0; ///< tenths of a decibel
+    qint32 gainCorrection = 0; ///< tenths of a decibel, added to the scan's gain
     qint32 delay = 0; ///< acquisition delay in samples
     ChannelArray tx;
     ChannelArray rx;

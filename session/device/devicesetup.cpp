@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -82,6 +83,13 @@ void conventionalLaw(const Scan& scan, vorl::Beam& law)
     law.rxCount = 1;
 }
 
+// Law i's sensitivity correction in tenths of a decibel, halves away from
+// zero; 0 for a law the table does not reach.
+qint32 gainCorrection(const Scan& scan, int i)
+{
+    return i < scan.sensitivityCorrection.size() ? clampToInt(roundAway(scan.sensitivityCorrection.at(i) * 10.0)) : 0;
+}
+
 void phasedArrayLaws(const Scan& scan, unsigned n, bool fullAperturePr, QVector<vorl::Beam>& laws)
 {
     const double f = scan.acquisitionFreq;
@@ -90,9 +98,7 @@ void phasedArrayLaws(const Scan& scan, unsigned n, bool fullAperturePr, QVector<
         const FocalLaw focal = i < scan.focalLaws.size() ? scan.focalLaws.at(i) : FocalLaw();
         law.delay = clampToInt(
             (focal.txDelay1 + focal.txDelay2 + focal.rxDelay1 + focal.rxDelay2) / 1e9 * f + 0.5);
-        law.gainCorrection = i < scan.sensitivityCorrection.size()
-            ? clampToInt(roundAway(scan.sensitivityCorrection.at(i) * 10.0))
-            : 0;
+        law.gainCorrection = gainCorrection(scan, i);
         law.tx.reset();
         for (int j = 0; j < focal.txElements.size(); ++j) {
             const int d = focal.txElements.at(j);
@@ -297,6 +303,17 @@ QVector<vorl::ScanBaseConfig> scanBases(const QVector<Scan>& scans, unsigned cha
         result.append(record);
     }
     return result;
+}
+
+QVector<qint32> gainCorrections(const Scan& scan)
+{
+    QVector<qint32> tenths;
+    if (scan.type == ST::Conventional || scan.type == ST::TOFD)
+        return tenths;
+    tenths.reserve(std::max(scan.beamQty, 0));
+    for (int i = 0; i < scan.beamQty; ++i)
+        tenths.append(gainCorrection(scan, i));
+    return tenths;
 }
 
 vorl::ScanConfig scanSettings(const Scan& scan, double constantPeriod)

@@ -143,6 +143,13 @@ struct Scan
 // element at or beyond 8 × channels is refused (the word would wrap).
 QVector<vorl::ScanBaseConfig> scanBases(const QVector<Scan>& scans, unsigned channels, bool fullAperturePr);
 
+// The gain correction of each of the scan's "beamQty" laws, tenths of a
+// decibel, as the scan base configuration carries them: the sensitivity
+// correction rounded half away from zero, 0 beyond the table and for every
+// law of a mono-element scan (empty). Sent again whenever the calibration
+// changes, so that a triggering device follows it.
+QVector<qint32> gainCorrections(const Scan& scan);
+
 // The live settings of one scan; `constantPeriod` in microseconds (not
 // positive: from the scan's own "prf"). Throws for a zero "prf" or velocity.
 vorl::ScanConfig scanSettings(const Scan& scan, double constantPeriod);

@@ -176,8 +176,10 @@ void watchScan(const config::Scan& scan, param::Watcher* major, param::Watcher* 
         major->addDependency(rx);
         major->addDependency(rx->firstElement());
     }
+    // A sensitivity calibration is accepted and cleared while the device
+    // triggers: its per-law gains reach the running device like the gain.
     if (const auto* phasedArray = dynamic_cast<const config::ScanPA*>(&scan))
-        major->addDependency(phasedArray->sensitivityCorrection());
+        live->addDependency(phasedArray->sensitivityCorrection());
     // What an emulated pair echoes follows the probes and the part.
     if (const auto* tofd = dynamic_cast<const config::TOFD*>(&scan)) {
         live->addDependency(tofd->probeCenterSpacing());

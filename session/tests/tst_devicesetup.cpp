@@ -186,6 +186,10 @@ TEST(DeviceSetup, DelaysGainsAndAConventionalScanAfterAPhasedArrayOne)
     EXPECT_EQ(bases[0].beams[0].delay, 15); // 150 ns at 100 MHz
     EXPECT_EQ(bases[0].beams[0].gainCorrection, -13);
     EXPECT_EQ(bases[0].beams[1].gainCorrection, 0); // no correction for law 1
+    // The same corrections go again to a triggering device; a mono-element
+    // scan has none.
+    EXPECT_EQ(gainCorrections(pa), (QVector<qint32> {-13, 0}));
+    EXPECT_TRUE(gainCorrections(conventional).isEmpty());
     EXPECT_EQ(bases[0].phasedArray, 1);
     EXPECT_EQ(bases[1].phasedArray, 0);
     EXPECT_EQ(bases[1].beams.size(), 1);

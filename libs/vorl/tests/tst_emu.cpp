@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -371,4 +372,63 @@ TEST(Emu, FramesCarryTheSamplesAsEachScansRectificationMakesThem)
         EXPECT_GT(highest, 8000);
         EXPECT_LT(highest, 16376);
     }
+}
+
+// A beam's gain is the scan's plus its correction: the emulator hears the
+// sample file at the scan's gain, so each beam's samples come out raised or
+// lowered by its own correction, clipped at 200 %, before rectification.
+TEST(Emu, EachBeamIsHeardAtItsOwnGainCorrection)
+{
+    RawDataFile file;
+    ASSERT_TRUE(file.open(QStringLiteral(VORL_SAMPLE_DATA)));
+    Emu device(QStringLiteral("emu-gain"), QStringLiteral("mirel1664"));
+    const QVector<qint32> corrections = { 0, 60, -125, 180 }; // tenths of a dB
+    for (quint32 rectification : { 0u, 1u }) {
+        SCOPED_TRACE(rectification);
+        device.clearScans();
+        zel::vorl::ScanBaseConfig base = vorltest::scan(5, 2048, 0.0f);
+        base.signalRectification = rectification;
+        device.addScan(base);
+        auto frameOf = [&] {
+            QByteArray bytes;
+            Emu::buildFrame(bytes, file, device.scans(), 0, 0, 0, 0);
+            return bytes;
+        };
+        const QByteArray plain = frameOf();
+        // One entry short of the beams: the last one has no correction.
+        device.setScanGainCorrections(0, corrections);
+        const QByteArray corrected = frameOf();
+        const auto correctionOf = [&](quint32 b) { return b < 4 ? corrections.at(int(b)) : 0; };
+        for (quint32 b = 0; b < 5; ++b)
+            EXPECT_EQ(device.scans().at(0).base.beams.at(int(b)).gainCorrection, correctionOf(b));
+        QVector<FrameScan> before, after;
+        ASSERT_TRUE(FrameData(plain.constData(), quint32(plain.size())).scans(&before));
+        ASSERT_TRUE(FrameData(corrected.constData(), quint32(corrected.size())).scans(&after));
+        for (quint32 b = 0; b < 5; ++b) {
+            SCOPED_TRACE(b);
+            const double factor = std::pow(10.0, correctionOf(b) / 200.0);
+            int peakBefore = 0;
+            int peakAfter = 0;
+            bool clipped = false;
+            for (quint32 k = 0; k < 2048; ++k) {
+                qint16 x, y;
+                std::memcpy(&x, before[0].beamSamples(b) + 2 * k, 2);
+                std::memcpy(&y, after[0].beamSamples(b) + 2 * k, 2);
+                const double expected = std::clamp(std::round(x * factor), -32752.0, 32752.0);
+                clipped = clipped || std::fabs(expected) == 32752.0;
+                ASSERT_NEAR(y, expected, 1.0) << "sample " << k;
+                peakBefore = std::max(peakBefore, std::abs(int(x)));
+                peakAfter = std::max(peakAfter, std::abs(int(y)));
+            }
+            if (!clipped) {
+                EXPECT_NEAR(20.0 * std::log10(double(peakAfter) / peakBefore), correctionOf(b) / 10.0, 0.01);
+            } else {
+                EXPECT_EQ(peakAfter, 32752);
+            }
+        }
+        // Taken back, the beams sound as the file again.
+        device.setScanGainCorrections(0, {});
+        EXPECT_EQ(frameOf(), plain);
+    }
+    EXPECT_THROW(device.setScanGainCorrections(1, corrections), zel::Exception);
 }
