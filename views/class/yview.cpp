@@ -238,11 +238,16 @@ void YView::disconnectDataFeed()
         mRenderContext->refreshTimer->stop();
     mDestroying.store(true);
     if (!mScan.mAnalysis && mViewThread) {
-        // Also run by the destructor: nothing may leave here.
+        // A thread that never linked to the live stream (its loop had not
+        // started yet, or the session refused it) has nothing to unlink: only
+        // a link that will not go is a fault. Also run by the destructor:
+        // nothing may leave here.
+        const bool linked = mViewThread->receivesLiveFrames();
         zel::catchAll(
-            [this] {
+            [this, linked] {
                 Transaction guard;
-                if (!session()->disconnectFrameReceiver(mViewThread, SLOT(executePipelineLive(zel::session::Frame))))
+                if (!session()->disconnectFrameReceiver(mViewThread, SLOT(executePipelineLive(zel::session::Frame)))
+                    && linked)
                     zel::logger::error(QStringLiteral("Can't disconnect view from session stream"));
             },
             [](const QString& message) {
