@@ -104,6 +104,14 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
         entry->scanRefId()->setValue(zel::BaseType<QString>(scanRefId));
         zel::config::Scan* s = scan();
         entry->setScan(s);
+        // The view starts with the palette it draws, named as its mode's
+        // preference; a preference that cannot be read leaves it unnamed
+        // (drawn as Rainbow) and the view still opens.
+        try {
+            framelookups::namePreferredPalette(entry->options());
+        } catch (const zel::Exception& e) {
+            zel::logger::warn(QStringLiteral("YView: can't name the preferred palette: ") + e.message());
+        }
         const int setup = intOf(config()->encoders(), "setup");
         mEncoded = encoded && (setup == 1 || setup == 2);
         mRenderContext->refreshTimer->setSingleShot(true);

@@ -1,7 +1,9 @@
-// How a view starts and ends in its session: its link to a live file's
-// frames, which it undoes without a false alarm when it never made one.
+// How a view starts and ends in its session: the palette it is made with,
+// and its link to a live file's frames, which it undoes without a false
+// alarm when it never made one.
 #include "viewfixture.h"
 
+#include "config/prefs.h"
 #include "testsupport/capturedstderr.h"
 
 namespace viewtest {
@@ -9,7 +11,33 @@ namespace {
 
 class ViewStartEnd : public ViewFixture
 {
+protected:
+    static config::Prefs* prefs() { return static_cast<config::Prefs*>(param::System::instance()->prefs()); }
+    static QString optionText(YView* view, const char* name)
+    {
+        Transaction guard(true);
+        return (*view->viewEntry()->options())[QLatin1String(name)]->variantValue().toString();
+    }
 };
+
+// The palette menu and the properties can only show a named palette: a
+// view names its mode's preferred one from the start, frame or none.
+TEST_F(ViewStartEnd, AViewIsMadeWithThePreferredPaletteOfItsMode)
+{
+    config::File* file = dataFile(QStringLiteral("preferred"), 1);
+    for (const char* preferred : {"TOFD", "Grayscale"}) {
+        SCOPED_TRACE(preferred);
+        {
+            Transaction guard;
+            prefs()->defaultPalette.setValue(BaseType<QString>(QLatin1String(preferred)));
+        }
+        TestNcView view(file->objectName(), scanOf(file));
+        EXPECT_EQ(optionText(&view, "palette"), QLatin1String(preferred));
+        view.disconnectDataFeed();
+    }
+    Transaction guard;
+    prefs()->defaultPalette.setValue(BaseType<QString>(QStringLiteral("Rainbow")));
+}
 
 // Only a link to the live frames that will not go is a fault; a view whose
 // thread never linked has nothing to undo.
