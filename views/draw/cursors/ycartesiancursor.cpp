@@ -46,9 +46,9 @@ void YCartesianCursor::draw(QPainter* painter)
     try {
         updateColor();
     } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YCartesianCursor::draw  : ") + e.message());
+        logDrawFailure("YCartesianCursor::draw", e.message());
     } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YCartesianCursor::draw  : ") + QString::fromLocal8Bit(e.what()));
+        logDrawFailure("YCartesianCursor::draw", QString::fromLocal8Bit(e.what()));
     }
     painter->setPen(QPen(QColor(mColor), int(setup.lineWidth) * (mIsCurrent ? 2 : 1), Qt::SolidLine));
     painter->setBrush(Qt::NoBrush);

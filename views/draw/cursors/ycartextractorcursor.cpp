@@ -97,10 +97,9 @@ void YCartExtractorCursor::draw(QPainter* painter)
         Transaction guard(true);
         current = sessionCursor()->isCurrent()->value().value();
     } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YCartExtractorCursor::draw  : ") + e.message());
+        logDrawFailure("YCartExtractorCursor::draw", e.message());
     } catch (const std::exception& e) {
-        zel::logger::error(
-            QStringLiteral("Failed in YCartExtractorCursor::draw  : ") + QString::fromLocal8Bit(e.what()));
+        logDrawFailure("YCartExtractorCursor::draw", QString::fromLocal8Bit(e.what()));
     }
     const int width = int(setup.lineWidth);
     const int x = mPixelPos[0];
