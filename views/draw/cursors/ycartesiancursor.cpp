@@ -66,11 +66,13 @@ void YCartesianCursor::updateGeometry()
     try {
         Transaction guard;
         Cursor* cursor = sessionCursor();
-        if (cursor->wasPositioned()->value().value())
+        if (mDefaultPlaced || cursor->wasPositioned()->value().value())
             return;
         CursorPos* p = (*cursor->points())[0];
         cursor->axes().horizontal.setValue(*p, horizontalValueAt(0.5));
         cursor->axes().vertical.setValue(*p, verticalValueAt(0.5));
+        // Before the view has a drawing its ranges are not yet known.
+        mDefaultPlaced = bufferWidth() > 0 && bufferHeight() > 0;
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: nothing to place.
     }
