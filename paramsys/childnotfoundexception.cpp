@@ -10,6 +10,11 @@ ChildNotFoundException::ChildNotFoundException(const QString& message)
 {
 }
 
+ChildNotFoundException::ChildNotFoundException(const QString& message, Severity severity)
+    : Exception(message, severity), mStoredMessage(message)
+{
+}
+
 ChildNotFoundException::ChildNotFoundException(const Param* param, const QString& name)
     : Exception(QString(), 2), mParam(param), mName(name), mPath(param ? param->path() : QString())
 {

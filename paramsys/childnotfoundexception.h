@@ -14,6 +14,9 @@ class ChildNotFoundException : public Exception
 {
 public:
     explicit ChildNotFoundException(const QString& message);
+    // A miss its callers expect in some states (a selection that names no
+    // item yet) says so with SeverityLookup.
+    ChildNotFoundException(const QString& message, Severity severity);
     ChildNotFoundException(const Param* param, const QString& name);
 
     QString message() const override;

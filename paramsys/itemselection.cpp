@@ -67,6 +67,10 @@ Param* ParamList::ItemSelection::item() const
     if (mItemCache && mCacheStamp > mList->lastChangeStamp(false, false) && isLiveParam(mItemCache) &&
         mItemCache->parentParam() == mList.data() && !mItemCache->isDying())
         return mItemCache;
+    // Nothing selected yet (a cursor made before its view is named) is a
+    // lookup that finds nothing, not a broken tree: say which selection.
+    if (currentValue().isEmpty())
+        throw ChildNotFoundException(path() + QStringLiteral(".item() selects no item"), Exception::SeverityLookup);
     Param* found = (*mList)[currentValue()];
     mItemCache = found;
     mCacheStamp = nextChangeStamp();

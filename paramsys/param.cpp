@@ -353,8 +353,9 @@ Param* Param::cachedChild(const QString& name)
 Param* Param::operator[](const QString& name)
 {
     Param* found = cachedChild(name);
+    // A null name is asked as the empty one, so that the message says where.
     if (!found)
-        throw ChildNotFoundException(this, name);
+        throw ChildNotFoundException(this, name.isNull() ? QString(QLatin1String("")) : name);
     return found;
 }
 

@@ -2,6 +2,7 @@
 #include "testparams.h"
 
 #include "paramsys/breaker.h"
+#include "paramsys/childnotfoundexception.h"
 #include "paramsys/factory.h"
 #include "paramsys/itemselection.h"
 #include "paramsys/itemselectionregistry.h"
@@ -131,6 +132,38 @@ TEST_F(SelectionTest, SetValueFollowsTheList)
     EXPECT_EQ(s->value().value(), QStringLiteral("x"));
     EXPECT_TRUE(s->isValid());
     s->setValue(QStringLiteral("p0"));
+}
+
+// Nothing selected is a miss its callers expect (a cursor asked before its
+// view is named) and says which selection; a name that is not listed is the
+// plain miss of a look-up.
+TEST_F(SelectionTest, AnEmptySelectionIsALookupMissThatNamesTheSelection)
+{
+    struct Case
+    {
+        bool acceptUnlisted;
+        const char* value;
+        zel::Exception::Severity severity;
+        const char* message;
+    };
+    const Case cases[] = {
+        {false, "", zel::Exception::SeverityLookup, "probeName.item() selects no item"},
+        {true, "x", zel::Exception::SeverityMinor, "probes.operator[\"x\"] item not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        Selection* s = select(true, c.acceptUnlisted);
+        Transaction guard;
+        s->setValue(zel::BaseType<QString>(QLatin1String(c.value)));
+        try {
+            s->item();
+            ADD_FAILURE() << "no exception";
+        } catch (const ChildNotFoundException& e) {
+            EXPECT_EQ(e.severity(), c.severity);
+            EXPECT_THAT(e.message().toStdString(), HasSubstr(c.message));
+        }
+        delete s;
+    }
 }
 
 TEST_F(SelectionTest, AcceptUnlistedStoresAnyName)

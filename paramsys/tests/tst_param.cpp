@@ -155,6 +155,19 @@ TEST(Param, CachedLookUpFollowsAttachAndDetach)
     EXPECT_STREQ(kept->what(), "/sub.operator[\"x\"] item not found");
     EXPECT_EQ(ChildNotFoundException(QStringLiteral("own text")).message(), QStringLiteral("own text"));
     EXPECT_EQ(ChildNotFoundException(nullptr, QString()).message(), QStringLiteral("ChildNotFoundException"));
+    // A null name is looked up as the empty one and the message says where.
+    {
+        Param parent(nullptr, QStringLiteral("parent"));
+        Param child(&parent, QStringLiteral("child"));
+        for (const QString& name : {QString(), QString(QLatin1String(""))}) {
+            try {
+                child[name];
+                ADD_FAILURE() << "no exception";
+            } catch (const ChildNotFoundException& e) {
+                EXPECT_EQ(e.message(), QStringLiteral("/child.operator[\"\"] item not found"));
+            }
+        }
+    }
 }
 
 TEST(Param, CacheEvictsLeastRecentlyUsedAndStaysTrue)

@@ -120,6 +120,13 @@ bool isEncoded(int setup)
     return setup == enums::Encoder::Setup::ScanAxisOnly || setup == enums::Encoder::Setup::ScanAndIndexAxes;
 }
 
+// A cursor of a view without a scan, or not yet given to a view, misses
+// what it looks up: the fallback is its answer, not a fault.
+int levelOf(const Exception& e)
+{
+    return e.severity() == Exception::SeverityLookup ? logger::LevelInfo : logger::LevelError;
+}
+
 // A value of an encoder axis while that axis is encoded, else `fallback`; a
 // failure of the kind `Failure` is logged under `what` and gives `fallback`.
 template <class Failure>
@@ -135,9 +142,7 @@ Position encoderAxisValue(const CursorPos* position, const char* what, bool inde
             return Position(read(indexAxis ? e->indexAxis() : e->scanAxis()));
         return Position(fallback);
     } catch (const Failure& f) {
-        // A cursor of a view without a scan has no encoder axes: the fallback
-        // is its answer, not a fault.
-        logger::logOnce(f.severity() == Exception::SeverityLookup ? logger::LevelInfo : logger::LevelError,
+        logger::logOnce(levelOf(f),
             QLatin1String(what) + position->path() + f.message(),
             QLatin1String(what) + QStringLiteral(" failed: ") + f.message());
         return Position(fallback);
@@ -504,7 +509,7 @@ Position CursorPos::ScanEncoder::max() const
         const unsigned frames = config::Config::configOf(mPosition->scan())->inspection()->frameQty()->value().value();
         return Position(double(lastFrame(frames)));
     } catch (const param::ChildNotFoundException& e) {
-        logger::logOnce(logger::LevelError, QStringLiteral("ScanEncoder::max failed: ") + mPosition->path() + e.message(),
+        logger::logOnce(levelOf(e), QStringLiteral("ScanEncoder::max failed: ") + mPosition->path() + e.message(),
             QStringLiteral("ScanEncoder::max failed: ") + e.message());
         return Position(0.0);
     }
@@ -578,7 +583,7 @@ IntegerIndex CursorPos::IndexFrame::max() const
         param::Transaction guard(true);
         return IntegerIndex(lastFrame(encodersOf(mPosition)->indexAxis()->frameQty()->value().value()));
     } catch (const param::ChildNotFoundException& e) {
-        logger::logOnce(logger::LevelError, QStringLiteral("CursorPos::IndexFrame::max failed: ") + mPosition->path() + e.message(),
+        logger::logOnce(levelOf(e), QStringLiteral("CursorPos::IndexFrame::max failed: ") + mPosition->path() + e.message(),
             QStringLiteral("CursorPos::IndexFrame::max failed: ") + e.message());
         return IntegerIndex(0);
     }
@@ -644,7 +649,7 @@ IntegerIndex CursorPos::ScanFrame::max() const
         return IntegerIndex(
             lastFrame(config::Config::configOf(mPosition->scan())->inspection()->frameQty()->value().value()));
     } catch (const param::ChildNotFoundException& e) {
-        logger::logOnce(logger::LevelError, QStringLiteral("ScanFrame::max failed: ") + mPosition->path() + e.message(),
+        logger::logOnce(levelOf(e), QStringLiteral("ScanFrame::max failed: ") + mPosition->path() + e.message(),
             QStringLiteral("ScanFrame::max failed: ") + e.message());
         return IntegerIndex(0);
     }

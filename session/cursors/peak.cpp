@@ -28,7 +28,12 @@ config::Scan* scanForDependencies(const Peak* peak)
     try {
         return peak->scan();
     } catch (const Exception& e) {
-        logger::fatal(e.message());
+        // A peak of a view without a scan (or not yet given to a view) has
+        // nothing to depend on yet.
+        if (e.severity() == Exception::SeverityLookup)
+            logger::info(QStringLiteral("Peak: no scan to depend on yet: ") + e.message());
+        else
+            logger::error(QStringLiteral("Peak: can't read the scan to depend on: ") + e.message());
         return nullptr;
     }
 }

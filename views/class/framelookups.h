@@ -4,6 +4,7 @@
 #include "paramsys/leaf.h"
 #include "paramsys/leaft.h"
 #include "paramsys/param.h"
+#include "paramsys/system.h"
 #include "session/views/options/options2d.h"
 
 #include <QString>
@@ -110,6 +111,21 @@ inline void setOptionValue(zel::param::Param* options, const char* name, const Q
     zel::param::Param* option = child(options, name);
     if (!option->isLocked() && option->variantValue() != value)
         option->setVariantValue(value);
+}
+
+// Names the preferred palette of the options' extraction mode (the
+// preference "defaultPalette", or "defaultDepthPalette" in depth mode) when
+// the options name none: an unnamed palette draws as Rainbow, but the
+// palette menu and the properties can only show a palette that is named.
+inline void namePreferredPalette(zel::param::Param* options)
+{
+    zel::param::Param* palette = child(options, "palette");
+    if (!palette->variantValue().toString().isEmpty())
+        return;
+    zel::param::Param* mode = child(options, "depthPathMode");
+    const bool depth = mode->isApplicable() && mode->variantValue().toInt() == 1;
+    zel::param::System* system = zel::param::System::instance();
+    palette->setVariantValue(value(system ? system->prefs() : nullptr, depth ? "defaultDepthPalette" : "defaultPalette"));
 }
 
 } // namespace framelookups

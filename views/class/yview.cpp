@@ -104,6 +104,14 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
         entry->scanRefId()->setValue(zel::BaseType<QString>(scanRefId));
         zel::config::Scan* s = scan();
         entry->setScan(s);
+        // The view starts with the palette it draws, named as its mode's
+        // preference; a preference that cannot be read leaves it unnamed
+        // (drawn as Rainbow) and the view still opens.
+        try {
+            framelookups::namePreferredPalette(entry->options());
+        } catch (const zel::Exception& e) {
+            zel::logger::warn(QStringLiteral("YView: can't name the preferred palette: ") + e.message());
+        }
         const int setup = intOf(config()->encoders(), "setup");
         mEncoded = encoded && (setup == 1 || setup == 2);
         mRenderContext->refreshTimer->setSingleShot(true);
@@ -238,11 +246,16 @@ void YView::disconnectDataFeed()
         mRenderContext->refreshTimer->stop();
     mDestroying.store(true);
     if (!mScan.mAnalysis && mViewThread) {
-        // Also run by the destructor: nothing may leave here.
+        // A thread that never linked to the live stream (its loop had not
+        // started yet, or the session refused it) has nothing to unlink: only
+        // a link that will not go is a fault. Also run by the destructor:
+        // nothing may leave here.
+        const bool linked = mViewThread->receivesLiveFrames();
         zel::catchAll(
-            [this] {
+            [this, linked] {
                 Transaction guard;
-                if (!session()->disconnectFrameReceiver(mViewThread, SLOT(executePipelineLive(zel::session::Frame))))
+                if (!session()->disconnectFrameReceiver(mViewThread, SLOT(executePipelineLive(zel::session::Frame)))
+                    && linked)
                     zel::logger::error(QStringLiteral("Can't disconnect view from session stream"));
             },
             [](const QString& message) {

@@ -389,14 +389,8 @@ void YViewFrame::wireViewEntry(const StViewInfo& info, const QString& referenceC
                     + e.message());
             }
         }
-        // A view without a palette name shows the preferred palette of its
-        // mode: naming it lets the palette menu and the properties show it.
-        if (fl::value(o, "palette").toString().isEmpty()) {
-            Param* mode = fl::child(o, "depthPathMode");
-            const bool depth = mode->isApplicable() && mode->variantValue().toInt() == 1;
-            Param* prefs = zel::param::System::instance()->prefs();
-            fl::child(o, "palette")->setVariantValue(fl::value(prefs, depth ? "defaultDepthPalette" : "defaultPalette"));
-        }
+        // Options restored without a palette name show the preferred one.
+        fl::namePreferredPalette(o);
     } catch (const zel::Exception& e) {
         zel::logger::warn(
             QStringLiteral("YViewFrame::loadViewInfo: wiring to the view entry stopped: ") + e.message());

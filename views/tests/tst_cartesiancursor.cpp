@@ -15,6 +15,7 @@
 #include "datasource/slice/slice.h"
 
 #include <cmath>
+#include <functional>
 
 using namespace cursortest;
 
@@ -225,6 +226,38 @@ TEST_F(CartesianCursorTest, ExtractorOnAnalysedDataOnlyPlacesAndDraws)
     {
         Transaction guard(true);
         EXPECT_FALSE(e->sessionCursor()->wasPositioned()->value().value());
+    }
+}
+
+// The default placement runs once: a never-placed cursor whose view then
+// zoomed does not go to the new middle at the next resize (the views
+// extracting from it would change what they show).
+TEST_F(CartesianCursorTest, ANeverPlacedCursorGoesToTheMiddleOnce)
+{
+    ASSERT_TRUE(setConfigState(0, true));
+    FakeView* view = makeView();
+    struct Case
+    {
+        const char* kind;
+        std::function<QString(FakeView*)> add;
+    };
+    const Case cases[] = {
+        {"cartesian", [](FakeView* v) { return v->cursorManager().addCartesianCursor(-1); }},
+        {"extractor", [](FakeView* v) { return v->cursorManager().addCartExtractorCursor(-1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        view->setRanges(0.0f, 100.0f, 0.0f, 60.0f);
+        auto* cursor = cursorNamed<YCartesianCursor>(view, c.add(view));
+        ASSERT_TRUE(cursor);
+        cursor->updateGeometry();
+        EXPECT_DOUBLE_EQ(value(view, cursor, true), 50.0);
+        EXPECT_DOUBLE_EQ(value(view, cursor, false), 30.0);
+        // Zoomed in, then resized: it stays on the value it was given.
+        view->setRanges(10.0f, 30.0f, 0.0f, 20.0f);
+        cursor->updateGeometry();
+        EXPECT_DOUBLE_EQ(value(view, cursor, true), 50.0);
+        EXPECT_DOUBLE_EQ(value(view, cursor, false), 30.0);
     }
 }
 

@@ -3,6 +3,10 @@
 // three-step acquisition.
 #include "views/tests/curvecursorfixture.h"
 
+#include "views/draw/ydraw2d.h"
+
+#include <cstdlib>
+
 using namespace cursortest;
 using Wizard = enums::wizard::TcgWizardType;
 
@@ -242,6 +246,26 @@ TEST_F(TcgCursorTest, GainTextBesideTheSelectedPoint)
     ASSERT_EQ(texts.size(), 1);
     EXPECT_EQ(texts.first().text, QStringLiteral("-2.0 dB"));
     EXPECT_EQ(texts.first().at.x(), tcg->pointMarkers().at(1).x() - 40);
+}
+
+// The gain text shows on both interface backgrounds: cyan on the dark one,
+// dark cyan on the white one of "High Contrast".
+TEST_F(TcgCursorTest, GainTextContrastsWithTheViewBackground)
+{
+    AScanFakeView* view = makeAScan();
+    YCurveCursorTcg* tcg = manualTcg(view);
+    ASSERT_TRUE(tcg);
+    setTcgCurve(view, {{100, 1.0}, {600, 3.0}});
+    placeCursor(view, tcg);
+    tcg->setSelectedPoint(1);
+    for (const QRgb background : {qRgb(0, 0, 0), qRgb(255, 255, 255)}) {
+        SCOPED_TRACE(background);
+        y2dBackgroundColor(view->renderData().mDrawer) = background;
+        const QList<RecordingDevice::Op> texts = drawn(view, tcg).ofKind(RecordingDevice::Op::Text);
+        ASSERT_EQ(texts.size(), 1);
+        const int text = qGray(texts.first().pen.color().rgb());
+        EXPECT_GE(std::abs(text - qGray(background)), 128);
+    }
 }
 
 TEST_F(TcgCursorTest, DeletingTheFirstOfThreePointsSelectsTheNewLast)

@@ -9,7 +9,11 @@
 #include "config/scans/scan_paths.h"
 #include "paramsys/system.h"
 
+#include "testsupport/capturedstderr.h"
+
+#include <QImage>
 #include <QMetaObject>
+#include <QPainter>
 
 using namespace cursortest;
 
@@ -412,6 +416,31 @@ TEST_F(ViewCursorTest, EntryPointsLogWhatTheyCatch)
     EXPECT_NE(log.find("unhandled error in void YViewCursor::mouseMoveTo"), std::string::npos);
     EXPECT_NE(log.find("Can't create measures for cursor: "), std::string::npos);
     EXPECT_NE(log.find("exception in calculatePeaks: "), std::string::npos);
+}
+
+// A draw runs per frame: a cursor that cannot be drawn says so once, and a
+// second cursor in the same state says so for itself.
+TEST_F(ViewCursorTest, AFailingDrawIsLoggedOncePerCursor)
+{
+    FakeView* view = makeView();
+    auto* first = add(view, new TestCursor(view));
+    auto* second = add(view, new TestCursor(view));
+    ASSERT_TRUE(first && second);
+    {
+        Transaction guard;
+        for (TestCursor* c : {first, second})
+            session()->cursors()->removeChild((*session()->cursors())[c->name()]);
+        Transaction::finish();
+    }
+    QImage image(64, 64, QImage::Format_RGB32);
+    const std::string log = logOf([&] {
+        QPainter painter(&image);
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_NO_THROW(first->draw(&painter));
+            EXPECT_NO_THROW(second->draw(&painter));
+        }
+    });
+    EXPECT_EQ(testsupport::occurrences(log, "Failed in YViewCursor::draw  : "), 2) << log;
 }
 
 TEST_F(ViewCursorTest, DestructionRemovesTheSessionCursor)

@@ -180,6 +180,7 @@ std::unique_ptr<zel::config::CSVDoc> cScanCSVDoc(YView& view, const zel::datasou
 #include "views/process/cursorposprocess.h"
 #include "views/process/limitsprocess.h"
 #include "ylib/logexceptions.h"
+#include "ylib/logonce.h"
 
 namespace projectionsupport {
 namespace {
@@ -221,10 +222,19 @@ void cursorToPixel(YView& view, const Processes& processes, zel::session::Cursor
     if (!pos)
         return;
     if (processes.cursorEveryOrientation || isPlainOrientation(view)) {
-        zel::logger::logExceptions(
-            QStringLiteral("%1::cursorPosToPixel").arg(QLatin1String(view.metaObject()->className())), [&] {
+        // Asked for every cursor point at every draw: a point that cannot be
+        // mapped (a box with too few points) is logged once per view and cause.
+        zel::catchAll(
+            [&] {
                 zel::param::Transaction guard(true);
                 processes.cursorToPixel(cursorPosValues(*pos), view.scanData(), view.renderData(), x, y);
+            },
+            [&view](const QString& message) {
+                const QString where
+                    = QStringLiteral("%1::cursorPosToPixel").arg(QLatin1String(view.metaObject()->className()));
+                zel::logger::logOnce(zel::logger::LevelError, where + QLatin1Char('|') + view.viewName()
+                        + QLatin1Char('|') + message,
+                    QStringLiteral("Failed in %1  : %2").arg(where, message));
             });
     }
     view.mirrorPoint(x, y);

@@ -33,7 +33,7 @@ void Crosshair::draw(QPainter* painter)
     try {
         updateColor();
     } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in Crosshair::draw  : ") + e.message());
+        logDrawFailure("Crosshair::draw", e.message());
     }
     painter->setPen(QPen(QColor(mColor), int(AppSetupValues::instance().cursorSetup.lineWidth), Qt::DashLine));
     painter->setBrush(Qt::NoBrush);

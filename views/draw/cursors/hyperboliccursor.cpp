@@ -114,9 +114,9 @@ void HyperbolicCursor::draw(QPainter* painter)
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: nothing to draw.
     } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in HyperbolicCursor::draw  : ") + e.message());
+        logDrawFailure("HyperbolicCursor::draw", e.message());
     } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("Failed in HyperbolicCursor::draw  : ") + QString::fromLocal8Bit(e.what()));
+        logDrawFailure("HyperbolicCursor::draw", QString::fromLocal8Bit(e.what()));
     }
     painter->restore();
 }

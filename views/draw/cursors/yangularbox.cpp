@@ -183,9 +183,9 @@ void YAngularBox::draw(QPainter* painter)
         if (mLastPointActive)
             painter->drawRect(QRect(corners[3] - QPoint(d, d), QSize(2 * d, 2 * d)));
     } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YAngularBox::draw  : ") + e.message());
+        logDrawFailure("YAngularBox::draw", e.message());
     } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YAngularBox::draw  : ") + QString::fromLocal8Bit(e.what()));
+        logDrawFailure("YAngularBox::draw", QString::fromLocal8Bit(e.what()));
     }
     painter->restore();
 }

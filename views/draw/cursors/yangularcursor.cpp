@@ -202,9 +202,9 @@ void YAngularCursor::draw(QPainter* painter)
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: nothing to draw.
     } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YAngularCursor::draw  : ") + e.message());
+        logDrawFailure("YAngularCursor::draw", e.message());
     } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YAngularCursor::draw  : ") + QString::fromLocal8Bit(e.what()));
+        logDrawFailure("YAngularCursor::draw", QString::fromLocal8Bit(e.what()));
     }
     painter->restore();
 }

@@ -46,9 +46,9 @@ void YCartesianCursor::draw(QPainter* painter)
     try {
         updateColor();
     } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YCartesianCursor::draw  : ") + e.message());
+        logDrawFailure("YCartesianCursor::draw", e.message());
     } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YCartesianCursor::draw  : ") + QString::fromLocal8Bit(e.what()));
+        logDrawFailure("YCartesianCursor::draw", QString::fromLocal8Bit(e.what()));
     }
     painter->setPen(QPen(QColor(mColor), int(setup.lineWidth) * (mIsCurrent ? 2 : 1), Qt::SolidLine));
     painter->setBrush(Qt::NoBrush);
@@ -66,11 +66,13 @@ void YCartesianCursor::updateGeometry()
     try {
         Transaction guard;
         Cursor* cursor = sessionCursor();
-        if (cursor->wasPositioned()->value().value())
+        if (mDefaultPlaced || cursor->wasPositioned()->value().value())
             return;
         CursorPos* p = (*cursor->points())[0];
         cursor->axes().horizontal.setValue(*p, horizontalValueAt(0.5));
         cursor->axes().vertical.setValue(*p, verticalValueAt(0.5));
+        // Before the view has a drawing its ranges are not yet known.
+        mDefaultPlaced = bufferWidth() > 0 && bufferHeight() > 0;
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: nothing to place.
     }

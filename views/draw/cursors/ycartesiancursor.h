@@ -18,7 +18,8 @@ public:
     ~YCartesianCursor() override;
 
     void draw(QPainter* painter) override;
-    // A never-placed cursor goes to the middle of both axes.
+    // A never-placed cursor goes to the middle of both axes, once: a resize,
+    // zoom or scroll afterwards leaves it where it went.
     void updateGeometry() override;
     void setPosFromData() override;
     // The base search, then the thickness values of a thickness B-scan.
@@ -32,6 +33,10 @@ public:
         return viewType == zel::enums::View2dType::ThicknessBScan
             || viewType == zel::enums::View2dType::ThicknessBScanEnc;
     }
+
+protected:
+    // Whether the default placement has run on a view with a drawing.
+    bool mDefaultPlaced = false;
 
 private:
     void writeThickness(const zel::datasource::SliceList& slices, int cumulatorType);

@@ -97,10 +97,9 @@ void YCartExtractorCursor::draw(QPainter* painter)
         Transaction guard(true);
         current = sessionCursor()->isCurrent()->value().value();
     } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YCartExtractorCursor::draw  : ") + e.message());
+        logDrawFailure("YCartExtractorCursor::draw", e.message());
     } catch (const std::exception& e) {
-        zel::logger::error(
-            QStringLiteral("Failed in YCartExtractorCursor::draw  : ") + QString::fromLocal8Bit(e.what()));
+        logDrawFailure("YCartExtractorCursor::draw", QString::fromLocal8Bit(e.what()));
     }
     const int width = int(setup.lineWidth);
     const int x = mPixelPos[0];
@@ -131,7 +130,7 @@ void YCartExtractorCursor::updateGeometry()
     try {
         Transaction guard;
         Cursor* cursor = sessionCursor();
-        if (cursor->wasPositioned()->value().value())
+        if (mDefaultPlaced || cursor->wasPositioned()->value().value())
             return;
         CursorPos* p = (*cursor->points())[0];
         const auto isEncoder = [](const zel::cursor::Axis& axis) {
@@ -142,6 +141,9 @@ void YCartExtractorCursor::updateGeometry()
             axes.vertical.setValue(*p, verticalValueAt(0.5));
         if (!isEncoder(axes.horizontal))
             axes.horizontal.setValue(*p, horizontalValueAt(0.5));
+        // Placed once: views that extract from this cursor would otherwise
+        // change what they show at every resize of this one.
+        mDefaultPlaced = bufferWidth() > 0 && bufferHeight() > 0;
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: nothing to place.
     }

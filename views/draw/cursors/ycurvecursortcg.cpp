@@ -37,6 +37,15 @@ using Wizard = zel::enums::wizard::TcgWizardType;
 namespace {
 
 const QRgb kCyan = qRgb(0, 255, 255);
+
+// The gain text on the view's background: cyan on the dark one, dark cyan on
+// the white one of the "High Contrast" interface, where cyan does not show.
+QColor gainTextColor(YView* view)
+{
+    Y2dDrawer* drawer = view->renderData().mDrawer;
+    const QRgb background = drawer ? y2dBackgroundColor(drawer) : qRgb(0, 0, 0);
+    return qGray(background) < 128 ? QColor(kCyan) : QColor(0, 128, 128);
+}
 const QRgb kGreen = qRgb(0, 255, 0);
 // Stands for a column beyond the last one.
 constexpr int kBeyondLastColumn = 999999;
@@ -270,7 +279,7 @@ void YCurveCursorTcg::draw(QPainter* painter)
                 const zel::config::Curve::Points& points = entry->curve.points();
                 if (wizardType() != Wizard::ConstantDB && selected >= 0 && selected < mPointMarkers.size()
                     && selected < points.size()) {
-                    painter->setPen(QPen(QColor(kCyan), 0, Qt::SolidLine));
+                    painter->setPen(QPen(gainTextColor(mView), 0, Qt::SolidLine));
                     const QPoint& m = mPointMarkers.at(selected);
                     int tx = m.x() - 40;
                     int ty = m.y() - 10;

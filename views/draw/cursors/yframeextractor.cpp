@@ -62,9 +62,9 @@ void YFrameExtractor::draw(QPainter* painter)
         updateColor();
         direction = encoderDirection();
     } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YFrameExtractor::draw  : ") + e.message());
+        logDrawFailure("YFrameExtractor::draw", e.message());
     } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YFrameExtractor::draw  : ") + QString::fromLocal8Bit(e.what()));
+        logDrawFailure("YFrameExtractor::draw", QString::fromLocal8Bit(e.what()));
     }
     painter->setPen(QPen(QColor(mColor), int(setup.lineWidth) * (mIsCurrent ? 2 : 1), Qt::DashLine));
     painter->setBrush(Qt::NoBrush);

@@ -67,9 +67,9 @@ void YFreeHandCursor::draw(QPainter* painter)
     try {
         updateColor();
     } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YFreeHandCursor::draw  : ") + e.message());
+        logDrawFailure("YFreeHandCursor::draw", e.message());
     } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YFreeHandCursor::draw  : ") + QString::fromLocal8Bit(e.what()));
+        logDrawFailure("YFreeHandCursor::draw", QString::fromLocal8Bit(e.what()));
     }
     drawSegment(painter);
     if (mPosDisplays[2])

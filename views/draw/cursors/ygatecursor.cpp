@@ -207,9 +207,9 @@ void YGateCursor::setPosFromData()
     } catch (const zel::param::ChildNotFoundException&) {
         // The gate is gone: the last position stays.
     } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YGateCursor::setPosFromData  : ") + e.message());
+        logDrawFailure("YGateCursor::setPosFromData", e.message());
     } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YGateCursor::setPosFromData  : ") + QString::fromLocal8Bit(e.what()));
+        logDrawFailure("YGateCursor::setPosFromData", QString::fromLocal8Bit(e.what()));
     }
 }
 
@@ -246,9 +246,9 @@ void YGateCursor::draw(QPainter* painter)
     } catch (const zel::param::ChildNotFoundException&) {
         // The gate is gone: nothing to draw.
     } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YGateCursor::draw  : ") + e.message());
+        logDrawFailure("YGateCursor::draw", e.message());
     } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YGateCursor::draw  : ") + QString::fromLocal8Bit(e.what()));
+        logDrawFailure("YGateCursor::draw", QString::fromLocal8Bit(e.what()));
     }
     painter->restore();
 }

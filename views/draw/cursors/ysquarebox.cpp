@@ -309,9 +309,9 @@ void YSquareBox::draw(QPainter* painter)
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: nothing to draw.
     } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YSquareBox::draw  : ") + e.message());
+        logDrawFailure("YSquareBox::draw", e.message());
     } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YSquareBox::draw  : ") + QString::fromLocal8Bit(e.what()));
+        logDrawFailure("YSquareBox::draw", QString::fromLocal8Bit(e.what()));
     }
     painter->restore();
 }

@@ -27,6 +27,7 @@
 #include "ylib/appsetupvalues.h"
 #include "ylib/logexceptions.h"
 #include "ylib/logger.h"
+#include "ylib/logonce.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -383,6 +384,15 @@ void YViewCursor::blinkTime()
     mBlinkOn = !mBlinkOn;
 }
 
+void YViewCursor::logDrawFailure(const char* where, const QString& message) const
+{
+    const QString view = mView ? mView->viewName() : QString();
+    zel::logger::logOnce(zel::logger::LevelError,
+        QStringLiteral("%1|%2|%3|%4|%5")
+            .arg(QLatin1String(where), view, mName, QString::number(mSerial), message),
+        QStringLiteral("Failed in %1  : %2").arg(QLatin1String(where), message));
+}
+
 void YViewCursor::draw(QPainter* painter)
 {
     painter->save();
@@ -391,7 +401,7 @@ void YViewCursor::draw(QPainter* painter)
     try {
         updateColor();
     } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YViewCursor::draw  : ") + e.message());
+        logDrawFailure("YViewCursor::draw", e.message());
     }
     const int width = int(setup.lineWidth) * (mIsCurrent ? 2 : 1);
     painter->setPen(QPen(QColor(mColor), width, Qt::SolidLine));

@@ -161,6 +161,9 @@ public slots:
     virtual void rebuildMeasurementList();
 
 protected:
+    // A draw runs per frame: its failure is logged once per cursor and
+    // message, as "Failed in <where>  : <message>".
+    void logDrawFailure(const char* where, const QString& message) const;
     // False (after the info line) when the view has no drawing buffer of a size.
     bool hasDrawingSize(const char* operation) const;
     int bufferWidth() const;
@@ -239,4 +242,9 @@ private:
     bool searchGated(zel::session::Cursor* cursor, zel::session::CursorPos* p, const zel::datasource::Slice& slice);
     bool indexAxisOffset(zel::session::Cursor* cursor, zel::session::CursorPos* p, double& offset, double& range);
     void storeNotFound();
+
+    // Tells the draw failures of this cursor from those of an earlier one
+    // of the same name.
+    static inline std::atomic<quint64> sNextSerial { 0 };
+    const quint64 mSerial = ++sNextSerial;
 };
