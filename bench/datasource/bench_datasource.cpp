@@ -27,6 +27,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -73,8 +75,13 @@ class Counter : public QObject
 public:
     long count = 0;
     quint64 sum = 0;
+    zel::datasource::Slice last;
 public slots:
-    void renderSlice(const zel::datasource::Slice&) { ++count; }
+    void renderSlice(const zel::datasource::Slice& slice)
+    {
+        ++count;
+        last = slice;
+    }
     void renderSliceList(const zel::datasource::SliceList&) { ++count; }
     void renderFrame(const zel::vorl::FrameData& frame)
     {
@@ -139,6 +146,30 @@ void BuildFrame(benchmark::State& state)
 }
 
 enum Chain { ScanChain = 1, EnvelopeChain = 2, DepthChain = 3 };
+
+// Whether the scan chain's slice holds the frame's samples gained by the
+// rule itself (in double, clamped to the limits, values outside them kept).
+bool gainedByTheRule(const Slice& gained, const QByteArray& frame, const ExtractorSettings& e,
+    const TransformerSettings& t)
+{
+    ScanExtractor extractor(nullptr, e);
+    Counter raw;
+    QObject::connect(&extractor, SIGNAL(output(zel::datasource::Slice)), &raw,
+        SLOT(renderSlice(zel::datasource::Slice)));
+    extractor.input(zel::vorl::FrameData(frame.constData(), quint32(frame.size())));
+    if (raw.last.isNull() || gained.isNull() || raw.last.sampleQty() != gained.sampleQty())
+        return false;
+    const double f = std::pow(10.0, t.softGain / 20.0);
+    for (quint32 i = 0; i < gained.sampleQty(); ++i) {
+        const qint16 s = raw.last[i];
+        const qint16 expected = s > t.maxAmplitude || s < t.minAmplitude
+            ? s
+            : qint16(std::min(std::max(std::floor(s * f + 0.5), double(t.minAmplitude)), double(t.maxAmplitude)));
+        if (gained[i] != expected)
+            return false;
+    }
+    return true;
+}
 
 void LiveChain(benchmark::State& state)
 {
@@ -210,6 +241,8 @@ void LiveChain(benchmark::State& state)
             cumulator->reset();
         ++id;
     }
+    if (chain == ScanChain && !gainedByTheRule(counter.last, frame, e, t))
+        state.SkipWithError("the gained samples differ from the rule");
     benchmark::DoNotOptimize(counter.count);
     report(state);
 }

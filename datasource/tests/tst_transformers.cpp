@@ -73,7 +73,13 @@ TEST(SoftGain, EverySampleValueOfALongSliceFollowsTheRule)
         qint32 hi;
     };
     const Case cases[] = { { 6, -SAMPLE_MAX, SAMPLE_MAX }, { -20, -SAMPLE_MAX, SAMPLE_MAX }, { 0.5, 0, SAMPLE_MAX },
-        { 23.7, -1000, 1000 }, { -6, -SAMPLE_MAX, SAMPLE_MAX }, { 400, -SAMPLE_MAX, SAMPLE_MAX } };
+        { 23.7, -1000, 1000 }, { -6, -SAMPLE_MAX, SAMPLE_MAX }, { 400, -SAMPLE_MAX, SAMPLE_MAX },
+        { 0.1, -SAMPLE_MAX, SAMPLE_MAX }, { -0.1, -SAMPLE_MAX, SAMPLE_MAX }, { 1, -SAMPLE_MAX, SAMPLE_MAX },
+        { 3.3, -SAMPLE_MAX, SAMPLE_MAX }, { 12.04, -SAMPLE_MAX, SAMPLE_MAX }, { 20, -SAMPLE_MAX, SAMPLE_MAX },
+        { 40, -SAMPLE_MAX, SAMPLE_MAX }, { 60, -SAMPLE_MAX, SAMPLE_MAX }, { 80, -SAMPLE_MAX, SAMPLE_MAX },
+        { 90, -SAMPLE_MAX, SAMPLE_MAX }, { -3.5, -SAMPLE_MAX, SAMPLE_MAX }, { -12.7, -SAMPLE_MAX, SAMPLE_MAX },
+        { -40, -SAMPLE_MAX, SAMPLE_MAX }, { -60, -SAMPLE_MAX, SAMPLE_MAX }, { -90, -SAMPLE_MAX, SAMPLE_MAX },
+        { 6, -32768, 32767 }, { -6, -32768, 32767 }, { 9.5, -200, 31000 } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dB);
         TransformerSettings settings = gainOf(c.dB, c.lo);
@@ -95,6 +101,22 @@ TEST(SoftGain, EverySampleValueOfALongSliceFollowsTheRule)
         }
         EXPECT_EQ(values[0], -32768); // the input is read, never written
     }
+}
+
+// The exact kernels above are chosen only where they give the table's
+// values; the everyday gains must not fall back to the slow table walk.
+TEST(SoftGain, EverydayGainsTakeTheFixedPointKernel)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (!__builtin_cpu_supports("avx2"))
+        GTEST_SKIP() << "no vector kernel on this processor";
+    for (const double dB : { 6.0, -6.0, 0.5, -0.1, 1.0, 3.3, 12.04, 23.7, 40.0, -12.7 }) {
+        SCOPED_TRACE(dB);
+        EXPECT_EQ(SoftGainTransformer(nullptr, gainOf(dB)).kernel(), SoftGainTransformer::Kernel::FixedPoint);
+    }
+#else
+    GTEST_SKIP() << "no vector kernel on this processor";
+#endif
 }
 
 TEST(SoftGain, ZeroDecibelsEmitsTheInputItselfAndTheFactorFollowsTheSettings)

@@ -50,6 +50,81 @@ qint16 SoftGainTransformer::gained(qint32 s, double factor, qint32 lo, qint32 hi
 
 namespace {
 #if ZEL_GAIN_KERNEL
+// The fixed-point form of the gain, g = floor((s * M + 2^(K-1)) / 2^K) with
+// M = mh * 2^16 + ml, worked out in 16-bit lanes: the low limb's product
+// only carries into the high one, so
+// g = (s * mh + 2^(K-17) + mulhi(s, ml)) >> (K - 16) exactly, in 32 bits;
+// it is narrowed with saturation and clamped to the limits. Each sample is
+// paired with its own low-limb term, so that one multiply-add by (mh, 1)
+// gives the 32-bit sum; pairing and narrowing both work within 128-bit
+// lanes, which keeps the samples in their order.
+using FixedGain = SoftGainTransformer::FixedGain;
+using FixedKernel = void (*)(const qint16* in, qint16* out, quint32 n, const FixedGain& p, qint16 lo, qint16 hi);
+
+// Sixteen samples at a time over the first n rounded down to a multiple of
+// 16; values outside the limits stay.
+__attribute__((target("avx2"))) void gainFixedAvx2(
+    const qint16* in, qint16* out, quint32 n, const FixedGain& p, qint16 lo, qint16 hi)
+{
+    const __m256i ml = _mm256_set1_epi16(p.ml);
+    const __m256i round = _mm256_set1_epi16(p.round);
+    const __m256i factor = _mm256_set1_epi32(qint32((1u << 16) | quint16(p.mh)));
+    const __m128i shift = _mm_cvtsi32_si128(p.shift);
+    const __m256i vlo = _mm256_set1_epi16(lo);
+    const __m256i vhi = _mm256_set1_epi16(hi);
+    const quint32 m = n & ~15u;
+    for (quint32 i = 0; i < m; i += 16) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+        const __m256i d = _mm256_add_epi16(_mm256_mulhi_epi16(s, ml), round);
+        const __m256i low = _mm256_sra_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(s, d), factor), shift);
+        const __m256i high = _mm256_sra_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(s, d), factor), shift);
+        const __m256i g = _mm256_min_epi16(_mm256_max_epi16(_mm256_packs_epi32(low, high), vlo), vhi);
+        const __m256i outside = _mm256_or_si256(_mm256_cmpgt_epi16(s, vhi), _mm256_cmpgt_epi16(vlo, s));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_blendv_epi8(g, s, outside));
+    }
+}
+
+// Thirty-two at a time, over the first n rounded down to a multiple of 32.
+// GCC 12 warns about the undefined pass-through operands of its own
+// intrinsics.
+#pragma GCC diagnostic push
+#if !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+__attribute__((target("avx512f,avx512bw"))) void gainFixedAvx512(
+    const qint16* in, qint16* out, quint32 n, const FixedGain& p, qint16 lo, qint16 hi)
+{
+    const __m512i ml = _mm512_set1_epi16(p.ml);
+    const __m512i round = _mm512_set1_epi16(p.round);
+    const __m512i factor = _mm512_set1_epi32(qint32((1u << 16) | quint16(p.mh)));
+    const __m128i shift = _mm_cvtsi32_si128(p.shift);
+    const __m512i vlo = _mm512_set1_epi16(lo);
+    const __m512i vhi = _mm512_set1_epi16(hi);
+    // Within the limits exactly when s - lo, unsigned, is at most hi - lo.
+    const __m512i range = _mm512_set1_epi16(qint16(quint16(hi - lo)));
+    const quint32 m = n & ~31u;
+    for (quint32 i = 0; i < m; i += 32) {
+        const __m512i s = _mm512_loadu_si512(in + i);
+        const __m512i d = _mm512_add_epi16(_mm512_mulhi_epi16(s, ml), round);
+        const __m512i low = _mm512_sra_epi32(_mm512_madd_epi16(_mm512_unpacklo_epi16(s, d), factor), shift);
+        const __m512i high = _mm512_sra_epi32(_mm512_madd_epi16(_mm512_unpackhi_epi16(s, d), factor), shift);
+        const __mmask32 inside = _mm512_cmple_epu16_mask(_mm512_sub_epi16(s, vlo), range);
+        const __m512i g = _mm512_max_epi16(_mm512_packs_epi32(low, high), vlo);
+        _mm512_storeu_si512(out + i, _mm512_mask_min_epi16(s, inside, g, vhi));
+    }
+}
+#pragma GCC diagnostic pop
+
+// The widest fixed-point kernel this processor runs and how many samples it
+// leaves to the table (n modulo its width).
+FixedKernel fixedKernel(quint32* width)
+{
+    static const bool wide = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    *width = wide ? 32 : 16;
+    return wide ? gainFixedAvx512 : avx2 ? gainFixedAvx2 : nullptr;
+}
+
 // The table's arithmetic over the first n samples rounded down to a
 // multiple of 16, in double as the table (no fused multiply-add, which would
 // round differently): the product plus 0.5, clamped to the limits and
@@ -133,7 +208,7 @@ GainKernel gainKernel()
 
 void SoftGainTransformer::buildTable()
 {
-    mKernelExact = false;
+    mKernel = Kernel::Table;
     if (mSettings.softGain == 0.0) {
         mTable.clear();
         return;
@@ -141,37 +216,82 @@ void SoftGainTransformer::buildTable()
     mTable.resize(65536);
     for (qint32 s = -32768; s <= 32767; ++s)
         mTable[quint16(qint16(s))] = gained(s, mGainFactor, mSettings.minAmplitude, mSettings.maxAmplitude);
+    chooseKernel();
+}
+
+void SoftGainTransformer::chooseKernel()
+{
 #if ZEL_GAIN_KERNEL
-    // The kernel is used only when it gives the table's value for every
+    // A kernel is used only when it gives the table's value for every
     // sample (limits outside 16 bits or a factor the double product cannot
     // hold keep the table).
     const qint32 lo = mSettings.minAmplitude;
     const qint32 hi = mSettings.maxAmplitude;
-    if (!gainKernel() || lo < -32768 || hi > 32767 || !(mGainFactor < 65536.0))
+    if (lo < -32768 || hi > 32767 || lo > hi || !(mGainFactor > 0.0) || !(mGainFactor < 65536.0))
         return;
     QVector<qint16> all(65536);
     QVector<qint16> out(65536);
     for (qint32 s = -32768; s <= 32767; ++s)
         all[s + 32768] = qint16(s);
-    gainKernel()(all.constData(), out.data(), 65536, mGainFactor, qint16(lo), qint16(hi));
-    for (qint32 s = -32768; s <= 32767; ++s) {
-        if (out[s + 32768] != mTable[quint16(qint16(s))])
-            return;
+    const auto exact = [&]() {
+        for (qint32 s = -32768; s <= 32767; ++s) {
+            if (out[s + 32768] != mTable[quint16(qint16(s))])
+                return false;
+        }
+        return true;
+    };
+    quint32 width = 0;
+    const FixedKernel fixed = fixedKernel(&width);
+    if (fixed && mGainFactor < 16384.0) {
+        // The widest K with mh in 15 bits, then one less (its rounding term
+        // can overflow 16 bits for the lowest sample); for each the nearest
+        // M, then its neighbours, as the double product's own rounding may
+        // side with either.
+        int widest = 31;
+        while (widest > 17 && std::ldexp(mGainFactor, widest) >= 2147418112.0)
+            --widest;
+        for (int k = widest; k >= widest - 1 && k >= 17; --k) {
+            const qint64 nearest = std::llround(std::ldexp(mGainFactor, k));
+            for (const qint64 m : { nearest, nearest - 1, nearest + 1 }) {
+                FixedGain p;
+                p.ml = qint16(quint16(quint64(m) & 0xffffu));
+                const qint64 mh = (m - p.ml) >> 16;
+                if (mh <= 0 || mh > 32767)
+                    continue;
+                p.mh = qint16(mh);
+                p.round = qint16(1 << (k - 17));
+                p.shift = k - 16;
+                fixed(all.constData(), out.data(), 65536, p, qint16(lo), qint16(hi));
+                if (exact()) {
+                    mFixed = p;
+                    mKernel = Kernel::FixedPoint;
+                    return;
+                }
+            }
+        }
     }
-    mKernelExact = true;
+    if (!gainKernel())
+        return;
+    gainKernel()(all.constData(), out.data(), 65536, mGainFactor, qint16(lo), qint16(hi));
+    if (exact())
+        mKernel = Kernel::Double;
 #endif
 }
 
 void SoftGainTransformer::apply(const qint16* in, qint16* out, quint32 n) const
 {
-#if ZEL_GAIN_KERNEL
     quint32 i = 0;
-    if (mKernelExact) {
-        gainKernel()(in, out, n, mGainFactor, qint16(mSettings.minAmplitude), qint16(mSettings.maxAmplitude));
+#if ZEL_GAIN_KERNEL
+    const qint16 lo = qint16(mSettings.minAmplitude);
+    const qint16 hi = qint16(mSettings.maxAmplitude);
+    if (mKernel == Kernel::FixedPoint) {
+        quint32 width = 0;
+        fixedKernel(&width)(in, out, n, mFixed, lo, hi);
+        i = n - n % width;
+    } else if (mKernel == Kernel::Double) {
+        gainKernel()(in, out, n, mGainFactor, lo, hi);
         i = n & ~15u;
     }
-#else
-    quint32 i = 0;
 #endif
     const qint16* table = mTable.constData();
     for (; i < n; ++i)

@@ -25,17 +25,33 @@ public:
     using Transformer::input;
     void input(const zel::datasource::Slice& slice) override;
 
+    // How the samples are gained: through the table, or through a vector
+    // kernel that gives exactly the table's value for every sample.
+    enum class Kernel { Table, Double, FixedPoint };
+    Kernel kernel() const { return mKernel; }
+
+    // The factor in fixed point: g = (s * mh + round + mulhi(s, ml)) >> shift.
+    struct FixedGain
+    {
+        qint16 mh = 0;
+        qint16 ml = 0;
+        qint16 round = 0;
+        int shift = 0;
+    };
+
 private:
     // The gained value of every 16-bit sample, built once per settings,
-    // and whether the vector kernel gives exactly the table's values.
+    // and the fastest kernel that gives exactly the table's values.
     void buildTable();
+    void chooseKernel();
     static qint16 gained(qint32 s, double factor, qint32 lo, qint32 hi);
     // Writes the gained in[0, n) to out[0, n).
     void apply(const qint16* in, qint16* out, quint32 n) const;
 
     double mGainFactor = 0.0;
     QVector<qint16> mTable;
-    bool mKernelExact = false;
+    Kernel mKernel = Kernel::Table;
+    FixedGain mFixed;
 };
 
 } // namespace datasource
