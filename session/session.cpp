@@ -513,8 +513,9 @@ void Session::frameReleased(quint64 id)
         return;
     device->setReaderPosition(id);
     // Time-based pacing: the next shot once the period is over and every
-    // frame before the newest one has been let go.
-    if (mTrigMode.load() == 1 && id != 0 && device->isSrfExpired() && device->status() == vorl::Device::Triggering)
+    // frame before the newest one has been let go. The end of the period
+    // may also trigger (handleSrfExpired): whichever takes the flag shoots.
+    if (mTrigMode.load() == 1 && id != 0 && device->status() == vorl::Device::Triggering && device->takeSrfExpired())
         device->softTrig(false);
 }
 
@@ -523,7 +524,7 @@ void Session::handleSrfExpired()
     vorl::Device* device = mDevice.load();
     if (!device || device->status() != vorl::Device::Triggering)
         return;
-    if (currentFrame().id() - 1 == mReaderPosition.load())
+    if (currentFrame().id() - 1 == mReaderPosition.load() && device->takeSrfExpired())
         device->softTrig(false);
 }
 

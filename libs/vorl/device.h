@@ -74,6 +74,10 @@ public:
     void setBufferFrameQty(unsigned qty);
     /// Emits srfExpired(true) when the flag becomes true.
     void setSrfExpired(bool expired);
+    /// Clears the flag and tells whether it was set. Of the callers that
+    /// race to trigger at the end of a period, exactly one gets true, so a
+    /// period permits one shot.
+    bool takeSrfExpired() { return mSrfExpired.exchange(false); }
 
     virtual void hold(const QString& holder);
     virtual void release();

@@ -93,9 +93,9 @@ TEST_F(Acquisition, PlayDeliversFramesInOrderAndAHeldFrameHoldsTheReaderBack)
     ASSERT_TRUE(waitUntil([&] { return view.ids().size() == kFirst + 1; }, 10000));
     pumpFor(300);
     EXPECT_LT(s->readerPosition(), held.id());
-    // Not exactly one: the period's end and the release before it may each
-    // have permitted a shot, so at most two frames follow the held one.
-    EXPECT_LE(emu->latestCompletedFrameId(), held.id() + 2);
+    // Exactly one: the period's end and the release before it may both try
+    // to trigger, but a period permits one shot.
+    EXPECT_EQ(emu->latestCompletedFrameId(), held.id() + 1);
     held = session::Frame();
     ASSERT_TRUE(waitUntil([&] { return view.ids().size() == kFirst + kMore; }, 10000));
     EXPECT_EQ(emu->allowedFrames(), 0u);

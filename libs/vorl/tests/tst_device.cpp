@@ -5,7 +5,9 @@
 
 #include <QSignalSpy>
 
+#include <atomic>
 #include <limits>
+#include <thread>
 
 using zel::vorl::Device;
 using zel::vorl::Emu;
@@ -57,6 +59,46 @@ TEST(Device, SrfExpiredEmitsOnlyWhenItBecomesTrue)
     EXPECT_EQ(expired.count(), 1);
     EXPECT_FALSE(device.isSrfExpired());
     EXPECT_FALSE(device.property("isSrfExpired").toBool());
+}
+
+// The end of a period and a frame's release both try to trigger: over a
+// fixed number of periods, two threads that take the flag together shoot
+// once per period, never twice and never not at all.
+TEST(Device, EachExpiredPeriodIsTakenByExactlyOneTrigger)
+{
+    Emu device(QStringLiteral("emu-srf-take"), QStringLiteral("mirel1664"));
+    constexpr int kPeriods = 2000;
+    std::atomic<int> period { 0 };
+    std::atomic<int> ready { 0 };
+    std::atomic<int> shots { 0 };
+    std::atomic<int> periodsWithTwoShots { 0 };
+    const auto racer = [&] {
+        for (int p = 1; p <= kPeriods; ++p) {
+            while (period.load() < p)
+                std::this_thread::yield();
+            if (device.takeSrfExpired() && shots.fetch_add(1) == 1)
+                periodsWithTwoShots.fetch_add(1);
+            ready.fetch_add(1);
+        }
+    };
+    std::thread first(racer);
+    std::thread second(racer);
+    int periodsWithoutShot = 0;
+    for (int p = 1; p <= kPeriods; ++p) {
+        shots.store(0);
+        ready.store(0);
+        device.setSrfExpired(true);
+        period.store(p);
+        while (ready.load() < 2)
+            std::this_thread::yield();
+        if (shots.load() == 0)
+            ++periodsWithoutShot;
+    }
+    first.join();
+    second.join();
+    EXPECT_EQ(periodsWithTwoShots.load(), 0);
+    EXPECT_EQ(periodsWithoutShot, 0);
+    EXPECT_FALSE(device.takeSrfExpired());
 }
 
 TEST(Device, RegistryKeepsTheNewestOfOneNameAndEachRemovesOnlyItsOwn)
