@@ -286,7 +286,27 @@ void ViewThread::setSettingsLive(zel::datasource::ExtractorSettings eSettings,
         for (int i = 1; i < n - 1; ++i)
             giveSettings(mStepList->at(i), tSettings);
         giveSettings(mStepList->at(n - 1), cSettings);
+        // The view gives its settings again once its feed has restarted at
+        // the size it applied (the settings come before the size counts as
+        // applied, the render waits for the data-feed lock until it does).
+        // Settings that changed the slice's size make it one to forget:
+        // the next frame draws.
+        if (!mHeldSlice.isNull()) {
+            const zel::datasource::Slice held = mHeldSlice;
+            mHeldSlice = zel::datasource::Slice();
+            if (held.byteSize() == mView->sliceBytes())
+                renderSlice(held);
+        }
     });
+}
+
+void ViewThread::holdSlice(const zel::datasource::Slice& slice)
+{
+    if (mAnalysis)
+        return;
+    // It may borrow a frame record that goes with the frame.
+    mHeldSlice = slice;
+    mHeldSlice.ownSamples();
 }
 
 bool ViewThread::mayRender()
@@ -317,6 +337,7 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
         RenderingScope rendering(v);
         const zel::datasource::SliceList one {QList<zel::datasource::Slice> {slice}, 0, 0};
         if (slice.isNull()) {
+            mHeldSlice = zel::datasource::Slice();
             v->clearDrawingBuffer();
             v->slicesRendered(one);
             emit displayFrame();
@@ -334,9 +355,14 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
             QMetaObject::invokeMethod(v, "setEncoderPositionsQueued", Qt::QueuedConnection, Q_ARG(double, index),
                                       Q_ARG(double, scan));
         }
-        if (!mayRender())
+        if (!mayRender()) {
+            // The resize under way restarts the feed and gives the settings.
+            if (v->widgetResizing() && !v->widgetIsDestroying())
+                holdSlice(slice);
             return;
+        }
         if (v->resizePending()) {
+            holdSlice(slice);
             postRefreshSize();
             return;
         }
@@ -355,6 +381,7 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
                 return;
             }
         }
+        mHeldSlice = zel::datasource::Slice();
         v->storeSliceList(one);
         v->slicesRendered(one);
         v->runRenderStages(slice.samples(), slice.sampleQty(), &info);

@@ -90,6 +90,9 @@ private:
     bool mayRender();
     // Posts the view's refreshSize to the GUI thread when a size waits.
     void postRefreshSize();
+    // Keeps a live slice that came while the view's size waited, for the
+    // settings the applied size brings.
+    void holdSlice(const zel::datasource::Slice& slice);
     void postCoalesced(std::atomic<int>& pending, const char* slot);
 
     YView* mView;
@@ -104,6 +107,11 @@ private:
     std::atomic<int> mPassCount { 0 };
     std::atomic<int> mRenderCount { 0 };
     std::atomic<bool> mLiveConnected { false };
+    // The latest live slice not drawn because the view's size waited: drawn
+    // once the size is applied, else a view that gets no further frame (a
+    // device waiting for its trigger) would show an older frame than its
+    // neighbours. Null: none. The thread's own: only its slots touch it.
+    zel::datasource::Slice mHeldSlice;
     std::mutex mPostMutex;
     // Set last by run(): what the thread did is ordered before what stop()
     // and the destructor do after wait() (Qt's join is invisible to

@@ -53,6 +53,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTreeWidgetItemIterator>
+#include <QThread>
 #include <QWindow>
 
 #include <algorithm>
@@ -285,6 +286,8 @@ struct Drive
             const int pa = ascan->paintCount();
             const int pb = sscan->paintCount();
             emulator->allowFrames(1);
+            if (i == 0)
+                holdGuiWhileTheFirstFrameComes(ascan, sscan, a);
             check(waitFor([&] {
                       return ascan->viewThread()->renderCount() > a && sscan->viewThread()->renderCount() > b
                           && ascan->paintCount() > pa && sscan->paintCount() > pb;
@@ -297,6 +300,24 @@ struct Drive
         sscanPaints = sscan->paintCount() - sscanPainted;
 
         recordAndReport(window, ascan, sscan);
+    }
+
+    // The first frame reaches the views while the GUI thread is busy, as
+    // on a loaded machine: a size the dropped layout still holds back
+    // (applied by the view's first paint) waits meanwhile. Once the A-scan
+    // drew it, the session has handed it to both views' threads; a marker
+    // through the S-scan's queue then comes after it. No event of the GUI
+    // thread runs until then.
+    void holdGuiWhileTheFirstFrameComes(YView* ascan, YView* sscan, int ascanRendered)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (ascan->viewThread()->renderCount() == ascanRendered && timer.elapsed() < 20000)
+            QThread::msleep(1);
+        auto ran = std::make_shared<std::atomic<bool>>(false);
+        if (sscan->viewThread()->post([ran] { ran->store(true); }))
+            while (!ran->load() && timer.elapsed() < 20000)
+                QThread::msleep(1);
     }
 
     // Records some frames, stops and makes the report of the sheet.
