@@ -119,7 +119,9 @@ void Master::setScan(int index, const ScanConfig& config)
         sync::Locker lock(mConfigMutex);
         if (index < 0 || index >= mScans.size())
             throw fatal(QStringLiteral("%1.setScan index %2 out of range").arg(objectName()).arg(index));
-        mScans[index].config = config;
+        ScanEntry entry = mScans.at(index);
+        entry.config = config;
+        replaceScan(index, entry);
     }
     updateFrameLayout();
 }
@@ -129,9 +131,26 @@ void Master::setScanGainCorrections(int index, const QVector<qint32>& tenths)
     sync::Locker lock(mConfigMutex);
     if (index < 0 || index >= mScans.size())
         throw fatal(QStringLiteral("%1.setScanGainCorrections index %2 out of range").arg(objectName()).arg(index));
-    QVector<Beam>& beams = mScans[index].base.beams;
+    ScanEntry entry = mScans.at(index);
+    // The entry's copy shares its beams with the list: the first write
+    // copies them.
+    QVector<Beam>& beams = entry.base.beams;
     for (int b = 0; b < beams.size(); ++b)
         beams[b].gainCorrection = b < tenths.size() ? tenths.at(b) : 0;
+    replaceScan(index, entry);
+}
+
+void Master::replaceScan(int index, const ScanEntry& entry)
+{
+    // The scan thread reads a copy of the list taken under the lock after
+    // the lock is gone. An in-place edit would write where that copy's
+    // last reads went, ordered only by the list's reference count, which
+    // sharing reads relaxed; a fresh list never touches that memory.
+    QVector<ScanEntry> fresh;
+    fresh.reserve(MaxScanQty);
+    for (int i = 0; i < mScans.size(); ++i)
+        fresh.append(i == index ? entry : mScans.at(i));
+    mScans = fresh;
 }
 
 void Master::curveGainLimits(bool, int gain, int* min, int* max)

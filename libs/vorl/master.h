@@ -170,6 +170,8 @@ private:
     bool nextSlotHeld() const;
     void countOverrun();
     void logScanThreadFailure(const QString& text);
+    /// Puts `entry` at `index` in a fresh list, under mConfigMutex.
+    void replaceScan(int index, const ScanEntry& entry);
 
     mutable sync::Object mConfigMutex { "VORL scan list" };
     sync::CondVar mWake { "VORL stop request" };
