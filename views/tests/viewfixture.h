@@ -29,8 +29,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QStringList>
+#include <QThread>
 
 #include <atomic>
 #include <condition_variable>
@@ -281,6 +283,33 @@ protected:
         return waitUntil([&] { return view->viewThread()->renderCount() >= target; }, timeoutMs);
     }
 
+    // Markers posted to and run on each view thread, for settle().
+    struct SettleMarks {
+        std::mutex lock;
+        QHash<QThread*, quint64> posted;
+        QHash<QThread*, quint64> ran;
+        quint64 post(QThread* t)
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            return ++posted[t];
+        }
+        void reach(QThread* t)
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            ++ran[t];
+        }
+        quint64 reached(QThread* t)
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            return ran.value(t);
+        }
+    };
+    static SettleMarks& settleMarks()
+    {
+        static SettleMarks marks;
+        return marks;
+    }
+
     // Runs the GUI thread's events and the view thread's queue in turn until
     // two rounds in a row bring neither a pass nor a render: all that either
     // thread had posted is then done, however slowly it ran (a request the
@@ -296,10 +325,16 @@ protected:
             const int renders = thread->renderCount();
             QCoreApplication::processEvents();
             if (thread->isRunning()) {
-                // Shared: the marker may run after this returns.
-                auto reached = std::make_shared<std::atomic<bool>>(false);
-                QMetaObject::invokeMethod(thread, [reached] { reached->store(true); }, Qt::QueuedConnection);
-                if (!waitUntil([&] { return reached->load(); }, int(qMax<qint64>(0, timeoutMs - timer.elapsed()))))
+                // The marker captures nothing: what a posted call carries is
+                // handed over by Qt's event queue, whose lock the thread
+                // sanitizer cannot see. It counts its run under a lock of
+                // ours, per thread, and this one has run once as many
+                // markers ran there as were posted.
+                const quint64 mine = settleMarks().post(thread);
+                QMetaObject::invokeMethod(
+                    thread, [] { settleMarks().reach(QThread::currentThread()); }, Qt::QueuedConnection);
+                if (!waitUntil([&] { return settleMarks().reached(thread) >= mine; },
+                        int(qMax<qint64>(0, timeoutMs - timer.elapsed()))))
                     return false;
             }
             QCoreApplication::processEvents();
