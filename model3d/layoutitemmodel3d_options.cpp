@@ -10,6 +10,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scanlist.h"
+#include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/prefs.h"
 #include "paramsys/system.h"
@@ -31,6 +32,7 @@ using zel::session::ViewOptions3dModel;
 namespace o3 = zel::session::options3d;
 using Divergence = zel::enums::Model3D::BeamDivergenceCoefficient;
 using Orientation = zel::enums::Model3D::ViewOrientation;
+using ScanType = zel::enums::Scan::Type;
 
 namespace {
 
@@ -176,8 +178,8 @@ void LayoutItemModel3D::refreshBoxes(View3dModel* entry)
         if (!scan)
             continue;
         const int type = scan->scanType()->value().toInt();
-        hasPhasedArray = hasPhasedArray || type == 0 || type == 1;
-        hasConventional = hasConventional || type == 2 || type == 3;
+        hasPhasedArray = hasPhasedArray || type == ScanType::Sectorial || type == ScanType::Linear;
+        hasConventional = hasConventional || type == ScanType::Conventional || type == ScanType::TOFD;
     }
 
     if (o->displayMode()->value().toInt() != mDisplayMode) {

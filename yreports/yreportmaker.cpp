@@ -11,6 +11,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/exception.h"
+#include "enums/catalogue.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
@@ -197,9 +198,9 @@ bool YReportMaker::collectScansAndProbes()
     if (mScanFilter.isEmpty()) {
         for (param::Param* scan : cfg->scans()->children()) {
             const int type = reports::valueOf((*scan)[QStringLiteral("type")]).toInt();
-            if (type == 0 || type == 1)
+            if (type == enums::Scan::Type::Sectorial || type == enums::Scan::Type::Linear)
                 mHasPhasedArray = true;
-            else if (type == 2 || type == 3)
+            else if (type == enums::Scan::Type::Conventional || type == enums::Scan::Type::TOFD)
                 mHasConventional = true;
             scans << scan->objectName();
             addProbesOf(scan);

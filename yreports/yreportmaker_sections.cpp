@@ -15,6 +15,7 @@
 #include "config/inspection/encoderssetup.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/exception.h"
+#include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/itemselection.h"
 #include "paramsys/leaf.h"
@@ -449,9 +450,9 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
 
     const int type = intValue(scan, "type");
     switch (type) {
-    case 0:
-    case 1:
-        if (type == 0)
+    case enums::Scan::Type::Sectorial:
+    case enums::Scan::Type::Linear:
+        if (type == enums::Scan::Type::Sectorial)
             addLeaves(rows, scan, {"angularResolution", "startAngle", "stopAngleUser", "startPath", "rangePath",
                                    "stopPath", "delayOffset", "waveMode", "travelMode", "focalisation",
                                    "focalDistance", "prf", "signalRectification"});
@@ -471,7 +472,7 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
         elements();
         addLeaves(rows, scan, {"beamQty", "bucketsPerBeam", "samplesPerMm"});
         break;
-    case 2:
+    case enums::Scan::Type::Conventional:
         addLeaves(rows, scan,
                   {"startPath", "rangePath", "stopPath", "delayOffset", "waveMode", "travelMode", "prf",
                    "subSamplingSelector", "rejectMode", "rejectThreshold", "smoothing", "contouringEnabled",
@@ -485,7 +486,7 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
             probe("probeNameRx");
         addLeaves(rows, scan, {"bucketsPerBeam", "samplesPerMm"});
         break;
-    case 3:
+    case enums::Scan::Type::TOFD:
         addLeaves(rows, scan,
                   {"startPath", "rangePath", "stopPath", "lateralWavePosition", "lateralWaveIFTTolerance",
                    "lateralWaveIFTPeakPolarity", "lwRemovalThreshold", "lwRemovalZoneStart", "lwRemovalZoneRange",
@@ -504,17 +505,17 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
     }
     addLeaves(rows, scan, {"acquisitionFreqSelect"});
     addRow(rows, QString(), uiOrNull(scan, QStringLiteral("velocityWizard/velocityCalibrationStatus")));
-    if (type == 0 || type == 1)
+    if (type == enums::Scan::Type::Sectorial || type == enums::Scan::Type::Linear)
         addLeaves(rows, scan, {"wedgeDelayCalStatus", "sensitivityCalStatus", "sensitivityAmplitudeTolerance"});
     switch (intValue(scan, "dacOrTcgSelection")) {
-    case 0:
+    case enums::Scan::CurveType::TCG:
         addRow(rows, QString(), uiOrNull(scan, QStringLiteral("tcg/calStatus")));
         addRow(rows, QString(), uiOrNull(scan, QStringLiteral("tcg/refTolerance")));
         break;
-    case 1:
+    case enums::Scan::CurveType::DAC:
         addLeaves(rows, scan, {"dacCalStatus"});
         break;
-    case 2:
+    case enums::Scan::CurveType::DGS:
         addLeaves(rows, scan, {"dgsCalStatus"});
         break;
     default:

@@ -5,6 +5,7 @@
 #include "commonUI/menus/menubuildersupport.h"
 
 #include "dorvutils/exception.h"
+#include "enums/viewenums.h"
 #include "paramsys/param.h"
 #include "paramsys/transaction.h"
 #include "session/views/view.h"
@@ -117,7 +118,7 @@ QStringList MenuBuilder::menuView(const QString& fileId, const QString& viewName
                  << filePrefix + QStringLiteral("/action/cursoraddnew/@");
             if (exportsCsv(type))
                 rows << filePrefix + QStringLiteral("/action/exportCSVFileAction/@");
-            if (type == 1 || type == 30) {
+            if (type == zel::enums::View2dType::AScan || type == zel::enums::View2dType::Conventional) {
                 rows << filePrefix + QStringLiteral("/misc/view_references/@")
                      << QLatin1Char('>') + companionPath((*options)[QStringLiteral("referenceAScan")]);
                 for (const char* action : referenceActions)

@@ -3,20 +3,21 @@
 #include "commonUI/guardedcall.h"
 #include "config/config.h"
 #include "config/configanalysis.h"
-#include "config/inspection/encodersconfig.h"
-#include "config/inspection/encoderssetup.h"
 #include "config/file.h"
 #include "config/geometry/flcprobewedge3d.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probelist.h"
-#include "flc/focallaw.h"
 #include "config/geometry/wedge.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderssetup.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scanlist.h"
 #include "echoplanR7/instrumentpanel/paramlistview.h"
 #include "echoplanR7/instrumentpanel/treeitemtype.h"
+#include "enums/catalogue.h"
+#include "flc/focallaw.h"
 #include "layout/preview/ylayoutwidget.h"
 #include "layout/ylayoutdoc.h"
 #include "layout/ylayoutfilter.h"
@@ -84,9 +85,9 @@ void deleteChildren(QTreeWidgetItem* item)
 
 bool hasZeroDegreeBeam(const zel::config::Scan* scan, int type)
 {
-    if (type == 1)
+    if (type == zel::enums::Scan::Type::Linear)
         return std::fabs(static_cast<const zel::config::LScan*>(scan)->angle()->value().value()) <= 1e-12;
-    if (type == 2) {
+    if (type == zel::enums::Scan::Type::Conventional) {
         // An empty law list has no beam at all, so none at zero degrees.
         const QVector<zel::flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
         return !laws.isEmpty() && laws.first().tx.beamAngle == 0.0;

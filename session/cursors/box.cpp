@@ -502,8 +502,9 @@ Box::CenterPos::CenterPos(Box* box, const QString& name)
 void Box::CenterPos::notifyDependencyAffected(const param::Param* dependency)
 {
     // The position's own amplitude and the owner view need no new midpoint,
-    // and placing the centre notifies the centre again: that ends here.
-    if (mPlacing || dependency == amplitude() || dependency == mBox->ownerView()) {
+    // a box being removed needs none either, and placing the centre
+    // notifies the centre again: that ends here.
+    if (mPlacing || isOnDeathRow() || dependency == amplitude() || dependency == mBox->ownerView()) {
         CursorPos::notifyDependencyAffected(dependency);
         return;
     }

@@ -17,6 +17,7 @@
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
 #include "enums/catalogue.h"
+#include "enums/viewenums.h"
 #include "paramsys/factory.h"
 #include "paramsys/paramdoc.h"
 #include "paramsys/system.h"
@@ -332,8 +333,23 @@ bool Cursor::requiresValidFocalLaw() const
         param::Transaction guard(true);
         if (auto* view = dynamic_cast<View2dData*>(mOwnerView->item())) {
             switch (view->viewType2d()->value().toInt()) {
-            case 1: case 2: case 3: case 4: case 5: case 6: case 8: case 11: case 12: case 18: case 22: case 23:
-            case 24: case 26: case 27: case 30: case 31:
+            case enums::View2dType::AScan:
+            case enums::View2dType::BScan:
+            case enums::View2dType::BScanCorrected:
+            case enums::View2dType::ThicknessBScan:
+            case enums::View2dType::ThicknessBScanEnc:
+            case enums::View2dType::ScrollingThicknessBScan:
+            case enums::View2dType::DScan:
+            case enums::View2dType::CorrectedCumulFrame:
+            case enums::View2dType::CumulFL:
+            case enums::View2dType::ScrollingBScan:
+            case enums::View2dType::ScrollingDScan:
+            case enums::View2dType::ScrollingTOFD:
+            case enums::View2dType::EncodedBScan:
+            case enums::View2dType::EncodedDScan:
+            case enums::View2dType::EncodedTOFD:
+            case enums::View2dType::Conventional:
+            case enums::View2dType::TOFD:
                 return true;
             default:
                 break;

@@ -460,6 +460,10 @@ void CursorPos::declareScanDependencies()
 
 void CursorPos::notifyDependencyAffected(const param::Param* dependency)
 {
+    // A position being removed (its file closing, its cursor deleted) is
+    // told as the lists around it go; what it would look up is going too.
+    if (isOnDeathRow())
+        return;
     Cursor* cursor = cursorOrNull();
     if (cursor && dependency == cursor->ownerView())
         return;

@@ -476,5 +476,24 @@ TEST_F(Boxes, AnAnnotationBoxOfAViewThatIsGoneIsStillComplete)
     EXPECT_EQ(session()->annotations()->count(), 1u);
 }
 
+// Closing a file puts its lists on death row one by one; the boxes, cursors
+// and annotations already going are not asked their encoder ranges through
+// an owner view whose list is gone.
+TEST_F(Boxes, ClosingTheFileLogsNoLookupThroughItsGoneViewList)
+{
+    // Names of their own: each failed lookup is logged once per process.
+    addBox(QStringLiteral("closingBox"));
+    addBox<AnnotationBox>(QStringLiteral("closingNote"));
+    addCursor(QStringLiteral("closingCursor"), CT::Cartesian, mView->objectName(), 1);
+    const std::string log = logOf([&] {
+        Transaction guard;
+        static_cast<param::ParamList*>(files())->removeChild(mFile);
+        Transaction::validateAndCommitOrCancel();
+    });
+    mFile = nullptr;
+    EXPECT_EQ(files()->children().size(), 0);
+    EXPECT_EQ(log.find("doesn't exist anymore"), std::string::npos) << log;
+}
+
 } // namespace
 } // namespace sessiontest

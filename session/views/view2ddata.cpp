@@ -11,6 +11,7 @@
 #include "config/file.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanlist.h"
+#include "enums/viewenums.h"
 #include "paramsys/factory.h"
 #include "paramsys/transaction.h"
 
@@ -103,7 +104,14 @@ bool View2dData::isCursorUnset(const GateSelection* selection) const
 bool View2dData::isGateExtracting(int type)
 {
     switch (type) {
-    case 4: case 5: case 6: case 7: case 19: case 25: case 36: case 40:
+    case enums::View2dType::ThicknessBScan:
+    case enums::View2dType::ThicknessBScanEnc:
+    case enums::View2dType::ScrollingThicknessBScan:
+    case enums::View2dType::CScan:
+    case enums::View2dType::ScrollingCScan:
+    case enums::View2dType::EncodedCScan:
+    case enums::View2dType::MergedCScan:
+    case enums::View2dType::MergedCScanEncoded:
         return true;
     default:
         return false;

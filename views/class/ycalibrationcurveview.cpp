@@ -14,6 +14,7 @@
 #include "datasource/transformers/absolutesignaltransformer.h"
 #include "datasource/transformers/softgaintransformer.h"
 #include "dorvutils/storage.h"
+#include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "session/datafeedmutexlocker.h"
@@ -269,11 +270,11 @@ QList<CurveBeamRecord> YCalibrationCurveView::beamRecords()
     try {
         double start = 0.0;
         double step = 0.0;
-        if (type == 0) {
+        if (type == zel::enums::Scan::Type::Sectorial) {
             auto& sectorial = dynamic_cast<zel::config::SScan&>(*s);
             start = sectorial.startAngle()->value().value();
             step = sectorial.angularResolution()->value().value();
-        } else if (type == 1) {
+        } else if (type == zel::enums::Scan::Type::Linear) {
             start = dynamic_cast<zel::config::LScan&>(*s).angle()->value().value();
         } else {
             return records;

@@ -12,16 +12,17 @@
 #include "config/configuserstate.h"
 #include "config/file.h"
 #include "config/filelist.h"
+#include "config/geometry/part.h"
 #include "config/geometry/probe.h"
 #include "config/inspection/encoder.h"
 #include "config/inspection/encodersconfig.h"
-#include "config/geometry/part.h"
 #include "config/inspection/inspection.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scanlist.h"
 #include "datasource/steps/stepcreator.h"
 #include "dorvutils/exception.h"
+#include "enums/catalogue.h"
 #include "paramsys/breaker.h"
 #include "paramsys/prefs.h"
 #include "paramsys/system.h"
@@ -30,8 +31,8 @@
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/cursorpos.h"
 #include "session/session.h"
-#include "session/views/view2ddata.h"
 #include "session/views/options/options2d.h"
+#include "session/views/view2ddata.h"
 #include "session/views/viewoptions2ddata.h"
 #include "ylib/logexceptions.h"
 #include "ylib/logger.h"
@@ -46,6 +47,7 @@ using zel::param::Param;
 using zel::param::Transaction;
 using zel::session::DatafeedMutexLocker;
 using namespace yviewlookups;
+using EncoderSetup = zel::enums::Encoder::Setup;
 
 namespace {
 const char* const kViewClass = "session::View2dData";
@@ -113,7 +115,8 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
             zel::logger::warn(QStringLiteral("YView: can't name the preferred palette: ") + e.message());
         }
         const int setup = intOf(config()->encoders(), "setup");
-        mEncoded = encoded && (setup == 1 || setup == 2);
+        mEncoded
+            = encoded && (setup == EncoderSetup::ScanAxisOnly || setup == EncoderSetup::ScanAndIndexAxes);
         mRenderContext->refreshTimer->setSingleShot(true);
         connect(mRenderContext->refreshTimer, &QTimer::timeout, this, &YView::executeViewThread);
         cursorName = createMasterCursor(masterCursorName);
@@ -480,7 +483,7 @@ void YView::subscribeToParamSys()
 
     const int scanType = s->classType();
     const int setup = intOf(encoders, "setup");
-    const bool encoded = setup == 1 || setup == 2;
+    const bool encoded = setup == EncoderSetup::ScanAxisOnly || setup == EncoderSetup::ScanAndIndexAxes;
     const bool analysed = cfg->analysis()->value().value();
     auto watch = [](zel::param::Breaker* breaker, Param* parent, std::initializer_list<const char*> names) {
         for (const char* name : names) {
@@ -508,7 +511,7 @@ void YView::subscribeToParamSys()
         if (analysed)
             watch(mRuntimeBreaker, options, {"frameStart", "frameRange"});
         watch(mRuntimeBreaker, scanAxis, {"step", "invert"});
-        if (setup == 2)
+        if (setup == EncoderSetup::ScanAndIndexAxes)
             watch(mRuntimeBreaker, indexAxis, {"start", "stop", "step", "invert"});
     } else if (analysed) {
         watch(mRuntimeBreaker, scanAxis, {"start", "step", "stop"});
@@ -660,7 +663,8 @@ void YView::updateParamSysCritical()
             mScan.mDataResolution = intOf(config()->inspection(), "dataRes");
             if (mScan.mDataResolution == 1) {
                 mScan.mAmplitudeLevels = 16377;
-                mData.mAmplitudeMin = mScan.mRectification == 0 ? -16376 : 0;
+                mData.mAmplitudeMin
+                    = mScan.mRectification == zel::enums::Scan::SignalRectification::None ? -16376 : 0;
                 mData.mAmplitudeMax = 16376;
             } else {
                 zel::logger::error(QStringLiteral("Unsupported DataResolution"));
@@ -739,7 +743,8 @@ void YView::updateParamSysRuntime()
             Param* options = viewEntry()->options();
             Param* encoders = cfg->encoders();
             const int setup = intOf(encoders, "setup");
-            const bool encoded = setup == 1 || setup == 2;
+            const bool encoded
+                = setup == EncoderSetup::ScanAxisOnly || setup == EncoderSetup::ScanAndIndexAxes;
             const bool analysed = cfg->analysis()->value().value();
             if (!encoded) {
                 if (!analysed)
@@ -783,7 +788,7 @@ void YView::updateParamSysRuntime()
             mScan.mScanAxis.count = qMax(1, positions);
             mScan.mFramesPerIndexStep = qMax(1, mScan.mTotalFrameCount);
             mScan.mEncoderAxisCount = 1;
-            if (setup == 2) {
+            if (setup == EncoderSetup::ScanAndIndexAxes) {
                 Param* indexAxis = (*encoders)[QStringLiteral("indexAxis")];
                 mScan.mIndexAxis.start = numberOf(indexAxis, "start");
                 mScan.mIndexAxis.step = numberOf(indexAxis, "step");

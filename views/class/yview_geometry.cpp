@@ -2,6 +2,7 @@
 // and ranges, the mirroring.
 #include "views/class/yview.h"
 
+#include "enums/catalogue.h"
 #include "paramsys/transaction.h"
 #include "session/session.h"
 #include "session/views/options/options2d.h"
@@ -10,6 +11,7 @@
 #include "ylib/interpolation.h"
 
 using zel::param::Transaction;
+using DepthPath = zel::enums::viewoptions::DepthPath;
 
 void YView::axisRangeInterpolant(zel::interpolation::PiecewiseInterpolant& out, int axis)
 {
@@ -94,7 +96,7 @@ zel::cursor::Axis depthAware(const zel::cursor::Axis& data, int encodedAxes)
 
 zel::cursor::Axis YView::horizontalPositionAxis() const
 {
-    if (mData.mDepthPath != 1)
+    if (mData.mDepthPath != DepthPath::DepthMode)
         return horizontalAxis();
     if (isHorizontalOrientation())
         return depthAware(mHorizontalAxis, mScan.mEncoderAxisCount);
@@ -105,7 +107,7 @@ zel::cursor::Axis YView::horizontalPositionAxis() const
 
 zel::cursor::Axis YView::verticalPositionAxis() const
 {
-    if (mData.mDepthPath != 1)
+    if (mData.mDepthPath != DepthPath::DepthMode)
         return verticalAxis();
     if (isHorizontalOrientation())
         return depthAware(mVerticalAxis, mScan.mEncoderAxisCount);
@@ -116,7 +118,7 @@ zel::cursor::Axis YView::verticalPositionAxis() const
 
 int YView::axisUnit(const zel::cursor::Axis& axis) const
 {
-    const bool imperial = mScan.mUnitSystem == 1;
+    const bool imperial = mScan.mUnitSystem == zel::enums::Prefs::UnitSystem::Imperial;
     switch (axis.kind()) {
     case zel::enums::Axis::ScanEncoder:
         if (mScan.mEncoderAxisCount == 0)
@@ -151,7 +153,7 @@ void YView::setOrientation(int orientation, bool force)
         if (auto* entry = dynamic_cast<zel::session::View2dData*>((*session()->views())[mViewName]))
             applicable = entry->options()->depthPath()->isApplicable();
     }
-    if (mData.mDepthPath == 1 && applicable) {
+    if (mData.mDepthPath == DepthPath::DepthMode && applicable) {
         if (vertical.kind() == zel::enums::Axis::Z)
             vertical = zel::cursor::Axis(zel::enums::Axis::MetalPath);
         else if (horizontal.kind() == zel::enums::Axis::Z)
@@ -191,7 +193,7 @@ void YView::setEncodedScrollingMode(int value)
 
 void YView::setDepthPathMode(int value)
 {
-    const bool depth = value == 1;
+    const bool depth = value == zel::enums::viewoptions::DepthAmplitude::DepthMode;
     if (mInitialising.load() || depth != mData.mDepthMode) {
         mData.mDepthMode = depth;
         resize(mPendingWidth, mPendingHeight, nullptr);

@@ -7,6 +7,7 @@
 #include "views/draw/ydraw2d.h"
 #include "views/process/limitsprocess.h"
 
+#include "enums/catalogue.h"
 #include "paramsys/breaker.h"
 #include "paramsys/transaction.h"
 #include "session/session.h"
@@ -43,7 +44,7 @@ void YView::updatePalette()
             high = numberOf(o, "highThreshold");
             // Amplitude mode spans the A-scan display range of the
             // preferences (100, 150 or 200 % of full screen height).
-            if (intOf(o, "depthPathMode") == 0)
+            if (intOf(o, "depthPathMode") == zel::enums::viewoptions::DepthAmplitude::AmplitudeMode)
                 range = aScanPercentFsh();
         } catch (const zel::Exception& e) {
             // A view whose entry is gone keeps the palette it has.

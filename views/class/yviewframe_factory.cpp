@@ -149,7 +149,7 @@ int YViewFrame::adaptViewType(int storedType, const StLayoutContext& context)
             continue;
         if (!context.live)
             return a.analysis;
-        return context.encoderSetup <= 0 ? a.timeBased : a.encoded;
+        return context.encoderSetup <= zel::enums::Encoder::Setup::TimeBased ? a.timeBased : a.encoded;
     }
     return storedType;
 }

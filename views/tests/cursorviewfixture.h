@@ -333,11 +333,15 @@ protected:
     }
     static qint16 percent(double p) { return qint16(qRound(p * 32752 * 0.005)); }
 
+    // What the logger writes while f runs: warnings and errors go to stderr,
+    // lower levels to stdout.
     template <class F> static std::string logOf(F f)
     {
+        testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         f();
-        return testing::internal::GetCapturedStderr();
+        const std::string errors = testing::internal::GetCapturedStderr();
+        return testing::internal::GetCapturedStdout() + errors;
     }
 
     config::File* mFile = nullptr;

@@ -352,6 +352,11 @@ TEST_F(CursorPeakTest, DamagedSlicesGiveNoPeak)
         EXPECT_TRUE(r.pending);
         EXPECT_FALSE(r.found);
         EXPECT_NE(log.find(k.logged), std::string::npos) << log;
+        if (*k.logged) {
+            // Every render meets the same slice: said once per cause.
+            const std::string again = logOf([&] { view->feed(list); });
+            EXPECT_EQ(again.find(k.logged), std::string::npos) << again;
+        }
         mViews.clear();
     }
 }

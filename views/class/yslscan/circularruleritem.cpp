@@ -7,6 +7,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
 #include "dorvutils/exception.h"
+#include "enums/catalogue.h"
 #include "paramsys/breaker.h"
 #include "paramsys/prefs.h"
 #include "paramsys/system.h"
@@ -181,7 +182,7 @@ bool CircularRulerItem::CircularRulerItemPrivate::rebuildLabelsInTree()
         previous = label;
     };
     const int type = scan->scanType()->variantValue().toInt();
-    if (type == 1) {
+    if (type == zel::enums::Scan::Type::Linear) {
         const int last = valueOf(scan, "beamQty").toInt() - 1;
         if (last < 0)
             return false;
@@ -197,7 +198,7 @@ bool CircularRulerItem::CircularRulerItemPrivate::rebuildLabelsInTree()
         }
         return true;
     }
-    if (type == 0) {
+    if (type == zel::enums::Scan::Type::Sectorial) {
         const double start = valueOf(scan, "startAngle").toDouble();
         const double stop = valueOf(scan, "stopAngleAdj").toDouble();
         const double step = valueOf(scan, "angularResolution").toDouble();

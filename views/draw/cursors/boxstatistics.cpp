@@ -1,6 +1,7 @@
 #include "views/draw/cursors/boxstatistics.h"
 
 #include "datasource/slice/slicelist.h"
+#include "enums/configenums.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 using zel::datasource::Slice;
 using zel::datasource::SliceList;
 using zel::math::Box2d;
+using DetectMode = zel::enums::Inspection::AnnotationDefectDetectMode;
 
 namespace boxstatistics {
 namespace {
@@ -469,7 +471,7 @@ void columnStatistics(const SliceList& slices, const BoxStatsInputs& in, BoxStat
         const qint16* samples = slice.samples();
         int zoneFirst = -1;
         int zoneLast = -1;
-        if (!in.depthMode && in.amplitudeMode != 1) {
+        if (!in.depthMode && in.amplitudeMode != DetectMode::Db) {
             // A slice shorter than the index rectangle is read up to its own end.
             const int k0 = qMax(0, int(index.y));
             const int k1 = int(qMin(index.y + index.height, double(n - 1)));
@@ -500,7 +502,7 @@ void columnStatistics(const SliceList& slices, const BoxStatsInputs& in, BoxStat
             if (in.depthMode) {
                 double depth = 0.0;
                 passes = depthOf(slice, k, in, depth) && depthInWindow(depth, in);
-            } else if (in.amplitudeMode == 1) {
+            } else if (in.amplitudeMode == DetectMode::Db) {
                 passes = amplitudeInWindow(percentOf(s), in);
             } else {
                 passes = in.dbInverted ? double(v) <= level : double(v) >= level;

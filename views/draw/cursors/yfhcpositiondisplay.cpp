@@ -3,6 +3,7 @@
 #include "views/class/yview.h"
 #include "views/draw/cursors/yviewcursor.h"
 
+#include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leaf.h"
 #include "paramsys/transaction.h"
@@ -24,7 +25,7 @@ QString shownAmplitude(zel::session::CursorPos* pos)
 
 YFHCPositionDisplay::YFHCPositionDisplay(
     YViewCursor* cursor, const QString& cursorName, zel::session::CursorPos* firstPoint, int labelSlot)
-    : YSinglePositionDisplay(cursor, cursorName, firstPoint, labelSlot, 5, true)
+    : YSinglePositionDisplay(cursor, cursorName, firstPoint, labelSlot, zel::enums::Axis::Amplitude, true)
 {
 }
 

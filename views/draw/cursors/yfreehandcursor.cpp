@@ -7,6 +7,7 @@
 
 #include "config/file.h"
 #include "config/inspection/filemeasurementspool.h"
+#include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
@@ -138,7 +139,8 @@ void YFreeHandCursor::rebuildPosWidgets()
     try {
         Transaction guard;
         Cursor* cursor = sessionCursor();
-        mPosDisplays[2] = new YSinglePositionDisplay(this, mName, (*cursor->points())[0], 2, 9, true);
+        mPosDisplays[2] = new YSinglePositionDisplay(
+            this, mName, (*cursor->points())[0], 2, zel::enums::Axis::Other, true);
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: no position display.
     }

@@ -26,7 +26,7 @@
 using zel::param::Transaction;
 
 namespace {
-// The position's leaf that each axis shows (3 depends on the scan type).
+// The position's leaf that each axis shows (the focal law depends on the scan type).
 const char* const kAxisLeaves[] = {"xUser", "yUser", "zUser", "focalLaw", "metalPath", "amplitude",
     "scanEncoderUser", "indexEncoderUser", "scanFrame"};
 
@@ -118,13 +118,14 @@ QString YSinglePositionDisplay::composeText()
     }
     QString reason;
     if (position->isValid(reason)) {
-        if (mAxis == 2)
+        if (mAxis == zel::enums::Axis::Z)
             text = depthText(position);
-        else if (mAxis == 3)
+        else if (mAxis == zel::enums::Axis::FocalLaw)
             text = contentsOf(position, scanType == zel::enums::Scan::Type::Sectorial ? "angle" : "focalLaw");
-        else if (mAxis >= 0 && mAxis <= 8)
+        else if (mAxis >= zel::enums::Axis::X && mAxis <= zel::enums::Axis::Frame)
             text = contentsOf(position, kAxisLeaves[mAxis]);
-        else if (mAxis == 9 && mCursor->cursorType() == zel::enums::CursorType::Freehand)
+        else if (mAxis == zel::enums::Axis::Other
+            && mCursor->cursorType() == zel::enums::CursorType::Freehand)
             text = cursor->abs3dLength()->contentsString();
     }
     if (mShowName) {

@@ -10,6 +10,7 @@
 #include "config/filelist.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
+#include "enums/catalogue.h"
 #include "enums/viewenums.h"
 #include "paramsys/breaker.h"
 #include "paramsys/childnotfoundexception.h"
@@ -459,7 +460,8 @@ void YViewCursor::rebuildPosWidgets()
         const int extractor = mView->firstStepType();
         const int cumulator = mView->lastStepType();
         const int type = mView->viewType();
-        const bool depthMode = entry->options()->depthPathMode()->value().toInt() == 1;
+        const bool depthMode = entry->options()->depthPathMode()->value().toInt()
+            == zel::enums::viewoptions::DepthAmplitude::DepthMode;
         static const int otherTypes[]
             = { VT::ThicknessBScanEnc, VT::ScrollingThicknessBScan, VT::ScrollingBScan, VT::ScrollingCScan,
                   VT::ScrollingEnd, VT::ScrollingTop, VT::ScrollingDScan, VT::ScrollingTOFD, VT::EncodedBScan,

@@ -28,6 +28,7 @@
 #include "session/views/view2ddata.h"
 #include "session/views/viewoptions2ddata.h"
 #include "ylib/logger.h"
+#include "ylib/logonce.h"
 
 #include <algorithm>
 #include <cmath>
@@ -257,13 +258,25 @@ bool YViewCursor::searchGated(Cursor* cursor, CursorPos* p, const Slice& slice)
     const int buckets = bucketsOf(scan);
     const int law = p->focalLaw()->value().value();
     const bool referenced = !mView->viewEntry()->referenceCursor()->value().value().isEmpty();
-    const QString missing
-        = QStringLiteral("Slice does not contain reference or data gate positions in YViewCursor::calculatePeaks...");
+    // A slice without gate positions is a column the probe never visited
+    // (a coverage gap) or one extracted before this gate became the data
+    // gate: no peak to show, nothing failed. Said once per view and cursor.
+    const auto missing = [this, cursor, type] {
+        zel::logger::logOnce(zel::logger::LevelInfo,
+            QStringLiteral("YViewCursor::searchGated|%1|%2|%3")
+                .arg(mView->viewName())
+                .arg(type)
+                .arg(cursor->path()),
+            QStringLiteral(
+                "Slice does not contain reference or data gate positions in YViewCursor::calculatePeaks "
+                "(view %1, cursor %2): no peak")
+                .arg(mView->viewName(), cursor->path()));
+    };
     int column = 0;
     if (type == zel::enums::View2dType::MergedCScan) {
         adjustIndexEncoderPos(p);
         if (firstGate.isEmpty() || secondGate.isEmpty() || slice.peakIndices().isEmpty()) {
-            zel::logger::error(missing);
+            missing();
             return false;
         }
         if (slice.auxIndices().isEmpty())
@@ -281,7 +294,7 @@ bool YViewCursor::searchGated(Cursor* cursor, CursorPos* p, const Slice& slice)
             return false;
         column = exits.last().startPathPoint.x() < exits.first().startPathPoint.x() ? exits.size() - 1 - law : law;
         if (firstGate.isEmpty() || secondGate.isEmpty()) {
-            zel::logger::error(missing);
+            missing();
             return false;
         }
     }
