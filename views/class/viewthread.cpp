@@ -232,7 +232,10 @@ void ViewThread::executePipelineAnalysis()
             DatafeedMutexLocker lock(mView);
             mView->beforeAnalysisPass();
         }
+        // The pass renders its slices on this thread as it reads them.
+        const int first = mRenderCount.load();
         mStepList->runAnalysis();
+        mLastPassRenders.store(mRenderCount.load() - first);
         mPassCount.fetch_add(1);
     });
 }

@@ -48,6 +48,9 @@ public:
     // benchmark.
     int passCount() const { return mPassCount.load(); }
     int renderCount() const { return mRenderCount.load(); }
+    // The renders of the last pass that ran to its end or was ended: a
+    // pass the view restarts ends before its last frame.
+    int lastPassRenderCount() const { return mLastPassRenders.load(); }
     // True once the session sends this thread its live frames: a frame made
     // before is never seen.
     bool receivesLiveFrames() const { return mLiveConnected.load(); }
@@ -105,6 +108,7 @@ private:
     std::atomic<int> mPendingCumulatedRequests { 0 };
     std::atomic<bool> mCancel { false };
     std::atomic<int> mPassCount { 0 };
+    std::atomic<int> mLastPassRenders { 0 };
     std::atomic<int> mRenderCount { 0 };
     std::atomic<bool> mLiveConnected { false };
     // The latest live slice not drawn because the view's size waited: drawn

@@ -158,10 +158,11 @@ TEST_F(ScrollingBases, TheStripAfterThreeHundredSlicesIsFullOfData)
     ASSERT_TRUE(waitUntil([&] { return view->viewThread()->renderCount() >= 300; }, 20000))
         << view->viewThread()->renderCount();
     // The start-up may bring a second pass, which writes the recording on
-    // along the same strip.
+    // along the same strip; a restart can end the first before its last
+    // frame, never the last pass.
     ASSERT_TRUE(settle(view));
     const int slices = view->viewThread()->renderCount();
-    ASSERT_EQ(slices % 300, 0) << slices;
+    ASSERT_EQ(view->viewThread()->lastPassRenderCount(), 300) << slices;
     const QImage image = grabbed(view);
     if (!qEnvironmentVariableIsEmpty("ECHOPLAN_SCREENSHOTS"))
         image.save(
