@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AngularCalibration</name>
+    <message>
+        <source>Run the wedge delay or the sensitivity calibration in its calibration curve view.</source>
+        <translation>Führen Sie die Keilvorlauf- oder Empfindlichkeitsjustierung in ihrer Justierkurvenansicht durch.</translation>
+    </message>
+    <message>
+        <source>The wedge delay and sensitivity calibrations need a sectorial or linear scan.</source>
+        <translation>Die Keilvorlauf- und Empfindlichkeitsjustierung benötigen einen Sektor- oder Linearscan.</translation>
+    </message>
+    <message>
+        <source>The view holds no measurement of the scan's %1 focal laws yet: move the probe over the reference reflector.</source>
+        <translation>Die Ansicht enthält noch keine Messung der %1 Fokusgesetze des Scans: Führen Sie den Prüfkopf über den Referenzreflektor.</translation>
+    </message>
+    <message>
+        <source>Focal law %1 has no echo in the calibration zone: move the probe over the reference reflector, or adjust the zone.</source>
+        <translation>Fokusgesetz %1 hat kein Echo in der Justierzone: Führen Sie den Prüfkopf über den Referenzreflektor oder passen Sie die Zone an.</translation>
+    </message>
+    <message>
+        <source>The wedge delay reference is not reached by every focal law of the scan.</source>
+        <translation>Die Keilvorlaufreferenz wird nicht von jedem Fokusgesetz des Scans erreicht.</translation>
+    </message>
+    <message>
+        <source>The wedge delay calibration is accepted; the measured echoes lay up to %1 mm from the reference.</source>
+        <translation>Die Keilvorlaufjustierung ist übernommen; die gemessenen Echos lagen bis zu %1 mm von der Referenz entfernt.</translation>
+    </message>
+    <message>
+        <source>The sensitivity correction cannot be computed.</source>
+        <translation>Die Empfindlichkeitskorrektur kann nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source>The sensitivity calibration is accepted; the measured amplitudes lay up to %1 % from the reference.</source>
+        <translation>Die Empfindlichkeitsjustierung ist übernommen; die gemessenen Amplituden wichen bis zu %1 % von der Referenz ab.</translation>
+    </message>
+    <message>
+        <source>Clear the wedge delay or the sensitivity calibration in its calibration curve view.</source>
+        <translation>Löschen Sie die Keilvorlauf- oder Empfindlichkeitsjustierung in ihrer Justierkurvenansicht.</translation>
+    </message>
+    <message>
+        <source>The wedge delay calibration is cleared.</source>
+        <translation>Die Keilvorlaufjustierung ist gelöscht.</translation>
+    </message>
+    <message>
+        <source>The sensitivity calibration is cleared.</source>
+        <translation>Die Empfindlichkeitsjustierung ist gelöscht.</translation>
+    </message>
+</context>
+<context>
     <name>AnnotationModel</name>
     <message>
         <source>Lock</source>
@@ -711,6 +758,10 @@ Möchten Sie es ersetzen?</translation>
         <translation>Ü&amp;ber</translation>
     </message>
     <message>
+        <source>&amp;Accept Calibration</source>
+        <translation>Justierung &amp;übernehmen</translation>
+    </message>
+    <message>
         <source>&amp;Angular</source>
         <translation>&amp;Winkel</translation>
     </message>
@@ -729,6 +780,10 @@ Möchten Sie es ersetzen?</translation>
     <message>
         <source>&amp;Circular Ruler</source>
         <translation>&amp;Kreislineal</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Calibration</source>
+        <translation>Justierung &amp;löschen</translation>
     </message>
     <message>
         <source>&amp;Close File</source>
@@ -1254,6 +1309,10 @@ Möchten Sie es ersetzen?</translation>
         <translation>Ein Kurvenpunkt kann nicht hinzugefügt werden</translation>
     </message>
     <message>
+        <source>Calibration</source>
+        <translation>Justierung</translation>
+    </message>
+    <message>
         <source>You have reached the maximum number of cursors.</source>
         <translation>Die Höchstzahl an Cursorn ist erreicht.</translation>
     </message>
@@ -1270,6 +1329,14 @@ Möchten Sie es ersetzen?</translation>
         <translation>Schallgeschwindigkeitsjustierung</translation>
     </message>
     <message>
+        <source>Wedge Delay Calibration</source>
+        <translation>Keilvorlaufjustierung</translation>
+    </message>
+    <message>
+        <source>Sensitivity Calibration</source>
+        <translation>Empfindlichkeitsjustierung</translation>
+    </message>
+    <message>
         <source>Calibrate the velocity on an A-scan of this scan: place its two gates on the echoes of the two reference reflectors given on the Scan page (Velocity Calibration), then click its Vel indicator or choose Velocity Calibration in its Add Cursor menu.</source>
         <translation>Justieren Sie die Schallgeschwindigkeit an einem A-Scan dieses Scans: Setzen Sie seine zwei Blenden auf die Echos der zwei auf der Scan-Seite (Schallgeschwindigkeitsjustierung) angegebenen Referenzreflektoren und klicken Sie dann auf seine Anzeige „Vel“ oder wählen Sie Schallgeschwindigkeitsjustierung in seinem Menü Cursor hinzufügen.</translation>
     </message>
@@ -1282,16 +1349,12 @@ Möchten Sie es ersetzen?</translation>
         <translation>Bewertungskurven</translation>
     </message>
     <message>
-        <source>The wedge delay calibration is measured in the Wedge Delay Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), then move the probe over the reference reflector.</source>
-        <translation>Die Keilvorlaufzeit wird in der Ansicht Keilvorlaufkurve des Layouts „Justierung“ gemessen: Legen Sie Referenz und Zone auf der Scan-Seite fest (Keilvorlaufjustierung) und führen Sie dann den Prüfkopf über den Referenzreflektor.</translation>
+        <source>The wedge delay calibration is measured in the Wedge Delay Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
+        <translation>Die Keilvorlaufzeit wird in der Ansicht Keilvorlaufkurve des Layouts „Justierung“ gemessen: Legen Sie Referenz und Zone auf der Scan-Seite fest (Keilvorlaufjustierung), führen Sie den Prüfkopf über den Referenzreflektor und wählen Sie dann Justierung übernehmen im Menü Cursor hinzufügen dieser Ansicht.</translation>
     </message>
     <message>
-        <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), then move the probe over the reference reflector.</source>
-        <translation>Die Empfindlichkeit wird in der Ansicht Empfindlichkeitskurve des Layouts „Justierung“ gemessen: Legen Sie Referenz und Zone auf der Scan-Seite fest (Empfindlichkeitsjustierung) und führen Sie dann den Prüfkopf über den Referenzreflektor.</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Justierung</translation>
+        <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
+        <translation>Die Empfindlichkeit wird in der Ansicht Empfindlichkeitskurve des Layouts „Justierung“ gemessen: Legen Sie Referenz und Zone auf der Scan-Seite fest (Empfindlichkeitsjustierung), führen Sie den Prüfkopf über den Referenzreflektor und wählen Sie dann Justierung übernehmen im Menü Cursor hinzufügen dieser Ansicht.</translation>
     </message>
     <message numerus="yes">
         <source>%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?</source>
@@ -2729,16 +2792,16 @@ Möchten Sie es ersetzen?</translation>
 <context>
     <name>YView</name>
     <message>
+        <source>Cannot unlink extractors.</source>
+        <translation>Extraktoren können nicht getrennt werden.</translation>
+    </message>
+    <message>
         <source>No exit points found, can't extract box.</source>
         <translation>Keine Austrittspunkte gefunden: Box kann nicht extrahiert werden.</translation>
     </message>
     <message>
         <source>Exit points not in sync with beamQty, can't extract box.</source>
         <translation>Austrittspunkte passen nicht zur Strahlanzahl: Box kann nicht extrahiert werden.</translation>
-    </message>
-    <message>
-        <source>Cannot unlink extractors.</source>
-        <translation>Extraktoren können nicht getrennt werden.</translation>
     </message>
 </context>
 <context>

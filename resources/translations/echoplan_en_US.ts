@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AngularCalibration</name>
+    <message>
+        <source>Run the wedge delay or the sensitivity calibration in its calibration curve view.</source>
+        <translation>Run the wedge delay or the sensitivity calibration in its calibration curve view.</translation>
+    </message>
+    <message>
+        <source>The wedge delay and sensitivity calibrations need a sectorial or linear scan.</source>
+        <translation>The wedge delay and sensitivity calibrations need a sectorial or linear scan.</translation>
+    </message>
+    <message>
+        <source>The view holds no measurement of the scan's %1 focal laws yet: move the probe over the reference reflector.</source>
+        <translation>The view holds no measurement of the scan's %1 focal laws yet: move the probe over the reference reflector.</translation>
+    </message>
+    <message>
+        <source>Focal law %1 has no echo in the calibration zone: move the probe over the reference reflector, or adjust the zone.</source>
+        <translation>Focal law %1 has no echo in the calibration zone: move the probe over the reference reflector, or adjust the zone.</translation>
+    </message>
+    <message>
+        <source>The wedge delay reference is not reached by every focal law of the scan.</source>
+        <translation>The wedge delay reference is not reached by every focal law of the scan.</translation>
+    </message>
+    <message>
+        <source>The wedge delay calibration is accepted; the measured echoes lay up to %1 mm from the reference.</source>
+        <translation>The wedge delay calibration is accepted; the measured echoes lay up to %1 mm from the reference.</translation>
+    </message>
+    <message>
+        <source>The sensitivity correction cannot be computed.</source>
+        <translation>The sensitivity correction cannot be computed.</translation>
+    </message>
+    <message>
+        <source>The sensitivity calibration is accepted; the measured amplitudes lay up to %1 % from the reference.</source>
+        <translation>The sensitivity calibration is accepted; the measured amplitudes lay up to %1 % from the reference.</translation>
+    </message>
+    <message>
+        <source>Clear the wedge delay or the sensitivity calibration in its calibration curve view.</source>
+        <translation>Clear the wedge delay or the sensitivity calibration in its calibration curve view.</translation>
+    </message>
+    <message>
+        <source>The wedge delay calibration is cleared.</source>
+        <translation>The wedge delay calibration is cleared.</translation>
+    </message>
+    <message>
+        <source>The sensitivity calibration is cleared.</source>
+        <translation>The sensitivity calibration is cleared.</translation>
+    </message>
+</context>
+<context>
     <name>AnnotationModel</name>
     <message>
         <source>Lock</source>
@@ -711,6 +758,10 @@ Do you want to replace it?</translation>
         <translation>&amp;About</translation>
     </message>
     <message>
+        <source>&amp;Accept Calibration</source>
+        <translation>&amp;Accept Calibration</translation>
+    </message>
+    <message>
         <source>&amp;Angular</source>
         <translation>&amp;Angular</translation>
     </message>
@@ -729,6 +780,10 @@ Do you want to replace it?</translation>
     <message>
         <source>&amp;Circular Ruler</source>
         <translation>&amp;Circular Ruler</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Calibration</source>
+        <translation>&amp;Clear Calibration</translation>
     </message>
     <message>
         <source>&amp;Close File</source>
@@ -1254,6 +1309,10 @@ Do you want to replace it?</translation>
         <translation>Unable to add a curve point</translation>
     </message>
     <message>
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
         <source>You have reached the maximum number of cursors.</source>
         <translation>You have reached the maximum number of cursors.</translation>
     </message>
@@ -1270,6 +1329,14 @@ Do you want to replace it?</translation>
         <translation>Velocity Calibration</translation>
     </message>
     <message>
+        <source>Wedge Delay Calibration</source>
+        <translation>Wedge Delay Calibration</translation>
+    </message>
+    <message>
+        <source>Sensitivity Calibration</source>
+        <translation>Sensitivity Calibration</translation>
+    </message>
+    <message>
         <source>Calibrate the velocity on an A-scan of this scan: place its two gates on the echoes of the two reference reflectors given on the Scan page (Velocity Calibration), then click its Vel indicator or choose Velocity Calibration in its Add Cursor menu.</source>
         <translation>Calibrate the velocity on an A-scan of this scan: place its two gates on the echoes of the two reference reflectors given on the Scan page (Velocity Calibration), then click its Vel indicator or choose Velocity Calibration in its Add Cursor menu.</translation>
     </message>
@@ -1282,16 +1349,12 @@ Do you want to replace it?</translation>
         <translation>Sizing Curves</translation>
     </message>
     <message>
-        <source>The wedge delay calibration is measured in the Wedge Delay Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), then move the probe over the reference reflector.</source>
-        <translation>The wedge delay calibration is measured in the Wedge Delay Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), then move the probe over the reference reflector.</translation>
+        <source>The wedge delay calibration is measured in the Wedge Delay Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
+        <translation>The wedge delay calibration is measured in the Wedge Delay Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</translation>
     </message>
     <message>
-        <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), then move the probe over the reference reflector.</source>
-        <translation>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), then move the probe over the reference reflector.</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Calibration</translation>
+        <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
+        <translation>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</translation>
     </message>
     <message numerus="yes">
         <source>%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?</source>
@@ -2729,16 +2792,16 @@ Do you want to replace it?</translation>
 <context>
     <name>YView</name>
     <message>
+        <source>Cannot unlink extractors.</source>
+        <translation>Cannot unlink extractors.</translation>
+    </message>
+    <message>
         <source>No exit points found, can't extract box.</source>
         <translation>No exit points found, can't extract box.</translation>
     </message>
     <message>
         <source>Exit points not in sync with beamQty, can't extract box.</source>
         <translation>Exit points not in sync with beamQty, can't extract box.</translation>
-    </message>
-    <message>
-        <source>Cannot unlink extractors.</source>
-        <translation>Cannot unlink extractors.</translation>
     </message>
 </context>
 <context>

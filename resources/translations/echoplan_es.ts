@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AngularCalibration</name>
+    <message>
+        <source>Run the wedge delay or the sensitivity calibration in its calibration curve view.</source>
+        <translation>Realice la calibración del retardo de zapata o de sensibilidad en su vista de curva de calibración.</translation>
+    </message>
+    <message>
+        <source>The wedge delay and sensitivity calibrations need a sectorial or linear scan.</source>
+        <translation>Las calibraciones del retardo de zapata y de sensibilidad necesitan un barrido sectorial o lineal.</translation>
+    </message>
+    <message>
+        <source>The view holds no measurement of the scan's %1 focal laws yet: move the probe over the reference reflector.</source>
+        <translation>La vista aún no contiene ninguna medida de las %1 leyes focales del barrido: mueva el palpador sobre el reflector de referencia.</translation>
+    </message>
+    <message>
+        <source>Focal law %1 has no echo in the calibration zone: move the probe over the reference reflector, or adjust the zone.</source>
+        <translation>La ley focal %1 no tiene eco en la zona de calibración: mueva el palpador sobre el reflector de referencia o ajuste la zona.</translation>
+    </message>
+    <message>
+        <source>The wedge delay reference is not reached by every focal law of the scan.</source>
+        <translation>La referencia del retardo de zapata no la alcanzan todas las leyes focales del barrido.</translation>
+    </message>
+    <message>
+        <source>The wedge delay calibration is accepted; the measured echoes lay up to %1 mm from the reference.</source>
+        <translation>La calibración del retardo de zapata está aceptada; los ecos medidos quedaban a hasta %1 mm de la referencia.</translation>
+    </message>
+    <message>
+        <source>The sensitivity correction cannot be computed.</source>
+        <translation>La corrección de sensibilidad no se puede calcular.</translation>
+    </message>
+    <message>
+        <source>The sensitivity calibration is accepted; the measured amplitudes lay up to %1 % from the reference.</source>
+        <translation>La calibración de sensibilidad está aceptada; las amplitudes medidas se desviaban hasta un %1 % de la referencia.</translation>
+    </message>
+    <message>
+        <source>Clear the wedge delay or the sensitivity calibration in its calibration curve view.</source>
+        <translation>Borre la calibración del retardo de zapata o de sensibilidad en su vista de curva de calibración.</translation>
+    </message>
+    <message>
+        <source>The wedge delay calibration is cleared.</source>
+        <translation>La calibración del retardo de zapata está borrada.</translation>
+    </message>
+    <message>
+        <source>The sensitivity calibration is cleared.</source>
+        <translation>La calibración de sensibilidad está borrada.</translation>
+    </message>
+</context>
+<context>
     <name>AnnotationModel</name>
     <message>
         <source>Lock</source>
@@ -711,6 +758,10 @@ Do you want to replace it?</source>
         <translation>&amp;Acerca de</translation>
     </message>
     <message>
+        <source>&amp;Accept Calibration</source>
+        <translation>&amp;Aceptar calibración</translation>
+    </message>
+    <message>
         <source>&amp;Angular</source>
         <translation>&amp;Angular</translation>
     </message>
@@ -729,6 +780,10 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Circular Ruler</source>
         <translation>Regla &amp;circular</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Calibration</source>
+        <translation>&amp;Borrar calibración</translation>
     </message>
     <message>
         <source>&amp;Close File</source>
@@ -1254,6 +1309,10 @@ Do you want to replace it?</source>
         <translation>No se puede añadir un punto de curva</translation>
     </message>
     <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
         <source>You have reached the maximum number of cursors.</source>
         <translation>Ha alcanzado el número máximo de cursores.</translation>
     </message>
@@ -1270,6 +1329,14 @@ Do you want to replace it?</source>
         <translation>Calibración de velocidad</translation>
     </message>
     <message>
+        <source>Wedge Delay Calibration</source>
+        <translation>Calibración del retardo de zapata</translation>
+    </message>
+    <message>
+        <source>Sensitivity Calibration</source>
+        <translation>Calibración de sensibilidad</translation>
+    </message>
+    <message>
         <source>Calibrate the velocity on an A-scan of this scan: place its two gates on the echoes of the two reference reflectors given on the Scan page (Velocity Calibration), then click its Vel indicator or choose Velocity Calibration in its Add Cursor menu.</source>
         <translation>Calibre la velocidad en un A-Scan de este barrido: coloque sus dos puertas sobre los ecos de los dos reflectores de referencia indicados en la página Barrido (Calibración de velocidad) y luego pulse su indicador Vel o elija Calibración de velocidad en su menú Añadir cursor.</translation>
     </message>
@@ -1282,16 +1349,12 @@ Do you want to replace it?</source>
         <translation>Curvas de dimensionamiento</translation>
     </message>
     <message>
-        <source>The wedge delay calibration is measured in the Wedge Delay Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), then move the probe over the reference reflector.</source>
-        <translation>La calibración del retardo de la zapata se mide en la vista Curva de retardo de zapata del diseño «Calibración»: fije su referencia y zona en la página Barrido (Calibración del retardo de zapata) y luego mueva el palpador sobre el reflector de referencia.</translation>
+        <source>The wedge delay calibration is measured in the Wedge Delay Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
+        <translation>La calibración del retardo de la zapata se mide en la vista Curva de retardo de zapata del diseño «Calibración»: fije su referencia y zona en la página Barrido (Calibración del retardo de zapata), mueva el palpador sobre el reflector de referencia y luego elija Aceptar calibración en el menú Añadir cursor de esa vista.</translation>
     </message>
     <message>
-        <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), then move the probe over the reference reflector.</source>
-        <translation>La calibración de sensibilidad se mide en la vista Curva de sensibilidad del diseño «Calibración»: fije su referencia y zona en la página Barrido (Calibración de sensibilidad) y luego mueva el palpador sobre el reflector de referencia.</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Calibración</translation>
+        <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
+        <translation>La calibración de sensibilidad se mide en la vista Curva de sensibilidad del diseño «Calibración»: fije su referencia y zona en la página Barrido (Calibración de sensibilidad), mueva el palpador sobre el reflector de referencia y luego elija Aceptar calibración en el menú Añadir cursor de esa vista.</translation>
     </message>
     <message numerus="yes">
         <source>%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?</source>
@@ -2729,16 +2792,16 @@ Do you want to replace it?</source>
 <context>
     <name>YView</name>
     <message>
+        <source>Cannot unlink extractors.</source>
+        <translation>No se pueden desvincular los extractores.</translation>
+    </message>
+    <message>
         <source>No exit points found, can't extract box.</source>
         <translation>No hay puntos de salida: no se puede extraer la caja.</translation>
     </message>
     <message>
         <source>Exit points not in sync with beamQty, can't extract box.</source>
         <translation>Los puntos de salida no coinciden con el número de haces: no se puede extraer la caja.</translation>
-    </message>
-    <message>
-        <source>Cannot unlink extractors.</source>
-        <translation>No se pueden desvincular los extractores.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AngularCalibration</name>
+    <message>
+        <source>Run the wedge delay or the sensitivity calibration in its calibration curve view.</source>
+        <translation>Lancez l'étalonnage du retard sabot ou de la sensibilité dans sa vue de courbe d'étalonnage.</translation>
+    </message>
+    <message>
+        <source>The wedge delay and sensitivity calibrations need a sectorial or linear scan.</source>
+        <translation>Les étalonnages du retard sabot et de la sensibilité demandent un scan sectoriel ou linéaire.</translation>
+    </message>
+    <message>
+        <source>The view holds no measurement of the scan's %1 focal laws yet: move the probe over the reference reflector.</source>
+        <translation>La vue ne contient encore aucune mesure des %1 lois focales du scan : déplacez le traducteur sur le réflecteur de référence.</translation>
+    </message>
+    <message>
+        <source>Focal law %1 has no echo in the calibration zone: move the probe over the reference reflector, or adjust the zone.</source>
+        <translation>La loi focale %1 n'a aucun écho dans la zone d'étalonnage : déplacez le traducteur sur le réflecteur de référence ou ajustez la zone.</translation>
+    </message>
+    <message>
+        <source>The wedge delay reference is not reached by every focal law of the scan.</source>
+        <translation>La référence du retard sabot n'est pas atteinte par toutes les lois focales du scan.</translation>
+    </message>
+    <message>
+        <source>The wedge delay calibration is accepted; the measured echoes lay up to %1 mm from the reference.</source>
+        <translation>L'étalonnage du retard sabot est accepté ; les échos mesurés s'écartaient d'au plus %1 mm de la référence.</translation>
+    </message>
+    <message>
+        <source>The sensitivity correction cannot be computed.</source>
+        <translation>La correction de sensibilité ne peut pas être calculée.</translation>
+    </message>
+    <message>
+        <source>The sensitivity calibration is accepted; the measured amplitudes lay up to %1 % from the reference.</source>
+        <translation>L'étalonnage de la sensibilité est accepté ; les amplitudes mesurées s'écartaient d'au plus %1 % de la référence.</translation>
+    </message>
+    <message>
+        <source>Clear the wedge delay or the sensitivity calibration in its calibration curve view.</source>
+        <translation>Effacez l'étalonnage du retard sabot ou de la sensibilité dans sa vue de courbe d'étalonnage.</translation>
+    </message>
+    <message>
+        <source>The wedge delay calibration is cleared.</source>
+        <translation>L'étalonnage du retard sabot est effacé.</translation>
+    </message>
+    <message>
+        <source>The sensitivity calibration is cleared.</source>
+        <translation>L'étalonnage de la sensibilité est effacé.</translation>
+    </message>
+</context>
+<context>
     <name>AnnotationModel</name>
     <message>
         <source>Lock</source>
@@ -711,6 +758,10 @@ Voulez-vous le remplacer ?</translation>
         <translation>À &amp;propos</translation>
     </message>
     <message>
+        <source>&amp;Accept Calibration</source>
+        <translation>&amp;Accepter l'étalonnage</translation>
+    </message>
+    <message>
         <source>&amp;Angular</source>
         <translation>&amp;Angulaire</translation>
     </message>
@@ -729,6 +780,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>&amp;Circular Ruler</source>
         <translation>Règle &amp;circulaire</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Calibration</source>
+        <translation>&amp;Effacer l'étalonnage</translation>
     </message>
     <message>
         <source>&amp;Close File</source>
@@ -1254,6 +1309,10 @@ Voulez-vous le remplacer ?</translation>
         <translation>Impossible d'ajouter un point de courbe</translation>
     </message>
     <message>
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
         <source>You have reached the maximum number of cursors.</source>
         <translation>Vous avez atteint le nombre maximal de curseurs.</translation>
     </message>
@@ -1270,6 +1329,14 @@ Voulez-vous le remplacer ?</translation>
         <translation>Étalonnage de la vitesse</translation>
     </message>
     <message>
+        <source>Wedge Delay Calibration</source>
+        <translation>Étalonnage du retard sabot</translation>
+    </message>
+    <message>
+        <source>Sensitivity Calibration</source>
+        <translation>Étalonnage de la sensibilité</translation>
+    </message>
+    <message>
         <source>Calibrate the velocity on an A-scan of this scan: place its two gates on the echoes of the two reference reflectors given on the Scan page (Velocity Calibration), then click its Vel indicator or choose Velocity Calibration in its Add Cursor menu.</source>
         <translation>Étalonnez la vitesse sur un A-Scan de ce scan : placez ses deux portes sur les échos des deux réflecteurs de référence indiqués à la page Scan (Étalonnage de la vitesse), puis cliquez sur son indicateur Vit ou choisissez Étalonnage de la vitesse dans son menu Ajouter un curseur.</translation>
     </message>
@@ -1282,16 +1349,12 @@ Voulez-vous le remplacer ?</translation>
         <translation>Courbes de dimensionnement</translation>
     </message>
     <message>
-        <source>The wedge delay calibration is measured in the Wedge Delay Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), then move the probe over the reference reflector.</source>
-        <translation>L'étalonnage du retard sabot se mesure dans la vue Courbe de retard sabot de la disposition « Étalonnage » : réglez sa référence et sa zone à la page Scan (Étalonnage du retard sabot), puis déplacez le traducteur sur le réflecteur de référence.</translation>
+        <source>The wedge delay calibration is measured in the Wedge Delay Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
+        <translation>L'étalonnage du retard sabot se mesure dans la vue Courbe de retard sabot de la disposition « Étalonnage » : réglez sa référence et sa zone à la page Scan (Étalonnage du retard sabot), déplacez le traducteur sur le réflecteur de référence, puis choisissez Accepter l'étalonnage dans le menu Ajouter un curseur de cette vue.</translation>
     </message>
     <message>
-        <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), then move the probe over the reference reflector.</source>
-        <translation>L'étalonnage de la sensibilité se mesure dans la vue Courbe de sensibilité de la disposition « Étalonnage » : réglez sa référence et sa zone à la page Scan (Étalonnage de la sensibilité), puis déplacez le traducteur sur le réflecteur de référence.</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Étalonnage</translation>
+        <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
+        <translation>L'étalonnage de la sensibilité se mesure dans la vue Courbe de sensibilité de la disposition « Étalonnage » : réglez sa référence et sa zone à la page Scan (Étalonnage de la sensibilité), déplacez le traducteur sur le réflecteur de référence, puis choisissez Accepter l'étalonnage dans le menu Ajouter un curseur de cette vue.</translation>
     </message>
     <message numerus="yes">
         <source>%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?</source>
@@ -2729,16 +2792,16 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>YView</name>
     <message>
+        <source>Cannot unlink extractors.</source>
+        <translation>Impossible de délier les extracteurs.</translation>
+    </message>
+    <message>
         <source>No exit points found, can't extract box.</source>
         <translation>Aucun point d'émergence trouvé : impossible d'extraire la boîte.</translation>
     </message>
     <message>
         <source>Exit points not in sync with beamQty, can't extract box.</source>
         <translation>Points d'émergence non synchronisés avec le nombre de faisceaux : impossible d'extraire la boîte.</translation>
-    </message>
-    <message>
-        <source>Cannot unlink extractors.</source>
-        <translation>Impossible de délier les extracteurs.</translation>
     </message>
 </context>
 <context>

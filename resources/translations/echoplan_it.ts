@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AngularCalibration</name>
+    <message>
+        <source>Run the wedge delay or the sensitivity calibration in its calibration curve view.</source>
+        <translation>Eseguire la calibrazione del ritardo dello zoccolo o della sensibilità nella sua vista della curva di calibrazione.</translation>
+    </message>
+    <message>
+        <source>The wedge delay and sensitivity calibrations need a sectorial or linear scan.</source>
+        <translation>Le calibrazioni del ritardo dello zoccolo e della sensibilità richiedono una scansione settoriale o lineare.</translation>
+    </message>
+    <message>
+        <source>The view holds no measurement of the scan's %1 focal laws yet: move the probe over the reference reflector.</source>
+        <translation>La vista non contiene ancora alcuna misura delle %1 leggi focali della scansione: muovere la sonda sul riflettore di riferimento.</translation>
+    </message>
+    <message>
+        <source>Focal law %1 has no echo in the calibration zone: move the probe over the reference reflector, or adjust the zone.</source>
+        <translation>La legge focale %1 non ha alcun eco nella zona di calibrazione: muovere la sonda sul riflettore di riferimento o regolare la zona.</translation>
+    </message>
+    <message>
+        <source>The wedge delay reference is not reached by every focal law of the scan.</source>
+        <translation>Il riferimento del ritardo dello zoccolo non è raggiunto da tutte le leggi focali della scansione.</translation>
+    </message>
+    <message>
+        <source>The wedge delay calibration is accepted; the measured echoes lay up to %1 mm from the reference.</source>
+        <translation>La calibrazione del ritardo dello zoccolo è accettata; gli echi misurati distavano al massimo %1 mm dal riferimento.</translation>
+    </message>
+    <message>
+        <source>The sensitivity correction cannot be computed.</source>
+        <translation>La correzione di sensibilità non può essere calcolata.</translation>
+    </message>
+    <message>
+        <source>The sensitivity calibration is accepted; the measured amplitudes lay up to %1 % from the reference.</source>
+        <translation>La calibrazione della sensibilità è accettata; le ampiezze misurate si scostavano al massimo del %1 % dal riferimento.</translation>
+    </message>
+    <message>
+        <source>Clear the wedge delay or the sensitivity calibration in its calibration curve view.</source>
+        <translation>Cancellare la calibrazione del ritardo dello zoccolo o della sensibilità nella sua vista della curva di calibrazione.</translation>
+    </message>
+    <message>
+        <source>The wedge delay calibration is cleared.</source>
+        <translation>La calibrazione del ritardo dello zoccolo è cancellata.</translation>
+    </message>
+    <message>
+        <source>The sensitivity calibration is cleared.</source>
+        <translation>La calibrazione della sensibilità è cancellata.</translation>
+    </message>
+</context>
+<context>
     <name>AnnotationModel</name>
     <message>
         <source>Lock</source>
@@ -711,6 +758,10 @@ Sostituirlo?</translation>
         <translation>&amp;Informazioni</translation>
     </message>
     <message>
+        <source>&amp;Accept Calibration</source>
+        <translation>&amp;Accetta calibrazione</translation>
+    </message>
+    <message>
         <source>&amp;Angular</source>
         <translation>&amp;Angolare</translation>
     </message>
@@ -729,6 +780,10 @@ Sostituirlo?</translation>
     <message>
         <source>&amp;Circular Ruler</source>
         <translation>Righello &amp;circolare</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Calibration</source>
+        <translation>&amp;Cancella calibrazione</translation>
     </message>
     <message>
         <source>&amp;Close File</source>
@@ -1254,6 +1309,10 @@ Sostituirlo?</translation>
         <translation>Impossibile aggiungere un punto di curva</translation>
     </message>
     <message>
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
         <source>You have reached the maximum number of cursors.</source>
         <translation>È stato raggiunto il numero massimo di cursori.</translation>
     </message>
@@ -1270,6 +1329,14 @@ Sostituirlo?</translation>
         <translation>Calibrazione della velocità</translation>
     </message>
     <message>
+        <source>Wedge Delay Calibration</source>
+        <translation>Calibrazione ritardo zoccolo</translation>
+    </message>
+    <message>
+        <source>Sensitivity Calibration</source>
+        <translation>Calibrazione della sensibilità</translation>
+    </message>
+    <message>
         <source>Calibrate the velocity on an A-scan of this scan: place its two gates on the echoes of the two reference reflectors given on the Scan page (Velocity Calibration), then click its Vel indicator or choose Velocity Calibration in its Add Cursor menu.</source>
         <translation>Calibrare la velocità su un A-Scan di questa scansione: porre i suoi due gate sugli echi dei due riflettori di riferimento indicati nella pagina Scansione (Calibrazione della velocità), poi fare clic sul suo indicatore Vel o scegliere Calibrazione della velocità nel suo menu Aggiungi cursore.</translation>
     </message>
@@ -1282,16 +1349,12 @@ Sostituirlo?</translation>
         <translation>Curve di dimensionamento</translation>
     </message>
     <message>
-        <source>The wedge delay calibration is measured in the Wedge Delay Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), then move the probe over the reference reflector.</source>
-        <translation>La calibrazione del ritardo dello zoccolo si misura nella vista Curva ritardo zoccolo del layout «Calibrazione»: impostarne riferimento e zona nella pagina Scansione (Calibrazione ritardo zoccolo), poi muovere la sonda sul riflettore di riferimento.</translation>
+        <source>The wedge delay calibration is measured in the Wedge Delay Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
+        <translation>La calibrazione del ritardo dello zoccolo si misura nella vista Curva ritardo zoccolo del layout «Calibrazione»: impostarne riferimento e zona nella pagina Scansione (Calibrazione ritardo zoccolo), muovere la sonda sul riflettore di riferimento, poi scegliere Accetta calibrazione nel menu Aggiungi cursore di quella vista.</translation>
     </message>
     <message>
-        <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), then move the probe over the reference reflector.</source>
-        <translation>La calibrazione della sensibilità si misura nella vista Curva di sensibilità del layout «Calibrazione»: impostarne riferimento e zona nella pagina Scansione (Calibrazione della sensibilità), poi muovere la sonda sul riflettore di riferimento.</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Calibrazione</translation>
+        <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
+        <translation>La calibrazione della sensibilità si misura nella vista Curva di sensibilità del layout «Calibrazione»: impostarne riferimento e zona nella pagina Scansione (Calibrazione della sensibilità), muovere la sonda sul riflettore di riferimento, poi scegliere Accetta calibrazione nel menu Aggiungi cursore di quella vista.</translation>
     </message>
     <message numerus="yes">
         <source>%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?</source>
@@ -2729,16 +2792,16 @@ Sostituirlo?</translation>
 <context>
     <name>YView</name>
     <message>
+        <source>Cannot unlink extractors.</source>
+        <translation>Impossibile scollegare gli estrattori.</translation>
+    </message>
+    <message>
         <source>No exit points found, can't extract box.</source>
         <translation>Nessun punto di uscita: impossibile estrarre il riquadro.</translation>
     </message>
     <message>
         <source>Exit points not in sync with beamQty, can't extract box.</source>
         <translation>Punti di uscita non allineati al numero di fasci: impossibile estrarre il riquadro.</translation>
-    </message>
-    <message>
-        <source>Cannot unlink extractors.</source>
-        <translation>Impossibile scollegare gli estrattori.</translation>
     </message>
 </context>
 <context>

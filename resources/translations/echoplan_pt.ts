@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>AngularCalibration</name>
+    <message>
+        <source>Run the wedge delay or the sensitivity calibration in its calibration curve view.</source>
+        <translation>Execute a calibração do atraso da sapata ou de sensibilidade na sua vista de curva de calibração.</translation>
+    </message>
+    <message>
+        <source>The wedge delay and sensitivity calibrations need a sectorial or linear scan.</source>
+        <translation>As calibrações do atraso da sapata e de sensibilidade precisam de uma varredura setorial ou linear.</translation>
+    </message>
+    <message>
+        <source>The view holds no measurement of the scan's %1 focal laws yet: move the probe over the reference reflector.</source>
+        <translation>A vista ainda não contém medição das %1 leis focais da varredura: mova o cabeçote sobre o refletor de referência.</translation>
+    </message>
+    <message>
+        <source>Focal law %1 has no echo in the calibration zone: move the probe over the reference reflector, or adjust the zone.</source>
+        <translation>A lei focal %1 não tem eco na zona de calibração: mova o cabeçote sobre o refletor de referência ou ajuste a zona.</translation>
+    </message>
+    <message>
+        <source>The wedge delay reference is not reached by every focal law of the scan.</source>
+        <translation>A referência do atraso da sapata não é alcançada por todas as leis focais da varredura.</translation>
+    </message>
+    <message>
+        <source>The wedge delay calibration is accepted; the measured echoes lay up to %1 mm from the reference.</source>
+        <translation>A calibração do atraso da sapata foi aceita; os ecos medidos ficaram a até %1 mm da referência.</translation>
+    </message>
+    <message>
+        <source>The sensitivity correction cannot be computed.</source>
+        <translation>A correção de sensibilidade não pode ser calculada.</translation>
+    </message>
+    <message>
+        <source>The sensitivity calibration is accepted; the measured amplitudes lay up to %1 % from the reference.</source>
+        <translation>A calibração de sensibilidade foi aceita; as amplitudes medidas desviaram até %1 % da referência.</translation>
+    </message>
+    <message>
+        <source>Clear the wedge delay or the sensitivity calibration in its calibration curve view.</source>
+        <translation>Limpe a calibração do atraso da sapata ou de sensibilidade na sua vista de curva de calibração.</translation>
+    </message>
+    <message>
+        <source>The wedge delay calibration is cleared.</source>
+        <translation>A calibração do atraso da sapata foi limpa.</translation>
+    </message>
+    <message>
+        <source>The sensitivity calibration is cleared.</source>
+        <translation>A calibração de sensibilidade foi limpa.</translation>
+    </message>
+</context>
+<context>
     <name>AnnotationModel</name>
     <message>
         <source>Lock</source>
@@ -711,6 +758,10 @@ Deseja substituí-lo?</translation>
         <translation>&amp;Sobre</translation>
     </message>
     <message>
+        <source>&amp;Accept Calibration</source>
+        <translation>&amp;Aceitar calibração</translation>
+    </message>
+    <message>
         <source>&amp;Angular</source>
         <translation>&amp;Angular</translation>
     </message>
@@ -729,6 +780,10 @@ Deseja substituí-lo?</translation>
     <message>
         <source>&amp;Circular Ruler</source>
         <translation>Régua &amp;circular</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Calibration</source>
+        <translation>&amp;Limpar calibração</translation>
     </message>
     <message>
         <source>&amp;Close File</source>
@@ -1254,6 +1309,10 @@ Deseja substituí-lo?</translation>
         <translation>Não é possível adicionar um ponto de curva</translation>
     </message>
     <message>
+        <source>Calibration</source>
+        <translation>Calibração</translation>
+    </message>
+    <message>
         <source>You have reached the maximum number of cursors.</source>
         <translation>Você atingiu o número máximo de cursores.</translation>
     </message>
@@ -1270,6 +1329,14 @@ Deseja substituí-lo?</translation>
         <translation>Calibração de velocidade</translation>
     </message>
     <message>
+        <source>Wedge Delay Calibration</source>
+        <translation>Calibração do atraso da sapata</translation>
+    </message>
+    <message>
+        <source>Sensitivity Calibration</source>
+        <translation>Calibração de sensibilidade</translation>
+    </message>
+    <message>
         <source>Calibrate the velocity on an A-scan of this scan: place its two gates on the echoes of the two reference reflectors given on the Scan page (Velocity Calibration), then click its Vel indicator or choose Velocity Calibration in its Add Cursor menu.</source>
         <translation>Calibre a velocidade num A-Scan desta varredura: posicione seus dois gates sobre os ecos dos dois refletores de referência indicados na página Varredura (Calibração de velocidade) e clique no seu indicador Vel ou escolha Calibração de velocidade no seu menu Adicionar cursor.</translation>
     </message>
@@ -1282,16 +1349,12 @@ Deseja substituí-lo?</translation>
         <translation>Curvas de dimensionamento</translation>
     </message>
     <message>
-        <source>The wedge delay calibration is measured in the Wedge Delay Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), then move the probe over the reference reflector.</source>
-        <translation>A calibração do atraso da sapata é medida na vista Curva de atraso da sapata do layout "Calibração": defina referência e zona na página Varredura (Calibração do atraso da sapata) e mova o cabeçote sobre o refletor de referência.</translation>
+        <source>The wedge delay calibration is measured in the Wedge Delay Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
+        <translation>A calibração do atraso da sapata é medida na vista Curva de atraso da sapata do layout "Calibração": defina referência e zona na página Varredura (Calibração do atraso da sapata), mova o cabeçote sobre o refletor de referência e escolha Aceitar calibração no menu Adicionar cursor dessa vista.</translation>
     </message>
     <message>
-        <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), then move the probe over the reference reflector.</source>
-        <translation>A calibração de sensibilidade é medida na vista Curva de sensibilidade do layout "Calibração": defina referência e zona na página Varredura (Calibração de sensibilidade) e mova o cabeçote sobre o refletor de referência.</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Calibração</translation>
+        <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
+        <translation>A calibração de sensibilidade é medida na vista Curva de sensibilidade do layout "Calibração": defina referência e zona na página Varredura (Calibração de sensibilidade), mova o cabeçote sobre o refletor de referência e escolha Aceitar calibração no menu Adicionar cursor dessa vista.</translation>
     </message>
     <message numerus="yes">
         <source>%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?</source>
@@ -2729,16 +2792,16 @@ Deseja substituí-lo?</translation>
 <context>
     <name>YView</name>
     <message>
+        <source>Cannot unlink extractors.</source>
+        <translation>Não é possível desvincular os extratores.</translation>
+    </message>
+    <message>
         <source>No exit points found, can't extract box.</source>
         <translation>Nenhum ponto de saída: não é possível extrair a caixa.</translation>
     </message>
     <message>
         <source>Exit points not in sync with beamQty, can't extract box.</source>
         <translation>Pontos de saída incompatíveis com o número de feixes: não é possível extrair a caixa.</translation>
-    </message>
-    <message>
-        <source>Cannot unlink extractors.</source>
-        <translation>Não é possível desvincular os extratores.</translation>
     </message>
 </context>
 <context>

@@ -5621,6 +5621,10 @@
 <context>
     <name>Parameter::ScanMonoTOFD</name>
     <message>
+        <source>TOFD probes must be on wedges.</source>
+        <translation>TOFD-Prüfköpfe müssen auf Vorlaufkeilen sitzen.</translation>
+    </message>
+    <message>
         <source>TOFD scans require two probes and at least one is missing.</source>
         <translation>TOFD-Scans erfordern zwei Prüfköpfe, mindestens einer fehlt.</translation>
     </message>

@@ -5621,6 +5621,10 @@
 <context>
     <name>Parameter::ScanMonoTOFD</name>
     <message>
+        <source>TOFD probes must be on wedges.</source>
+        <translation>Los palpadores TOFD deben ir sobre zapatas.</translation>
+    </message>
+    <message>
         <source>TOFD scans require two probes and at least one is missing.</source>
         <translation>Los barridos TOFD requieren dos palpadores y falta al menos uno.</translation>
     </message>

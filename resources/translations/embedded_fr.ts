@@ -5621,6 +5621,10 @@
 <context>
     <name>Parameter::ScanMonoTOFD</name>
     <message>
+        <source>TOFD probes must be on wedges.</source>
+        <translation>Les traducteurs TOFD doivent être sur des sabots.</translation>
+    </message>
+    <message>
         <source>TOFD scans require two probes and at least one is missing.</source>
         <translation>Les scans TOFD exigent deux traducteurs et il en manque au moins un.</translation>
     </message>

@@ -5621,6 +5621,10 @@
 <context>
     <name>Parameter::ScanMonoTOFD</name>
     <message>
+        <source>TOFD probes must be on wedges.</source>
+        <translation>Cabeçotes TOFD devem estar em sapatas.</translation>
+    </message>
+    <message>
         <source>TOFD scans require two probes and at least one is missing.</source>
         <translation>Varreduras TOFD exigem dois cabeçotes e falta pelo menos um.</translation>
     </message>

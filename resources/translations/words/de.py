@@ -1937,3 +1937,41 @@ T.update({
     "Box Width": "Boxbreite",
     "The width of the box.": "Die Breite der Box.",
 })
+
+# The wedge-delay and sensitivity calibration commands and their messages.
+T.update({
+    "Run the wedge delay or the sensitivity calibration in its calibration curve view.":
+        "Führen Sie die Keilvorlauf- oder Empfindlichkeitsjustierung in ihrer Justierkurvenansicht durch.",
+    "The wedge delay and sensitivity calibrations need a sectorial or linear scan.":
+        "Die Keilvorlauf- und Empfindlichkeitsjustierung benötigen einen Sektor- oder Linearscan.",
+    "The view holds no measurement of the scan's %1 focal laws yet: move the probe over the reference reflector.":
+        "Die Ansicht enthält noch keine Messung der %1 Fokusgesetze des Scans: Führen Sie den Prüfkopf über den Referenzreflektor.",
+    "Focal law %1 has no echo in the calibration zone: move the probe over the reference reflector, or adjust the zone.":
+        "Fokusgesetz %1 hat kein Echo in der Justierzone: Führen Sie den Prüfkopf über den Referenzreflektor oder passen Sie die Zone an.",
+    "The wedge delay reference is not reached by every focal law of the scan.":
+        "Die Keilvorlaufreferenz wird nicht von jedem Fokusgesetz des Scans erreicht.",
+    "The wedge delay calibration is accepted; the measured echoes lay up to %1 mm from the reference.":
+        "Die Keilvorlaufjustierung ist übernommen; die gemessenen Echos lagen bis zu %1 mm von der Referenz entfernt.",
+    "The sensitivity correction cannot be computed.":
+        "Die Empfindlichkeitskorrektur kann nicht berechnet werden.",
+    "The sensitivity calibration is accepted; the measured amplitudes lay up to %1 % from the reference.":
+        "Die Empfindlichkeitsjustierung ist übernommen; die gemessenen Amplituden wichen bis zu %1 % von der Referenz ab.",
+    "Clear the wedge delay or the sensitivity calibration in its calibration curve view.":
+        "Löschen Sie die Keilvorlauf- oder Empfindlichkeitsjustierung in ihrer Justierkurvenansicht.",
+    "The wedge delay calibration is cleared.":
+        "Die Keilvorlaufjustierung ist gelöscht.",
+    "The sensitivity calibration is cleared.":
+        "Die Empfindlichkeitsjustierung ist gelöscht.",
+    "&Accept Calibration":
+        "Justierung &übernehmen",
+    "&Clear Calibration":
+        "Justierung &löschen",
+    "Wedge Delay Calibration":
+        "Keilvorlaufjustierung",
+    "Sensitivity Calibration":
+        "Empfindlichkeitsjustierung",
+    "The wedge delay calibration is measured in the Wedge Delay Curve view of the \"Calibration\" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.":
+        "Die Keilvorlaufzeit wird in der Ansicht Keilvorlaufkurve des Layouts „Justierung“ gemessen: Legen Sie Referenz und Zone auf der Scan-Seite fest (Keilvorlaufjustierung), führen Sie den Prüfkopf über den Referenzreflektor und wählen Sie dann Justierung übernehmen im Menü Cursor hinzufügen dieser Ansicht.",
+    "The sensitivity calibration is measured in the Sensitivity Curve view of the \"Calibration\" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.":
+        "Die Empfindlichkeit wird in der Ansicht Empfindlichkeitskurve des Layouts „Justierung“ gemessen: Legen Sie Referenz und Zone auf der Scan-Seite fest (Empfindlichkeitsjustierung), führen Sie den Prüfkopf über den Referenzreflektor und wählen Sie dann Justierung übernehmen im Menü Cursor hinzufügen dieser Ansicht.",
+})

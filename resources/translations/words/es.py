@@ -1831,3 +1831,41 @@ T.update({
     "Box Width": "Ancho de la caja",
     "The width of the box.": "El ancho de la caja.",
 })
+
+# The wedge-delay and sensitivity calibration commands and their messages.
+T.update({
+    "Run the wedge delay or the sensitivity calibration in its calibration curve view.":
+        "Realice la calibración del retardo de zapata o de sensibilidad en su vista de curva de calibración.",
+    "The wedge delay and sensitivity calibrations need a sectorial or linear scan.":
+        "Las calibraciones del retardo de zapata y de sensibilidad necesitan un barrido sectorial o lineal.",
+    "The view holds no measurement of the scan's %1 focal laws yet: move the probe over the reference reflector.":
+        "La vista aún no contiene ninguna medida de las %1 leyes focales del barrido: mueva el palpador sobre el reflector de referencia.",
+    "Focal law %1 has no echo in the calibration zone: move the probe over the reference reflector, or adjust the zone.":
+        "La ley focal %1 no tiene eco en la zona de calibración: mueva el palpador sobre el reflector de referencia o ajuste la zona.",
+    "The wedge delay reference is not reached by every focal law of the scan.":
+        "La referencia del retardo de zapata no la alcanzan todas las leyes focales del barrido.",
+    "The wedge delay calibration is accepted; the measured echoes lay up to %1 mm from the reference.":
+        "La calibración del retardo de zapata está aceptada; los ecos medidos quedaban a hasta %1 mm de la referencia.",
+    "The sensitivity correction cannot be computed.":
+        "La corrección de sensibilidad no se puede calcular.",
+    "The sensitivity calibration is accepted; the measured amplitudes lay up to %1 % from the reference.":
+        "La calibración de sensibilidad está aceptada; las amplitudes medidas se desviaban hasta un %1 % de la referencia.",
+    "Clear the wedge delay or the sensitivity calibration in its calibration curve view.":
+        "Borre la calibración del retardo de zapata o de sensibilidad en su vista de curva de calibración.",
+    "The wedge delay calibration is cleared.":
+        "La calibración del retardo de zapata está borrada.",
+    "The sensitivity calibration is cleared.":
+        "La calibración de sensibilidad está borrada.",
+    "&Accept Calibration":
+        "&Aceptar calibración",
+    "&Clear Calibration":
+        "&Borrar calibración",
+    "Wedge Delay Calibration":
+        "Calibración del retardo de zapata",
+    "Sensitivity Calibration":
+        "Calibración de sensibilidad",
+    "The wedge delay calibration is measured in the Wedge Delay Curve view of the \"Calibration\" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.":
+        "La calibración del retardo de la zapata se mide en la vista Curva de retardo de zapata del diseño «Calibración»: fije su referencia y zona en la página Barrido (Calibración del retardo de zapata), mueva el palpador sobre el reflector de referencia y luego elija Aceptar calibración en el menú Añadir cursor de esa vista.",
+    "The sensitivity calibration is measured in the Sensitivity Curve view of the \"Calibration\" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.":
+        "La calibración de sensibilidad se mide en la vista Curva de sensibilidad del diseño «Calibración»: fije su referencia y zona en la página Barrido (Calibración de sensibilidad), mueva el palpador sobre el reflector de referencia y luego elija Aceptar calibración en el menú Añadir cursor de esa vista.",
+})

@@ -2297,3 +2297,41 @@ T.update({
     "Box Width": "Largeur de la boîte",
     "The width of the box.": "La largeur de la boîte.",
 })
+
+# The wedge-delay and sensitivity calibration commands and their messages.
+T.update({
+    "Run the wedge delay or the sensitivity calibration in its calibration curve view.":
+        "Lancez l'étalonnage du retard sabot ou de la sensibilité dans sa vue de courbe d'étalonnage.",
+    "The wedge delay and sensitivity calibrations need a sectorial or linear scan.":
+        "Les étalonnages du retard sabot et de la sensibilité demandent un scan sectoriel ou linéaire.",
+    "The view holds no measurement of the scan's %1 focal laws yet: move the probe over the reference reflector.":
+        "La vue ne contient encore aucune mesure des %1 lois focales du scan : déplacez le traducteur sur le réflecteur de référence.",
+    "Focal law %1 has no echo in the calibration zone: move the probe over the reference reflector, or adjust the zone.":
+        "La loi focale %1 n'a aucun écho dans la zone d'étalonnage : déplacez le traducteur sur le réflecteur de référence ou ajustez la zone.",
+    "The wedge delay reference is not reached by every focal law of the scan.":
+        "La référence du retard sabot n'est pas atteinte par toutes les lois focales du scan.",
+    "The wedge delay calibration is accepted; the measured echoes lay up to %1 mm from the reference.":
+        "L'étalonnage du retard sabot est accepté ; les échos mesurés s'écartaient d'au plus %1 mm de la référence.",
+    "The sensitivity correction cannot be computed.":
+        "La correction de sensibilité ne peut pas être calculée.",
+    "The sensitivity calibration is accepted; the measured amplitudes lay up to %1 % from the reference.":
+        "L'étalonnage de la sensibilité est accepté ; les amplitudes mesurées s'écartaient d'au plus %1 % de la référence.",
+    "Clear the wedge delay or the sensitivity calibration in its calibration curve view.":
+        "Effacez l'étalonnage du retard sabot ou de la sensibilité dans sa vue de courbe d'étalonnage.",
+    "The wedge delay calibration is cleared.":
+        "L'étalonnage du retard sabot est effacé.",
+    "The sensitivity calibration is cleared.":
+        "L'étalonnage de la sensibilité est effacé.",
+    "&Accept Calibration":
+        "&Accepter l'étalonnage",
+    "&Clear Calibration":
+        "&Effacer l'étalonnage",
+    "Wedge Delay Calibration":
+        "Étalonnage du retard sabot",
+    "Sensitivity Calibration":
+        "Étalonnage de la sensibilité",
+    "The wedge delay calibration is measured in the Wedge Delay Curve view of the \"Calibration\" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.":
+        "L'étalonnage du retard sabot se mesure dans la vue Courbe de retard sabot de la disposition « Étalonnage » : réglez sa référence et sa zone à la page Scan (Étalonnage du retard sabot), déplacez le traducteur sur le réflecteur de référence, puis choisissez Accepter l'étalonnage dans le menu Ajouter un curseur de cette vue.",
+    "The sensitivity calibration is measured in the Sensitivity Curve view of the \"Calibration\" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.":
+        "L'étalonnage de la sensibilité se mesure dans la vue Courbe de sensibilité de la disposition « Étalonnage » : réglez sa référence et sa zone à la page Scan (Étalonnage de la sensibilité), déplacez le traducteur sur le réflecteur de référence, puis choisissez Accepter l'étalonnage dans le menu Ajouter un curseur de cette vue.",
+})

@@ -1760,3 +1760,41 @@ T.update({
     "Box Width": "Larghezza del riquadro",
     "The width of the box.": "La larghezza del riquadro.",
 })
+
+# The wedge-delay and sensitivity calibration commands and their messages.
+T.update({
+    "Run the wedge delay or the sensitivity calibration in its calibration curve view.":
+        "Eseguire la calibrazione del ritardo dello zoccolo o della sensibilità nella sua vista della curva di calibrazione.",
+    "The wedge delay and sensitivity calibrations need a sectorial or linear scan.":
+        "Le calibrazioni del ritardo dello zoccolo e della sensibilità richiedono una scansione settoriale o lineare.",
+    "The view holds no measurement of the scan's %1 focal laws yet: move the probe over the reference reflector.":
+        "La vista non contiene ancora alcuna misura delle %1 leggi focali della scansione: muovere la sonda sul riflettore di riferimento.",
+    "Focal law %1 has no echo in the calibration zone: move the probe over the reference reflector, or adjust the zone.":
+        "La legge focale %1 non ha alcun eco nella zona di calibrazione: muovere la sonda sul riflettore di riferimento o regolare la zona.",
+    "The wedge delay reference is not reached by every focal law of the scan.":
+        "Il riferimento del ritardo dello zoccolo non è raggiunto da tutte le leggi focali della scansione.",
+    "The wedge delay calibration is accepted; the measured echoes lay up to %1 mm from the reference.":
+        "La calibrazione del ritardo dello zoccolo è accettata; gli echi misurati distavano al massimo %1 mm dal riferimento.",
+    "The sensitivity correction cannot be computed.":
+        "La correzione di sensibilità non può essere calcolata.",
+    "The sensitivity calibration is accepted; the measured amplitudes lay up to %1 % from the reference.":
+        "La calibrazione della sensibilità è accettata; le ampiezze misurate si scostavano al massimo del %1 % dal riferimento.",
+    "Clear the wedge delay or the sensitivity calibration in its calibration curve view.":
+        "Cancellare la calibrazione del ritardo dello zoccolo o della sensibilità nella sua vista della curva di calibrazione.",
+    "The wedge delay calibration is cleared.":
+        "La calibrazione del ritardo dello zoccolo è cancellata.",
+    "The sensitivity calibration is cleared.":
+        "La calibrazione della sensibilità è cancellata.",
+    "&Accept Calibration":
+        "&Accetta calibrazione",
+    "&Clear Calibration":
+        "&Cancella calibrazione",
+    "Wedge Delay Calibration":
+        "Calibrazione ritardo zoccolo",
+    "Sensitivity Calibration":
+        "Calibrazione della sensibilità",
+    "The wedge delay calibration is measured in the Wedge Delay Curve view of the \"Calibration\" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.":
+        "La calibrazione del ritardo dello zoccolo si misura nella vista Curva ritardo zoccolo del layout «Calibrazione»: impostarne riferimento e zona nella pagina Scansione (Calibrazione ritardo zoccolo), muovere la sonda sul riflettore di riferimento, poi scegliere Accetta calibrazione nel menu Aggiungi cursore di quella vista.",
+    "The sensitivity calibration is measured in the Sensitivity Curve view of the \"Calibration\" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.":
+        "La calibrazione della sensibilità si misura nella vista Curva di sensibilità del layout «Calibrazione»: impostarne riferimento e zona nella pagina Scansione (Calibrazione della sensibilità), muovere la sonda sul riflettore di riferimento, poi scegliere Accetta calibrazione nel menu Aggiungi cursore di quella vista.",
+})

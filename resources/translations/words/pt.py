@@ -893,3 +893,41 @@ T.update({
     "Min Value": "Valor mín.", "The min value point in the box": "O ponto de valor mín. dentro da caixa", "Standard Deviation": "Desvio padrão",
     "The standard deviation in the box": "O desvio padrão dentro da caixa", "Box Width": "Largura da caixa", "The width of the box.": "A largura da caixa.",
 })
+
+# The wedge-delay and sensitivity calibration commands and their messages.
+T.update({
+    "Run the wedge delay or the sensitivity calibration in its calibration curve view.":
+        "Execute a calibração do atraso da sapata ou de sensibilidade na sua vista de curva de calibração.",
+    "The wedge delay and sensitivity calibrations need a sectorial or linear scan.":
+        "As calibrações do atraso da sapata e de sensibilidade precisam de uma varredura setorial ou linear.",
+    "The view holds no measurement of the scan's %1 focal laws yet: move the probe over the reference reflector.":
+        "A vista ainda não contém medição das %1 leis focais da varredura: mova o cabeçote sobre o refletor de referência.",
+    "Focal law %1 has no echo in the calibration zone: move the probe over the reference reflector, or adjust the zone.":
+        "A lei focal %1 não tem eco na zona de calibração: mova o cabeçote sobre o refletor de referência ou ajuste a zona.",
+    "The wedge delay reference is not reached by every focal law of the scan.":
+        "A referência do atraso da sapata não é alcançada por todas as leis focais da varredura.",
+    "The wedge delay calibration is accepted; the measured echoes lay up to %1 mm from the reference.":
+        "A calibração do atraso da sapata foi aceita; os ecos medidos ficaram a até %1 mm da referência.",
+    "The sensitivity correction cannot be computed.":
+        "A correção de sensibilidade não pode ser calculada.",
+    "The sensitivity calibration is accepted; the measured amplitudes lay up to %1 % from the reference.":
+        "A calibração de sensibilidade foi aceita; as amplitudes medidas desviaram até %1 % da referência.",
+    "Clear the wedge delay or the sensitivity calibration in its calibration curve view.":
+        "Limpe a calibração do atraso da sapata ou de sensibilidade na sua vista de curva de calibração.",
+    "The wedge delay calibration is cleared.":
+        "A calibração do atraso da sapata foi limpa.",
+    "The sensitivity calibration is cleared.":
+        "A calibração de sensibilidade foi limpa.",
+    "&Accept Calibration":
+        "&Aceitar calibração",
+    "&Clear Calibration":
+        "&Limpar calibração",
+    "Wedge Delay Calibration":
+        "Calibração do atraso da sapata",
+    "Sensitivity Calibration":
+        "Calibração de sensibilidade",
+    "The wedge delay calibration is measured in the Wedge Delay Curve view of the \"Calibration\" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.":
+        "A calibração do atraso da sapata é medida na vista Curva de atraso da sapata do layout \"Calibração\": defina referência e zona na página Varredura (Calibração do atraso da sapata), mova o cabeçote sobre o refletor de referência e escolha Aceitar calibração no menu Adicionar cursor dessa vista.",
+    "The sensitivity calibration is measured in the Sensitivity Curve view of the \"Calibration\" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.":
+        "A calibração de sensibilidade é medida na vista Curva de sensibilidade do layout \"Calibração\": defina referência e zona na página Varredura (Calibração de sensibilidade), mova o cabeçote sobre o refletor de referência e escolha Aceitar calibração no menu Adicionar cursor dessa vista.",
+})
