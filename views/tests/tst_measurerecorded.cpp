@@ -556,6 +556,97 @@ TEST_F(MeasureRecorded, TheWedgeDelayAndSensitivityCalibrationsCorrectTheScanFro
     mHost.close(frame);
 }
 
+// A validation hook outside the file (whose validation is off while it is
+// stopped): it refuses every transaction in which the parameter it watches
+// changes.
+class Refusal : public param::Param
+{
+public:
+    explicit Refusal(param::Param* watched)
+        : Param(nullptr, QStringLiteral("refusal"))
+    {
+        Transaction guard;
+        addDependency(watched);
+    }
+    ~Refusal() override
+    {
+        Transaction guard;
+        removeAllDependencies();
+    }
+    int checkValue(QString& reason) const override
+    {
+        if (!reason.isNull())
+            reason += QStringLiteral("The test refuses the change.");
+        return 0;
+    }
+};
+
+// A calibration whose commit the configuration refuses is reported refused,
+// with the refusal's reason, and leaves the scan as it was: a refused accept
+// no calibration, a refused clear the accepted one.
+TEST_F(MeasureRecorded, ACalibrationTheConfigurationRefusesIsReportedAndRolledBack)
+{
+    using Status = zel::enums::CalibrationStatus;
+    const int beams = int(mData->scan(0).beams);
+    auto* pa = static_cast<config::ScanPA*>(mFile->config()->scans()->children().first());
+    {
+        Transaction guard;
+        (*pa)[QStringLiteral("wedgeDelayReferenceType")]->setVariantValue(1u);
+        (*pa)[QStringLiteral("wedgeDelayZoneStart")]->setVariantValue(0.0);
+        (*pa)[QStringLiteral("wedgeDelayZoneRange")]->setVariantValue(200.0);
+        (*pa)[QStringLiteral("sensitivityReferenceType")]->setVariantValue(1u);
+        (*pa)[QStringLiteral("sensitivityZoneStart")]->setVariantValue(0.0);
+        (*pa)[QStringLiteral("sensitivityZoneRange")]->setVariantValue(200.0);
+        (*pa)[QStringLiteral("sensitivityZoneBeamStart")]->setVariantValue(0u);
+        (*pa)[QStringLiteral("sensitivityZoneBeamRange")]->setVariantValue(unsigned(beams));
+    }
+    struct Case
+    {
+        const char* view;
+        std::function<param::Param*()> status;
+        std::function<int()> curvePoints;
+    };
+    const Case cases[] = {
+        {"YWedgeDelayCurveView", [&] { return pa->wedgeDelayCalStatus(); },
+            [&] { return pa->wedgeDelayCurve()->value().size(); }},
+        {"YSensitivityCurveView", [&] { return pa->sensitivityCalStatus(); },
+            [&] { return pa->sensitivityCurve()->value().size(); }},
+    };
+    const QString refused = QStringLiteral("The test refuses the change.");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        YViewFrame* frame = mHost.show(mFile, QLatin1String(c.view), 0, QSize(640, 420));
+        ASSERT_NE(frame, nullptr);
+        auto* view = static_cast<YCalibrationCurveView*>(frame->view());
+        ASSERT_EQ(settledRecords(view, beams).size(), beams);
+        auto state = [&] {
+            Transaction guard(true);
+            return std::make_pair(c.status()->variantValue().toInt(), c.curvePoints());
+        };
+        ASSERT_EQ(state(), std::make_pair(int(Status::None), 0));
+        {
+            Refusal refusal(c.status());
+            const AngularCalibration::Result accepted = AngularCalibration::accept(view);
+            EXPECT_FALSE(accepted.ok);
+            EXPECT_EQ(accepted.message, QStringLiteral("Unable to accept the calibration: ") + refused);
+            EXPECT_EQ(state(), std::make_pair(int(Status::None), 0));
+        }
+        const AngularCalibration::Result accepted = AngularCalibration::accept(view);
+        ASSERT_TRUE(accepted.ok) << accepted.message.toStdString();
+        ASSERT_EQ(state(), std::make_pair(int(Status::Accepted), beams));
+        {
+            Refusal refusal(c.status());
+            const AngularCalibration::Result cleared = AngularCalibration::clear(view);
+            EXPECT_FALSE(cleared.ok);
+            EXPECT_EQ(cleared.message, QStringLiteral("Unable to clear the calibration: ") + refused);
+            EXPECT_EQ(state(), std::make_pair(int(Status::Accepted), beams));
+        }
+        EXPECT_TRUE(AngularCalibration::clear(view).ok);
+        EXPECT_EQ(state(), std::make_pair(int(Status::None), 0));
+        mHost.close(frame);
+    }
+}
+
 // Live on the emulator, 500 frames at 100 frames/s (5 s): every frame
 // reaches the views' feed and none is lost, the A-scan and the scrolling
 // thickness B-scan draw each, and the frames the receivers hold stay few.

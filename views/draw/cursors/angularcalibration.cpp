@@ -8,14 +8,17 @@
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanpa.h"
 #include "paramsys/transaction.h"
+#include "paramsys/validationfailureemitter.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 #include <algorithm>
 
 using zel::config::AngularCalibrationCurve;
 using zel::config::ScanPA;
 using zel::param::Transaction;
+using zel::param::transactionPrivate::ValidationFailureEmitter;
 using Status = zel::enums::CalibrationStatus;
 
 namespace {
@@ -48,6 +51,22 @@ QList<AngularCalibrationCurve::Point> pointsOf(const QList<CurveBeamRecord>& rec
         points.append(p);
     }
     return points;
+}
+
+// Commits what the caller changed so far, so that success is reported only
+// once the configuration took it: the validation may still refuse the
+// change and roll it back. A refusal becomes the result, with the
+// validation's reason after `what`.
+void commitOrRefuse(AngularCalibration::Result& result, const QString& what)
+{
+    QString reason;
+    const QMetaObject::Connection heard = QObject::connect(&ValidationFailureEmitter::instance(),
+        &ValidationFailureEmitter::failReason, [&reason](const QString& text, int) { reason = text; });
+    const auto forget = qScopeGuard([&heard] { QObject::disconnect(heard); });
+    if (Transaction::finish())
+        return;
+    result.ok = false;
+    result.message = what.arg(reason.isEmpty() ? tr("the configuration refused it.") : reason);
 }
 
 } // namespace
@@ -123,6 +142,7 @@ AngularCalibration::Result AngularCalibration::accept(YView* view)
         result.ok = true;
         result.message = tr("The wedge delay calibration is accepted; the measured echoes lay up to %1 mm from the "
                             "reference.").arg(deviation, 0, 'f', 2);
+        commitOrRefuse(result, tr("Unable to accept the calibration: %1"));
         return result;
     }
     const double deviation = scan->sensitivityCurve()->maxAmplitudeDeviation(measured, first, count);
@@ -139,6 +159,7 @@ AngularCalibration::Result AngularCalibration::accept(YView* view)
     result.ok = true;
     result.message = tr("The sensitivity calibration is accepted; the measured amplitudes lay up to %1 % from the "
                         "reference.").arg(deviation, 0, 'f', 1);
+    commitOrRefuse(result, tr("Unable to accept the calibration: %1"));
     return result;
 }
 
@@ -162,5 +183,6 @@ AngularCalibration::Result AngularCalibration::clear(YView* view)
         result.message = tr("The sensitivity calibration is cleared.");
     }
     result.ok = true;
+    commitOrRefuse(result, tr("Unable to clear the calibration: %1"));
     return result;
 }

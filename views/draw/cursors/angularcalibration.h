@@ -28,9 +28,12 @@ public:
     // Takes the view's measurement into its calibration and accepts it. A
     // beam without an echo in the zone, a view of no phased-array scan or a
     // correction that cannot be computed refuses, and a refused correction
-    // leaves the calibration failed. Takes its own transaction.
+    // leaves the calibration failed. Takes its own transaction and commits
+    // it before it reports success: a change the configuration refuses is
+    // rolled back and reported with the refusal's reason.
     static Result accept(YView* view);
     // Forgets the calibration of the view's scan: its curve is emptied, its
-    // corrections with it, and the next measurement starts afresh.
+    // corrections with it, and the next measurement starts afresh. Commits
+    // as accept does.
     static Result clear(YView* view);
 };
