@@ -10,6 +10,7 @@
 #include "views/class/yascan.h"
 #include "views/class/ycalibrationcurveview.h"
 #include "views/class/yviewframe.h"
+#include "views/class/frame/ruler.h"
 #include "views/draw/ascanstages.h"
 #include "views/draw/cursors/angularcalibration.h"
 #include "views/draw/cursors/ycurvecursor.h"
@@ -554,6 +555,95 @@ TEST_F(MeasureRecorded, TheWedgeDelayAndSensitivityCalibrationsCorrectTheScanFro
     EXPECT_FALSE(refused.ok);
     EXPECT_FALSE(refused.message.isEmpty());
     mHost.close(frame);
+}
+
+// The wedge-delay view's limit lines lie where its ruler reads the reference
+// minus and plus the tolerance, its dashed target line at the reference, and
+// the curve of a beam's peak where the ruler reads the peak's sound path or
+// depth: the zone spans the image from top to bottom, in both reference
+// kinds.
+TEST_F(MeasureRecorded, TheWedgeDelayLinesAndCurveLieAtTheirValuesOnTheRuler)
+{
+    const int beams = int(mData->scan(0).beams);
+    auto* pa = static_cast<config::ScanPA*>(mFile->config()->scans()->children().first());
+    for (const unsigned type : {1u, 2u}) { // Radius, Depth SDH
+        SCOPED_TRACE(type);
+        double reference = 0.0;
+        double tolerance = 0.0;
+        double startPath = 0.0;
+        {
+            Transaction guard;
+            (*pa)[QStringLiteral("wedgeDelayReferenceType")]->setVariantValue(type);
+            (*pa)[QStringLiteral("wedgeDelayZoneStart")]->setVariantValue(0.0);
+            (*pa)[QStringLiteral("wedgeDelayZoneRange")]->setVariantValue(200.0);
+        }
+        {
+            Transaction guard;
+            const double start = pa->wedgeDelayZone().start->variantValue().toDouble();
+            const double range = pa->wedgeDelayZone().range->variantValue().toDouble();
+            ASSERT_GT(range, 20.0);
+            reference = start + 0.5 * range;
+            tolerance = std::floor(0.1 * range);
+            pa->wedgeDelayReference()->setValue(datatype::Length(reference));
+            pa->wedgeDelayTolerance()->setValue(datatype::Length(tolerance));
+            startPath = pa->startPath()->value().value();
+        }
+        YViewFrame* frame = mHost.show(mFile, QStringLiteral("YWedgeDelayCurveView"), 0, QSize(640, 420));
+        ASSERT_NE(frame, nullptr);
+        auto* view = static_cast<YCalibrationCurveView*>(frame->view());
+        const QList<CurveBeamRecord> records = settledRecords(view, beams);
+        ASSERT_EQ(records.size(), beams);
+        YViewCursorManager& cursors = view->cursorManager();
+        for (int i = 0; i < cursors.cursorCount(); ++i)
+            cursors.cursorAt(i)->setVisible(false);
+        const QImage image = RecordedViewHost::grabView(frame);
+        RecordedViewHost::saveScreenshot(
+            RecordedViewHost::grab(frame), QStringLiteral("recorded-wedgedelaylines-%1.png").arg(type));
+        Ruler* ruler = frame->leftRuler();
+        ASSERT_NE(ruler, nullptr);
+        ASSERT_FALSE(ruler->isReversed());
+        const double first = ruler->startValue();
+        const double span = ruler->endValue() - first;
+        ASSERT_GT(span, 0.0);
+        const int h = image.height();
+        auto rowOfValue = [&](double value) { return int(std::floor(h * (value - first) / span + 0.5)); };
+
+        auto rowsOf = [&](int x, QRgb color) {
+            std::vector<int> rows;
+            for (int y = 0; y < h; ++y)
+                if ((image.pixel(x, y) & 0xFFFFFFu) == (color & 0xFFFFFFu))
+                    rows.push_back(y);
+            return rows;
+        };
+        // Solid limits at both ends of the lines; the dashed target where
+        // its dashes are.
+        for (const int x : {2, image.width() - 3})
+            for (const double limit : {reference - tolerance, reference + tolerance})
+                EXPECT_TRUE(hasColorNear(image, x, rowOfValue(limit), 0x00FF00u, 0)) << "x " << x << " limit "
+                                                                                     << limit;
+        int dashes = 0;
+        for (int x = 0; x < image.width(); ++x)
+            dashes += hasColorNear(image, x, rowOfValue(reference), 0x00FF00u, 0) ? 1 : 0;
+        EXPECT_GT(dashes, image.width() / 4);
+        EXPECT_LT(dashes, image.width() * 9 / 10);
+        // No other green row.
+        for (const int y : rowsOf(image.width() / 2, 0x00FF00u))
+            EXPECT_TRUE(y == rowOfValue(reference - tolerance) || y == rowOfValue(reference)
+                || y == rowOfValue(reference + tolerance)) << "row " << y;
+
+        // The middle beam's peak, at its pixel along the beam axis.
+        const int beam = beams / 2;
+        const CurveBeamRecord& r = records.at(beam);
+        const int samples = int(mData->scan(0).samples);
+        const double t = double(r.sample) / samples;
+        const double x0 = r.first.x + t * (r.last.x - r.first.x);
+        const double z0 = r.first.z + t * (r.last.z - r.first.z);
+        const double value = type == 1 ? startPath + std::hypot(x0 - r.first.x, z0 - r.first.z) : z0;
+        const int x = int((image.width() - 1) * double(beam) / (beams - 1));
+        EXPECT_TRUE(hasColorNear(image, x, rowOfValue(value), QRgb(AppSetupValues::instance().envelopeColor), 2))
+            << "beam " << beam << " at " << value << " row " << rowOfValue(value);
+        mHost.close(frame);
+    }
 }
 
 // A validation hook outside the file (whose validation is off while it is
