@@ -129,7 +129,11 @@ QString Probe::uiNameShort() const
     Transaction guard(true);
     const bool listed = dynamic_cast<const param::ParamList*>(parentParam()) != nullptr;
     const QString n = listed ? QString::number(mIndex->value().value() + 1) : QString();
-    if (mUserType->isValid())
+    // The kind is named unless it is not one; a kind that only meets the
+    // other technique in the list keeps its name, which the selections and
+    // their messages show.
+    QString noReason;
+    if (mUserType->param::LeafOutput<enums::Probe::UserType::Value>::checkValue(noReason) != 0)
         return QCoreApplication::translate("Parameter::Probe", "P%1 - %2").arg(n, mUserType->contentsString());
     return QCoreApplication::translate("Parameter::Probe", "P%1").arg(n);
 }

@@ -6,6 +6,7 @@
 #include "paramsys/classidentity.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/pulsetype.h"
+#include "config/scans/scanlist.h"
 
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/unit.h"
@@ -438,6 +439,28 @@ bool Probe::UserType::isValidValue(const enums::Probe::UserType::Value& v) const
         return ProbeList::productLimit(mProbe, QStringLiteral("limits/PA/probeQtyMax"), 4) > 0;
     return ProbeList::productLimit(mProbe, QStringLiteral("limits/UT/probeQtyMax"), 4) > 0;
 }
+int Probe::UserType::checkValue(QString& reason) const
+{
+    // The list refuses Play with both techniques on such a device; each
+    // probe whose kind meets the other one in the list says so where its
+    // kind is chosen.
+    Transaction read(true);
+    if (!ScanList::productFlag(mProbe, QStringLiteral("limits/simultaneousPAUT"), false)) {
+        const bool mono = mProbe->isMono();
+        const param::Param* list = mProbe->parentParam();
+        for (const param::Param* sibling : list ? list->children() : QList<param::Param*>()) {
+            const auto* other = dynamic_cast<const Probe*>(sibling);
+            if (!other || other == mProbe || other->isDying() || other->isOnDeathRow() || other->isMono() == mono)
+                continue;
+            if (!reason.isNull())
+                reason = QCoreApplication::translate(
+                    "Parameter::PAUT", "This device does not support simultaneous PA and UT.");
+            return 0;
+        }
+    }
+    return LeafOutput::checkValue(reason);
+}
+
 bool Probe::UserType::setValue(const enums::Probe::UserType::Value& v)
 {
     using UT = enums::Probe::UserType;

@@ -280,6 +280,9 @@ public:
     UserType(Probe* probe, const QString& name);
     bool isUiEnabled() const override { return true; }
     bool isValidValue(const enums::Probe::UserType::Value& value) const override;
+    // On a device that acquires one technique at a time, a kind that meets
+    // the other one in the probe list.
+    int checkValue(QString& reason) const override;
     bool setValue(const enums::Probe::UserType::Value& value) override;
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY

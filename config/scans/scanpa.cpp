@@ -149,13 +149,55 @@ bool ScanPA::isApplicable(const Param* child) const
     return Scan::isApplicable(child);
 }
 
+namespace {
+
+QString phasedArrayProbesText()
+{
+    return QCoreApplication::translate(
+        "Parameter::ScanPA", "Incompatible Probe Selected. Phased-array scans require phased-array probes.");
+}
+
+// Whether the selection names a single-element probe; a missing probe is
+// the base check's to name.
+bool selectsMonoProbe(const Probe::ItemSelection* selection)
+{
+    try {
+        return static_cast<const Probe*>(selection->item())->isMono();
+    } catch (const param::ChildNotFoundException&) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool ScanPA::checkProbeTx(QString& reason) const
+{
+    Transaction read(true);
+    if (selectsMonoProbe(probeNameTx())) {
+        if (!reason.isNull())
+            reason = phasedArrayProbesText();
+        return false;
+    }
+    return Scan::checkProbeTx(reason);
+}
+
+bool ScanPA::checkProbeRx(QString& reason) const
+{
+    Transaction read(true);
+    if (selectsMonoProbe(probeNameRx())) {
+        if (!reason.isNull())
+            reason = phasedArrayProbesText();
+        return false;
+    }
+    return Scan::checkProbeRx(reason);
+}
+
 int ScanPA::checkValue(QString& reason) const
 {
     Transaction read(true);
     const auto phasedArrayText = [&reason] {
         if (!reason.isNull())
-            reason += QCoreApplication::translate("Parameter::ScanPA",
-                "Incompatible Probe Selected. Phased-array scans require phased-array probes.");
+            reason += phasedArrayProbesText();
         return 0;
     };
     try {

@@ -75,6 +75,10 @@ public:
     bool isApplicable(const Param* child = nullptr) const override;
     // Phased-array probes only.
     int checkValue(QString& reason) const override;
+    // A single-element probe is refused where it is selected too, with the
+    // text the scan refuses it with.
+    bool checkProbeTx(QString& reason) const override;
+    bool checkProbeRx(QString& reason) const override;
     // Adds the focal distance and, for the corrected list, the wedge-delay
     // correction table.
     bool fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transmitting,

@@ -11,6 +11,8 @@
 #include "config/curves/dgscurvelist.h"
 #include "config/curves/tcgcurvelist.h"
 #include "config/geometry/part.h"
+#include "config/geometry/probe.h"
+#include "config/geometry/probeleaves.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
@@ -826,6 +828,86 @@ TEST_F(Scans, BothTechniquesAreMarkedOnTheScanTypeWhereTheDeviceCannot)
             scan(i)->userType()->isValid(reason);
             EXPECT_EQ(reason, kind == UserType::SectorialPE ? refused : QString()) << i;
         }
+    }
+}
+
+// A probe that the device or its scan cannot work with is marked where it
+// is chosen, with the text Play is refused with: a scan's probe of the
+// other technique on the scan's probe selections (the probe's type, which
+// the Probe page's title names, stays unmarked), and on a device without
+// simultaneous PA and UT probes of both techniques on each probe's type,
+// whose name the titles keep.
+TEST_F(Scans, AProbeOfTheOtherTechniqueIsMarkedWhereItIsChosen)
+{
+    const QString paProbes
+        = QStringLiteral("Incompatible Probe Selected. Phased-array scans require phased-array probes.");
+    const QString monoProbes
+        = QStringLiteral("\"P1 - Phased-Array 1D\" : Incompatible Probe Selected. Mono-Element scans require "
+                         "mono-element probes.");
+    const QString both = QStringLiteral("This device does not support simultaneous PA and UT.");
+    struct Case
+    {
+        const char* what;
+        const char* product;
+        std::function<void()> make;
+        QString selections; // the scan's probe selections' mark
+        QStringList types;  // each probe type's mark
+        QStringList titles;
+    };
+    const auto monoArray = [this] {
+        Transaction guard;
+        config()->probes()->at(0)->userType()->setValue(
+            enums::Probe::UserType::Value(enums::Probe::UserType::MonoCircular));
+    };
+    const auto monoScan = [this] {
+        Transaction guard;
+        scan(0)->userType()->setValue(UserType::Value(UserType::MonoPE));
+    };
+    const auto monoBeside = [this] { addMonoProbe(); };
+    const QString array = QStringLiteral("P1 - Phased-Array 1D");
+    const QString circular = QStringLiteral("P1 - Mono Circular Ch. A TX/RX");
+    const QString square = QStringLiteral("P2 - Mono Square Ch. A TX/RX");
+    const Case cases[] = {
+        { "a sectorial scan's probe made single-element", "mirel1664", monoArray, paProbes, { QString() },
+            { circular } },
+        { "a mono-element scan on the array", "mirel1664", monoScan, monoProbes, { QString() }, { array } },
+        { "an array and a single-element probe", "mirel1664", monoBeside, QString(), { QString(), QString() },
+            { array, square } },
+        { "an array and a single-element probe on a device that cannot", "calden", monoBeside, QString(),
+            { both, both }, { array, square } },
+        { "a sectorial scan's probe made single-element on a device that cannot", "calden", monoArray, paProbes,
+            { QString() }, { circular } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != cases) {
+            TearDown();
+            SetUp();
+        }
+        setProduct(QString::fromLatin1(c.product));
+        c.make();
+        Transaction guard(true);
+        auto markOf = [](const param::Param* p) {
+            QString reason(QLatin1String(""));
+            return p->isValid(reason) ? QString() : reason;
+        };
+        EXPECT_EQ(markOf(scan(0)->probeNameTx()), c.selections);
+        EXPECT_EQ(markOf(scan(0)->probeNameRx()), c.selections);
+        QStringList types;
+        QStringList titles;
+        for (param::Param* p : config()->probes()->children()) {
+            types << markOf(static_cast<config::Probe*>(p)->userType());
+            titles << p->uiNameShort();
+        }
+        EXPECT_EQ(types, c.types);
+        EXPECT_EQ(titles, c.titles);
+        // Play names the first refusal of the configuration: here the one
+        // marked, but for the scan's probe on a device that cannot, where
+        // the probe and the scan already meet as both techniques.
+        QString play(QLatin1String(""));
+        config()->isValid(play);
+        const QString marked = c.selections.isEmpty() ? c.types.first() : c.selections;
+        EXPECT_EQ(play, QLatin1String(c.product) == QLatin1String("calden") && !c.selections.isEmpty() ? both : marked);
     }
 }
 

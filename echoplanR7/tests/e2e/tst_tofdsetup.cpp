@@ -3,7 +3,8 @@
 // changed, one added), the scan's type changed to TOFD on the Scan page,
 // wedges given on the Wedge page, the wave mode chosen on the Scan page.
 // Before each piece is in place the page that holds it marks the row to mend
-// with its reason; once all are, Play starts.
+// with its reason (the array's scan given the single-element probe too);
+// once all are, Play starts.
 #include "echoplanR7/tests/e2e/e2esupport.h"
 
 #include "echoplanR7/echoplanmainwindow.h"
@@ -198,6 +199,11 @@ struct Drive
             QStringLiteral("no single-element probe type"));
         check(waitFor([&] { return probes->title().contains(QLatin1String("Mono Circular")); }),
             QStringLiteral("the probe is not single-element: ") + probes->title());
+        // The sectorial scan still selects it: the Scan page says why it
+        // cannot, the Probe page keeps the probe's type unmarked.
+        expectMark(scans, QStringLiteral("probeNameTx"),
+            QStringLiteral("Incompatible Probe Selected. Phased-array scans require phased-array probes."));
+        expectClear(probes, QStringLiteral("userType"));
         probes->addButton()->click();
         check(waitFor([&] { return probes->names().size() == 2; }), QStringLiteral("no probe added"));
 
