@@ -204,7 +204,11 @@ void YViewFrame::AdjustStartStop(int kind, float& start, float& stop, bool& flip
         default: break;
         }
         const int travelMode = fl::value(scan, "travelMode").toInt();
-        if (kind == AxisKind::MetalPath) {
+        // The wedge-delay curve's path range is the zone of its reference,
+        // a length in the part as the user gives it: the travel mode would
+        // make the ruler read the lines at twice their values, or in time.
+        const bool partLength = type == VT::WedgeDelayCurve;
+        if (kind == AxisKind::MetalPath && !partLength) {
             if (travelMode == 0 || travelMode == 2) {
                 start *= 2.0f;
                 stop *= 2.0f;
@@ -217,7 +221,7 @@ void YViewFrame::AdjustStartStop(int kind, float& start, float& stop, bool& flip
         }
         if (imperial
             && (typeIn(kind, {AxisKind::X, AxisKind::Y, AxisKind::Z, AxisKind::ScanEncoder, AxisKind::IndexEncoder})
-                || (kind == AxisKind::MetalPath && travelMode <= 1))) {
+                || (kind == AxisKind::MetalPath && (travelMode <= 1 || partLength)))) {
             start = float(start / 25.4);
             stop = float(stop / 25.4);
         }

@@ -561,18 +561,29 @@ TEST_F(MeasureRecorded, TheWedgeDelayAndSensitivityCalibrationsCorrectTheScanFro
 // minus and plus the tolerance, its dashed target line at the reference, and
 // the curve of a beam's peak where the ruler reads the peak's sound path or
 // depth: the zone spans the image from top to bottom, in both reference
-// kinds.
+// kinds. The reference and zone are lengths in the part, which the ruler
+// shows as they are whatever the scan's travel mode (in full path or time
+// it read the lines at twice their values, or in µs).
 TEST_F(MeasureRecorded, TheWedgeDelayLinesAndCurveLieAtTheirValuesOnTheRuler)
 {
+    using Travel = zel::enums::TravelMode;
     const int beams = int(mData->scan(0).beams);
     auto* pa = static_cast<config::ScanPA*>(mFile->config()->scans()->children().first());
-    for (const unsigned type : {1u, 2u}) { // Radius, Depth SDH
-        SCOPED_TRACE(type);
+    struct Case
+    {
+        unsigned type; // 1 Radius, 2 Depth SDH
+        Travel::E travel;
+    };
+    for (const Case c : {Case {1u, Travel::HalfPath}, Case {2u, Travel::HalfPath}, Case {1u, Travel::FullPath},
+             Case {1u, Travel::FullTime}}) {
+        const unsigned type = c.type;
+        SCOPED_TRACE(testing::Message() << "reference type " << type << ", travel mode " << int(c.travel));
         double reference = 0.0;
         double tolerance = 0.0;
         double startPath = 0.0;
         {
             Transaction guard;
+            pa->travelMode()->setValue(Travel::Value(c.travel));
             (*pa)[QStringLiteral("wedgeDelayReferenceType")]->setVariantValue(type);
             (*pa)[QStringLiteral("wedgeDelayZoneStart")]->setVariantValue(0.0);
             (*pa)[QStringLiteral("wedgeDelayZoneRange")]->setVariantValue(200.0);
@@ -598,7 +609,7 @@ TEST_F(MeasureRecorded, TheWedgeDelayLinesAndCurveLieAtTheirValuesOnTheRuler)
             cursors.cursorAt(i)->setVisible(false);
         const QImage image = RecordedViewHost::grabView(frame);
         RecordedViewHost::saveScreenshot(
-            RecordedViewHost::grab(frame), QStringLiteral("recorded-wedgedelaylines-%1.png").arg(type));
+            RecordedViewHost::grab(frame), QStringLiteral("recorded-wedgedelaylines-%1-%2.png").arg(type).arg(int(c.travel)));
         Ruler* ruler = frame->leftRuler();
         ASSERT_NE(ruler, nullptr);
         ASSERT_FALSE(ruler->isReversed());
