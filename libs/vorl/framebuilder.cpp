@@ -3,6 +3,7 @@
 #include "vorl/emu.h"
 #include "vorl/rawdatafile.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zel {
@@ -69,7 +70,13 @@ void FrameBuilder::build(QByteArray& frame, const RawDataFile& file, const QVect
     // Slots are reused: resizing to the same size keeps the buffer.
     frame.resize(record.size());
     char* part = frame.data();
-    std::memcpy(part, record.constData(), size_t(record.size()));
+    // In pieces: on AMD processors the C library copies a block of the
+    // second-level cache's size or more (1 MiB) with a slower loop than it
+    // uses for smaller ones.
+    constexpr size_t piece = 256 * 1024;
+    const size_t size = size_t(record.size());
+    for (size_t at = 0; at < size; at += piece)
+        std::memcpy(part + at, record.constData() + at, std::min(piece, size - at));
     for (int i = 0; i < scans.size(); ++i) {
         const ScanHeader h = header(scans, i, counter, scanPosition, indexPosition, interval);
         h.write(part);
