@@ -1,7 +1,7 @@
 // Per iteration the emulated device builds the next frame from the
-// generated sample file (its own builder, no pacing) and a chain processes
-// it as the live protocol does: extractor input, transformers, cumulator, a
-// counting receiver. memcpy of the same frame bytes is the ceiling; the real
+// generated sample file (its scan thread's builder, no pacing) and a chain
+// processes it as the live protocol does: extractor input, transformers,
+// cumulator, a counting receiver. memcpy of the same frame bytes is the ceiling; the real
 // time is the products' frame rate (PRF maximum / beams, capped by the
 // product's maximum frame rate). The replay runs the reader step over a
 // recorded file against a plain pread of the same frames, and against
@@ -19,6 +19,7 @@
 #include "datasource/transformers/softgaintransformer.h"
 #include "dorvutils/storage.h"
 #include "vorl/emu.h"
+#include "vorl/framebuilder.h"
 #include "vorl/rawdatafile.h"
 
 #include <benchmark/benchmark.h>
@@ -135,9 +136,10 @@ void BuildFrame(benchmark::State& state)
     const FrameKind& kind = kinds[state.range(0)];
     const QVector<zel::vorl::ScanEntry> scans = scansOf(kind);
     QByteArray frame;
+    zel::vorl::FrameBuilder builder;
     quint32 id = 0;
     for (auto _ : state) {
-        zel::vorl::Emu::buildFrame(frame, sampleFile(), scans, id, qint32(1000 * (id % 100)), 0, 0);
+        builder.build(frame, sampleFile(), scans, id, qint32(1000 * (id % 100)), 0, 0);
         benchmark::DoNotOptimize(frame.constData());
         benchmark::ClobberMemory();
         ++id;
@@ -232,9 +234,10 @@ void LiveChain(benchmark::State& state)
     auto* cumulator = static_cast<Cumulator*>(list.last());
 
     QByteArray frame;
+    zel::vorl::FrameBuilder builder;
     quint32 id = 0;
     for (auto _ : state) {
-        zel::vorl::Emu::buildFrame(frame, sampleFile(), scans, id, qint32(1000 * (id % 100)), 0, 0);
+        builder.build(frame, sampleFile(), scans, id, qint32(1000 * (id % 100)), 0, 0);
         list.first()->input(zel::vorl::FrameData(frame.constData(), quint32(frame.size())));
         // A thickness view collects once per run: start the next run.
         if (chain == DepthChain && int(cumulator->slices().slices.size()) >= c.sliceQty)

@@ -73,6 +73,7 @@ __attribute__((target("avx2"))) void gainFixedAvx2(
     const __m256i vlo = _mm256_set1_epi16(lo);
     const __m256i vhi = _mm256_set1_epi16(hi);
     const quint32 m = n & ~15u;
+#pragma GCC unroll 4
     for (quint32 i = 0; i < m; i += 16) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
         const __m256i d = _mm256_add_epi16(_mm256_mulhi_epi16(s, ml), round);
@@ -103,6 +104,9 @@ __attribute__((target("avx512f,avx512bw"))) void gainFixedAvx512(
     // Within the limits exactly when s - lo, unsigned, is at most hi - lo.
     const __m512i range = _mm512_set1_epi16(qint16(quint16(hi - lo)));
     const quint32 m = n & ~31u;
+    // Unrolled: the loop is bound by the vector units, and a longer body
+    // keeps more of them busy per iteration.
+#pragma GCC unroll 4
     for (quint32 i = 0; i < m; i += 32) {
         const __m512i s = _mm512_loadu_si512(in + i);
         const __m512i d = _mm512_add_epi16(_mm512_mulhi_epi16(s, ml), round);

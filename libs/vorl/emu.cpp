@@ -166,6 +166,7 @@ void Emu::beginTrig()
         throw zel::Exception(QStringLiteral("Error opening RAW data file."), zel::Exception::SeverityFatal);
     try {
         mFrames.resize(bufferFrameQty());
+        mBuilder.reset();
         mFrameTimer.start();
         mPendingEncoderFrame = false;
         Master::beginTrig();
@@ -185,6 +186,7 @@ void Emu::beginTrig()
 void Emu::acquisitionEnded()
 {
     mRawFile.close();
+    mBuilder.reset(); // its records came from the closed mapping
 }
 
 quint32 Emu::recordFor(quint32 counter, quint32 recordQty)
@@ -210,20 +212,7 @@ void Emu::buildFrame(QByteArray& frame, const RawDataFile& file, const QVector<S
     char* part = frame.data();
     for (int i = 0; i < scans.size(); ++i) {
         const ScanEntry& entry = scans.at(i);
-        ScanHeader header;
-        header.frameCounter = counter;
-        header.scanQty = quint32(scans.size());
-        header.scanAxisPosition = scanPosition;
-        header.indexAxisPosition = indexPosition;
-        header.beamQty = quint32(entry.base.beams.size());
-        header.scanIndex = quint32(i);
-        header.digitizingFrequency = entry.base.digitizingFrequency;
-        header.signalRectification = entry.base.signalRectification;
-        header.subSamplingMinusOne = entry.base.subSamplingMinusOne;
-        header.startDelay = entry.config.startDelay;
-        header.samplesPerBeam = entry.base.samplesPerBeam;
-        header.frameInterval = interval;
-        header.headerMarker = 1;
+        const ScanHeader header = FrameBuilder::header(scans, i, counter, scanPosition, indexPosition, interval);
         header.write(part);
 
         const qint64 samplesOut = header.samplesOut();
@@ -309,7 +298,7 @@ bool Emu::acquireFrame()
     const quint64 latest = mLatestCompletedFrameId;
     const quint64 interval = latest == 0 ? 0 : quint64(mFrameTimer.elapsed());
     mFrameTimer.restart();
-    buildFrame(mFrames[size_t(latest % bufferFrameQty())], mRawFile, scans(), quint32(latest),
+    mBuilder.build(mFrames[size_t(latest % bufferFrameQty())], mRawFile, scans(), quint32(latest),
         mScanPosition.load(), mIndexPosition.load(), interval);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vorl/framebuilder.h"
 #include "vorl/master.h"
 #include "vorl/randomsource.h"
 #include "vorl/rawdatafile.h"
@@ -51,10 +52,10 @@ public:
     /// The frames a limited device may still make.
     quint64 allowedFrames() const { return mAllowed.load(); }
 
-    /// Builds one frame from the sample file for the given scans, as the
-    /// scan thread does; usable alone (tests, benchmarks). Each scan's
-    /// samples are rectified as its signalRectification asks; parts of a
-    /// beam's source range outside the record are zero.
+    /// Builds one frame from the sample file for the given scans; usable
+    /// alone (tests). The scan thread's FrameBuilder gives the same bytes.
+    /// Each scan's samples are rectified as its signalRectification asks;
+    /// parts of a beam's source range outside the record are zero.
     static void buildFrame(QByteArray& frame, const RawDataFile& file, const QVector<ScanEntry>& scans,
         quint32 counter, qint32 scanPosition, qint32 indexPosition, quint64 interval);
     /// The record a frame counter reads: 1, 0, 1, 0 ... for three records.
@@ -76,6 +77,7 @@ private:
 
     RawDataFile mRawFile;
     std::vector<QByteArray> mFrames;
+    FrameBuilder mBuilder; // scan thread, reset before it starts
     int mFrameDurationMs = 0;
     bool mPendingEncoderFrame = false; // scan thread
     std::atomic<qint32> mScanPosition { 0 };
