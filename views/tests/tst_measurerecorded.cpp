@@ -40,7 +40,6 @@
 #include "ylib/appsetupvalues.h"
 #include "ylib/yxmlappsetup.h"
 
-#include <QTest>
 #include <QtEndian>
 
 #include <algorithm>
@@ -162,6 +161,20 @@ protected:
     {
         Transaction guard;
         (*view->viewEntry()->options())[QLatin1String(name)]->setVariantValue(value);
+    }
+
+    // The view's records once its passes are done: the first pass has run
+    // and what it or the GUI thread asked for since has been through both
+    // threads. Every beam's peak is then in.
+    QList<CurveBeamRecord> settledRecords(YCalibrationCurveView* view, int beams)
+    {
+        EXPECT_TRUE(waitUntil([&] { return view->viewThread()->passCount() >= 1; }, 10000));
+        EXPECT_TRUE(settle(view)) << "the view did not come to rest";
+        const QList<CurveBeamRecord> records = view->beamRecords();
+        EXPECT_EQ(records.size(), beams);
+        for (int i = 0; i < records.size(); ++i)
+            EXPECT_GT(records[i].amplitude, 0) << "beam " << i;
+        return records;
     }
 
     const RecordedData* mData = nullptr;
@@ -403,31 +416,6 @@ TEST_F(MeasureRecorded, TheSensitivityRecordOfTheReflectorsBeamHoldsItsLargestEc
         return next == 0;
     }, 5000);
     EXPECT_EQ(next, 0);
-}
-
-// The view's records once two reads in a row agree: a pass of the
-// recording has reached every beam and the envelope has settled.
-QList<CurveBeamRecord> settledRecords(YCalibrationCurveView* view, int beams)
-{
-    QList<CurveBeamRecord> last;
-    auto same = [](const QList<CurveBeamRecord>& a, const QList<CurveBeamRecord>& b) {
-        if (a.size() != b.size())
-            return false;
-        for (int i = 0; i < a.size(); ++i)
-            if (a[i].amplitude != b[i].amplitude || a[i].sample != b[i].sample)
-                return false;
-        return true;
-    };
-    waitUntil([&] {
-        const QList<CurveBeamRecord> now = view->beamRecords();
-        const bool settled = now.size() == beams && same(now, last)
-            && std::all_of(now.cbegin(), now.cend(), [](const CurveBeamRecord& r) { return r.amplitude > 0; });
-        last = now;
-        if (!settled)
-            QTest::qWait(100);
-        return settled;
-    }, 10000);
-    return last;
 }
 
 // The wedge-delay and sensitivity calibrations run from their curve views
