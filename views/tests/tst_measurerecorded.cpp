@@ -630,7 +630,12 @@ TEST_F(MeasureRecorded, LiveTheAScanAndTheScrollingThicknessKeepUpWithTheEmulato
     for (int r : renders)
         EXPECT_EQ(r, kFrames);
     EXPECT_EQ(s->liveFrames(), 0);
-    EXPECT_LE(held, 16);
+    // Time-based, the session shoots the next frame only once a frame has
+    // been let go or only the current one is held: the receivers hold the
+    // frame being made and the one before it at most, however far behind
+    // the slowest of them is.
+    EXPECT_EQ(s->trigMode(), 1);
+    EXPECT_LE(held, 2);
     RecordedViewHost::saveScreenshot(pictures[0], QStringLiteral("live-ascan.png"));
     RecordedViewHost::saveScreenshot(pictures[1], QStringLiteral("live-thicknessbscanscrolling.png"));
     // The A-scan's green trace crosses the picture; the thickness B-scan

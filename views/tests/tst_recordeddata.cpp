@@ -192,8 +192,12 @@ TEST_F(RecordedData_, LiveSixteenViewsKeepUpWithTheSessionAndGoQuietAfterStop)
         EXPECT_GE(renders, sent / 2) << name;
         EXPECT_LE(renders, sent + 4) << name;
     }
-    // A couple of seconds of frames at most, on a loaded machine.
-    EXPECT_LE(held, int(2 * kRate) + 8);
+    // Time-based, the session shoots the next frame only once a frame has
+    // been let go or only the current one is held: the receivers hold the
+    // frame being made and the one before it at most, however far behind
+    // the slowest view is.
+    EXPECT_EQ(s->trigMode(), 1);
+    EXPECT_LE(held, 2);
 }
 
 } // namespace
