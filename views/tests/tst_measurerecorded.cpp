@@ -374,15 +374,10 @@ TEST_F(MeasureRecorded, TheSensitivityRecordOfTheReflectorsBeamHoldsItsLargestEc
     }
     const double expected = largest * std::pow(10.0, kGainDb / 20.0);
     ASSERT_LT(percentOf(int(expected)), 100.0);
-    auto amplitude = [&] {
-        const QList<CurveBeamRecord> records = view->beamRecords();
-        return records.size() == int(beams) ? int(records.at(int(place->beam)).amplitude) : -1;
-    };
-    // The stored frames of the scan line reach the view one at a time; each
-    // pass starts the envelope afresh.
-    int got = -1;
-    waitUntil([&] { return (got = amplitude()) >= expected - 0.03 * SampleData::FullScreen; }, 5000);
-    EXPECT_NEAR(got, expected, 0.03 * SampleData::FullScreen);
+    // Each pass starts the envelope afresh: read once the passes are done.
+    const QList<CurveBeamRecord> records = settledRecords(view, int(beams));
+    ASSERT_EQ(records.size(), int(beams));
+    EXPECT_NEAR(int(records.at(int(place->beam)).amplitude), expected, 0.03 * SampleData::FullScreen);
 
     RecordedViewHost::saveScreenshot(RecordedViewHost::grab(frame), QStringLiteral("recorded-sensitivity-reflector.png"));
     // The data cursor stands on its beam, which may be the reflector's: its
