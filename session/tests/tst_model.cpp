@@ -188,14 +188,23 @@ TEST(DatafeedLock, CountsNestedUsersAndReportsALockTakenInsideATransaction)
             EXPECT_EQ(record.userCount, 2);
         }
         EXPECT_EQ(record.userCount, 1);
-        // Another thread waits for the outermost locker.
+        // Another thread cannot take the record while the outermost locker
+        // holds it, and takes it once that goes.
+        bool taken = true;
+        std::thread probe([&] {
+            taken = record.mutex.try_lock();
+            if (taken)
+                record.mutex.unlock();
+        });
+        probe.join();
+        EXPECT_FALSE(taken);
         std::atomic<bool> entered {false};
         std::thread other([&] {
             session::DatafeedMutexLocker locker(&record);
             entered = true;
         });
-        QThread::msleep(50);
         EXPECT_FALSE(entered.load());
+        EXPECT_EQ(record.userCount, 1);
         outer.reset();
         other.join();
         EXPECT_TRUE(entered.load());

@@ -15,6 +15,8 @@
 #include "dorvutils/storage.h"
 #include "paramsys/transaction.h"
 
+#include <QTimer>
+
 TestNcView::TestNcView(const QString& fileId, const QString& scanRefId, const QString& masterCursorName, int type)
     : YNCView(type, fileId, scanRefId, false, true,
         zel::cursor::Axis(zel::enums::Axis::MetalPath), zel::cursor::Axis(zel::enums::Axis::FocalLaw),
@@ -27,6 +29,11 @@ TestNcView::~TestNcView()
 {
     // The thread goes before the records it renders into.
     disconnectDataFeed();
+}
+
+bool TestNcView::refreshTimerActive() const
+{
+    return mRenderContext->refreshTimer->isActive();
 }
 
 QList<zel::datasource::StepCreator*> TestNcView::steps()

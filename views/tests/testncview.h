@@ -34,6 +34,8 @@ public:
     // How often the data feed was (re)started: each restart clears and
     // redraws the whole view.
     int restartCount() const { return mRestarts; }
+    // Whether a merged kind's delayed pass is still to come.
+    bool refreshTimerActive() const;
     void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
 
 private:

@@ -41,7 +41,6 @@
 #include "ylib/appsetupvalues.h"
 #include "ylib/yxmlappsetup.h"
 
-#include <QTest>
 #include <QtEndian>
 
 #include <algorithm>
@@ -163,6 +162,20 @@ protected:
     {
         Transaction guard;
         (*view->viewEntry()->options())[QLatin1String(name)]->setVariantValue(value);
+    }
+
+    // The view's records once its passes are done: the first pass has run
+    // and what it or the GUI thread asked for since has been through both
+    // threads. Every beam's peak is then in.
+    QList<CurveBeamRecord> settledRecords(YCalibrationCurveView* view, int beams)
+    {
+        EXPECT_TRUE(waitUntil([&] { return view->viewThread()->passCount() >= 1; }, 10000));
+        EXPECT_TRUE(settle(view)) << "the view did not come to rest";
+        const QList<CurveBeamRecord> records = view->beamRecords();
+        EXPECT_EQ(records.size(), beams);
+        for (int i = 0; i < records.size(); ++i)
+            EXPECT_GT(records[i].amplitude, 0) << "beam " << i;
+        return records;
     }
 
     const RecordedData* mData = nullptr;
@@ -362,15 +375,10 @@ TEST_F(MeasureRecorded, TheSensitivityRecordOfTheReflectorsBeamHoldsItsLargestEc
     }
     const double expected = largest * std::pow(10.0, kGainDb / 20.0);
     ASSERT_LT(percentOf(int(expected)), 100.0);
-    auto amplitude = [&] {
-        const QList<CurveBeamRecord> records = view->beamRecords();
-        return records.size() == int(beams) ? int(records.at(int(place->beam)).amplitude) : -1;
-    };
-    // The stored frames of the scan line reach the view one at a time; each
-    // pass starts the envelope afresh.
-    int got = -1;
-    waitUntil([&] { return (got = amplitude()) >= expected - 0.03 * SampleData::FullScreen; }, 5000);
-    EXPECT_NEAR(got, expected, 0.03 * SampleData::FullScreen);
+    // Each pass starts the envelope afresh: read once the passes are done.
+    const QList<CurveBeamRecord> records = settledRecords(view, int(beams));
+    ASSERT_EQ(records.size(), int(beams));
+    EXPECT_NEAR(int(records.at(int(place->beam)).amplitude), expected, 0.03 * SampleData::FullScreen);
 
     RecordedViewHost::saveScreenshot(RecordedViewHost::grab(frame), QStringLiteral("recorded-sensitivity-reflector.png"));
     // The data cursor stands on its beam, which may be the reflector's: its
@@ -404,31 +412,6 @@ TEST_F(MeasureRecorded, TheSensitivityRecordOfTheReflectorsBeamHoldsItsLargestEc
         return next == 0;
     }, 5000);
     EXPECT_EQ(next, 0);
-}
-
-// The view's records once two reads in a row agree: a pass of the
-// recording has reached every beam and the envelope has settled.
-QList<CurveBeamRecord> settledRecords(YCalibrationCurveView* view, int beams)
-{
-    QList<CurveBeamRecord> last;
-    auto same = [](const QList<CurveBeamRecord>& a, const QList<CurveBeamRecord>& b) {
-        if (a.size() != b.size())
-            return false;
-        for (int i = 0; i < a.size(); ++i)
-            if (a[i].amplitude != b[i].amplitude || a[i].sample != b[i].sample)
-                return false;
-        return true;
-    };
-    waitUntil([&] {
-        const QList<CurveBeamRecord> now = view->beamRecords();
-        const bool settled = now.size() == beams && same(now, last)
-            && std::all_of(now.cbegin(), now.cend(), [](const CurveBeamRecord& r) { return r.amplitude > 0; });
-        last = now;
-        if (!settled)
-            QTest::qWait(100);
-        return settled;
-    }, 10000);
-    return last;
 }
 
 // The wedge-delay and sensitivity calibrations run from their curve views
@@ -834,7 +817,12 @@ TEST_F(MeasureRecorded, LiveTheAScanAndTheScrollingThicknessKeepUpWithTheEmulato
     for (int r : renders)
         EXPECT_EQ(r, kFrames);
     EXPECT_EQ(s->liveFrames(), 0);
-    EXPECT_LE(held, 16);
+    // Time-based, the session shoots the next frame only once a frame has
+    // been let go or only the current one is held: the receivers hold the
+    // frame being made and the one before it at most, however far behind
+    // the slowest of them is.
+    EXPECT_EQ(s->trigMode(), 1);
+    EXPECT_LE(held, 2);
     RecordedViewHost::saveScreenshot(pictures[0], QStringLiteral("live-ascan.png"));
     RecordedViewHost::saveScreenshot(pictures[1], QStringLiteral("live-thicknessbscanscrolling.png"));
     // The A-scan's green trace crosses the picture; the thickness B-scan

@@ -16,8 +16,6 @@
 #include "dorvutils/storage.h"
 #include "vorl/sampledata.h"
 
-#include <QElapsedTimer>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -166,19 +164,14 @@ TEST_F(RecordedData_, LiveSixteenViewsKeepUpWithTheSessionAndGoQuietAfterStop)
     ASSERT_TRUE(waitUntil([&] { return s->isDeviceIdle(); }, 10000));
     // Every frame sent is let go by every view within a bounded time.
     EXPECT_TRUE(waitUntil([&] { return s->liveFrames() == 0; }, 10000)) << s->liveFrames() << " frames held";
-    // Quiet: no view draws over a whole window, soon after Stop.
-    QElapsedTimer quiet;
-    quiet.start();
-    std::vector<int> last = rendersOf();
-    const bool settled = waitUntil([&] {
-        const std::vector<int> now = rendersOf();
-        if (now != last) {
-            last = now;
-            quiet.restart();
-        }
-        return quiet.elapsed() > 500;
-    }, 10000);
-    EXPECT_TRUE(settled) << "a view still draws after Stop";
+    // Quiet: each view comes to rest, all that it and the GUI thread had
+    // queued handled, and a second round through every view draws nothing.
+    for (YViewFrame* f : frames)
+        EXPECT_TRUE(settle(f->view())) << f->view()->metaObject()->className() << " still draws after Stop";
+    const std::vector<int> last = rendersOf();
+    for (YViewFrame* f : frames)
+        EXPECT_TRUE(settle(f->view())) << f->view()->metaObject()->className() << " still draws after Stop";
+    EXPECT_EQ(rendersOf(), last) << "a view still draws after Stop";
 
     const int sent = int(delivered.ids().size());
     std::printf("[ figures ] live %d frames at %.0f frames/s: %d frames delivered, lost %llu, at most %d frames held\n",
@@ -199,8 +192,12 @@ TEST_F(RecordedData_, LiveSixteenViewsKeepUpWithTheSessionAndGoQuietAfterStop)
         EXPECT_GE(renders, sent / 2) << name;
         EXPECT_LE(renders, sent + 4) << name;
     }
-    // A couple of seconds of frames at most, on a loaded machine.
-    EXPECT_LE(held, int(2 * kRate) + 8);
+    // Time-based, the session shoots the next frame only once a frame has
+    // been let go or only the current one is held: the receivers hold the
+    // frame being made and the one before it at most, however far behind
+    // the slowest view is.
+    EXPECT_EQ(s->trigMode(), 1);
+    EXPECT_LE(held, 2);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 
+#include <iterator>
 #include <list>
 #include <memory>
 
@@ -159,8 +160,10 @@ TEST_F(ViewThreadTest, ABoundedPlayOnTheEmulatorRepaintsPerFrame)
     ASSERT_NE(emu, nullptr);
     config::File* file = openFile(QStringLiteral("live"), 16, 256, 100.0);
     TestNcView* view = makeView(file);
-    // Stopped: the size waits, nothing runs.
-    waitUntil([] { return false; }, 100);
+    // Stopped: the size waits, nothing runs, once what showing the view
+    // posted has been handled.
+    ASSERT_TRUE(settle(view));
+    EXPECT_TRUE(view->resizePending());
     EXPECT_FALSE(view->viewThread()->isRunning());
     session::Session* s = sessionOf(file);
     FakeView delivered;
@@ -184,6 +187,112 @@ TEST_F(ViewThreadTest, ABoundedPlayOnTheEmulatorRepaintsPerFrame)
     EXPECT_EQ(s->lostFrames() + s->counterGaps(), 0u);
     EXPECT_EQ(view->renderData().mWidth, 256);
     ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+}
+
+// A live slice that comes while the view's size waits (for the first paint,
+// or while a resize restarts the feed) is kept, and drawn once the restarted
+// feed has its settings; a newer frame drawn first, an empty slice or a
+// slice of another size than the view's drops it. Each case holds a slice
+// told apart by its scan position, and changes the view's width.
+TEST_F(ViewThreadTest, ALiveSliceHeldWhileTheSizeWaitsIsDrawnOnceTheFeedHasItsSettings)
+{
+    // No frame of the device's: the test gives the view its slices.
+    const LimitedEmulator limited(emulator());
+    ASSERT_NE(limited.emu(), nullptr);
+    config::File* file = openFile(QStringLiteral("held"), 16, 256, 100.0);
+    TestNcView* view = makeView(file);
+    ViewThread* thread = view->viewThread();
+    YViewWidget* widget = widgetOf(view);
+    ASSERT_TRUE(setUserState(file, enums::UserState::Play));
+    ASSERT_TRUE(waitUntil([&] {
+        return thread->receivesLiveFrames() && view->dataFeedStarted() && !view->resizePending();
+    }, 10000));
+    ASSERT_TRUE(settle(view));
+    constexpr quint32 kSamples = 16 * 256;
+    ASSERT_EQ(view->sliceBytes(), int(2 * kSamples));
+    const auto drawnMark = [view] {
+        const zel::datasource::SliceList last = view->lastSliceList();
+        return last.slices.isEmpty() ? -1 : last.slices.first().scanPosition();
+    };
+
+    enum class Hold { SizeWaits, Resizing };
+    enum class Then { Nothing, NewerFrameDrawn, EmptySlice };
+    enum class Drawn { Held, Newer, None };
+    struct Case { const char* what; Hold hold; Then then; quint32 samples; Drawn drawn; };
+    const Case cases[] = {
+        {"the size waits for the first paint", Hold::SizeWaits, Then::Nothing, kSamples, Drawn::Held},
+        {"a resize restarts the feed", Hold::Resizing, Then::Nothing, kSamples, Drawn::Held},
+        {"a newer frame is drawn before the settings", Hold::SizeWaits, Then::NewerFrameDrawn, kSamples, Drawn::Newer},
+        {"an empty slice comes", Hold::SizeWaits, Then::EmptySlice, kSamples, Drawn::None},
+        {"the slice is not of the view's size", Hold::SizeWaits, Then::Nothing, 10, Drawn::None},
+        {"a resize, the slice not of the view's size", Hold::Resizing, Then::Nothing, 10, Drawn::None},
+    };
+    const std::string errors = capturedErrors([&] {
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(c.what);
+            const qint32 heldMark = qint32(i) + 1;
+            const qint32 newerMark = qint32(i) + 101;
+            const int width = i % 2 == 0 ? 240 : 256;
+            const zel::datasource::Slice held(c.samples, heldMark, 0);
+            const int renders = thread->renderCount();
+            const qint32 before = drawnMark();
+            if (c.hold == Hold::SizeWaits) {
+                // As before the first paint: the widget draws nothing yet,
+                // and the size waits for it.
+                widget->setUpdatesEnabled(false);
+                widget->resize(width, 128);
+                ASSERT_TRUE(view->resizePending());
+                runOnViewThread(thread, [thread, held] { thread->renderSlice(held); });
+            } else {
+                // The widget's resize is under way: the render that came
+                // meanwhile is skipped.
+                view->setWidgetResizing(true);
+                runOnViewThread(thread, [thread, held] { thread->renderSlice(held); });
+                view->setWidgetResizing(false);
+            }
+            EXPECT_EQ(thread->renderCount(), renders);
+            if (c.then == Then::NewerFrameDrawn) {
+                // The size is applied here, its settings queued behind a
+                // newer frame that waits until then.
+                QSemaphore applied;
+                const zel::datasource::Slice newer(kSamples, newerMark, 0);
+                thread->post([&applied, thread, newer] {
+                    applied.acquire();
+                    thread->renderSlice(newer);
+                });
+                widget->setUpdatesEnabled(true);
+                view->refreshSize();
+                EXPECT_FALSE(view->resizePending());
+                applied.release();
+            } else if (c.then == Then::EmptySlice) {
+                runOnViewThread(thread, [thread] { thread->renderSlice(zel::datasource::Slice()); });
+            }
+            if (c.hold == Hold::SizeWaits)
+                widget->setUpdatesEnabled(true);
+            else
+                widget->resize(width, 128);
+            ASSERT_TRUE(settle(view));
+            EXPECT_FALSE(view->resizePending());
+            EXPECT_EQ(view->renderData().mWidth, width);
+            EXPECT_EQ(thread->renderCount(), renders + (c.drawn == Drawn::None ? 0 : 1));
+            if (c.drawn == Drawn::Held)
+                EXPECT_EQ(drawnMark(), heldMark);
+            else if (c.drawn == Drawn::Newer)
+                EXPECT_EQ(drawnMark(), newerMark);
+            else
+                EXPECT_EQ(drawnMark(), before);
+            // Drawn or dropped, it is gone: the settings again draw nothing.
+            const int after = thread->renderCount();
+            view->updateViewThreadSettings();
+            ASSERT_TRUE(settle(view));
+            EXPECT_EQ(thread->renderCount(), after);
+        }
+    });
+    // A slice of another size is dropped, not drawn against the view's size.
+    EXPECT_EQ(errors.find("Buffer size still different"), std::string::npos) << errors;
+    ASSERT_TRUE(setUserState(file, enums::UserState::Stop));
+    destroy(view);
 }
 
 // A view whose encoded flag the live-filter test sets.

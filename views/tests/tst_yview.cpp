@@ -159,7 +159,8 @@ TEST_F(YViewCore, NothingRendersBeforeTheWidgetIsShownOrWhileItIsHidden)
 {
     config::File* file = dataFile(QStringLiteral("hidden"), 2);
     TestNcView* view = makeView(file, 256, 128, false);
-    waitUntil([] { return false; }, 200);
+    // Whatever making the view posted has run: a start would have come.
+    ASSERT_TRUE(settle(view));
     EXPECT_FALSE(view->viewThread()->isRunning());
     EXPECT_TRUE(view->isFrozen());
     EXPECT_EQ(view->viewThread()->renderCount(), 0);
@@ -431,12 +432,21 @@ TEST_F(YViewCore, AMergedKindExecutesOnceHalfASecondAfterABurstOfChanges)
     timer.start();
     for (int i = 0; i < 10; ++i)
         view->updateViewThreadSettings();
-    waitUntil([] { return false; }, 350);
-    EXPECT_EQ(view->viewThread()->passCount(), passes);
-    ASSERT_TRUE(waitUntil([&] { return view->viewThread()->passCount() > passes; }));
+    // No event of this thread has run, so the timer cannot have fired: a
+    // request posted at once would be through the view thread after two
+    // calls there (the request queues the pass behind it).
+    ViewThread* thread = view->viewThread();
+    runOnViewThread(thread, [] {});
+    runOnViewThread(thread, [] {});
+    EXPECT_EQ(thread->passCount(), passes);
+    ASSERT_TRUE(waitUntil([&] { return thread->passCount() > passes; }));
     EXPECT_GE(timer.elapsed(), 450);
-    waitUntil([] { return false; }, 600);
-    EXPECT_EQ(view->viewThread()->passCount(), passes + 1);
+    // The timer is spent and both threads' queues are empty: no later pass
+    // can come.
+    EXPECT_FALSE(view->refreshTimerActive());
+    ASSERT_TRUE(settle(view.get()));
+    EXPECT_FALSE(view->refreshTimerActive());
+    EXPECT_EQ(thread->passCount(), passes + 1);
     widget.setView(nullptr);
 }
 
