@@ -5,6 +5,8 @@
 
 #include "echoplanR7/annotations/annotationmodel.h"
 
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderssetup.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_paths.h"
 #include "paramsys/prefs.h"
@@ -39,6 +41,11 @@ protected:
     {
         Transaction guard;
         zel::param::Prefs::systemPrefs()->unitSystem().setValue(system);
+    }
+    void setSetup(zel::enums::Encoder::Setup::E setup)
+    {
+        Transaction guard;
+        mFile->config()->encoders()->setup()->setValue(zel::enums::Encoder::Setup::Value(setup));
     }
     // An annotation box of four points owned by the view.
     session::AnnotationBox* addBox(const QString& owner)
@@ -170,6 +177,42 @@ TEST_F(UnitsTable, TheAnnotationTablesPositionColumnsFollowTheUnitSystem)
         const QString cell = cellOf(annotations, QStringLiteral("Center Index"));
         EXPECT_TRUE(cell.endsWith(length)) << cell.toStdString();
     }
+}
+
+// A time-based set-up counts frames along the scan: the scan column reads
+// frames with either unit system, never a length, while the index column
+// beside it keeps the unit system's length; once encoded both read it.
+TEST_F(UnitsTable, TheAnnotationTablesScanColumnReadsFramesWhenTimeBasedAndTheLengthUnitOnceEncoded)
+{
+    using System = zel::enums::Prefs::UnitSystem;
+    using Setup = zel::enums::Encoder::Setup;
+    LayoutContainerViewData2D* c = container(zel::enums::View2dType::AScan);
+    auto* frame = qobject_cast<YViewFrame*>(c->item());
+    ASSERT_TRUE(frame && frame->view());
+    addBox(frame->view()->viewName());
+    AnnotationModel annotations(sessionOf(mFile)->annotations(), nullptr, QStringLiteral("annotations"));
+    const struct
+    {
+        Setup::E setup;
+        System::E system;
+        zel::param::Unit scan;
+        zel::param::Unit index;
+    } cases[] = {
+        {Setup::TimeBased, System::Metric, zel::param::UnitFrame, zel::param::UnitMillimetre},
+        {Setup::TimeBased, System::Imperial, zel::param::UnitFrame, zel::param::UnitInch},
+        {Setup::ScanAxisOnly, System::Imperial, zel::param::UnitInch, zel::param::UnitInch},
+        {Setup::ScanAxisOnly, System::Metric, zel::param::UnitMillimetre, zel::param::UnitMillimetre},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "setup " << k.setup << ", system " << k.system);
+        setSetup(k.setup);
+        setUnitSystem(k.system);
+        const QString scan = cellOf(annotations, QStringLiteral("Center Scan"));
+        const QString index = cellOf(annotations, QStringLiteral("Center Index"));
+        EXPECT_TRUE(scan.endsWith(zel::param::unitToString(k.scan, true))) << scan.toStdString();
+        EXPECT_TRUE(index.endsWith(zel::param::unitToString(k.index, true))) << index.toStdString();
+    }
+    setSetup(Setup::TimeBased);
 }
 
 } // namespace
