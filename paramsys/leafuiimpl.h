@@ -34,6 +34,14 @@ void logTravelFailure(const Param* uiLeaf, const char* ending);
 void logUnconvertible(const Param* uiLeaf, const QString& valueText);
 void logPointWrite();
 
+// A length-typed target that states another unit than the stored
+// millimetres holds no length (an encoder position that counts frames in a
+// time-based set-up): its companion shows it as it stands, in that unit.
+template <class T> bool holdsLength(const LeafT<T>* target)
+{
+    return !target || target->unit() == LeafValue<T>::unit();
+}
+
 template <class T> Leaf* makeUiLeaf(LeafT<T>* leaf)
 {
     return createUiLeaf<T>(leaf);
@@ -87,7 +95,7 @@ template <class T> T LeafUI<T>::toUi(const T& v) const
 {
     using namespace unitconversion;
     if constexpr (leafui::isLengthLike<T>) {
-        return imperial() ? T(v.value() / kMillimetresPerInch) : v;
+        return imperial() && leafui::holdsLength(this->target()) ? T(v.value() / kMillimetresPerInch) : v;
     } else if constexpr (leafui::isType<T, datatype::Area>) {
         return imperial() ? T(v.value() / kSquareMillimetresPerSquareInch) : v;
     } else if constexpr (leafui::isPerLength<T>) {
@@ -156,7 +164,7 @@ template <class T> T LeafUI<T>::fromUi(const T& v, bool* ok) const
     if (ok)
         *ok = true;
     if constexpr (leafui::isLengthLike<T>) {
-        return imperial() ? T(v.value() * kMillimetresPerInch) : v;
+        return imperial() && leafui::holdsLength(this->target()) ? T(v.value() * kMillimetresPerInch) : v;
     } else if constexpr (leafui::isType<T, datatype::Area>) {
         return imperial() ? T(v.value() * kSquareMillimetresPerSquareInch) : v;
     } else if constexpr (leafui::isPerLength<T>) {
@@ -295,6 +303,9 @@ template <class T> Unit LeafUI<T>::unit() const
 {
     using namespace unitconversion;
     if constexpr (leafui::isLengthLike<T>) {
+        const LeafT<T>* t = this->target();
+        if (!leafui::holdsLength(t))
+            return t->unit();
         return imperial() ? UnitInch : UnitMillimetre;
     } else if constexpr (leafui::isType<T, datatype::Area>) {
         return imperial() ? UnitSquareInch : UnitSquareMillimetre;
@@ -351,7 +362,9 @@ template <class T> int LeafUI<T>::precision() const
         if (!t)
             return LeafT<T>::precision();
         const int p = t->precision();
-        if constexpr (leafui::isLengthLike<T> || leafui::isType<T, datatype::Area>) {
+        if constexpr (leafui::isLengthLike<T>) {
+            return imperial() && leafui::holdsLength(t) ? p + 1 : p;
+        } else if constexpr (leafui::isType<T, datatype::Area>) {
             return imperial() ? p + 1 : p;
         } else if constexpr (leafui::isType<T, datatype::GainPerLength>) {
             return imperial() ? p - 1 : p;

@@ -7,7 +7,7 @@
 namespace zel::config {
 
 EncodersConfig::Encoder::Distance::Distance(param::Param* parent, const QString& name)
-    : param::LeafInput<datatype::Length>(parent, name, datatype::Length(100.0))
+    : param::LeafInput<datatype::Length>(parent, name, datatype::Length(100.0), true)
 {
 }
 

@@ -9,7 +9,7 @@
 namespace zel::config {
 
 EncodersConfig::Encoder::ResetPositionTo::ResetPositionTo(param::Param* parent, const QString& name)
-    : param::LeafInput<datatype::Position>(parent, name, datatype::Position(0.0))
+    : param::LeafInput<datatype::Position>(parent, name, datatype::Position(0.0), true)
 {
 }
 

@@ -7,7 +7,7 @@
 namespace zel::config {
 
 EncodersConfig::Encoder::Resolution::Resolution(param::Param* parent, const QString& name)
-    : param::LeafInput<datatype::TickPerLength>(parent, name, datatype::TickPerLength(14.0))
+    : param::LeafInput<datatype::TickPerLength>(parent, name, datatype::TickPerLength(14.0), true)
 {
 }
 

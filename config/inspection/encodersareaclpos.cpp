@@ -5,7 +5,7 @@
 namespace zel::config {
 
 EncodersConfig::EncAreaCLPos::EncAreaCLPos(param::Param* parent, const QString& name)
-    : param::LeafInput<datatype::Position>(parent, name, datatype::Position(0.0))
+    : param::LeafInput<datatype::Position>(parent, name, datatype::Position(0.0), true)
 {
 }
 

@@ -6,7 +6,7 @@
 namespace zel::config {
 
 EncodersConfig::Encoder::Start::Start(param::Param* parent, const QString& name)
-    : param::LeafInput<datatype::Position>(parent, name, datatype::Position(0.0))
+    : param::LeafInput<datatype::Position>(parent, name, datatype::Position(0.0), true)
 {
 }
 

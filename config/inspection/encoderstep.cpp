@@ -9,7 +9,7 @@
 namespace zel::config {
 
 EncodersConfig::Encoder::Step::Step(param::Param* parent, const QString& name)
-    : param::LeafInput<datatype::Length>(parent, name, datatype::Length(1.0))
+    : param::LeafInput<datatype::Length>(parent, name, datatype::Length(1.0), true)
 {
     param::Transaction guard(false);
     const double initial = defaultValue().value();

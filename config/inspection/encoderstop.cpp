@@ -12,7 +12,7 @@
 namespace zel::config {
 
 EncodersConfig::Encoder::Stop::Stop(param::Param* parent, const QString& name)
-    : param::LeafOutput<datatype::Position>(parent, name)
+    : param::LeafOutput<datatype::Position>(parent, name, true)
 {
 }
 

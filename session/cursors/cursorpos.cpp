@@ -11,6 +11,8 @@
 #include "config/geometry/wedgeleaves.h"
 #include "config/geometry/wedgeposition.h"
 #include "config/geometry/wedgepositionleaves.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderssetup.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
@@ -444,6 +446,11 @@ void CursorPos::declareScanDependencies()
         for (param::Param* leaf : std::initializer_list<param::Param*> {mXWorld, mXWedgeRef, mTrueDepthValue,
                  mTrueDepthString, mZUser})
             addCircumferentialDependencies(leaf);
+        // The scan encoder positions count frames while the set-up is time
+        // based: their companions change unit with it.
+        param::Param* setup = config::Config::configOf(s)->encoders()->setup();
+        mScanEncoder->uiLeaf()->addDependency(setup);
+        mScanEncoderUser->uiLeaf()->addDependency(setup);
         if (param::Transform* translate = s->probeRx()->wedgePos()->translate()) {
             mIndexEncoderUser->inputWatcher().addDependency(translate);
             mScanEncoderUser->inputWatcher().addDependency(translate);

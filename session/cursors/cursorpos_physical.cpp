@@ -547,6 +547,11 @@ void CursorPos::EncoderUser::updateLimits()
     }
 }
 
+param::Unit CursorPos::EncoderUser::unit() const
+{
+    return mAxis == 0 ? mPosition->indexEncoder()->unit() : mPosition->scanEncoder()->unit();
+}
+
 Position CursorPos::EncoderUser::max() const
 {
     return Position(mUserMax);

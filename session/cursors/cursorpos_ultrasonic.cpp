@@ -499,6 +499,21 @@ bool CursorPos::ScanEncoder::setValue(const Position& v)
     return true;
 }
 
+// A time-based set-up counts frames along the scan: the position is a frame
+// number, no length.
+param::Unit CursorPos::ScanEncoder::unit() const
+{
+    try {
+        param::Transaction guard(true);
+        if (!isEncoded(encodersOf(mPosition)->setup()->value().toInt()))
+            return param::UnitFrame;
+    } catch (const Exception&) {
+        // A point without a cursor or a scan yet: a length, as its limits
+        // fall back to; those log the missing look-up.
+    }
+    return LeafLinkableAxis::unit();
+}
+
 Position CursorPos::ScanEncoder::max() const
 {
     try {

@@ -249,6 +249,7 @@ private:
     datatype::Amplitude max() const override;                                                               \
     datatype::Amplitude min() const override;
 #define ZEL_CURSORPOS_LINKABLE_EXTRA_ScanEncoder                                                             \
+    param::Unit unit() const override;                                                                      \
     datatype::Position max() const override;                                                                \
     datatype::Position min() const override;                                                                \
     datatype::Position step() const override;
@@ -439,6 +440,8 @@ public:
     int checkValue(QString& reason) const override;
     using LeafOutput::setValue;
     bool setValue(const datatype::Position& value) override;
+    // That of the encoder leaf it shows.
+    param::Unit unit() const override;
     datatype::Position max() const override;
     datatype::Position min() const override;
     datatype::Position step() const override;

@@ -18,6 +18,7 @@
 #include "config/inspection/encoderfirstframepos.h"
 #include "config/prefs.h"
 #include "paramsys/prefs.h"
+#include "paramsys/unit.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan_gain.h"
 #include "config/scans/tofd.h"
@@ -691,6 +692,8 @@ TEST_F(CursorPositions, LengthCoordinatesShowInTheUnitSystemAndFilesKeepMillimet
     };
     {
         Transaction guard;
+        // Encoded: the scan encoder positions hold millimetres too.
+        config()->encoders()->setup()->setValue(enums::Encoder::Setup::Value(enums::Encoder::Setup::ScanAxisOnly));
         mFree->lockOnEncoder()->setValue(false);
         p->calculateFromUTPos(30, 6);
     }
@@ -731,6 +734,59 @@ TEST_F(CursorPositions, LengthCoordinatesShowInTheUnitSystemAndFilesKeepMillimet
     EXPECT_NEAR(p->cachedX(), x, 1e-4);
     EXPECT_NEAR(p->cachedZ(), z, 1e-4);
     setImperial(false);
+}
+
+// A time-based set-up counts frames along the scan: the scan encoder
+// positions are frame numbers, shown as they stand in frames whichever unit
+// system is chosen; an encoded set-up shows them in its length unit. The
+// companions follow a change of the set-up alone.
+TEST_F(CursorPositions, TheScanEncoderPositionsShowFramesWhenTimeBasedAndLengthsWhenEncoded)
+{
+    using Setup = enums::Encoder::Setup;
+    CursorPos* p = freePoint();
+    {
+        Transaction guard;
+        mFree->lockOnEncoder()->setValue(false);
+        config()->inspection()->frameQty()->setValue(100u);
+        EXPECT_TRUE(p->scanEncoder()->setValue(datatype::Position(17.0)));
+    }
+    const struct
+    {
+        Setup::E setup;
+        bool imperial;
+        param::Unit unit;
+        double perUnit;
+    } cases[] = {
+        {Setup::TimeBased, false, param::UnitFrame, 1.0},
+        {Setup::TimeBased, true, param::UnitFrame, 1.0},
+        {Setup::ScanAxisOnly, true, param::UnitInch, 25.4},
+        {Setup::ScanAxisOnly, false, param::UnitMillimetre, 1.0},
+        {Setup::ScanAndIndexAxes, true, param::UnitInch, 25.4},
+        {Setup::TimeBased, true, param::UnitFrame, 1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "setup " << c.setup << (c.imperial ? ", imperial" : ", metric"));
+        {
+            Transaction guard;
+            config()->encoders()->setup()->setValue(Setup::Value(c.setup));
+            param::Prefs::systemPrefs()->unitSystem().setValue(
+                c.imperial ? enums::Prefs::UnitSystem::Imperial : enums::Prefs::UnitSystem::Metric);
+        }
+        Transaction guard(true);
+        EXPECT_DOUBLE_EQ(p->scanEncoder()->value().value(), 17.0);
+        const param::Leaf* const leaves[] = {p->scanEncoder(), p->scanEncoderUser()};
+        for (const param::Leaf* leaf : leaves) {
+            SCOPED_TRACE(leaf->objectName().toStdString());
+            const param::Leaf* ui = leaf->uiLeaf();
+            ASSERT_NE(ui, leaf);
+            EXPECT_EQ(ui->unit(), c.unit);
+            EXPECT_NEAR(ui->variantValue().toDouble(), leaf->variantValue().toDouble() / c.perUnit, 1e-9);
+            EXPECT_TRUE(ui->contentsString().endsWith(param::unitToString(c.unit, true)))
+                << ui->contentsString().toStdString();
+        }
+    }
+    Transaction guard;
+    param::Prefs::systemPrefs()->unitSystem().setValue(enums::Prefs::UnitSystem::Metric);
 }
 
 TEST_F(CursorPositions, TheBeamOfAConventionalScanConvertsBothWays)

@@ -8,6 +8,8 @@
 #include "views/draw/cursors/yfhcpositiondisplay.h"
 #include "views/draw/cursors/ysinglepositiondisplay.h"
 
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderssetup.h"
 #include "config/scans/scan_paths.h"
 #include "paramsys/prefs.h"
 #include "paramsys/unit.h"
@@ -347,5 +349,52 @@ TEST_F(CursorLabelTest, DepthReadoutsFollowTheUnitSystem)
         }
     }
     Transaction guard;
+    param::Prefs::systemPrefs()->unitSystem().setValue(enums::Prefs::UnitSystem::Metric);
+}
+
+// The scan position's label reads frames in a time-based set-up (the
+// position is a frame number) with either unit system, and the unit
+// system's length once encoded, as the depth beside it does.
+TEST_F(CursorLabelTest, TheScanPositionReadsFramesWhenTimeBasedAndTheLengthUnitWhenEncoded)
+{
+    using Setup = enums::Encoder::Setup;
+    FakeView* view = makeView();
+    auto* c = add(view, new TestCursor(view));
+    ASSERT_TRUE(c);
+    session::CursorPos* p = pointOf(c);
+    {
+        Transaction guard;
+        p->calculateFromUTPos(40, 12);
+        Transaction::finish();
+    }
+    const struct
+    {
+        Setup::E setup;
+        enums::Prefs::UnitSystem::E system;
+        const char* scan;
+        const char* depth;
+    } cases[] = {
+        {Setup::TimeBased, enums::Prefs::UnitSystem::Metric, " frm", " mm"},
+        {Setup::TimeBased, enums::Prefs::UnitSystem::Imperial, " frm", " in"},
+        {Setup::ScanAxisOnly, enums::Prefs::UnitSystem::Imperial, " in", " in"},
+        {Setup::ScanAxisOnly, enums::Prefs::UnitSystem::Metric, " mm", " mm"},
+    };
+    YSinglePositionDisplay scan(c, c->name(), p, 0, AK::ScanEncoder, false);
+    YSinglePositionDisplay depth(c, c->name(), p, 1, AK::Z, false);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "setup " << k.setup << ", " << k.depth);
+        {
+            Transaction guard;
+            mFile->config()->encoders()->setup()->setValue(Setup::Value(k.setup));
+            param::Prefs::systemPrefs()->unitSystem().setValue(k.system);
+            Transaction::finish();
+        }
+        const QString scanText = scan.composeText();
+        const QString depthText = depth.composeText();
+        EXPECT_TRUE(scanText.endsWith(QLatin1String(k.scan))) << scanText.toStdString();
+        EXPECT_TRUE(depthText.endsWith(QLatin1String(k.depth))) << depthText.toStdString();
+    }
+    Transaction guard;
+    mFile->config()->encoders()->setup()->setValue(Setup::Value(Setup::TimeBased));
     param::Prefs::systemPrefs()->unitSystem().setValue(enums::Prefs::UnitSystem::Metric);
 }
