@@ -4,6 +4,10 @@
 <context>
     <name>AngularCalibration</name>
     <message>
+        <source>the configuration refused it.</source>
+        <translation>die Konfiguration hat sie abgelehnt.</translation>
+    </message>
+    <message>
         <source>Run the wedge delay or the sensitivity calibration in its calibration curve view.</source>
         <translation>Führen Sie die Keilvorlauf- oder Empfindlichkeitsjustierung in ihrer Justierkurvenansicht durch.</translation>
     </message>
@@ -28,6 +32,10 @@
         <translation>Die Keilvorlaufjustierung ist übernommen; die gemessenen Echos lagen bis zu %1 mm von der Referenz entfernt.</translation>
     </message>
     <message>
+        <source>Unable to accept the calibration: %1</source>
+        <translation>Die Kalibrierung kann nicht übernommen werden: %1</translation>
+    </message>
+    <message>
         <source>The sensitivity correction cannot be computed.</source>
         <translation>Die Empfindlichkeitskorrektur kann nicht berechnet werden.</translation>
     </message>
@@ -46,6 +54,10 @@
     <message>
         <source>The sensitivity calibration is cleared.</source>
         <translation>Die Empfindlichkeitsjustierung ist gelöscht.</translation>
+    </message>
+    <message>
+        <source>Unable to clear the calibration: %1</source>
+        <translation>Die Kalibrierung kann nicht gelöscht werden: %1</translation>
     </message>
 </context>
 <context>

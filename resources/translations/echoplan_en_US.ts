@@ -4,6 +4,10 @@
 <context>
     <name>AngularCalibration</name>
     <message>
+        <source>the configuration refused it.</source>
+        <translation>the configuration refused it.</translation>
+    </message>
+    <message>
         <source>Run the wedge delay or the sensitivity calibration in its calibration curve view.</source>
         <translation>Run the wedge delay or the sensitivity calibration in its calibration curve view.</translation>
     </message>
@@ -28,6 +32,10 @@
         <translation>The wedge delay calibration is accepted; the measured echoes lay up to %1 mm from the reference.</translation>
     </message>
     <message>
+        <source>Unable to accept the calibration: %1</source>
+        <translation>Unable to accept the calibration: %1</translation>
+    </message>
+    <message>
         <source>The sensitivity correction cannot be computed.</source>
         <translation>The sensitivity correction cannot be computed.</translation>
     </message>
@@ -46,6 +54,10 @@
     <message>
         <source>The sensitivity calibration is cleared.</source>
         <translation>The sensitivity calibration is cleared.</translation>
+    </message>
+    <message>
+        <source>Unable to clear the calibration: %1</source>
+        <translation>Unable to clear the calibration: %1</translation>
     </message>
 </context>
 <context>

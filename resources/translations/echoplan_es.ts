@@ -4,6 +4,10 @@
 <context>
     <name>AngularCalibration</name>
     <message>
+        <source>the configuration refused it.</source>
+        <translation>la configuración la ha rechazado.</translation>
+    </message>
+    <message>
         <source>Run the wedge delay or the sensitivity calibration in its calibration curve view.</source>
         <translation>Realice la calibración del retardo de zapata o de sensibilidad en su vista de curva de calibración.</translation>
     </message>
@@ -28,6 +32,10 @@
         <translation>La calibración del retardo de zapata está aceptada; los ecos medidos quedaban a hasta %1 mm de la referencia.</translation>
     </message>
     <message>
+        <source>Unable to accept the calibration: %1</source>
+        <translation>No se puede aceptar la calibración: %1</translation>
+    </message>
+    <message>
         <source>The sensitivity correction cannot be computed.</source>
         <translation>La corrección de sensibilidad no se puede calcular.</translation>
     </message>
@@ -46,6 +54,10 @@
     <message>
         <source>The sensitivity calibration is cleared.</source>
         <translation>La calibración de sensibilidad está borrada.</translation>
+    </message>
+    <message>
+        <source>Unable to clear the calibration: %1</source>
+        <translation>No se puede borrar la calibración: %1</translation>
     </message>
 </context>
 <context>

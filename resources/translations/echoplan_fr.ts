@@ -4,6 +4,10 @@
 <context>
     <name>AngularCalibration</name>
     <message>
+        <source>the configuration refused it.</source>
+        <translation>la configuration l'a refusé.</translation>
+    </message>
+    <message>
         <source>Run the wedge delay or the sensitivity calibration in its calibration curve view.</source>
         <translation>Lancez l'étalonnage du retard sabot ou de la sensibilité dans sa vue de courbe d'étalonnage.</translation>
     </message>
@@ -28,6 +32,10 @@
         <translation>L'étalonnage du retard sabot est accepté ; les échos mesurés s'écartaient d'au plus %1 mm de la référence.</translation>
     </message>
     <message>
+        <source>Unable to accept the calibration: %1</source>
+        <translation>Impossible d'accepter l'étalonnage : %1</translation>
+    </message>
+    <message>
         <source>The sensitivity correction cannot be computed.</source>
         <translation>La correction de sensibilité ne peut pas être calculée.</translation>
     </message>
@@ -46,6 +54,10 @@
     <message>
         <source>The sensitivity calibration is cleared.</source>
         <translation>L'étalonnage de la sensibilité est effacé.</translation>
+    </message>
+    <message>
+        <source>Unable to clear the calibration: %1</source>
+        <translation>Impossible d'effacer l'étalonnage : %1</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,10 @@
 <context>
     <name>AngularCalibration</name>
     <message>
+        <source>the configuration refused it.</source>
+        <translation>la configurazione l'ha rifiutata.</translation>
+    </message>
+    <message>
         <source>Run the wedge delay or the sensitivity calibration in its calibration curve view.</source>
         <translation>Eseguire la calibrazione del ritardo dello zoccolo o della sensibilità nella sua vista della curva di calibrazione.</translation>
     </message>
@@ -28,6 +32,10 @@
         <translation>La calibrazione del ritardo dello zoccolo è accettata; gli echi misurati distavano al massimo %1 mm dal riferimento.</translation>
     </message>
     <message>
+        <source>Unable to accept the calibration: %1</source>
+        <translation>Impossibile accettare la calibrazione: %1</translation>
+    </message>
+    <message>
         <source>The sensitivity correction cannot be computed.</source>
         <translation>La correzione di sensibilità non può essere calcolata.</translation>
     </message>
@@ -46,6 +54,10 @@
     <message>
         <source>The sensitivity calibration is cleared.</source>
         <translation>La calibrazione della sensibilità è cancellata.</translation>
+    </message>
+    <message>
+        <source>Unable to clear the calibration: %1</source>
+        <translation>Impossibile cancellare la calibrazione: %1</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,10 @@
 <context>
     <name>AngularCalibration</name>
     <message>
+        <source>the configuration refused it.</source>
+        <translation>a configuração recusou-a.</translation>
+    </message>
+    <message>
         <source>Run the wedge delay or the sensitivity calibration in its calibration curve view.</source>
         <translation>Execute a calibração do atraso da sapata ou de sensibilidade na sua vista de curva de calibração.</translation>
     </message>
@@ -28,6 +32,10 @@
         <translation>A calibração do atraso da sapata foi aceita; os ecos medidos ficaram a até %1 mm da referência.</translation>
     </message>
     <message>
+        <source>Unable to accept the calibration: %1</source>
+        <translation>Não é possível aceitar a calibração: %1</translation>
+    </message>
+    <message>
         <source>The sensitivity correction cannot be computed.</source>
         <translation>A correção de sensibilidade não pode ser calculada.</translation>
     </message>
@@ -46,6 +54,10 @@
     <message>
         <source>The sensitivity calibration is cleared.</source>
         <translation>A calibração de sensibilidade foi limpa.</translation>
+    </message>
+    <message>
+        <source>Unable to clear the calibration: %1</source>
+        <translation>Não é possível limpar a calibração: %1</translation>
     </message>
 </context>
 <context>

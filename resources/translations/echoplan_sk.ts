@@ -4,6 +4,10 @@
 <context>
     <name>AngularCalibration</name>
     <message>
+        <source>the configuration refused it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Run the wedge delay or the sensitivity calibration in its calibration curve view.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -28,6 +32,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Unable to accept the calibration: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The sensitivity correction cannot be computed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -45,6 +53,10 @@
     </message>
     <message>
         <source>The sensitivity calibration is cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to clear the calibration: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

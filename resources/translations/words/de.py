@@ -1974,4 +1974,7 @@ T.update({
         "Die Keilvorlaufzeit wird in der Ansicht Keilvorlaufkurve des Layouts „Justierung“ gemessen: Legen Sie Referenz und Zone auf der Scan-Seite fest (Keilvorlaufjustierung), führen Sie den Prüfkopf über den Referenzreflektor und wählen Sie dann Justierung übernehmen im Menü Cursor hinzufügen dieser Ansicht.",
     "The sensitivity calibration is measured in the Sensitivity Curve view of the \"Calibration\" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.":
         "Die Empfindlichkeit wird in der Ansicht Empfindlichkeitskurve des Layouts „Justierung“ gemessen: Legen Sie Referenz und Zone auf der Scan-Seite fest (Empfindlichkeitsjustierung), führen Sie den Prüfkopf über den Referenzreflektor und wählen Sie dann Justierung übernehmen im Menü Cursor hinzufügen dieser Ansicht.",
+    "Unable to accept the calibration: %1": "Die Kalibrierung kann nicht übernommen werden: %1",
+    "Unable to clear the calibration: %1": "Die Kalibrierung kann nicht gelöscht werden: %1",
+    "the configuration refused it.": "die Konfiguration hat sie abgelehnt.",
 })

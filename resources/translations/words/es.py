@@ -1868,4 +1868,7 @@ T.update({
         "La calibración del retardo de la zapata se mide en la vista Curva de retardo de zapata del diseño «Calibración»: fije su referencia y zona en la página Barrido (Calibración del retardo de zapata), mueva el palpador sobre el reflector de referencia y luego elija Aceptar calibración en el menú Añadir cursor de esa vista.",
     "The sensitivity calibration is measured in the Sensitivity Curve view of the \"Calibration\" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.":
         "La calibración de sensibilidad se mide en la vista Curva de sensibilidad del diseño «Calibración»: fije su referencia y zona en la página Barrido (Calibración de sensibilidad), mueva el palpador sobre el reflector de referencia y luego elija Aceptar calibración en el menú Añadir cursor de esa vista.",
+    "Unable to accept the calibration: %1": "No se puede aceptar la calibración: %1",
+    "Unable to clear the calibration: %1": "No se puede borrar la calibración: %1",
+    "the configuration refused it.": "la configuración la ha rechazado.",
 })

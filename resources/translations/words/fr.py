@@ -2334,4 +2334,7 @@ T.update({
         "L'étalonnage du retard sabot se mesure dans la vue Courbe de retard sabot de la disposition « Étalonnage » : réglez sa référence et sa zone à la page Scan (Étalonnage du retard sabot), déplacez le traducteur sur le réflecteur de référence, puis choisissez Accepter l'étalonnage dans le menu Ajouter un curseur de cette vue.",
     "The sensitivity calibration is measured in the Sensitivity Curve view of the \"Calibration\" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.":
         "L'étalonnage de la sensibilité se mesure dans la vue Courbe de sensibilité de la disposition « Étalonnage » : réglez sa référence et sa zone à la page Scan (Étalonnage de la sensibilité), déplacez le traducteur sur le réflecteur de référence, puis choisissez Accepter l'étalonnage dans le menu Ajouter un curseur de cette vue.",
+    "Unable to accept the calibration: %1": "Impossible d'accepter l'étalonnage : %1",
+    "Unable to clear the calibration: %1": "Impossible d'effacer l'étalonnage : %1",
+    "the configuration refused it.": "la configuration l'a refusé.",
 })

@@ -1797,4 +1797,7 @@ T.update({
         "La calibrazione del ritardo dello zoccolo si misura nella vista Curva ritardo zoccolo del layout «Calibrazione»: impostarne riferimento e zona nella pagina Scansione (Calibrazione ritardo zoccolo), muovere la sonda sul riflettore di riferimento, poi scegliere Accetta calibrazione nel menu Aggiungi cursore di quella vista.",
     "The sensitivity calibration is measured in the Sensitivity Curve view of the \"Calibration\" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.":
         "La calibrazione della sensibilità si misura nella vista Curva di sensibilità del layout «Calibrazione»: impostarne riferimento e zona nella pagina Scansione (Calibrazione della sensibilità), muovere la sonda sul riflettore di riferimento, poi scegliere Accetta calibrazione nel menu Aggiungi cursore di quella vista.",
+    "Unable to accept the calibration: %1": "Impossibile accettare la calibrazione: %1",
+    "Unable to clear the calibration: %1": "Impossibile cancellare la calibrazione: %1",
+    "the configuration refused it.": "la configurazione l'ha rifiutata.",
 })

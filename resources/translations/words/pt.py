@@ -930,4 +930,7 @@ T.update({
         "A calibração do atraso da sapata é medida na vista Curva de atraso da sapata do layout \"Calibração\": defina referência e zona na página Varredura (Calibração do atraso da sapata), mova o cabeçote sobre o refletor de referência e escolha Aceitar calibração no menu Adicionar cursor dessa vista.",
     "The sensitivity calibration is measured in the Sensitivity Curve view of the \"Calibration\" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.":
         "A calibração de sensibilidade é medida na vista Curva de sensibilidade do layout \"Calibração\": defina referência e zona na página Varredura (Calibração de sensibilidade), mova o cabeçote sobre o refletor de referência e escolha Aceitar calibração no menu Adicionar cursor dessa vista.",
+    "Unable to accept the calibration: %1": "Não é possível aceitar a calibração: %1",
+    "Unable to clear the calibration: %1": "Não é possível limpar a calibração: %1",
+    "the configuration refused it.": "a configuração recusou-a.",
 })

@@ -66,7 +66,8 @@ void commitOrRefuse(AngularCalibration::Result& result, const QString& what)
     if (Transaction::finish())
         return;
     result.ok = false;
-    result.message = what.arg(reason.isEmpty() ? tr("the configuration refused it.") : reason);
+    result.message = what.arg(reason.isEmpty()
+        ? QCoreApplication::translate("AngularCalibration", "the configuration refused it.") : reason);
 }
 
 } // namespace
