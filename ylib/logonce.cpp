@@ -9,16 +9,8 @@
 namespace zel {
 namespace logger {
 
-bool logOnce(int level, const QString& cause, const QString& message)
+void logAt(int level, const QString& message)
 {
-    static QMutex mutex;
-    static QSet<QString> causes;
-    {
-        QMutexLocker lock(&mutex);
-        if (causes.contains(cause))
-            return false;
-        causes.insert(cause);
-    }
     switch (level) {
     case LevelTrace:
         trace(message);
@@ -39,6 +31,19 @@ bool logOnce(int level, const QString& cause, const QString& message)
         fatal(message);
         break;
     }
+}
+
+bool logOnce(int level, const QString& cause, const QString& message)
+{
+    static QMutex mutex;
+    static QSet<QString> causes;
+    {
+        QMutexLocker lock(&mutex);
+        if (causes.contains(cause))
+            return false;
+        causes.insert(cause);
+    }
+    logAt(level, message);
     return true;
 }
 

@@ -13,5 +13,9 @@ namespace logger {
 // new situation is logged again.
 Q_DECL_EXPORT bool logOnce(int level, const QString& cause, const QString& message);
 
+// Writes message at a level chosen at run time (a zel::logger::Level;
+// anything above Error, or below Trace, is written as fatal).
+Q_DECL_EXPORT void logAt(int level, const QString& message);
+
 } // namespace logger
 } // namespace zel

@@ -1,5 +1,6 @@
 #include "session/cursors/box.h"
 
+#include "session/cursors/cursorfailurelevel.h"
 #include "session/cursors/peak.h"
 
 #include "paramsys/transaction.h"
@@ -538,12 +539,16 @@ void Box::CenterPos::notifyDependencyAffected(const param::Param* dependency)
         }
     } catch (const Exception& e) {
         // Runs on every change of a point: once per cause.
+        // A box of a view without a scan has no centre to place yet.
         const QString cause = QStringLiteral("Box::CenterPos|%1|%2").arg(path(), e.message());
-        if (e.severity() == 2)
-            logger::logOnce(logger::LevelError, cause,
+        if (e.severity() == Exception::SeverityLookup)
+            logger::logOnce(cursorFailureLevel(mBox, e, logger::LevelInfo), cause,
+                QStringLiteral("Box::CenterPos::notifyDependencyAffected: ") + e.message());
+        else if (e.severity() == 2)
+            logger::logOnce(cursorFailureLevel(mBox, e, logger::LevelError), cause,
                 QStringLiteral("error in Box::CenterPos::notifyDependencyAffected: ") + e.message());
         else
-            logger::logOnce(logger::LevelError, cause,
+            logger::logOnce(cursorFailureLevel(mBox, e, logger::LevelError), cause,
                 QStringLiteral("FATAL UNHANDLED error in Box::CenterPos::notifyDependencyAffected: ") + e.message());
     }
     CursorPos::notifyDependencyAffected(dependency);

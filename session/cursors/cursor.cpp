@@ -1,6 +1,7 @@
 #include "session/cursors/cursor.h"
 
 #include "session/cursors/box.h"
+#include "session/cursors/cursorfailurelevel.h"
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/cursorpos.h"
 #include "session/cursors/gate.h"
@@ -187,6 +188,7 @@ void Cursor::build(int layoutId, enums::CursorType::E kind, const QString& owner
 
 Cursor::~Cursor()
 {
+    forgetCursorFailures(this);
     delete mIsAbsoluteTriggered;
     delete mAbs3dLength;
     delete mCursorWidth;
@@ -259,7 +261,9 @@ param::TransformStack rootTransform(
     // world, which is what it means; anything else is a fault.
     const QString message = QString::fromLatin1(signature)
         + QStringLiteral(" could not route transform to the appropriate scan: ") + e.message();
-    logger::logOnce(e.severity() == Exception::SeverityLookup ? logger::LevelInfo : logger::LevelError,
+    logger::logOnce(
+        cursorFailureLevel(
+            cursor, e, e.severity() == Exception::SeverityLookup ? logger::LevelInfo : logger::LevelError),
         QStringLiteral("Cursor::rootTransform|%1|%2|%3").arg(QLatin1String(signature), cursor->path(), e.message()),
         message);
     param::Transaction guard(true);

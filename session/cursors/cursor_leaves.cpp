@@ -3,6 +3,7 @@
 // scan and the points.
 #include "session/cursors/cursor.h"
 
+#include "session/cursors/cursorfailurelevel.h"
 #include "session/cursors/cursorpos.h"
 #include "session/views/view2ddata.h"
 
@@ -13,6 +14,7 @@
 #include "paramsys/paramdoc.h"
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
+#include "ylib/logonce.h"
 
 #include <QDomElement>
 
@@ -203,7 +205,7 @@ Cursor::Velocity::Velocity(Cursor* cursor, const QString& name)
     try {
         inputWatcher().addDependency(cursor->scan()->velocity());
     } catch (const Exception& e) {
-        logger::warn(
+        logger::logAt(cursorFailureLevel(cursor, e, logger::LevelWarn),
             QStringLiteral("Can't construct dependency to scan velocity without specifying a scan: %1").arg(e.message()));
     }
 }
@@ -232,8 +234,9 @@ Cursor::TravelMode::TravelMode(Cursor* cursor, const QString& name)
         inputWatcher().addDependency(mode);
         inputWatcher().addDependency(cursor->cursorType());
     } catch (const Exception& e) {
-        logger::warn(QStringLiteral("Can't construct dependency to scan travelMode without specifying a scan: %1")
-                         .arg(e.message()));
+        logger::logAt(cursorFailureLevel(cursor, e, logger::LevelWarn),
+            QStringLiteral("Can't construct dependency to scan travelMode without specifying a scan: %1")
+                .arg(e.message()));
     }
 }
 
@@ -264,7 +267,7 @@ Cursor::IsDualPolarity::IsDualPolarity(Cursor* cursor, const QString& name)
     try {
         addDependency(cursor->scan()->signalRectification());
     } catch (const Exception& e) {
-        logger::warn(
+        logger::logAt(cursorFailureLevel(cursor, e, logger::LevelWarn),
             QStringLiteral("Can't depend on scan signalRectification without specifying a scan: %1").arg(e.message()));
     }
 }

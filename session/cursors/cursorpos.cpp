@@ -1,6 +1,7 @@
 #include "session/cursors/cursorpos.h"
 
 #include "session/cursors/cursor.h"
+#include "session/cursors/cursorfailurelevel.h"
 #include "session/encoderpos.h"
 #include "session/views/view2ddata.h"
 
@@ -131,7 +132,8 @@ CursorPos::CursorPos(param::Param* parent, const QString& name)
             }
         }
     } catch (const Exception& e) {
-        logger::error(QStringLiteral("FATAL UNHANDLED error in CursorPos constructor: %1").arg(e.message()));
+        logger::logAt(cursorFailureLevel(cursor, e, logger::LevelError),
+            QStringLiteral("FATAL UNHANDLED error in CursorPos constructor: %1").arg(e.message()));
     }
     for (UserCoordinate* user : std::initializer_list<UserCoordinate*> {mXUser, mYUser, mZUser})
         user->refreshTargetLeaf();
@@ -461,7 +463,8 @@ void CursorPos::declareScanDependencies()
             logger::info(
                 QStringLiteral("CursorPos::declareScanDependencies: %1 (can't declare dependencies yet)").arg(e.message()));
         else
-            logger::error(QStringLiteral("FATAL UNHANDLED error in CursorPos::declareScanDependencies: %1").arg(e.message()));
+            logger::logAt(cursorFailureLevel(cursorOrNull(), e, logger::LevelError),
+                QStringLiteral("FATAL UNHANDLED error in CursorPos::declareScanDependencies: %1").arg(e.message()));
     }
 }
 
@@ -512,8 +515,16 @@ void CursorPos::notifyDependencyAffected(const param::Param* dependency)
             }
         }
     } catch (const Exception& e) {
-        if (e.severity() != 2)
-            logger::error(QStringLiteral("FATAL UNHANDLED error in CursorPos::notifyDependencyAffected: ") + e.message());
+        // Runs on every change it depends on: once per cause. A cursor of a
+        // view without a scan has nothing to follow yet.
+        if (e.severity() != 2) {
+            const bool noScan = e.severity() == Exception::SeverityLookup;
+            logger::logOnce(cursorFailureLevel(cursor, e, noScan ? logger::LevelInfo : logger::LevelError),
+                QStringLiteral("CursorPos::notifyDependencyAffected|%1|%2").arg(path(), e.message()),
+                (noScan ? QStringLiteral("CursorPos::notifyDependencyAffected: ")
+                        : QStringLiteral("FATAL UNHANDLED error in CursorPos::notifyDependencyAffected: "))
+                    + e.message());
+        }
     }
     param::Param::notifyDependencyAffected(dependency);
 }
@@ -559,7 +570,7 @@ void CursorPos::refreshEncoderPosition()
         // Runs on every move of the view's encoder position: once per cause.
         // A cursor of a view without a scan has no encoder to follow.
         const bool noScan = e.severity() == Exception::SeverityLookup;
-        logger::logOnce(noScan ? logger::LevelInfo : logger::LevelError,
+        logger::logOnce(cursorFailureLevel(cursorOrNull(), e, noScan ? logger::LevelInfo : logger::LevelError),
             QStringLiteral("CursorPos::refreshEncoderPosition|%1|%2").arg(path(), e.message()),
             (noScan ? QStringLiteral("CursorPos::refreshEncoderPosition: %1")
                     : QStringLiteral("FATAL UNHANDLED error in CursorPos::refreshEncoderPosition: %1"))
@@ -682,9 +693,11 @@ bool CursorPos::same(const Snapshot& a, const Snapshot& b) const
 
 void CursorPos::logFailure(const char* operation, const Exception& e) const
 {
-    // Severity 2 is a minor failure; a scan without exit points is one that
-    // is being set up: worth a line, not an error.
+    // Severity 2 is a minor failure, a look-up that finds no scan the state
+    // of a cursor whose view has none; a scan without exit points is one
+    // that is being set up: worth a line, not an error.
     const bool expected = e.severity() == 2;
+    const bool noScan = e.severity() == Exception::SeverityLookup;
     const bool settingUp = e.message() == QCoreApplication::translate("CursorPos", "No exit points found");
     // A scan without exit points is one situation for all its points; any
     // other failure is one per point and message. Either is logged once,
@@ -699,11 +712,13 @@ void CursorPos::logFailure(const char* operation, const Exception& e) const
     } catch (const Exception&) {
         // No scan: the point and the message are the cause.
     }
-    const QString message = settingUp ? QStringLiteral("CursorPos::%1: %2").arg(QLatin1String(operation), e.message())
+    const QString message = settingUp || noScan
+        ? QStringLiteral("CursorPos::%1: %2").arg(QLatin1String(operation), e.message())
         : expected
         ? QStringLiteral("error in CursorPos::%1: %2").arg(QLatin1String(operation), e.message())
         : QStringLiteral("FATAL UNHANDLED error in CursorPos::%1: ").arg(QLatin1String(operation)) + e.message();
-    logger::logOnce(settingUp ? logger::LevelInfo : expected ? logger::LevelWarn : logger::LevelError, cause, message);
+    const int level = settingUp || noScan ? logger::LevelInfo : expected ? logger::LevelWarn : logger::LevelError;
+    logger::logOnce(cursorFailureLevel(cursorOrNull(), e, level), cause, message);
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(CursorPos, param::Param)

@@ -4,6 +4,7 @@
 #include "session/cursors/cursorpos.h"
 
 #include "session/cursors/cursor.h"
+#include "session/cursors/cursorfailurelevel.h"
 
 #include "config/config.h"
 #include "config/geometry/part.h"
@@ -19,6 +20,7 @@
 #include "paramsys/transaction.h"
 #include "paramsys/transform.h"
 #include "ylib/logger.h"
+#include "ylib/logonce.h"
 
 #include <QCoreApplication>
 #include <QVector3D>
@@ -724,10 +726,9 @@ CursorPos::UserCoordinate::UserCoordinate(CursorPos* position, const QString& na
         // it is not a fault.
         const QString message = QStringLiteral("%1User could not find config? ").arg(QLatin1String(kAxisNames[axis]))
             + e.message();
-        if (e.severity() == Exception::SeverityLookup)
-            logger::info(message);
-        else
-            logger::error(message);
+        logger::logAt(cursorFailureLevel(position->cursorOrNull(), e,
+                          e.severity() == Exception::SeverityLookup ? logger::LevelInfo : logger::LevelError),
+            message);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "session/cursors/cursorpos.h"
 
 #include "session/cursors/cursor.h"
+#include "session/cursors/cursorfailurelevel.h"
 
 #include "config/config.h"
 #include "config/inspection/encoder.h"
@@ -122,9 +123,10 @@ bool isEncoded(int setup)
 
 // A cursor of a view without a scan, or not yet given to a view, misses
 // what it looks up: the fallback is its answer, not a fault.
-int levelOf(const Exception& e)
+int levelOf(const CursorPos* position, const Exception& e)
 {
-    return e.severity() == Exception::SeverityLookup ? logger::LevelInfo : logger::LevelError;
+    return cursorFailureLevel(position->cursorOrNull(), e,
+        e.severity() == Exception::SeverityLookup ? logger::LevelInfo : logger::LevelError);
 }
 
 // A value of an encoder axis while that axis is encoded, else `fallback`; a
@@ -142,7 +144,7 @@ Position encoderAxisValue(const CursorPos* position, const char* what, bool inde
             return Position(read(indexAxis ? e->indexAxis() : e->scanAxis()));
         return Position(fallback);
     } catch (const Failure& f) {
-        logger::logOnce(levelOf(f),
+        logger::logOnce(levelOf(position, f),
             QLatin1String(what) + position->path() + f.message(),
             QLatin1String(what) + QStringLiteral(" failed: ") + f.message());
         return Position(fallback);
@@ -524,7 +526,7 @@ Position CursorPos::ScanEncoder::max() const
         const unsigned frames = config::Config::configOf(mPosition->scan())->inspection()->frameQty()->value().value();
         return Position(double(lastFrame(frames)));
     } catch (const param::ChildNotFoundException& e) {
-        logger::logOnce(levelOf(e), QStringLiteral("ScanEncoder::max failed: ") + mPosition->path() + e.message(),
+        logger::logOnce(levelOf(mPosition, e), QStringLiteral("ScanEncoder::max failed: ") + mPosition->path() + e.message(),
             QStringLiteral("ScanEncoder::max failed: ") + e.message());
         return Position(0.0);
     }
@@ -598,7 +600,7 @@ IntegerIndex CursorPos::IndexFrame::max() const
         param::Transaction guard(true);
         return IntegerIndex(lastFrame(encodersOf(mPosition)->indexAxis()->frameQty()->value().value()));
     } catch (const param::ChildNotFoundException& e) {
-        logger::logOnce(levelOf(e), QStringLiteral("CursorPos::IndexFrame::max failed: ") + mPosition->path() + e.message(),
+        logger::logOnce(levelOf(mPosition, e), QStringLiteral("CursorPos::IndexFrame::max failed: ") + mPosition->path() + e.message(),
             QStringLiteral("CursorPos::IndexFrame::max failed: ") + e.message());
         return IntegerIndex(0);
     }
@@ -664,7 +666,7 @@ IntegerIndex CursorPos::ScanFrame::max() const
         return IntegerIndex(
             lastFrame(config::Config::configOf(mPosition->scan())->inspection()->frameQty()->value().value()));
     } catch (const param::ChildNotFoundException& e) {
-        logger::logOnce(levelOf(e), QStringLiteral("ScanFrame::max failed: ") + mPosition->path() + e.message(),
+        logger::logOnce(levelOf(mPosition, e), QStringLiteral("ScanFrame::max failed: ") + mPosition->path() + e.message(),
             QStringLiteral("ScanFrame::max failed: ") + e.message());
         return IntegerIndex(0);
     }

@@ -1,6 +1,7 @@
 #include "session/cursors/peak.h"
 
 #include "session/cursors/cursor.h"
+#include "session/cursors/cursorfailurelevel.h"
 
 #include "config/curves/dgscurve.h"
 #include "config/curves/dgscurvelist.h"
@@ -11,6 +12,7 @@
 #include "config/scans/wizardtcgparams.h"
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
+#include "ylib/logonce.h"
 
 #include <cmath>
 
@@ -33,7 +35,8 @@ config::Scan* scanForDependencies(const Peak* peak)
         if (e.severity() == Exception::SeverityLookup)
             logger::info(QStringLiteral("Peak: no scan to depend on yet: ") + e.message());
         else
-            logger::error(QStringLiteral("Peak: can't read the scan to depend on: ") + e.message());
+            logger::logAt(cursorFailureLevel(peak->cursorOrNull(), e, logger::LevelError),
+                QStringLiteral("Peak: can't read the scan to depend on: ") + e.message());
         return nullptr;
     }
 }

@@ -5,8 +5,10 @@
 #include "config/scans/scan_sampling.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/system.h"
+#include "session/cursors/annotationbox.h"
 #include "session/cursors/peak.h"
 #include "session/views/view3dmodel.h"
+#include "testsupport/capturedstderr.h"
 
 #include <QDomDocument>
 
@@ -77,15 +79,16 @@ TEST_F(Cursors, TheScanLookupRaisesAndTheTransformsFallBackWithOneLine)
     }
     EXPECT_THROW(nowhere->scan(), param::ChildNotFoundException);
     const param::TransformStack root = param::System::instance()->transform(nullptr);
-    // A cursor of a view without a scan belongs in the world: an INFO line;
-    // one whose view is missing is a fault: an ERROR line. Either once,
-    // however often the cursor is drawn.
+    // A cursor of a view without a scan belongs in the world: an INFO line,
+    // once however often the cursor is drawn. One whose view is missing was
+    // logged as an error when it was made: the fallback only repeats that
+    // and is a debug line.
     const struct Case {
         Cursor* cursor;
-        const char* level;
-    } cases[] = {{on3d, "INFO"}, {nowhere, "ERROR"}};
+        const char* level; // null: no line at the default level
+    } cases[] = {{on3d, "INFO"}, {nowhere, nullptr}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.level);
+        SCOPED_TRACE(c.level ? c.level : "none");
         param::TransformStack stack;
         testing::internal::CaptureStdout();
         const std::string errors = logOf([&] {
@@ -96,11 +99,78 @@ TEST_F(Cursors, TheScanLookupRaisesAndTheTransformsFallBackWithOneLine)
         const std::string line = "zel::session::Cursor::transform(const zel::param::Transform*) const could not "
                                  "route transform to the appropriate scan: ";
         const size_t at = log.find(line);
+        EXPECT_EQ(stack.first(), root.first());
+        if (!c.level) {
+            EXPECT_EQ(at, std::string::npos) << log;
+            continue;
+        }
         ASSERT_NE(at, std::string::npos) << log;
         EXPECT_EQ(log.find(line, at + 1), std::string::npos) << log;
         const size_t lineStart = log.rfind('\n', at) == std::string::npos ? 0 : log.rfind('\n', at) + 1;
         EXPECT_EQ(log.compare(lineStart, std::strlen(c.level), c.level), 0) << log;
-        EXPECT_EQ(stack.first(), root.first());
+    }
+}
+
+TEST_F(Cursors, AMissingOwnerViewIsOneErrorNamingTheCursorAndTheView)
+{
+    // Whatever a cursor without its view is asked afterwards (its
+    // dependencies, transforms, encoder limits, peak) only repeats that one
+    // fault; an annotation that outlives its view says so as a warning.
+    struct Case
+    {
+        const char* name;
+        bool viewGoes; // the view exists when the cursor is made and is removed later
+        bool annotation;
+        const char* level;
+    };
+    const Case cases[] = {
+        {"never", false, false, "ERROR"},
+        {"gone", true, false, "ERROR"},
+        {"note", false, true, "WARN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString viewName = QStringLiteral("%1View").arg(QLatin1String(c.name));
+        if (c.viewGoes)
+            addView(viewName, VT::CScan, sectorial());
+        const std::string log = logOf([&] {
+            Cursor* cursor = c.annotation
+                ? addCursorOf<session::AnnotationBox>(
+                    QLatin1String(c.name), CT::Box, viewName, 2, session()->annotations())
+                : addCursor(QLatin1String(c.name), CT::Cartesian, viewName, 2);
+            if (c.viewGoes) {
+                Transaction guard;
+                session()->views()->removeChild((*session()->views())[viewName]);
+            }
+            for (int round = 0; round < 3; ++round) {
+                cursor->transform(nullptr);
+                cursor->transformWedgeTranslateToWorld(nullptr);
+                Transaction guard(true);
+                for (CursorPos* p : {point(cursor, 0), point(cursor, 1), static_cast<CursorPos*>(cursor->peak())}) {
+                    p->indexEncoder()->max();
+                    p->scanEncoder()->min();
+                    p->xUser()->value();
+                }
+            }
+        });
+        QString path;
+        {
+            Transaction guard(true);
+            path = (c.annotation ? static_cast<param::Param*>(session()->annotations())
+                                 : static_cast<param::Param*>(session()->cursors()))
+                       ->path() + QLatin1Char('/') + QLatin1String(c.name);
+        }
+        EXPECT_EQ(testsupport::occurrences(log, "ERROR"), c.annotation ? 0 : 1) << log;
+        const std::string line = std::string(c.level) + " thread:";
+        const size_t at = log.find("has no owner view");
+        ASSERT_NE(at, std::string::npos) << log;
+        EXPECT_EQ(log.find("has no owner view", at + 1), std::string::npos) << log;
+        const size_t start = log.rfind('\n', at) == std::string::npos ? 0 : log.rfind('\n', at) + 1;
+        const std::string shown = log.substr(start, log.find('\n', at) - start);
+        EXPECT_EQ(shown.rfind(line, 0), 0u) << shown;
+        EXPECT_NE(shown.find(path.toStdString()), std::string::npos) << shown;
+        EXPECT_NE(shown.find((path + QStringLiteral("/ownerView")).toStdString()), std::string::npos) << shown;
+        EXPECT_NE(shown.find("\"" + viewName.toStdString() + "\""), std::string::npos) << shown;
     }
 }
 

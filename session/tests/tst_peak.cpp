@@ -8,6 +8,7 @@
 #include "config/geometry/probe.h"
 #include "config/scans/scan_dgs.h"
 #include "config/scans/scan_gain.h"
+#include "testsupport/capturedstderr.h"
 
 #include <cmath>
 
@@ -95,7 +96,11 @@ TEST_F(Peaks, WithoutAScanNoRatingIsGiven)
     std::string log;
     Cursor* nowhere = nullptr;
     log = logOf([&] { nowhere = addCursor(QStringLiteral("n"), CT::Cartesian, QStringLiteral("missing"), 0); });
-    EXPECT_NE(log.find("FATAL"), std::string::npos) << log;
+    // One error says the view is missing; the peak's own look-ups only
+    // repeat it.
+    EXPECT_EQ(testsupport::occurrences(log, "ERROR"), 1) << log;
+    EXPECT_NE(log.find("has no owner view"), std::string::npos) << log;
+    EXPECT_NE(log.find("\"missing\""), std::string::npos) << log;
     Peak* p = nowhere->peak();
     Transaction guard;
     p->calculateFromUTPos(10, 2);

@@ -375,12 +375,16 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
             v->callDataSizeChanged();
             v->clearDrawingBuffer();
             if (v->sliceBytes() != slice.byteSize()) {
+                // A slice made before a change of the scan's geometry or of the
+                // extraction (beams, samples, a box's stripes) reaches the view
+                // after it took the new sizes, or before it has: it is skipped,
+                // and the slices made after the change fit. Not a fault.
                 if (v->shouldLogSizeMismatch(v->sliceBytes(), slice.byteSize()))
-                    zel::logger::error(QStringLiteral("ViewThread::render Buffer size still different, view "
-                                                      "properties are not in SYNC with the data. "
-                                                      "ExpectedDataSize=%1, received length=%2")
-                                           .arg(v->sliceBytes())
-                                           .arg(slice.byteSize()));
+                    zel::logger::info(QStringLiteral("ViewThread::render Buffer size still different, view "
+                                                     "properties are not in SYNC with the data. "
+                                                     "ExpectedDataSize=%1, received length=%2")
+                                          .arg(v->sliceBytes())
+                                          .arg(slice.byteSize()));
                 return;
             }
         }

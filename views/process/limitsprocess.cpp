@@ -393,7 +393,15 @@ bool cScanIndexLimits(const QVector<zel::config::Scan::InterExitPoint>& points, 
     ViewRenderData& state, float& start, float& end, bool writeState)
 {
     if (points.isEmpty() || points.size() != layout.mBeamCount) {
-        zel::logger::error(QStringLiteral("No exit point found in FindVLimitsForCScan()"));
+        // Asked at every repaint of the rulers. A scan being set up has no
+        // exit points yet, or not one per beam: one line per view and state,
+        // as it deserves, not an error.
+        zel::logger::logOnce(points.isEmpty() ? zel::logger::LevelInfo : zel::logger::LevelWarn,
+            QStringLiteral("FindVLimitsForCScan|%1|%2|%3|%4")
+                .arg(layout.mViewName, layout.mScanName)
+                .arg(points.size())
+                .arg(layout.mBeamCount),
+            QStringLiteral("No exit point found in FindVLimitsForCScan()"));
         return false;
     }
     if (writeState) {

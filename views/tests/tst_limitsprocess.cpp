@@ -6,6 +6,8 @@
 #include "views/process/limitsprocess.h"
 #include "views/process/pixelmaps.h"
 
+#include "testsupport/capturedstderr.h"
+
 #include <cmath>
 
 TEST(ScaleRatios, LinesAndSamples)
@@ -347,9 +349,22 @@ TEST(DisplayLimits, CScanIndexExtent)
     }
     StageFixture f(500, 200);
     f.layout.mBeamCount = 65;
+    f.layout.mViewName = QStringLiteral("settingUp");
     float start = 1.0f, end = 2.0f;
-    EXPECT_FALSE(cScanIndexLimits(points, f.layout, f.state, start, end, true));
-    EXPECT_FALSE(cScanIndexLimits({}, f.layout, f.state, start, end, true));
+    // Asked at every repaint while the scan is set up: one line per state,
+    // and not an error.
+    testing::internal::CaptureStdout();
+    const std::string errors = StageFixture::capturedErrors([&] {
+        for (int repaint = 0; repaint < 3; ++repaint) {
+            EXPECT_FALSE(cScanIndexLimits(points, f.layout, f.state, start, end, true));
+            EXPECT_FALSE(cScanIndexLimits({}, f.layout, f.state, start, end, true));
+        }
+    });
+    const std::string log = testing::internal::GetCapturedStdout() + errors;
+    EXPECT_EQ(errors.find("ERROR"), std::string::npos) << errors;
+    EXPECT_EQ(testsupport::occurrences(log, "WARN"), 1) << log;
+    EXPECT_EQ(testsupport::occurrences(log, "INFO"), 1) << log;
+    EXPECT_EQ(testsupport::occurrences(log, "No exit point found in FindVLimitsForCScan()"), 2) << log;
     EXPECT_EQ(start, 1.0f);
     EXPECT_EQ(end, 2.0f);
 }

@@ -8,6 +8,7 @@
 #include "views/class/frame/paletteruler.h"
 #include "views/class/frame/yviewinfobar.h"
 #include "views/class/frame/yviewtag.h"
+#include "ylib/uipalettes.h"
 #include "views/class/viewthread.h"
 #include "views/class/yviewcreators.h"
 #include "views/class/yviewframe.h"
@@ -1153,6 +1154,45 @@ TEST_F(ViewFrameTest, Screenshots)
     }
 }
 
+TEST_F(ViewFrameTest, TheGainTagReadsOnTheBackgroundOfEitherInterfacePalette)
+{
+    // The frame paints its background in the palette's colour and the tags
+    // draw their text with the interface palette's: on the white of "High
+    // Contrast" the gain text must still stand out.
+    zel::gui::initUiPalettes();
+    config::File* file = dataFile(QStringLiteral("contrast"), 4);
+    for (unsigned palette : {0u, 1u}) {
+        SCOPED_TRACE(palette);
+        {
+            Transaction guard;
+            (*param::System::instance()->prefs())[QStringLiteral("uiPalette")]->setVariantValue(palette);
+        }
+        YViewFrame* frame = load(record(file, 1), context(false), 480, 320);
+        ASSERT_NE(frame->view(), nullptr);
+        settle(frame->view());
+        QCoreApplication::processEvents();
+        const QImage image = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        saveGrab(image, QStringLiteral("frame-gain-tag-%1").arg(palette));
+        YViewTag* gain = nullptr;
+        for (YViewTag* tag : frame->infoBar()->findChildren<YViewTag*>())
+            if (tag->label() == QStringLiteral("dB"))
+                gain = tag;
+        ASSERT_NE(gain, nullptr);
+        const int background = qGray(param::Prefs::UIPalette::foregroundColor(int(palette)));
+        const QRect at(gain->mapTo(frame, QPoint(0, 0)), gain->size());
+        int text = 0;
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            for (int x = at.left(); x <= at.right(); ++x)
+                if (std::abs(qGray(image.pixel(x, y)) - background) > 128)
+                    ++text;
+        // "dB: " and a value: far more than a few dozen pixels of strokes.
+        EXPECT_GT(text, 50);
+        close(frame);
+    }
+    Transaction guard;
+    (*param::System::instance()->prefs())[QStringLiteral("uiPalette")]->setVariantValue(0u);
+}
+
 TEST_F(ViewFrameTest, SlotsOfAFrameWhoseEntryIsGoneLogAndReturn)
 {
     config::File* file = dataFile(QStringLiteral("gone"), 2);
@@ -1274,3 +1314,4 @@ TEST_F(ViewFrameTest, TheLayoutFactoryMakesFramesByClassName)
 
 } // namespace
 } // namespace viewtest
+

@@ -64,15 +64,22 @@ TEST_F(ViewThreadTest, ASliceOfAnotherSizeLogsBothSizesOnceAndDrawsNothing)
     ViewThread* thread = view->viewThread();
     const zel::datasource::Slice odd(10, 0, 0);
     const int rendered = thread->renderCount();
-    std::string errors = capturedErrors([&] {
+    // A slice made before a change of sizes is a passing state: an info
+    // line (standard output), not an error.
+    testing::internal::CaptureStdout();
+    const std::string errors = capturedErrors([&] {
         for (int i = 0; i < 3; ++i)
             runOnViewThread(thread, [thread, odd] { thread->renderSlice(odd); });
     });
+    const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(thread->renderCount(), rendered);
     const std::string line = "ExpectedDataSize=" + std::to_string(16 * 256 * 2) + ", received length=20";
-    const size_t first = errors.find(line);
-    EXPECT_NE(first, std::string::npos) << errors;
-    EXPECT_EQ(errors.find(line, first + 1), std::string::npos) << errors;
+    EXPECT_EQ(errors.find(line), std::string::npos) << errors;
+    const size_t first = log.find(line);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, first + 1), std::string::npos) << log;
+    const size_t start = log.rfind('\n', first) == std::string::npos ? 0 : log.rfind('\n', first) + 1;
+    EXPECT_EQ(log.compare(start, 5, "INFO "), 0) << log;
 }
 
 TEST_F(ViewThreadTest, AnEmptySliceClearsTheBufferAndStillEmits)

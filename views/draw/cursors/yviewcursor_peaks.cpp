@@ -91,7 +91,13 @@ void YViewCursor::calculatePeaks(
             if (!searchPeak(slices, extractorType, cumulatorType, stored) && !stored)
                 storeNotFound();
         },
-        [](const QString& message) { zel::logger::error(QStringLiteral("exception in calculatePeaks: ") + message); });
+        [this](const QString& message) {
+            // Runs on every rendered slice: once per cursor and message.
+            zel::logger::logOnce(zel::logger::LevelError,
+                QStringLiteral("YViewCursor::calculatePeaks|%1|%2|%3|%4")
+                    .arg(mView ? mView->viewName() : QString(), mName, QString::number(mSerial), message),
+                QStringLiteral("exception in calculatePeaks: ") + message);
+        });
 }
 
 void YViewCursor::storeNotFound()
