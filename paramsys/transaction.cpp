@@ -193,7 +193,27 @@ bool Transaction::validateAndCommitOrCancel()
     return false;
 }
 
+bool Transaction::commitOrRollBackQuietly()
+{
+    if (!isActive(false))
+        throw Exception(QStringLiteral("Transaction::commitOrRollBackQuietly() called outside the transaction"), 5);
+    if (affectedSet().isEmpty())
+        return true;
+    QString reason(QLatin1String(""));
+    if (validate(reason, false)) {
+        commit();
+        return true;
+    }
+    rollback();
+    return false;
+}
+
 bool Transaction::Validate(QString& reason)
+{
+    return validate(reason, true);
+}
+
+bool Transaction::validate(QString& reason, bool report)
 {
     const int saved = gState.load();
     gState.store(3);
@@ -212,7 +232,8 @@ bool Transaction::Validate(QString& reason)
             continue;
         }
         if (!valid) {
-            emit transactionPrivate::ValidationFailureEmitter::instance().failReason(reason, 0);
+            if (report)
+                emit transactionPrivate::ValidationFailureEmitter::instance().failReason(reason, 0);
             gState.store(saved);
             return false;
         }
