@@ -219,8 +219,26 @@ bool Transaction::validate(QString& reason, bool report)
     gState.store(3);
     const OrderedParamSet& set = affectedSet();
     const QList<Param*> visit = set.toList();
+    const quint64 version = set.version();
+    // Whether validation is on is asked of the parent chain; the members
+    // of a set come in runs of siblings, so the last parent's answer is kept.
+    const Param* lastParent = nullptr;
+    bool lastParentEnabled = true;
+    const auto enabled = [&](const Param* p) {
+        const int mode = p->validationMode();
+        if (mode == 1 || mode == 2)
+            return mode == 1;
+        const Param* parent = p->parentParam();
+        if (!parent)
+            return true;
+        if (parent != lastParent) {
+            lastParent = parent;
+            lastParentEnabled = parent->isValidationEnabled();
+        }
+        return lastParentEnabled;
+    };
     for (Param* p : visit) {
-        if (!set.contains(p) || !p->isValidationEnabled())
+        if ((set.version() != version && !set.contains(p)) || !enabled(p))
             continue; // left the set while others were asked
         bool valid = true;
         try {
@@ -275,7 +293,7 @@ struct CommitListsLease
         // commit goes, as the affected set's does.
         if (lists.done.capacity() > 1024) {
             lists.done.clear();
-        } else {
+        } else if (lists.done.size() != 0) {
             for (Param* p : lists.committed)
                 lists.done.erase(p);
         }
@@ -302,37 +320,58 @@ void Transaction::commit()
     std::vector<Param*>& committed = lease.lists.committed;
     std::vector<Param*>& batch = lease.lists.batch;
     AddressIndex& done = lease.lists.done;
+    // The index of the committed ones is built only once the set changed
+    // during a round: in most commits nothing joins, and the first round
+    // takes the whole set.
+    bool indexed = false;
     for (;;) {
         batch.clear();
         for (Param* p : set) {
-            if (!done.find(p))
+            if (!indexed || !done.find(p))
                 batch.push_back(p);
         }
         if (batch.empty())
             break;
+        const quint64 version = set.version();
         for (Param* p : batch) {
-            if (!set.contains(p))
+            if (set.version() != version && !set.contains(p))
                 continue;
-            done.insert(p, 0);
+            if (indexed)
+                done.insert(p, 0);
             committed.push_back(p);
             p->commit();
+        }
+        if (set.version() == version)
+            break;
+        if (!indexed) {
+            for (Param* p : committed)
+                done.insert(p, 0);
+            indexed = true;
         }
     }
     if (!gUndoSuspended && !gUndoing) {
         purgeDeadStacks();
+        // Only a stored value changed since the last snapshot can make a
+        // new one: the snapshot first walks the whole branch, which cost
+        // more than the commit for every change of a computed leaf in it.
+        // Most of what a commit holds is computed: asked once, not per stack.
+        std::vector<Param*>& storable = lease.lists.batch;
+        storable.clear();
+        if (!undoStacks().empty()) {
+            for (Param* p : committed) {
+                if (p->isStorable())
+                    storable.push_back(p);
+            }
+        }
         // By index on the live registry: a directly connected receiver of a
         // snapshot may add or remove stacks.
         for (size_t i = 0; i < undoStacks().size(); ++i) {
             transactionPrivate::UndoStack* stack = undoStacks()[i].get();
             if (stack->isSuspended() || !stack->branch())
                 continue;
-            // Only a stored value changed since the last snapshot can make a
-            // new one: the snapshot first walks the whole branch, which cost
-            // more than the commit for every change of a computed leaf in it.
             const quint64 last = stack->lastSnapshotStamp();
-            for (Param* p : committed) {
-                if (set.contains(p) && p->isStorable() && p->changeStamp() > last &&
-                    p->isInBranchOf(stack->branch())) {
+            for (Param* p : storable) {
+                if (p->changeStamp() > last && set.contains(p) && p->isInBranchOf(stack->branch())) {
                     stack->takeSnapshot();
                     break;
                 }
