@@ -141,7 +141,9 @@ QThread* Transaction::currentThread()
 {
     // Asked by every guard: QThread::currentThread() costs a look-up in
     // Qt's own thread data each time, and a thread's QThread never changes.
-    static thread_local QThread* tThread = nullptr;
+    // The library is loaded with the program, so its thread-local word can
+    // sit in the static block and be read without a call.
+    static thread_local QThread* tThread __attribute__((tls_model("initial-exec"))) = nullptr;
     if (!tThread)
         tThread = QThread::currentThread();
     return tThread;
