@@ -16,6 +16,9 @@
 #include "config/scans/scan_ift.h"
 #include "config/scans/scanlist.h"
 #include "datasource/slice/slice.h"
+#include "paramsys/validationfailureemitter.h"
+
+#include <QSignalSpy>
 
 using namespace cursortest;
 
@@ -37,6 +40,37 @@ public:
     }
     int lastIndex = -1;
     int lastOffset = -1;
+};
+
+// A parameter that validation always refuses.
+class RefusedParam : public param::Param
+{
+public:
+    using Param::Param;
+    int checkValue(QString& reason) const override
+    {
+        reason = QStringLiteral("refused");
+        return 0;
+    }
+};
+
+// A cursor whose every search writes a refused value.
+class RefusedCursor : public TestCursor
+{
+public:
+    RefusedCursor(YView* view, param::Param* target)
+        : TestCursor(view)
+        , mTarget(target)
+    {
+    }
+    void calculatePeaks(const datasource::SliceList&, const int&, const int&) override
+    {
+        Transaction guard;
+        mTarget->markAffected();
+    }
+
+private:
+    param::Param* mTarget;
 };
 
 } // namespace
@@ -318,6 +352,44 @@ TEST_F(GateCursorTest, EachFrameLeavesEveryGateItsOwnPeaksWhileOneFollows)
         EXPECT_NEAR(std::fabs(difference->variantValue().toDouble()),
             std::fabs(f.peaks[0].amplitude - f.peaks[1].amplitude), 0.02);
     }
+}
+
+// A cursor's refused write between two gates costs only that write: both
+// gates' peaks are written, and the refusal is reported once a frame.
+TEST_F(GateCursorTest, ARefusedWriteLeavesTheOtherCursorsWrittenAndIsReportedOnce)
+{
+    FakeAScan* view = makeAScan(0.0, 100.0);
+    setScan(80.0);
+    const int buckets = view->buckets();
+    std::unique_ptr<RefusedParam> refused;
+    {
+        Transaction guard;
+        refused = std::make_unique<RefusedParam>(nullptr, QStringLiteral("refused"));
+    }
+    YGateCursor* before = addGate(view);
+    ASSERT_FALSE(view->cursorManager().initCursor(new RefusedCursor(view, refused.get())).isEmpty());
+    YGateCursor* after = addGate(view);
+    ASSERT_TRUE(before && after);
+    setGate(before, 30, 70, 25.0);
+    setGate(after, 30, 70, 25.0);
+    QSignalSpy fail(&param::transactionPrivate::ValidationFailureEmitter::instance(),
+        &param::transactionPrivate::ValidationFailureEmitter::failReason);
+    for (int sample : {40, 60}) {
+        SCOPED_TRACE(sample);
+        const int reported = fail.count();
+        view->feed(sliceWith(buckets, sample, percent(60.0)));
+        EXPECT_EQ(fail.count(), reported + 1);
+        Transaction guard(true);
+        for (YGateCursor* g : {before, after}) {
+            EXPECT_TRUE(gateOf(g)->rawPeakFound()->value().value());
+            EXPECT_EQ(gateOf(g)->rawPeak()->sample()->value().value(), sample);
+            EXPECT_EQ(gateOf(g)->peak()->sample()->value().value(), sample);
+        }
+        EXPECT_FALSE(refused->isAffected());
+    }
+    // The cursor searches no more: its target may go.
+    Transaction guard;
+    refused.reset();
 }
 
 TEST_F(GateCursorTest, DrawsTicksTheMirroredBarOnRfDataAndTheDiamond)
