@@ -220,7 +220,11 @@ bool Transaction::validate(QString& reason, bool report)
     const int saved = gState.load();
     gState.store(3);
     const OrderedParamSet& set = affectedSet();
-    const QList<Param*> visit = set.toList();
+    // A copy, as the set may change while its members are asked.
+    std::vector<Param*> visit;
+    visit.reserve(size_t(set.size()));
+    for (Param* p : set)
+        visit.push_back(p);
     const quint64 version = set.version();
     // Whether validation is on is asked of the parent chain; the members
     // of a set come in runs of siblings, so the last parent's answer is kept.
