@@ -1,5 +1,7 @@
 #include "paramsys/addressindex.h"
 
+#include <algorithm>
+
 namespace zel {
 namespace param {
 
@@ -77,6 +79,12 @@ void AddressIndex::clear()
     mSlots.clear();
     mMask = 0;
     mShift = 64;
+    mCount = 0;
+}
+
+void AddressIndex::wipe()
+{
+    std::fill(mSlots.begin(), mSlots.end(), Slot{nullptr, 0});
     mCount = 0;
 }
 

@@ -31,6 +31,8 @@ public:
     // Slots in the table (twice the keys it holds before it grows, or more).
     int capacity() const { return int(mSlots.size()); }
     void clear();
+    // Empties the table and keeps its room.
+    void wipe();
     // Room for count keys without growing.
     void reserve(int count);
 

@@ -58,6 +58,7 @@ public:
             return false;
         mSlots.push_back(p);
         ++mLive;
+        ++mVersion;
         if (mIndex)
             mIndex->insert(p, quint32(mSlots.size() - 1));
         else if (mSlots.size() > kLinearLimit)
@@ -72,6 +73,7 @@ public:
             return false;
         mSlots[size_t(at)] = nullptr;
         --mLive;
+        ++mVersion;
         if (mIndex)
             mIndex->erase(p);
         if (mLive == 0) {
@@ -97,6 +99,9 @@ public:
     {
         if (mIndex && mIndex->capacity() > kKeptIndexSlots) {
             mIndex.reset();
+        } else if (mIndex && size_t(mLive) * 8 >= size_t(mIndex->capacity())) {
+            // A well-filled table is wiped faster than its keys are erased.
+            mIndex->wipe();
         } else if (mIndex) {
             for (size_t i = mHead; i < mSlots.size(); ++i)
                 mIndex->erase(mSlots[i]);
@@ -104,7 +109,12 @@ public:
         mSlots.clear();
         mHead = 0;
         mLive = 0;
+        ++mVersion;
     }
+    // Moves on with every insertion and removal: a walker that sees it
+    // unchanged knows that every member it saw is still there and no other
+    // joined.
+    quint64 version() const { return mVersion; }
     // A copy, for walks during which the set may change.
     QList<Param*> toList() const
     {
@@ -162,6 +172,7 @@ private:
     std::vector<Param*> mSlots; // members in order, holes as null
     size_t mHead = 0;           // every slot before it is a hole
     int mLive = 0;
+    quint64 mVersion = 0;
     std::unique_ptr<AddressIndex> mIndex;
 };
 

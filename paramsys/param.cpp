@@ -646,18 +646,21 @@ void Param::notifyDependents(Param* self)
     // a guarded pointer per dependent cost more than the notification.
     // A single dependent is told without the guard: nothing follows it.
     const OrderedParamSet& all = self->d->dependents;
-    if (all.size() == 1) {
-        all.first()->notifyDependencyAffected(self);
+    if (all.size() <= 1) {
+        if (Param* only = all.first())
+            only->notifyDependencyAffected(self);
         return;
     }
     QVarLengthArray<Param*, 32> dependents;
     for (Param* dependent : all)
         dependents.append(dependent);
     const QPointer<Param> alive(self);
+    const quint64 version = all.version();
     for (Param* dependent : dependents) {
         if (!alive)
             return;
-        if (self->d->dependents.contains(dependent))
+        // Unchanged since the copy: every one copied is still a dependent.
+        if (self->d->dependents.version() == version || self->d->dependents.contains(dependent))
             dependent->notifyDependencyAffected(self);
     }
 }

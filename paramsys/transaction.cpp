@@ -141,7 +141,9 @@ QThread* Transaction::currentThread()
 {
     // Asked by every guard: QThread::currentThread() costs a look-up in
     // Qt's own thread data each time, and a thread's QThread never changes.
-    static thread_local QThread* tThread = nullptr;
+    // The library is loaded with the program, so its thread-local word can
+    // sit in the static block and be read without a call.
+    static thread_local QThread* tThread __attribute__((tls_model("initial-exec"))) = nullptr;
     if (!tThread)
         tThread = QThread::currentThread();
     return tThread;
@@ -193,14 +195,56 @@ bool Transaction::validateAndCommitOrCancel()
     return false;
 }
 
+bool Transaction::commitOrRollBackQuietly()
+{
+    if (!isActive(false))
+        throw Exception(QStringLiteral("Transaction::commitOrRollBackQuietly() called outside the transaction"), 5);
+    if (affectedSet().isEmpty())
+        return true;
+    QString reason(QLatin1String(""));
+    if (validate(reason, false)) {
+        commit();
+        return true;
+    }
+    rollback();
+    return false;
+}
+
 bool Transaction::Validate(QString& reason)
+{
+    return validate(reason, true);
+}
+
+bool Transaction::validate(QString& reason, bool report)
 {
     const int saved = gState.load();
     gState.store(3);
     const OrderedParamSet& set = affectedSet();
-    const QList<Param*> visit = set.toList();
+    // A copy, as the set may change while its members are asked.
+    std::vector<Param*> visit;
+    visit.reserve(size_t(set.size()));
+    for (Param* p : set)
+        visit.push_back(p);
+    const quint64 version = set.version();
+    // Whether validation is on is asked of the parent chain; the members
+    // of a set come in runs of siblings, so the last parent's answer is kept.
+    const Param* lastParent = nullptr;
+    bool lastParentEnabled = true;
+    const auto enabled = [&](const Param* p) {
+        const int mode = p->validationMode();
+        if (mode == 1 || mode == 2)
+            return mode == 1;
+        const Param* parent = p->parentParam();
+        if (!parent)
+            return true;
+        if (parent != lastParent) {
+            lastParent = parent;
+            lastParentEnabled = parent->isValidationEnabled();
+        }
+        return lastParentEnabled;
+    };
     for (Param* p : visit) {
-        if (!set.contains(p) || !p->isValidationEnabled())
+        if ((set.version() != version && !set.contains(p)) || !enabled(p))
             continue; // left the set while others were asked
         bool valid = true;
         try {
@@ -212,7 +256,8 @@ bool Transaction::Validate(QString& reason)
             continue;
         }
         if (!valid) {
-            emit transactionPrivate::ValidationFailureEmitter::instance().failReason(reason, 0);
+            if (report)
+                emit transactionPrivate::ValidationFailureEmitter::instance().failReason(reason, 0);
             gState.store(saved);
             return false;
         }
@@ -254,7 +299,7 @@ struct CommitListsLease
         // commit goes, as the affected set's does.
         if (lists.done.capacity() > 1024) {
             lists.done.clear();
-        } else {
+        } else if (lists.done.size() != 0) {
             for (Param* p : lists.committed)
                 lists.done.erase(p);
         }
@@ -281,37 +326,58 @@ void Transaction::commit()
     std::vector<Param*>& committed = lease.lists.committed;
     std::vector<Param*>& batch = lease.lists.batch;
     AddressIndex& done = lease.lists.done;
+    // The index of the committed ones is built only once the set changed
+    // during a round: in most commits nothing joins, and the first round
+    // takes the whole set.
+    bool indexed = false;
     for (;;) {
         batch.clear();
         for (Param* p : set) {
-            if (!done.find(p))
+            if (!indexed || !done.find(p))
                 batch.push_back(p);
         }
         if (batch.empty())
             break;
+        const quint64 version = set.version();
         for (Param* p : batch) {
-            if (!set.contains(p))
+            if (set.version() != version && !set.contains(p))
                 continue;
-            done.insert(p, 0);
+            if (indexed)
+                done.insert(p, 0);
             committed.push_back(p);
             p->commit();
+        }
+        if (set.version() == version)
+            break;
+        if (!indexed) {
+            for (Param* p : committed)
+                done.insert(p, 0);
+            indexed = true;
         }
     }
     if (!gUndoSuspended && !gUndoing) {
         purgeDeadStacks();
+        // Only a stored value changed since the last snapshot can make a
+        // new one: the snapshot first walks the whole branch, which cost
+        // more than the commit for every change of a computed leaf in it.
+        // Most of what a commit holds is computed: asked once, not per stack.
+        std::vector<Param*>& storable = lease.lists.batch;
+        storable.clear();
+        if (!undoStacks().empty()) {
+            for (Param* p : committed) {
+                if (p->isStorable())
+                    storable.push_back(p);
+            }
+        }
         // By index on the live registry: a directly connected receiver of a
         // snapshot may add or remove stacks.
         for (size_t i = 0; i < undoStacks().size(); ++i) {
             transactionPrivate::UndoStack* stack = undoStacks()[i].get();
             if (stack->isSuspended() || !stack->branch())
                 continue;
-            // Only a stored value changed since the last snapshot can make a
-            // new one: the snapshot first walks the whole branch, which cost
-            // more than the commit for every change of a computed leaf in it.
             const quint64 last = stack->lastSnapshotStamp();
-            for (Param* p : committed) {
-                if (set.contains(p) && p->isStorable() && p->changeStamp() > last &&
-                    p->isInBranchOf(stack->branch())) {
+            for (Param* p : storable) {
+                if (p->changeStamp() > last && set.contains(p) && p->isInBranchOf(stack->branch())) {
                     stack->takeSnapshot();
                     break;
                 }

@@ -49,6 +49,12 @@ public:
     static bool validateAndCommitOrCancel();
     // The name the session and the file use for it.
     static bool finish() { return validateAndCommitOrCancel(); }
+    // As validateAndCommitOrCancel(), but a refused change is rolled back
+    // without a word on the validation-failure channel: for a caller that
+    // batched changes to save commits and redoes them one commit at a time
+    // when the batch is refused, so that the failing step alone is refused
+    // and reported, as it would have been without the batch.
+    static bool commitOrRollBackQuietly();
 
     static bool isActive(bool forWriting);
     static quint64 currentId();
@@ -96,6 +102,7 @@ private:
     static void release() noexcept;
     static void commit();
     static void rollback();
+    static bool validate(QString& reason, bool report);
 
     static std::atomic<QThread*> sOwner;
     static std::atomic<int> sDepth;

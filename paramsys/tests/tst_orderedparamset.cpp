@@ -78,14 +78,26 @@ TEST(OrderedParamSetTest, RandomRunKeepsInsertionOrder)
         OrderedParamSet set;
         std::vector<Param*> model;
         for (int step = 0; step < 40000; ++step) {
+            // Now and then emptied whole, as the transaction's set is, and
+            // filled again into the table it kept.
+            if (step % 4999 == 4998) {
+                set.clear();
+                model.clear();
+                ASSERT_TRUE(set.isEmpty());
+                ASSERT_FALSE(set.contains(fake(0)));
+            }
             Param* p = fake(random() % keys);
             const auto it = std::find(model.begin(), model.end(), p);
+            // The version moves with every change, and only then.
+            const quint64 version = set.version();
             if (random() % 2) {
                 ASSERT_EQ(set.insert(p), it == model.end());
+                ASSERT_EQ(set.version() != version, it == model.end());
                 if (it == model.end())
                     model.push_back(p);
             } else {
                 ASSERT_EQ(set.remove(p), it != model.end());
+                ASSERT_EQ(set.version() != version, it != model.end());
                 if (it != model.end())
                     model.erase(it);
             }

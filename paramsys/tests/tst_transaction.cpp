@@ -206,6 +206,37 @@ TEST_F(TransactionTest, ValidationFailureRollsBackEverythingAndReportsOnce)
     EXPECT_FALSE(a->isAffected());
 }
 
+// A batch refused as a whole rolls back without a word: the caller redoes
+// it in steps, and the refused step reports itself.
+TEST_F(TransactionTest, QuietCommitRollsBackARefusedBatchWithoutReporting)
+{
+    QSignalSpy fail(&transactionPrivate::ValidationFailureEmitter::instance(),
+                    &transactionPrivate::ValidationFailureEmitter::failReason);
+    Transaction guard;
+    const quint64 id = Transaction::currentId();
+    EXPECT_TRUE(Transaction::commitOrRollBackQuietly()); // nothing to commit
+    a->setValue(4);
+    EXPECT_TRUE(Transaction::commitOrRollBackQuietly());
+    EXPECT_EQ(a->committedValue(), 4);
+    EXPECT_FALSE(Transaction::hasAffected());
+    EXPECT_EQ(Transaction::currentId(), id);
+    a->setValue(5);
+    b->minimum = 0;
+    b->setValue(-3);
+    EXPECT_FALSE(Transaction::commitOrRollBackQuietly());
+    EXPECT_EQ(a->value(), 4);
+    EXPECT_EQ(b->value(), 0);
+    EXPECT_FALSE(Transaction::hasAffected());
+    EXPECT_EQ(fail.count(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fail.count(), 0);
+}
+
+TEST(TransactionQuietCommit, RefusedOutsideTheTransaction)
+{
+    EXPECT_THROW(Transaction::commitOrRollBackQuietly(), zel::Exception);
+}
+
 TEST_F(TransactionTest, ExceptionInValidationIsLoggedAndCountsAsValid)
 {
     testing::internal::CaptureStderr();

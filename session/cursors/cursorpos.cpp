@@ -182,9 +182,16 @@ CursorPos::~CursorPos()
 
 Cursor* CursorPos::cursorOrNull() const
 {
+    // Asked for every value a peak writes. A dying cursor is no longer one
+    // for the search below once its own destructor has run: asked again.
+    Cursor* known = mCursor.load(std::memory_order_relaxed);
+    if (known && !known->isDying())
+        return known;
     for (param::Param* p = const_cast<CursorPos*>(this)->parentParam(); p; p = p->parentParam()) {
-        if (auto* cursor = dynamic_cast<Cursor*>(p))
+        if (auto* cursor = dynamic_cast<Cursor*>(p)) {
+            mCursor.store(cursor, std::memory_order_relaxed);
             return cursor;
+        }
     }
     return nullptr;
 }

@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <atomic>
+
 // One point of a session cursor, gate or box. The point exists at once in
 // ultrasonic coordinates (focal law, sample, metal path, angle, amplitude,
 // encoder positions and frames) and in physical ones (scan, world, wedge and
@@ -249,6 +251,9 @@ private:
     XUser* mXUser;
     YUser* mYUser;
     ZUser* mZUser;
+    // The cursor ancestor once found: a parameter never changes parent
+    // while it has one, and ancestors outlive their descendants.
+    mutable std::atomic<Cursor*> mCursor{nullptr};
 };
 
 } // namespace zel::session

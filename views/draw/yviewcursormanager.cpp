@@ -433,6 +433,44 @@ void YViewCursorManager::setAxisPair(const zel::cursor::AxisPair& pair)
 void YViewCursorManager::calculatePeaks(
     const zel::datasource::SliceList& list, const int& extractorType, const int& cumulatorType)
 {
+    // On an A-scan line every cursor searches a few thousand samples at
+    // most, and one commit for the frame costs far less than the one per
+    // written peak and flank that the cursors make on their own. The
+    // cursors read what the earlier ones wrote inside the open transaction
+    // as they would after those commits. A refused batch is rolled back and
+    // the frame searched again with a commit per write, so that only the
+    // refused write is lost and reported. Other views search whole frames
+    // and leave the transaction while they do; a box commits inside its
+    // own search.
+    if (extractorType == 1 && !zel::param::Transaction::isActive(false) && !holdsBox()) {
+        bool committed = true;
+        {
+            zel::param::Transaction frame;
+            searchPeaks(list, extractorType, cumulatorType);
+            // A commit that throws has written what it could, as the
+            // cursors' own commits would have: logged, not searched again.
+            zel::logger::logExceptions(QStringLiteral("YViewCursorManager::calculatePeaks"),
+                [&] { committed = zel::param::Transaction::commitOrRollBackQuietly(); });
+        }
+        if (committed)
+            return;
+    }
+    searchPeaks(list, extractorType, cumulatorType);
+}
+
+bool YViewCursorManager::holdsBox() const
+{
+    const int n = mNbCursors.load();
+    for (int i = 0; i < n; ++i) {
+        if (dynamic_cast<const YBox*>(mCursors[i]))
+            return true;
+    }
+    return false;
+}
+
+void YViewCursorManager::searchPeaks(
+    const zel::datasource::SliceList& list, const int& extractorType, const int& cumulatorType)
+{
     const int n = mNbCursors.load();
     for (int i = 0; i < n; ++i) {
         YViewCursor* cursor = mCursors[i];

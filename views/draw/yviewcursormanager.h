@@ -174,6 +174,9 @@ signals:
     void cursorsChanged();
 
 private:
+    bool holdsBox() const;
+    // Each cursor's peak search, in the array's order.
+    void searchPeaks(const zel::datasource::SliceList& list, const int& extractorType, const int& cumulatorType);
     // The drawn class of a kind; null for a kind this build has no class for.
     YViewCursor* createCursor(int type, int layoutId, int option);
     QString addOfType(int type, int layoutId, int option = 0);

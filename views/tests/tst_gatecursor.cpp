@@ -16,6 +16,9 @@
 #include "config/scans/scan_ift.h"
 #include "config/scans/scanlist.h"
 #include "datasource/slice/slice.h"
+#include "paramsys/validationfailureemitter.h"
+
+#include <QSignalSpy>
 
 using namespace cursortest;
 
@@ -37,6 +40,37 @@ public:
     }
     int lastIndex = -1;
     int lastOffset = -1;
+};
+
+// A parameter that validation always refuses.
+class RefusedParam : public param::Param
+{
+public:
+    using Param::Param;
+    int checkValue(QString& reason) const override
+    {
+        reason = QStringLiteral("refused");
+        return 0;
+    }
+};
+
+// A cursor whose every search writes a refused value.
+class RefusedCursor : public TestCursor
+{
+public:
+    RefusedCursor(YView* view, param::Param* target)
+        : TestCursor(view)
+        , mTarget(target)
+    {
+    }
+    void calculatePeaks(const datasource::SliceList&, const int&, const int&) override
+    {
+        Transaction guard;
+        mTarget->markAffected();
+    }
+
+private:
+    param::Param* mTarget;
 };
 
 } // namespace
@@ -224,6 +258,138 @@ TEST_F(GateCursorTest, ReferenceAmplitudeFromTheCurveCursorAndNeverFromBeyondThe
     view->feed(sliceWith(buckets, 0, 0));
     EXPECT_FALSE(rawFound(g));
     EXPECT_EQ(dac->lastIndex, 0);
+}
+
+// Three gates after the curve cursor, the first following its echo, fed
+// frame after frame: after each frame every gate holds that frame's raw and
+// shown peak and flank, the followed gate the window its peak placed, and
+// the gates' difference measurement the difference of their shown peaks.
+TEST_F(GateCursorTest, EachFrameLeavesEveryGateItsOwnPeaksWhileOneFollows)
+{
+    FakeAScan* view = makeAScan(0.0, 100.0);
+    setScan(80.0);
+    const int buckets = view->buckets();
+    ASSERT_GT(buckets, 220);
+    ASSERT_FALSE(view->cursorManager().initCursor(new FakeDacCursor(view)).isEmpty());
+    YGateCursor* gates[3] = {addGate(view), addGate(view), addGate(view)};
+    for (YGateCursor* g : gates)
+        ASSERT_TRUE(g);
+    setGate(gates[0], 30, 70, 25.0);
+    setFollow(gates[0], true);
+    setGate(gates[1], 120, 160, 25.0);
+    setGate(gates[2], 140, 200, 25.0);
+    for (YGateCursor* g : gates)
+        g->rebuildMeasurementList();
+    const QString pair = QStringLiteral("G1-G2peakAmp");
+    ASSERT_TRUE(poolNames().contains(pair)) << poolNames().join(QLatin1Char(' ')).toStdString();
+
+    // Echoes five samples wide: 50, 80, 100, 80 and 50 % of their height;
+    // the flank is the first sample at the gates' level of 25 %.
+    const auto frame = [&](int first, double firstHeight, int second, double secondHeight) {
+        datasource::Slice slice(quint32(buckets), 0, 0);
+        for (const auto& echo : {qMakePair(first, firstHeight), qMakePair(second, secondHeight)}) {
+            if (echo.first < 0)
+                continue;
+            const double shape[] = {0.5, 0.8, 1.0, 0.8, 0.5};
+            for (int k = 0; k < 5; ++k)
+                slice.setSample(quint32(echo.first - 2 + k), percent(echo.second * shape[k]));
+        }
+        datasource::SliceList list;
+        list.slices.append(slice);
+        return list;
+    };
+    struct Peak
+    {
+        bool found;
+        int sample;
+        int flank;
+        double amplitude;
+    };
+    struct Frame
+    {
+        int first;
+        double firstHeight;
+        int second;
+        double secondHeight;
+        int followedStart; // after the frame; the window stays 40 samples wide
+        Peak peaks[3];
+    };
+    const Frame frames[] = {
+        // Nothing held yet: the followed gate searches the whole line.
+        {55, 60.0, 150, 40.0, 35, {{true, 55, 53, 60.0}, {true, 150, 149, 40.0}, {true, 150, 149, 40.0}}},
+        {70, 50.0, 180, 70.0, 50, {{true, 70, 68, 50.0}, {false, 0, 0, 0.0}, {true, 180, 178, 70.0}}},
+        // 15 and 24 %: the flank is the peak.
+        {85, 40.0, 125, 30.0, 65, {{true, 85, 84, 40.0}, {true, 125, 125, 30.0}, {false, 0, 0, 0.0}}},
+        // Lost: the followed gate stays.
+        {-1, 0.0, 145, 90.0, 65, {{false, 0, 0, 0.0}, {true, 145, 143, 90.0}, {true, 145, 143, 90.0}}},
+        {100, 80.0, 190, 20.0, 80, {{true, 100, 98, 80.0}, {false, 0, 0, 0.0}, {false, 0, 0, 0.0}}},
+    };
+    int n = 0;
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(testing::Message() << "frame " << ++n);
+        view->feed(frame(f.first, f.firstHeight, f.second, f.secondHeight));
+        Transaction guard(true);
+        EXPECT_EQ(sampleOf(gates[0], 0), f.followedStart);
+        EXPECT_EQ(sampleOf(gates[0], 1), f.followedStart + 40);
+        for (int g = 0; g < 3; ++g) {
+            SCOPED_TRACE(testing::Message() << "gate " << g + 1);
+            const Peak& e = f.peaks[g];
+            session::Gate* gate = gateOf(gates[g]);
+            EXPECT_EQ(gate->rawPeakFound()->value().value(), e.found);
+            EXPECT_EQ(gate->peakFound()->value().value(), e.found);
+            EXPECT_NEAR(gate->rawPeak()->amplitude()->value().value(), e.amplitude, 0.01);
+            EXPECT_NEAR(gate->peak()->amplitude()->value().value(), e.amplitude, 0.01);
+            EXPECT_DOUBLE_EQ(gate->rawPeak()->refAmplitude()->value().value(), e.found ? 42.0 : 0.0);
+            if (!e.found)
+                continue;
+            EXPECT_EQ(gate->rawPeak()->sample()->value().value(), e.sample);
+            EXPECT_EQ(gate->peak()->sample()->value().value(), e.sample);
+            EXPECT_EQ(gate->rawFlank()->sample()->value().value(), e.flank);
+            EXPECT_EQ(gate->flank()->sample()->value().value(), e.flank);
+        }
+        auto* difference = dynamic_cast<param::Leaf*>(mFile->measurementsPool()->findChild(pair, 0));
+        ASSERT_TRUE(difference);
+        EXPECT_NEAR(std::fabs(difference->variantValue().toDouble()),
+            std::fabs(f.peaks[0].amplitude - f.peaks[1].amplitude), 0.02);
+    }
+}
+
+// A cursor's refused write between two gates costs only that write: both
+// gates' peaks are written, and the refusal is reported once a frame.
+TEST_F(GateCursorTest, ARefusedWriteLeavesTheOtherCursorsWrittenAndIsReportedOnce)
+{
+    FakeAScan* view = makeAScan(0.0, 100.0);
+    setScan(80.0);
+    const int buckets = view->buckets();
+    std::unique_ptr<RefusedParam> refused;
+    {
+        Transaction guard;
+        refused = std::make_unique<RefusedParam>(nullptr, QStringLiteral("refused"));
+    }
+    YGateCursor* before = addGate(view);
+    ASSERT_FALSE(view->cursorManager().initCursor(new RefusedCursor(view, refused.get())).isEmpty());
+    YGateCursor* after = addGate(view);
+    ASSERT_TRUE(before && after);
+    setGate(before, 30, 70, 25.0);
+    setGate(after, 30, 70, 25.0);
+    QSignalSpy fail(&param::transactionPrivate::ValidationFailureEmitter::instance(),
+        &param::transactionPrivate::ValidationFailureEmitter::failReason);
+    for (int sample : {40, 60}) {
+        SCOPED_TRACE(sample);
+        const int reported = fail.count();
+        view->feed(sliceWith(buckets, sample, percent(60.0)));
+        EXPECT_EQ(fail.count(), reported + 1);
+        Transaction guard(true);
+        for (YGateCursor* g : {before, after}) {
+            EXPECT_TRUE(gateOf(g)->rawPeakFound()->value().value());
+            EXPECT_EQ(gateOf(g)->rawPeak()->sample()->value().value(), sample);
+            EXPECT_EQ(gateOf(g)->peak()->sample()->value().value(), sample);
+        }
+        EXPECT_FALSE(refused->isAffected());
+    }
+    // The cursor searches no more: its target may go.
+    Transaction guard;
+    refused.reset();
 }
 
 TEST_F(GateCursorTest, DrawsTicksTheMirroredBarOnRfDataAndTheDiamond)
