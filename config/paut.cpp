@@ -81,7 +81,7 @@ int PAUT::checkValue(QString& reason) const
     if (verdict == 2 || reason.isNull())
         return verdict;
     if (value() == enums::PAUT::PAandUT && !simultaneousAllowed()) {
-        reason = QCoreApplication::translate("Parameter::PAUT", "This device does not support simultaneous PA and UT.");
+        reason = ScanList::simultaneousPAUTRefusal();
         return 0;
     }
     return 0;

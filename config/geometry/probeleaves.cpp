@@ -445,18 +445,10 @@ int Probe::UserType::checkValue(QString& reason) const
     // probe whose kind meets the other one in the list says so where its
     // kind is chosen.
     Transaction read(true);
-    if (!ScanList::productFlag(mProbe, QStringLiteral("limits/simultaneousPAUT"), false)) {
-        const bool mono = mProbe->isMono();
-        const param::Param* list = mProbe->parentParam();
-        for (const param::Param* sibling : list ? list->children() : QList<param::Param*>()) {
-            const auto* other = dynamic_cast<const Probe*>(sibling);
-            if (!other || other == mProbe || other->isDying() || other->isOnDeathRow() || other->isMono() == mono)
-                continue;
-            if (!reason.isNull())
-                reason = QCoreApplication::translate(
-                    "Parameter::PAUT", "This device does not support simultaneous PA and UT.");
-            return 0;
-        }
+    if (ScanList::meetsOtherKind(mProbe, [](const Probe* probe) { return !probe->isMono(); })) {
+        if (!reason.isNull())
+            reason = ScanList::simultaneousPAUTRefusal();
+        return 0;
     }
     return LeafOutput::checkValue(reason);
 }

@@ -199,19 +199,10 @@ int Scan::UserScanType::checkValue(QString& reason) const
     // The scan list refuses both techniques together on a device that cannot
     // acquire them at once; the kind is chosen here, so each scan whose kind
     // meets the other one in the list says so where it is chosen.
-    if (!ScanList::productFlag(this, QStringLiteral("limits/simultaneousPAUT"), false)) {
-        const Scan* scan = parent<Scan>();
-        const bool phasedArray = scan->isPhasedArray();
-        const param::Param* list = scan->parentParam();
-        for (const param::Param* sibling : list ? list->children() : QList<param::Param*>()) {
-            const auto* other = dynamic_cast<const Scan*>(sibling);
-            if (!other || other == scan || other->isDying() || other->isPhasedArray() == phasedArray)
-                continue;
-            if (!reason.isNull())
-                reason = QCoreApplication::translate(
-                    "Parameter::PAUT", "This device does not support simultaneous PA and UT.");
-            return 0;
-        }
+    if (ScanList::meetsOtherKind(parent<Scan>(), [](const Scan* scan) { return scan->isPhasedArray(); })) {
+        if (!reason.isNull())
+            reason = ScanList::simultaneousPAUTRefusal();
+        return 0;
     }
     return LeafOutput::checkValue(reason);
 }

@@ -108,13 +108,17 @@ bool ScanList::isListValid(bool recursive, QString& reason) const
             "Parameter::UserScanType", "Quantity of scans is over the limit of %1.")
                    .arg(total);
     else if (!simultaneous && pa != 0 && mono != 0)
-        text = QCoreApplication::translate(
-            "Parameter::PAUT", "This device does not support simultaneous PA and UT.");
+        text = simultaneousPAUTRefusal();
     if (text.isEmpty())
         return param::ParamListT<Scan>::isListValid(recursive, reason);
     if (!reason.isNull())
         reason = text;
     return false;
+}
+
+QString ScanList::simultaneousPAUTRefusal()
+{
+    return QCoreApplication::translate("Parameter::PAUT", "This device does not support simultaneous PA and UT.");
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(ScanList, param::ParamListT<Scan>)
