@@ -146,6 +146,20 @@ protected:
         return stored.frame(id);
     }
     // Points the view's own data cursor at a beam of a stored frame.
+    // Both calibrations over every beam, with references in sound path and
+    // zones over the whole recording.
+    static void setCalibrationZones(config::ScanPA* pa, int beams)
+    {
+        (*pa)[QStringLiteral("wedgeDelayReferenceType")]->setVariantValue(1u);
+        (*pa)[QStringLiteral("wedgeDelayZoneStart")]->setVariantValue(0.0);
+        (*pa)[QStringLiteral("wedgeDelayZoneRange")]->setVariantValue(200.0);
+        (*pa)[QStringLiteral("sensitivityReferenceType")]->setVariantValue(1u);
+        (*pa)[QStringLiteral("sensitivityZoneStart")]->setVariantValue(0.0);
+        (*pa)[QStringLiteral("sensitivityZoneRange")]->setVariantValue(200.0);
+        (*pa)[QStringLiteral("sensitivityZoneBeamStart")]->setVariantValue(0u);
+        (*pa)[QStringLiteral("sensitivityZoneBeamRange")]->setVariantValue(unsigned(beams));
+    }
+
     static void pointAt(YView* view, quint32 beam, quint64 frame)
     {
         Transaction guard;
@@ -426,14 +440,7 @@ TEST_F(MeasureRecorded, TheWedgeDelayAndSensitivityCalibrationsCorrectTheScanFro
     auto* pa = static_cast<config::ScanPA*>(mFile->config()->scans()->children().first());
     {
         Transaction guard;
-        (*pa)[QStringLiteral("wedgeDelayReferenceType")]->setVariantValue(1u);
-        (*pa)[QStringLiteral("wedgeDelayZoneStart")]->setVariantValue(0.0);
-        (*pa)[QStringLiteral("wedgeDelayZoneRange")]->setVariantValue(200.0);
-        (*pa)[QStringLiteral("sensitivityReferenceType")]->setVariantValue(1u);
-        (*pa)[QStringLiteral("sensitivityZoneStart")]->setVariantValue(0.0);
-        (*pa)[QStringLiteral("sensitivityZoneRange")]->setVariantValue(200.0);
-        (*pa)[QStringLiteral("sensitivityZoneBeamStart")]->setVariantValue(0u);
-        (*pa)[QStringLiteral("sensitivityZoneBeamRange")]->setVariantValue(unsigned(beams));
+        setCalibrationZones(pa, beams);
         (*pa)[QStringLiteral("refAmplitude")]->setVariantValue(80.0);
     }
 
@@ -675,14 +682,7 @@ TEST_F(MeasureRecorded, ACalibrationTheConfigurationRefusesIsReportedAndRolledBa
     auto* pa = static_cast<config::ScanPA*>(mFile->config()->scans()->children().first());
     {
         Transaction guard;
-        (*pa)[QStringLiteral("wedgeDelayReferenceType")]->setVariantValue(1u);
-        (*pa)[QStringLiteral("wedgeDelayZoneStart")]->setVariantValue(0.0);
-        (*pa)[QStringLiteral("wedgeDelayZoneRange")]->setVariantValue(200.0);
-        (*pa)[QStringLiteral("sensitivityReferenceType")]->setVariantValue(1u);
-        (*pa)[QStringLiteral("sensitivityZoneStart")]->setVariantValue(0.0);
-        (*pa)[QStringLiteral("sensitivityZoneRange")]->setVariantValue(200.0);
-        (*pa)[QStringLiteral("sensitivityZoneBeamStart")]->setVariantValue(0u);
-        (*pa)[QStringLiteral("sensitivityZoneBeamRange")]->setVariantValue(unsigned(beams));
+        setCalibrationZones(pa, beams);
     }
     struct Case
     {
