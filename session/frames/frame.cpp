@@ -42,22 +42,25 @@ Frame::Frame()
     d->count.fetch_add(1, std::memory_order_relaxed);
 }
 
+// A frame is made on the scan thread and copied on the view threads out of
+// Qt's event queue: the count's acquire-release steps make the record's
+// contents visible with the copy on their own, whatever the queue does.
 Frame::Frame(FrameData* data)
     : d(data ? data : emptyRecord())
 {
-    d->count.fetch_add(1, std::memory_order_relaxed);
+    d->count.fetch_add(1, std::memory_order_acq_rel);
 }
 
 Frame::Frame(const Frame& other)
     : d(other.d)
 {
-    d->count.fetch_add(1, std::memory_order_relaxed);
+    d->count.fetch_add(1, std::memory_order_acq_rel);
 }
 
 Frame& Frame::operator=(const Frame& other)
 {
     if (other.d != d) {
-        other.d->count.fetch_add(1, std::memory_order_relaxed);
+        other.d->count.fetch_add(1, std::memory_order_acq_rel);
         release(d);
         d = other.d;
     }
