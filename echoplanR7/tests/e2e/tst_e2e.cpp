@@ -183,6 +183,13 @@ struct Drive
 
         window->actions()->action(QStringLiteral("acquisition_record"))->trigger();
         check(waitFor([&] { return committedState(window) == 3; }), QStringLiteral("no Record"));
+        // The recording opens when the switch reaches the session, after the
+        // state is committed: frames made before then are not the recording's.
+        check(waitFor([&] {
+                  zel::session::Session* session = sessionOf(window);
+                  return session && session->recorder() && !session->recorder()->isIdle();
+              }),
+              QStringLiteral("the recording did not open"));
         if (emulator)
             emulator->allowFrames(kRecordedFrames);
         const bool enough = waitFor([&] { return storedFrames(window) >= kRecordedFrames; }, 30000);

@@ -336,6 +336,9 @@ struct Drive
         check(session && session->recorder(), QStringLiteral("no recorder in Record"));
         if (!session || !session->recorder())
             return;
+        // The recording opens once the switch reaches the session, after the
+        // state is committed: frames made before then are not the recording's.
+        check(waitFor([&] { return !session->recorder()->isIdle(); }), QStringLiteral("the recording did not open"));
         emulator->allowFrames(recorded);
         check(waitFor([&] { return session->recorder()->storedFrames() >= recorded; }),
               QStringLiteral("%1 of %2 frames recorded").arg(session->recorder()->storedFrames()).arg(recorded));
