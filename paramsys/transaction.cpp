@@ -187,12 +187,16 @@ bool Transaction::validateAndCommitOrCancel()
     if (!isActive(false))
         throw Exception(QStringLiteral("Transaction::validateAndCommitOrCancel() called outside the transaction"), 5);
     QString reason(QLatin1String(""));
-    if (Validate(reason)) {
-        commit();
-        return true;
-    }
-    rollback();
-    return false;
+    return commitIfValid(reason, true);
+}
+
+bool Transaction::finish(QString& reason)
+{
+    if (!isActive(false))
+        throw Exception(QStringLiteral("Transaction::finish() called outside the transaction"), 5);
+    // The validation writes its reason only into a string that is not null.
+    reason = QLatin1String("");
+    return commitIfValid(reason, true);
 }
 
 bool Transaction::commitOrRollBackQuietly()
@@ -202,7 +206,12 @@ bool Transaction::commitOrRollBackQuietly()
     if (affectedSet().isEmpty())
         return true;
     QString reason(QLatin1String(""));
-    if (validate(reason, false)) {
+    return commitIfValid(reason, false);
+}
+
+bool Transaction::commitIfValid(QString& reason, bool report)
+{
+    if (validate(reason, report)) {
         commit();
         return true;
     }

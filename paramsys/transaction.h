@@ -49,6 +49,9 @@ public:
     static bool validateAndCommitOrCancel();
     // The name the session and the file use for it.
     static bool finish() { return validateAndCommitOrCancel(); }
+    // As finish(), and a refusal's reason in `reason` for a caller that
+    // reports it itself (the validation-failure channel hears it too).
+    static bool finish(QString& reason);
     // As validateAndCommitOrCancel(), but a refused change is rolled back
     // without a word on the validation-failure channel: for a caller that
     // batched changes to save commits and redoes them one commit at a time
@@ -103,6 +106,9 @@ private:
     static void commit();
     static void rollback();
     static bool validate(QString& reason, bool report);
+    // Commits when the validation passes, else rolls back; `report` says
+    // whether a refusal goes to the validation-failure channel.
+    static bool commitIfValid(QString& reason, bool report);
 
     static std::atomic<QThread*> sOwner;
     static std::atomic<int> sDepth;

@@ -8,17 +8,14 @@
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanpa.h"
 #include "paramsys/transaction.h"
-#include "paramsys/validationfailureemitter.h"
 
 #include <QCoreApplication>
-#include <QScopeGuard>
 
 #include <algorithm>
 
 using zel::config::AngularCalibrationCurve;
 using zel::config::ScanPA;
 using zel::param::Transaction;
-using zel::param::transactionPrivate::ValidationFailureEmitter;
 using Status = zel::enums::CalibrationStatus;
 
 namespace {
@@ -60,10 +57,7 @@ QList<AngularCalibrationCurve::Point> pointsOf(const QList<CurveBeamRecord>& rec
 void commitOrRefuse(AngularCalibration::Result& result, const QString& what)
 {
     QString reason;
-    const QMetaObject::Connection heard = QObject::connect(&ValidationFailureEmitter::instance(),
-        &ValidationFailureEmitter::failReason, [&reason](const QString& text, int) { reason = text; });
-    const auto forget = qScopeGuard([&heard] { QObject::disconnect(heard); });
-    if (Transaction::finish())
+    if (Transaction::finish(reason))
         return;
     result.ok = false;
     result.message = what.arg(reason.isEmpty()
