@@ -261,9 +261,7 @@ param::TransformStack rootTransform(
     // world, which is what it means; anything else is a fault.
     const QString message = QString::fromLatin1(signature)
         + QStringLiteral(" could not route transform to the appropriate scan: ") + e.message();
-    logger::logOnce(
-        cursorFailureLevel(
-            cursor, e, e.severity() == Exception::SeverityLookup ? logger::LevelInfo : logger::LevelError),
+    logger::logOnce(cursorFailureLevel(cursor, e),
         QStringLiteral("Cursor::rootTransform|%1|%2|%3").arg(QLatin1String(signature), cursor->path(), e.message()),
         message);
     param::Transaction guard(true);

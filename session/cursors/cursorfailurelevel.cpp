@@ -5,6 +5,7 @@
 #include "session/session.h"
 #include "session/views/view.h"
 
+#include "dorvutils/exception.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
@@ -72,6 +73,12 @@ int cursorFailureLevel(const Cursor* cursor, const Exception& e, int level)
             QStringLiteral("Cursor %1 has no owner view: its selection %2 names \"%3\", which %4 does not hold")
                 .arg(cursor->path(), cursor->ownerView()->path(), name, views->path()));
     return logger::LevelDebug;
+}
+
+int cursorFailureLevel(const Cursor* cursor, const Exception& e)
+{
+    return cursorFailureLevel(
+        cursor, e, e.severity() == Exception::SeverityLookup ? logger::LevelInfo : logger::LevelError);
 }
 
 } // namespace zel::session

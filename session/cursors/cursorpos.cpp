@@ -526,7 +526,7 @@ void CursorPos::notifyDependencyAffected(const param::Param* dependency)
         // view without a scan has nothing to follow yet.
         if (e.severity() != 2) {
             const bool noScan = e.severity() == Exception::SeverityLookup;
-            logger::logOnce(cursorFailureLevel(cursor, e, noScan ? logger::LevelInfo : logger::LevelError),
+            logger::logOnce(cursorFailureLevel(cursor, e),
                 QStringLiteral("CursorPos::notifyDependencyAffected|%1|%2").arg(path(), e.message()),
                 (noScan ? QStringLiteral("CursorPos::notifyDependencyAffected: ")
                         : QStringLiteral("FATAL UNHANDLED error in CursorPos::notifyDependencyAffected: "))
@@ -577,7 +577,7 @@ void CursorPos::refreshEncoderPosition()
         // Runs on every move of the view's encoder position: once per cause.
         // A cursor of a view without a scan has no encoder to follow.
         const bool noScan = e.severity() == Exception::SeverityLookup;
-        logger::logOnce(cursorFailureLevel(cursorOrNull(), e, noScan ? logger::LevelInfo : logger::LevelError),
+        logger::logOnce(cursorFailureLevel(cursorOrNull(), e),
             QStringLiteral("CursorPos::refreshEncoderPosition|%1|%2").arg(path(), e.message()),
             (noScan ? QStringLiteral("CursorPos::refreshEncoderPosition: %1")
                     : QStringLiteral("FATAL UNHANDLED error in CursorPos::refreshEncoderPosition: %1"))

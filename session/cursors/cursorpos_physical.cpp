@@ -726,9 +726,7 @@ CursorPos::UserCoordinate::UserCoordinate(CursorPos* position, const QString& na
         // it is not a fault.
         const QString message = QStringLiteral("%1User could not find config? ").arg(QLatin1String(kAxisNames[axis]))
             + e.message();
-        logger::logAt(cursorFailureLevel(position->cursorOrNull(), e,
-                          e.severity() == Exception::SeverityLookup ? logger::LevelInfo : logger::LevelError),
-            message);
+        logger::logAt(cursorFailureLevel(position->cursorOrNull(), e), message);
     }
 }
 

@@ -125,8 +125,7 @@ bool isEncoded(int setup)
 // what it looks up: the fallback is its answer, not a fault.
 int levelOf(const CursorPos* position, const Exception& e)
 {
-    return cursorFailureLevel(position->cursorOrNull(), e,
-        e.severity() == Exception::SeverityLookup ? logger::LevelInfo : logger::LevelError);
+    return cursorFailureLevel(position->cursorOrNull(), e);
 }
 
 // A value of an encoder axis while that axis is encoded, else `fallback`; a
@@ -507,7 +506,7 @@ param::Unit CursorPos::ScanEncoder::unit() const
 {
     try {
         param::Transaction guard(true);
-        if (!isEncoded(encodersOf(mPosition)->setup()->value().toInt()))
+        if (!encodersOf(mPosition)->setup()->isEncoded())
             return param::UnitFrame;
     } catch (const Exception&) {
         // A point without a cursor or a scan yet: a length, as its limits
