@@ -161,6 +161,7 @@ struct ParamPrivate
     quint64 affectedMark = 0;
     quint64 recursiveMark = 0;
     quint64 changeStamp = 0;
+    quint64 subtreeStamp = 0;
     Param::LockState lockState = Param::NOT_SET;
     int validationMode = 0;
     quint64 lockTransactionId = 0;
@@ -213,6 +214,7 @@ Param::Param(Param* parent, const QString& name) : QObject(nullptr), d(new Param
 {
     setObjectName(name.isNull() ? QStringLiteral("un-named_object") : name);
     d->changeStamp = nextChangeStamp();
+    d->subtreeStamp = d->changeStamp;
     {
         LiveRegistry& reg = liveRegistry();
         std::lock_guard<std::mutex> lock(reg.mutex);
@@ -252,6 +254,7 @@ void Param::setParentParam(Param* newParent)
     newParent->d->children.append(this);
     newParent->uncacheName(objectName());
     newParent->uncacheChild(this);
+    raiseSubtreeStamps(newParent->d.get(), d->subtreeStamp);
 }
 
 void Param::detachFromParent()
@@ -619,6 +622,23 @@ QStringList Param::dependents() const
 void Param::setChangeStamp(quint64 stamp)
 {
     d->changeStamp = stamp;
+    raiseSubtreeStamps(d.get(), stamp);
+}
+
+void Param::raiseSubtreeStamps(ParamPrivate* from, quint64 stamp)
+{
+    // A watcher marks itself disabled with the largest stamp; it is no change.
+    if (stamp == ~quint64(0))
+        return;
+    // Every ancestor holds at least what its children hold: stop at the
+    // first one that already does.
+    for (ParamPrivate* p = from; p && p->subtreeStamp < stamp; p = p->parent ? p->parent->d.get() : nullptr)
+        p->subtreeStamp = stamp;
+}
+
+quint64 Param::subtreeChangeStamp() const
+{
+    return d->subtreeStamp;
 }
 
 quint64 Param::changeStamp() const

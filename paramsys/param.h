@@ -215,6 +215,11 @@ public:
     void setChangeStamp(quint64 stamp);
     quint64 changeStamp() const;
     quint64 lastChangeStamp(bool recursive, bool storableOnly) const;
+    // The newest stamp given to this parameter or to one below it while it
+    // was below it, without walking the subtree: it never goes down, so a
+    // value equal to one taken earlier means nothing below changed since.
+    // A disabled watcher's stamp does not count.
+    quint64 subtreeChangeStamp() const;
     void markAffected(bool selfOnly = false);
     bool isAffected() const;
     bool isDying() const;
@@ -275,6 +280,7 @@ protected:
 
 private:
     static void notifyDependents(Param* self);
+    static void raiseSubtreeStamps(ParamPrivate* from, quint64 stamp);
     friend class ParamDoc;
     // loadXml of a replacement document that this process saved from a live
     // branch: the only load that honours "dependentsAddr".

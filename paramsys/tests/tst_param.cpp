@@ -4,6 +4,7 @@
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/paramdictionary.h"
 #include "paramsys/system.h"
+#include "paramsys/watcher.h"
 
 #include "enums/enumregistry.h"
 
@@ -533,6 +534,44 @@ TEST(Param, ChangeStampsRiseAndBranchesTakeTheHighest)
     EXPECT_EQ(root.lastChangeStamp(true, false), plain->changeStamp());
     EXPECT_EQ(root.lastChangeStamp(true, true), leaf->changeStamp()); // plain parameters are not storable
     EXPECT_EQ(root.lastChangeStamp(false, true), 0u);
+}
+
+// The kept subtree stamp must answer as the walk over the branch does for
+// every new change, and never fall: an older stamp set below (a watcher
+// acknowledging its input), a disabled watcher or a removed child leave it.
+TEST(Param, TheSubtreeStampFollowsEveryNewChangeBelowAndNeverFalls)
+{
+    Transaction guard;
+    Param root(nullptr, QStringLiteral("root"));
+    auto* branch = new Param(&root, QStringLiteral("branch"));
+    auto* leaf = new Param(branch, QStringLiteral("leaf"));
+    auto* watcher = new Watcher(branch, QStringLiteral("watcher"));
+    Param other(nullptr, QStringLiteral("other"));
+    EXPECT_EQ(root.subtreeChangeStamp(), root.lastChangeStamp(true, false));
+
+    leaf->setChangeStamp(nextChangeStamp());
+    EXPECT_EQ(branch->subtreeChangeStamp(), leaf->changeStamp());
+    EXPECT_EQ(root.subtreeChangeStamp(), leaf->changeStamp());
+    EXPECT_LT(other.subtreeChangeStamp(), leaf->changeStamp());
+
+    const quint64 high = root.subtreeChangeStamp();
+    leaf->setChangeStamp(1);
+    watcher->disable();
+    EXPECT_EQ(root.subtreeChangeStamp(), high);
+    EXPECT_EQ(root.lastChangeStamp(true, false), Watcher::DisabledStamp); // the walk takes the disabled mark
+
+    // A parameter made elsewhere brings its newer stamp along.
+    auto* moved = new Param(nullptr, QStringLiteral("moved"));
+    moved->setChangeStamp(nextChangeStamp());
+    moved->setParentParam(branch);
+    EXPECT_EQ(root.subtreeChangeStamp(), moved->changeStamp());
+
+    const quint64 withMoved = root.subtreeChangeStamp();
+    delete moved;
+    EXPECT_EQ(root.subtreeChangeStamp(), withMoved);
+    watcher->acknowledge(nextChangeStamp());
+    EXPECT_EQ(root.subtreeChangeStamp(), watcher->changeStamp());
+    EXPECT_GT(root.subtreeChangeStamp(), withMoved);
 }
 
 TEST(System, RootOfAbsolutePaths)

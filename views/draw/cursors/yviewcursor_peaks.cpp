@@ -363,7 +363,9 @@ quint64 YViewCursor::writtenStamp(bool isFlank)
     const zel::param::Param* shown = cursor->peak();
     if (isFlank)
         shown = static_cast<zel::session::Gate*>(cursor)->flank(); // rawTarget refused other cursors
-    return std::max({raw->lastChangeStamp(true, false), shown->lastChangeStamp(true, false),
+    // Asked for every slice a view draws: the subtrees' stamps are kept up
+    // to date as they change rather than gathered from some sixty leaves.
+    return std::max({raw->subtreeChangeStamp(), shown->subtreeChangeStamp(),
         cursor->rawPeakFound()->lastChangeStamp(false, false), cursor->peakFound()->lastChangeStamp(false, false)});
 }
 
