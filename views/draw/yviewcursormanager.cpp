@@ -434,15 +434,22 @@ void YViewCursorManager::calculatePeaks(
     const zel::datasource::SliceList& list, const int& extractorType, const int& cumulatorType)
 {
     // On an A-scan line every cursor searches a few thousand samples at
-    // most, and one commit for the frame costs far less than the one per
-    // written peak and flank that the cursors make on their own. The
-    // cursors read what the earlier ones wrote inside the open transaction
-    // as they would after those commits. A refused batch is rolled back and
-    // the frame searched again with a commit per write, so that only the
-    // refused write is lost and reported. Other views search whole frames
-    // and leave the transaction while they do; a box commits inside its
-    // own search.
-    if (extractorType == 1 && !zel::param::Transaction::isActive(false) && !holdsBox()) {
+    // most, and on the other views that extract one value per point (the
+    // sample under the point, or its depth) a single sample: one commit for
+    // the frame costs far less than the one per written peak and flank that
+    // the cursors make on their own, and the view threads of a sheet take
+    // the process-wide transaction half as often. The cursors read what the
+    // earlier ones wrote inside the open transaction as they would after
+    // those commits. A refused batch is rolled back and the frame searched
+    // again with a commit per write, so that only the refused write is lost
+    // and reported. Projections and gated views search whole frames and
+    // leave the transaction while they do; a box commits inside its own
+    // search. On a 2D view the batch needs two cursors at least: one
+    // cursor's own commit is the batch already, and a view without cursors
+    // must not take the transaction for every slice it draws.
+    const bool onePointSearch
+        = extractorType == 1 || ((extractorType == 0 || extractorType == 2) && mNbCursors.load() > 1);
+    if (onePointSearch && !zel::param::Transaction::isActive(false) && !holdsBox()) {
         bool committed = true;
         {
             zel::param::Transaction frame;

@@ -2,8 +2,12 @@
 // thread, and the publication of its results.
 #include "views/tests/cursorviewfixture.h"
 #include "views/tests/limitedemulator.h"
+#include "views/tests/refusedcursor.h"
 
 #include "config/configuserstate.h"
+#include "paramsys/validationfailureemitter.h"
+
+#include <QSignalSpy>
 
 #include <functional>
 
@@ -295,6 +299,53 @@ TEST_F(CursorPeakTest, TheSamePeakFoundAgainStillRepairsWhatItWrote)
         overwrite(20.0);
         view->feed(sliceWith(100, 50, percent(60)));
         EXPECT_NEAR(published(c), 60.0, 0.01);
+    }
+}
+
+// The views that read one value per point (the sample under it on a 2D
+// view or an A-scan, or its depth) search a frame's cursors in one
+// transaction; a refused write among them costs only that write, reported
+// once a frame, and the cursors before and after it keep their peaks.
+TEST_F(CursorPeakTest, ARefusedWriteAmongAFramesCursorsCostsOnlyThatWrite)
+{
+    for (int extractor : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "extractor " << extractor);
+        FakeView* view = makeView();
+        view->setStepTypes(extractor, 2);
+        std::unique_ptr<RefusedParam> refused;
+        {
+            Transaction guard;
+            refused = std::make_unique<RefusedParam>(nullptr, QStringLiteral("refused"));
+        }
+        auto* before = add(view, new TestCursor(view));
+        ASSERT_FALSE(view->cursorManager().initCursor(new RefusedCursor(view, refused.get())).isEmpty());
+        auto* after = add(view, new TestCursor(view));
+        ASSERT_TRUE(before && after);
+        placeUltrasonic(before, 50, 10);
+        placeUltrasonic(after, 50, 10);
+        int index = 50;
+        if (extractor == 0) {
+            Transaction guard(true);
+            index = (*before->sessionCursor()->points())[0]->scanSampleIndex()->value().value();
+        }
+        QSignalSpy fail(&param::transactionPrivate::ValidationFailureEmitter::instance(),
+            &param::transactionPrivate::ValidationFailureEmitter::failReason);
+        for (double amplitude : {40.0, 60.0}) {
+            SCOPED_TRACE(amplitude);
+            const int reported = fail.count();
+            view->feed(sliceWith(index + 10, index, percent(amplitude)));
+            EXPECT_EQ(fail.count(), reported + 1);
+            for (YViewCursor* c : {static_cast<YViewCursor*>(before), static_cast<YViewCursor*>(after)}) {
+                const Raw r = raw(c);
+                EXPECT_TRUE(r.found);
+                EXPECT_NEAR(r.amplitude, amplitude, 0.01);
+            }
+            Transaction guard(true);
+            EXPECT_FALSE(refused->isAffected());
+        }
+        // No more frames for this view: the refused cursor's target may go.
+        Transaction guard;
+        refused.reset();
     }
 }
 

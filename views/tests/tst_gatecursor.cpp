@@ -1,6 +1,7 @@
 // The gate on a FakeAScan: first placement, the peak and flank search with
 // follow-peak and the reference amplitude, drawing and its measurements.
 #include "views/tests/cursorkindsfixture.h"
+#include "views/tests/refusedcursor.h"
 
 #include "views/draw/cursors/curveamplitudereference.h"
 #include "views/draw/cursors/ygatecursor.h"
@@ -40,37 +41,6 @@ public:
     }
     int lastIndex = -1;
     int lastOffset = -1;
-};
-
-// A parameter that validation always refuses.
-class RefusedParam : public param::Param
-{
-public:
-    using Param::Param;
-    int checkValue(QString& reason) const override
-    {
-        reason = QStringLiteral("refused");
-        return 0;
-    }
-};
-
-// A cursor whose every search writes a refused value.
-class RefusedCursor : public TestCursor
-{
-public:
-    RefusedCursor(YView* view, param::Param* target)
-        : TestCursor(view)
-        , mTarget(target)
-    {
-    }
-    void calculatePeaks(const datasource::SliceList&, const int&, const int&) override
-    {
-        Transaction guard;
-        mTarget->markAffected();
-    }
-
-private:
-    param::Param* mTarget;
 };
 
 } // namespace
