@@ -2,10 +2,14 @@
 // loadViewInfo until every view has drawn its first image of a recorded
 // file. The reference, in the same run, is the same 24 TestNcView views
 // constructed, initialised and shown directly in plain widgets of the size
-// the frames give their views, so that both draw the same pixels. The two
-// run in alternating rounds (BENCH_ROUNDS, 5 by default), so that a slower
-// spell of the machine falls on both; the median sheet of each, the GUI
-// thread's CPU time over it and their ratios are printed.
+// the frames give their views, so that both draw the same pixels. A second
+// reference gives those plain views the two cursors a frame gives its view
+// on recorded data (the extractor and the crosshair, the view's own cursor
+// manager's), so that what the frame itself adds shows apart from what the
+// cursors cost. The three run in alternating rounds (BENCH_ROUNDS, 5 by
+// default), so that a slower spell of the machine falls on all; the median
+// sheet of each, the GUI thread's CPU time over it and the ratios are
+// printed.
 #include "bench/ratioreporter.h"
 #include "bench/recordedfile.h"
 
@@ -83,6 +87,7 @@ struct Sheets
 };
 Sheets gFrameSheets;
 Sheets gReferenceSheets;
+Sheets gCursorReferenceSheets;
 
 qint64 threadCpuNs()
 {
@@ -189,7 +194,7 @@ void Frames(benchmark::State& bench)
     split.report(bench);
 }
 
-void Reference(benchmark::State& bench)
+void plainViews(benchmark::State& bench, bool withCursors, Sheets& sheets)
 {
     SheetSplit split;
     for (auto _ : bench) {
@@ -205,6 +210,11 @@ void Reference(benchmark::State& bench)
             view->initialize();
             view->setWidget(widget.get());
             view->setInitialising(false);
+            if (withCursors) {
+                // As the frame does, after the view has its widget.
+                view->addCartExtractorCursor(-1);
+                view->addCrosshair();
+            }
             widget->resize(gViewSize);
             widget->show();
             raw.push_back(view.get());
@@ -214,7 +224,7 @@ void Reference(benchmark::State& bench)
         split.built();
         if (!waitUntil([&] { return allRendered(raw); }))
             bench.SkipWithError("a view drew nothing");
-        split.drawn(gReferenceSheets);
+        split.drawn(sheets);
         bench.PauseTiming();
         for (auto& widget : widgets)
             widget->setView(nullptr);
@@ -225,6 +235,16 @@ void Reference(benchmark::State& bench)
     }
     bench.SetItemsProcessed(bench.iterations());
     split.report(bench);
+}
+
+void Reference(benchmark::State& bench)
+{
+    plainViews(bench, false, gReferenceSheets);
+}
+
+void ReferenceWithCursors(benchmark::State& bench)
+{
+    plainViews(bench, true, gCursorReferenceSheets);
 }
 
 double median(std::vector<double> values)
@@ -296,6 +316,10 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Iterations(kSheetsPerRound);
+        benchmark::RegisterBenchmark("ReferenceWithCursors", ReferenceWithCursors)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(kSheetsPerRound);
     }
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double frames = median(gFrameSheets.wall);
@@ -307,5 +331,11 @@ int main(int argc, char** argv)
                     "GUI thread CPU %.1f ms (reference %.1f ms), ratio %.2f\n",
             kViews, gViewSize.width(), gViewSize.height(), frames, reference, frames / reference, framesCpu,
             referenceCpu, framesCpu / referenceCpu);
+    const double withCursors = median(gCursorReferenceSheets.wall);
+    const double withCursorsCpu = median(gCursorReferenceSheets.cpu);
+    if (frames > 0 && withCursors > 0 && withCursorsCpu > 0)
+        std::printf("against plain views with the same two cursors: median %.1f ms, ratio %.2f; "
+                    "GUI thread CPU %.1f ms, ratio %.2f\n",
+            withCursors, frames / withCursors, withCursorsCpu, framesCpu / withCursorsCpu);
     return 0;
 }
