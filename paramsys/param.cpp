@@ -161,7 +161,12 @@ struct ParamPrivate
     quint64 affectedMark = 0;
     quint64 recursiveMark = 0;
     quint64 changeStamp = 0;
+    // Kept only inside a branch that asked for it (keepSubtreeStamp): the
+    // newest stamp given here or below; `inKeptBranch` says the parent's
+    // branch is kept, so that a change here raises it too.
     quint64 subtreeStamp = 0;
+    bool keepsSubtreeStamp = false;
+    bool inKeptBranch = false;
     Param::LockState lockState = Param::NOT_SET;
     int validationMode = 0;
     quint64 lockTransactionId = 0;
@@ -254,7 +259,40 @@ void Param::setParentParam(Param* newParent)
     newParent->d->children.append(this);
     newParent->uncacheName(objectName());
     newParent->uncacheChild(this);
-    raiseSubtreeStamps(newParent->d.get(), d->subtreeStamp);
+    if (newParent->d->keepsSubtreeStamp || newParent->d->inKeptBranch) {
+        // Made here (no children yet) or moved in with its branch.
+        if (!d->children.isEmpty())
+            enterKeptBranch(this);
+        d->inKeptBranch = true;
+        d->subtreeStamp = newestStampBelow(this);
+        raiseSubtreeStamps(newParent->d.get(), d->subtreeStamp);
+    }
+}
+
+quint64 Param::newestStampBelow(const Param* top)
+{
+    // A disabled watcher's mark would end every later walk below it.
+    quint64 stamp = top->d->changeStamp == ~quint64(0) ? 0 : top->d->changeStamp;
+    for (const Param* child : top->d->children)
+        stamp = std::max(stamp, newestStampBelow(child));
+    return stamp;
+}
+
+void Param::enterKeptBranch(Param* top)
+{
+    for (Param* child : top->d->children) {
+        child->d->inKeptBranch = true;
+        enterKeptBranch(child);
+    }
+}
+
+void Param::keepSubtreeStamp()
+{
+    if (d->keepsSubtreeStamp)
+        return;
+    enterKeptBranch(this);
+    d->keepsSubtreeStamp = true;
+    d->subtreeStamp = newestStampBelow(this);
 }
 
 void Param::detachFromParent()
@@ -265,6 +303,7 @@ void Param::detachFromParent()
     old->uncacheName(objectName());
     old->d->children.removeAll(this);
     d->parent = nullptr;
+    d->inKeptBranch = false;
     old->clearChildCache(this);
 }
 
@@ -622,7 +661,8 @@ QStringList Param::dependents() const
 void Param::setChangeStamp(quint64 stamp)
 {
     d->changeStamp = stamp;
-    raiseSubtreeStamps(d.get(), stamp);
+    if (d->keepsSubtreeStamp || d->inKeptBranch)
+        raiseSubtreeStamps(d.get(), stamp);
 }
 
 void Param::raiseSubtreeStamps(ParamPrivate* from, quint64 stamp)
@@ -630,15 +670,18 @@ void Param::raiseSubtreeStamps(ParamPrivate* from, quint64 stamp)
     // A watcher marks itself disabled with the largest stamp; it is no change.
     if (stamp == ~quint64(0))
         return;
-    // Every ancestor holds at least what its children hold: stop at the
-    // first one that already does.
-    for (ParamPrivate* p = from; p && p->subtreeStamp < stamp; p = p->parent ? p->parent->d.get() : nullptr)
+    // Up to the top of the kept branch; every parameter holds at least what
+    // its children hold, so the first that already does ends the walk.
+    for (ParamPrivate* p = from; p->subtreeStamp < stamp; p = p->parent->d.get()) {
         p->subtreeStamp = stamp;
+        if (!p->inKeptBranch || !p->parent)
+            return;
+    }
 }
 
 quint64 Param::subtreeChangeStamp() const
 {
-    return d->subtreeStamp;
+    return d->keepsSubtreeStamp ? d->subtreeStamp : lastChangeStamp(true, false);
 }
 
 quint64 Param::changeStamp() const

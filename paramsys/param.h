@@ -216,10 +216,13 @@ public:
     quint64 changeStamp() const;
     quint64 lastChangeStamp(bool recursive, bool storableOnly) const;
     // The newest stamp given to this parameter or to one below it while it
-    // was below it, without walking the subtree: it never goes down, so a
-    // value equal to one taken earlier means nothing below changed since.
-    // A disabled watcher's stamp does not count.
+    // was below it. A branch asked for often keeps it (keepSubtreeStamp):
+    // then it is read without walking the branch, never goes down (a value
+    // equal to one taken earlier means nothing below changed since), and a
+    // disabled watcher's stamp does not count; changes elsewhere in the tree
+    // pay nothing for it. Otherwise it is lastChangeStamp(true, false).
     quint64 subtreeChangeStamp() const;
+    void keepSubtreeStamp();
     void markAffected(bool selfOnly = false);
     bool isAffected() const;
     bool isDying() const;
@@ -281,6 +284,8 @@ protected:
 private:
     static void notifyDependents(Param* self);
     static void raiseSubtreeStamps(ParamPrivate* from, quint64 stamp);
+    static void enterKeptBranch(Param* top);
+    static quint64 newestStampBelow(const Param* top);
     friend class ParamDoc;
     // loadXml of a replacement document that this process saved from a live
     // branch: the only load that honours "dependentsAddr".

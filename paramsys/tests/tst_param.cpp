@@ -536,42 +536,55 @@ TEST(Param, ChangeStampsRiseAndBranchesTakeTheHighest)
     EXPECT_EQ(root.lastChangeStamp(false, true), 0u);
 }
 
-// The kept subtree stamp must answer as the walk over the branch does for
+// A kept subtree stamp must answer as the walk over the branch does for
 // every new change, and never fall: an older stamp set below (a watcher
 // acknowledging its input), a disabled watcher or a removed child leave it.
-TEST(Param, TheSubtreeStampFollowsEveryNewChangeBelowAndNeverFalls)
+// A branch that does not keep it is walked; changes outside a kept branch
+// do not reach it.
+TEST(Param, AKeptSubtreeStampFollowsEveryNewChangeBelowAndNeverFalls)
 {
     Transaction guard;
     Param root(nullptr, QStringLiteral("root"));
     auto* branch = new Param(&root, QStringLiteral("branch"));
     auto* leaf = new Param(branch, QStringLiteral("leaf"));
     auto* watcher = new Watcher(branch, QStringLiteral("watcher"));
-    Param other(nullptr, QStringLiteral("other"));
-    EXPECT_EQ(root.subtreeChangeStamp(), root.lastChangeStamp(true, false));
+    auto* outside = new Param(&root, QStringLiteral("outside"));
+    watcher->disable();
+    root.keepSubtreeStamp();
+    branch->keepSubtreeStamp(); // nested: both follow
+    EXPECT_EQ(root.subtreeChangeStamp(), outside->changeStamp()); // the disabled mark does not count
 
     leaf->setChangeStamp(nextChangeStamp());
     EXPECT_EQ(branch->subtreeChangeStamp(), leaf->changeStamp());
     EXPECT_EQ(root.subtreeChangeStamp(), leaf->changeStamp());
-    EXPECT_LT(other.subtreeChangeStamp(), leaf->changeStamp());
+    EXPECT_LT(outside->subtreeChangeStamp(), leaf->changeStamp());
 
     const quint64 high = root.subtreeChangeStamp();
     leaf->setChangeStamp(1);
-    watcher->disable();
     EXPECT_EQ(root.subtreeChangeStamp(), high);
     EXPECT_EQ(root.lastChangeStamp(true, false), Watcher::DisabledStamp); // the walk takes the disabled mark
 
-    // A parameter made elsewhere brings its newer stamp along.
+    // A parameter made elsewhere brings its newer stamps along, its
+    // children's too, and changes below it reach the branch afterwards.
     auto* moved = new Param(nullptr, QStringLiteral("moved"));
-    moved->setChangeStamp(nextChangeStamp());
+    auto* movedChild = new Param(moved, QStringLiteral("child"));
+    movedChild->setChangeStamp(nextChangeStamp());
     moved->setParentParam(branch);
-    EXPECT_EQ(root.subtreeChangeStamp(), moved->changeStamp());
+    EXPECT_EQ(root.subtreeChangeStamp(), movedChild->changeStamp());
+    movedChild->setChangeStamp(nextChangeStamp());
+    EXPECT_EQ(branch->subtreeChangeStamp(), movedChild->changeStamp());
 
     const quint64 withMoved = root.subtreeChangeStamp();
     delete moved;
     EXPECT_EQ(root.subtreeChangeStamp(), withMoved);
     watcher->acknowledge(nextChangeStamp());
     EXPECT_EQ(root.subtreeChangeStamp(), watcher->changeStamp());
-    EXPECT_GT(root.subtreeChangeStamp(), withMoved);
+
+    // Not kept: the walk, as lastChangeStamp gives it.
+    Param plain(nullptr, QStringLiteral("plain"));
+    auto* below = new Param(&plain, QStringLiteral("below"));
+    below->setChangeStamp(nextChangeStamp());
+    EXPECT_EQ(plain.subtreeChangeStamp(), below->changeStamp());
 }
 
 TEST(System, RootOfAbsolutePaths)

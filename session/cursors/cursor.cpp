@@ -184,6 +184,10 @@ void Cursor::build(int layoutId, enums::CursorType::E kind, const QString& owner
     mLockInScanArea->setValue(BaseType<bool>(mAxes.lockInScanArea));
     mPeak->invalidate();
     mRawPeak->invalidate();
+    // The views ask, for every slice they draw, whether the peaks changed
+    // since they wrote them.
+    mPeak->keepSubtreeStamp();
+    mRawPeak->keepSubtreeStamp();
 }
 
 Cursor::~Cursor()

@@ -48,6 +48,9 @@ void Gate::buildGate()
     takeDefault(mGateAlarm);
     mFlank->invalidate();
     mRawFlank->invalidate();
+    // Asked as the peaks are (Cursor::build).
+    mFlank->keepSubtreeStamp();
+    mRawFlank->keepSubtreeStamp();
 }
 
 Gate::~Gate()
