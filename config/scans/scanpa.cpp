@@ -157,15 +157,19 @@ QString phasedArrayProbesText()
         "Parameter::ScanPA", "Incompatible Probe Selected. Phased-array scans require phased-array probes.");
 }
 
-// Whether the selection names a single-element probe; a missing probe is
-// the base check's to name.
-bool selectsMonoProbe(const Probe::ItemSelection* selection)
+// False, with the refusal's text, when the selection names a single-element
+// probe; a missing probe is the base check's to name.
+bool refusesMonoProbe(const Probe::ItemSelection* selection, QString& reason)
 {
     try {
-        return static_cast<const Probe*>(selection->item())->isMono();
+        if (!static_cast<const Probe*>(selection->item())->isMono())
+            return true;
     } catch (const param::ChildNotFoundException&) {
-        return false;
+        return true;
     }
+    if (!reason.isNull())
+        reason = phasedArrayProbesText();
+    return false;
 }
 
 } // namespace
@@ -173,23 +177,13 @@ bool selectsMonoProbe(const Probe::ItemSelection* selection)
 bool ScanPA::checkProbeTx(QString& reason) const
 {
     Transaction read(true);
-    if (selectsMonoProbe(probeNameTx())) {
-        if (!reason.isNull())
-            reason = phasedArrayProbesText();
-        return false;
-    }
-    return Scan::checkProbeTx(reason);
+    return refusesMonoProbe(probeNameTx(), reason) && Scan::checkProbeTx(reason);
 }
 
 bool ScanPA::checkProbeRx(QString& reason) const
 {
     Transaction read(true);
-    if (selectsMonoProbe(probeNameRx())) {
-        if (!reason.isNull())
-            reason = phasedArrayProbesText();
-        return false;
-    }
-    return Scan::checkProbeRx(reason);
+    return refusesMonoProbe(probeNameRx(), reason) && Scan::checkProbeRx(reason);
 }
 
 int ScanPA::checkValue(QString& reason) const

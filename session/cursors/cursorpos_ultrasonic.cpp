@@ -116,11 +116,6 @@ config::EncodersConfig* encodersOf(const CursorPos* position)
     return config::Config::configOf(position->scan())->encoders();
 }
 
-bool isEncoded(int setup)
-{
-    return setup == enums::Encoder::Setup::ScanAxisOnly || setup == enums::Encoder::Setup::ScanAndIndexAxes;
-}
-
 // A cursor of a view without a scan, or not yet given to a view, misses
 // what it looks up: the fallback is its answer, not a fault.
 int levelOf(const CursorPos* position, const Exception& e)
@@ -137,8 +132,8 @@ Position encoderAxisValue(const CursorPos* position, const char* what, bool inde
     try {
         param::Transaction guard(true);
         config::EncodersConfig* e = encodersOf(position);
-        const int setup = e->setup()->value().toInt();
-        const bool encoded = indexAxis ? setup == enums::Encoder::Setup::ScanAndIndexAxes : isEncoded(setup);
+        const bool encoded = indexAxis ? e->setup()->value().toInt() == enums::Encoder::Setup::ScanAndIndexAxes
+                                       : e->setup()->isEncoded();
         if (encoded)
             return Position(read(indexAxis ? e->indexAxis() : e->scanAxis()));
         return Position(fallback);
@@ -182,10 +177,9 @@ int roundedFrame(double position, double first, double step)
 config::EncodersConfig::Encoder* frameEncoder(const CursorPos* position, bool indexAxis)
 {
     config::EncodersConfig* e = encodersOf(position);
-    const int setup = e->setup()->value().toInt();
     if (indexAxis)
-        return setup == enums::Encoder::Setup::ScanAndIndexAxes ? e->indexAxis() : nullptr;
-    return isEncoded(setup) ? e->scanAxis() : nullptr;
+        return e->setup()->value().toInt() == enums::Encoder::Setup::ScanAndIndexAxes ? e->indexAxis() : nullptr;
+    return e->setup()->isEncoded() ? e->scanAxis() : nullptr;
 }
 
 // The frame of an encoder position on a frame axis, and the encoder position
@@ -520,7 +514,7 @@ Position CursorPos::ScanEncoder::max() const
     try {
         param::Transaction guard(true);
         config::EncodersConfig* e = encodersOf(mPosition);
-        if (isEncoded(e->setup()->value().toInt()))
+        if (e->setup()->isEncoded())
             return Position(e->scanAxis()->stop()->value().value());
         const unsigned frames = config::Config::configOf(mPosition->scan())->inspection()->frameQty()->value().value();
         return Position(double(lastFrame(frames)));
@@ -660,7 +654,7 @@ IntegerIndex CursorPos::ScanFrame::max() const
     try {
         param::Transaction guard(true);
         config::EncodersConfig* e = encodersOf(mPosition);
-        if (isEncoded(e->setup()->value().toInt()))
+        if (e->setup()->isEncoded())
             return IntegerIndex(lastFrame(e->scanAxis()->frameQty()->value().value()));
         return IntegerIndex(
             lastFrame(config::Config::configOf(mPosition->scan())->inspection()->frameQty()->value().value()));

@@ -8,7 +8,6 @@
 #include "views/class/frame/paletteruler.h"
 #include "views/class/frame/yviewinfobar.h"
 #include "views/class/frame/yviewtag.h"
-#include "ylib/uipalettes.h"
 #include "views/class/viewthread.h"
 #include "views/class/yviewcreators.h"
 #include "views/class/yviewframe.h"
@@ -32,6 +31,7 @@
 #include "session/cursors/cursorlist.h"
 #include "session/cursors/gate.h"
 #include "session/views/options/options2d.h"
+#include "ylib/uipalettes.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -1314,4 +1314,3 @@ TEST_F(ViewFrameTest, TheLayoutFactoryMakesFramesByClassName)
 
 } // namespace
 } // namespace viewtest
-
