@@ -260,6 +260,61 @@ TEST_F(CurveCursorTest, SearchFindsTheFlankOfTheBestRunAboveTheLowestCurve)
     }
 }
 
+TEST_F(CurveCursorTest, SearchPastASplitComparesWithTheRaisedCurve)
+{
+    FakeView* view = makeAScan();
+    editScan(view, [](config::Scan* s) {
+        s->dacActive()->setValue(BaseType<bool>(true));
+        s->dacSplit()->setValue(BaseType<bool>(true));
+    });
+    setDacSubCurves(view, {50.0, 25.0});
+    // 80 % falling to 10 %: raised by one section from where it drops below 20 %.
+    setDacCurve(view, 0, {{100, 80.0}, {1000, 10.0}});
+    auto* dac = addCurveCursor<YCurveCursorDac>(view);
+    ASSERT_TRUE(dac);
+    int split = 0;
+    double lowest = 0.0;
+    {
+        Transaction guard(true);
+        const config::DacCurve* curve = view->scan()->dacCurveList()->curveForFocalLaw(0);
+        ASSERT_FALSE(curve->offsetCurvePositions().isEmpty());
+        split = curve->offsetCurvePositions().first();
+        lowest = curve->subCurveTable(1)[split - 1];
+    }
+    ASSERT_GT(lowest, 0.0);
+    struct Case
+    {
+        const char* name;
+        QList<std::tuple<int, int, double>> spans;
+        int firstPeak;
+        int lastPeak;
+        int flank;
+    };
+    // Twice the lowest curve reaches it before the split and not after it,
+    // where the curve stands four times higher: the run ends at the split,
+    // a higher sample on the split's first sample included.
+    const Case cases[] = {
+        {"a run across the split", {{split - 3, split + 3, 2 * lowest}, {split, split, 3 * lowest}}, split - 3,
+            split - 1, split - 3},
+        {"a run past the split above the raised curve", {{split + 50, split + 60, 8 * lowest}}, split + 50,
+            split + 60, split + 50},
+    };
+    view->setStepTypes(1, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            session::DatafeedMutexLocker lock(view);
+            Transaction guard;
+            dac->setPeakIndexed(false, false, nullptr, 0, 0, 0, 0, 0.0, 0.0);
+        }
+        view->feed(runs(SampleQty, c.spans));
+        ASSERT_TRUE(rawFound(dac));
+        EXPECT_GE(rawSample(dac), c.firstPeak);
+        EXPECT_LE(rawSample(dac), c.lastPeak);
+        EXPECT_EQ(rawSample(dac, true), c.flank);
+    }
+}
+
 TEST_F(CurveCursorTest, AmplitudeInCurvePercentReadsOnlyInsideCurveAndSlice)
 {
     FakeView* view = makeAScan();

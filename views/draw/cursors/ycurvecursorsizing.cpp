@@ -302,35 +302,47 @@ void YCurveCursorSizing<T>::calculatePeaks(
     const int offset = mIftCulled.load() ? 0 : mIftOffset.load();
     const qint16* samples = slice.samples();
     const qint64 count = slice.sampleQty();
+    // Only samples inside the slice are read: the offset can move the curve
+    // partly before or past it. The split factor is the same between two
+    // section starts, so it is raised at each start instead of worked out
+    // again for every sample.
+    const int first = int(qMax<qint64>(from, -qint64(offset)));
+    const int last = int(qMin<qint64>(to, count - offset));
+    const QList<int>& sections = curve->offsetCurvePositions();
+    int nextSection = 0;
+    double factor = 1.0;
     double best = 0.0;
     int peak = 0;
     int flank = 0;
     int runStart = 0;
     bool inRun = false;
-    for (int k = from; k < to; ++k) {
-        const qint64 at = qint64(offset) + k;
-        if (at >= count)
-            break;
-        if (at < 0 || !(row0[k] > 0.0) || lowRow[k] < 0.0) {
-            inRun = false;
-            continue;
+    for (int k = first; k < last;) {
+        while (nextSection < sections.size() && sections.at(nextSection) <= k) {
+            factor *= T::sectionFactor;
+            ++nextSection;
         }
-        const double factor = curve->offsetCurveFactor(k);
-        const int level = qRound(lowRow[k] * factor * 32752 * 0.005);
-        const int a = samples[at];
-        if (a < level) {
-            inRun = false;
-            continue;
-        }
-        if (!inRun) {
-            inRun = true;
-            runStart = k;
-        }
-        const double ratio = a / (factor * row0[k]);
-        if (ratio > best) {
-            best = ratio;
-            peak = k;
-            flank = runStart;
+        const int end = nextSection < sections.size() ? qMin(last, sections.at(nextSection)) : last;
+        for (; k < end; ++k) {
+            if (!(row0[k] > 0.0) || lowRow[k] < 0.0) {
+                inRun = false;
+                continue;
+            }
+            const int level = qRound(lowRow[k] * factor * 32752 * 0.005);
+            const int a = samples[qint64(offset) + k];
+            if (a < level) {
+                inRun = false;
+                continue;
+            }
+            if (!inRun) {
+                inRun = true;
+                runStart = k;
+            }
+            const double ratio = a / (factor * row0[k]);
+            if (ratio > best) {
+                best = ratio;
+                peak = k;
+                flank = runStart;
+            }
         }
     }
     if (!(best > 0.0)) {
