@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QHash>
+#include <QMetaMethod>
 #include <QMetaType>
 #include <QRegularExpression>
 
@@ -160,6 +161,12 @@ struct ParamPrivate
     mutable LookupCache cache;
     quint64 affectedMark = 0;
     quint64 recursiveMark = 0;
+    // How many receivers the two commit signals may have: a commit of a
+    // frame's cursors touches hundreds of parameters that nobody listens
+    // to, and Qt's emission costs even then. Never below the real count
+    // (see connectNotify).
+    std::atomic<int> affectedReceivers { 0 };
+    std::atomic<int> recursiveReceivers { 0 };
     quint64 changeStamp = 0;
     // Kept only inside a branch that asked for it (keepSubtreeStamp): the
     // newest stamp given here or below; `inKeptBranch` says the parent's
@@ -785,15 +792,47 @@ void Param::commit()
     const quint64 id = Transaction::currentId();
     if (d->affectedMark != id) {
         d->affectedMark = id;
-        emit affected();
+        if (d->affectedReceivers.load(std::memory_order_relaxed) > 0)
+            emit affected();
     }
     for (Param* p = this; p; p = p->d->parent) {
         if (p->d->recursiveMark == id)
             break;
         p->d->recursiveMark = id;
-        emit p->affectedRecursive();
+        if (p->d->recursiveReceivers.load(std::memory_order_relaxed) > 0)
+            emit p->affectedRecursive();
     }
     d->affected = false;
+}
+
+namespace {
+
+std::atomic<int>* receiverCount(ParamPrivate* d, const QMetaMethod& signal)
+{
+    static const QMetaMethod affectedSignal = QMetaMethod::fromSignal(&Param::affected);
+    static const QMetaMethod recursiveSignal = QMetaMethod::fromSignal(&Param::affectedRecursive);
+    if (signal == affectedSignal)
+        return &d->affectedReceivers;
+    if (signal == recursiveSignal)
+        return &d->recursiveReceivers;
+    return nullptr;
+}
+
+} // namespace
+
+// Qt tells every connection here. A disconnection of everything at once
+// names no signal, and a receiver's death tells nothing: the counts then
+// stay higher than the real number, which only costs an emission.
+void Param::connectNotify(const QMetaMethod& signal)
+{
+    if (std::atomic<int>* count = receiverCount(d.get(), signal))
+        count->fetch_add(1, std::memory_order_relaxed);
+}
+
+void Param::disconnectNotify(const QMetaMethod& signal)
+{
+    if (std::atomic<int>* count = receiverCount(d.get(), signal))
+        count->fetch_sub(1, std::memory_order_relaxed);
 }
 
 void Param::putOnDeathRow()

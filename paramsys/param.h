@@ -278,6 +278,8 @@ signals:
 
 protected:
     void childEvent(QChildEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
     // Forgets the cached look-up of `name` (all of them for a null name).
     void uncacheName(const QString& name);
 

@@ -11,6 +11,7 @@
 #include <QDataStream>
 #include <QMetaEnum>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -520,6 +521,66 @@ TEST(Param, SignalsOncePerTransaction)
     EXPECT_FALSE(l1->connectAffectedTo(root.get(), SLOT(deleteLater())));
     Transaction guard;
     root.reset();
+}
+
+// The commit signals are emitted only to parameters that may have
+// receivers: every way of connecting must count, and no way of
+// disconnecting may leave a receiver that is still connected unsignalled.
+TEST(Param, CommitSignalsReachEveryReceiverHoweverItConnectedOrOthersLeft)
+{
+    auto root = std::make_unique<Param>(nullptr, QStringLiteral("root"));
+    TestLeaf* leaf = nullptr;
+    {
+        Transaction guard;
+        leaf = new TestLeaf(root.get(), QStringLiteral("leaf"));
+    }
+    int value = 0;
+    const auto change = [&] {
+        Transaction guard;
+        leaf->setValue(++value);
+    };
+    struct Receiver : QObject
+    {
+        int calls = 0;
+    };
+    Receiver byFunctor, bySlotName, leaving, recursive;
+    QTimer byMethod;
+    QObject::connect(leaf, &Param::affected, &byFunctor, [&] { ++byFunctor.calls; });
+    QObject::connect(root.get(), &Param::affectedRecursive, &recursive, [&] { ++recursive.calls; });
+    change();
+    EXPECT_EQ(byFunctor.calls, 1);
+    EXPECT_EQ(recursive.calls, 1);
+
+    QObject::connect(leaf, SIGNAL(affected()), &bySlotName, SLOT(deleteLater()));
+    QObject::connect(leaf, QMetaMethod::fromSignal(&Param::affected), &byMethod,
+        QTimer::staticMetaObject.method(QTimer::staticMetaObject.indexOfMethod("start()")));
+    auto* dying = new Receiver;
+    QObject::connect(leaf, &Param::affected, dying, [dying] { ++dying->calls; });
+    const QMetaObject::Connection leavingConnection
+        = QObject::connect(leaf, &Param::affected, &leaving, [&] { ++leaving.calls; });
+    // Receivers leave in every way Qt offers; the ones left are still told.
+    delete dying;
+    EXPECT_TRUE(QObject::disconnect(leavingConnection));
+    EXPECT_FALSE(QObject::disconnect(leavingConnection));
+    EXPECT_FALSE(QObject::disconnect(leaf, &Param::affected, &leaving, nullptr));
+    QObject::disconnect(leaf, SIGNAL(affected()), &bySlotName, nullptr);
+    change();
+    EXPECT_EQ(byFunctor.calls, 2);
+    EXPECT_TRUE(byMethod.isActive());
+    EXPECT_EQ(leaving.calls, 0);
+    EXPECT_EQ(recursive.calls, 2);
+
+    // Everything gone at once, then a spy alone: it is told.
+    QObject::disconnect(leaf, nullptr, nullptr, nullptr);
+    QObject::disconnect(root.get(), nullptr, nullptr, nullptr);
+    change();
+    EXPECT_EQ(byFunctor.calls, 2);
+    EXPECT_EQ(recursive.calls, 2);
+    QSignalSpy spy(leaf, &Param::affected);
+    QSignalSpy recursiveSpy(root.get(), &Param::affectedRecursive);
+    change();
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(recursiveSpy.count(), 1);
 }
 
 TEST(Param, ChangeStampsRiseAndBranchesTakeTheHighest)
