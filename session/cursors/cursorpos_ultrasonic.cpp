@@ -31,9 +31,11 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <unordered_set>
+#include <vector>
 
 namespace zel::session {
 
@@ -47,32 +49,59 @@ using datatype::TravelLength;
 namespace linkpropagation {
 
 namespace {
+
+// A propagation visits a handful of leaves, and every peak a cursor writes
+// opens one: the list is searched in place and keeps its storage between
+// propagations; a long chain of links goes on in the set.
+struct Visited
+{
+    static constexpr size_t kFew = 32;
+    std::vector<const void*> few;
+    std::unordered_set<const void*> many;
+
+    bool contains(const void* leaf) const
+    {
+        return std::find(few.begin(), few.end(), leaf) != few.end() || (!many.empty() && many.count(leaf) != 0);
+    }
+    void clear()
+    {
+        few.clear();
+        if (!many.empty())
+            many.clear();
+    }
+};
+
 thread_local int tDepth = 0;
-thread_local std::unordered_set<const void*>* tVisited = nullptr;
+thread_local Visited tVisited;
+
 } // namespace
 
 Scope::Scope()
 {
     if (tDepth++ == 0)
-        tVisited = new std::unordered_set<const void*>();
+        tVisited.clear();
 }
 
 Scope::~Scope()
 {
-    if (--tDepth == 0) {
-        delete tVisited;
-        tVisited = nullptr;
-    }
+    if (--tDepth == 0)
+        tVisited.clear();
 }
 
 bool Scope::visit(const void* leaf)
 {
-    return tVisited && tVisited->insert(leaf).second;
+    if (tDepth == 0 || tVisited.contains(leaf))
+        return false;
+    if (tVisited.few.size() < Visited::kFew)
+        tVisited.few.push_back(leaf);
+    else
+        tVisited.many.insert(leaf);
+    return true;
 }
 
 bool Scope::isVisited(const void* leaf)
 {
-    return tVisited && tVisited->count(leaf) != 0;
+    return tDepth > 0 && tVisited.contains(leaf);
 }
 
 void logRefusedLink(const CursorPos* other, const CursorPos* self, int axisKind)

@@ -330,6 +330,29 @@ TEST_F(Cursors, LinksChainInTheRuledOrderAndMoveTogether)
     EXPECT_EQ(pc->sample()->previousLink(), pb->sample());
 }
 
+// A chain longer than a propagation keeps in place: every member still
+// follows a move of any other once, whichever end it starts from.
+TEST_F(Cursors, ALongLinkChainMovesTogetherFromEitherEndOrTheMiddle)
+{
+    QList<CursorPos*> points;
+    for (int i = 0; i < 40; ++i)
+        points << point(addCursor(QStringLiteral("c%1").arg(i), CT::Cartesian, owner(), 1), 0);
+    Transaction guard;
+    for (CursorPos* p : points)
+        p->calculateFromUTPos(10, 2);
+    for (int i = 1; i < points.size(); ++i)
+        points[i]->sample()->linkTo(points[i - 1]->sample());
+    ASSERT_EQ(points.first()->sample()->chain().size(), points.size());
+    int s = 20;
+    for (int moved : {0, int(points.size()) - 1, 17}) {
+        SCOPED_TRACE(moved);
+        ++s;
+        points[moved]->sample()->setValue(datatype::IntegerIndex(s));
+        for (CursorPos* p : points)
+            EXPECT_EQ(p->sample()->value().value(), s);
+    }
+}
+
 TEST_F(Cursors, LinksAcrossScansOnlyOnTheEncoderFrameAndAmplitudeAxes)
 {
     config::Scan* other = addScan(QStringLiteral("other"), "config::SScan");
