@@ -64,9 +64,10 @@ Param* ParamList::ItemSelection::item() const
     if (!mList || mList->isOnDeathRow())
         throw ChildNotFoundException(path() + QStringLiteral(".item() target list doesn't exist anymore!"));
     // The list's stamp moves with every change of its children.
-    if (mItemCache && mCacheStamp > mList->lastChangeStamp(false, false) && isLiveParam(mItemCache) &&
-        mItemCache->parentParam() == mList.data() && !mItemCache->isDying())
-        return mItemCache;
+    Param* cached = mItemCache.data();
+    if (cached && mCacheStamp > mList->lastChangeStamp(false, false) && cached->parentParam() == mList.data() &&
+        !cached->isDying())
+        return cached;
     // Nothing selected yet (a cursor made before its view is named) is a
     // lookup that finds nothing, not a broken tree: say which selection.
     if (currentValue().isEmpty())
