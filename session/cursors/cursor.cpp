@@ -248,7 +248,11 @@ config::Scan* Cursor::scan() const
 {
     param::Transaction guard(true);
     View* owner = mOwnerView->item();
-    auto* view = dynamic_cast<View2dData*>(owner);
+    View2dData* view = mOwnerData.data();
+    if (!view || static_cast<View*>(view) != owner) {
+        view = dynamic_cast<View2dData*>(owner);
+        mOwnerData = view;
+    }
     config::Scan* scan = view ? view->scan() : nullptr;
     if (!scan)
         throw Exception(QCoreApplication::translate("Cursor", "Scan used by this Position was not found"), 1);

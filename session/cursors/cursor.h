@@ -33,6 +33,7 @@ class CursorPos;
 struct CursorLink;
 class Peak;
 class View;
+class View2dData;
 
 using CursorGroup = param::PolymorphicParamGroup<enums::Cursors::Type::Value>;
 
@@ -165,6 +166,9 @@ private:
     LockInScanArea* mLockInScanArea = nullptr;
     LockOnEncoder* mLockOnEncoder = nullptr;
     OwnerView* mOwnerView = nullptr;
+    // The owner view as a 2D view, kept while the selection names the same
+    // live view: the scan is asked for every value a peak writes.
+    mutable QPointer<View2dData> mOwnerData;
     IsExtractor* mIsExtractor = nullptr;
     Velocity* mVelocity = nullptr;
     TravelMode* mTravelMode = nullptr;
