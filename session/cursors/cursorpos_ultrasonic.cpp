@@ -56,6 +56,7 @@ namespace {
 struct Visited
 {
     static constexpr size_t kFew = 32;
+    int depth = 0;
     std::vector<const void*> few;
     std::unordered_set<const void*> many;
 
@@ -71,37 +72,42 @@ struct Visited
     }
 };
 
-thread_local int tDepth = 0;
-thread_local Visited tVisited;
+// The library is loaded with the program: its thread-local block is static,
+// read without a call into the loader.
+thread_local Visited tVisited __attribute__((tls_model("initial-exec")));
 
 } // namespace
 
 Scope::Scope()
 {
-    if (tDepth++ == 0)
-        tVisited.clear();
+    Visited& visited = tVisited;
+    if (visited.depth++ == 0)
+        visited.clear();
 }
 
 Scope::~Scope()
 {
-    if (--tDepth == 0)
-        tVisited.clear();
+    Visited& visited = tVisited;
+    if (--visited.depth == 0)
+        visited.clear();
 }
 
 bool Scope::visit(const void* leaf)
 {
-    if (tDepth == 0 || tVisited.contains(leaf))
+    Visited& visited = tVisited;
+    if (visited.depth == 0 || visited.contains(leaf))
         return false;
-    if (tVisited.few.size() < Visited::kFew)
-        tVisited.few.push_back(leaf);
+    if (visited.few.size() < Visited::kFew)
+        visited.few.push_back(leaf);
     else
-        tVisited.many.insert(leaf);
+        visited.many.insert(leaf);
     return true;
 }
 
 bool Scope::isVisited(const void* leaf)
 {
-    return tDepth > 0 && tVisited.contains(leaf);
+    const Visited& visited = tVisited;
+    return visited.depth > 0 && visited.contains(leaf);
 }
 
 void logRefusedLink(const CursorPos* other, const CursorPos* self, int axisKind)
