@@ -237,6 +237,10 @@ TEST_F(CurveCursorTest, SearchFindsTheFlankOfTheBestRunAboveTheLowestCurve)
         {"first run best", {{200, 210, 70.0}, {500, 520, 30.0}}, 1, 2, true, 200, 200},
         {"above the 25 % row only", {{300, 305, 22.0}}, 1, 2, true, 300, 300},
         {"never reaches the lowest curve", {{300, 305, 15.0}}, 1, 2, false, 0, 0},
+        // 20 % is code 3275 on the screen, the level the search rounds to.
+        {"on the lowest curve", {{302, 306, 20.0}}, 1, 2, true, 302, 302},
+        {"one code below it", {{302, 306, 19.99}}, 1, 2, false, 0, 0},
+        {"one sample on it", {{999, 999, 20.0}}, 1, 2, true, 999, 999},
         {"outside the curve", {{50, 90, 90.0}, {1100, 1200, 90.0}}, 1, 2, false, 0, 0},
         {"several lines", {{300, 305, 90.0}}, 1, 1, false, 0, 0},
     };

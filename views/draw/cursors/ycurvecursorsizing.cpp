@@ -32,6 +32,10 @@
 #include <limits>
 #include <map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using zel::param::Transaction;
 
 namespace {
@@ -52,6 +56,35 @@ const QString kFlankDepth = QStringLiteral(" / ") + QChar(0x21D3);
 const QString kFlankTrueDepth = QStringLiteral(" / ") + QChar(0x21D3) + QLatin1Char(' ') + QChar(0x22BB);
 const QString kFlankPath = QStringLiteral(" / ") + QChar(0x21D8);
 const QString kFlankSurface = QStringLiteral(" / ") + QChar(0x21D2);
+
+#if defined(__SSE2__)
+// Which of four samples from `at` may reach the lowest curve (bit i for
+// sample i): a valid curve there and the sample at least the level the
+// search rounds to. For a level of at least zero, qRound is truncation
+// of x + 0.5, which the conversion below does with the same products.
+Q_ALWAYS_INLINE int reachingLanes(const double* row0, const double* lowRow, const qint16* samples, double factor)
+{
+    const __m128d f = _mm_set1_pd(factor);
+    const __m128d fullScale = _mm_set1_pd(32752.0);
+    const __m128d percent = _mm_set1_pd(0.005);
+    const __m128d half = _mm_set1_pd(0.5);
+    const __m128d zero = _mm_setzero_pd();
+    const __m128d low0 = _mm_loadu_pd(lowRow);
+    const __m128d low1 = _mm_loadu_pd(lowRow + 2);
+    const auto level = [&](__m128d low) {
+        return _mm_cvttpd_epi32(_mm_add_pd(_mm_mul_pd(_mm_mul_pd(_mm_mul_pd(low, f), fullScale), percent), half));
+    };
+    const __m128i levels = _mm_unpacklo_epi64(level(low0), level(low1));
+    const __m128i packed = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(samples));
+    const __m128i values = _mm_srai_epi32(_mm_unpacklo_epi16(packed, packed), 16);
+    const int below = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(levels, values)));
+    const auto valid = [&](__m128d r0, __m128d low) {
+        return _mm_movemask_pd(_mm_and_pd(_mm_cmpgt_pd(r0, zero), _mm_cmpge_pd(low, zero)));
+    };
+    const int curve = valid(_mm_loadu_pd(row0), low0) | (valid(_mm_loadu_pd(row0 + 2), low1) << 2);
+    return curve & ~below & 0xF;
+}
+#endif
 
 } // namespace
 
@@ -322,7 +355,18 @@ void YCurveCursorSizing<T>::calculatePeaks(
             ++nextSection;
         }
         const int end = nextSection < sections.size() ? qMin(last, sections.at(nextSection)) : last;
-        for (; k < end; ++k) {
+#if defined(__SSE2__)
+        // Most samples stand below the lowest curve: four at a time are
+        // passed over until one may reach it.
+        while (k + 4 <= end && reachingLanes(row0 + k, lowRow + k, samples + (qint64(offset) + k), factor) == 0) {
+            inRun = false;
+            k += 4;
+        }
+        const int stop = qMin(end, k + 4);
+#else
+        const int stop = end;
+#endif
+        for (; k < stop; ++k) {
             if (!(row0[k] > 0.0) || lowRow[k] < 0.0) {
                 inRun = false;
                 continue;
