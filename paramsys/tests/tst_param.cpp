@@ -547,6 +547,11 @@ TEST(Param, CommitSignalsReachEveryReceiverHoweverItConnectedOrOthersLeft)
     QTimer byMethod;
     QObject::connect(leaf, &Param::affected, &byFunctor, [&] { ++byFunctor.calls; });
     QObject::connect(root.get(), &Param::affectedRecursive, &recursive, [&] { ++recursive.calls; });
+    // Disconnections that find nothing leave the one receiver counted.
+    EXPECT_FALSE(QObject::disconnect(leaf, &Param::affected, &leaving, nullptr));
+    EXPECT_FALSE(QObject::disconnect(leaf, SIGNAL(affected()), &leaving, SLOT(deleteLater())));
+    EXPECT_FALSE(QObject::disconnect(root.get(), &Param::affectedRecursive, &leaving, nullptr));
+    EXPECT_FALSE(QObject::disconnect(leaf, nullptr, &leaving, nullptr));
     change();
     EXPECT_EQ(byFunctor.calls, 1);
     EXPECT_EQ(recursive.calls, 1);
