@@ -137,16 +137,16 @@ struct UndoingScope
 } // namespace
 
 
-QThread* Transaction::currentThread()
+namespace transactionthread {
+__thread QThread* tCurrent __attribute__((tls_model("initial-exec"))) = nullptr;
+} // namespace transactionthread
+
+QThread* Transaction::firstAskOfThread()
 {
-    // Asked by every guard: QThread::currentThread() costs a look-up in
-    // Qt's own thread data each time, and a thread's QThread never changes.
-    // The library is loaded with the program, so its thread-local word can
-    // sit in the static block and be read without a call.
-    static thread_local QThread* tThread __attribute__((tls_model("initial-exec"))) = nullptr;
-    if (!tThread)
-        tThread = QThread::currentThread();
-    return tThread;
+    // QThread::currentThread() costs a look-up in Qt's own thread data each
+    // time, and a thread's QThread never changes.
+    transactionthread::tCurrent = QThread::currentThread();
+    return transactionthread::tCurrent;
 }
 
 void Transaction::acquire(bool readOnly)

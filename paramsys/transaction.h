@@ -22,6 +22,13 @@ namespace param {
 
 class Param;
 
+namespace transactionthread {
+// The calling thread's QThread, once its first guard asked: read inline by
+// every guard. The library is loaded with the program, so the word sits in
+// the static thread-local block and is read without a call.
+extern __thread QThread* tCurrent __attribute__((tls_model("initial-exec")));
+} // namespace transactionthread
+
 class Transaction
 {
 public:
@@ -100,7 +107,12 @@ public:
     static bool Validate(QString& reason);
 
 private:
-    static QThread* currentThread();
+    static QThread* currentThread()
+    {
+        QThread* thread = transactionthread::tCurrent;
+        return thread ? thread : firstAskOfThread();
+    }
+    static QThread* firstAskOfThread();
     static void acquire(bool readOnly);
     static void release() noexcept;
     static void commit();
