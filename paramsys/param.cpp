@@ -8,6 +8,7 @@
 #include "paramsys/paramdoc.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "paramsys/watcher.h"
 
 #include "enums/enumregistry.h"
 #include "ylib/logger.h"
@@ -279,7 +280,7 @@ void Param::setParentParam(Param* newParent)
 quint64 Param::newestStampBelow(const Param* top)
 {
     // A disabled watcher's mark would end every later walk below it.
-    quint64 stamp = top->d->changeStamp == ~quint64(0) ? 0 : top->d->changeStamp;
+    quint64 stamp = top->d->changeStamp == Watcher::DisabledStamp ? 0 : top->d->changeStamp;
     for (const Param* child : top->d->children)
         stamp = std::max(stamp, newestStampBelow(child));
     return stamp;
@@ -675,7 +676,7 @@ void Param::setChangeStamp(quint64 stamp)
 void Param::raiseSubtreeStamps(ParamPrivate* from, quint64 stamp)
 {
     // A watcher marks itself disabled with the largest stamp; it is no change.
-    if (stamp == ~quint64(0))
+    if (stamp == Watcher::DisabledStamp)
         return;
     // Up to the top of the kept branch; every parameter holds at least what
     // its children hold, so the first that already does ends the walk.

@@ -3,10 +3,10 @@
 // processes it as the live protocol does: extractor input, transformers,
 // cumulator, a counting receiver. memcpy of the same frame bytes is the
 // ceiling; the real time is the products' frame rate (PRF maximum / beams,
-// capped by the product's maximum frame rate). The replay runs the reader step over a
-// recorded file against a plain pread of the same frames, and against
-// Storage::frame()'s copy of them; every side reads every byte of every
-// frame (a sum of its words), and the sums must agree.
+// capped by the product's maximum frame rate). The replay runs the reader
+// step over a recorded file against a plain pread of the same frames, and
+// against Storage::frame()'s copy of them; every side reads every byte of
+// every frame (a sum of its words), and the sums must agree.
 #include "datasource/cumulators/positionbasedcumulator.h"
 #include "datasource/cumulators/singlecumulator.h"
 #include "datasource/cumulators/staticcumulator.h"

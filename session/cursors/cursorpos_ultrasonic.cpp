@@ -80,9 +80,8 @@ thread_local Visited tVisited __attribute__((tls_model("initial-exec")));
 
 Scope::Scope()
 {
-    Visited& visited = tVisited;
-    if (visited.depth++ == 0)
-        visited.clear();
+    // Empty at the outermost scope: the last one to end cleared it.
+    ++tVisited.depth;
 }
 
 Scope::~Scope()
