@@ -56,6 +56,10 @@ public:
     {
         if (!p || position(p) >= 0)
             return false;
+        // Room at once for the few links most parameters have: growing from
+        // one made three allocations where one does.
+        if (mSlots.capacity() == 0)
+            mSlots.reserve(kFirstRoom);
         mSlots.push_back(p);
         ++mLive;
         ++mVersion;
@@ -132,6 +136,7 @@ public:
 
 private:
     static constexpr size_t kLinearLimit = 8;
+    static constexpr size_t kFirstRoom = 4;
     static constexpr int kKeptIndexSlots = 1024;
 
     int position(const Param* p) const

@@ -43,10 +43,12 @@ class LookupCache
 public:
     static constexpr int maxCost = 100;
 
+    // Read through constFind: a look-up in an empty cache must not detach
+    // the shared empty table (an allocation for every parameter asked once).
     bool find(const QString& name, Param*& out)
     {
-        auto it = mIndex.find(name);
-        if (it == mIndex.end())
+        const auto it = mIndex.constFind(name);
+        if (it == mIndex.constEnd())
             return false;
         mLru.splice(mLru.begin(), mLru, it.value());
         out = it.value()->second;
@@ -62,8 +64,12 @@ public:
         mLru.emplace_front(name, p);
         mIndex.insert(name, mLru.begin());
     }
+    // Every child added asks its parent to forget the name: most parents
+    // never looked one up, and hashing the name for them was wasted.
     void remove(const QString& name)
     {
+        if (mIndex.isEmpty())
+            return;
         auto it = mIndex.find(name);
         if (it == mIndex.end())
             return;

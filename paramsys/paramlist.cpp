@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace zel {
 namespace param {
@@ -240,8 +241,16 @@ void ParamList::sortChildrenByName()
 {
     beginChildrenChange();
     QList<Param*>& kids = childList();
-    std::sort(kids.begin(), kids.end(),
-              [](const Param* a, const Param* b) { return a->objectName() < b->objectName(); });
+    // The names read once: a comparison that asked each child for its name
+    // copied two strings every time.
+    using Named = std::pair<QString, Param*>;
+    std::vector<Named> named;
+    named.reserve(size_t(kids.size()));
+    for (Param* kid : kids)
+        named.emplace_back(kid->objectName(), kid);
+    std::sort(named.begin(), named.end(), [](const Named& a, const Named& b) { return a.first < b.first; });
+    for (int i = 0; i < kids.size(); ++i)
+        kids[i] = named[size_t(i)].second;
     endChildrenChange();
 }
 
