@@ -15,6 +15,7 @@
 
 #include <climits>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -108,15 +109,29 @@ int amplitudeFractionToColorIndex(double fraction)
 
 namespace {
 
-// The smallest squared RGB distance from `color` to an amplitude entry.
-int nearestAmplitudeDistance(const QVector<QRgb>& table, QRgb color)
+// The amplitude entries without their repeats: a palette's ramp holds a few
+// hundred colours, each over a run of neighbouring entries, and every view
+// that takes a palette compared nine candidates with all 8,190 of them.
+std::vector<QRgb> amplitudeColours(const QVector<QRgb>& table)
+{
+    std::vector<QRgb> colours;
+    const int n = qMin(int(table.size()), kNoDataColorIndex);
+    for (int k = 0; k < n; ++k) {
+        const QRgb c = qRgb(qRed(table[k]), qGreen(table[k]), qBlue(table[k]));
+        if (colours.empty() || colours.back() != c)
+            colours.push_back(c);
+    }
+    return colours;
+}
+
+// The smallest squared RGB distance from `color` to an amplitude colour.
+int nearestAmplitudeDistance(const std::vector<QRgb>& colours, QRgb color)
 {
     int best = std::numeric_limits<int>::max();
-    const int n = qMin(int(table.size()), kNoDataColorIndex);
-    for (int k = 0; k < n && best > 0; ++k) {
-        const int r = qRed(table[k]) - qRed(color);
-        const int g = qGreen(table[k]) - qGreen(color);
-        const int b = qBlue(table[k]) - qBlue(color);
+    for (size_t k = 0; k < colours.size() && best > 0; ++k) {
+        const int r = qRed(colours[k]) - qRed(color);
+        const int g = qGreen(colours[k]) - qGreen(color);
+        const int b = qBlue(colours[k]) - qBlue(color);
         best = qMin(best, r * r + g * g + b * b);
     }
     return best;
@@ -128,14 +143,15 @@ QRgb distinctNoDataColor(const QVector<QRgb>& table, QRgb preferred)
 {
     // Far enough apart to tell at a glance (about 50 levels on one channel).
     constexpr int enough = 50 * 50;
-    if (nearestAmplitudeDistance(table, preferred) >= enough)
+    const std::vector<QRgb> colours = amplitudeColours(table);
+    if (nearestAmplitudeDistance(colours, preferred) >= enough)
         return preferred | 0xFF000000u;
     const QRgb candidates[] = { qRgb(255, 0, 255), qRgb(128, 128, 128), qRgb(0, 0, 0), qRgb(255, 255, 255),
         qRgb(0, 255, 255), qRgb(0, 0, 128), qRgb(128, 0, 128), qRgb(0, 96, 0) };
     QRgb chosen = candidates[0];
     int farthest = -1;
     for (QRgb c : candidates) {
-        const int d = nearestAmplitudeDistance(table, c);
+        const int d = nearestAmplitudeDistance(colours, c);
         if (d > farthest) {
             farthest = d;
             chosen = c;

@@ -135,6 +135,11 @@ TEST(NoDataColour, APreferredColourFarFromEveryAmplitudeStaysElseTheFarthestCand
         return qRgb(v, v, v);
     });
     const QVector<QRgb> toRed = ramp([](int k) { return qRgb(k * 255 / (kNoDataColorIndex - 1), 0, 0); });
+    // Steps of a hundred entries, and one red entry alone among them.
+    const QVector<QRgb> steps = ramp([](int k) {
+        const int v = (k / 100) * 3;
+        return k == 4321 ? qRgb(250, 5, 5) : qRgb(v, v, v);
+    });
     struct Case
     {
         const char* name;
@@ -146,6 +151,7 @@ TEST(NoDataColour, APreferredColourFarFromEveryAmplitudeStaysElseTheFarthestCand
         { "red at the top of the ramp", toRed, qRgb(255, 0, 0) },
         { "black at the bottom of the ramp", toRed, qRgb(0, 0, 0) },
         { "a grey among greys", grey, qRgb(128, 128, 128) },
+        { "red beside a lone red entry", steps, qRgb(255, 0, 0) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
