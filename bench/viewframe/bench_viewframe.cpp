@@ -337,5 +337,10 @@ int main(int argc, char** argv)
         std::printf("against plain views with the same two cursors: median %.1f ms, ratio %.2f; "
                     "GUI thread CPU %.1f ms, ratio %.2f\n",
             withCursors, frames / withCursors, withCursorsCpu, framesCpu / withCursorsCpu);
+    // In milliseconds too: a change that makes the views themselves cheaper
+    // raises the ratios while what the frame adds stays.
+    if (frames > 0 && reference > 0 && withCursors > 0)
+        std::printf("what the frames add to plain views: %.1f ms, of which the two cursors %.1f ms\n",
+            frames - reference, withCursors - reference);
     return 0;
 }
