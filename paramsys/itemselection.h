@@ -89,8 +89,9 @@ private:
     QString mRequested;
     bool mAllowEmpty = false;
     bool mAcceptUnlisted = false;
-    // Guarded for the same reason, and reading the guard costs less than
-    // asking the registry of live parameters at every look-up.
+    // Guarded, as the told item below: an item deleted and another made at
+    // its address is no match, and reading the guard costs less than asking
+    // the registry of live parameters at every look-up.
     mutable QPointer<Param> mItemCache;
     mutable quint64 mCacheStamp = 0;
     // Guarded: an item deleted and another made at its address is no match.

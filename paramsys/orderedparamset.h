@@ -56,8 +56,8 @@ public:
     {
         if (!p || position(p) >= 0)
             return false;
-        // Room at once for the few links most parameters have: growing from
-        // one made three allocations where one does.
+        // Room at once for the few links most parameters have: growing one
+        // slot at a time took three allocations to reach four.
         if (mSlots.capacity() == 0)
             mSlots.reserve(kFirstRoom);
         mSlots.push_back(p);
