@@ -129,9 +129,10 @@ const QVector<Kind>& kinds()
             {{0, 0.45, 0.33}}},
         {"frame extractor on the B-scan", "bscan", 0, CT::FrameExtractor,
             [](YView* v) { return v->addFrameExtractorCursor(-1); }, {{0, 0.58, 0.5}}},
-        // The sizing curves (DAC, TCG, DGS points) and the calibration
-        // results go with the scan's configuration, not with the sheets:
-        // their round trip is tested with the curves.
+        // TODO(curves): the DAC, TCG and DGS curves with their points, and
+        // the calibration statuses, belong here as rows. They are kept in
+        // the scan's configuration, not with the sheets, and do not come
+        // back yet; their fix adds them.
     };
     return table;
 }
