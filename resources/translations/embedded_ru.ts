@@ -5,243 +5,243 @@
     <name>List_Member</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Reference %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорный %1</translation>
     </message>
     <message>
         <source>Ch. A</source>
-        <translation type="unfinished"></translation>
+        <translation>Кан. A</translation>
     </message>
     <message>
         <source>Ch. B</source>
-        <translation type="unfinished"></translation>
+        <translation>Кан. B</translation>
     </message>
     <message>
         <source>LW %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L-волна %1</translation>
     </message>
     <message>
         <source>SW %1</source>
-        <translation type="unfinished"></translation>
+        <translation>T-волна %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>-1.5 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>-1.5 дБ</translation>
     </message>
     <message>
         <source>-12 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>-12 дБ</translation>
     </message>
     <message>
         <source>-3 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>-3 дБ</translation>
     </message>
     <message>
         <source>-6 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>-6 дБ</translation>
     </message>
     <message>
         <source>0 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 дБ</translation>
     </message>
     <message>
         <source>0.5 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>0.5 МГц</translation>
     </message>
     <message>
         <source>1.0 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>1.0 МГц</translation>
     </message>
     <message>
         <source>10-Step</source>
-        <translation type="unfinished"></translation>
+        <translation>10 ступеней</translation>
     </message>
     <message>
         <source>10.0 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>10.0 МГц</translation>
     </message>
     <message>
         <source>100 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>100 МГц</translation>
     </message>
     <message>
         <source>15.0 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>15.0 МГц</translation>
     </message>
     <message>
         <source>16 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>16 бит</translation>
     </message>
     <message>
         <source>1D probe with 2D element.</source>
-        <translation type="unfinished"></translation>
+        <translation>1D ПЭП с 2D-элементом.</translation>
     </message>
     <message>
         <source>1D rotation angle not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол поворота 1D не поддерживается.</translation>
     </message>
     <message>
         <source>1D skew angle not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол разворота 1D не поддерживается.</translation>
     </message>
     <message>
         <source>2.25 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>2.25 МГц</translation>
     </message>
     <message>
         <source>200 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>200 МГц</translation>
     </message>
     <message>
         <source>2D linear scanning not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейное 2D-сканирование не поддерживается.</translation>
     </message>
     <message>
         <source>30 FBH Resolution Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок разрешения 30 FBH</translation>
     </message>
     <message>
         <source>3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-вид</translation>
     </message>
     <message>
         <source>4-Step</source>
-        <translation type="unfinished"></translation>
+        <translation>4 ступени</translation>
     </message>
     <message>
         <source>5-Step</source>
-        <translation type="unfinished"></translation>
+        <translation>5 ступеней</translation>
     </message>
     <message>
         <source>5.0 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>5.0 МГц</translation>
     </message>
     <message>
         <source>50 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>50 МГц</translation>
     </message>
     <message>
         <source>62.5 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>62.5 МГц</translation>
     </message>
     <message>
         <source>65 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>65 МГц</translation>
     </message>
     <message>
         <source>7.5 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>7.5 МГц</translation>
     </message>
     <message>
         <source>8 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>8 бит</translation>
     </message>
     <message>
         <source>A-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Scan</translation>
     </message>
     <message>
         <source>ACCP Level II</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCP уровень II</translation>
     </message>
     <message>
         <source>ACCP Level III</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCP уровень III</translation>
     </message>
     <message>
         <source>AL 1100-0</source>
-        <translation type="unfinished"></translation>
+        <translation>AL 1100-0</translation>
     </message>
     <message>
         <source>AL 2014</source>
-        <translation type="unfinished"></translation>
+        <translation>AL 2014</translation>
     </message>
     <message>
         <source>AL 2024-T4</source>
-        <translation type="unfinished"></translation>
+        <translation>AL 2024-T4</translation>
     </message>
     <message>
         <source>AL 2117-T4</source>
-        <translation type="unfinished"></translation>
+        <translation>AL 2117-T4</translation>
     </message>
     <message>
         <source>ASNT NDT Level III</source>
-        <translation type="unfinished"></translation>
+        <translation>ASNT NDT уровень III</translation>
     </message>
     <message>
         <source>ASTM E317, Hori &amp; Verti. Lin.</source>
-        <translation type="unfinished"></translation>
+        <translation>ASTM E317, гориз. и верт. линейность</translation>
     </message>
     <message>
         <source>ASTM E317, Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>ASTM E317, разрешение</translation>
     </message>
     <message>
         <source>AWS</source>
-        <translation type="unfinished"></translation>
+        <translation>AWS</translation>
     </message>
     <message>
         <source>AWS Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение AWS</translation>
     </message>
     <message>
         <source>Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствует</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Абсолютный</translation>
     </message>
     <message>
         <source>Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Принято</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Воздух</translation>
     </message>
     <message>
         <source>Alarm 1 Inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнализация 1 инверт.</translation>
     </message>
     <message>
         <source>Alarm 1 On</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнализация 1 вкл.</translation>
     </message>
     <message>
         <source>Alarm 2 Inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнализация 2 инверт.</translation>
     </message>
     <message>
         <source>Alarm 2 On</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнализация 2 вкл.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>All Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Весь ПЭП</translation>
     </message>
     <message>
         <source>All elements are de-activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все элементы отключены.</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы</translation>
     </message>
     <message>
         <source>Alphabetical</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Амплитуда</translation>
     </message>
     <message>
         <source>Amplitude Mode</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически</translation>
     </message>
     <message>
         <source>Averaging</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>Broad (0.2-20.0 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Широкий (0.2-20.0 МГц)</translation>
     </message>
     <message>
         <source>Bronze</source>
@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>DAC</source>
-        <translation type="unfinished"></translation>
+        <translation>DAC</translation>
     </message>
     <message>
         <source>DAC Cursor</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>DGS</source>
-        <translation type="unfinished"></translation>
+        <translation>DGS</translation>
     </message>
     <message>
         <source>DGS Cursor</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>Date Stamped</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина</translation>
     </message>
     <message>
         <source>Depth Mode</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>ERS</source>
-        <translation type="unfinished"></translation>
+        <translation>ERS</translation>
     </message>
     <message>
         <source>East</source>
@@ -905,11 +905,11 @@
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокий</translation>
     </message>
     <message>
         <source>High (4.25-19.0 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокий (4.25-19.0 МГц)</translation>
     </message>
     <message>
         <source>High Contrast</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс</translation>
     </message>
     <message>
         <source>Index Encoder</source>
@@ -993,7 +993,7 @@
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренний</translation>
     </message>
     <message>
         <source>Invalid focalisation for scan.</source>
@@ -1121,11 +1121,11 @@
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкий</translation>
     </message>
     <message>
         <source>Low (0.24-7.3 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкий (0.24-7.3 МГц)</translation>
     </message>
     <message>
         <source>MM-DD-YY</source>
@@ -1149,7 +1149,7 @@
     </message>
     <message>
         <source>Merged C-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединённый C-Scan</translation>
     </message>
     <message>
         <source>Merged C-Scan Encoded</source>
@@ -1185,7 +1185,7 @@
     </message>
     <message>
         <source>Mid (2.1-9.1 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний (2.1-9.1 МГц)</translation>
     </message>
     <message>
         <source>Mini IIW-2</source>
@@ -1397,7 +1397,7 @@
     </message>
     <message>
         <source>Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Пик</translation>
     </message>
     <message>
         <source>PeakHold</source>
@@ -1461,7 +1461,7 @@
     </message>
     <message>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЭП</translation>
     </message>
     <message>
         <source>Probe View</source>
@@ -1545,7 +1545,7 @@
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт</translation>
     </message>
     <message>
         <source>Right</source>
@@ -1585,11 +1585,11 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканирование</translation>
     </message>
     <message>
         <source>Scan &amp; Index Axes</source>
@@ -1773,7 +1773,7 @@
     </message>
     <message>
         <source>TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG</translation>
     </message>
     <message>
         <source>TCG Calibration Curve</source>
@@ -1801,11 +1801,11 @@
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина</translation>
     </message>
     <message>
         <source>Thickness B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>B-Scan толщины</translation>
     </message>
     <message>
         <source>Time Based</source>
@@ -1941,7 +1941,7 @@
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Visual</source>
@@ -1953,7 +1953,7 @@
     </message>
     <message>
         <source>Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>Призма</translation>
     </message>
     <message>
         <source>Wedge Delay Curve</source>
@@ -2029,7 +2029,7 @@
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>дБ</translation>
     </message>
     <message>
         <source>db</source>
@@ -2116,7 +2116,7 @@
     <name>Parameter::A</name>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
 </context>
 <context>
@@ -2256,7 +2256,7 @@
     <name>Parameter::Angle</name>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол</translation>
     </message>
     <message>
         <source>%1 Angle</source>
@@ -2327,7 +2327,7 @@
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс</translation>
     </message>
     <message>
         <source>Maximum</source>
@@ -2335,7 +2335,7 @@
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин</translation>
     </message>
     <message>
         <source>Minimum</source>
@@ -2354,7 +2354,7 @@
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс</translation>
     </message>
     <message>
         <source>Maximum</source>
@@ -2362,7 +2362,7 @@
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин</translation>
     </message>
     <message>
         <source>Minimum</source>
@@ -2461,7 +2461,7 @@
     <name>Parameter::BeamExtractor</name>
     <message>
         <source>Beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Луч</translation>
     </message>
     <message>
         <source>Number of the reference beam that will be used to calibrate the velocity.</source>
@@ -2469,7 +2469,7 @@
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол</translation>
     </message>
     <message>
         <source>Angle of the reference beam that will be used to calibrate the velocity.</source>
@@ -2679,7 +2679,7 @@
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
 </context>
 <context>
@@ -2806,7 +2806,7 @@
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина</translation>
     </message>
     <message>
         <source>Start Depth</source>
@@ -2826,7 +2826,7 @@
     </message>
     <message>
         <source>True Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Истинная глубина</translation>
     </message>
     <message>
         <source>True Start Depth</source>
@@ -2882,7 +2882,7 @@
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол</translation>
     </message>
     <message>
         <source>Start Angle</source>
@@ -2897,7 +2897,7 @@
     <name>Parameter::CursorType</name>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>The type of cursor.</source>
@@ -2948,7 +2948,7 @@
     <name>Parameter::D</name>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
 </context>
 <context>
@@ -3428,7 +3428,7 @@
     </message>
     <message>
         <source>Double Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойное разрешение</translation>
     </message>
     <message>
         <source>Option to double the effective resolution of the array by applying alternate odd and even aperture sizes.</source>
@@ -3447,7 +3447,7 @@
     </message>
     <message>
         <source>ERS</source>
-        <translation type="unfinished"></translation>
+        <translation>ERS</translation>
     </message>
 </context>
 <context>
@@ -3672,7 +3672,7 @@
     <name>Parameter::EncoderInfo</name>
     <message>
         <source>Encoder Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения об энкодере</translation>
     </message>
     <message>
         <source>Insert the encoder configuration details into the report.</source>
@@ -3784,7 +3784,7 @@
     </message>
     <message>
         <source>Focal Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокусное расстояние</translation>
     </message>
     <message>
         <source>Focal distance, please refer to help for advice on setting focal distance for different inspections.</source>
@@ -3803,7 +3803,7 @@
     </message>
     <message>
         <source>Focal Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокусное расстояние</translation>
     </message>
     <message>
         <source>Focal distance, please refer to help for advice on setting focal distance for different inspections.</source>
@@ -4160,7 +4160,7 @@
     <name>Parameter::IndexFrame</name>
     <message>
         <source>Index Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадр индексации</translation>
     </message>
 </context>
 <context>
@@ -4237,7 +4237,7 @@
     <name>Parameter::ItemSelection</name>
     <message>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЭП</translation>
     </message>
     <message>
         <source>Select a probe.</source>
@@ -4245,7 +4245,7 @@
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканирование</translation>
     </message>
     <message>
         <source>Select a scan.</source>
@@ -4413,14 +4413,14 @@
     <name>Parameter::LeafType</name>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Length</name>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина</translation>
     </message>
     <message>
         <source>Length of the wedge side. In most cases, this is the longest dimension.</source>
@@ -4569,7 +4569,7 @@
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
@@ -4647,14 +4647,14 @@
     <message>
         <source>N/A</source>
         <comment>text shown when the measure in the measurement bar is unavailable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Н/Д</translation>
     </message>
 </context>
 <context>
     <name>Parameter::MetalPath</name>
     <message>
         <source>BPL</source>
-        <translation type="unfinished"></translation>
+        <translation>BPL</translation>
     </message>
     <message>
         <source>Gate Start Path</source>
@@ -4714,7 +4714,7 @@
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>The name of the encoders setup. For identification purposes only.</source>
@@ -4866,7 +4866,7 @@
     <name>Parameter::OwnerView</name>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
 </context>
 <context>
@@ -4900,7 +4900,7 @@
     <message>
         <source>N/A</source>
         <comment>text shown when item is unavailable in the choice list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Н/Д</translation>
     </message>
 </context>
 <context>
@@ -5294,7 +5294,7 @@
     <name>Parameter::ReferenceAScan</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
@@ -5337,7 +5337,7 @@
     <name>Parameter::ReflectorZoneThickness</name>
     <message>
         <source>Box Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота рамки</translation>
     </message>
     <message>
         <source>Thickness of the zone of interest around the reflector. Any data outside this zone will not be considered.</source>
@@ -5581,7 +5581,7 @@
     <name>Parameter::ScanFrame</name>
     <message>
         <source>Scan Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадр сканирования</translation>
     </message>
 </context>
 <context>
@@ -6088,7 +6088,7 @@
     <name>Parameter::Thickness</name>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина</translation>
     </message>
     <message>
         <source>Thickness of the inspected part.</source>
@@ -6350,7 +6350,7 @@
     </message>
     <message>
         <source>Weld</source>
-        <translation type="unfinished"></translation>
+        <translation>Сварной шов</translation>
     </message>
     <message>
         <source>Weld Type</source>
@@ -6407,7 +6407,7 @@
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
 </context>
 <context>
@@ -6502,7 +6502,7 @@
     <name>Parameter::WedgeCoordinate</name>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>Y</source>
@@ -6510,7 +6510,7 @@
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
 </context>
 <context>
@@ -6609,7 +6609,7 @@
     <name>Parameter::WorldCoordinate</name>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>Y</source>
@@ -6617,7 +6617,7 @@
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
 </context>
 <context>
@@ -6635,7 +6635,7 @@
     <name>Unit</name>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Ah</source>
@@ -6703,7 +6703,7 @@
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>дБ</translation>
     </message>
     <message>
         <source>dB/in</source>

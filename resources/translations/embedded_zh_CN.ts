@@ -5,243 +5,243 @@
     <name>List_Member</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Reference %1</source>
-        <translation type="unfinished"></translation>
+        <translation>参考 %1</translation>
     </message>
     <message>
         <source>Ch. A</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 A</translation>
     </message>
     <message>
         <source>Ch. B</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 B</translation>
     </message>
     <message>
         <source>LW %1</source>
-        <translation type="unfinished"></translation>
+        <translation>纵波 %1</translation>
     </message>
     <message>
         <source>SW %1</source>
-        <translation type="unfinished"></translation>
+        <translation>横波 %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>-1.5 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>-1.5 dB</translation>
     </message>
     <message>
         <source>-12 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>-12 dB</translation>
     </message>
     <message>
         <source>-3 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>-3 dB</translation>
     </message>
     <message>
         <source>-6 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>-6 dB</translation>
     </message>
     <message>
         <source>0 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 dB</translation>
     </message>
     <message>
         <source>0.5 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>0.5 MHz</translation>
     </message>
     <message>
         <source>1.0 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>1.0 MHz</translation>
     </message>
     <message>
         <source>10-Step</source>
-        <translation type="unfinished"></translation>
+        <translation>10 级</translation>
     </message>
     <message>
         <source>10.0 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>10.0 MHz</translation>
     </message>
     <message>
         <source>100 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>100 MHz</translation>
     </message>
     <message>
         <source>15.0 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>15.0 MHz</translation>
     </message>
     <message>
         <source>16 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>16 位</translation>
     </message>
     <message>
         <source>1D probe with 2D element.</source>
-        <translation type="unfinished"></translation>
+        <translation>带 2D 阵元的 1D 探头。</translation>
     </message>
     <message>
         <source>1D rotation angle not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持 1D 旋转角度。</translation>
     </message>
     <message>
         <source>1D skew angle not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持 1D 偏斜角度。</translation>
     </message>
     <message>
         <source>2.25 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>2.25 MHz</translation>
     </message>
     <message>
         <source>200 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>200 MHz</translation>
     </message>
     <message>
         <source>2D linear scanning not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持 2D 线性扫查。</translation>
     </message>
     <message>
         <source>30 FBH Resolution Block</source>
-        <translation type="unfinished"></translation>
+        <translation>30 FBH 分辨率试块</translation>
     </message>
     <message>
         <source>3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>3D 视图</translation>
     </message>
     <message>
         <source>4-Step</source>
-        <translation type="unfinished"></translation>
+        <translation>4 级</translation>
     </message>
     <message>
         <source>5-Step</source>
-        <translation type="unfinished"></translation>
+        <translation>5 级</translation>
     </message>
     <message>
         <source>5.0 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>5.0 MHz</translation>
     </message>
     <message>
         <source>50 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>50 MHz</translation>
     </message>
     <message>
         <source>62.5 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>62.5 MHz</translation>
     </message>
     <message>
         <source>65 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>65 MHz</translation>
     </message>
     <message>
         <source>7.5 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>7.5 MHz</translation>
     </message>
     <message>
         <source>8 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>8 位</translation>
     </message>
     <message>
         <source>A-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Scan</translation>
     </message>
     <message>
         <source>ACCP Level II</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCP II 级</translation>
     </message>
     <message>
         <source>ACCP Level III</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCP III 级</translation>
     </message>
     <message>
         <source>AL 1100-0</source>
-        <translation type="unfinished"></translation>
+        <translation>AL 1100-0</translation>
     </message>
     <message>
         <source>AL 2014</source>
-        <translation type="unfinished"></translation>
+        <translation>AL 2014</translation>
     </message>
     <message>
         <source>AL 2024-T4</source>
-        <translation type="unfinished"></translation>
+        <translation>AL 2024-T4</translation>
     </message>
     <message>
         <source>AL 2117-T4</source>
-        <translation type="unfinished"></translation>
+        <translation>AL 2117-T4</translation>
     </message>
     <message>
         <source>ASNT NDT Level III</source>
-        <translation type="unfinished"></translation>
+        <translation>ASNT NDT III 级</translation>
     </message>
     <message>
         <source>ASTM E317, Hori &amp; Verti. Lin.</source>
-        <translation type="unfinished"></translation>
+        <translation>ASTM E317，水平和垂直线性</translation>
     </message>
     <message>
         <source>ASTM E317, Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>ASTM E317，分辨率</translation>
     </message>
     <message>
         <source>AWS</source>
-        <translation type="unfinished"></translation>
+        <translation>AWS</translation>
     </message>
     <message>
         <source>AWS Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>AWS 分辨率</translation>
     </message>
     <message>
         <source>Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>不存在</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>绝对</translation>
     </message>
     <message>
         <source>Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>已接受</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>空气</translation>
     </message>
     <message>
         <source>Alarm 1 Inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>报警 1 反相</translation>
     </message>
     <message>
         <source>Alarm 1 On</source>
-        <translation type="unfinished"></translation>
+        <translation>报警 1 开</translation>
     </message>
     <message>
         <source>Alarm 2 Inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>报警 2 反相</translation>
     </message>
     <message>
         <source>Alarm 2 On</source>
-        <translation type="unfinished"></translation>
+        <translation>报警 2 开</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>All Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>整个探头</translation>
     </message>
     <message>
         <source>All elements are de-activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有阵元均已停用。</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件</translation>
     </message>
     <message>
         <source>Alphabetical</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>幅度</translation>
     </message>
     <message>
         <source>Amplitude Mode</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Averaging</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>Broad (0.2-20.0 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>宽带 (0.2-20.0 MHz)</translation>
     </message>
     <message>
         <source>Bronze</source>
@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>DAC</source>
-        <translation type="unfinished"></translation>
+        <translation>DAC</translation>
     </message>
     <message>
         <source>DAC Cursor</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>DGS</source>
-        <translation type="unfinished"></translation>
+        <translation>DGS</translation>
     </message>
     <message>
         <source>DGS Cursor</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>数据</translation>
     </message>
     <message>
         <source>Date Stamped</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>深度</translation>
     </message>
     <message>
         <source>Depth Mode</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>ERS</source>
-        <translation type="unfinished"></translation>
+        <translation>ERS</translation>
     </message>
     <message>
         <source>East</source>
@@ -905,11 +905,11 @@
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>High (4.25-19.0 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>高 (4.25-19.0 MHz)</translation>
     </message>
     <message>
         <source>High Contrast</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Index Encoder</source>
@@ -993,7 +993,7 @@
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>内部</translation>
     </message>
     <message>
         <source>Invalid focalisation for scan.</source>
@@ -1121,11 +1121,11 @@
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>Low (0.24-7.3 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>低 (0.24-7.3 MHz)</translation>
     </message>
     <message>
         <source>MM-DD-YY</source>
@@ -1149,7 +1149,7 @@
     </message>
     <message>
         <source>Merged C-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>合并 C-Scan</translation>
     </message>
     <message>
         <source>Merged C-Scan Encoded</source>
@@ -1185,7 +1185,7 @@
     </message>
     <message>
         <source>Mid (2.1-9.1 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>中 (2.1-9.1 MHz)</translation>
     </message>
     <message>
         <source>Mini IIW-2</source>
@@ -1397,7 +1397,7 @@
     </message>
     <message>
         <source>Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>峰值</translation>
     </message>
     <message>
         <source>PeakHold</source>
@@ -1461,7 +1461,7 @@
     </message>
     <message>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>探头</translation>
     </message>
     <message>
         <source>Probe View</source>
@@ -1545,7 +1545,7 @@
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>报告</translation>
     </message>
     <message>
         <source>Right</source>
@@ -1585,11 +1585,11 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查</translation>
     </message>
     <message>
         <source>Scan &amp; Index Axes</source>
@@ -1773,7 +1773,7 @@
     </message>
     <message>
         <source>TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG</translation>
     </message>
     <message>
         <source>TCG Calibration Curve</source>
@@ -1801,11 +1801,11 @@
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>厚度</translation>
     </message>
     <message>
         <source>Thickness B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>厚度 B-Scan</translation>
     </message>
     <message>
         <source>Time Based</source>
@@ -1941,7 +1941,7 @@
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>Visual</source>
@@ -1953,7 +1953,7 @@
     </message>
     <message>
         <source>Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块</translation>
     </message>
     <message>
         <source>Wedge Delay Curve</source>
@@ -2029,7 +2029,7 @@
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>db</source>
@@ -2116,7 +2116,7 @@
     <name>Parameter::A</name>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
 </context>
 <context>
@@ -2256,7 +2256,7 @@
     <name>Parameter::Angle</name>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>角度</translation>
     </message>
     <message>
         <source>%1 Angle</source>
@@ -2327,7 +2327,7 @@
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <source>Maximum</source>
@@ -2335,7 +2335,7 @@
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小</translation>
     </message>
     <message>
         <source>Minimum</source>
@@ -2354,7 +2354,7 @@
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <source>Maximum</source>
@@ -2362,7 +2362,7 @@
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小</translation>
     </message>
     <message>
         <source>Minimum</source>
@@ -2461,7 +2461,7 @@
     <name>Parameter::BeamExtractor</name>
     <message>
         <source>Beam</source>
-        <translation type="unfinished"></translation>
+        <translation>波束</translation>
     </message>
     <message>
         <source>Number of the reference beam that will be used to calibrate the velocity.</source>
@@ -2469,7 +2469,7 @@
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>角度</translation>
     </message>
     <message>
         <source>Angle of the reference beam that will be used to calibrate the velocity.</source>
@@ -2679,7 +2679,7 @@
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
 </context>
 <context>
@@ -2806,7 +2806,7 @@
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>深度</translation>
     </message>
     <message>
         <source>Start Depth</source>
@@ -2826,7 +2826,7 @@
     </message>
     <message>
         <source>True Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>真实深度</translation>
     </message>
     <message>
         <source>True Start Depth</source>
@@ -2882,7 +2882,7 @@
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>角度</translation>
     </message>
     <message>
         <source>Start Angle</source>
@@ -2897,7 +2897,7 @@
     <name>Parameter::CursorType</name>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>The type of cursor.</source>
@@ -2948,7 +2948,7 @@
     <name>Parameter::D</name>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
 </context>
 <context>
@@ -3428,7 +3428,7 @@
     </message>
     <message>
         <source>Double Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>双倍分辨率</translation>
     </message>
     <message>
         <source>Option to double the effective resolution of the array by applying alternate odd and even aperture sizes.</source>
@@ -3447,7 +3447,7 @@
     </message>
     <message>
         <source>ERS</source>
-        <translation type="unfinished"></translation>
+        <translation>ERS</translation>
     </message>
 </context>
 <context>
@@ -3672,7 +3672,7 @@
     <name>Parameter::EncoderInfo</name>
     <message>
         <source>Encoder Info</source>
-        <translation type="unfinished"></translation>
+        <translation>编码器信息</translation>
     </message>
     <message>
         <source>Insert the encoder configuration details into the report.</source>
@@ -3784,7 +3784,7 @@
     </message>
     <message>
         <source>Focal Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦距离</translation>
     </message>
     <message>
         <source>Focal distance, please refer to help for advice on setting focal distance for different inspections.</source>
@@ -3803,7 +3803,7 @@
     </message>
     <message>
         <source>Focal Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦距离</translation>
     </message>
     <message>
         <source>Focal distance, please refer to help for advice on setting focal distance for different inspections.</source>
@@ -4160,7 +4160,7 @@
     <name>Parameter::IndexFrame</name>
     <message>
         <source>Index Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>步进帧</translation>
     </message>
 </context>
 <context>
@@ -4237,7 +4237,7 @@
     <name>Parameter::ItemSelection</name>
     <message>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>探头</translation>
     </message>
     <message>
         <source>Select a probe.</source>
@@ -4245,7 +4245,7 @@
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查</translation>
     </message>
     <message>
         <source>Select a scan.</source>
@@ -4413,14 +4413,14 @@
     <name>Parameter::LeafType</name>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Length</name>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>长度</translation>
     </message>
     <message>
         <source>Length of the wedge side. In most cases, this is the longest dimension.</source>
@@ -4569,7 +4569,7 @@
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
 </context>
 <context>
@@ -4647,14 +4647,14 @@
     <message>
         <source>N/A</source>
         <comment>text shown when the measure in the measurement bar is unavailable</comment>
-        <translation type="unfinished"></translation>
+        <translation>不适用</translation>
     </message>
 </context>
 <context>
     <name>Parameter::MetalPath</name>
     <message>
         <source>BPL</source>
-        <translation type="unfinished"></translation>
+        <translation>BPL</translation>
     </message>
     <message>
         <source>Gate Start Path</source>
@@ -4714,7 +4714,7 @@
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>The name of the encoders setup. For identification purposes only.</source>
@@ -4866,7 +4866,7 @@
     <name>Parameter::OwnerView</name>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
 </context>
 <context>
@@ -4900,7 +4900,7 @@
     <message>
         <source>N/A</source>
         <comment>text shown when item is unavailable in the choice list</comment>
-        <translation type="unfinished"></translation>
+        <translation>不适用</translation>
     </message>
 </context>
 <context>
@@ -5294,7 +5294,7 @@
     <name>Parameter::ReferenceAScan</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
 </context>
 <context>
@@ -5337,7 +5337,7 @@
     <name>Parameter::ReflectorZoneThickness</name>
     <message>
         <source>Box Height</source>
-        <translation type="unfinished"></translation>
+        <translation>框高度</translation>
     </message>
     <message>
         <source>Thickness of the zone of interest around the reflector. Any data outside this zone will not be considered.</source>
@@ -5581,7 +5581,7 @@
     <name>Parameter::ScanFrame</name>
     <message>
         <source>Scan Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查帧</translation>
     </message>
 </context>
 <context>
@@ -6088,7 +6088,7 @@
     <name>Parameter::Thickness</name>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>厚度</translation>
     </message>
     <message>
         <source>Thickness of the inspected part.</source>
@@ -6350,7 +6350,7 @@
     </message>
     <message>
         <source>Weld</source>
-        <translation type="unfinished"></translation>
+        <translation>焊缝</translation>
     </message>
     <message>
         <source>Weld Type</source>
@@ -6407,7 +6407,7 @@
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
 </context>
 <context>
@@ -6502,7 +6502,7 @@
     <name>Parameter::WedgeCoordinate</name>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>Y</source>
@@ -6510,7 +6510,7 @@
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
 </context>
 <context>
@@ -6609,7 +6609,7 @@
     <name>Parameter::WorldCoordinate</name>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>Y</source>
@@ -6617,7 +6617,7 @@
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
 </context>
 <context>
@@ -6635,7 +6635,7 @@
     <name>Unit</name>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Ah</source>
@@ -6703,7 +6703,7 @@
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>dB/in</source>
