@@ -245,11 +245,11 @@
     </message>
     <message>
         <source>Alphabetical</source>
-        <translation type="unfinished"></translation>
+        <translation>По алфавиту</translation>
     </message>
     <message>
         <source>Aluminum</source>
-        <translation type="unfinished"></translation>
+        <translation>Алюминий</translation>
     </message>
     <message>
         <source>Amplitude</source>
@@ -257,43 +257,43 @@
     </message>
     <message>
         <source>Amplitude Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим амплитуды</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ</translation>
     </message>
     <message>
         <source>Angles not in same quadrant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Углы не в одном квадранте.</translation>
     </message>
     <message>
         <source>Angular</source>
-        <translation type="unfinished"></translation>
+        <translation>Угловая</translation>
     </message>
     <message>
         <source>Angular Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Угловая рамка</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Auto: 1:2</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто: 1:2</translation>
     </message>
     <message>
         <source>Auto: 5.0 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто: 5.0 МГц</translation>
     </message>
     <message>
         <source>Auto: Mid (2.1-9.1 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто: средний (2.1-9.1 МГц)</translation>
     </message>
     <message>
         <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматизированный</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -301,107 +301,107 @@
     </message>
     <message>
         <source>Averaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Усреднение</translation>
     </message>
     <message>
         <source>Axial</source>
-        <translation type="unfinished"></translation>
+        <translation>Осевой</translation>
     </message>
     <message>
         <source>Axial Concave</source>
-        <translation type="unfinished"></translation>
+        <translation>Осевой вогнутый</translation>
     </message>
     <message>
         <source>Axial Convex</source>
-        <translation type="unfinished"></translation>
+        <translation>Осевой выпуклый</translation>
     </message>
     <message>
         <source>B-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>B-Scan</translation>
     </message>
     <message>
         <source>B-scan Corrected</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорректированный B-Scan</translation>
     </message>
     <message>
         <source>Back Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Донный сигнал</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Базовый</translation>
     </message>
     <message>
         <source>Beam View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид луча</translation>
     </message>
     <message>
         <source>Beam exit point outside wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка выхода луча вне призмы.</translation>
     </message>
     <message>
         <source>Beam reflected back into wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Луч отражается обратно в призму.</translation>
     </message>
     <message>
         <source>Berylium</source>
-        <translation type="unfinished"></translation>
+        <translation>Бериллий</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Чёрный</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Синий</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Низ</translation>
     </message>
     <message>
         <source>Bottom Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Внизу слева</translation>
     </message>
     <message>
         <source>Bottom Left Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбец внизу слева</translation>
     </message>
     <message>
         <source>Bottom Left Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка внизу слева</translation>
     </message>
     <message>
         <source>Bottom Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Внизу справа</translation>
     </message>
     <message>
         <source>Bottom Right Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбец внизу справа</translation>
     </message>
     <message>
         <source>Bottom Right Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка внизу справа</translation>
     </message>
     <message>
         <source>Bottom-Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Снизу-слева</translation>
     </message>
     <message>
         <source>Bottom-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Снизу-справа</translation>
     </message>
     <message>
         <source>Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Рамка</translation>
     </message>
     <message>
         <source>Brass</source>
-        <translation type="unfinished"></translation>
+        <translation>Латунь</translation>
     </message>
     <message>
         <source>Broad (0.2-20.0 MHz)</source>
@@ -409,179 +409,179 @@
     </message>
     <message>
         <source>Bronze</source>
-        <translation type="unfinished"></translation>
+        <translation>Бронза</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Коричневый</translation>
     </message>
     <message>
         <source>C-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Scan</translation>
     </message>
     <message>
         <source>CGSB</source>
-        <translation type="unfinished"></translation>
+        <translation>CGSB</translation>
     </message>
     <message>
         <source>CNSC</source>
-        <translation type="unfinished"></translation>
+        <translation>CNSC</translation>
     </message>
     <message>
         <source>CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл CSV</translation>
     </message>
     <message>
         <source>CSWIP</source>
-        <translation type="unfinished"></translation>
+        <translation>CSWIP</translation>
     </message>
     <message>
         <source>Cadmium</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадмий</translation>
     </message>
     <message>
         <source>Calden</source>
-        <translation type="unfinished"></translation>
+        <translation>Calden</translation>
     </message>
     <message>
         <source>Cartesian</source>
-        <translation type="unfinished"></translation>
+        <translation>Декартова</translation>
     </message>
     <message>
         <source>Cartesian Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Декартово извлечение</translation>
     </message>
     <message>
         <source>Ch. A RX</source>
-        <translation type="unfinished"></translation>
+        <translation>Кан. A прм.</translation>
     </message>
     <message>
         <source>Ch. A TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>Кан. A изл./прм.</translation>
     </message>
     <message>
         <source>Ch. B RX</source>
-        <translation type="unfinished"></translation>
+        <translation>Кан. B прм.</translation>
     </message>
     <message>
         <source>Ch. B TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>Кан. B изл./прм.</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Зарядка</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайский</translation>
     </message>
     <message>
         <source>Circular</source>
-        <translation type="unfinished"></translation>
+        <translation>Круглый</translation>
     </message>
     <message>
         <source>Circumference</source>
-        <translation type="unfinished"></translation>
+        <translation>По окружности</translation>
     </message>
     <message>
         <source>Circumference Concave</source>
-        <translation type="unfinished"></translation>
+        <translation>По окружности, вогнутый</translation>
     </message>
     <message>
         <source>Circumference Convex</source>
-        <translation type="unfinished"></translation>
+        <translation>По окружности, выпуклый</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация</translation>
     </message>
     <message>
         <source>Constant Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Постоянная глубина</translation>
     </message>
     <message>
         <source>Constant Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Постоянное смещение</translation>
     </message>
     <message>
         <source>Constant Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Постоянный путь</translation>
     </message>
     <message>
         <source>Constant dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Постоянные дБ</translation>
     </message>
     <message>
         <source>Conventional</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>Convex limits reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуты пределы выпуклости.</translation>
     </message>
     <message>
         <source>Copper</source>
-        <translation type="unfinished"></translation>
+        <translation>Медь</translation>
     </message>
     <message>
         <source>Copy To</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в</translation>
     </message>
     <message>
         <source>Corrected</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорректированный</translation>
     </message>
     <message>
         <source>Corrected Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорректированная рамка</translation>
     </message>
     <message>
         <source>Corrected Cumul Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорректированный накопленный кадр</translation>
     </message>
     <message>
         <source>Cross hair</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекрестие</translation>
     </message>
     <message>
         <source>Cumul FL</source>
-        <translation type="unfinished"></translation>
+        <translation>Накопленный ФЗ</translation>
     </message>
     <message>
         <source>Cumul Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Накопленный кадр</translation>
     </message>
     <message>
         <source>Cumul Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Накопленный отсчёт</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Курсор</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский</translation>
     </message>
     <message>
         <source>Custom U/J</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательская U/J</translation>
     </message>
     <message>
         <source>Custom V/Bevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательская V/со скосом</translation>
     </message>
     <message>
         <source>Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский...</translation>
     </message>
     <message>
         <source>Cut angle sides equal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стороны угла реза равны.</translation>
     </message>
     <message>
         <source>D-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>D-Scan</translation>
     </message>
     <message>
         <source>DAC</source>
@@ -589,15 +589,15 @@
     </message>
     <message>
         <source>DAC Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Курсор DAC</translation>
     </message>
     <message>
         <source>DC</source>
-        <translation type="unfinished"></translation>
+        <translation>Пост. ток</translation>
     </message>
     <message>
         <source>DD-MM-YY</source>
-        <translation type="unfinished"></translation>
+        <translation>ДД-ММ-ГГ</translation>
     </message>
     <message>
         <source>DGS</source>
@@ -605,15 +605,15 @@
     </message>
     <message>
         <source>DGS Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Курсор DGS</translation>
     </message>
     <message>
         <source>DS</source>
-        <translation type="unfinished"></translation>
+        <translation>DS</translation>
     </message>
     <message>
         <source>DSC</source>
-        <translation type="unfinished"></translation>
+        <translation>DSC</translation>
     </message>
     <message>
         <source>Data</source>
@@ -621,15 +621,15 @@
     </message>
     <message>
         <source>Date Stamped</source>
-        <translation type="unfinished"></translation>
+        <translation>С отметкой даты</translation>
     </message>
     <message>
         <source>Date modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата изменения</translation>
     </message>
     <message>
         <source>Dependency Forwarder</source>
-        <translation type="unfinished"></translation>
+        <translation>Передатчик зависимостей</translation>
     </message>
     <message>
         <source>Depth</source>
@@ -637,55 +637,55 @@
     </message>
     <message>
         <source>Depth Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим глубины</translation>
     </message>
     <message>
         <source>Depth SDH</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина БЦО</translation>
     </message>
     <message>
         <source>Differential</source>
-        <translation type="unfinished"></translation>
+        <translation>Дифференциальный</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключено</translation>
     </message>
     <message>
         <source>Discharging</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрядка</translation>
     </message>
     <message>
         <source>Dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Точки</translation>
     </message>
     <message>
         <source>Double U</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойная U</translation>
     </message>
     <message>
         <source>Double V</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойная V</translation>
     </message>
     <message>
         <source>Down Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз по потоку</translation>
     </message>
     <message>
         <source>Downstream</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз по потоку</translation>
     </message>
     <message>
         <source>Dual Crystal</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздельно-совмещённый</translation>
     </message>
     <message>
         <source>E-E</source>
-        <translation type="unfinished"></translation>
+        <translation>E-E</translation>
     </message>
     <message>
         <source>EN-473</source>
-        <translation type="unfinished"></translation>
+        <translation>EN-473</translation>
     </message>
     <message>
         <source>ERS</source>
@@ -693,215 +693,215 @@
     </message>
     <message>
         <source>East</source>
-        <translation type="unfinished"></translation>
+        <translation>Восток</translation>
     </message>
     <message>
         <source>Element outside wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент вне призмы.</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Пусто</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Эмулятор</translation>
     </message>
     <message>
         <source>Encoded B-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>B-Scan с энкодером</translation>
     </message>
     <message>
         <source>Encoded C-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Scan с энкодером</translation>
     </message>
     <message>
         <source>Encoded D-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>D-Scan с энкодером</translation>
     </message>
     <message>
         <source>Encoded End</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид с торца с энкодером</translation>
     </message>
     <message>
         <source>Encoded TOFD</source>
-        <translation type="unfinished"></translation>
+        <translation>TOFD с энкодером</translation>
     </message>
     <message>
         <source>Encoded Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид сверху с энкодером</translation>
     </message>
     <message>
         <source>Encoder Stamped</source>
-        <translation type="unfinished"></translation>
+        <translation>С отметкой энкодера</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Торец</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Английский</translation>
     </message>
     <message>
         <source>F-F</source>
-        <translation type="unfinished"></translation>
+        <translation>F-F</translation>
     </message>
     <message>
         <source>Facing</source>
-        <translation type="unfinished"></translation>
+        <translation>Лицом к лицу</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстро</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип файла</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла</translation>
     </message>
     <message>
         <source>File path</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к файлу</translation>
     </message>
     <message>
         <source>Filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтрованный</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вписать</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Плоская</translation>
     </message>
     <message>
         <source>Flat Bottom Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Плоскодонное отверстие</translation>
     </message>
     <message>
         <source>Focal Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокальный закон</translation>
     </message>
     <message>
         <source>Focus behind wedge offset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокус за смещением призмы.</translation>
     </message>
     <message>
         <source>Foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>Передний план</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадр</translation>
     </message>
     <message>
         <source>Frame Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечение кадра</translation>
     </message>
     <message>
         <source>Frame Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Объект кадра</translation>
     </message>
     <message>
         <source>Freehand</source>
-        <translation type="unfinished"></translation>
+        <translation>Произвольная</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Французский</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Полный</translation>
     </message>
     <message>
         <source>Full Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Полный путь</translation>
     </message>
     <message>
         <source>Full Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Полное время</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Полностью заряжен</translation>
     </message>
     <message>
         <source>Function received invalid arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Функция получила недопустимые аргументы.</translation>
     </message>
     <message>
         <source>Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Строб</translation>
     </message>
     <message>
         <source>Gate Alarm 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнализация строба 1</translation>
     </message>
     <message>
         <source>Gate Alarm 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнализация строба 2</translation>
     </message>
     <message>
         <source>Geometry View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид геометрии</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Немецкий</translation>
     </message>
     <message>
         <source>Glass (plate)</source>
-        <translation type="unfinished"></translation>
+        <translation>Стекло (пластина)</translation>
     </message>
     <message>
         <source>Glycerine</source>
-        <translation type="unfinished"></translation>
+        <translation>Глицерин</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Золото</translation>
     </message>
     <message>
         <source>Graphite/Epoxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Графит/эпоксид</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Серый</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Зелёный</translation>
     </message>
     <message>
         <source>Grid Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение сетки</translation>
     </message>
     <message>
         <source>Half Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Половина пути</translation>
     </message>
     <message>
         <source>Half Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Половина времени</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Оборудование</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыто</translation>
     </message>
     <message>
         <source>High</source>
@@ -913,63 +913,63 @@
     </message>
     <message>
         <source>High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокий контраст</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтально</translation>
     </message>
     <message>
         <source>Horizontal Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтально влево</translation>
     </message>
     <message>
         <source>Horizontal Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтально вправо</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Венгерский</translation>
     </message>
     <message>
         <source>Hyperbolic</source>
-        <translation type="unfinished"></translation>
+        <translation>Гиперболическая</translation>
     </message>
     <message>
         <source>IFT Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Строб IFT</translation>
     </message>
     <message>
         <source>IIW A2</source>
-        <translation type="unfinished"></translation>
+        <translation>IIW A2</translation>
     </message>
     <message>
         <source>IIW-Type 1</source>
-        <translation type="unfinished"></translation>
+        <translation>IIW, тип 1</translation>
     </message>
     <message>
         <source>IIW-Type 2</source>
-        <translation type="unfinished"></translation>
+        <translation>IIW, тип 2</translation>
     </message>
     <message>
         <source>IOW Beam Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль луча IOW</translation>
     </message>
     <message>
         <source>Image files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы изображений</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Дюймовая</translation>
     </message>
     <message>
         <source>Inconel</source>
-        <translation type="unfinished"></translation>
+        <translation>Инконель</translation>
     </message>
     <message>
         <source>Incremental</source>
-        <translation type="unfinished"></translation>
+        <translation>Инкрементный</translation>
     </message>
     <message>
         <source>Index</source>
@@ -977,19 +977,19 @@
     </message>
     <message>
         <source>Index Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Энкодер индексации</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход</translation>
     </message>
     <message>
         <source>Inside Pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутри трубы</translation>
     </message>
     <message>
         <source>Inspection3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-контроль</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -997,127 +997,127 @@
     </message>
     <message>
         <source>Invalid focalisation for scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимая фокусировка для сканирования.</translation>
     </message>
     <message>
         <source>Invalid scan type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый тип сканирования.</translation>
     </message>
     <message>
         <source>Iron</source>
-        <translation type="unfinished"></translation>
+        <translation>Железо</translation>
     </message>
     <message>
         <source>Iron, cast</source>
-        <translation type="unfinished"></translation>
+        <translation>Чугун</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Итальянский</translation>
     </message>
     <message>
         <source>JSNDI</source>
-        <translation type="unfinished"></translation>
+        <translation>JSNDI</translation>
     </message>
     <message>
         <source>K1 EN12223</source>
-        <translation type="unfinished"></translation>
+        <translation>K1 EN12223</translation>
     </message>
     <message>
         <source>K2 EN 27963/ISO 7963</source>
-        <translation type="unfinished"></translation>
+        <translation>K2 EN 27963/ISO 7963</translation>
     </message>
     <message>
         <source>Keep Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживать максимум</translation>
     </message>
     <message>
         <source>L-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>L-Scan</translation>
     </message>
     <message>
         <source>LW 5.890 mm/µs</source>
-        <translation type="unfinished"></translation>
+        <translation>L-волна 5.890 мм/мкс</translation>
     </message>
     <message>
         <source>LW Velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость L-волны</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Большой</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Широта</translation>
     </message>
     <message>
         <source>Lead</source>
-        <translation type="unfinished"></translation>
+        <translation>Свинец</translation>
     </message>
     <message>
         <source>Leading Flank</source>
-        <translation type="unfinished"></translation>
+        <translation>Передний фронт</translation>
     </message>
     <message>
         <source>Leaf</source>
-        <translation type="unfinished"></translation>
+        <translation>Лист</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Слева</translation>
     </message>
     <message>
         <source>Level I</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень I</translation>
     </message>
     <message>
         <source>Level II</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень II</translation>
     </message>
     <message>
         <source>Level III</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень III</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Голубой</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейное</translation>
     </message>
     <message>
         <source>Linear Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейное быстрое</translation>
     </message>
     <message>
         <source>Linear Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейное среднее</translation>
     </message>
     <message>
         <source>Linear P&amp;C</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейное P&amp;C</translation>
     </message>
     <message>
         <source>Linear PE</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейное PE</translation>
     </message>
     <message>
         <source>Linear Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейное медленное</translation>
     </message>
     <message>
         <source>Linear element mismatch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Несоответствие линейных элементов.</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Длинный</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Долгота</translation>
     </message>
     <message>
         <source>Low</source>
@@ -1129,23 +1129,23 @@
     </message>
     <message>
         <source>MM-DD-YY</source>
-        <translation type="unfinished"></translation>
+        <translation>ММ-ДД-ГГ</translation>
     </message>
     <message>
         <source>Magnesium</source>
-        <translation type="unfinished"></translation>
+        <translation>Магний</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Ведущий</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний</translation>
     </message>
     <message>
         <source>Merged C-Scan</source>
@@ -1153,35 +1153,35 @@
     </message>
     <message>
         <source>Merged C-Scan Encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединённый C-Scan с энкодером</translation>
     </message>
     <message>
         <source>Merged End</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединённый вид с торца</translation>
     </message>
     <message>
         <source>Merged End Encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединённый вид с торца с энкодером</translation>
     </message>
     <message>
         <source>Merged Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединённый вид сбоку</translation>
     </message>
     <message>
         <source>Merged Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединённый вид сверху</translation>
     </message>
     <message>
         <source>Merged Top Encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединённый вид сверху с энкодером</translation>
     </message>
     <message>
         <source>Metal Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь в металле</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Метрическая</translation>
     </message>
     <message>
         <source>Mid (2.1-9.1 MHz)</source>
@@ -1189,211 +1189,211 @@
     </message>
     <message>
         <source>Mini IIW-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini IIW-2</translation>
     </message>
     <message>
         <source>Mini Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Мини-разрешение</translation>
     </message>
     <message>
         <source>Mirel 16:128</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirel 16:128</translation>
     </message>
     <message>
         <source>Mirel 16:64</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirel 16:64</translation>
     </message>
     <message>
         <source>Mismatch between focus point and beam exit point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Несоответствие точки фокуса и точки выхода луча.</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Одноэл.</translation>
     </message>
     <message>
         <source>Mono Circular</source>
-        <translation type="unfinished"></translation>
+        <translation>Одноэл. круглый</translation>
     </message>
     <message>
         <source>Mono P&amp;C</source>
-        <translation type="unfinished"></translation>
+        <translation>Одноэл. P&amp;C</translation>
     </message>
     <message>
         <source>Mono PE</source>
-        <translation type="unfinished"></translation>
+        <translation>Одноэл. PE</translation>
     </message>
     <message>
         <source>Mono Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Одноэл. квадратный</translation>
     </message>
     <message>
         <source>Mono, Full Rectified</source>
-        <translation type="unfinished"></translation>
+        <translation>Одноэл., полное выпрямление</translation>
     </message>
     <message>
         <source>Move To</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить в</translation>
     </message>
     <message>
         <source>Navships Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест Navships</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрицательный</translation>
     </message>
     <message>
         <source>Nickel</source>
-        <translation type="unfinished"></translation>
+        <translation>Никель</translation>
     </message>
     <message>
         <source>No TOFD</source>
-        <translation type="unfinished"></translation>
+        <translation>Без TOFD</translation>
     </message>
     <message>
         <source>No TOFD, Full Rectified</source>
-        <translation type="unfinished"></translation>
+        <translation>Без TOFD, полное выпрямление</translation>
     </message>
     <message>
         <source>No Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Без типа</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет данных</translation>
     </message>
     <message>
         <source>No interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет границы раздела</translation>
     </message>
     <message>
         <source>No probes for scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет ПЭП для сканирования.</translation>
     </message>
     <message>
         <source>No solution found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Решение не найдено.</translation>
     </message>
     <message>
         <source>Non-corrected S-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Нескорректированный S-Scan</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>North</source>
-        <translation type="unfinished"></translation>
+        <translation>Север</translation>
     </message>
     <message>
         <source>Numerical</source>
-        <translation type="unfinished"></translation>
+        <translation>Числовой</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Не в сети</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Оранжевый</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Другое</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Outside Pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Снаружи трубы</translation>
     </message>
     <message>
         <source>Overall View</source>
-        <translation type="unfinished"></translation>
+        <translation>Общий вид</translation>
     </message>
     <message>
         <source>P1</source>
-        <translation type="unfinished"></translation>
+        <translation>P1</translation>
     </message>
     <message>
         <source>P1 - Mono Circular Ch. A TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>P1 - одноэл. круглый кан. A изл./прм.</translation>
     </message>
     <message>
         <source>P1 - Mono Square Ch. A TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>P1 - одноэл. квадратный кан. A изл./прм.</translation>
     </message>
     <message>
         <source>P1 - Phased-Array 1D</source>
-        <translation type="unfinished"></translation>
+        <translation>P1 - фазированная решётка 1D</translation>
     </message>
     <message>
         <source>PA</source>
-        <translation type="unfinished"></translation>
+        <translation>ФР</translation>
     </message>
     <message>
         <source>PA Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЭП с ФР</translation>
     </message>
     <message>
         <source>PA, Full Rectified</source>
-        <translation type="unfinished"></translation>
+        <translation>ФР, полное выпрямление</translation>
     </message>
     <message>
         <source>PA, Full Rectified with Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>ФР, полное выпрямление с призмой</translation>
     </message>
     <message>
         <source>PA/UT</source>
-        <translation type="unfinished"></translation>
+        <translation>ФР/УЗК</translation>
     </message>
     <message>
         <source>PCN</source>
-        <translation type="unfinished"></translation>
+        <translation>PCN</translation>
     </message>
     <message>
         <source>PRF</source>
-        <translation type="unfinished"></translation>
+        <translation>PRF</translation>
     </message>
     <message>
         <source>Param Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа параметров</translation>
     </message>
     <message>
         <source>Param List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список параметров</translation>
     </message>
     <message>
         <source>Part Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорная точка детали</translation>
     </message>
     <message>
         <source>Part View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид детали</translation>
     </message>
     <message>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Частичный</translation>
     </message>
     <message>
         <source>Path Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим пути</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Peak</source>
@@ -1401,63 +1401,63 @@
     </message>
     <message>
         <source>PeakHold</source>
-        <translation type="unfinished"></translation>
+        <translation>Удержание пика</translation>
     </message>
     <message>
         <source>Pending Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание зарядки</translation>
     </message>
     <message>
         <source>Pending Discharge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание разрядки</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Проценты</translation>
     </message>
     <message>
         <source>Phased Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Фазированная решётка</translation>
     </message>
     <message>
         <source>Phased-Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Фазированная решётка</translation>
     </message>
     <message>
         <source>Phased-Array 1D</source>
-        <translation type="unfinished"></translation>
+        <translation>Фазированная решётка 1D</translation>
     </message>
     <message>
         <source>Phased-Array 2D</source>
-        <translation type="unfinished"></translation>
+        <translation>Фазированная решётка 2D</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Розовый</translation>
     </message>
     <message>
         <source>Plan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид в плане</translation>
     </message>
     <message>
         <source>Planar</source>
-        <translation type="unfinished"></translation>
+        <translation>Плоский</translation>
     </message>
     <message>
         <source>Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Пластина</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Португальский</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Положительный</translation>
     </message>
     <message>
         <source>Probe</source>
@@ -1465,83 +1465,83 @@
     </message>
     <message>
         <source>Probe View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид ПЭП</translation>
     </message>
     <message>
         <source>Probe spacing must be smaller than the diameter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние между ПЭП должно быть меньше диаметра.</translation>
     </message>
     <message>
         <source>Probe1d</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЭП 1D</translation>
     </message>
     <message>
         <source>Probe2d</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЭП 2D</translation>
     </message>
     <message>
         <source>ProbeMono</source>
-        <translation type="unfinished"></translation>
+        <translation>Одноэлементный ПЭП</translation>
     </message>
     <message>
         <source>ProbeMonoCircular</source>
-        <translation type="unfinished"></translation>
+        <translation>Одноэлементный круглый ПЭП</translation>
     </message>
     <message>
         <source>Pulse Trig</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск по импульсу</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Фиолетовый</translation>
     </message>
     <message>
         <source>Quadrature</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадратурный</translation>
     </message>
     <message>
         <source>RX Delay Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Гистограмма задержек приёма</translation>
     </message>
     <message>
         <source>RX side</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторона приёма</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись</translation>
     </message>
     <message>
         <source>Record State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние записи</translation>
     </message>
     <message>
         <source>Rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольный</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Красный</translation>
     </message>
     <message>
         <source>Ref</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорн.</translation>
     </message>
     <message>
         <source>Ref. A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорный A-Scan</translation>
     </message>
     <message>
         <source>Reject State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние отсечки</translation>
     </message>
     <message>
         <source>Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённо</translation>
     </message>
     <message>
         <source>Report</source>
@@ -1549,39 +1549,39 @@
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Справа</translation>
     </message>
     <message>
         <source>RunTime-Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод при выполнении</translation>
     </message>
     <message>
         <source>Runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнение</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>S/L-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S/L-Scan</translation>
     </message>
     <message>
         <source>S1 - Sectorial PE Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>S1 - секторное PE, усиление</translation>
     </message>
     <message>
         <source>SC</source>
-        <translation type="unfinished"></translation>
+        <translation>SC</translation>
     </message>
     <message>
         <source>SW 3.240 mm/µs</source>
-        <translation type="unfinished"></translation>
+        <translation>T-волна 3.240 мм/мкс</translation>
     </message>
     <message>
         <source>SW Velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость T-волны</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1593,183 +1593,183 @@
     </message>
     <message>
         <source>Scan &amp; Index Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Оси сканирования и индексации</translation>
     </message>
     <message>
         <source>Scan Axis Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только ось сканирования</translation>
     </message>
     <message>
         <source>Scan Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Энкодер сканирования</translation>
     </message>
     <message>
         <source>Scan Trig</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск по сканированию</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок экрана</translation>
     </message>
     <message>
         <source>Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутка</translation>
     </message>
     <message>
         <source>Scrolling B-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокручиваемый B-Scan</translation>
     </message>
     <message>
         <source>Scrolling C-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокручиваемый C-Scan</translation>
     </message>
     <message>
         <source>Scrolling D-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокручиваемый D-Scan</translation>
     </message>
     <message>
         <source>Scrolling End</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокручиваемый вид с торца</translation>
     </message>
     <message>
         <source>Scrolling TOFD</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокручиваемый TOFD</translation>
     </message>
     <message>
         <source>Scrolling Thickness B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокручиваемый B-Scan толщины</translation>
     </message>
     <message>
         <source>Scrolling Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокручиваемый вид сверху</translation>
     </message>
     <message>
         <source>Sectorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Секторное</translation>
     </message>
     <message>
         <source>Sectorial P&amp;C</source>
-        <translation type="unfinished"></translation>
+        <translation>Секторное P&amp;C</translation>
     </message>
     <message>
         <source>Sectorial PE</source>
-        <translation type="unfinished"></translation>
+        <translation>Секторное PE</translation>
     </message>
     <message>
         <source>Sensitivity Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Кривая чувствительности</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткий</translation>
     </message>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбоку</translation>
     </message>
     <message>
         <source>Side Drilled Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Боковое цилиндрическое отверстие</translation>
     </message>
     <message>
         <source>Sider</source>
-        <translation type="unfinished"></translation>
+        <translation>Боковой</translation>
     </message>
     <message>
         <source>Siders</source>
-        <translation type="unfinished"></translation>
+        <translation>Боковые</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Серебро</translation>
     </message>
     <message>
         <source>Single U</source>
-        <translation type="unfinished"></translation>
+        <translation>Одинарная U</translation>
     </message>
     <message>
         <source>Single V</source>
-        <translation type="unfinished"></translation>
+        <translation>Одинарная V</translation>
     </message>
     <message>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Словацкий</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Медленно</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Малый</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Сглаженный</translation>
     </message>
     <message>
         <source>South</source>
-        <translation type="unfinished"></translation>
+        <translation>Юг</translation>
     </message>
     <message>
         <source>Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Размах</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Испанский</translation>
     </message>
     <message>
         <source>Spherical Shaped Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Сферическое отверстие</translation>
     </message>
     <message>
         <source>Spike</source>
-        <translation type="unfinished"></translation>
+        <translation>Пиковый</translation>
     </message>
     <message>
         <source>Spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Пятна</translation>
     </message>
     <message>
         <source>Square-Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольный импульс</translation>
     </message>
     <message>
         <source>Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Наложение</translation>
     </message>
     <message>
         <source>Steel</source>
-        <translation type="unfinished"></translation>
+        <translation>Сталь</translation>
     </message>
     <message>
         <source>Steel, 1020</source>
-        <translation type="unfinished"></translation>
+        <translation>Сталь, 1020</translation>
     </message>
     <message>
         <source>Steel, 1095</source>
-        <translation type="unfinished"></translation>
+        <translation>Сталь, 1095</translation>
     </message>
     <message>
         <source>Steel, 302</source>
-        <translation type="unfinished"></translation>
+        <translation>Сталь, 302</translation>
     </message>
     <message>
         <source>Steel, 347</source>
-        <translation type="unfinished"></translation>
+        <translation>Сталь, 347</translation>
     </message>
     <message>
         <source>Steel, 410</source>
-        <translation type="unfinished"></translation>
+        <translation>Сталь, 410</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Suppressive</source>
-        <translation type="unfinished"></translation>
+        <translation>Подавляющий</translation>
     </message>
     <message>
         <source>TCG</source>
@@ -1777,27 +1777,27 @@
     </message>
     <message>
         <source>TCG Calibration Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровочная кривая TCG</translation>
     </message>
     <message>
         <source>TCG Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Курсор TCG</translation>
     </message>
     <message>
         <source>TOFD</source>
-        <translation type="unfinished"></translation>
+        <translation>TOFD</translation>
     </message>
     <message>
         <source>TOFD probes must be on wedges.</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЭП TOFD должны быть установлены на призмы.</translation>
     </message>
     <message>
         <source>TX Delay Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Гистограмма задержек излучения</translation>
     </message>
     <message>
         <source>TX side</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторона излучения</translation>
     </message>
     <message>
         <source>Thickness</source>
@@ -1809,135 +1809,135 @@
     </message>
     <message>
         <source>Time Based</source>
-        <translation type="unfinished"></translation>
+        <translation>По времени</translation>
     </message>
     <message>
         <source>Tipsy Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклонный шаг</translation>
     </message>
     <message>
         <source>Titanium</source>
-        <translation type="unfinished"></translation>
+        <translation>Титан</translation>
     </message>
     <message>
         <source>Too few activated elements for linear scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком мало активных элементов для линейного сканирования.</translation>
     </message>
     <message>
         <source>Too many activated elements for linear scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много активных элементов для линейного сканирования.</translation>
     </message>
     <message>
         <source>Too many elements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много элементов.</translation>
     </message>
     <message>
         <source>Too many focal laws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много фокальных законов.</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Верх</translation>
     </message>
     <message>
         <source>Top Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверху слева</translation>
     </message>
     <message>
         <source>Top Left Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка вверху слева</translation>
     </message>
     <message>
         <source>Top Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверху справа</translation>
     </message>
     <message>
         <source>Top Right Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбец вверху справа</translation>
     </message>
     <message>
         <source>Top Right Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка вверху справа</translation>
     </message>
     <message>
         <source>Top left Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбец вверху слева</translation>
     </message>
     <message>
         <source>Top-Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Сверху-слева</translation>
     </message>
     <message>
         <source>Top-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Сверху-справа</translation>
     </message>
     <message>
         <source>Trundler 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trundler 2</translation>
     </message>
     <message>
         <source>Two wedges are incompatible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Две призмы несовместимы.</translation>
     </message>
     <message>
         <source>Type MAB Mini Angle Beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип MAB, мини-блок для наклонного луча</translation>
     </message>
     <message>
         <source>UI</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерфейс</translation>
     </message>
     <message>
         <source>UT</source>
-        <translation type="unfinished"></translation>
+        <translation>УЗК</translation>
     </message>
     <message>
         <source>UT Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЭП УЗК</translation>
     </message>
     <message>
         <source>Unipolar+</source>
-        <translation type="unfinished"></translation>
+        <translation>Однополярный+</translation>
     </message>
     <message>
         <source>Unipolar-</source>
-        <translation type="unfinished"></translation>
+        <translation>Однополярный-</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <source>Up Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх по потоку</translation>
     </message>
     <message>
         <source>Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх по потоку</translation>
     </message>
     <message>
         <source>V1/5 (A2) Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка V1/5 (A2)</translation>
     </message>
     <message>
         <source>V2 (A4) Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка V2 (A4)</translation>
     </message>
     <message>
         <source>VW</source>
-        <translation type="unfinished"></translation>
+        <translation>VW</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикально</translation>
     </message>
     <message>
         <source>Vertical Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикально вниз</translation>
     </message>
     <message>
         <source>Vertical Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикально вверх</translation>
     </message>
     <message>
         <source>View</source>
@@ -1945,11 +1945,11 @@
     </message>
     <message>
         <source>Visual</source>
-        <translation type="unfinished"></translation>
+        <translation>Визуальный</translation>
     </message>
     <message>
         <source>Visual+remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Визуальный + удалённый</translation>
     </message>
     <message>
         <source>Wedge</source>
@@ -1957,75 +1957,75 @@
     </message>
     <message>
         <source>Wedge Delay Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Кривая задержки в призме</translation>
     </message>
     <message>
         <source>Wedge Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорная точка призмы</translation>
     </message>
     <message>
         <source>Wedge View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид призмы</translation>
     </message>
     <message>
         <source>Wedge length must be smaller than the diameter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина призмы должна быть меньше диаметра.</translation>
     </message>
     <message>
         <source>Wedge width must be smaller than the diameter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина призмы должна быть меньше диаметра.</translation>
     </message>
     <message>
         <source>West</source>
-        <translation type="unfinished"></translation>
+        <translation>Запад</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Колесо</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Белый</translation>
     </message>
     <message>
         <source>Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Широкий</translation>
     </message>
     <message>
         <source>Wider</source>
-        <translation type="unfinished"></translation>
+        <translation>Шире</translation>
     </message>
     <message>
         <source>Widest</source>
-        <translation type="unfinished"></translation>
+        <translation>Самый широкий</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>YY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>ГГ-ММ-ДД</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Жёлтый</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>Zinc</source>
-        <translation type="unfinished"></translation>
+        <translation>Цинк</translation>
     </message>
     <message>
         <source>Zirconium</source>
-        <translation type="unfinished"></translation>
+        <translation>Цирконий</translation>
     </message>
     <message>
         <source>dB</source>
@@ -2033,83 +2033,83 @@
     </message>
     <message>
         <source>db</source>
-        <translation type="unfinished"></translation>
+        <translation>дБ</translation>
     </message>
     <message>
         <source>debug</source>
-        <translation type="unfinished"></translation>
+        <translation>отладка</translation>
     </message>
     <message>
         <source>emu-mirel16128</source>
-        <translation type="unfinished"></translation>
+        <translation>emu-mirel16128</translation>
     </message>
     <message>
         <source>emu-mirel1664</source>
-        <translation type="unfinished"></translation>
+        <translation>emu-mirel1664</translation>
     </message>
     <message>
         <source>emu-mirel32128</source>
-        <translation type="unfinished"></translation>
+        <translation>emu-mirel32128</translation>
     </message>
     <message>
         <source>emu-pelsor</source>
-        <translation type="unfinished"></translation>
+        <translation>emu-pelsor</translation>
     </message>
     <message>
         <source>extended</source>
-        <translation type="unfinished"></translation>
+        <translation>расширенный</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>обычный</translation>
     </message>
     <message>
         <source>over 16</source>
-        <translation type="unfinished"></translation>
+        <translation>на 16</translation>
     </message>
     <message>
         <source>over 2</source>
-        <translation type="unfinished"></translation>
+        <translation>на 2</translation>
     </message>
     <message>
         <source>over 32</source>
-        <translation type="unfinished"></translation>
+        <translation>на 32</translation>
     </message>
     <message>
         <source>over 4</source>
-        <translation type="unfinished"></translation>
+        <translation>на 4</translation>
     </message>
     <message>
         <source>over 8</source>
-        <translation type="unfinished"></translation>
+        <translation>на 8</translation>
     </message>
     <message>
         <source>replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>замена</translation>
     </message>
     <message>
         <source>u</source>
-        <translation type="unfinished"></translation>
+        <translation>u</translation>
     </message>
     <message>
         <source>un-typed Param</source>
-        <translation type="unfinished"></translation>
+        <translation>нетипизированный параметр</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестно</translation>
     </message>
     <message>
         <source>utcfg</source>
-        <translation type="unfinished"></translation>
+        <translation>utcfg</translation>
     </message>
     <message>
         <source>utdata</source>
-        <translation type="unfinished"></translation>
+        <translation>utdata</translation>
     </message>
     <message>
         <source>v</source>
-        <translation type="unfinished"></translation>
+        <translation>v</translation>
     </message>
 </context>
 <context>
@@ -2123,133 +2123,133 @@
     <name>Parameter::ADDTCalStatus</name>
     <message>
         <source>ADDT (API 5UE) Cal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус калибр. ADDT (API 5UE)</translation>
     </message>
     <message>
         <source>ADDT Cal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус калибр. ADDT</translation>
     </message>
     <message>
         <source>Calibration status of the ADDT (API 5UE).</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус калибровки ADDT (API 5UE).</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ADDTDepthCalculated</name>
     <message>
         <source>Calculated Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Расчётная глубина</translation>
     </message>
     <message>
         <source>Depth calculated using API 5UE ADDT method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина, рассчитанная методом ADDT по API 5UE.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ADDTDepthReferencel</name>
     <message>
         <source>Depth Reference (Dr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорная глубина (Dr)</translation>
     </message>
     <message>
         <source>Depth of Reference (Dr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина опорного отражателя (Dr)</translation>
     </message>
     <message>
         <source>Depth of reference indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина опорного индикатора</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ADDTKFactor</name>
     <message>
         <source>A derived factor for calculating depth in API 5UE ADDT methdo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Производный коэффициент для расчёта глубины методом ADDT по API 5UE.</translation>
     </message>
     <message>
         <source>K Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент K</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AScanDisplayRange</name>
     <message>
         <source>Ampl. Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон ампл.</translation>
     </message>
     <message>
         <source>Amplitude Display Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон отображения амплитуды</translation>
     </message>
     <message>
         <source>Maximum Amplitude value displayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальное отображаемое значение амплитуды.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AcquisitionFreqSelect</name>
     <message>
         <source>Acq. Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота дискр.</translation>
     </message>
     <message>
         <source>Acquisition Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота дискретизации</translation>
     </message>
     <message>
         <source>Changes the precision of beamforming and sample rate of A-scan data. This will affect the accuracy of sizing and depth indications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменяет точность формирования луча и частоту дискретизации данных A-Scan. Это влияет на точность оценки размеров и показаний глубины.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ActivateStraightening</name>
     <message>
         <source>Activate Straightening</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить выпрямление</translation>
     </message>
     <message>
         <source>Activate the straightening feature. The straightened data is shown in the TOFD view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить функцию выпрямления. Выпрямленные данные показываются в виде TOFD.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ActivatedElements</name>
     <message>
         <source>Nb Active Elmt</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во акт. элем.</translation>
     </message>
     <message>
         <source>Number of active elements used to create each beam in L-scan. Active elements sweep along array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число активных элементов, формирующих каждый луч в L-Scan. Активная апертура перемещается вдоль решётки.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Active</name>
     <message>
         <source>Enable Time-Corrected Gain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить временную регулировку усиления (TCG).</translation>
     </message>
     <message>
         <source>TCG Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Кривые TCG</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Amplitude</name>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AnalysisReplayFrameRate</name>
     <message>
         <source>Frame rate used when replaying a UTDATA file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота кадров при воспроизведении файла UTDATA.</translation>
     </message>
     <message>
         <source>Replay Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота кадров воспроизведения</translation>
     </message>
 </context>
 <context>
@@ -2260,70 +2260,70 @@
     </message>
     <message>
         <source>%1 Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол %1</translation>
     </message>
     <message>
         <source>%1 Bevel Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол скоса кромки %1</translation>
     </message>
     <message>
         <source>Bevel angle calculated from root gap side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол скоса кромки, отсчитываемый со стороны зазора в корне.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AngularResolution</name>
     <message>
         <source>Angular resolution. Defines the step between each angle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Угловое разрешение. Задаёт шаг между углами.</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AnnotationAmplAbsolute</name>
     <message>
         <source>Absolute Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Абсолютная логика</translation>
     </message>
     <message>
         <source>Process all amplitudes as absolute (positive).</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрабатывать все амплитуды по модулю (как положительные).</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AnnotationDbInverted</name>
     <message>
         <source>Invert dB defect detection logic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Инвертировать логику обнаружения дефектов в дБ.</translation>
     </message>
     <message>
         <source>Invert logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Инвертировать логику</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AnnotationDefectDetectMode</name>
     <message>
         <source>Defect Detect Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим обнар. дефектов</translation>
     </message>
     <message>
         <source>Defect Detection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим обнаружения дефектов</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AnnotationThresholdAmpl</name>
     <message>
         <source>%1 Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Амплитуда: %1</translation>
     </message>
     <message>
         <source>Choose the annotation's %1 amplitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите амплитуду аннотации: %1.</translation>
     </message>
     <message>
         <source>Max</source>
@@ -2331,7 +2331,7 @@
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум</translation>
     </message>
     <message>
         <source>Min</source>
@@ -2339,18 +2339,18 @@
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимум</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AnnotationThresholdDepth</name>
     <message>
         <source>%1 Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина: %1</translation>
     </message>
     <message>
         <source>Choose the annotation's %1 depth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите глубину аннотации: %1.</translation>
     </message>
     <message>
         <source>Max</source>
@@ -2358,7 +2358,7 @@
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум</translation>
     </message>
     <message>
         <source>Min</source>
@@ -2366,95 +2366,95 @@
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимум</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AnnotationdbAtt</name>
     <message>
         <source>Choose the dB attenuation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите ослабление в дБ.</translation>
     </message>
     <message>
         <source>dB attenuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ослабление, дБ</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AnnotationsInfo</name>
     <message>
         <source>Annotations Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения об аннотациях</translation>
     </message>
     <message>
         <source>Insert the position of annotations into the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить положение аннотаций в отчёт.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AutoHideMenus</name>
     <message>
         <source>Auto-Hide Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоскрытие меню</translation>
     </message>
     <message>
         <source>Hide the menu panel when ultrasonic views are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрывать панель меню, когда показаны ультразвуковые виды.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Averaging</name>
     <message>
         <source>Averaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Усреднение</translation>
     </message>
     <message>
         <source>Number of A-Scan waveforms used for averaging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число сигналов A-Scan для усреднения.</translation>
     </message>
     <message>
         <source>Signal Averaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Усреднение сигнала</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Axis</name>
     <message>
         <source>Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось</translation>
     </message>
     <message>
         <source>The axis represented by this ruler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось, которую представляет эта линейка.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AxisName</name>
     <message>
         <source>%1 Axis Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя оси %1</translation>
     </message>
     <message>
         <source>The name of the %1 axis. For identification purposes only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя оси %1. Только для идентификации.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::B</name>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>Б</translation>
     </message>
 </context>
 <context>
     <name>Parameter::BackHeight</name>
     <message>
         <source>Back Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота сзади</translation>
     </message>
     <message>
         <source>Height of the Side-Left corner of the wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота левого бокового угла призмы.</translation>
     </message>
 </context>
 <context>
@@ -2465,7 +2465,7 @@
     </message>
     <message>
         <source>Number of the reference beam that will be used to calibrate the velocity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер опорного луча для калибровки скорости.</translation>
     </message>
     <message>
         <source>Angle</source>
@@ -2473,209 +2473,209 @@
     </message>
     <message>
         <source>Angle of the reference beam that will be used to calibrate the velocity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол опорного луча для калибровки скорости.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::BeamQty</name>
     <message>
         <source>Beam Qty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во лучей</translation>
     </message>
     <message>
         <source>Number of Beams</source>
-        <translation type="unfinished"></translation>
+        <translation>Число лучей</translation>
     </message>
     <message>
         <source>Number of ultrasound beams making for your scan. Same as number of focal laws. Try to keep between 100 and 300 per scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число ультразвуковых лучей сканирования; равно числу фокальных законов. Старайтесь держать от 100 до 300 на сканирование.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Bit</name>
     <message>
         <source>Ele. %1 Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Элем. %1 активен</translation>
     </message>
     <message>
         <source>Element %1 Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент %1 активен</translation>
     </message>
 </context>
 <context>
     <name>Parameter::BondingRatioReference</name>
     <message>
         <source>Bonding Ratio Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорн. доля склейки</translation>
     </message>
     <message>
         <source>Bonding Ratio Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорная доля склейки</translation>
     </message>
     <message>
         <source>Choose the reference of the bonding ratio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите опорный уровень доли склейки.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::BottomBevelWidth</name>
     <message>
         <source>Bottom Bevel Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина нижнего скоса</translation>
     </message>
     <message>
         <source>Length of bottom bevel from one side to the other, including the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина нижнего скоса от одной стороны до другой, включая зазор.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::BounceNbSkips</name>
     <message>
         <source>Maximum Number of Beam Reflexion in the part displayed in 3D view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальное число отражений луча в детали, отображаемое в 3D-виде.</translation>
     </message>
     <message>
         <source>Maximum Number of Bounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальное число отражений</translation>
     </message>
     <message>
         <source>Nb Bounce Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. отражений</translation>
     </message>
 </context>
 <context>
     <name>Parameter::BrowserFilter</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <source>Only display files of the specified type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать только файлы указанного типа.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::BrowserOrder</name>
     <message>
         <source>File sorting order</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок сортировки файлов</translation>
     </message>
     <message>
         <source>Sort By</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировать по</translation>
     </message>
 </context>
 <context>
     <name>Parameter::BucketsPerBeam</name>
     <message>
         <source>Number of Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Число отсчётов</translation>
     </message>
     <message>
         <source>Number of samples per A-scan. Try to keep this as low as possible by using sub-sampling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число отсчётов на A-Scan. Старайтесь держать его как можно меньше с помощью прореживания.</translation>
     </message>
     <message>
         <source>Sample Qty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во отсчётов</translation>
     </message>
 </context>
 <context>
     <name>Parameter::C</name>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CalBlockSerial</name>
     <message>
         <source>Cal. Block Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный № калибр. блока</translation>
     </message>
     <message>
         <source>Calibration Block Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный № калибровочного блока</translation>
     </message>
     <message>
         <source>Serial number of the calibration block. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер калибровочного блока. Печатается в отчёте.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CalBlockType</name>
     <message>
         <source>Cal. Block Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип калибр. блока</translation>
     </message>
     <message>
         <source>Calibration Block Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип калибровочного блока</translation>
     </message>
     <message>
         <source>Type of calibration block being used. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип используемого калибровочного блока. Печатается в отчёте.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CalGain</name>
     <message>
         <source>Gain used when calibrating the TCG curves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усиление при калибровке кривых TCG.</translation>
     </message>
     <message>
         <source>TCG Cal Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Усиление калибр. TCG</translation>
     </message>
     <message>
         <source>TCG Calib Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Усиление калибр. TCG</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CalStatus</name>
     <message>
         <source>Calibration status of the TCG curves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус калибровки кривых TCG.</translation>
     </message>
     <message>
         <source>Indicates whether the velocity calibration is valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает, действительна ли калибровка скорости.</translation>
     </message>
     <message>
         <source>TCG Cal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус калибр. TCG</translation>
     </message>
     <message>
         <source>Velocity Cal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус калибр. скорости</translation>
     </message>
     <message>
         <source>Velocity Calibration Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус калибровки скорости</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CalibrationType</name>
     <message>
         <source>Velocity calibration with thickness reflectors cannot be used with an angular wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровку скорости по отражателям толщины нельзя использовать с угловой призмой.</translation>
     </message>
     <message>
         <source>Velocity calibration with radius reflectors cannot be used without an angular wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровку скорости по отражателям радиуса нельзя использовать без угловой призмы.</translation>
     </message>
     <message>
         <source>Calibration Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип калибровки</translation>
     </message>
     <message>
         <source>Select the kind of reflectors used for the TCG calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите тип отражателей для калибровки TCG.</translation>
     </message>
     <message>
         <source>Select the kind of reflectors used for the velocity calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите тип отражателей для калибровки скорости.</translation>
     </message>
     <message>
         <source>Type</source>
@@ -2686,7 +2686,7 @@
     <name>Parameter::ClipperPowerDissipation</name>
     <message>
         <source>Power Circuit load</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагрузка цепи питания</translation>
     </message>
 </context>
 <context>
@@ -2838,7 +2838,7 @@
     </message>
     <message>
         <source>Focal Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокальный закон</translation>
     </message>
     <message>
         <source>Start Focal Law</source>
@@ -2850,7 +2850,7 @@
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень</translation>
     </message>
     <message>
         <source>Enc. Index Axis</source>
@@ -3014,7 +3014,7 @@
     <name>Parameter::DACLinear</name>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейное</translation>
     </message>
     <message>
         <source>Link points with straight lines instead of curves.</source>
@@ -4873,7 +4873,7 @@
     <name>Parameter::PAUT</name>
     <message>
         <source>PA/UT</source>
-        <translation type="unfinished"></translation>
+        <translation>ФР/УЗК</translation>
     </message>
     <message>
         <source>This device does not support simultaneous PA and UT.</source>
@@ -5171,7 +5171,7 @@
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус</translation>
     </message>
     <message>
         <source>Radius of the bevel curve.</source>
@@ -5622,7 +5622,7 @@
     <name>Parameter::ScanMonoTOFD</name>
     <message>
         <source>TOFD probes must be on wedges.</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЭП TOFD должны быть установлены на призмы.</translation>
     </message>
     <message>
         <source>TOFD scans require two probes and at least one is missing.</source>
@@ -6506,7 +6506,7 @@
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>D</source>
@@ -6613,7 +6613,7 @@
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>D</source>
@@ -6643,7 +6643,7 @@
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>Б</translation>
     </message>
     <message>
         <source>B/s</source>

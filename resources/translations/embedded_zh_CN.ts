@@ -245,11 +245,11 @@
     </message>
     <message>
         <source>Alphabetical</source>
-        <translation type="unfinished"></translation>
+        <translation>按字母顺序</translation>
     </message>
     <message>
         <source>Aluminum</source>
-        <translation type="unfinished"></translation>
+        <translation>铝</translation>
     </message>
     <message>
         <source>Amplitude</source>
@@ -257,43 +257,43 @@
     </message>
     <message>
         <source>Amplitude Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>幅度模式</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>分析</translation>
     </message>
     <message>
         <source>Angles not in same quadrant.</source>
-        <translation type="unfinished"></translation>
+        <translation>角度不在同一象限。</translation>
     </message>
     <message>
         <source>Angular</source>
-        <translation type="unfinished"></translation>
+        <translation>角度</translation>
     </message>
     <message>
         <source>Angular Box</source>
-        <translation type="unfinished"></translation>
+        <translation>角度框</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Auto: 1:2</source>
-        <translation type="unfinished"></translation>
+        <translation>自动：1:2</translation>
     </message>
     <message>
         <source>Auto: 5.0 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>自动：5.0 MHz</translation>
     </message>
     <message>
         <source>Auto: Mid (2.1-9.1 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>自动：中 (2.1-9.1 MHz)</translation>
     </message>
     <message>
         <source>Automated</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -301,107 +301,107 @@
     </message>
     <message>
         <source>Averaging</source>
-        <translation type="unfinished"></translation>
+        <translation>平均</translation>
     </message>
     <message>
         <source>Axial</source>
-        <translation type="unfinished"></translation>
+        <translation>轴向</translation>
     </message>
     <message>
         <source>Axial Concave</source>
-        <translation type="unfinished"></translation>
+        <translation>轴向凹面</translation>
     </message>
     <message>
         <source>Axial Convex</source>
-        <translation type="unfinished"></translation>
+        <translation>轴向凸面</translation>
     </message>
     <message>
         <source>B-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>B-Scan</translation>
     </message>
     <message>
         <source>B-scan Corrected</source>
-        <translation type="unfinished"></translation>
+        <translation>校正 B-Scan</translation>
     </message>
     <message>
         <source>Back Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>底面</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>基本</translation>
     </message>
     <message>
         <source>Beam View</source>
-        <translation type="unfinished"></translation>
+        <translation>波束视图</translation>
     </message>
     <message>
         <source>Beam exit point outside wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>波束出射点在楔块外。</translation>
     </message>
     <message>
         <source>Beam reflected back into wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>波束反射回楔块中。</translation>
     </message>
     <message>
         <source>Berylium</source>
-        <translation type="unfinished"></translation>
+        <translation>铍</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝色</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>底部</translation>
     </message>
     <message>
         <source>Bottom Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左下</translation>
     </message>
     <message>
         <source>Bottom Left Column</source>
-        <translation type="unfinished"></translation>
+        <translation>左下列</translation>
     </message>
     <message>
         <source>Bottom Left Row</source>
-        <translation type="unfinished"></translation>
+        <translation>左下行</translation>
     </message>
     <message>
         <source>Bottom Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右下</translation>
     </message>
     <message>
         <source>Bottom Right Column</source>
-        <translation type="unfinished"></translation>
+        <translation>右下列</translation>
     </message>
     <message>
         <source>Bottom Right Row</source>
-        <translation type="unfinished"></translation>
+        <translation>右下行</translation>
     </message>
     <message>
         <source>Bottom-Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左下</translation>
     </message>
     <message>
         <source>Bottom-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右下</translation>
     </message>
     <message>
         <source>Box</source>
-        <translation type="unfinished"></translation>
+        <translation>框</translation>
     </message>
     <message>
         <source>Brass</source>
-        <translation type="unfinished"></translation>
+        <translation>黄铜</translation>
     </message>
     <message>
         <source>Broad (0.2-20.0 MHz)</source>
@@ -409,179 +409,179 @@
     </message>
     <message>
         <source>Bronze</source>
-        <translation type="unfinished"></translation>
+        <translation>青铜</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>棕色</translation>
     </message>
     <message>
         <source>C-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Scan</translation>
     </message>
     <message>
         <source>CGSB</source>
-        <translation type="unfinished"></translation>
+        <translation>CGSB</translation>
     </message>
     <message>
         <source>CNSC</source>
-        <translation type="unfinished"></translation>
+        <translation>CNSC</translation>
     </message>
     <message>
         <source>CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 文件</translation>
     </message>
     <message>
         <source>CSWIP</source>
-        <translation type="unfinished"></translation>
+        <translation>CSWIP</translation>
     </message>
     <message>
         <source>Cadmium</source>
-        <translation type="unfinished"></translation>
+        <translation>镉</translation>
     </message>
     <message>
         <source>Calden</source>
-        <translation type="unfinished"></translation>
+        <translation>Calden</translation>
     </message>
     <message>
         <source>Cartesian</source>
-        <translation type="unfinished"></translation>
+        <translation>笛卡尔</translation>
     </message>
     <message>
         <source>Cartesian Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>笛卡尔提取器</translation>
     </message>
     <message>
         <source>Ch. A RX</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 A 接收</translation>
     </message>
     <message>
         <source>Ch. A TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 A 发射/接收</translation>
     </message>
     <message>
         <source>Ch. B RX</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 B 接收</translation>
     </message>
     <message>
         <source>Ch. B TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 B 发射/接收</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>正在充电</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>Circular</source>
-        <translation type="unfinished"></translation>
+        <translation>圆形</translation>
     </message>
     <message>
         <source>Circumference</source>
-        <translation type="unfinished"></translation>
+        <translation>周向</translation>
     </message>
     <message>
         <source>Circumference Concave</source>
-        <translation type="unfinished"></translation>
+        <translation>周向凹面</translation>
     </message>
     <message>
         <source>Circumference Convex</source>
-        <translation type="unfinished"></translation>
+        <translation>周向凸面</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Constant Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>恒定深度</translation>
     </message>
     <message>
         <source>Constant Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>恒定偏移</translation>
     </message>
     <message>
         <source>Constant Path</source>
-        <translation type="unfinished"></translation>
+        <translation>恒定声程</translation>
     </message>
     <message>
         <source>Constant dB</source>
-        <translation type="unfinished"></translation>
+        <translation>恒定 dB</translation>
     </message>
     <message>
         <source>Conventional</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Convex limits reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>已达到凸面极限。</translation>
     </message>
     <message>
         <source>Copper</source>
-        <translation type="unfinished"></translation>
+        <translation>铜</translation>
     </message>
     <message>
         <source>Copy To</source>
-        <translation type="unfinished"></translation>
+        <translation>复制到</translation>
     </message>
     <message>
         <source>Corrected</source>
-        <translation type="unfinished"></translation>
+        <translation>已校正</translation>
     </message>
     <message>
         <source>Corrected Box</source>
-        <translation type="unfinished"></translation>
+        <translation>校正框</translation>
     </message>
     <message>
         <source>Corrected Cumul Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>校正累积帧</translation>
     </message>
     <message>
         <source>Cross hair</source>
-        <translation type="unfinished"></translation>
+        <translation>十字线</translation>
     </message>
     <message>
         <source>Cumul FL</source>
-        <translation type="unfinished"></translation>
+        <translation>累积聚焦法则</translation>
     </message>
     <message>
         <source>Cumul Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>累积帧</translation>
     </message>
     <message>
         <source>Cumul Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>累积采样</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>光标</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Custom U/J</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义 U/J</translation>
     </message>
     <message>
         <source>Custom V/Bevel</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义 V/坡口</translation>
     </message>
     <message>
         <source>Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义...</translation>
     </message>
     <message>
         <source>Cut angle sides equal.</source>
-        <translation type="unfinished"></translation>
+        <translation>切割角两边相等。</translation>
     </message>
     <message>
         <source>D-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>D-Scan</translation>
     </message>
     <message>
         <source>DAC</source>
@@ -589,15 +589,15 @@
     </message>
     <message>
         <source>DAC Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>DAC 光标</translation>
     </message>
     <message>
         <source>DC</source>
-        <translation type="unfinished"></translation>
+        <translation>直流</translation>
     </message>
     <message>
         <source>DD-MM-YY</source>
-        <translation type="unfinished"></translation>
+        <translation>日-月-年</translation>
     </message>
     <message>
         <source>DGS</source>
@@ -605,15 +605,15 @@
     </message>
     <message>
         <source>DGS Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>DGS 光标</translation>
     </message>
     <message>
         <source>DS</source>
-        <translation type="unfinished"></translation>
+        <translation>DS</translation>
     </message>
     <message>
         <source>DSC</source>
-        <translation type="unfinished"></translation>
+        <translation>DSC</translation>
     </message>
     <message>
         <source>Data</source>
@@ -621,15 +621,15 @@
     </message>
     <message>
         <source>Date Stamped</source>
-        <translation type="unfinished"></translation>
+        <translation>日期标记</translation>
     </message>
     <message>
         <source>Date modified</source>
-        <translation type="unfinished"></translation>
+        <translation>修改日期</translation>
     </message>
     <message>
         <source>Dependency Forwarder</source>
-        <translation type="unfinished"></translation>
+        <translation>依赖转发器</translation>
     </message>
     <message>
         <source>Depth</source>
@@ -637,55 +637,55 @@
     </message>
     <message>
         <source>Depth Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>深度模式</translation>
     </message>
     <message>
         <source>Depth SDH</source>
-        <translation type="unfinished"></translation>
+        <translation>深度 SDH</translation>
     </message>
     <message>
         <source>Differential</source>
-        <translation type="unfinished"></translation>
+        <translation>差分</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>已禁用</translation>
     </message>
     <message>
         <source>Discharging</source>
-        <translation type="unfinished"></translation>
+        <translation>正在放电</translation>
     </message>
     <message>
         <source>Dots</source>
-        <translation type="unfinished"></translation>
+        <translation>点</translation>
     </message>
     <message>
         <source>Double U</source>
-        <translation type="unfinished"></translation>
+        <translation>双 U</translation>
     </message>
     <message>
         <source>Double V</source>
-        <translation type="unfinished"></translation>
+        <translation>双 V</translation>
     </message>
     <message>
         <source>Down Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>下游</translation>
     </message>
     <message>
         <source>Downstream</source>
-        <translation type="unfinished"></translation>
+        <translation>下游</translation>
     </message>
     <message>
         <source>Dual Crystal</source>
-        <translation type="unfinished"></translation>
+        <translation>双晶</translation>
     </message>
     <message>
         <source>E-E</source>
-        <translation type="unfinished"></translation>
+        <translation>E-E</translation>
     </message>
     <message>
         <source>EN-473</source>
-        <translation type="unfinished"></translation>
+        <translation>EN-473</translation>
     </message>
     <message>
         <source>ERS</source>
@@ -693,215 +693,215 @@
     </message>
     <message>
         <source>East</source>
-        <translation type="unfinished"></translation>
+        <translation>东</translation>
     </message>
     <message>
         <source>Element outside wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元在楔块外。</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>空</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器</translation>
     </message>
     <message>
         <source>Encoded B-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>编码 B-Scan</translation>
     </message>
     <message>
         <source>Encoded C-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>编码 C-Scan</translation>
     </message>
     <message>
         <source>Encoded D-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>编码 D-Scan</translation>
     </message>
     <message>
         <source>Encoded End</source>
-        <translation type="unfinished"></translation>
+        <translation>编码端视图</translation>
     </message>
     <message>
         <source>Encoded TOFD</source>
-        <translation type="unfinished"></translation>
+        <translation>编码 TOFD</translation>
     </message>
     <message>
         <source>Encoded Top</source>
-        <translation type="unfinished"></translation>
+        <translation>编码顶视图</translation>
     </message>
     <message>
         <source>Encoder Stamped</source>
-        <translation type="unfinished"></translation>
+        <translation>编码器标记</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>端视图</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英语</translation>
     </message>
     <message>
         <source>F-F</source>
-        <translation type="unfinished"></translation>
+        <translation>F-F</translation>
     </message>
     <message>
         <source>Facing</source>
-        <translation type="unfinished"></translation>
+        <translation>面对面</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>快</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>文件类型</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
     <message>
         <source>File path</source>
-        <translation type="unfinished"></translation>
+        <translation>文件路径</translation>
     </message>
     <message>
         <source>Filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>已滤波</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>适应</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>平面</translation>
     </message>
     <message>
         <source>Flat Bottom Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>平底孔</translation>
     </message>
     <message>
         <source>Focal Law</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦法则</translation>
     </message>
     <message>
         <source>Focus behind wedge offset.</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦点位于楔块偏移之后。</translation>
     </message>
     <message>
         <source>Foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>前景</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>帧</translation>
     </message>
     <message>
         <source>Frame Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>帧提取器</translation>
     </message>
     <message>
         <source>Frame Object</source>
-        <translation type="unfinished"></translation>
+        <translation>帧对象</translation>
     </message>
     <message>
         <source>Freehand</source>
-        <translation type="unfinished"></translation>
+        <translation>手绘</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>法语</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>全波</translation>
     </message>
     <message>
         <source>Full Path</source>
-        <translation type="unfinished"></translation>
+        <translation>全声程</translation>
     </message>
     <message>
         <source>Full Time</source>
-        <translation type="unfinished"></translation>
+        <translation>全时间</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished"></translation>
+        <translation>已充满</translation>
     </message>
     <message>
         <source>Function received invalid arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>函数收到无效参数。</translation>
     </message>
     <message>
         <source>Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>闸门</translation>
     </message>
     <message>
         <source>Gate Alarm 1</source>
-        <translation type="unfinished"></translation>
+        <translation>闸门报警 1</translation>
     </message>
     <message>
         <source>Gate Alarm 2</source>
-        <translation type="unfinished"></translation>
+        <translation>闸门报警 2</translation>
     </message>
     <message>
         <source>Geometry View</source>
-        <translation type="unfinished"></translation>
+        <translation>几何视图</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>德语</translation>
     </message>
     <message>
         <source>Glass (plate)</source>
-        <translation type="unfinished"></translation>
+        <translation>玻璃（板）</translation>
     </message>
     <message>
         <source>Glycerine</source>
-        <translation type="unfinished"></translation>
+        <translation>甘油</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>金</translation>
     </message>
     <message>
         <source>Graphite/Epoxy</source>
-        <translation type="unfinished"></translation>
+        <translation>石墨/环氧</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>灰色</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色</translation>
     </message>
     <message>
         <source>Grid Position</source>
-        <translation type="unfinished"></translation>
+        <translation>网格位置</translation>
     </message>
     <message>
         <source>Half Path</source>
-        <translation type="unfinished"></translation>
+        <translation>半声程</translation>
     </message>
     <message>
         <source>Half Time</source>
-        <translation type="unfinished"></translation>
+        <translation>半时间</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏</translation>
     </message>
     <message>
         <source>High</source>
@@ -913,63 +913,63 @@
     </message>
     <message>
         <source>High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>高对比度</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平</translation>
     </message>
     <message>
         <source>Horizontal Left</source>
-        <translation type="unfinished"></translation>
+        <translation>水平向左</translation>
     </message>
     <message>
         <source>Horizontal Right</source>
-        <translation type="unfinished"></translation>
+        <translation>水平向右</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>匈牙利语</translation>
     </message>
     <message>
         <source>Hyperbolic</source>
-        <translation type="unfinished"></translation>
+        <translation>双曲线</translation>
     </message>
     <message>
         <source>IFT Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>IFT 闸门</translation>
     </message>
     <message>
         <source>IIW A2</source>
-        <translation type="unfinished"></translation>
+        <translation>IIW A2</translation>
     </message>
     <message>
         <source>IIW-Type 1</source>
-        <translation type="unfinished"></translation>
+        <translation>IIW 1 型</translation>
     </message>
     <message>
         <source>IIW-Type 2</source>
-        <translation type="unfinished"></translation>
+        <translation>IIW 2 型</translation>
     </message>
     <message>
         <source>IOW Beam Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>IOW 波束轮廓</translation>
     </message>
     <message>
         <source>Image files</source>
-        <translation type="unfinished"></translation>
+        <translation>图像文件</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>英制</translation>
     </message>
     <message>
         <source>Inconel</source>
-        <translation type="unfinished"></translation>
+        <translation>因科镍合金</translation>
     </message>
     <message>
         <source>Incremental</source>
-        <translation type="unfinished"></translation>
+        <translation>增量</translation>
     </message>
     <message>
         <source>Index</source>
@@ -977,19 +977,19 @@
     </message>
     <message>
         <source>Index Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>步进编码器</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>输入</translation>
     </message>
     <message>
         <source>Inside Pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>管内</translation>
     </message>
     <message>
         <source>Inspection3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D 检测</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -997,127 +997,127 @@
     </message>
     <message>
         <source>Invalid focalisation for scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查的聚焦设置无效。</translation>
     </message>
     <message>
         <source>Invalid scan type.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查类型无效。</translation>
     </message>
     <message>
         <source>Iron</source>
-        <translation type="unfinished"></translation>
+        <translation>铁</translation>
     </message>
     <message>
         <source>Iron, cast</source>
-        <translation type="unfinished"></translation>
+        <translation>铸铁</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>意大利语</translation>
     </message>
     <message>
         <source>JSNDI</source>
-        <translation type="unfinished"></translation>
+        <translation>JSNDI</translation>
     </message>
     <message>
         <source>K1 EN12223</source>
-        <translation type="unfinished"></translation>
+        <translation>K1 EN12223</translation>
     </message>
     <message>
         <source>K2 EN 27963/ISO 7963</source>
-        <translation type="unfinished"></translation>
+        <translation>K2 EN 27963/ISO 7963</translation>
     </message>
     <message>
         <source>Keep Max</source>
-        <translation type="unfinished"></translation>
+        <translation>保持最大值</translation>
     </message>
     <message>
         <source>L-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>L-Scan</translation>
     </message>
     <message>
         <source>LW 5.890 mm/µs</source>
-        <translation type="unfinished"></translation>
+        <translation>纵波 5.890 mm/µs</translation>
     </message>
     <message>
         <source>LW Velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>纵波声速</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>大</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>纬度</translation>
     </message>
     <message>
         <source>Lead</source>
-        <translation type="unfinished"></translation>
+        <translation>铅</translation>
     </message>
     <message>
         <source>Leading Flank</source>
-        <translation type="unfinished"></translation>
+        <translation>前沿</translation>
     </message>
     <message>
         <source>Leaf</source>
-        <translation type="unfinished"></translation>
+        <translation>叶节点</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>Level I</source>
-        <translation type="unfinished"></translation>
+        <translation>I 级</translation>
     </message>
     <message>
         <source>Level II</source>
-        <translation type="unfinished"></translation>
+        <translation>II 级</translation>
     </message>
     <message>
         <source>Level III</source>
-        <translation type="unfinished"></translation>
+        <translation>III 级</translation>
     </message>
     <message>
         <source>Light Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>浅蓝色</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>线性</translation>
     </message>
     <message>
         <source>Linear Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>线性快</translation>
     </message>
     <message>
         <source>Linear Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>线性中</translation>
     </message>
     <message>
         <source>Linear P&amp;C</source>
-        <translation type="unfinished"></translation>
+        <translation>线性一发一收</translation>
     </message>
     <message>
         <source>Linear PE</source>
-        <translation type="unfinished"></translation>
+        <translation>线性脉冲回波</translation>
     </message>
     <message>
         <source>Linear Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>线性慢</translation>
     </message>
     <message>
         <source>Linear element mismatch.</source>
-        <translation type="unfinished"></translation>
+        <translation>线性阵元不匹配。</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>长</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>经度</translation>
     </message>
     <message>
         <source>Low</source>
@@ -1129,23 +1129,23 @@
     </message>
     <message>
         <source>MM-DD-YY</source>
-        <translation type="unfinished"></translation>
+        <translation>月-日-年</translation>
     </message>
     <message>
         <source>Magnesium</source>
-        <translation type="unfinished"></translation>
+        <translation>镁</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手动</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>主</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>Merged C-Scan</source>
@@ -1153,35 +1153,35 @@
     </message>
     <message>
         <source>Merged C-Scan Encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>编码合并 C-Scan</translation>
     </message>
     <message>
         <source>Merged End</source>
-        <translation type="unfinished"></translation>
+        <translation>合并端视图</translation>
     </message>
     <message>
         <source>Merged End Encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>编码合并端视图</translation>
     </message>
     <message>
         <source>Merged Side</source>
-        <translation type="unfinished"></translation>
+        <translation>合并侧视图</translation>
     </message>
     <message>
         <source>Merged Top</source>
-        <translation type="unfinished"></translation>
+        <translation>合并顶视图</translation>
     </message>
     <message>
         <source>Merged Top Encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>编码合并顶视图</translation>
     </message>
     <message>
         <source>Metal Path</source>
-        <translation type="unfinished"></translation>
+        <translation>金属声程</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>公制</translation>
     </message>
     <message>
         <source>Mid (2.1-9.1 MHz)</source>
@@ -1189,211 +1189,211 @@
     </message>
     <message>
         <source>Mini IIW-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini IIW-2</translation>
     </message>
     <message>
         <source>Mini Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>迷你分辨率试块</translation>
     </message>
     <message>
         <source>Mirel 16:128</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirel 16:128</translation>
     </message>
     <message>
         <source>Mirel 16:64</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirel 16:64</translation>
     </message>
     <message>
         <source>Mismatch between focus point and beam exit point.</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦点与波束出射点不匹配。</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>单晶</translation>
     </message>
     <message>
         <source>Mono Circular</source>
-        <translation type="unfinished"></translation>
+        <translation>单晶圆形</translation>
     </message>
     <message>
         <source>Mono P&amp;C</source>
-        <translation type="unfinished"></translation>
+        <translation>单晶一发一收</translation>
     </message>
     <message>
         <source>Mono PE</source>
-        <translation type="unfinished"></translation>
+        <translation>单晶脉冲回波</translation>
     </message>
     <message>
         <source>Mono Square</source>
-        <translation type="unfinished"></translation>
+        <translation>单晶方形</translation>
     </message>
     <message>
         <source>Mono, Full Rectified</source>
-        <translation type="unfinished"></translation>
+        <translation>单晶，全波检波</translation>
     </message>
     <message>
         <source>Move To</source>
-        <translation type="unfinished"></translation>
+        <translation>移动到</translation>
     </message>
     <message>
         <source>Navships Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Navships 测试</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>负</translation>
     </message>
     <message>
         <source>Nickel</source>
-        <translation type="unfinished"></translation>
+        <translation>镍</translation>
     </message>
     <message>
         <source>No TOFD</source>
-        <translation type="unfinished"></translation>
+        <translation>无 TOFD</translation>
     </message>
     <message>
         <source>No TOFD, Full Rectified</source>
-        <translation type="unfinished"></translation>
+        <translation>无 TOFD，全波检波</translation>
     </message>
     <message>
         <source>No Type</source>
-        <translation type="unfinished"></translation>
+        <translation>无类型</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>无数据</translation>
     </message>
     <message>
         <source>No interface</source>
-        <translation type="unfinished"></translation>
+        <translation>无界面</translation>
     </message>
     <message>
         <source>No probes for scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查没有探头。</translation>
     </message>
     <message>
         <source>No solution found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到解。</translation>
     </message>
     <message>
         <source>Non-corrected S-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>未校正 S-Scan</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>North</source>
-        <translation type="unfinished"></translation>
+        <translation>北</translation>
     </message>
     <message>
         <source>Numerical</source>
-        <translation type="unfinished"></translation>
+        <translation>数值</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>离线</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>橙色</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>输出</translation>
     </message>
     <message>
         <source>Outside Pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>管外</translation>
     </message>
     <message>
         <source>Overall View</source>
-        <translation type="unfinished"></translation>
+        <translation>总览视图</translation>
     </message>
     <message>
         <source>P1</source>
-        <translation type="unfinished"></translation>
+        <translation>P1</translation>
     </message>
     <message>
         <source>P1 - Mono Circular Ch. A TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>P1 - 单晶圆形 通道 A 发射/接收</translation>
     </message>
     <message>
         <source>P1 - Mono Square Ch. A TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>P1 - 单晶方形 通道 A 发射/接收</translation>
     </message>
     <message>
         <source>P1 - Phased-Array 1D</source>
-        <translation type="unfinished"></translation>
+        <translation>P1 - 相控阵 1D</translation>
     </message>
     <message>
         <source>PA</source>
-        <translation type="unfinished"></translation>
+        <translation>PA</translation>
     </message>
     <message>
         <source>PA Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>相控阵探头</translation>
     </message>
     <message>
         <source>PA, Full Rectified</source>
-        <translation type="unfinished"></translation>
+        <translation>PA，全波检波</translation>
     </message>
     <message>
         <source>PA, Full Rectified with Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>PA，全波检波，带楔块</translation>
     </message>
     <message>
         <source>PA/UT</source>
-        <translation type="unfinished"></translation>
+        <translation>PA/UT</translation>
     </message>
     <message>
         <source>PCN</source>
-        <translation type="unfinished"></translation>
+        <translation>PCN</translation>
     </message>
     <message>
         <source>PRF</source>
-        <translation type="unfinished"></translation>
+        <translation>PRF</translation>
     </message>
     <message>
         <source>Param Group</source>
-        <translation type="unfinished"></translation>
+        <translation>参数组</translation>
     </message>
     <message>
         <source>Param List</source>
-        <translation type="unfinished"></translation>
+        <translation>参数列表</translation>
     </message>
     <message>
         <source>Part Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>工件参考</translation>
     </message>
     <message>
         <source>Part View</source>
-        <translation type="unfinished"></translation>
+        <translation>工件视图</translation>
     </message>
     <message>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>部分</translation>
     </message>
     <message>
         <source>Path Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>声程模式</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Peak</source>
@@ -1401,63 +1401,63 @@
     </message>
     <message>
         <source>PeakHold</source>
-        <translation type="unfinished"></translation>
+        <translation>峰值保持</translation>
     </message>
     <message>
         <source>Pending Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>等待充电</translation>
     </message>
     <message>
         <source>Pending Discharge</source>
-        <translation type="unfinished"></translation>
+        <translation>等待放电</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>百分比</translation>
     </message>
     <message>
         <source>Phased Array</source>
-        <translation type="unfinished"></translation>
+        <translation>相控阵</translation>
     </message>
     <message>
         <source>Phased-Array</source>
-        <translation type="unfinished"></translation>
+        <translation>相控阵</translation>
     </message>
     <message>
         <source>Phased-Array 1D</source>
-        <translation type="unfinished"></translation>
+        <translation>相控阵 1D</translation>
     </message>
     <message>
         <source>Phased-Array 2D</source>
-        <translation type="unfinished"></translation>
+        <translation>相控阵 2D</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>粉色</translation>
     </message>
     <message>
         <source>Plan View</source>
-        <translation type="unfinished"></translation>
+        <translation>平面视图</translation>
     </message>
     <message>
         <source>Planar</source>
-        <translation type="unfinished"></translation>
+        <translation>平面</translation>
     </message>
     <message>
         <source>Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>板</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>葡萄牙语</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>正</translation>
     </message>
     <message>
         <source>Probe</source>
@@ -1465,83 +1465,83 @@
     </message>
     <message>
         <source>Probe View</source>
-        <translation type="unfinished"></translation>
+        <translation>探头视图</translation>
     </message>
     <message>
         <source>Probe spacing must be smaller than the diameter.</source>
-        <translation type="unfinished"></translation>
+        <translation>探头间距必须小于直径。</translation>
     </message>
     <message>
         <source>Probe1d</source>
-        <translation type="unfinished"></translation>
+        <translation>1D 探头</translation>
     </message>
     <message>
         <source>Probe2d</source>
-        <translation type="unfinished"></translation>
+        <translation>2D 探头</translation>
     </message>
     <message>
         <source>ProbeMono</source>
-        <translation type="unfinished"></translation>
+        <translation>单晶探头</translation>
     </message>
     <message>
         <source>ProbeMonoCircular</source>
-        <translation type="unfinished"></translation>
+        <translation>单晶圆形探头</translation>
     </message>
     <message>
         <source>Pulse Trig</source>
-        <translation type="unfinished"></translation>
+        <translation>脉冲触发</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>紫色</translation>
     </message>
     <message>
         <source>Quadrature</source>
-        <translation type="unfinished"></translation>
+        <translation>正交</translation>
     </message>
     <message>
         <source>RX Delay Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>接收延时直方图</translation>
     </message>
     <message>
         <source>RX side</source>
-        <translation type="unfinished"></translation>
+        <translation>接收侧</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>半径</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>记录</translation>
     </message>
     <message>
         <source>Record State</source>
-        <translation type="unfinished"></translation>
+        <translation>记录状态</translation>
     </message>
     <message>
         <source>Rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红色</translation>
     </message>
     <message>
         <source>Ref</source>
-        <translation type="unfinished"></translation>
+        <translation>参考</translation>
     </message>
     <message>
         <source>Ref. A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>参考 A-Scan</translation>
     </message>
     <message>
         <source>Reject State</source>
-        <translation type="unfinished"></translation>
+        <translation>抑制状态</translation>
     </message>
     <message>
         <source>Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>远程</translation>
     </message>
     <message>
         <source>Report</source>
@@ -1549,39 +1549,39 @@
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>RunTime-Input</source>
-        <translation type="unfinished"></translation>
+        <translation>运行时输入</translation>
     </message>
     <message>
         <source>Runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>运行时</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>俄语</translation>
     </message>
     <message>
         <source>S/L-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S/L-Scan</translation>
     </message>
     <message>
         <source>S1 - Sectorial PE Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>S1 - 扇形脉冲回波 增益</translation>
     </message>
     <message>
         <source>SC</source>
-        <translation type="unfinished"></translation>
+        <translation>SC</translation>
     </message>
     <message>
         <source>SW 3.240 mm/µs</source>
-        <translation type="unfinished"></translation>
+        <translation>横波 3.240 mm/µs</translation>
     </message>
     <message>
         <source>SW Velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>横波声速</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1593,183 +1593,183 @@
     </message>
     <message>
         <source>Scan &amp; Index Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查轴和步进轴</translation>
     </message>
     <message>
         <source>Scan Axis Only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅扫查轴</translation>
     </message>
     <message>
         <source>Scan Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查编码器</translation>
     </message>
     <message>
         <source>Scan Trig</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查触发</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>截图</translation>
     </message>
     <message>
         <source>Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动</translation>
     </message>
     <message>
         <source>Scrolling B-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动 B-Scan</translation>
     </message>
     <message>
         <source>Scrolling C-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动 C-Scan</translation>
     </message>
     <message>
         <source>Scrolling D-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动 D-Scan</translation>
     </message>
     <message>
         <source>Scrolling End</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动端视图</translation>
     </message>
     <message>
         <source>Scrolling TOFD</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动 TOFD</translation>
     </message>
     <message>
         <source>Scrolling Thickness B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动厚度 B-Scan</translation>
     </message>
     <message>
         <source>Scrolling Top</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动顶视图</translation>
     </message>
     <message>
         <source>Sectorial</source>
-        <translation type="unfinished"></translation>
+        <translation>扇形</translation>
     </message>
     <message>
         <source>Sectorial P&amp;C</source>
-        <translation type="unfinished"></translation>
+        <translation>扇形一发一收</translation>
     </message>
     <message>
         <source>Sectorial PE</source>
-        <translation type="unfinished"></translation>
+        <translation>扇形脉冲回波</translation>
     </message>
     <message>
         <source>Sensitivity Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>灵敏度曲线</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>短</translation>
     </message>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>侧</translation>
     </message>
     <message>
         <source>Side Drilled Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>横孔</translation>
     </message>
     <message>
         <source>Sider</source>
-        <translation type="unfinished"></translation>
+        <translation>侧边</translation>
     </message>
     <message>
         <source>Siders</source>
-        <translation type="unfinished"></translation>
+        <translation>侧边</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>银</translation>
     </message>
     <message>
         <source>Single U</source>
-        <translation type="unfinished"></translation>
+        <translation>单 U</translation>
     </message>
     <message>
         <source>Single V</source>
-        <translation type="unfinished"></translation>
+        <translation>单 V</translation>
     </message>
     <message>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>斯洛伐克语</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>慢</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>小</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑</translation>
     </message>
     <message>
         <source>South</source>
-        <translation type="unfinished"></translation>
+        <translation>南</translation>
     </message>
     <message>
         <source>Span</source>
-        <translation type="unfinished"></translation>
+        <translation>跨度</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙语</translation>
     </message>
     <message>
         <source>Spherical Shaped Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>球形孔</translation>
     </message>
     <message>
         <source>Spike</source>
-        <translation type="unfinished"></translation>
+        <translation>尖脉冲</translation>
     </message>
     <message>
         <source>Spots</source>
-        <translation type="unfinished"></translation>
+        <translation>斑点</translation>
     </message>
     <message>
         <source>Square-Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>方波</translation>
     </message>
     <message>
         <source>Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>堆叠</translation>
     </message>
     <message>
         <source>Steel</source>
-        <translation type="unfinished"></translation>
+        <translation>钢</translation>
     </message>
     <message>
         <source>Steel, 1020</source>
-        <translation type="unfinished"></translation>
+        <translation>钢，1020</translation>
     </message>
     <message>
         <source>Steel, 1095</source>
-        <translation type="unfinished"></translation>
+        <translation>钢，1095</translation>
     </message>
     <message>
         <source>Steel, 302</source>
-        <translation type="unfinished"></translation>
+        <translation>钢，302</translation>
     </message>
     <message>
         <source>Steel, 347</source>
-        <translation type="unfinished"></translation>
+        <translation>钢，347</translation>
     </message>
     <message>
         <source>Steel, 410</source>
-        <translation type="unfinished"></translation>
+        <translation>钢，410</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Suppressive</source>
-        <translation type="unfinished"></translation>
+        <translation>抑制</translation>
     </message>
     <message>
         <source>TCG</source>
@@ -1777,27 +1777,27 @@
     </message>
     <message>
         <source>TCG Calibration Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG 校准曲线</translation>
     </message>
     <message>
         <source>TCG Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG 光标</translation>
     </message>
     <message>
         <source>TOFD</source>
-        <translation type="unfinished"></translation>
+        <translation>TOFD</translation>
     </message>
     <message>
         <source>TOFD probes must be on wedges.</source>
-        <translation type="unfinished"></translation>
+        <translation>TOFD 探头必须装在楔块上。</translation>
     </message>
     <message>
         <source>TX Delay Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>发射延时直方图</translation>
     </message>
     <message>
         <source>TX side</source>
-        <translation type="unfinished"></translation>
+        <translation>发射侧</translation>
     </message>
     <message>
         <source>Thickness</source>
@@ -1809,135 +1809,135 @@
     </message>
     <message>
         <source>Time Based</source>
-        <translation type="unfinished"></translation>
+        <translation>基于时间</translation>
     </message>
     <message>
         <source>Tipsy Step</source>
-        <translation type="unfinished"></translation>
+        <translation>倾斜步距</translation>
     </message>
     <message>
         <source>Titanium</source>
-        <translation type="unfinished"></translation>
+        <translation>钛</translation>
     </message>
     <message>
         <source>Too few activated elements for linear scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>线性扫查的激活阵元过少。</translation>
     </message>
     <message>
         <source>Too many activated elements for linear scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>线性扫查的激活阵元过多。</translation>
     </message>
     <message>
         <source>Too many elements.</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元过多。</translation>
     </message>
     <message>
         <source>Too many focal laws.</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦法则过多。</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>顶部</translation>
     </message>
     <message>
         <source>Top Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左上</translation>
     </message>
     <message>
         <source>Top Left Row</source>
-        <translation type="unfinished"></translation>
+        <translation>左上行</translation>
     </message>
     <message>
         <source>Top Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右上</translation>
     </message>
     <message>
         <source>Top Right Column</source>
-        <translation type="unfinished"></translation>
+        <translation>右上列</translation>
     </message>
     <message>
         <source>Top Right Row</source>
-        <translation type="unfinished"></translation>
+        <translation>右上行</translation>
     </message>
     <message>
         <source>Top left Column</source>
-        <translation type="unfinished"></translation>
+        <translation>左上列</translation>
     </message>
     <message>
         <source>Top-Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左上</translation>
     </message>
     <message>
         <source>Top-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右上</translation>
     </message>
     <message>
         <source>Trundler 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trundler 2</translation>
     </message>
     <message>
         <source>Two wedges are incompatible.</source>
-        <translation type="unfinished"></translation>
+        <translation>两个楔块不兼容。</translation>
     </message>
     <message>
         <source>Type MAB Mini Angle Beam</source>
-        <translation type="unfinished"></translation>
+        <translation>MAB 型迷你斜探头试块</translation>
     </message>
     <message>
         <source>UI</source>
-        <translation type="unfinished"></translation>
+        <translation>界面</translation>
     </message>
     <message>
         <source>UT</source>
-        <translation type="unfinished"></translation>
+        <translation>UT</translation>
     </message>
     <message>
         <source>UT Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>UT 探头</translation>
     </message>
     <message>
         <source>Unipolar+</source>
-        <translation type="unfinished"></translation>
+        <translation>单极+</translation>
     </message>
     <message>
         <source>Unipolar-</source>
-        <translation type="unfinished"></translation>
+        <translation>单极-</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Up Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>上游</translation>
     </message>
     <message>
         <source>Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>上游</translation>
     </message>
     <message>
         <source>V1/5 (A2) Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>V1/5 (A2) 校准</translation>
     </message>
     <message>
         <source>V2 (A4) Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>V2 (A4) 校准</translation>
     </message>
     <message>
         <source>VW</source>
-        <translation type="unfinished"></translation>
+        <translation>VW</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直</translation>
     </message>
     <message>
         <source>Vertical Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直向下</translation>
     </message>
     <message>
         <source>Vertical Top</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直向上</translation>
     </message>
     <message>
         <source>View</source>
@@ -1945,11 +1945,11 @@
     </message>
     <message>
         <source>Visual</source>
-        <translation type="unfinished"></translation>
+        <translation>目视</translation>
     </message>
     <message>
         <source>Visual+remote</source>
-        <translation type="unfinished"></translation>
+        <translation>目视+远程</translation>
     </message>
     <message>
         <source>Wedge</source>
@@ -1957,75 +1957,75 @@
     </message>
     <message>
         <source>Wedge Delay Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块延时曲线</translation>
     </message>
     <message>
         <source>Wedge Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块参考</translation>
     </message>
     <message>
         <source>Wedge View</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块视图</translation>
     </message>
     <message>
         <source>Wedge length must be smaller than the diameter.</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块长度必须小于直径。</translation>
     </message>
     <message>
         <source>Wedge width must be smaller than the diameter.</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块宽度必须小于直径。</translation>
     </message>
     <message>
         <source>West</source>
-        <translation type="unfinished"></translation>
+        <translation>西</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>轮式</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>宽</translation>
     </message>
     <message>
         <source>Wider</source>
-        <translation type="unfinished"></translation>
+        <translation>较宽</translation>
     </message>
     <message>
         <source>Widest</source>
-        <translation type="unfinished"></translation>
+        <translation>最宽</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>YY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>年-月-日</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>Zinc</source>
-        <translation type="unfinished"></translation>
+        <translation>锌</translation>
     </message>
     <message>
         <source>Zirconium</source>
-        <translation type="unfinished"></translation>
+        <translation>锆</translation>
     </message>
     <message>
         <source>dB</source>
@@ -2033,83 +2033,83 @@
     </message>
     <message>
         <source>db</source>
-        <translation type="unfinished"></translation>
+        <translation>db</translation>
     </message>
     <message>
         <source>debug</source>
-        <translation type="unfinished"></translation>
+        <translation>调试</translation>
     </message>
     <message>
         <source>emu-mirel16128</source>
-        <translation type="unfinished"></translation>
+        <translation>emu-mirel16128</translation>
     </message>
     <message>
         <source>emu-mirel1664</source>
-        <translation type="unfinished"></translation>
+        <translation>emu-mirel1664</translation>
     </message>
     <message>
         <source>emu-mirel32128</source>
-        <translation type="unfinished"></translation>
+        <translation>emu-mirel32128</translation>
     </message>
     <message>
         <source>emu-pelsor</source>
-        <translation type="unfinished"></translation>
+        <translation>emu-pelsor</translation>
     </message>
     <message>
         <source>extended</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>over 16</source>
-        <translation type="unfinished"></translation>
+        <translation>÷16</translation>
     </message>
     <message>
         <source>over 2</source>
-        <translation type="unfinished"></translation>
+        <translation>÷2</translation>
     </message>
     <message>
         <source>over 32</source>
-        <translation type="unfinished"></translation>
+        <translation>÷32</translation>
     </message>
     <message>
         <source>over 4</source>
-        <translation type="unfinished"></translation>
+        <translation>÷4</translation>
     </message>
     <message>
         <source>over 8</source>
-        <translation type="unfinished"></translation>
+        <translation>÷8</translation>
     </message>
     <message>
         <source>replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>替换</translation>
     </message>
     <message>
         <source>u</source>
-        <translation type="unfinished"></translation>
+        <translation>u</translation>
     </message>
     <message>
         <source>un-typed Param</source>
-        <translation type="unfinished"></translation>
+        <translation>无类型参数</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>utcfg</source>
-        <translation type="unfinished"></translation>
+        <translation>utcfg</translation>
     </message>
     <message>
         <source>utdata</source>
-        <translation type="unfinished"></translation>
+        <translation>utdata</translation>
     </message>
     <message>
         <source>v</source>
-        <translation type="unfinished"></translation>
+        <translation>v</translation>
     </message>
 </context>
 <context>
@@ -2123,133 +2123,133 @@
     <name>Parameter::ADDTCalStatus</name>
     <message>
         <source>ADDT (API 5UE) Cal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>ADDT (API 5UE) 校准状态</translation>
     </message>
     <message>
         <source>ADDT Cal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>ADDT 校准状态</translation>
     </message>
     <message>
         <source>Calibration status of the ADDT (API 5UE).</source>
-        <translation type="unfinished"></translation>
+        <translation>ADDT (API 5UE) 的校准状态。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ADDTDepthCalculated</name>
     <message>
         <source>Calculated Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>计算深度</translation>
     </message>
     <message>
         <source>Depth calculated using API 5UE ADDT method.</source>
-        <translation type="unfinished"></translation>
+        <translation>用 API 5UE ADDT 方法计算的深度。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ADDTDepthReferencel</name>
     <message>
         <source>Depth Reference (Dr)</source>
-        <translation type="unfinished"></translation>
+        <translation>参考深度 (Dr)</translation>
     </message>
     <message>
         <source>Depth of Reference (Dr)</source>
-        <translation type="unfinished"></translation>
+        <translation>参考的深度 (Dr)</translation>
     </message>
     <message>
         <source>Depth of reference indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>参考显示的深度</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ADDTKFactor</name>
     <message>
         <source>A derived factor for calculating depth in API 5UE ADDT methdo.</source>
-        <translation type="unfinished"></translation>
+        <translation>按 API 5UE ADDT 方法计算深度的导出系数。</translation>
     </message>
     <message>
         <source>K Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>K 系数</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AScanDisplayRange</name>
     <message>
         <source>Ampl. Range</source>
-        <translation type="unfinished"></translation>
+        <translation>幅度范围</translation>
     </message>
     <message>
         <source>Amplitude Display Range</source>
-        <translation type="unfinished"></translation>
+        <translation>幅度显示范围</translation>
     </message>
     <message>
         <source>Maximum Amplitude value displayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示的最大幅度值。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AcquisitionFreqSelect</name>
     <message>
         <source>Acq. Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>采集频率</translation>
     </message>
     <message>
         <source>Acquisition Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>采集频率</translation>
     </message>
     <message>
         <source>Changes the precision of beamforming and sample rate of A-scan data. This will affect the accuracy of sizing and depth indications.</source>
-        <translation type="unfinished"></translation>
+        <translation>改变波束形成的精度和 A-Scan 数据的采样率。这会影响定量和深度显示的准确度。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ActivateStraightening</name>
     <message>
         <source>Activate Straightening</source>
-        <translation type="unfinished"></translation>
+        <translation>启用拉直</translation>
     </message>
     <message>
         <source>Activate the straightening feature. The straightened data is shown in the TOFD view.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用拉直功能。拉直后的数据显示在 TOFD 视图中。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ActivatedElements</name>
     <message>
         <source>Nb Active Elmt</source>
-        <translation type="unfinished"></translation>
+        <translation>激活阵元数</translation>
     </message>
     <message>
         <source>Number of active elements used to create each beam in L-scan. Active elements sweep along array.</source>
-        <translation type="unfinished"></translation>
+        <translation>L-Scan 中生成每条波束所用的激活阵元数。激活阵元沿阵列扫描。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Active</name>
     <message>
         <source>Enable Time-Corrected Gain.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用时间校正增益 (TCG)。</translation>
     </message>
     <message>
         <source>TCG Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG 曲线</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Amplitude</name>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>电平</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AnalysisReplayFrameRate</name>
     <message>
         <source>Frame rate used when replaying a UTDATA file.</source>
-        <translation type="unfinished"></translation>
+        <translation>回放 UTDATA 文件时使用的帧率。</translation>
     </message>
     <message>
         <source>Replay Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>回放帧率</translation>
     </message>
 </context>
 <context>
@@ -2260,70 +2260,70 @@
     </message>
     <message>
         <source>%1 Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 角度</translation>
     </message>
     <message>
         <source>%1 Bevel Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 坡口角度</translation>
     </message>
     <message>
         <source>Bevel angle calculated from root gap side.</source>
-        <translation type="unfinished"></translation>
+        <translation>从根部间隙一侧计算的坡口角度。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AngularResolution</name>
     <message>
         <source>Angular resolution. Defines the step between each angle.</source>
-        <translation type="unfinished"></translation>
+        <translation>角度分辨率。定义各角度之间的步距。</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AnnotationAmplAbsolute</name>
     <message>
         <source>Absolute Logic</source>
-        <translation type="unfinished"></translation>
+        <translation>绝对逻辑</translation>
     </message>
     <message>
         <source>Process all amplitudes as absolute (positive).</source>
-        <translation type="unfinished"></translation>
+        <translation>将所有幅度按绝对值（正值）处理。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AnnotationDbInverted</name>
     <message>
         <source>Invert dB defect detection logic.</source>
-        <translation type="unfinished"></translation>
+        <translation>反转 dB 缺陷检测逻辑。</translation>
     </message>
     <message>
         <source>Invert logic</source>
-        <translation type="unfinished"></translation>
+        <translation>反转逻辑</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AnnotationDefectDetectMode</name>
     <message>
         <source>Defect Detect Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>缺陷检测模式</translation>
     </message>
     <message>
         <source>Defect Detection Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>缺陷检测模式</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AnnotationThresholdAmpl</name>
     <message>
         <source>%1 Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 幅度</translation>
     </message>
     <message>
         <source>Choose the annotation's %1 amplitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择标注的%1幅度。</translation>
     </message>
     <message>
         <source>Max</source>
@@ -2331,7 +2331,7 @@
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <source>Min</source>
@@ -2339,18 +2339,18 @@
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>最小</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AnnotationThresholdDepth</name>
     <message>
         <source>%1 Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 深度</translation>
     </message>
     <message>
         <source>Choose the annotation's %1 depth.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择标注的%1深度。</translation>
     </message>
     <message>
         <source>Max</source>
@@ -2358,7 +2358,7 @@
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <source>Min</source>
@@ -2366,95 +2366,95 @@
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>最小</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AnnotationdbAtt</name>
     <message>
         <source>Choose the dB attenuation.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 dB 衰减。</translation>
     </message>
     <message>
         <source>dB attenuation</source>
-        <translation type="unfinished"></translation>
+        <translation>dB 衰减</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AnnotationsInfo</name>
     <message>
         <source>Annotations Info</source>
-        <translation type="unfinished"></translation>
+        <translation>标注信息</translation>
     </message>
     <message>
         <source>Insert the position of annotations into the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>在报告中插入标注的位置。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AutoHideMenus</name>
     <message>
         <source>Auto-Hide Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>自动隐藏菜单</translation>
     </message>
     <message>
         <source>Hide the menu panel when ultrasonic views are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示超声视图时隐藏菜单面板。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Averaging</name>
     <message>
         <source>Averaging</source>
-        <translation type="unfinished"></translation>
+        <translation>平均</translation>
     </message>
     <message>
         <source>Number of A-Scan waveforms used for averaging.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于平均的 A-Scan 波形数。</translation>
     </message>
     <message>
         <source>Signal Averaging</source>
-        <translation type="unfinished"></translation>
+        <translation>信号平均</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Axis</name>
     <message>
         <source>Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>轴</translation>
     </message>
     <message>
         <source>The axis represented by this ruler.</source>
-        <translation type="unfinished"></translation>
+        <translation>此标尺所表示的轴。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::AxisName</name>
     <message>
         <source>%1 Axis Name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 轴名称</translation>
     </message>
     <message>
         <source>The name of the %1 axis. For identification purposes only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 轴的名称。仅用于标识。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::B</name>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
 </context>
 <context>
     <name>Parameter::BackHeight</name>
     <message>
         <source>Back Height</source>
-        <translation type="unfinished"></translation>
+        <translation>后部高度</translation>
     </message>
     <message>
         <source>Height of the Side-Left corner of the wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块左侧角的高度。</translation>
     </message>
 </context>
 <context>
@@ -2465,7 +2465,7 @@
     </message>
     <message>
         <source>Number of the reference beam that will be used to calibrate the velocity.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于校准声速的参考波束编号。</translation>
     </message>
     <message>
         <source>Angle</source>
@@ -2473,209 +2473,209 @@
     </message>
     <message>
         <source>Angle of the reference beam that will be used to calibrate the velocity.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于校准声速的参考波束角度。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::BeamQty</name>
     <message>
         <source>Beam Qty.</source>
-        <translation type="unfinished"></translation>
+        <translation>波束数</translation>
     </message>
     <message>
         <source>Number of Beams</source>
-        <translation type="unfinished"></translation>
+        <translation>波束数量</translation>
     </message>
     <message>
         <source>Number of ultrasound beams making for your scan. Same as number of focal laws. Try to keep between 100 and 300 per scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查所用的超声波束数量，与聚焦法则数相同。每个扫查尽量保持在 100 到 300 之间。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Bit</name>
     <message>
         <source>Ele. %1 Active</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元 %1 激活</translation>
     </message>
     <message>
         <source>Element %1 Active</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元 %1 激活</translation>
     </message>
 </context>
 <context>
     <name>Parameter::BondingRatioReference</name>
     <message>
         <source>Bonding Ratio Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>粘接率参考</translation>
     </message>
     <message>
         <source>Bonding Ratio Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>粘接率参考</translation>
     </message>
     <message>
         <source>Choose the reference of the bonding ratio.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择粘接率的参考。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::BottomBevelWidth</name>
     <message>
         <source>Bottom Bevel Width</source>
-        <translation type="unfinished"></translation>
+        <translation>底部坡口宽度</translation>
     </message>
     <message>
         <source>Length of bottom bevel from one side to the other, including the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>底部坡口从一侧到另一侧的长度，包括间隙。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::BounceNbSkips</name>
     <message>
         <source>Maximum Number of Beam Reflexion in the part displayed in 3D view.</source>
-        <translation type="unfinished"></translation>
+        <translation>3D 视图中显示的波束在工件内的最大反射次数。</translation>
     </message>
     <message>
         <source>Maximum Number of Bounce</source>
-        <translation type="unfinished"></translation>
+        <translation>最大反射次数</translation>
     </message>
     <message>
         <source>Nb Bounce Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大反射数</translation>
     </message>
 </context>
 <context>
     <name>Parameter::BrowserFilter</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>筛选</translation>
     </message>
     <message>
         <source>Only display files of the specified type.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅显示指定类型的文件。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::BrowserOrder</name>
     <message>
         <source>File sorting order</source>
-        <translation type="unfinished"></translation>
+        <translation>文件排序方式</translation>
     </message>
     <message>
         <source>Sort By</source>
-        <translation type="unfinished"></translation>
+        <translation>排序依据</translation>
     </message>
 </context>
 <context>
     <name>Parameter::BucketsPerBeam</name>
     <message>
         <source>Number of Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>采样点数</translation>
     </message>
     <message>
         <source>Number of samples per A-scan. Try to keep this as low as possible by using sub-sampling.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个 A-Scan 的采样点数。请通过降采样尽量保持较低。</translation>
     </message>
     <message>
         <source>Sample Qty.</source>
-        <translation type="unfinished"></translation>
+        <translation>采样点数</translation>
     </message>
 </context>
 <context>
     <name>Parameter::C</name>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CalBlockSerial</name>
     <message>
         <source>Cal. Block Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>校准试块序列号</translation>
     </message>
     <message>
         <source>Calibration Block Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>校准试块序列号</translation>
     </message>
     <message>
         <source>Serial number of the calibration block. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>校准试块的序列号。打印在报告中。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CalBlockType</name>
     <message>
         <source>Cal. Block Type</source>
-        <translation type="unfinished"></translation>
+        <translation>校准试块类型</translation>
     </message>
     <message>
         <source>Calibration Block Type</source>
-        <translation type="unfinished"></translation>
+        <translation>校准试块类型</translation>
     </message>
     <message>
         <source>Type of calibration block being used. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>所用校准试块的类型。打印在报告中。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CalGain</name>
     <message>
         <source>Gain used when calibrating the TCG curves.</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 TCG 曲线时使用的增益。</translation>
     </message>
     <message>
         <source>TCG Cal Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG 校准增益</translation>
     </message>
     <message>
         <source>TCG Calib Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG 校准增益</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CalStatus</name>
     <message>
         <source>Calibration status of the TCG curves.</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG 曲线的校准状态。</translation>
     </message>
     <message>
         <source>Indicates whether the velocity calibration is valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>指示声速校准是否有效。</translation>
     </message>
     <message>
         <source>TCG Cal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG 校准状态</translation>
     </message>
     <message>
         <source>Velocity Cal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>声速校准状态</translation>
     </message>
     <message>
         <source>Velocity Calibration Status</source>
-        <translation type="unfinished"></translation>
+        <translation>声速校准状态</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CalibrationType</name>
     <message>
         <source>Velocity calibration with thickness reflectors cannot be used with an angular wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用厚度反射体的声速校准不能与角度楔块一起使用。</translation>
     </message>
     <message>
         <source>Velocity calibration with radius reflectors cannot be used without an angular wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用半径反射体的声速校准必须使用角度楔块。</translation>
     </message>
     <message>
         <source>Calibration Type</source>
-        <translation type="unfinished"></translation>
+        <translation>校准类型</translation>
     </message>
     <message>
         <source>Select the kind of reflectors used for the TCG calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 TCG 校准所用的反射体类型。</translation>
     </message>
     <message>
         <source>Select the kind of reflectors used for the velocity calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择声速校准所用的反射体类型。</translation>
     </message>
     <message>
         <source>Type</source>
@@ -2686,7 +2686,7 @@
     <name>Parameter::ClipperPowerDissipation</name>
     <message>
         <source>Power Circuit load</source>
-        <translation type="unfinished"></translation>
+        <translation>功率电路负载</translation>
     </message>
 </context>
 <context>
@@ -2838,7 +2838,7 @@
     </message>
     <message>
         <source>Focal Law</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦法则</translation>
     </message>
     <message>
         <source>Start Focal Law</source>
@@ -2850,7 +2850,7 @@
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>电平</translation>
     </message>
     <message>
         <source>Enc. Index Axis</source>
@@ -3014,7 +3014,7 @@
     <name>Parameter::DACLinear</name>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>线性</translation>
     </message>
     <message>
         <source>Link points with straight lines instead of curves.</source>
@@ -4873,7 +4873,7 @@
     <name>Parameter::PAUT</name>
     <message>
         <source>PA/UT</source>
-        <translation type="unfinished"></translation>
+        <translation>PA/UT</translation>
     </message>
     <message>
         <source>This device does not support simultaneous PA and UT.</source>
@@ -5171,7 +5171,7 @@
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>半径</translation>
     </message>
     <message>
         <source>Radius of the bevel curve.</source>
@@ -5622,7 +5622,7 @@
     <name>Parameter::ScanMonoTOFD</name>
     <message>
         <source>TOFD probes must be on wedges.</source>
-        <translation type="unfinished"></translation>
+        <translation>TOFD 探头必须装在楔块上。</translation>
     </message>
     <message>
         <source>TOFD scans require two probes and at least one is missing.</source>
@@ -6506,7 +6506,7 @@
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>D</source>
@@ -6613,7 +6613,7 @@
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>D</source>
@@ -6643,7 +6643,7 @@
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>B/s</source>
