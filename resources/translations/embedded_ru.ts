@@ -2693,116 +2693,116 @@
     <name>Parameter::Component</name>
     <message>
         <source>Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Компонент</translation>
     </message>
     <message>
         <source>Identifier for the component currently being inspected. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идентификатор контролируемого компонента. Печатается в отчёте.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Connector</name>
     <message>
         <source>Only one probe is allowed per mono-element connector.</source>
-        <translation type="unfinished"></translation>
+        <translation>К одноэлементному разъёму допускается только один ПЭП.</translation>
     </message>
     <message>
         <source>Connected to</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключён к</translation>
     </message>
     <message>
         <source>Probe connector ID, as written on the side of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идентификатор разъёма ПЭП, как указано на боковой стороне прибора.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ConstantGainSlope</name>
     <message>
         <source>Gain Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Прирост усиления</translation>
     </message>
     <message>
         <source>Slope of the Time Corrected Gain (TCG) curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклон кривой временной регулировки усиления (TCG).</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ContactSurface</name>
     <message>
         <source>Contact Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Контактная поверхность</translation>
     </message>
     <message>
         <source>Planar, axial or circumferential wedge interface. Parallel weld on pipe = axial. Seam weld = circumferential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Плоская, осевая или окружная контактная поверхность призмы. Продольный шов трубы = осевая. Кольцевой шов = окружная.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Contouring</name>
     <message>
         <source>Activates signal contouring (Rectified signal only).</source>
-        <translation type="unfinished"></translation>
+        <translation>Включает оконтуривание сигнала (только выпрямленный сигнал).</translation>
     </message>
     <message>
         <source>Cont. Decay Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость спада контура</translation>
     </message>
     <message>
         <source>Contouring</source>
-        <translation type="unfinished"></translation>
+        <translation>Оконтуривание</translation>
     </message>
     <message>
         <source>Contouring amplitude decay rate (higher means steeper).</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость спада амплитуды контура (больше — круче).</translation>
     </message>
     <message>
         <source>Contouring decay rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость спада контура</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CouplantName</name>
     <message>
         <source>Couplant</source>
-        <translation type="unfinished"></translation>
+        <translation>Контактная жидкость</translation>
     </message>
     <message>
         <source>Couplant brand and type used for this inspection. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Марка и тип контактной жидкости, используемой при контроле. Печатается в отчёте.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CsvExportMode</name>
     <message>
         <source>CSV Export Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим экспорта CSV</translation>
     </message>
     <message>
         <source>Generate a CSV file of the Config or the Data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать CSV-файл конфигурации или данных.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CursorPos</name>
     <message>
         <source>%1 coordinate of the %2 cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Координата %1 курсора %2.</translation>
     </message>
     <message>
         <source>The cursor position %1, in Cursor %2, is at an invalid position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение курсора %1 в курсоре %2 недопустимо.</translation>
     </message>
     <message>
         <source>The cursor position %1, which is not yet attached to any Cursor, is at an invalid position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение курсора %1, ещё не привязанное ни к одному курсору, недопустимо.</translation>
     </message>
     <message>
         <source>Surface Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>Расст. по поверхн.</translation>
     </message>
     <message>
         <source>Y Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение Y</translation>
     </message>
     <message>
         <source>Depth</source>
@@ -2810,19 +2810,19 @@
     </message>
     <message>
         <source>Start Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальная глубина</translation>
     </message>
     <message>
         <source>Stop Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечная глубина</translation>
     </message>
     <message>
         <source>Start Surface Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>Нач. расст. по поверхн.</translation>
     </message>
     <message>
         <source>Stop Surface Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>Кон. расст. по поверхн.</translation>
     </message>
     <message>
         <source>True Depth</source>
@@ -2830,11 +2830,11 @@
     </message>
     <message>
         <source>True Start Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Истинная начальная глубина</translation>
     </message>
     <message>
         <source>True Stop Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Истинная конечная глубина</translation>
     </message>
     <message>
         <source>Focal Law</source>
@@ -2842,11 +2842,11 @@
     </message>
     <message>
         <source>Start Focal Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный фокальный закон</translation>
     </message>
     <message>
         <source>Stop Focal Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечный фокальный закон</translation>
     </message>
     <message>
         <source>Level</source>
@@ -2854,31 +2854,31 @@
     </message>
     <message>
         <source>Enc. Index Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Энк. ось индексации</translation>
     </message>
     <message>
         <source>Enc. Scan Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Энк. ось сканирования</translation>
     </message>
     <message>
         <source>Gate Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало строба</translation>
     </message>
     <message>
         <source>Gate Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец строба</translation>
     </message>
     <message>
         <source>Sound Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковой путь</translation>
     </message>
     <message>
         <source>Start Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный путь</translation>
     </message>
     <message>
         <source>Stop Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечный путь</translation>
     </message>
     <message>
         <source>Angle</source>
@@ -2886,11 +2886,11 @@
     </message>
     <message>
         <source>Start Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный угол</translation>
     </message>
     <message>
         <source>Stop Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечный угол</translation>
     </message>
 </context>
 <context>
@@ -2901,47 +2901,47 @@
     </message>
     <message>
         <source>The type of cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип курсора.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CursorsInfo</name>
     <message>
         <source>Cursors Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о курсорах</translation>
     </message>
     <message>
         <source>Insert the position of cursors into the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить положение курсоров в отчёт.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CustomizeWedge</name>
     <message>
         <source>Allow entering the entire wedge geometry (only useful for 3d representation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить ввод полной геометрии призмы (нужно только для 3D-представления).</translation>
     </message>
     <message>
         <source>Customize Wedge?</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательская призма?</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CutAngle</name>
     <message>
         <source>Cut Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол призмы</translation>
     </message>
     <message>
         <source>Defines actual machined angle of the wedge, excluding roof angle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задаёт фактический угол обработки призмы, без угла крыши.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CutAngleOutput</name>
     <message>
         <source>By using this wedge, ultrasounds would not penetrate the current part (Angles, velocities or wave mode incompatible with Snell law).</source>
-        <translation type="unfinished"></translation>
+        <translation>С этой призмой ультразвук не проникнет в текущую деталь (углы, скорости или тип волны несовместимы с законом Снеллиуса).</translation>
     </message>
 </context>
 <context>
@@ -2955,59 +2955,59 @@
     <name>Parameter::DACActive</name>
     <message>
         <source>DAC Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Кривые DAC</translation>
     </message>
     <message>
         <source>Enable use of Distance Amplitude Correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить коррекцию амплитуды по расстоянию (DAC).</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DACAlarmActive</name>
     <message>
         <source>DAC Alarm Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнализация DAC включена</translation>
     </message>
     <message>
         <source>Enable alarms when a peak crosses the DAC curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить сигнализацию, когда пик пересекает кривую DAC.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DACCalStatus</name>
     <message>
         <source>Calibration status of the DAC curves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус калибровки кривых DAC.</translation>
     </message>
     <message>
         <source>DAC Cal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус калибр. DAC</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DACInfo</name>
     <message>
         <source>DAC Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о DAC</translation>
     </message>
     <message>
         <source>Insert the DAC (Distance Amplitude Curve) details into the report (if any).</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить в отчёт сведения о DAC (кривой амплитуда-расстояние), если есть.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DACInterpolate</name>
     <message>
         <source>Create DAC curves for all focal laws based on existing DAC curves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать кривые DAC для всех фокальных законов на основе существующих кривых DAC.</translation>
     </message>
     <message>
         <source>DAC Inter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерп. DAC</translation>
     </message>
     <message>
         <source>DAC Interpolation</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерполяция DAC</translation>
     </message>
 </context>
 <context>
@@ -3018,413 +3018,413 @@
     </message>
     <message>
         <source>Link points with straight lines instead of curves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединять точки прямыми линиями, а не кривыми.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DACNbrSubdac</name>
     <message>
         <source>Nb Sub-levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во подуровней</translation>
     </message>
     <message>
         <source>The number of intermediate DAC curves to show in addition to the main DAC curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число промежуточных кривых DAC, показываемых в дополнение к основной кривой DAC.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DACOrTCGSelection</name>
     <message>
         <source>Curve Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип кривой</translation>
     </message>
     <message>
         <source>TCG (Time Correction Gain), DAC (Distance Amplitude Correction) or DGS (Distance Gain Size).</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG (временная регулировка усиления), DAC (коррекция амплитуды по расстоянию) или DGS (АРД-диаграмма).</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DACRefGain</name>
     <message>
         <source>DAC Ref Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорн. усиление DAC</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DACSplit</name>
     <message>
         <source>Boost the gain when the curve gets below 20%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличивать усиление, когда кривая опускается ниже 20%.</translation>
     </message>
     <message>
         <source>Split DAC</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделённая DAC</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DACUnits</name>
     <message>
         <source>Sublevel Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Единицы подуровней</translation>
     </message>
     <message>
         <source>The unit system used to qualify the height of intermediate DAC curves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Система единиц для задания высоты промежуточных кривых DAC.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSActive</name>
     <message>
         <source>DGS Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Кривые DGS</translation>
     </message>
     <message>
         <source>Enable use of DGS (Distance Gain Size).</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить использование DGS (АРД-диаграмм).</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSAlarmActive</name>
     <message>
         <source>DGS Alarm Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнализация DGS включена</translation>
     </message>
     <message>
         <source>Enable alarms when a peak crosses the DGS curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить сигнализацию, когда пик пересекает кривую DGS.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSCalStatus</name>
     <message>
         <source>Calibration status of the DGS curves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус калибровки кривых DGS.</translation>
     </message>
     <message>
         <source>DGS Cal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус калибр. DGS</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSDvk</name>
     <message>
         <source>Delta Vk</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta Vk</translation>
     </message>
     <message>
         <source>Delta Vk - Amplitude correction for curved surface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta Vk - поправка амплитуды для криволинейной поверхности.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSInfo</name>
     <message>
         <source>DGS Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о DGS</translation>
     </message>
     <message>
         <source>Insert the DGS details into the report (if any).</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить в отчёт сведения о DGS, если есть.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSInterpolate</name>
     <message>
         <source>Create DGS curves for all focal laws based on existing DGS curves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать кривые DGS для всех фокальных законов на основе существующих кривых DGS.</translation>
     </message>
     <message>
         <source>DGS Inter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерп. DGS</translation>
     </message>
     <message>
         <source>DGS Interpolation</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерполяция DGS</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSMatAtt</name>
     <message>
         <source>Mat. Attenuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Затухание в мат.</translation>
     </message>
     <message>
         <source>Material Attenuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Затухание в материале</translation>
     </message>
     <message>
         <source>Material Attenuation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Затухание в материале.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSNbrSubDGS</name>
     <message>
         <source>Nb Sub-levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во подуровней</translation>
     </message>
     <message>
         <source>The number of intermediate DGS curves to show in addition to the main DGS curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число промежуточных кривых DGS, показываемых в дополнение к основной кривой DGS.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSNfl</name>
     <message>
         <source>Near Field Len.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина ближн. зоны</translation>
     </message>
     <message>
         <source>Near Field Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина ближней зоны</translation>
     </message>
     <message>
         <source>The Probe Near Field Length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина ближней зоны ПЭП.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSPed</name>
     <message>
         <source>Probe Eff. Dia.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эфф. диам. ПЭП</translation>
     </message>
     <message>
         <source>Probe Effective Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Эффективный диаметр ПЭП</translation>
     </message>
     <message>
         <source>The Probe Effective Diameter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эффективный диаметр ПЭП.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSProbeSensitivity</name>
     <message>
         <source>Probe Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Чувствительность ПЭП</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSRefGain</name>
     <message>
         <source>DGS Ref Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорн. усиление DGS</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSRefSize</name>
     <message>
         <source>Ref Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорн. размер</translation>
     </message>
     <message>
         <source>Reference Reflector Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер опорного отражателя</translation>
     </message>
     <message>
         <source>Reference Reflector Size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер опорного отражателя.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSRefType</name>
     <message>
         <source>DGS Reference Reflector Type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип опорного отражателя DGS.</translation>
     </message>
     <message>
         <source>Ref Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорн. тип</translation>
     </message>
     <message>
         <source>Test Reference Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип опорного отражателя</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSRegLevel</name>
     <message>
         <source>Equiv. Refl. Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Экв. размер отраж.</translation>
     </message>
     <message>
         <source>Equivalent Reflector Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Эквивалентный размер отражателя</translation>
     </message>
     <message>
         <source>Registration Level - Equivalent Reflector Size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень регистрации - эквивалентный размер отражателя.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSSplit</name>
     <message>
         <source>Boost the gain when the curve gets below 20%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличивать усиление, когда кривая опускается ниже 20%.</translation>
     </message>
     <message>
         <source>Split DGS</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделённая DGS</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSTbAtt</name>
     <message>
         <source>TB Attenuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Затухание в СО</translation>
     </message>
     <message>
         <source>Test Block Attenuation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Затухание в стандартном образце.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSTbVel</name>
     <message>
         <source>TB Velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость в СО</translation>
     </message>
     <message>
         <source>Test Block Velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость в стандартном образце</translation>
     </message>
     <message>
         <source>Test Block Velocity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость в стандартном образце.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSUnits</name>
     <message>
         <source>Sublevel Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Единицы подуровней</translation>
     </message>
     <message>
         <source>The unit system used to qualify the height of intermediate DGS curves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Система единиц для задания высоты промежуточных кривых DGS.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DataRes</name>
     <message>
         <source>8 bit (256) or 16 bit (65536).</source>
-        <translation type="unfinished"></translation>
+        <translation>8 бит (256) или 16 бит (65536).</translation>
     </message>
     <message>
         <source>Data Res</source>
-        <translation type="unfinished"></translation>
+        <translation>Разр. данных</translation>
     </message>
     <message>
         <source>Data Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрядность данных</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DateFormat</name>
     <message>
         <source>Date Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат даты</translation>
     </message>
     <message>
         <source>Date format used in the Unit Status Indicator and in the reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат даты в индикаторе состояния прибора и в отчётах.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DateOfRecording</name>
     <message>
         <source>Date of Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата записи</translation>
     </message>
     <message>
         <source>Date and time of data acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата и время сбора данных.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DefaultDepthPalette</name>
     <message>
         <source>Default Depth Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Палитра глубины по умолчанию</translation>
     </message>
     <message>
         <source>The default palette used when initializing new depth views.</source>
-        <translation type="unfinished"></translation>
+        <translation>Палитра по умолчанию для новых видов глубины.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DefaultPalette</name>
     <message>
         <source>Default Amp. Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Палитра ампл. по умолч.</translation>
     </message>
     <message>
         <source>Default Amplitude Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Палитра амплитуды по умолчанию</translation>
     </message>
     <message>
         <source>The default palette used when initializing new amplitude views.</source>
-        <translation type="unfinished"></translation>
+        <translation>Палитра по умолчанию для новых видов амплитуды.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DelayOffset</name>
     <message>
         <source>Delay for fine tuning the starting position of the acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка для точной подстройки начального положения сбора данных.</translation>
     </message>
     <message>
         <source>Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноль</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Direction</name>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление</translation>
     </message>
     <message>
         <source>Direction of the weld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление сварного шва.</translation>
     </message>
     <message>
         <source>Weld Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление шва</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Display</name>
     <message>
         <source>Display ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать линейку</translation>
     </message>
     <message>
         <source>Whether or not we should show this ruler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать ли эту линейку.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Distance</name>
     <message>
         <source>%1 Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние %1</translation>
     </message>
     <message>
         <source>The acquisition distance on axis %1, refering to (Axis %1 Start)</source>
-        <translation type="unfinished"></translation>
+        <translation>Дистанция сбора данных по оси %1 относительно (начала оси %1)</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DoubleResolution</name>
     <message>
         <source>Double Resolution cannot be active if only one element is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойное разрешение нельзя включить, если используется только один элемент.</translation>
     </message>
     <message>
         <source>Double Res</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойное разр.</translation>
     </message>
     <message>
         <source>Double Resolution</source>
@@ -3432,18 +3432,18 @@
     </message>
     <message>
         <source>Option to double the effective resolution of the array by applying alternate odd and even aperture sizes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удвоение эффективного разрешения решётки за счёт чередования нечётных и чётных размеров апертуры.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ERS</name>
     <message>
         <source>No equivalent reflector size was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эквивалентный размер отражателя не найден.</translation>
     </message>
     <message>
         <source>DGS is not active.</source>
-        <translation type="unfinished"></translation>
+        <translation>DGS не включена.</translation>
     </message>
     <message>
         <source>ERS</source>
@@ -3454,218 +3454,218 @@
     <name>Parameter::ElementActMask</name>
     <message>
         <source>%1: the element mask "%2" holds a character other than 0 or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: маска элементов «%2» содержит символ, отличный от 0 и 1</translation>
     </message>
     <message>
         <source>All elements of the probe are disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Все элементы ПЭП отключены</translation>
     </message>
     <message>
         <source>Ele. Act. Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска акт. элем.</translation>
     </message>
     <message>
         <source>Element Activation Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска активации элементов</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ElementLayout</name>
     <message>
         <source>Element Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение элементов</translation>
     </message>
     <message>
         <source>The element position inside the probe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение элемента внутри ПЭП.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ElementOffsetDim1</name>
     <message>
         <source>Distance between element 1 and the side of the probe, along dimension 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние между элементом 1 и боковой стороной ПЭП по измерению 1.</translation>
     </message>
     <message>
         <source>Element Offset Dimension 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение элементов, измерение 1</translation>
     </message>
     <message>
         <source>Elmt Offset Dim 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещ. элем. изм. 1</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ElementOffsetDim2</name>
     <message>
         <source>Distance between element 1 and the side of the probe, along dimension 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние между элементом 1 и боковой стороной ПЭП по измерению 2.</translation>
     </message>
     <message>
         <source>Element Offset Dimension 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение элементов, измерение 2</translation>
     </message>
     <message>
         <source>Elmt Offset Dim 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещ. элем. изм. 2</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ElementPitchDim1</name>
     <message>
         <source>Center-to-center distance between elements along dimension 1 (a.k.a. kerf).</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние между центрами элементов по измерению 1 (шаг решётки).</translation>
     </message>
     <message>
         <source>Element Pitch Dimension 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг элементов, измерение 1</translation>
     </message>
     <message>
         <source>Elmt Pitch Dim 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг элем. изм. 1</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ElementPitchDim2</name>
     <message>
         <source>Center-to-center distance between elements along dimension 2 (a.k.a. kerf).</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние между центрами элементов по измерению 2 (шаг решётки).</translation>
     </message>
     <message>
         <source>Element Pitch Dimension 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг элементов, измерение 2</translation>
     </message>
     <message>
         <source>Elmt Pitch Dim 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг элем. изм. 2</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ElementSizeDim1</name>
     <message>
         <source>Elmt Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Диам. элем.</translation>
     </message>
     <message>
         <source>Elmt Size Dim 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер элем. изм. 1</translation>
     </message>
     <message>
         <source>Element Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаметр элемента</translation>
     </message>
     <message>
         <source>Element Size Dimension 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер элемента, измерение 1</translation>
     </message>
     <message>
         <source>References the size of the elements along the dimension 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер элементов по измерению 1.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ElementSizeDim2</name>
     <message>
         <source>Element Size Dimension 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер элемента, измерение 2</translation>
     </message>
     <message>
         <source>Elmt Size Dim 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер элем. изм. 2</translation>
     </message>
     <message>
         <source>References the size of the elements along the dimension 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер элементов по измерению 2.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::EncAreaCLOffset</name>
     <message>
         <source>Enc. Area CL Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещ. зоны энк. от ЦЛ</translation>
     </message>
     <message>
         <source>Encoder Area CL Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение зоны энкодера от ЦЛ</translation>
     </message>
     <message>
         <source>Encoder Area Center Line Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение зоны энкодера от центральной линии</translation>
     </message>
     <message>
         <source>The offset of the encoding area origin away from the center line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение начала зоны кодирования от центральной линии.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::EncAreaCLPos</name>
     <message>
         <source>Enc. Area CL Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Пол. зоны энк. на ЦЛ</translation>
     </message>
     <message>
         <source>Encoder Area CL Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение зоны энкодера на ЦЛ</translation>
     </message>
     <message>
         <source>Encoder Area Center Line Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение зоны энкодера на центральной линии</translation>
     </message>
     <message>
         <source>The offset of the encoding area origin on the center line axis, from the part datum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение начала зоны кодирования по оси центральной линии от базы детали.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::EncAreaRotation</name>
     <message>
         <source>Enc. Area Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот зоны энк.</translation>
     </message>
     <message>
         <source>Encoder Area Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот зоны энкодера</translation>
     </message>
     <message>
         <source>The angle of the encoding area scan axis relative to the center line axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол оси сканирования зоны кодирования относительно оси центральной линии.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::EncodedAxisReference</name>
     <message>
         <source>Choose the reference of the encoded axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите опорную точку оси энкодера.</translation>
     </message>
     <message>
         <source>Encoded Axis Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорн. оси энк.</translation>
     </message>
     <message>
         <source>Encoded Axis Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорная точка оси энкодера</translation>
     </message>
 </context>
 <context>
     <name>Parameter::EncodedFileSize</name>
     <message>
         <source>Data File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер файла данных</translation>
     </message>
     <message>
         <source>The resulting file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер получаемого файла.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::EncoderCalibDistance</name>
     <message>
         <source>Calib Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Дистанция калибр.</translation>
     </message>
     <message>
         <source>How long the calibration distance should be</source>
-        <translation type="unfinished"></translation>
+        <translation>Какой длины должна быть дистанция калибровки</translation>
     </message>
 </context>
 <context>
@@ -3676,111 +3676,111 @@
     </message>
     <message>
         <source>Insert the encoder configuration details into the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить в отчёт сведения о настройке энкодера.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::EncodingSpeedBFMax</name>
     <message>
         <source>Max BF Encod Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. скор. кодир. ФЛ</translation>
     </message>
     <message>
         <source>Max Beamformer Encoding Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. скорость кодирования формирователя лучей</translation>
     </message>
     <message>
         <source>Maximum encoding speed (estimated) based on hardware limitation, 25% of duty cycle on beam former.</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальная скорость кодирования (оценка) по аппаратным ограничениям при 25% рабочего цикла формирователя лучей.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::EncodingSpeedPhysicMax</name>
     <message>
         <source>Evaluation of the maximal encoding speed based on physics, when working at 100% duty cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оценка максимальной скорости кодирования по физическим ограничениям при 100% рабочего цикла.</translation>
     </message>
     <message>
         <source>Max Phys. Enc. Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. физ. скор. кодир.</translation>
     </message>
     <message>
         <source>Max Physical Encoding Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. физическая скорость кодирования</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FilterSelect</name>
     <message>
         <source>Auto: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто: %1</translation>
     </message>
     <message>
         <source>Selects the bandpass filter range that maximizes the signal-to-noise ratio for the probe used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбирает полосу полосового фильтра, дающую наибольшее отношение сигнал/шум для используемого ПЭП.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FirmwareVersion</name>
     <message>
         <source>Acquisition Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Микропрограмма сбора данных</translation>
     </message>
     <message>
         <source>The firmware version of the acquisition board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия микропрограммы платы сбора данных.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FirstActiveElementRx</name>
     <message>
         <source>First Act Elmt RX</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый акт. элем. прм.</translation>
     </message>
     <message>
         <source>First Elmt RX</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый элем. прм.</translation>
     </message>
     <message>
         <source>The First element used in Reception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый элемент, используемый на приём.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FirstActiveElementTx</name>
     <message>
         <source>First Act Elmt TX</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый акт. элем. изл.</translation>
     </message>
     <message>
         <source>First Elmt TX</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый элем. изл.</translation>
     </message>
     <message>
         <source>The First element used in Transmission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый элемент, используемый на излучение.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FirstElement</name>
     <message>
         <source>First Element Pin #</source>
-        <translation type="unfinished"></translation>
+        <translation>№ контакта первого элемента</translation>
     </message>
     <message>
         <source>First Elmt Pin #</source>
-        <translation type="unfinished"></translation>
+        <translation>№ конт. первого элем.</translation>
     </message>
     <message>
         <source>The pin on which the probe's first element is connected to on the probe connector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Контакт разъёма ПЭП, к которому подключён первый элемент ПЭП.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FocalDistance</name>
     <message>
         <source>Focal Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокусн. расст.</translation>
     </message>
     <message>
         <source>Focal Distance</source>
@@ -3788,18 +3788,18 @@
     </message>
     <message>
         <source>Focal distance, please refer to help for advice on setting focal distance for different inspections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокусное расстояние; советы по выбору фокусного расстояния для разных видов контроля см. в справке.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FocalDistanceTx</name>
     <message>
         <source>The transmit focal distance cannot be found without a part thickness above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокусное расстояние излучения нельзя найти без толщины детали больше 0.</translation>
     </message>
     <message>
         <source>Focal Dist TX</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокусн. расст. изл.</translation>
     </message>
     <message>
         <source>Focal Distance</source>
@@ -3807,353 +3807,353 @@
     </message>
     <message>
         <source>Focal distance, please refer to help for advice on setting focal distance for different inspections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокусное расстояние; советы по выбору фокусного расстояния для разных видов контроля см. в справке.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FocalLaw</name>
     <message>
         <source>FL</source>
-        <translation type="unfinished"></translation>
+        <translation>ФЗ</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FocalLawList</name>
     <message>
         <source>Focal Law calculation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Расчёт фокальных законов: %1</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Focalisation</name>
     <message>
         <source>Focalisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокусировка</translation>
     </message>
     <message>
         <source>The measurement used to define the focalisation pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Величина, задающая схему фокусировки.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FrameQty</name>
     <message>
         <source>The grid holds %1 frames, more than the %2 a file can number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетка содержит %1 кадров — больше, чем %2, которые может пронумеровать файл.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Frequency</name>
     <message>
         <source>Defines the center frequency of the probe connected to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задаёт центральную частоту ПЭП, подключённого к прибору.</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота</translation>
     </message>
 </context>
 <context>
     <name>Parameter::GPIOConfigPreset</name>
     <message>
         <source>I/O Connector</source>
-        <translation type="unfinished"></translation>
+        <translation>Разъём ввода-вывода</translation>
     </message>
     <message>
         <source>Select I/O connector behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите поведение разъёма ввода-вывода.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::GPIOOutputSignal</name>
     <message>
         <source>Output %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход %1</translation>
     </message>
     <message>
         <source>LED %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Светодиод %1</translation>
     </message>
     <message>
         <source>Signal or status used to trigger GPIO port output %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал или состояние, включающее выход порта GPIO %1.</translation>
     </message>
     <message>
         <source>Signal or status used to trigger LED %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал или состояние, включающее светодиод %1.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Gain</name>
     <message>
         <source>Changes the level of amplification on each channel, for this scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменяет уровень усиления каждого канала для этого сканирования.</translation>
     </message>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Усиление</translation>
     </message>
 </context>
 <context>
     <name>Parameter::GainInfo</name>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Усиление</translation>
     </message>
 </context>
 <context>
     <name>Parameter::GainRef</name>
     <message>
         <source>Ref Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорн. усиление</translation>
     </message>
     <message>
         <source>The reference level of amplification on each channel, for this scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорный уровень усиления каждого канала для этого сканирования.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::GateAlarmState</name>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнализация</translation>
     </message>
     <message>
         <source>Type of alarm indicator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип индикатора сигнализации.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::GateOneRange</name>
     <message>
         <source>Gate 1 Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон строба 1</translation>
     </message>
     <message>
         <source>Indicates the range of the first gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает диапазон первого строба.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::GateOneStart</name>
     <message>
         <source>Gate 1 Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало строба 1</translation>
     </message>
     <message>
         <source>Indicates the start position of the first gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает начальное положение первого строба.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::GateTwoRange</name>
     <message>
         <source>Gate 2 Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон строба 2</translation>
     </message>
     <message>
         <source>Indicates the range of the second gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает диапазон второго строба.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::GateTwoStart</name>
     <message>
         <source>Gate 2 Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало строба 2</translation>
     </message>
     <message>
         <source>Indicates the start position of the second gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает начальное положение второго строба.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::GatesAmplitude</name>
     <message>
         <source>Amplitude level of the gate in the A-scan view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень амплитуды строба в виде A-Scan.</translation>
     </message>
     <message>
         <source>Gate Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень строба</translation>
     </message>
 </context>
 <context>
     <name>Parameter::HeatAffectedZone</name>
     <message>
         <source>HAZ</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗТВ</translation>
     </message>
     <message>
         <source>Heat Affected Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Зона термического влияния</translation>
     </message>
     <message>
         <source>Heat Affected Zone of the inspected part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зона термического влияния контролируемой детали.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Height</name>
     <message>
         <source>Front Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота спереди</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота</translation>
     </message>
     <message>
         <source>%1 Bevel Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота скоса кромки %1</translation>
     </message>
     <message>
         <source>%1 Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота %1</translation>
     </message>
     <message>
         <source>Bevel height calculated from root to part surface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота скоса кромки от корня до поверхности детали.</translation>
     </message>
     <message>
         <source>Height of the wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота призмы.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Hidden</name>
     <message>
         <source>Hide TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть TCG</translation>
     </message>
     <message>
         <source>Hide TCG Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть кривые TCG</translation>
     </message>
     <message>
         <source>Hide the TCG curves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть кривые TCG.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::HighPrf</name>
     <message>
         <source>High PRF may cause phantom echoes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокая PRF может вызывать фантомные эхосигналы.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::HighScanPower</name>
     <message>
         <source>High scan power</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокая мощность сканирования</translation>
     </message>
     <message>
         <source>Power Circuit load exceeded (Tip: calculated using the Voltage, PRF and Pulse Width parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Превышена нагрузка цепи питания (совет: рассчитывается по параметрам напряжения, PRF и длительности импульса)</translation>
     </message>
     <message>
         <source>Scan Power Requirement is too high (Tip: calculated using the Voltage, PRF and Pulse Width parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуемая мощность сканирования слишком высока (совет: рассчитывается по параметрам напряжения, PRF и длительности импульса)</translation>
     </message>
 </context>
 <context>
     <name>Parameter::HighVoltage</name>
     <message>
         <source>High Voltage (&gt;200V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокое напряжение (&gt;200 В)</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Id</name>
     <message>
         <source>Axis ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID оси</translation>
     </message>
     <message>
         <source>Index of the axis/encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер оси/энкодера</translation>
     </message>
 </context>
 <context>
     <name>Parameter::IftActive</name>
     <message>
         <source>Enables part interface triggering for this scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включает запуск по границе раздела детали для этого сканирования.</translation>
     </message>
     <message>
         <source>IFT Active</source>
-        <translation type="unfinished"></translation>
+        <translation>IFT включён</translation>
     </message>
 </context>
 <context>
     <name>Parameter::IftGateRange</name>
     <message>
         <source>IFT Gate Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон строба IFT</translation>
     </message>
     <message>
         <source>IFT Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон IFT</translation>
     </message>
     <message>
         <source>Lapse of time to search for the part interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал времени для поиска границы раздела детали.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::IftGateStart</name>
     <message>
         <source>IFT Gate Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало строба IFT</translation>
     </message>
     <message>
         <source>IFT Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало IFT</translation>
     </message>
     <message>
         <source>Time at which the part interface search should begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время начала поиска границы раздела детали.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::IftGateThreshold</name>
     <message>
         <source>IFT Gate Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог строба IFT</translation>
     </message>
     <message>
         <source>IFT Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог IFT</translation>
     </message>
     <message>
         <source>Threshold, in %FSH, to consider for the interface trigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог в % ВЭ для запуска по границе раздела.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::IftGateType</name>
     <message>
         <source>IFT Gate Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип строба IFT</translation>
     </message>
 </context>
 <context>
     <name>Parameter::InCalibration</name>
     <message>
         <source>%1 in cal.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в калибр.</translation>
     </message>
     <message>
         <source>%1 in calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в калибровке</translation>
     </message>
 </context>
 <context>
     <name>Parameter::IndexEncoder</name>
     <message>
         <source>I.Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось И</translation>
     </message>
 </context>
 <context>
@@ -4167,70 +4167,70 @@
     <name>Parameter::IndexOffset</name>
     <message>
         <source>W%1 Index Off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещ. инд. призмы %1</translation>
     </message>
     <message>
         <source>Wedge %1 Index Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение индексации призмы %1</translation>
     </message>
     <message>
         <source>Translate the probe in the x axis according to the origin (Center Line).</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение ПЭП по оси x относительно начала координат (центральной линии).</translation>
     </message>
 </context>
 <context>
     <name>Parameter::InspectionInfo</name>
     <message>
         <source>Insert the inspection details into the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить в отчёт сведения о контроле.</translation>
     </message>
     <message>
         <source>Inspection Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о контроле</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Interpolate</name>
     <message>
         <source>Creates TCG curves for all focal laws based on existing TCG curves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создаёт кривые TCG для всех фокальных законов на основе существующих кривых TCG.</translation>
     </message>
     <message>
         <source>Multi-Beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Многолучевая</translation>
     </message>
     <message>
         <source>Multi-Beam Interpolation</source>
-        <translation type="unfinished"></translation>
+        <translation>Многолучевая интерполяция</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Invert</name>
     <message>
         <source>%1 Invert Dir</source>
-        <translation type="unfinished"></translation>
+        <translation>Инверс. напр. %1</translation>
     </message>
     <message>
         <source>The invert axis %1 parameter indicates if the encoder axis %1 direction should be reversed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр инверсии оси %1 указывает, нужно ли изменить направление оси энкодера %1 на обратное.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::IsDualPolarity</name>
     <message>
         <source>Dual Polarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойная полярность</translation>
     </message>
     <message>
         <source>Dual Polarity Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Строб с двойной полярностью</translation>
     </message>
 </context>
 <context>
     <name>Parameter::IsInScanArea</name>
     <message>
         <source>Is In Scan Area</source>
-        <translation type="unfinished"></translation>
+        <translation>В зоне сканирования</translation>
     </message>
 </context>
 <context>
@@ -4241,7 +4241,7 @@
     </message>
     <message>
         <source>Select a probe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите ПЭП.</translation>
     </message>
     <message>
         <source>Scan</source>
@@ -4249,164 +4249,164 @@
     </message>
     <message>
         <source>Select a scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите сканирование.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::JobCustomerName</name>
     <message>
         <source>Describes the type of job, or the customer name. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Описывает вид работ или имя заказчика. Печатается в отчёте.</translation>
     </message>
     <message>
         <source>Job/Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>Работа/заказчик</translation>
     </message>
 </context>
 <context>
     <name>Parameter::KeepMeasurementBar</name>
     <message>
         <source>During live acquisition or analysis mode, always shows the measurement bar. Otherwise, it is shown only when focusing the views.</source>
-        <translation type="unfinished"></translation>
+        <translation>При сборе данных в реальном времени или в режиме анализа всегда показывать панель измерений. Иначе она показывается только при фокусе на виде.</translation>
     </message>
     <message>
         <source>Keep Meas. Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Держать панель изм.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LWRemovalIndicators</name>
     <message>
         <source>LW Removal Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Индикатор удаления LW</translation>
     </message>
     <message>
         <source>Show the lateral wave removal indicators in the TOFD and A-SCAN view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать индикаторы удаления боковой волны в видах TOFD и A-Scan.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LWRemovalThreshold</name>
     <message>
         <source>LW Removal Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэфф. удаления LW</translation>
     </message>
     <message>
         <source>Lateral Wave Removal Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент удаления боковой волны</translation>
     </message>
     <message>
         <source>The factor used to remove the lateral wave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент, используемый для удаления боковой волны.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LWVelocity</name>
     <message>
         <source>Adjusts LW velocity of the wedge material. Typical perspex, plexiglas, and ultem : 2.2 to 2.8 mm/µs. Water is 1.48 mm/µs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настраивает скорость продольной волны в материале призмы. Типичные оргстекло, плексиглас и ultem: от 2.2 до 2.8 мм/мкс. Вода: 1.48 мм/мкс.</translation>
     </message>
     <message>
         <source>Wedge Velocity LW</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость L-волны в призме</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Language</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Language used by the user interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык интерфейса пользователя.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LastActiveElementId</name>
     <message>
         <source>Last Act Elmt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний акт. элем. %1</translation>
     </message>
     <message>
         <source>Last Elmt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний элем. %1</translation>
     </message>
     <message>
         <source>RX</source>
-        <translation type="unfinished"></translation>
+        <translation>прм.</translation>
     </message>
     <message>
         <source>Reception</source>
-        <translation type="unfinished"></translation>
+        <translation>приём</translation>
     </message>
     <message>
         <source>TX</source>
-        <translation type="unfinished"></translation>
+        <translation>изл.</translation>
     </message>
     <message>
         <source>The Last element used in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний элемент, используемый на %1.</translation>
     </message>
     <message>
         <source>Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>излучение</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LastCalibration</name>
     <message>
         <source>Last Calib.</source>
-        <translation type="unfinished"></translation>
+        <translation>Последн. калибр.</translation>
     </message>
     <message>
         <source>Last Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Последняя калибровка</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LateralWaveIFTPeakPolarity</name>
     <message>
         <source>LW Peak Polarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Полярность пика LW</translation>
     </message>
     <message>
         <source>Lateral Wave Peak Polarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Полярность пика боковой волны</translation>
     </message>
     <message>
         <source>The peak polarity used for signal straightening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Полярность пика для выпрямления сигнала.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LateralWaveIFTTolerance</name>
     <message>
         <source>LW Trig. Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Допуск запуска LW</translation>
     </message>
     <message>
         <source>Lateral Wave Trigger Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Допуск запуска по боковой волне</translation>
     </message>
     <message>
         <source>The tolerance of the trigger used for signal straightening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Допуск запуска, используемого для выпрямления сигнала.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LateralWavePosition</name>
     <message>
         <source>Measured position of the lateral wave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Измеренное положение боковой волны.</translation>
     </message>
     <message>
         <source>Ruler LW Pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Полож. LW на линейке</translation>
     </message>
     <message>
         <source>Ruler Lateral Wave Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение боковой волны на линейке</translation>
     </message>
 </context>
 <context>
@@ -4424,148 +4424,148 @@
     </message>
     <message>
         <source>Length of the wedge side. In most cases, this is the longest dimension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина боковой стороны призмы. Обычно это наибольший размер.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LengthPerTick</name>
     <message>
         <source>%1 Encoder tick width</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг импульса энкодера %1</translation>
     </message>
     <message>
         <source>%1 tick width</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг импульса %1</translation>
     </message>
     <message>
         <source>How large each tick increments the axis position</source>
-        <translation type="unfinished"></translation>
+        <translation>На сколько каждый импульс увеличивает положение по оси</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LoadFailed</name>
     <message>
         <source>File loading failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить файл</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Location</name>
     <message>
         <source>Bevel Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение скоса</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение</translation>
     </message>
     <message>
         <source>Location of the bevel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение скоса кромки.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LocationRef</name>
     <message>
         <source>Describes the specific location on the part. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Описывает конкретное место на детали. Печатается в отчёте.</translation>
     </message>
     <message>
         <source>Location Ref</source>
-        <translation type="unfinished"></translation>
+        <translation>Место</translation>
     </message>
     <message>
         <source>Location Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Обозначение места</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LockSetup</name>
     <message>
         <source>If set, locks the entire inspection configuration, except for measurement tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если задано, блокирует всю конфигурацию контроля, кроме инструментов измерения.</translation>
     </message>
     <message>
         <source>Lock Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокировать настройку</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LongWaveVelocity</name>
     <message>
         <source>Velocity LW</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость L-волны</translation>
     </message>
     <message>
         <source>Longitudinal wave velocity (mm/µs or in/µs).</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость продольной волны (мм/мкс или дюйм/мкс).</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LwRemovalActive</name>
     <message>
         <source>Activate LW Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить удаление LW</translation>
     </message>
     <message>
         <source>Activate Lateral Wave Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить удаление боковой волны</translation>
     </message>
     <message>
         <source>Activate the LW removal feature. The result is shown in the TOFD view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить функцию удаления боковой волны. Результат показывается в виде TOFD.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LwRemovalZoneRange</name>
     <message>
         <source>LW Zone Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон зоны LW</translation>
     </message>
     <message>
         <source>Lateral Wave Zone Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон зоны боковой волны</translation>
     </message>
     <message>
         <source>The range of the zone where LW removal is applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон зоны, в которой применяется удаление боковой волны.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LwRemovalZoneStart</name>
     <message>
         <source>LW Zone Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало зоны LW</translation>
     </message>
     <message>
         <source>Lateral Wave Zone Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало зоны боковой волны</translation>
     </message>
     <message>
         <source>The start position of the zone where LW removal is applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальное положение зоны, в которой применяется удаление боковой волны.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Manufacturer</name>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Изготовитель</translation>
     </message>
     <message>
         <source>Probe manufacturing company. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Компания-изготовитель ПЭП. Печатается в отчёте.</translation>
     </message>
     <message>
         <source>Wedge manufacturing company. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Компания-изготовитель призмы. Печатается в отчёте.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::MasterProbeName</name>
     <message>
         <source>W%1 Follows</source>
-        <translation type="unfinished"></translation>
+        <translation>Пр%1 следует за</translation>
     </message>
     <message>
         <source>None</source>
@@ -4576,70 +4576,70 @@
     <name>Parameter::Material</name>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Материал</translation>
     </message>
     <message>
         <source>Material currently inspected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Контролируемый материал.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::MaxFrameRate</name>
     <message>
         <source>Target Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Целевая частота кадров</translation>
     </message>
     <message>
         <source>Max Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. частота кадров</translation>
     </message>
     <message>
         <source>Maximum Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальная частота кадров</translation>
     </message>
     <message>
         <source>Frame rate limit, in images per second. (Does not apply when encoded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Предел частоты кадров, кадров в секунду. (Не применяется при работе с энкодером)</translation>
     </message>
 </context>
 <context>
     <name>Parameter::MaxVoltageAlgo</name>
     <message>
         <source>Invalid value string</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимая строка значения</translation>
     </message>
     <message>
         <source>Incorrect number of argument for power function, found %1, need 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное число аргументов степенной функции: найдено %1, нужно 2</translation>
     </message>
 </context>
 <context>
     <name>Parameter::MaximumDepthPosition</name>
     <message>
         <source>Max Depth Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Полож. макс. глуб.</translation>
     </message>
     <message>
         <source>Maximum Depth Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение максимальной глубины</translation>
     </message>
 </context>
 <context>
     <name>Parameter::MaximumRelativeDepthPosition</name>
     <message>
         <source>Max Rel Depth Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Полож. макс. отн. глуб.</translation>
     </message>
     <message>
         <source>Maximum Relative Depth Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение максимальной относительной глубины</translation>
     </message>
 </context>
 <context>
     <name>Parameter::MeasureItemSelection</name>
     <message>
         <source>Measurement Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор измерения</translation>
     </message>
 </context>
 <context>
@@ -4658,59 +4658,59 @@
     </message>
     <message>
         <source>Gate Start Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь начала строба</translation>
     </message>
     <message>
         <source>Gate Stop Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь конца строба</translation>
     </message>
 </context>
 <context>
     <name>Parameter::MinimumDepthPosition</name>
     <message>
         <source>Min Depth Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Полож. мин. глуб.</translation>
     </message>
     <message>
         <source>Minimum Depth Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение минимальной глубины</translation>
     </message>
 </context>
 <context>
     <name>Parameter::MinimumRelativeDepthPosition</name>
     <message>
         <source>Min Rel Depth Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Полож. мин. отн. глуб.</translation>
     </message>
     <message>
         <source>Minimum Relative Depth Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение минимальной относительной глубины</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Model</name>
     <message>
         <source>Model #</source>
-        <translation type="unfinished"></translation>
+        <translation>№ модели</translation>
     </message>
     <message>
         <source>Model number or brand of the probe. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер модели или марка ПЭП. Печатается в отчёте.</translation>
     </message>
     <message>
         <source>Model number or brand of the wedge. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер модели или марка призмы. Печатается в отчёте.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Name</name>
     <message>
         <source>Enc. Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя энк.</translation>
     </message>
     <message>
         <source>Encoder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя энкодера</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4718,148 +4718,148 @@
     </message>
     <message>
         <source>The name of the encoders setup. For identification purposes only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя настройки энкодеров. Только для идентификации.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::NameGeneration</name>
     <message>
         <source>Identifier appended to file name when saving new data files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идентификатор, добавляемый к имени файла при сохранении новых файлов данных.</translation>
     </message>
     <message>
         <source>Name Generation</source>
-        <translation type="unfinished"></translation>
+        <translation>Формирование имени</translation>
     </message>
 </context>
 <context>
     <name>Parameter::NbElements</name>
     <message>
         <source>Nb Elmts</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во элем.</translation>
     </message>
     <message>
         <source>Number of Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Число элементов</translation>
     </message>
     <message>
         <source>The number of elements in the probe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число элементов ПЭП.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::NbElementsDim1</name>
     <message>
         <source>Nb Elmt Dim 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во элем. изм. 1</translation>
     </message>
     <message>
         <source>Number of Elements Dimension 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Число элементов, измерение 1</translation>
     </message>
     <message>
         <source>The number of elements in the first dimension of the probe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число элементов ПЭП по первому измерению.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::NbElementsDim2</name>
     <message>
         <source>Nb Elmt Dim 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во элем. изм. 2</translation>
     </message>
     <message>
         <source>Number of Elements Dimension 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Число элементов, измерение 2</translation>
     </message>
     <message>
         <source>The number of elements in the second dimension of the probe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число элементов ПЭП по второму измерению.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::NbElementsUsed</name>
     <message>
         <source>Same channel is used as TX and RX but with two different muxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Один и тот же канал используется для излучения и приёма, но через два разных мультиплексора.</translation>
     </message>
     <message>
         <source>Number of elements used cannot be higher than %1 when sectorial scan is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>При секторном сканировании число используемых элементов не может быть больше %1.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::NonDefaultAcqFreq</name>
     <message>
         <source>Non-default Acquisition Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Нестандартная частота дискретизации</translation>
     </message>
 </context>
 <context>
     <name>Parameter::OffsetCenter</name>
     <message>
         <source>%1 Bevel Height Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение высоты скоса %1</translation>
     </message>
     <message>
         <source>%1 Height Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение высоты %1</translation>
     </message>
     <message>
         <source>Bevel height offset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение высоты скоса кромки.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::OffsetCenterX</name>
     <message>
         <source>%1 Bevel X Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение X скоса %1</translation>
     </message>
     <message>
         <source>%1 X Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение X %1</translation>
     </message>
     <message>
         <source>Bevel X offset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение X скоса кромки.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::OperatorName</name>
     <message>
         <source>Name of the operator/inspector. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя оператора/дефектоскописта. Печатается в отчёте.</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Оператор</translation>
     </message>
 </context>
 <context>
     <name>Parameter::OperatorQualification</name>
     <message>
         <source>Qualification</source>
-        <translation type="unfinished"></translation>
+        <translation>Квалификация</translation>
     </message>
     <message>
         <source>Qualification(s) of the operator/inspector. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Квалификация оператора/дефектоскописта. Печатается в отчёте.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::OverlayNbSkips</name>
     <message>
         <source>Half Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Полускачок</translation>
     </message>
     <message>
         <source>Half Skip Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Наложения полускачков</translation>
     </message>
     <message>
         <source>Number of parts (half-skips) to display in 3D view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число отображений детали (полускачков) в 3D-виде.</translation>
     </message>
 </context>
 <context>
@@ -4877,22 +4877,22 @@
     </message>
     <message>
         <source>This device does not support simultaneous PA and UT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это устройство не поддерживает одновременную работу ФР и УЗК.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::PRF</name>
     <message>
         <source>Controls the maximum A-Scan pulser repetition frequency. The actual PRF may be reduced by range and delay settings. See manual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Управляет максимальной частотой повторения импульсов A-Scan. Фактическая PRF может быть снижена настройками диапазона и задержки. См. руководство.</translation>
     </message>
     <message>
         <source>Max PRF</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. PRF</translation>
     </message>
     <message>
         <source>Max Pulse Repetition Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. частота повторения импульсов</translation>
     </message>
 </context>
 <context>
@@ -4907,267 +4907,267 @@
     <name>Parameter::PartGeometry</name>
     <message>
         <source>Part Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Геометрия детали</translation>
     </message>
     <message>
         <source>Shape of the part to inspect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма контролируемой детали.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::PartSerialNumber</name>
     <message>
         <source>Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный №</translation>
     </message>
     <message>
         <source>Serial number of the part currently being inspected. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер контролируемой детали. Печатается в отчёте.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::PitchCatch</name>
     <message>
         <source>Are the probes used in pitch-and-catch?</source>
-        <translation type="unfinished"></translation>
+        <translation>Используются ли ПЭП по раздельной схеме?</translation>
     </message>
     <message>
         <source>Pitch and Catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздельная схема</translation>
     </message>
     <message>
         <source>Pitch-Catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздельная схема</translation>
     </message>
 </context>
 <context>
     <name>Parameter::PowerSaving</name>
     <message>
         <source>Power Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Энергосбережение</translation>
     </message>
     <message>
         <source>Power saving options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры энергосбережения.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::PowerSupply</name>
     <message>
         <source>Total Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Общая мощность</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Probe</name>
     <message>
         <source>P%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>P%1 - %2</translation>
     </message>
     <message>
         <source>P%1</source>
-        <translation type="unfinished"></translation>
+        <translation>P%1</translation>
     </message>
     <message>
         <source>A phased-array probe uses at most 128 elements.</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЭП с фазированной решёткой использует не более 128 элементов.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProbeBackDistance</name>
     <message>
         <source>Probe Back Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>Расст. ПЭП от задн.</translation>
     </message>
     <message>
         <source>Probe Back Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние ПЭП от задней грани</translation>
     </message>
     <message>
         <source>Probe offset on wedge, referenced from the back of the wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение ПЭП на призме относительно задней грани призмы.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProbeCenter3d</name>
     <message>
         <source>Probe Center (3D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр ПЭП (3D)</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProbeCenterFromBack</name>
     <message>
         <source>Probe Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр ПЭП</translation>
     </message>
     <message>
         <source>Probe Center From Wedge Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр ПЭП от задней грани призмы</translation>
     </message>
     <message>
         <source>Probe offset on wedge, referenced from the probe elements center to the back of the wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение ПЭП на призме — от центра элементов ПЭП до задней грани призмы.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProbeCenterSpacing</name>
     <message>
         <source>W%1 Spacing/PCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Пр%1 база/PCS</translation>
     </message>
     <message>
         <source>W%1 Probe Center Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Пр%1 расстояние между центрами ПЭП</translation>
     </message>
     <message>
         <source>Distance between interface center of each associated probe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние между центрами контактных поверхностей связанных ПЭП.</translation>
     </message>
     <message>
         <source>Distance between interface center of each probe used in this scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние между центрами контактных поверхностей ПЭП этого сканирования.</translation>
     </message>
     <message>
         <source>PCS</source>
-        <translation type="unfinished"></translation>
+        <translation>PCS</translation>
     </message>
     <message>
         <source>Probe Center Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние между центрами ПЭП</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProbeInfo</name>
     <message>
         <source>Insert the probe configuration details into the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить в отчёт сведения о настройке ПЭП.</translation>
     </message>
     <message>
         <source>Probe Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о ПЭП</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProbeInset</name>
     <message>
         <source>Depth of the probe insertion in the wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина установки ПЭП в призму.</translation>
     </message>
     <message>
         <source>Probe Inset</source>
-        <translation type="unfinished"></translation>
+        <translation>Заглубление ПЭП</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProbeNameRx</name>
     <message>
         <source>Probe RX</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЭП прм.</translation>
     </message>
     <message>
         <source>The receive probe used for this scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Приёмный ПЭП этого сканирования.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProbeNameTx</name>
     <message>
         <source>Probe TX</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЭП изл.</translation>
     </message>
     <message>
         <source>Probe TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЭП изл./прм.</translation>
     </message>
     <message>
         <source>The transmit probe used for this scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Излучающий ПЭП этого сканирования.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProbeQty</name>
     <message>
         <source>Choose the number of probes you are using. For a pulse-echo setup, choose 1. For a pitch-&amp;-catch or tandem setup, choose 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите число используемых ПЭП. Для совмещённой схемы (эхо) выберите 1. Для раздельной или тандемной схемы выберите 2.</translation>
     </message>
     <message>
         <source>Probe Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во ПЭП</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProbeSideDistance</name>
     <message>
         <source>Probe Side Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>Расст. ПЭП от бок.</translation>
     </message>
     <message>
         <source>Probe Side Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние ПЭП от боковой грани</translation>
     </message>
     <message>
         <source>Probe offset on wedge,referenced from the side of the wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение ПЭП на призме относительно боковой грани призмы.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProbesPinOverlap</name>
     <message>
         <source>Probes Pin Overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекрытие контактов ПЭП</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProcedureRef</name>
     <message>
         <source>Custom Procedure Reference identifier. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский идентификатор методики. Печатается в отчёте.</translation>
     </message>
     <message>
         <source>Procedure Ref</source>
-        <translation type="unfinished"></translation>
+        <translation>Методика</translation>
     </message>
     <message>
         <source>Procedure Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Обозначение методики</translation>
     </message>
 </context>
 <context>
     <name>Parameter::PulseType</name>
     <message>
         <source>Pulse Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип импульса</translation>
     </message>
     <message>
         <source>Type of waveform used to excite the transducer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип сигнала, возбуждающего преобразователь.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::PulseWidth</name>
     <message>
         <source>Adjusts the width of the square wave pulser for all channels. Adjust to match the half cycle wavelength for the probe being used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настраивает длительность прямоугольного импульса для всех каналов. Подберите под полупериод волны используемого ПЭП.</translation>
     </message>
     <message>
         <source>Pulse Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность импульса</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Radius</name>
     <message>
         <source>%1 Bevel Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус скоса %1</translation>
     </message>
     <message>
         <source>%1 Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус %1</translation>
     </message>
     <message>
         <source>Part Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус детали</translation>
     </message>
     <message>
         <source>Radius</source>
@@ -5175,119 +5175,119 @@
     </message>
     <message>
         <source>Radius of the bevel curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус кривой скоса кромки.</translation>
     </message>
     <message>
         <source>Radius of the pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус трубы.</translation>
     </message>
     <message>
         <source>The radius of curvature of the wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус кривизны призмы.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RangePath</name>
     <message>
         <source>Length of the scan, for all beams.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина развёртки для всех лучей.</translation>
     </message>
     <message>
         <source>Range Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон пути</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RangeTime</name>
     <message>
         <source>Range Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон времени</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RecordingDevice</name>
     <message>
         <source>Rec. Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Устр. записи</translation>
     </message>
     <message>
         <source>Recording Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство записи</translation>
     </message>
     <message>
         <source>Select the device to use for recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите устройство для записи.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RecordingDeviceReady</name>
     <message>
         <source>Is the currently selected device ready for recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово ли выбранное устройство к записи?</translation>
     </message>
     <message>
         <source>Rec. Dev. Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Устр. записи готово</translation>
     </message>
     <message>
         <source>Recording Device Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство записи готово</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RecordingDuration</name>
     <message>
         <source>Recording duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность записи</translation>
     </message>
     <message>
         <source>Set the time of recording in seconds. The timer ends then the recording stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задайте время записи в секундах. По истечении таймера запись останавливается.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RefAmplitude</name>
     <message>
         <source>The desired reference amplitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуемая опорная амплитуда.</translation>
     </message>
     <message>
         <source>(Used as reference for AWS, TCG and sensitivity)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Используется как опорная для AWS, TCG и чувствительности)</translation>
     </message>
     <message>
         <source>Ref Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорн. амплитуда</translation>
     </message>
     <message>
         <source>Reference Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорная амплитуда</translation>
     </message>
     <message>
         <source>The peak amplitude is saturated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Амплитуда пика в насыщении.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RefDb</name>
     <message>
         <source>Reference dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорные дБ</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RefTolerance</name>
     <message>
         <source>Acceptable margin of error for the TCG reference amplitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>Допустимая погрешность опорной амплитуды TCG.</translation>
     </message>
     <message>
         <source>Amp Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Допуск ампл.</translation>
     </message>
     <message>
         <source>TCG Amplitude Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Допуск амплитуды TCG</translation>
     </message>
 </context>
 <context>
@@ -5301,36 +5301,36 @@
     <name>Parameter::ReflectorFirstDepth</name>
     <message>
         <source>Depth of the first reflector (Side-Drilled Hole or Thickness).</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина первого отражателя (бокового цилиндрического отверстия или толщины).</translation>
     </message>
     <message>
         <source>First Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Первая глубина</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ReflectorInterval</name>
     <message>
         <source>Depth Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал глубины</translation>
     </message>
     <message>
         <source>Distance between each reflector, in depth. Used to increment automatically the depth, for convenience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние между отражателями по глубине. Для удобства используется для автоматического приращения глубины.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ReflectorOne</name>
     <message>
         <source>Position of the first reflector. First reference Radius (Path), SDH (Depth) or Thickness (Depth).</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение первого отражателя. Первый опорный радиус (путь), БЦО (глубина) или толщина (глубина).</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ReflectorTwo</name>
     <message>
         <source>Position of the second reflector. Second reference Radius (Path), SDH (Depth) or Thickness (Depth).</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение второго отражателя. Второй опорный радиус (путь), БЦО (глубина) или толщина (глубина).</translation>
     </message>
 </context>
 <context>
@@ -5341,226 +5341,226 @@
     </message>
     <message>
         <source>Thickness of the zone of interest around the reflector. Any data outside this zone will not be considered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина зоны интереса вокруг отражателя. Данные вне этой зоны не учитываются.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RefractedAngle</name>
     <message>
         <source>Refracted Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол преломления</translation>
     </message>
     <message>
         <source>Defines the refracted angle of the beam in part (using part velocity).</source>
-        <translation type="unfinished"></translation>
+        <translation>Задаёт угол преломления луча в детали (по скорости в детали).</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RejectMode</name>
     <message>
         <source>Activates signal flattening when the signal is below the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включает подавление сигнала ниже порога.</translation>
     </message>
     <message>
         <source>Rejection</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсечка</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RejectThreshold</name>
     <message>
         <source>Reject Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог отсечки</translation>
     </message>
     <message>
         <source>Rejection Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог отсечки</translation>
     </message>
     <message>
         <source>Signal threshold below which samples are rejected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог сигнала, ниже которого отсчёты отбрасываются.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ReportLogoFile</name>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Логотип</translation>
     </message>
     <message>
         <source>Logo File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к файлу логотипа</translation>
     </message>
     <message>
         <source>Logo file path to include in report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к файлу логотипа для отчёта.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ReportType</name>
     <message>
         <source>Either Short or Long (detailed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Краткий или полный (подробный).</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип отчёта</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ResetPositionTo</name>
     <message>
         <source>%1 Reset Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Полож. сброса %1</translation>
     </message>
     <message>
         <source>%1 Reset Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение сброса %1</translation>
     </message>
     <message>
         <source>The position of the encoder on reset, on axis %1 (refering to part datum).</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение энкодера при сбросе по оси %1 (относительно базы детали).</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Resolution</name>
     <message>
         <source>%1 Enc Resol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разр. энк. %1</translation>
     </message>
     <message>
         <source>%1 Encoder Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение энкодера %1</translation>
     </message>
     <message>
         <source>The encoder's resolution (ticks/mm) or (ticks/inch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение энкодера (импульсов/мм) или (импульсов/дюйм)</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RoofAngle</name>
     <message>
         <source>Defines actual machined angle of the roof angle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задаёт фактический угол обработки крыши.</translation>
     </message>
     <message>
         <source>Roof Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол крыши</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RootFaceLeft</name>
     <message>
         <source>Face Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Притупление слева</translation>
     </message>
     <message>
         <source>Length of root face left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина притупления слева.</translation>
     </message>
     <message>
         <source>Root Face Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Притупление кромки слева</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RootFaceRight</name>
     <message>
         <source>Face Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Притупление справа</translation>
     </message>
     <message>
         <source>Length of root face right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина притупления справа.</translation>
     </message>
     <message>
         <source>Root Face Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Притупление кромки справа</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RootGap</name>
     <message>
         <source>Root Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Зазор в корне</translation>
     </message>
     <message>
         <source>Root gap distance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Величина зазора в корне шва.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RotationX</name>
     <message>
         <source>X Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот X</translation>
     </message>
     <message>
         <source>Rotate the probe around the x axis relative to the origin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот ПЭП вокруг оси x относительно начала координат.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RotationY</name>
     <message>
         <source>Y Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот Y</translation>
     </message>
     <message>
         <source>Rotate the probe around the y axis relative to the origin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот ПЭП вокруг оси y относительно начала координат.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RotationZ</name>
     <message>
         <source>W%1 Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот Пр%1</translation>
     </message>
     <message>
         <source>Wedge %1 Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот призмы %1</translation>
     </message>
     <message>
         <source>Rotate the probe around the z axis relative to the origin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот ПЭП вокруг оси z относительно начала координат.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Sample</name>
     <message>
         <source>Sample #</source>
-        <translation type="unfinished"></translation>
+        <translation>№ отсчёта</translation>
     </message>
 </context>
 <context>
     <name>Parameter::SamplesPerMm</name>
     <message>
         <source>Path Res.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разр. по пути</translation>
     </message>
     <message>
         <source>Path Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение по пути</translation>
     </message>
     <message>
         <source>The scanning resolution, either in samples/mm or samples/inch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение развёртки в отсчётах/мм или отсчётах/дюйм.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Scan</name>
     <message>
         <source>No probe selected or no appropriate probe available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЭП не выбран или нет подходящего ПЭП.</translation>
     </message>
     <message>
         <source>S%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 - %2</translation>
     </message>
     <message>
         <source>S%1</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1</translation>
     </message>
 </context>
 <context>
@@ -5603,7 +5603,7 @@
     </message>
     <message>
         <source>No probe selected or no appropriate probe available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЭП не выбран или нет подходящего ПЭП.</translation>
     </message>
     <message>
         <source>Cannot perform 2 mono-element scan on the same mono-channel</source>
@@ -5710,7 +5710,7 @@
     <name>Parameter::SensitivityAmplitudeTolerance</name>
     <message>
         <source>Amp Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Допуск ампл.</translation>
     </message>
     <message>
         <source>Amplitude Tolerance</source>
@@ -5736,7 +5736,7 @@
     <name>Parameter::SensitivityReferenceType</name>
     <message>
         <source>Ref Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорн. тип</translation>
     </message>
     <message>
         <source>Reference Type</source>
@@ -5751,7 +5751,7 @@
     <name>Parameter::Serial</name>
     <message>
         <source>Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный №</translation>
     </message>
     <message>
         <source>Serial number of the probe. Printed in the report.</source>
@@ -5907,7 +5907,7 @@
     </message>
     <message>
         <source>Start Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный угол</translation>
     </message>
 </context>
 <context>
@@ -5918,7 +5918,7 @@
     </message>
     <message>
         <source>Start Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный путь</translation>
     </message>
 </context>
 <context>
@@ -5958,7 +5958,7 @@
     </message>
     <message>
         <source>Stop Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечный угол</translation>
     </message>
 </context>
 <context>
@@ -5969,7 +5969,7 @@
     </message>
     <message>
         <source>Stop Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечный путь</translation>
     </message>
 </context>
 <context>
@@ -6240,7 +6240,7 @@
     </message>
     <message>
         <source>Translate the probe in the x axis according to the origin (Center Line).</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение ПЭП по оси x относительно начала координат (центральной линии).</translation>
     </message>
 </context>
 <context>
@@ -6535,7 +6535,7 @@
     <name>Parameter::WedgeDelayReferenceType</name>
     <message>
         <source>Ref Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорн. тип</translation>
     </message>
     <message>
         <source>Reference Type</source>
@@ -6651,7 +6651,7 @@
     </message>
     <message>
         <source>FL</source>
-        <translation type="unfinished"></translation>
+        <translation>ФЗ</translation>
     </message>
     <message>
         <source>GB</source>

@@ -2693,116 +2693,116 @@
     <name>Parameter::Component</name>
     <message>
         <source>Component</source>
-        <translation type="unfinished"></translation>
+        <translation>部件</translation>
     </message>
     <message>
         <source>Identifier for the component currently being inspected. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前被检部件的标识。打印在报告中。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Connector</name>
     <message>
         <source>Only one probe is allowed per mono-element connector.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个单晶接口只允许一个探头。</translation>
     </message>
     <message>
         <source>Connected to</source>
-        <translation type="unfinished"></translation>
+        <translation>连接到</translation>
     </message>
     <message>
         <source>Probe connector ID, as written on the side of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>探头接口 ID，如设备侧面所标。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ConstantGainSlope</name>
     <message>
         <source>Gain Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>增益增量</translation>
     </message>
     <message>
         <source>Slope of the Time Corrected Gain (TCG) curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>时间校正增益 (TCG) 曲线的斜率。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ContactSurface</name>
     <message>
         <source>Contact Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>接触面</translation>
     </message>
     <message>
         <source>Planar, axial or circumferential wedge interface. Parallel weld on pipe = axial. Seam weld = circumferential.</source>
-        <translation type="unfinished"></translation>
+        <translation>平面、轴向或周向的楔块接触面。管道上的纵向焊缝 = 轴向。环焊缝 = 周向。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Contouring</name>
     <message>
         <source>Activates signal contouring (Rectified signal only).</source>
-        <translation type="unfinished"></translation>
+        <translation>启用信号轮廓（仅限检波信号）。</translation>
     </message>
     <message>
         <source>Cont. Decay Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓衰减率</translation>
     </message>
     <message>
         <source>Contouring</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓</translation>
     </message>
     <message>
         <source>Contouring amplitude decay rate (higher means steeper).</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓幅度衰减率（越大越陡）。</translation>
     </message>
     <message>
         <source>Contouring decay rate</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓衰减率</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CouplantName</name>
     <message>
         <source>Couplant</source>
-        <translation type="unfinished"></translation>
+        <translation>耦合剂</translation>
     </message>
     <message>
         <source>Couplant brand and type used for this inspection. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>本次检测所用耦合剂的品牌和类型。打印在报告中。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CsvExportMode</name>
     <message>
         <source>CSV Export Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 导出模式</translation>
     </message>
     <message>
         <source>Generate a CSV file of the Config or the Data.</source>
-        <translation type="unfinished"></translation>
+        <translation>生成配置或数据的 CSV 文件。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CursorPos</name>
     <message>
         <source>%1 coordinate of the %2 cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 光标的 %1 坐标。</translation>
     </message>
     <message>
         <source>The cursor position %1, in Cursor %2, is at an invalid position.</source>
-        <translation type="unfinished"></translation>
+        <translation>光标 %2 中的光标位置 %1 处于无效位置。</translation>
     </message>
     <message>
         <source>The cursor position %1, which is not yet attached to any Cursor, is at an invalid position.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未附加到任何光标的光标位置 %1 处于无效位置。</translation>
     </message>
     <message>
         <source>Surface Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>表面距离</translation>
     </message>
     <message>
         <source>Y Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 位置</translation>
     </message>
     <message>
         <source>Depth</source>
@@ -2810,19 +2810,19 @@
     </message>
     <message>
         <source>Start Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>起始深度</translation>
     </message>
     <message>
         <source>Stop Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>终止深度</translation>
     </message>
     <message>
         <source>Start Surface Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>起始表面距离</translation>
     </message>
     <message>
         <source>Stop Surface Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>终止表面距离</translation>
     </message>
     <message>
         <source>True Depth</source>
@@ -2830,11 +2830,11 @@
     </message>
     <message>
         <source>True Start Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>起始真实深度</translation>
     </message>
     <message>
         <source>True Stop Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>终止真实深度</translation>
     </message>
     <message>
         <source>Focal Law</source>
@@ -2842,11 +2842,11 @@
     </message>
     <message>
         <source>Start Focal Law</source>
-        <translation type="unfinished"></translation>
+        <translation>起始聚焦法则</translation>
     </message>
     <message>
         <source>Stop Focal Law</source>
-        <translation type="unfinished"></translation>
+        <translation>终止聚焦法则</translation>
     </message>
     <message>
         <source>Level</source>
@@ -2854,31 +2854,31 @@
     </message>
     <message>
         <source>Enc. Index Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>编码步进轴</translation>
     </message>
     <message>
         <source>Enc. Scan Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>编码扫查轴</translation>
     </message>
     <message>
         <source>Gate Start</source>
-        <translation type="unfinished"></translation>
+        <translation>闸门起点</translation>
     </message>
     <message>
         <source>Gate Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>闸门终点</translation>
     </message>
     <message>
         <source>Sound Path</source>
-        <translation type="unfinished"></translation>
+        <translation>声程</translation>
     </message>
     <message>
         <source>Start Path</source>
-        <translation type="unfinished"></translation>
+        <translation>起始声程</translation>
     </message>
     <message>
         <source>Stop Path</source>
-        <translation type="unfinished"></translation>
+        <translation>终止声程</translation>
     </message>
     <message>
         <source>Angle</source>
@@ -2886,11 +2886,11 @@
     </message>
     <message>
         <source>Start Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>起始角度</translation>
     </message>
     <message>
         <source>Stop Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>终止角度</translation>
     </message>
 </context>
 <context>
@@ -2901,47 +2901,47 @@
     </message>
     <message>
         <source>The type of cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>光标的类型。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CursorsInfo</name>
     <message>
         <source>Cursors Info</source>
-        <translation type="unfinished"></translation>
+        <translation>光标信息</translation>
     </message>
     <message>
         <source>Insert the position of cursors into the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>在报告中插入光标的位置。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CustomizeWedge</name>
     <message>
         <source>Allow entering the entire wedge geometry (only useful for 3d representation).</source>
-        <translation type="unfinished"></translation>
+        <translation>允许输入完整的楔块几何（仅用于 3D 显示）。</translation>
     </message>
     <message>
         <source>Customize Wedge?</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义楔块？</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CutAngle</name>
     <message>
         <source>Cut Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>切割角</translation>
     </message>
     <message>
         <source>Defines actual machined angle of the wedge, excluding roof angle.</source>
-        <translation type="unfinished"></translation>
+        <translation>定义楔块实际加工的角度，不含顶角。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::CutAngleOutput</name>
     <message>
         <source>By using this wedge, ultrasounds would not penetrate the current part (Angles, velocities or wave mode incompatible with Snell law).</source>
-        <translation type="unfinished"></translation>
+        <translation>使用此楔块时，超声波无法进入当前工件（角度、声速或波型与斯涅尔定律不相容）。</translation>
     </message>
 </context>
 <context>
@@ -2955,59 +2955,59 @@
     <name>Parameter::DACActive</name>
     <message>
         <source>DAC Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>DAC 曲线</translation>
     </message>
     <message>
         <source>Enable use of Distance Amplitude Correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用距离幅度校正 (DAC)。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DACAlarmActive</name>
     <message>
         <source>DAC Alarm Active</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 DAC 报警</translation>
     </message>
     <message>
         <source>Enable alarms when a peak crosses the DAC curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>当峰值越过 DAC 曲线时启用报警。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DACCalStatus</name>
     <message>
         <source>Calibration status of the DAC curves.</source>
-        <translation type="unfinished"></translation>
+        <translation>DAC 曲线的校准状态。</translation>
     </message>
     <message>
         <source>DAC Cal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>DAC 校准状态</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DACInfo</name>
     <message>
         <source>DAC Info</source>
-        <translation type="unfinished"></translation>
+        <translation>DAC 信息</translation>
     </message>
     <message>
         <source>Insert the DAC (Distance Amplitude Curve) details into the report (if any).</source>
-        <translation type="unfinished"></translation>
+        <translation>在报告中插入 DAC（距离幅度曲线）的详细信息（如有）。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DACInterpolate</name>
     <message>
         <source>Create DAC curves for all focal laws based on existing DAC curves.</source>
-        <translation type="unfinished"></translation>
+        <translation>根据已有 DAC 曲线为所有聚焦法则创建 DAC 曲线。</translation>
     </message>
     <message>
         <source>DAC Inter.</source>
-        <translation type="unfinished"></translation>
+        <translation>DAC 插值</translation>
     </message>
     <message>
         <source>DAC Interpolation</source>
-        <translation type="unfinished"></translation>
+        <translation>DAC 插值</translation>
     </message>
 </context>
 <context>
@@ -3018,413 +3018,413 @@
     </message>
     <message>
         <source>Link points with straight lines instead of curves.</source>
-        <translation type="unfinished"></translation>
+        <translation>用直线而非曲线连接各点。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DACNbrSubdac</name>
     <message>
         <source>Nb Sub-levels</source>
-        <translation type="unfinished"></translation>
+        <translation>子级数</translation>
     </message>
     <message>
         <source>The number of intermediate DAC curves to show in addition to the main DAC curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>除主 DAC 曲线外要显示的中间 DAC 曲线数。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DACOrTCGSelection</name>
     <message>
         <source>Curve Type</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线类型</translation>
     </message>
     <message>
         <source>TCG (Time Correction Gain), DAC (Distance Amplitude Correction) or DGS (Distance Gain Size).</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG（时间校正增益）、DAC（距离幅度校正）或 DGS（距离增益尺寸）。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DACRefGain</name>
     <message>
         <source>DAC Ref Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>DAC 参考增益</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DACSplit</name>
     <message>
         <source>Boost the gain when the curve gets below 20%.</source>
-        <translation type="unfinished"></translation>
+        <translation>当曲线低于 20% 时提升增益。</translation>
     </message>
     <message>
         <source>Split DAC</source>
-        <translation type="unfinished"></translation>
+        <translation>分段 DAC</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DACUnits</name>
     <message>
         <source>Sublevel Units</source>
-        <translation type="unfinished"></translation>
+        <translation>子级单位</translation>
     </message>
     <message>
         <source>The unit system used to qualify the height of intermediate DAC curves.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于表示中间 DAC 曲线高度的单位制。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSActive</name>
     <message>
         <source>DGS Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>DGS 曲线</translation>
     </message>
     <message>
         <source>Enable use of DGS (Distance Gain Size).</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 DGS（距离增益尺寸）。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSAlarmActive</name>
     <message>
         <source>DGS Alarm Active</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 DGS 报警</translation>
     </message>
     <message>
         <source>Enable alarms when a peak crosses the DGS curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>当峰值越过 DGS 曲线时启用报警。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSCalStatus</name>
     <message>
         <source>Calibration status of the DGS curves.</source>
-        <translation type="unfinished"></translation>
+        <translation>DGS 曲线的校准状态。</translation>
     </message>
     <message>
         <source>DGS Cal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>DGS 校准状态</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSDvk</name>
     <message>
         <source>Delta Vk</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta Vk</translation>
     </message>
     <message>
         <source>Delta Vk - Amplitude correction for curved surface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta Vk - 曲面的幅度修正。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSInfo</name>
     <message>
         <source>DGS Info</source>
-        <translation type="unfinished"></translation>
+        <translation>DGS 信息</translation>
     </message>
     <message>
         <source>Insert the DGS details into the report (if any).</source>
-        <translation type="unfinished"></translation>
+        <translation>在报告中插入 DGS 的详细信息（如有）。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSInterpolate</name>
     <message>
         <source>Create DGS curves for all focal laws based on existing DGS curves.</source>
-        <translation type="unfinished"></translation>
+        <translation>根据已有 DGS 曲线为所有聚焦法则创建 DGS 曲线。</translation>
     </message>
     <message>
         <source>DGS Inter.</source>
-        <translation type="unfinished"></translation>
+        <translation>DGS 插值</translation>
     </message>
     <message>
         <source>DGS Interpolation</source>
-        <translation type="unfinished"></translation>
+        <translation>DGS 插值</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSMatAtt</name>
     <message>
         <source>Mat. Attenuation</source>
-        <translation type="unfinished"></translation>
+        <translation>材料衰减</translation>
     </message>
     <message>
         <source>Material Attenuation</source>
-        <translation type="unfinished"></translation>
+        <translation>材料衰减</translation>
     </message>
     <message>
         <source>Material Attenuation.</source>
-        <translation type="unfinished"></translation>
+        <translation>材料衰减。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSNbrSubDGS</name>
     <message>
         <source>Nb Sub-levels</source>
-        <translation type="unfinished"></translation>
+        <translation>子级数</translation>
     </message>
     <message>
         <source>The number of intermediate DGS curves to show in addition to the main DGS curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>除主 DGS 曲线外要显示的中间 DGS 曲线数。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSNfl</name>
     <message>
         <source>Near Field Len.</source>
-        <translation type="unfinished"></translation>
+        <translation>近场长度</translation>
     </message>
     <message>
         <source>Near Field Length</source>
-        <translation type="unfinished"></translation>
+        <translation>近场长度</translation>
     </message>
     <message>
         <source>The Probe Near Field Length.</source>
-        <translation type="unfinished"></translation>
+        <translation>探头的近场长度。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSPed</name>
     <message>
         <source>Probe Eff. Dia.</source>
-        <translation type="unfinished"></translation>
+        <translation>探头有效直径</translation>
     </message>
     <message>
         <source>Probe Effective Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>探头有效直径</translation>
     </message>
     <message>
         <source>The Probe Effective Diameter.</source>
-        <translation type="unfinished"></translation>
+        <translation>探头的有效直径。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSProbeSensitivity</name>
     <message>
         <source>Probe Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>探头灵敏度</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSRefGain</name>
     <message>
         <source>DGS Ref Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>DGS 参考增益</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSRefSize</name>
     <message>
         <source>Ref Size</source>
-        <translation type="unfinished"></translation>
+        <translation>参考尺寸</translation>
     </message>
     <message>
         <source>Reference Reflector Size</source>
-        <translation type="unfinished"></translation>
+        <translation>参考反射体尺寸</translation>
     </message>
     <message>
         <source>Reference Reflector Size.</source>
-        <translation type="unfinished"></translation>
+        <translation>参考反射体尺寸。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSRefType</name>
     <message>
         <source>DGS Reference Reflector Type.</source>
-        <translation type="unfinished"></translation>
+        <translation>DGS 参考反射体类型。</translation>
     </message>
     <message>
         <source>Ref Type</source>
-        <translation type="unfinished"></translation>
+        <translation>参考类型</translation>
     </message>
     <message>
         <source>Test Reference Type</source>
-        <translation type="unfinished"></translation>
+        <translation>测试参考类型</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSRegLevel</name>
     <message>
         <source>Equiv. Refl. Size</source>
-        <translation type="unfinished"></translation>
+        <translation>当量反射体尺寸</translation>
     </message>
     <message>
         <source>Equivalent Reflector Size</source>
-        <translation type="unfinished"></translation>
+        <translation>当量反射体尺寸</translation>
     </message>
     <message>
         <source>Registration Level - Equivalent Reflector Size.</source>
-        <translation type="unfinished"></translation>
+        <translation>记录水平 - 当量反射体尺寸。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSSplit</name>
     <message>
         <source>Boost the gain when the curve gets below 20%.</source>
-        <translation type="unfinished"></translation>
+        <translation>当曲线低于 20% 时提升增益。</translation>
     </message>
     <message>
         <source>Split DGS</source>
-        <translation type="unfinished"></translation>
+        <translation>分段 DGS</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSTbAtt</name>
     <message>
         <source>TB Attenuation</source>
-        <translation type="unfinished"></translation>
+        <translation>试块衰减</translation>
     </message>
     <message>
         <source>Test Block Attenuation.</source>
-        <translation type="unfinished"></translation>
+        <translation>试块衰减。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSTbVel</name>
     <message>
         <source>TB Velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>试块声速</translation>
     </message>
     <message>
         <source>Test Block Velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>试块声速</translation>
     </message>
     <message>
         <source>Test Block Velocity.</source>
-        <translation type="unfinished"></translation>
+        <translation>试块声速。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DGSUnits</name>
     <message>
         <source>Sublevel Units</source>
-        <translation type="unfinished"></translation>
+        <translation>子级单位</translation>
     </message>
     <message>
         <source>The unit system used to qualify the height of intermediate DGS curves.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于表示中间 DGS 曲线高度的单位制。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DataRes</name>
     <message>
         <source>8 bit (256) or 16 bit (65536).</source>
-        <translation type="unfinished"></translation>
+        <translation>8 位 (256) 或 16 位 (65536)。</translation>
     </message>
     <message>
         <source>Data Res</source>
-        <translation type="unfinished"></translation>
+        <translation>数据分辨率</translation>
     </message>
     <message>
         <source>Data Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>数据分辨率</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DateFormat</name>
     <message>
         <source>Date Format</source>
-        <translation type="unfinished"></translation>
+        <translation>日期格式</translation>
     </message>
     <message>
         <source>Date format used in the Unit Status Indicator and in the reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>仪器状态指示器和报告中使用的日期格式。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DateOfRecording</name>
     <message>
         <source>Date of Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>记录日期</translation>
     </message>
     <message>
         <source>Date and time of data acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>数据采集的日期和时间。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DefaultDepthPalette</name>
     <message>
         <source>Default Depth Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>默认深度调色板</translation>
     </message>
     <message>
         <source>The default palette used when initializing new depth views.</source>
-        <translation type="unfinished"></translation>
+        <translation>初始化新深度视图时使用的默认调色板。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DefaultPalette</name>
     <message>
         <source>Default Amp. Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>默认幅度调色板</translation>
     </message>
     <message>
         <source>Default Amplitude Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>默认幅度调色板</translation>
     </message>
     <message>
         <source>The default palette used when initializing new amplitude views.</source>
-        <translation type="unfinished"></translation>
+        <translation>初始化新幅度视图时使用的默认调色板。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DelayOffset</name>
     <message>
         <source>Delay for fine tuning the starting position of the acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于微调采集起始位置的延时。</translation>
     </message>
     <message>
         <source>Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>零点</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Direction</name>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Direction of the weld.</source>
-        <translation type="unfinished"></translation>
+        <translation>焊缝的方向。</translation>
     </message>
     <message>
         <source>Weld Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>焊缝方向</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Display</name>
     <message>
         <source>Display ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>显示标尺</translation>
     </message>
     <message>
         <source>Whether or not we should show this ruler.</source>
-        <translation type="unfinished"></translation>
+        <translation>是否显示此标尺。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Distance</name>
     <message>
         <source>%1 Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 距离</translation>
     </message>
     <message>
         <source>The acquisition distance on axis %1, refering to (Axis %1 Start)</source>
-        <translation type="unfinished"></translation>
+        <translation>轴 %1 上的采集距离，相对于（轴 %1 起点）</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DoubleResolution</name>
     <message>
         <source>Double Resolution cannot be active if only one element is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>只使用一个阵元时不能启用双倍分辨率。</translation>
     </message>
     <message>
         <source>Double Res</source>
-        <translation type="unfinished"></translation>
+        <translation>双倍分辨率</translation>
     </message>
     <message>
         <source>Double Resolution</source>
@@ -3432,18 +3432,18 @@
     </message>
     <message>
         <source>Option to double the effective resolution of the array by applying alternate odd and even aperture sizes.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过交替使用奇数和偶数孔径尺寸使阵列的有效分辨率加倍的选项。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ERS</name>
     <message>
         <source>No equivalent reflector size was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到当量反射体尺寸。</translation>
     </message>
     <message>
         <source>DGS is not active.</source>
-        <translation type="unfinished"></translation>
+        <translation>DGS 未启用。</translation>
     </message>
     <message>
         <source>ERS</source>
@@ -3454,218 +3454,218 @@
     <name>Parameter::ElementActMask</name>
     <message>
         <source>%1: the element mask "%2" holds a character other than 0 or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：阵元掩码“%2”包含 0 或 1 以外的字符</translation>
     </message>
     <message>
         <source>All elements of the probe are disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>探头的所有阵元均已禁用</translation>
     </message>
     <message>
         <source>Ele. Act. Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元激活掩码</translation>
     </message>
     <message>
         <source>Element Activation Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元激活掩码</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ElementLayout</name>
     <message>
         <source>Element Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元布局</translation>
     </message>
     <message>
         <source>The element position inside the probe.</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元在探头内的位置。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ElementOffsetDim1</name>
     <message>
         <source>Distance between element 1 and the side of the probe, along dimension 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>沿尺寸 1 方向阵元 1 与探头侧边之间的距离。</translation>
     </message>
     <message>
         <source>Element Offset Dimension 1</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元偏移 尺寸 1</translation>
     </message>
     <message>
         <source>Elmt Offset Dim 1</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元偏移 尺寸 1</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ElementOffsetDim2</name>
     <message>
         <source>Distance between element 1 and the side of the probe, along dimension 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>沿尺寸 2 方向阵元 1 与探头侧边之间的距离。</translation>
     </message>
     <message>
         <source>Element Offset Dimension 2</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元偏移 尺寸 2</translation>
     </message>
     <message>
         <source>Elmt Offset Dim 2</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元偏移 尺寸 2</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ElementPitchDim1</name>
     <message>
         <source>Center-to-center distance between elements along dimension 1 (a.k.a. kerf).</source>
-        <translation type="unfinished"></translation>
+        <translation>沿尺寸 1 方向阵元之间的中心距（即阵元间距）。</translation>
     </message>
     <message>
         <source>Element Pitch Dimension 1</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元间距 尺寸 1</translation>
     </message>
     <message>
         <source>Elmt Pitch Dim 1</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元间距 尺寸 1</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ElementPitchDim2</name>
     <message>
         <source>Center-to-center distance between elements along dimension 2 (a.k.a. kerf).</source>
-        <translation type="unfinished"></translation>
+        <translation>沿尺寸 2 方向阵元之间的中心距（即阵元间距）。</translation>
     </message>
     <message>
         <source>Element Pitch Dimension 2</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元间距 尺寸 2</translation>
     </message>
     <message>
         <source>Elmt Pitch Dim 2</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元间距 尺寸 2</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ElementSizeDim1</name>
     <message>
         <source>Elmt Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元直径</translation>
     </message>
     <message>
         <source>Elmt Size Dim 1</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元尺寸 尺寸 1</translation>
     </message>
     <message>
         <source>Element Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元直径</translation>
     </message>
     <message>
         <source>Element Size Dimension 1</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元尺寸 尺寸 1</translation>
     </message>
     <message>
         <source>References the size of the elements along the dimension 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>沿尺寸 1 方向阵元的尺寸。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ElementSizeDim2</name>
     <message>
         <source>Element Size Dimension 2</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元尺寸 尺寸 2</translation>
     </message>
     <message>
         <source>Elmt Size Dim 2</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元尺寸 尺寸 2</translation>
     </message>
     <message>
         <source>References the size of the elements along the dimension 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>沿尺寸 2 方向阵元的尺寸。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::EncAreaCLOffset</name>
     <message>
         <source>Enc. Area CL Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>编码区中心线偏移</translation>
     </message>
     <message>
         <source>Encoder Area CL Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>编码区中心线偏移</translation>
     </message>
     <message>
         <source>Encoder Area Center Line Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>编码区中心线偏移</translation>
     </message>
     <message>
         <source>The offset of the encoding area origin away from the center line.</source>
-        <translation type="unfinished"></translation>
+        <translation>编码区原点偏离中心线的偏移量。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::EncAreaCLPos</name>
     <message>
         <source>Enc. Area CL Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>编码区中心线位置</translation>
     </message>
     <message>
         <source>Encoder Area CL Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>编码区中心线位置</translation>
     </message>
     <message>
         <source>Encoder Area Center Line Position</source>
-        <translation type="unfinished"></translation>
+        <translation>编码区中心线位置</translation>
     </message>
     <message>
         <source>The offset of the encoding area origin on the center line axis, from the part datum.</source>
-        <translation type="unfinished"></translation>
+        <translation>编码区原点在中心线轴上相对于工件基准的偏移量。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::EncAreaRotation</name>
     <message>
         <source>Enc. Area Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>编码区旋转</translation>
     </message>
     <message>
         <source>Encoder Area Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>编码区旋转</translation>
     </message>
     <message>
         <source>The angle of the encoding area scan axis relative to the center line axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>编码区扫查轴相对于中心线轴的角度。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::EncodedAxisReference</name>
     <message>
         <source>Choose the reference of the encoded axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择编码轴的参考。</translation>
     </message>
     <message>
         <source>Encoded Axis Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>编码轴参考</translation>
     </message>
     <message>
         <source>Encoded Axis Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>编码轴参考</translation>
     </message>
 </context>
 <context>
     <name>Parameter::EncodedFileSize</name>
     <message>
         <source>Data File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>数据文件大小</translation>
     </message>
     <message>
         <source>The resulting file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>所得文件的大小。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::EncoderCalibDistance</name>
     <message>
         <source>Calib Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>校准距离</translation>
     </message>
     <message>
         <source>How long the calibration distance should be</source>
-        <translation type="unfinished"></translation>
+        <translation>校准距离应有的长度</translation>
     </message>
 </context>
 <context>
@@ -3676,111 +3676,111 @@
     </message>
     <message>
         <source>Insert the encoder configuration details into the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>在报告中插入编码器配置的详细信息。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::EncodingSpeedBFMax</name>
     <message>
         <source>Max BF Encod Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>最大波束形成编码速度</translation>
     </message>
     <message>
         <source>Max Beamformer Encoding Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>最大波束形成器编码速度</translation>
     </message>
     <message>
         <source>Maximum encoding speed (estimated) based on hardware limitation, 25% of duty cycle on beam former.</source>
-        <translation type="unfinished"></translation>
+        <translation>基于硬件限制估算的最大编码速度，波束形成器占空比为 25%。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::EncodingSpeedPhysicMax</name>
     <message>
         <source>Evaluation of the maximal encoding speed based on physics, when working at 100% duty cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>以 100% 占空比工作时，基于物理原理估算的最大编码速度。</translation>
     </message>
     <message>
         <source>Max Phys. Enc. Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>最大物理编码速度</translation>
     </message>
     <message>
         <source>Max Physical Encoding Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>最大物理编码速度</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FilterSelect</name>
     <message>
         <source>Auto: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>自动：%1</translation>
     </message>
     <message>
         <source>Selects the bandpass filter range that maximizes the signal-to-noise ratio for the probe used.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择能使所用探头信噪比最大的带通滤波器范围。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FirmwareVersion</name>
     <message>
         <source>Acquisition Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>采集固件</translation>
     </message>
     <message>
         <source>The firmware version of the acquisition board.</source>
-        <translation type="unfinished"></translation>
+        <translation>采集板的固件版本。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FirstActiveElementRx</name>
     <message>
         <source>First Act Elmt RX</source>
-        <translation type="unfinished"></translation>
+        <translation>首个激活接收阵元</translation>
     </message>
     <message>
         <source>First Elmt RX</source>
-        <translation type="unfinished"></translation>
+        <translation>首个接收阵元</translation>
     </message>
     <message>
         <source>The First element used in Reception.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于接收的第一个阵元。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FirstActiveElementTx</name>
     <message>
         <source>First Act Elmt TX</source>
-        <translation type="unfinished"></translation>
+        <translation>首个激活发射阵元</translation>
     </message>
     <message>
         <source>First Elmt TX</source>
-        <translation type="unfinished"></translation>
+        <translation>首个发射阵元</translation>
     </message>
     <message>
         <source>The First element used in Transmission.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于发射的第一个阵元。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FirstElement</name>
     <message>
         <source>First Element Pin #</source>
-        <translation type="unfinished"></translation>
+        <translation>首阵元引脚号</translation>
     </message>
     <message>
         <source>First Elmt Pin #</source>
-        <translation type="unfinished"></translation>
+        <translation>首阵元引脚号</translation>
     </message>
     <message>
         <source>The pin on which the probe's first element is connected to on the probe connector.</source>
-        <translation type="unfinished"></translation>
+        <translation>探头首阵元连接在探头接口上的引脚。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FocalDistance</name>
     <message>
         <source>Focal Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦距离</translation>
     </message>
     <message>
         <source>Focal Distance</source>
@@ -3788,18 +3788,18 @@
     </message>
     <message>
         <source>Focal distance, please refer to help for advice on setting focal distance for different inspections.</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦距离，有关不同检测中聚焦距离设置的建议，请参阅帮助。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FocalDistanceTx</name>
     <message>
         <source>The transmit focal distance cannot be found without a part thickness above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>工件厚度不大于 0 时无法求得发射聚焦距离。</translation>
     </message>
     <message>
         <source>Focal Dist TX</source>
-        <translation type="unfinished"></translation>
+        <translation>发射聚焦距离</translation>
     </message>
     <message>
         <source>Focal Distance</source>
@@ -3807,353 +3807,353 @@
     </message>
     <message>
         <source>Focal distance, please refer to help for advice on setting focal distance for different inspections.</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦距离，有关不同检测中聚焦距离设置的建议，请参阅帮助。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FocalLaw</name>
     <message>
         <source>FL</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦法则</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FocalLawList</name>
     <message>
         <source>Focal Law calculation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦法则计算：%1</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Focalisation</name>
     <message>
         <source>Focalisation</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦</translation>
     </message>
     <message>
         <source>The measurement used to define the focalisation pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于定义聚焦方式的度量。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FrameQty</name>
     <message>
         <source>The grid holds %1 frames, more than the %2 a file can number.</source>
-        <translation type="unfinished"></translation>
+        <translation>网格包含 %1 帧，超过了文件可编号的 %2 帧。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Frequency</name>
     <message>
         <source>Defines the center frequency of the probe connected to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>定义连接到设备的探头的中心频率。</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>频率</translation>
     </message>
 </context>
 <context>
     <name>Parameter::GPIOConfigPreset</name>
     <message>
         <source>I/O Connector</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O 接口</translation>
     </message>
     <message>
         <source>Select I/O connector behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 I/O 接口的行为。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::GPIOOutputSignal</name>
     <message>
         <source>Output %1</source>
-        <translation type="unfinished"></translation>
+        <translation>输出 %1</translation>
     </message>
     <message>
         <source>LED %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LED %1</translation>
     </message>
     <message>
         <source>Signal or status used to trigger GPIO port output %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于触发 GPIO 端口输出 %1 的信号或状态。</translation>
     </message>
     <message>
         <source>Signal or status used to trigger LED %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于触发 LED %1 的信号或状态。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Gain</name>
     <message>
         <source>Changes the level of amplification on each channel, for this scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>更改此扫查每个通道的放大量。</translation>
     </message>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>增益</translation>
     </message>
 </context>
 <context>
     <name>Parameter::GainInfo</name>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>增益</translation>
     </message>
 </context>
 <context>
     <name>Parameter::GainRef</name>
     <message>
         <source>Ref Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>参考增益</translation>
     </message>
     <message>
         <source>The reference level of amplification on each channel, for this scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>此扫查每个通道的参考放大量。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::GateAlarmState</name>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>报警</translation>
     </message>
     <message>
         <source>Type of alarm indicator.</source>
-        <translation type="unfinished"></translation>
+        <translation>报警指示器的类型。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::GateOneRange</name>
     <message>
         <source>Gate 1 Range</source>
-        <translation type="unfinished"></translation>
+        <translation>闸门 1 范围</translation>
     </message>
     <message>
         <source>Indicates the range of the first gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>表示第一个闸门的范围。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::GateOneStart</name>
     <message>
         <source>Gate 1 Start</source>
-        <translation type="unfinished"></translation>
+        <translation>闸门 1 起点</translation>
     </message>
     <message>
         <source>Indicates the start position of the first gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>表示第一个闸门的起始位置。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::GateTwoRange</name>
     <message>
         <source>Gate 2 Range</source>
-        <translation type="unfinished"></translation>
+        <translation>闸门 2 范围</translation>
     </message>
     <message>
         <source>Indicates the range of the second gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>表示第二个闸门的范围。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::GateTwoStart</name>
     <message>
         <source>Gate 2 Start</source>
-        <translation type="unfinished"></translation>
+        <translation>闸门 2 起点</translation>
     </message>
     <message>
         <source>Indicates the start position of the second gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>表示第二个闸门的起始位置。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::GatesAmplitude</name>
     <message>
         <source>Amplitude level of the gate in the A-scan view.</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Scan 视图中闸门的幅度电平。</translation>
     </message>
     <message>
         <source>Gate Level</source>
-        <translation type="unfinished"></translation>
+        <translation>闸门电平</translation>
     </message>
 </context>
 <context>
     <name>Parameter::HeatAffectedZone</name>
     <message>
         <source>HAZ</source>
-        <translation type="unfinished"></translation>
+        <translation>HAZ</translation>
     </message>
     <message>
         <source>Heat Affected Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>热影响区</translation>
     </message>
     <message>
         <source>Heat Affected Zone of the inspected part.</source>
-        <translation type="unfinished"></translation>
+        <translation>被检工件的热影响区。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Height</name>
     <message>
         <source>Front Height</source>
-        <translation type="unfinished"></translation>
+        <translation>前部高度</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
     <message>
         <source>%1 Bevel Height</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 坡口高度</translation>
     </message>
     <message>
         <source>%1 Height</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 高度</translation>
     </message>
     <message>
         <source>Bevel height calculated from root to part surface.</source>
-        <translation type="unfinished"></translation>
+        <translation>从根部到工件表面计算的坡口高度。</translation>
     </message>
     <message>
         <source>Height of the wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块的高度。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Hidden</name>
     <message>
         <source>Hide TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏 TCG</translation>
     </message>
     <message>
         <source>Hide TCG Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏 TCG 曲线</translation>
     </message>
     <message>
         <source>Hide the TCG curves.</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏 TCG 曲线。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::HighPrf</name>
     <message>
         <source>High PRF may cause phantom echoes.</source>
-        <translation type="unfinished"></translation>
+        <translation>较高的 PRF 可能产生幻影回波。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::HighScanPower</name>
     <message>
         <source>High scan power</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查功率高</translation>
     </message>
     <message>
         <source>Power Circuit load exceeded (Tip: calculated using the Voltage, PRF and Pulse Width parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>超出功率电路负载（提示：根据电压、PRF 和脉冲宽度参数计算）</translation>
     </message>
     <message>
         <source>Scan Power Requirement is too high (Tip: calculated using the Voltage, PRF and Pulse Width parameters)</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查功率需求过高（提示：根据电压、PRF 和脉冲宽度参数计算）</translation>
     </message>
 </context>
 <context>
     <name>Parameter::HighVoltage</name>
     <message>
         <source>High Voltage (&gt;200V)</source>
-        <translation type="unfinished"></translation>
+        <translation>高电压 (&gt;200V)</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Id</name>
     <message>
         <source>Axis ID</source>
-        <translation type="unfinished"></translation>
+        <translation>轴 ID</translation>
     </message>
     <message>
         <source>Index of the axis/encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>轴/编码器的序号</translation>
     </message>
 </context>
 <context>
     <name>Parameter::IftActive</name>
     <message>
         <source>Enables part interface triggering for this scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>为此扫查启用工件界面触发。</translation>
     </message>
     <message>
         <source>IFT Active</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 IFT</translation>
     </message>
 </context>
 <context>
     <name>Parameter::IftGateRange</name>
     <message>
         <source>IFT Gate Range</source>
-        <translation type="unfinished"></translation>
+        <translation>IFT 闸门范围</translation>
     </message>
     <message>
         <source>IFT Range</source>
-        <translation type="unfinished"></translation>
+        <translation>IFT 范围</translation>
     </message>
     <message>
         <source>Lapse of time to search for the part interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索工件界面的时间跨度。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::IftGateStart</name>
     <message>
         <source>IFT Gate Start</source>
-        <translation type="unfinished"></translation>
+        <translation>IFT 闸门起点</translation>
     </message>
     <message>
         <source>IFT Start</source>
-        <translation type="unfinished"></translation>
+        <translation>IFT 起点</translation>
     </message>
     <message>
         <source>Time at which the part interface search should begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始搜索工件界面的时间。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::IftGateThreshold</name>
     <message>
         <source>IFT Gate Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>IFT 闸门阈值</translation>
     </message>
     <message>
         <source>IFT Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>IFT 阈值</translation>
     </message>
     <message>
         <source>Threshold, in %FSH, to consider for the interface trigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>界面触发所用的阈值，以 %FSH 表示。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::IftGateType</name>
     <message>
         <source>IFT Gate Type</source>
-        <translation type="unfinished"></translation>
+        <translation>IFT 闸门类型</translation>
     </message>
 </context>
 <context>
     <name>Parameter::InCalibration</name>
     <message>
         <source>%1 in cal.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 校准中</translation>
     </message>
     <message>
         <source>%1 in calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 校准中</translation>
     </message>
 </context>
 <context>
     <name>Parameter::IndexEncoder</name>
     <message>
         <source>I.Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>步进轴</translation>
     </message>
 </context>
 <context>
@@ -4167,70 +4167,70 @@
     <name>Parameter::IndexOffset</name>
     <message>
         <source>W%1 Index Off.</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块%1 步进偏移</translation>
     </message>
     <message>
         <source>Wedge %1 Index Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块 %1 步进偏移</translation>
     </message>
     <message>
         <source>Translate the probe in the x axis according to the origin (Center Line).</source>
-        <translation type="unfinished"></translation>
+        <translation>根据原点（中心线）沿 x 轴平移探头。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::InspectionInfo</name>
     <message>
         <source>Insert the inspection details into the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>在报告中插入检测的详细信息。</translation>
     </message>
     <message>
         <source>Inspection Info</source>
-        <translation type="unfinished"></translation>
+        <translation>检测信息</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Interpolate</name>
     <message>
         <source>Creates TCG curves for all focal laws based on existing TCG curves.</source>
-        <translation type="unfinished"></translation>
+        <translation>根据已有 TCG 曲线为所有聚焦法则创建 TCG 曲线。</translation>
     </message>
     <message>
         <source>Multi-Beam</source>
-        <translation type="unfinished"></translation>
+        <translation>多波束</translation>
     </message>
     <message>
         <source>Multi-Beam Interpolation</source>
-        <translation type="unfinished"></translation>
+        <translation>多波束插值</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Invert</name>
     <message>
         <source>%1 Invert Dir</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 反向</translation>
     </message>
     <message>
         <source>The invert axis %1 parameter indicates if the encoder axis %1 direction should be reversed.</source>
-        <translation type="unfinished"></translation>
+        <translation>“反转轴 %1”参数指示是否应反转编码器轴 %1 的方向。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::IsDualPolarity</name>
     <message>
         <source>Dual Polarity</source>
-        <translation type="unfinished"></translation>
+        <translation>双极性</translation>
     </message>
     <message>
         <source>Dual Polarity Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>双极性闸门</translation>
     </message>
 </context>
 <context>
     <name>Parameter::IsInScanArea</name>
     <message>
         <source>Is In Scan Area</source>
-        <translation type="unfinished"></translation>
+        <translation>在扫查区域内</translation>
     </message>
 </context>
 <context>
@@ -4241,7 +4241,7 @@
     </message>
     <message>
         <source>Select a probe.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择一个探头。</translation>
     </message>
     <message>
         <source>Scan</source>
@@ -4249,164 +4249,164 @@
     </message>
     <message>
         <source>Select a scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择一个扫查。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::JobCustomerName</name>
     <message>
         <source>Describes the type of job, or the customer name. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>描述工作类型或客户名称。打印在报告中。</translation>
     </message>
     <message>
         <source>Job/Customer</source>
-        <translation type="unfinished"></translation>
+        <translation>工作/客户</translation>
     </message>
 </context>
 <context>
     <name>Parameter::KeepMeasurementBar</name>
     <message>
         <source>During live acquisition or analysis mode, always shows the measurement bar. Otherwise, it is shown only when focusing the views.</source>
-        <translation type="unfinished"></translation>
+        <translation>在实时采集或分析模式下始终显示测量栏。否则仅在视图获得焦点时显示。</translation>
     </message>
     <message>
         <source>Keep Meas. Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>保持测量栏</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LWRemovalIndicators</name>
     <message>
         <source>LW Removal Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>直通波去除指示</translation>
     </message>
     <message>
         <source>Show the lateral wave removal indicators in the TOFD and A-SCAN view.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 TOFD 和 A-Scan 视图中显示直通波去除指示。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LWRemovalThreshold</name>
     <message>
         <source>LW Removal Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>直通波去除系数</translation>
     </message>
     <message>
         <source>Lateral Wave Removal Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>直通波去除系数</translation>
     </message>
     <message>
         <source>The factor used to remove the lateral wave.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于去除直通波的系数。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LWVelocity</name>
     <message>
         <source>Adjusts LW velocity of the wedge material. Typical perspex, plexiglas, and ultem : 2.2 to 2.8 mm/µs. Water is 1.48 mm/µs.</source>
-        <translation type="unfinished"></translation>
+        <translation>调整楔块材料的纵波声速。常见的有机玻璃、亚克力和 Ultem：2.2 至 2.8 mm/µs。水为 1.48 mm/µs。</translation>
     </message>
     <message>
         <source>Wedge Velocity LW</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块纵波声速</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Language</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Language used by the user interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户界面所用的语言。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LastActiveElementId</name>
     <message>
         <source>Last Act Elmt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>末个激活阵元 %1</translation>
     </message>
     <message>
         <source>Last Elmt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>末个阵元 %1</translation>
     </message>
     <message>
         <source>RX</source>
-        <translation type="unfinished"></translation>
+        <translation>接收</translation>
     </message>
     <message>
         <source>Reception</source>
-        <translation type="unfinished"></translation>
+        <translation>接收</translation>
     </message>
     <message>
         <source>TX</source>
-        <translation type="unfinished"></translation>
+        <translation>发射</translation>
     </message>
     <message>
         <source>The Last element used in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于%1的最后一个阵元。</translation>
     </message>
     <message>
         <source>Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>发射</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LastCalibration</name>
     <message>
         <source>Last Calib.</source>
-        <translation type="unfinished"></translation>
+        <translation>上次校准</translation>
     </message>
     <message>
         <source>Last Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>上次校准</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LateralWaveIFTPeakPolarity</name>
     <message>
         <source>LW Peak Polarity</source>
-        <translation type="unfinished"></translation>
+        <translation>直通波峰值极性</translation>
     </message>
     <message>
         <source>Lateral Wave Peak Polarity</source>
-        <translation type="unfinished"></translation>
+        <translation>直通波峰值极性</translation>
     </message>
     <message>
         <source>The peak polarity used for signal straightening.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于信号拉直的峰值极性。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LateralWaveIFTTolerance</name>
     <message>
         <source>LW Trig. Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>直通波触发容差</translation>
     </message>
     <message>
         <source>Lateral Wave Trigger Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>直通波触发容差</translation>
     </message>
     <message>
         <source>The tolerance of the trigger used for signal straightening.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于信号拉直的触发容差。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LateralWavePosition</name>
     <message>
         <source>Measured position of the lateral wave.</source>
-        <translation type="unfinished"></translation>
+        <translation>直通波的测量位置。</translation>
     </message>
     <message>
         <source>Ruler LW Pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>标尺直通波位置</translation>
     </message>
     <message>
         <source>Ruler Lateral Wave Position</source>
-        <translation type="unfinished"></translation>
+        <translation>标尺直通波位置</translation>
     </message>
 </context>
 <context>
@@ -4424,148 +4424,148 @@
     </message>
     <message>
         <source>Length of the wedge side. In most cases, this is the longest dimension.</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块侧边的长度。多数情况下这是最长的尺寸。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LengthPerTick</name>
     <message>
         <source>%1 Encoder tick width</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 编码器脉冲宽度</translation>
     </message>
     <message>
         <source>%1 tick width</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 脉冲宽度</translation>
     </message>
     <message>
         <source>How large each tick increments the axis position</source>
-        <translation type="unfinished"></translation>
+        <translation>每个脉冲使轴位置增加的量</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LoadFailed</name>
     <message>
         <source>File loading failed</source>
-        <translation type="unfinished"></translation>
+        <translation>文件加载失败</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Location</name>
     <message>
         <source>Bevel Location</source>
-        <translation type="unfinished"></translation>
+        <translation>坡口位置</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Location of the bevel.</source>
-        <translation type="unfinished"></translation>
+        <translation>坡口的位置。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LocationRef</name>
     <message>
         <source>Describes the specific location on the part. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>描述工件上的具体位置。打印在报告中。</translation>
     </message>
     <message>
         <source>Location Ref</source>
-        <translation type="unfinished"></translation>
+        <translation>位置参考</translation>
     </message>
     <message>
         <source>Location Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>位置参考</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LockSetup</name>
     <message>
         <source>If set, locks the entire inspection configuration, except for measurement tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置后锁定整个检测配置，测量工具除外。</translation>
     </message>
     <message>
         <source>Lock Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定设置</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LongWaveVelocity</name>
     <message>
         <source>Velocity LW</source>
-        <translation type="unfinished"></translation>
+        <translation>纵波声速</translation>
     </message>
     <message>
         <source>Longitudinal wave velocity (mm/µs or in/µs).</source>
-        <translation type="unfinished"></translation>
+        <translation>纵波声速（mm/µs 或 in/µs）。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LwRemovalActive</name>
     <message>
         <source>Activate LW Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>启用直通波去除</translation>
     </message>
     <message>
         <source>Activate Lateral Wave Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>启用直通波去除</translation>
     </message>
     <message>
         <source>Activate the LW removal feature. The result is shown in the TOFD view.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用直通波去除功能。结果显示在 TOFD 视图中。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LwRemovalZoneRange</name>
     <message>
         <source>LW Zone Range</source>
-        <translation type="unfinished"></translation>
+        <translation>直通波区域范围</translation>
     </message>
     <message>
         <source>Lateral Wave Zone Range</source>
-        <translation type="unfinished"></translation>
+        <translation>直通波区域范围</translation>
     </message>
     <message>
         <source>The range of the zone where LW removal is applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用直通波去除的区域范围。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LwRemovalZoneStart</name>
     <message>
         <source>LW Zone Start</source>
-        <translation type="unfinished"></translation>
+        <translation>直通波区域起点</translation>
     </message>
     <message>
         <source>Lateral Wave Zone Start</source>
-        <translation type="unfinished"></translation>
+        <translation>直通波区域起点</translation>
     </message>
     <message>
         <source>The start position of the zone where LW removal is applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用直通波去除的区域起始位置。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Manufacturer</name>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>制造商</translation>
     </message>
     <message>
         <source>Probe manufacturing company. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>探头制造公司。打印在报告中。</translation>
     </message>
     <message>
         <source>Wedge manufacturing company. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块制造公司。打印在报告中。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::MasterProbeName</name>
     <message>
         <source>W%1 Follows</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块%1 跟随</translation>
     </message>
     <message>
         <source>None</source>
@@ -4576,70 +4576,70 @@
     <name>Parameter::Material</name>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>材料</translation>
     </message>
     <message>
         <source>Material currently inspected.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前被检材料。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::MaxFrameRate</name>
     <message>
         <source>Target Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>目标帧率</translation>
     </message>
     <message>
         <source>Max Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>最大帧率</translation>
     </message>
     <message>
         <source>Maximum Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>最大帧率</translation>
     </message>
     <message>
         <source>Frame rate limit, in images per second. (Does not apply when encoded)</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率上限，单位为每秒图像数。（编码时不适用）</translation>
     </message>
 </context>
 <context>
     <name>Parameter::MaxVoltageAlgo</name>
     <message>
         <source>Invalid value string</source>
-        <translation type="unfinished"></translation>
+        <translation>无效的值字符串</translation>
     </message>
     <message>
         <source>Incorrect number of argument for power function, found %1, need 2</source>
-        <translation type="unfinished"></translation>
+        <translation>幂函数的参数个数不正确，得到 %1 个，需要 2 个</translation>
     </message>
 </context>
 <context>
     <name>Parameter::MaximumDepthPosition</name>
     <message>
         <source>Max Depth Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>最大深度位置</translation>
     </message>
     <message>
         <source>Maximum Depth Position</source>
-        <translation type="unfinished"></translation>
+        <translation>最大深度位置</translation>
     </message>
 </context>
 <context>
     <name>Parameter::MaximumRelativeDepthPosition</name>
     <message>
         <source>Max Rel Depth Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>最大相对深度位置</translation>
     </message>
     <message>
         <source>Maximum Relative Depth Position</source>
-        <translation type="unfinished"></translation>
+        <translation>最大相对深度位置</translation>
     </message>
 </context>
 <context>
     <name>Parameter::MeasureItemSelection</name>
     <message>
         <source>Measurement Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>测量选择</translation>
     </message>
 </context>
 <context>
@@ -4658,59 +4658,59 @@
     </message>
     <message>
         <source>Gate Start Path</source>
-        <translation type="unfinished"></translation>
+        <translation>闸门起始声程</translation>
     </message>
     <message>
         <source>Gate Stop Path</source>
-        <translation type="unfinished"></translation>
+        <translation>闸门终止声程</translation>
     </message>
 </context>
 <context>
     <name>Parameter::MinimumDepthPosition</name>
     <message>
         <source>Min Depth Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>最小深度位置</translation>
     </message>
     <message>
         <source>Minimum Depth Position</source>
-        <translation type="unfinished"></translation>
+        <translation>最小深度位置</translation>
     </message>
 </context>
 <context>
     <name>Parameter::MinimumRelativeDepthPosition</name>
     <message>
         <source>Min Rel Depth Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>最小相对深度位置</translation>
     </message>
     <message>
         <source>Minimum Relative Depth Position</source>
-        <translation type="unfinished"></translation>
+        <translation>最小相对深度位置</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Model</name>
     <message>
         <source>Model #</source>
-        <translation type="unfinished"></translation>
+        <translation>型号</translation>
     </message>
     <message>
         <source>Model number or brand of the probe. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>探头的型号或品牌。打印在报告中。</translation>
     </message>
     <message>
         <source>Model number or brand of the wedge. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块的型号或品牌。打印在报告中。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Name</name>
     <message>
         <source>Enc. Name</source>
-        <translation type="unfinished"></translation>
+        <translation>编码器名称</translation>
     </message>
     <message>
         <source>Encoder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>编码器名称</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4718,148 +4718,148 @@
     </message>
     <message>
         <source>The name of the encoders setup. For identification purposes only.</source>
-        <translation type="unfinished"></translation>
+        <translation>编码器设置的名称。仅用于标识。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::NameGeneration</name>
     <message>
         <source>Identifier appended to file name when saving new data files.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存新数据文件时附加到文件名的标识。</translation>
     </message>
     <message>
         <source>Name Generation</source>
-        <translation type="unfinished"></translation>
+        <translation>名称生成</translation>
     </message>
 </context>
 <context>
     <name>Parameter::NbElements</name>
     <message>
         <source>Nb Elmts</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元数</translation>
     </message>
     <message>
         <source>Number of Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元数量</translation>
     </message>
     <message>
         <source>The number of elements in the probe.</source>
-        <translation type="unfinished"></translation>
+        <translation>探头的阵元数量。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::NbElementsDim1</name>
     <message>
         <source>Nb Elmt Dim 1</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元数 尺寸 1</translation>
     </message>
     <message>
         <source>Number of Elements Dimension 1</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元数量 尺寸 1</translation>
     </message>
     <message>
         <source>The number of elements in the first dimension of the probe.</source>
-        <translation type="unfinished"></translation>
+        <translation>探头第一维的阵元数量。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::NbElementsDim2</name>
     <message>
         <source>Nb Elmt Dim 2</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元数 尺寸 2</translation>
     </message>
     <message>
         <source>Number of Elements Dimension 2</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元数量 尺寸 2</translation>
     </message>
     <message>
         <source>The number of elements in the second dimension of the probe.</source>
-        <translation type="unfinished"></translation>
+        <translation>探头第二维的阵元数量。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::NbElementsUsed</name>
     <message>
         <source>Same channel is used as TX and RX but with two different muxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>同一通道用作发射和接收，但使用两个不同的多路复用器。</translation>
     </message>
     <message>
         <source>Number of elements used cannot be higher than %1 when sectorial scan is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用扇形扫查时，所用阵元数不能大于 %1。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::NonDefaultAcqFreq</name>
     <message>
         <source>Non-default Acquisition Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>非默认采集频率</translation>
     </message>
 </context>
 <context>
     <name>Parameter::OffsetCenter</name>
     <message>
         <source>%1 Bevel Height Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 坡口高度偏移</translation>
     </message>
     <message>
         <source>%1 Height Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 高度偏移</translation>
     </message>
     <message>
         <source>Bevel height offset.</source>
-        <translation type="unfinished"></translation>
+        <translation>坡口高度偏移。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::OffsetCenterX</name>
     <message>
         <source>%1 Bevel X Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 坡口 X 偏移</translation>
     </message>
     <message>
         <source>%1 X Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 X 偏移</translation>
     </message>
     <message>
         <source>Bevel X offset.</source>
-        <translation type="unfinished"></translation>
+        <translation>坡口 X 偏移。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::OperatorName</name>
     <message>
         <source>Name of the operator/inspector. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员/检测人员姓名。打印在报告中。</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员</translation>
     </message>
 </context>
 <context>
     <name>Parameter::OperatorQualification</name>
     <message>
         <source>Qualification</source>
-        <translation type="unfinished"></translation>
+        <translation>资质</translation>
     </message>
     <message>
         <source>Qualification(s) of the operator/inspector. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员/检测人员的资质。打印在报告中。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::OverlayNbSkips</name>
     <message>
         <source>Half Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>半跨距</translation>
     </message>
     <message>
         <source>Half Skip Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>半跨距叠加</translation>
     </message>
     <message>
         <source>Number of parts (half-skips) to display in 3D view.</source>
-        <translation type="unfinished"></translation>
+        <translation>3D 视图中显示的工件数（半跨距）。</translation>
     </message>
 </context>
 <context>
@@ -4877,22 +4877,22 @@
     </message>
     <message>
         <source>This device does not support simultaneous PA and UT.</source>
-        <translation type="unfinished"></translation>
+        <translation>此设备不支持同时进行 PA 和 UT。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::PRF</name>
     <message>
         <source>Controls the maximum A-Scan pulser repetition frequency. The actual PRF may be reduced by range and delay settings. See manual.</source>
-        <translation type="unfinished"></translation>
+        <translation>控制 A-Scan 脉冲发生器的最大重复频率。实际 PRF 可能因范围和延时设置而降低。请参阅手册。</translation>
     </message>
     <message>
         <source>Max PRF</source>
-        <translation type="unfinished"></translation>
+        <translation>最大 PRF</translation>
     </message>
     <message>
         <source>Max Pulse Repetition Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>最大脉冲重复频率</translation>
     </message>
 </context>
 <context>
@@ -4907,267 +4907,267 @@
     <name>Parameter::PartGeometry</name>
     <message>
         <source>Part Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>工件几何</translation>
     </message>
     <message>
         <source>Shape of the part to inspect.</source>
-        <translation type="unfinished"></translation>
+        <translation>被检工件的形状。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::PartSerialNumber</name>
     <message>
         <source>Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <source>Serial number of the part currently being inspected. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前被检工件的序列号。打印在报告中。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::PitchCatch</name>
     <message>
         <source>Are the probes used in pitch-and-catch?</source>
-        <translation type="unfinished"></translation>
+        <translation>探头是否以一发一收方式使用？</translation>
     </message>
     <message>
         <source>Pitch and Catch</source>
-        <translation type="unfinished"></translation>
+        <translation>一发一收</translation>
     </message>
     <message>
         <source>Pitch-Catch</source>
-        <translation type="unfinished"></translation>
+        <translation>一发一收</translation>
     </message>
 </context>
 <context>
     <name>Parameter::PowerSaving</name>
     <message>
         <source>Power Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>节能</translation>
     </message>
     <message>
         <source>Power saving options.</source>
-        <translation type="unfinished"></translation>
+        <translation>节能选项。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::PowerSupply</name>
     <message>
         <source>Total Power</source>
-        <translation type="unfinished"></translation>
+        <translation>总功率</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Probe</name>
     <message>
         <source>P%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>P%1 - %2</translation>
     </message>
     <message>
         <source>P%1</source>
-        <translation type="unfinished"></translation>
+        <translation>P%1</translation>
     </message>
     <message>
         <source>A phased-array probe uses at most 128 elements.</source>
-        <translation type="unfinished"></translation>
+        <translation>相控阵探头最多使用 128 个阵元。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProbeBackDistance</name>
     <message>
         <source>Probe Back Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>探头后部距离</translation>
     </message>
     <message>
         <source>Probe Back Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>探头后部距离</translation>
     </message>
     <message>
         <source>Probe offset on wedge, referenced from the back of the wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>探头在楔块上的偏移，以楔块后端为基准。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProbeCenter3d</name>
     <message>
         <source>Probe Center (3D)</source>
-        <translation type="unfinished"></translation>
+        <translation>探头中心 (3D)</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProbeCenterFromBack</name>
     <message>
         <source>Probe Center</source>
-        <translation type="unfinished"></translation>
+        <translation>探头中心</translation>
     </message>
     <message>
         <source>Probe Center From Wedge Back</source>
-        <translation type="unfinished"></translation>
+        <translation>探头中心距楔块后端</translation>
     </message>
     <message>
         <source>Probe offset on wedge, referenced from the probe elements center to the back of the wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>探头在楔块上的偏移，从探头阵元中心到楔块后端。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProbeCenterSpacing</name>
     <message>
         <source>W%1 Spacing/PCS</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块%1 间距/PCS</translation>
     </message>
     <message>
         <source>W%1 Probe Center Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块%1 探头中心间距</translation>
     </message>
     <message>
         <source>Distance between interface center of each associated probe.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个相关探头接触面中心之间的距离。</translation>
     </message>
     <message>
         <source>Distance between interface center of each probe used in this scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>此扫查所用各探头接触面中心之间的距离。</translation>
     </message>
     <message>
         <source>PCS</source>
-        <translation type="unfinished"></translation>
+        <translation>PCS</translation>
     </message>
     <message>
         <source>Probe Center Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>探头中心间距</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProbeInfo</name>
     <message>
         <source>Insert the probe configuration details into the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>在报告中插入探头配置的详细信息。</translation>
     </message>
     <message>
         <source>Probe Info</source>
-        <translation type="unfinished"></translation>
+        <translation>探头信息</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProbeInset</name>
     <message>
         <source>Depth of the probe insertion in the wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>探头嵌入楔块的深度。</translation>
     </message>
     <message>
         <source>Probe Inset</source>
-        <translation type="unfinished"></translation>
+        <translation>探头嵌入深度</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProbeNameRx</name>
     <message>
         <source>Probe RX</source>
-        <translation type="unfinished"></translation>
+        <translation>接收探头</translation>
     </message>
     <message>
         <source>The receive probe used for this scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>此扫查所用的接收探头。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProbeNameTx</name>
     <message>
         <source>Probe TX</source>
-        <translation type="unfinished"></translation>
+        <translation>发射探头</translation>
     </message>
     <message>
         <source>Probe TX/RX</source>
-        <translation type="unfinished"></translation>
+        <translation>发射/接收探头</translation>
     </message>
     <message>
         <source>The transmit probe used for this scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>此扫查所用的发射探头。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProbeQty</name>
     <message>
         <source>Choose the number of probes you are using. For a pulse-echo setup, choose 1. For a pitch-&amp;-catch or tandem setup, choose 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择所用探头的数量。脉冲回波设置选 1。一发一收或串列设置选 2。</translation>
     </message>
     <message>
         <source>Probe Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>探头数</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProbeSideDistance</name>
     <message>
         <source>Probe Side Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>探头侧边距离</translation>
     </message>
     <message>
         <source>Probe Side Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>探头侧边距离</translation>
     </message>
     <message>
         <source>Probe offset on wedge,referenced from the side of the wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>探头在楔块上的偏移，以楔块侧边为基准。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProbesPinOverlap</name>
     <message>
         <source>Probes Pin Overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>探头引脚重叠</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ProcedureRef</name>
     <message>
         <source>Custom Procedure Reference identifier. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义工艺参考标识。打印在报告中。</translation>
     </message>
     <message>
         <source>Procedure Ref</source>
-        <translation type="unfinished"></translation>
+        <translation>工艺参考</translation>
     </message>
     <message>
         <source>Procedure Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>工艺参考</translation>
     </message>
 </context>
 <context>
     <name>Parameter::PulseType</name>
     <message>
         <source>Pulse Type</source>
-        <translation type="unfinished"></translation>
+        <translation>脉冲类型</translation>
     </message>
     <message>
         <source>Type of waveform used to excite the transducer.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于激励换能器的波形类型。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::PulseWidth</name>
     <message>
         <source>Adjusts the width of the square wave pulser for all channels. Adjust to match the half cycle wavelength for the probe being used.</source>
-        <translation type="unfinished"></translation>
+        <translation>调节所有通道方波脉冲发生器的宽度。调到与所用探头的半周期波长相匹配。</translation>
     </message>
     <message>
         <source>Pulse Width</source>
-        <translation type="unfinished"></translation>
+        <translation>脉冲宽度</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Radius</name>
     <message>
         <source>%1 Bevel Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 坡口半径</translation>
     </message>
     <message>
         <source>%1 Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 半径</translation>
     </message>
     <message>
         <source>Part Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>工件半径</translation>
     </message>
     <message>
         <source>Radius</source>
@@ -5175,119 +5175,119 @@
     </message>
     <message>
         <source>Radius of the bevel curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>坡口曲线的半径。</translation>
     </message>
     <message>
         <source>Radius of the pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>管道的半径。</translation>
     </message>
     <message>
         <source>The radius of curvature of the wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块的曲率半径。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RangePath</name>
     <message>
         <source>Length of the scan, for all beams.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查的长度，适用于所有波束。</translation>
     </message>
     <message>
         <source>Range Path</source>
-        <translation type="unfinished"></translation>
+        <translation>声程范围</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RangeTime</name>
     <message>
         <source>Range Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间范围</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RecordingDevice</name>
     <message>
         <source>Rec. Device</source>
-        <translation type="unfinished"></translation>
+        <translation>记录设备</translation>
     </message>
     <message>
         <source>Recording Device</source>
-        <translation type="unfinished"></translation>
+        <translation>记录设备</translation>
     </message>
     <message>
         <source>Select the device to use for recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择用于记录的设备。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RecordingDeviceReady</name>
     <message>
         <source>Is the currently selected device ready for recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>当前选择的设备是否已准备好记录？</translation>
     </message>
     <message>
         <source>Rec. Dev. Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>记录设备就绪</translation>
     </message>
     <message>
         <source>Recording Device Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>记录设备就绪</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RecordingDuration</name>
     <message>
         <source>Recording duration</source>
-        <translation type="unfinished"></translation>
+        <translation>记录时长</translation>
     </message>
     <message>
         <source>Set the time of recording in seconds. The timer ends then the recording stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置记录时间（秒）。计时结束时记录停止。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RefAmplitude</name>
     <message>
         <source>The desired reference amplitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>所需的参考幅度。</translation>
     </message>
     <message>
         <source>(Used as reference for AWS, TCG and sensitivity)</source>
-        <translation type="unfinished"></translation>
+        <translation>（用作 AWS、TCG 和灵敏度的参考）</translation>
     </message>
     <message>
         <source>Ref Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>参考幅度</translation>
     </message>
     <message>
         <source>Reference Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>参考幅度</translation>
     </message>
     <message>
         <source>The peak amplitude is saturated.</source>
-        <translation type="unfinished"></translation>
+        <translation>峰值幅度已饱和。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RefDb</name>
     <message>
         <source>Reference dB</source>
-        <translation type="unfinished"></translation>
+        <translation>参考 dB</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RefTolerance</name>
     <message>
         <source>Acceptable margin of error for the TCG reference amplitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG 参考幅度的可接受误差范围。</translation>
     </message>
     <message>
         <source>Amp Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>幅度容差</translation>
     </message>
     <message>
         <source>TCG Amplitude Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG 幅度容差</translation>
     </message>
 </context>
 <context>
@@ -5301,36 +5301,36 @@
     <name>Parameter::ReflectorFirstDepth</name>
     <message>
         <source>Depth of the first reflector (Side-Drilled Hole or Thickness).</source>
-        <translation type="unfinished"></translation>
+        <translation>第一个反射体（横孔或厚度）的深度。</translation>
     </message>
     <message>
         <source>First Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>第一深度</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ReflectorInterval</name>
     <message>
         <source>Depth Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>深度间隔</translation>
     </message>
     <message>
         <source>Distance between each reflector, in depth. Used to increment automatically the depth, for convenience.</source>
-        <translation type="unfinished"></translation>
+        <translation>各反射体之间的深度距离。为方便起见，用于自动递增深度。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ReflectorOne</name>
     <message>
         <source>Position of the first reflector. First reference Radius (Path), SDH (Depth) or Thickness (Depth).</source>
-        <translation type="unfinished"></translation>
+        <translation>第一个反射体的位置。第一个参考半径（声程）、SDH（深度）或厚度（深度）。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ReflectorTwo</name>
     <message>
         <source>Position of the second reflector. Second reference Radius (Path), SDH (Depth) or Thickness (Depth).</source>
-        <translation type="unfinished"></translation>
+        <translation>第二个反射体的位置。第二个参考半径（声程）、SDH（深度）或厚度（深度）。</translation>
     </message>
 </context>
 <context>
@@ -5341,226 +5341,226 @@
     </message>
     <message>
         <source>Thickness of the zone of interest around the reflector. Any data outside this zone will not be considered.</source>
-        <translation type="unfinished"></translation>
+        <translation>反射体周围关注区域的厚度。该区域以外的数据不予考虑。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RefractedAngle</name>
     <message>
         <source>Refracted Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>折射角</translation>
     </message>
     <message>
         <source>Defines the refracted angle of the beam in part (using part velocity).</source>
-        <translation type="unfinished"></translation>
+        <translation>定义波束在工件中的折射角（使用工件声速）。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RejectMode</name>
     <message>
         <source>Activates signal flattening when the signal is below the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>当信号低于阈值时启用信号压平。</translation>
     </message>
     <message>
         <source>Rejection</source>
-        <translation type="unfinished"></translation>
+        <translation>抑制</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RejectThreshold</name>
     <message>
         <source>Reject Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>抑制阈值</translation>
     </message>
     <message>
         <source>Rejection Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>抑制阈值</translation>
     </message>
     <message>
         <source>Signal threshold below which samples are rejected.</source>
-        <translation type="unfinished"></translation>
+        <translation>低于此信号阈值的采样点将被抑制。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ReportLogoFile</name>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>徽标</translation>
     </message>
     <message>
         <source>Logo File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>徽标文件路径</translation>
     </message>
     <message>
         <source>Logo file path to include in report.</source>
-        <translation type="unfinished"></translation>
+        <translation>要包含在报告中的徽标文件路径。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ReportType</name>
     <message>
         <source>Either Short or Long (detailed).</source>
-        <translation type="unfinished"></translation>
+        <translation>简短或详细（长）。</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>报告类型</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ResetPositionTo</name>
     <message>
         <source>%1 Reset Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 复位位置</translation>
     </message>
     <message>
         <source>%1 Reset Position</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 复位位置</translation>
     </message>
     <message>
         <source>The position of the encoder on reset, on axis %1 (refering to part datum).</source>
-        <translation type="unfinished"></translation>
+        <translation>复位时编码器在轴 %1 上的位置（相对于工件基准）。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Resolution</name>
     <message>
         <source>%1 Enc Resol.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 编码器分辨率</translation>
     </message>
     <message>
         <source>%1 Encoder Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 编码器分辨率</translation>
     </message>
     <message>
         <source>The encoder's resolution (ticks/mm) or (ticks/inch)</source>
-        <translation type="unfinished"></translation>
+        <translation>编码器的分辨率（脉冲/mm）或（脉冲/英寸）</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RoofAngle</name>
     <message>
         <source>Defines actual machined angle of the roof angle.</source>
-        <translation type="unfinished"></translation>
+        <translation>定义顶角的实际加工角度。</translation>
     </message>
     <message>
         <source>Roof Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>顶角</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RootFaceLeft</name>
     <message>
         <source>Face Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左钝边</translation>
     </message>
     <message>
         <source>Length of root face left.</source>
-        <translation type="unfinished"></translation>
+        <translation>左钝边的长度。</translation>
     </message>
     <message>
         <source>Root Face Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左钝边</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RootFaceRight</name>
     <message>
         <source>Face Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右钝边</translation>
     </message>
     <message>
         <source>Length of root face right.</source>
-        <translation type="unfinished"></translation>
+        <translation>右钝边的长度。</translation>
     </message>
     <message>
         <source>Root Face Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右钝边</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RootGap</name>
     <message>
         <source>Root Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>根部间隙</translation>
     </message>
     <message>
         <source>Root gap distance.</source>
-        <translation type="unfinished"></translation>
+        <translation>根部间隙距离。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RotationX</name>
     <message>
         <source>X Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>X 旋转</translation>
     </message>
     <message>
         <source>Rotate the probe around the x axis relative to the origin.</source>
-        <translation type="unfinished"></translation>
+        <translation>相对原点绕 x 轴旋转探头。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RotationY</name>
     <message>
         <source>Y Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 旋转</translation>
     </message>
     <message>
         <source>Rotate the probe around the y axis relative to the origin.</source>
-        <translation type="unfinished"></translation>
+        <translation>相对原点绕 y 轴旋转探头。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::RotationZ</name>
     <message>
         <source>W%1 Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块%1 旋转</translation>
     </message>
     <message>
         <source>Wedge %1 Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块 %1 旋转</translation>
     </message>
     <message>
         <source>Rotate the probe around the z axis relative to the origin.</source>
-        <translation type="unfinished"></translation>
+        <translation>相对原点绕 z 轴旋转探头。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Sample</name>
     <message>
         <source>Sample #</source>
-        <translation type="unfinished"></translation>
+        <translation>采样点号</translation>
     </message>
 </context>
 <context>
     <name>Parameter::SamplesPerMm</name>
     <message>
         <source>Path Res.</source>
-        <translation type="unfinished"></translation>
+        <translation>声程分辨率</translation>
     </message>
     <message>
         <source>Path Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>声程分辨率</translation>
     </message>
     <message>
         <source>The scanning resolution, either in samples/mm or samples/inch.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查分辨率，单位为采样点/mm 或采样点/英寸。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Scan</name>
     <message>
         <source>No probe selected or no appropriate probe available.</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择探头或没有合适的探头。</translation>
     </message>
     <message>
         <source>S%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 - %2</translation>
     </message>
     <message>
         <source>S%1</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1</translation>
     </message>
 </context>
 <context>
@@ -5603,7 +5603,7 @@
     </message>
     <message>
         <source>No probe selected or no appropriate probe available.</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择探头或没有合适的探头。</translation>
     </message>
     <message>
         <source>Cannot perform 2 mono-element scan on the same mono-channel</source>
@@ -5710,7 +5710,7 @@
     <name>Parameter::SensitivityAmplitudeTolerance</name>
     <message>
         <source>Amp Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>幅度容差</translation>
     </message>
     <message>
         <source>Amplitude Tolerance</source>
@@ -5736,7 +5736,7 @@
     <name>Parameter::SensitivityReferenceType</name>
     <message>
         <source>Ref Type</source>
-        <translation type="unfinished"></translation>
+        <translation>参考类型</translation>
     </message>
     <message>
         <source>Reference Type</source>
@@ -5751,7 +5751,7 @@
     <name>Parameter::Serial</name>
     <message>
         <source>Serial #</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <source>Serial number of the probe. Printed in the report.</source>
@@ -5907,7 +5907,7 @@
     </message>
     <message>
         <source>Start Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>起始角度</translation>
     </message>
 </context>
 <context>
@@ -5918,7 +5918,7 @@
     </message>
     <message>
         <source>Start Path</source>
-        <translation type="unfinished"></translation>
+        <translation>起始声程</translation>
     </message>
 </context>
 <context>
@@ -5958,7 +5958,7 @@
     </message>
     <message>
         <source>Stop Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>终止角度</translation>
     </message>
 </context>
 <context>
@@ -5969,7 +5969,7 @@
     </message>
     <message>
         <source>Stop Path</source>
-        <translation type="unfinished"></translation>
+        <translation>终止声程</translation>
     </message>
 </context>
 <context>
@@ -6240,7 +6240,7 @@
     </message>
     <message>
         <source>Translate the probe in the x axis according to the origin (Center Line).</source>
-        <translation type="unfinished"></translation>
+        <translation>根据原点（中心线）沿 x 轴平移探头。</translation>
     </message>
 </context>
 <context>
@@ -6535,7 +6535,7 @@
     <name>Parameter::WedgeDelayReferenceType</name>
     <message>
         <source>Ref Type</source>
-        <translation type="unfinished"></translation>
+        <translation>参考类型</translation>
     </message>
     <message>
         <source>Reference Type</source>
@@ -6651,7 +6651,7 @@
     </message>
     <message>
         <source>FL</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦法则</translation>
     </message>
     <message>
         <source>GB</source>
