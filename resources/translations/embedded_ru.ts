@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Index</source>
-        <translation>Индекс</translation>
+        <translation>Индексация</translation>
     </message>
     <message>
         <source>Index Encoder</source>
@@ -2443,7 +2443,7 @@
     <name>Parameter::B</name>
     <message>
         <source>B</source>
-        <translation>Б</translation>
+        <translation>B</translation>
     </message>
 </context>
 <context>
@@ -5567,14 +5567,14 @@
     <name>Parameter::ScanDutyCycle</name>
     <message>
         <source>Over duty-cycle, lower PRF and/or shorten acquisition range</source>
-        <translation type="unfinished"></translation>
+        <translation>Превышен рабочий цикл: снизьте PRF и/или сократите диапазон сбора данных</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ScanEncoder</name>
     <message>
         <source>S.Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось С</translation>
     </message>
 </context>
 <context>
@@ -5588,18 +5588,18 @@
     <name>Parameter::ScanInfo</name>
     <message>
         <source>Insert the scan configuration details into the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить в отчёт сведения о настройке сканирования.</translation>
     </message>
     <message>
         <source>Scan Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о сканировании</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ScanMono</name>
     <message>
         <source>"%1" : Incompatible Probe Selected. Mono-Element scans require mono-element probes.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: выбран несовместимый ПЭП. Одноэлементным сканированиям нужны одноэлементные ПЭП.</translation>
     </message>
     <message>
         <source>No probe selected or no appropriate probe available.</source>
@@ -5607,15 +5607,15 @@
     </message>
     <message>
         <source>Cannot perform 2 mono-element scan on the same mono-channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно выполнить 2 одноэлементных сканирования на одном одноэлементном канале</translation>
     </message>
     <message>
         <source>TX probe must either be connected to "%1" or "%2".</source>
-        <translation type="unfinished"></translation>
+        <translation>Излучающий ПЭП должен быть подключён к «%1» или «%2».</translation>
     </message>
     <message>
         <source>TX probe is connected to "%1", RX probe must be connected to "%2".</source>
-        <translation type="unfinished"></translation>
+        <translation>Излучающий ПЭП подключён к «%1», приёмный ПЭП должен быть подключён к «%2».</translation>
     </message>
 </context>
 <context>
@@ -5626,84 +5626,84 @@
     </message>
     <message>
         <source>TOFD scans require two probes and at least one is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканированиям TOFD нужны два ПЭП, а как минимум один отсутствует.</translation>
     </message>
     <message>
         <source>Dual Crystal probes are not compatible with TOFD scans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздельно-совмещённые ПЭП несовместимы со сканированиями TOFD.</translation>
     </message>
     <message>
         <source>TOFD scans require identical Refracted Angles for both wedges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканированиям TOFD нужны одинаковые углы преломления для обеих призм.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ScanOffset</name>
     <message>
         <source>W%1 Scan Off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещ. скан. Пр%1</translation>
     </message>
     <message>
         <source>Wedge %1 Scan Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение сканирования призмы %1</translation>
     </message>
     <message>
         <source>Translate the probe in the y axis according to the origin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение ПЭП по оси y относительно начала координат.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ScanPA</name>
     <message>
         <source>Incompatible Probe Selected. Phased-array scans require phased-array probes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбран несовместимый ПЭП. Сканированиям с ФР нужны ПЭП с фазированной решёткой.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ScanPower</name>
     <message>
         <source>Scan Power Requirement</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуемая мощность сканирования</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ScanQty</name>
     <message>
         <source>Scan Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во сканирований</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ScanSampleIndex</name>
     <message>
         <source>Absolute Sample #</source>
-        <translation type="unfinished"></translation>
+        <translation>Абсолютный № отсчёта</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Screen</name>
     <message>
         <source>Screen Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость экрана</translation>
     </message>
     <message>
         <source>Adjusts the brightness of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Регулирует яркость экрана.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Select</name>
     <message>
         <source>Measurement %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение %1</translation>
     </message>
     <message>
         <source>Measurement %1 select</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор измерения %1</translation>
     </message>
     <message>
         <source>Select which measurement you want at position %1 in the measurement bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите измерение для позиции %1 в панели измерений.</translation>
     </message>
 </context>
 <context>
@@ -5714,22 +5714,22 @@
     </message>
     <message>
         <source>Amplitude Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Допуск амплитуды</translation>
     </message>
     <message>
         <source>The acceptable tolerance around the desired reference amplitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>Допустимое отклонение от требуемой опорной амплитуды.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::SensitivityCalStatus</name>
     <message>
         <source>Calibration status of the Angular Corrected Gain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус калибровки угловой коррекции усиления.</translation>
     </message>
     <message>
         <source>Sensitivity Cal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус калибр. чувствительности</translation>
     </message>
 </context>
 <context>
@@ -5740,11 +5740,11 @@
     </message>
     <message>
         <source>Reference Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип опорного отражателя</translation>
     </message>
     <message>
         <source>Sensitivity reference type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип опорного отражателя для чувствительности.</translation>
     </message>
 </context>
 <context>
@@ -5755,155 +5755,155 @@
     </message>
     <message>
         <source>Serial number of the probe. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер ПЭП. Печатается в отчёте.</translation>
     </message>
     <message>
         <source>Serial number of the wedge. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер призмы. Печатается в отчёте.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Setup</name>
     <message>
         <source>Encoding Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка кодирования</translation>
     </message>
     <message>
         <source>The encoding setup used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используемая настройка кодирования.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ShearWaveVelocity</name>
     <message>
         <source>Velocity SW</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость T-волны</translation>
     </message>
     <message>
         <source>Shear or transverse wave velocity (mm/µs or in/µs).</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость поперечной (сдвиговой) волны (мм/мкс или дюйм/мкс).</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ShortMenu</name>
     <message>
         <source>If set, shows most frequently used menu parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если задано, показывать наиболее часто используемые параметры меню.</translation>
     </message>
     <message>
         <source>Short Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Краткое меню</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ShowStraighteningIndicators</name>
     <message>
         <source>Show the straightening indicators in the TOFD and A-Scan view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать индикаторы выпрямления в видах TOFD и A-Scan.</translation>
     </message>
     <message>
         <source>Straight. Indicators</source>
-        <translation type="unfinished"></translation>
+        <translation>Индикаторы выпрямл.</translation>
     </message>
     <message>
         <source>Straightening Indicators</source>
-        <translation type="unfinished"></translation>
+        <translation>Индикаторы выпрямления</translation>
     </message>
 </context>
 <context>
     <name>Parameter::SignalRectification</name>
     <message>
         <source>Selects the way A-scan signals are rectified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбирает способ детектирования сигналов A-Scan.</translation>
     </message>
     <message>
         <source>Signal Rectification</source>
-        <translation type="unfinished"></translation>
+        <translation>Детектирование сигнала</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Site</name>
     <message>
         <source>Describes the site/location of the job. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Описывает объект/место проведения работ. Печатается в отчёте.</translation>
     </message>
     <message>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Объект</translation>
     </message>
 </context>
 <context>
     <name>Parameter::SkewAngle</name>
     <message>
         <source>Angle at which the S-scan plane is skewed (from top view). Probably less than 60 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол разворота плоскости S-Scan (вид сверху). Обычно менее 60 градусов.</translation>
     </message>
     <message>
         <source>Skew Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол разворота</translation>
     </message>
 </context>
 <context>
     <name>Parameter::SlavePositionMode</name>
     <message>
         <source>Placement of the probe being followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение ведомого ПЭП.</translation>
     </message>
     <message>
         <source>Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиционирование</translation>
     </message>
     <message>
         <source>Positioning Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим позиционирования</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Smoothing</name>
     <message>
         <source>Selects signal smoothing intensity (Rectified signal only).</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбирает степень сглаживания сигнала (только выпрямленный сигнал).</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Сглаживание</translation>
     </message>
 </context>
 <context>
     <name>Parameter::SoftwareGain</name>
     <message>
         <source>Software Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Программное усиление</translation>
     </message>
     <message>
         <source>Additional gain added by the software (Analysis only).</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительное усиление, добавляемое программой (только анализ).</translation>
     </message>
     <message>
         <source>Soft. Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогр. усиление</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Start</name>
     <message>
         <source>%1 Start Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Нач. полож. %1</translation>
     </message>
     <message>
         <source>%1 Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальное положение %1</translation>
     </message>
     <message>
         <source>The first acquisition location on axis %1 (refering to part datum).</source>
-        <translation type="unfinished"></translation>
+        <translation>Первое положение сбора данных по оси %1 (относительно базы детали).</translation>
     </message>
 </context>
 <context>
     <name>Parameter::StartAngle</name>
     <message>
         <source>Angle of the first beam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол первого луча.</translation>
     </message>
     <message>
         <source>Start Angle</source>
@@ -5914,7 +5914,7 @@
     <name>Parameter::StartPath</name>
     <message>
         <source>Distance at which your scan starts recording samples, for all beams.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние, с которого сканирование начинает записывать отсчёты, для всех лучей.</translation>
     </message>
     <message>
         <source>Start Path</source>
@@ -5925,36 +5925,36 @@
     <name>Parameter::StartTime</name>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальное время</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Step</name>
     <message>
         <source>%1 Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг %1</translation>
     </message>
     <message>
         <source>The distance between each acquired scan (grid).</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние между соседними записанными сканами (сетка).</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Stop</name>
     <message>
         <source>%1 Stop Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Кон. полож. %1</translation>
     </message>
     <message>
         <source>The first acquisition location on axis %1 (refering to part datum).</source>
-        <translation type="unfinished"></translation>
+        <translation>Первое положение сбора данных по оси %1 (относительно базы детали).</translation>
     </message>
 </context>
 <context>
     <name>Parameter::StopAngleUser</name>
     <message>
         <source>Angle of the last beam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол последнего луча.</translation>
     </message>
     <message>
         <source>Stop Angle</source>
@@ -5965,7 +5965,7 @@
     <name>Parameter::StopPath</name>
     <message>
         <source>Distance at which your scan stops recording samples, for all beams.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние, на котором сканирование прекращает записывать отсчёты, для всех лучей.</translation>
     </message>
     <message>
         <source>Stop Path</source>
@@ -5976,112 +5976,112 @@
     <name>Parameter::StopTime</name>
     <message>
         <source>Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечное время</translation>
     </message>
 </context>
 <context>
     <name>Parameter::StreamDirection</name>
     <message>
         <source>Flow direction in the pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление потока в трубе.</translation>
     </message>
     <message>
         <source>Stream Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление потока</translation>
     </message>
 </context>
 <context>
     <name>Parameter::SubSampling</name>
     <message>
         <source>A ratio determining how much data to discard in order to reduce the resulting file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент, определяющий, сколько данных отбрасывать для уменьшения размера файла.</translation>
     </message>
     <message>
         <source>Chosen Sub-Samp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбр. прореживание</translation>
     </message>
     <message>
         <source>Chosen Sub-Sampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранное прореживание</translation>
     </message>
     <message>
         <source>Sub-Sampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Прореживание</translation>
     </message>
 </context>
 <context>
     <name>Parameter::SubSamplingSelector</name>
     <message>
         <source>Auto: 1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто: 1:%1</translation>
     </message>
     <message>
         <source>A ratio determining how much data to discard in order to reduce the resulting file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент, определяющий, сколько данных отбрасывать для уменьшения размера файла.</translation>
     </message>
     <message>
         <source>Sub-Sampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Прореживание</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TandemAutoFindAngle</name>
     <message>
         <source>Auto Find Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Автопоиск угла</translation>
     </message>
     <message>
         <source>Auto Find Angle mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим автопоиска угла</translation>
     </message>
     <message>
         <source>Use to find the optimized angle in tandem mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Используется для поиска оптимального угла в режиме тандем</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TandemModeToggle</name>
     <message>
         <source>Tandem</source>
-        <translation type="unfinished"></translation>
+        <translation>Тандем</translation>
     </message>
     <message>
         <source>Tandem mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим тандем</translation>
     </message>
     <message>
         <source>Use to make tandem scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Используется для тандемного сканирования</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TheoreticalTimeBackwall</name>
     <message>
         <source>Theo. Time BW</source>
-        <translation type="unfinished"></translation>
+        <translation>Теор. время дна</translation>
     </message>
     <message>
         <source>Theoretical Time Backwall</source>
-        <translation type="unfinished"></translation>
+        <translation>Теоретическое время донного сигнала</translation>
     </message>
     <message>
         <source>Time distance that represents the position of the backwall (theoretical).</source>
-        <translation type="unfinished"></translation>
+        <translation>Временное расстояние, соответствующее положению донной поверхности (теоретическое).</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TheoreticalTimeLateralWave</name>
     <message>
         <source>Theo. Time LW</source>
-        <translation type="unfinished"></translation>
+        <translation>Теор. время LW</translation>
     </message>
     <message>
         <source>Theoretical Time Lateral Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Теоретическое время боковой волны</translation>
     </message>
     <message>
         <source>Time distance that represents the position of the lateral wave (theoretical).</source>
-        <translation type="unfinished"></translation>
+        <translation>Временное расстояние, соответствующее положению боковой волны (теоретическое).</translation>
     </message>
 </context>
 <context>
@@ -6092,151 +6092,151 @@
     </message>
     <message>
         <source>Thickness of the inspected part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина контролируемой детали.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ThresholdPalette</name>
     <message>
         <source>Threshold %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог %1</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TiltAngle</name>
     <message>
         <source>Angle at which the S-scan plane is tilted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол наклона плоскости S-Scan.</translation>
     </message>
     <message>
         <source>Tilt Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол наклона</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TimeFlightOneBeamInAcquisition</name>
     <message>
         <source>Max Distance/Time in the Wedge, depends on exit point, focal lense delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. расстояние/время в призме; зависит от точки выхода и задержки фокусирующей линзы.</translation>
     </message>
     <message>
         <source>Time Flight 1 Beam Acquistion</source>
-        <translation type="unfinished"></translation>
+        <translation>Время пробега 1 луча, сбор</translation>
     </message>
     <message>
         <source>Time of Flight One Beam In Acquistion</source>
-        <translation type="unfinished"></translation>
+        <translation>Время пробега одного луча при сборе данных</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TimeFlightOneBeamInMaterial</name>
     <message>
         <source>Distance/Time in material, stopPath x 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние/время в материале, конечный путь x 2.</translation>
     </message>
     <message>
         <source>Time Flight 1 Beam Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Время пробега 1 луча, материал</translation>
     </message>
     <message>
         <source>Time of Flight One Beam In Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Время пробега одного луча в материале</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TimeFlightOneBeamInWedgeMax</name>
     <message>
         <source>Max Distance/Time in the Wedge, depends on exit point, focal lense delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. расстояние/время в призме; зависит от точки выхода и задержки фокусирующей линзы.</translation>
     </message>
     <message>
         <source>Time Flight 1 Beam Wedge Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. время пробега 1 луча в призме</translation>
     </message>
     <message>
         <source>Time of Flight One Beam Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. время пробега одного луча</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TimeFlightOneBeamMax</name>
     <message>
         <source>Max Distance/Time from initial pulse to last echo. (Time in wedge max + Time in material) x 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. расстояние/время от зондирующего импульса до последнего эхосигнала. (Макс. время в призме + время в материале) x 2.</translation>
     </message>
     <message>
         <source>Time Flight 1 Beam Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. время пробега 1 луча</translation>
     </message>
     <message>
         <source>Time of Flight One Beam Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. время пробега одного луча</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TimedRecording</name>
     <message>
         <source>Enables recording time-based timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включает таймер записи по времени.</translation>
     </message>
     <message>
         <source>Timed recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись по таймеру</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Tol</name>
     <message>
         <source>Tolerance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Допуск %1</translation>
     </message>
     <message>
         <source>Attenuation for an intermediate DAC curve, in dB or percentage relative to the main DAC curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ослабление промежуточной кривой DAC в дБ или процентах относительно основной кривой DAC.</translation>
     </message>
     <message>
         <source>Attenuation for an intermediate DGS curve, in dB or percentage relative to the main DGS curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ослабление промежуточной кривой DGS в дБ или процентах относительно основной кривой DGS.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TopBevelWidth</name>
     <message>
         <source>Length of top bevel from one side to the other, including the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина верхнего скоса от одной стороны до другой, включая зазор.</translation>
     </message>
     <message>
         <source>Top Bevel Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина верхнего скоса</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TransferLoss</name>
     <message>
         <source>Transfer Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Потери передачи</translation>
     </message>
     <message>
         <source>Transfer Loss - Gain compensation due to surface contact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потери передачи - компенсация усиления из-за поверхностного контакта.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Translate</name>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение</translation>
     </message>
     <message>
         <source>Translation of the reference plane for S-scan deflection. Very important for pitch-&amp;-catch skewed scans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение опорной плоскости для отклонения S-Scan. Очень важно для развёрнутых сканирований по раздельной схеме.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TranslateX</name>
     <message>
         <source>Translate X</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение X</translation>
     </message>
     <message>
         <source>Translate the probe in the x axis according to the origin (Center Line).</source>
@@ -6247,106 +6247,106 @@
     <name>Parameter::TranslateY</name>
     <message>
         <source>Translate Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение Y</translation>
     </message>
     <message>
         <source>Translate the probe in the y axis according to the origin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение ПЭП по оси y относительно начала координат.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TranslateZ</name>
     <message>
         <source>Translate Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение Z</translation>
     </message>
     <message>
         <source>Translate the probe in the z axis according to the origin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение ПЭП по оси z относительно начала координат.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TravelMode</name>
     <message>
         <source>Choose the way time-base is interpreted.  Half is for pulse-echo. Full is for pitch-&amp;-catch or tandem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите способ интерпретации развёртки. «Половина» — для совмещённой схемы (эхо). «Полный» — для раздельной или тандемной схемы.</translation>
     </message>
     <message>
         <source>Travel Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим пробега</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Trigger</name>
     <message>
         <source>"At PRF" only works using a single non-averaged rectified UT scan</source>
-        <translation type="unfinished"></translation>
+        <translation>«По PRF» работает только с одним выпрямленным сканированием УЗК без усреднения</translation>
     </message>
     <message>
         <source>"At PRF" is restricted to single axis encoding (Scan Axis Only).</source>
-        <translation type="unfinished"></translation>
+        <translation>«По PRF» ограничено кодированием по одной оси (только ось сканирования).</translation>
     </message>
     <message>
         <source>Trigger at</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск по</translation>
     </message>
     <message>
         <source>Trigger scan continuously or according to the encoder position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать сканирование непрерывно или по положению энкодера.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TrueDepthValue</name>
     <message>
         <source>(Corrected for part thickness)</source>
-        <translation type="unfinished"></translation>
+        <translation>(С поправкой на толщину детали)</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Type</name>
     <message>
         <source>Hardware encoders must be of same kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аппаратные энкодеры должны быть одного типа.</translation>
     </message>
     <message>
         <source>%1 Enc Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип энк. %1</translation>
     </message>
     <message>
         <source>%1 Encoder Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип энкодера %1</translation>
     </message>
     <message>
         <source>Defines the kind of probe used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задаёт тип используемого ПЭП.</translation>
     </message>
     <message>
         <source>Defines which specific type of scan this is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задаёт конкретный тип этого сканирования.</translation>
     </message>
     <message>
         <source>Probe Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип ПЭП</translation>
     </message>
     <message>
         <source>Scan Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип сканирования</translation>
     </message>
     <message>
         <source>Shape of the weld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма сварного шва.</translation>
     </message>
     <message>
         <source>The shape of the wedge (if any).</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма призмы (если есть).</translation>
     </message>
     <message>
         <source>The type of encoder for axis %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип энкодера для оси %1</translation>
     </message>
     <message>
         <source>Wedge Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип призмы</translation>
     </message>
     <message>
         <source>Weld</source>
@@ -6354,56 +6354,56 @@
     </message>
     <message>
         <source>Weld Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип сварного шва</translation>
     </message>
     <message>
         <source>View Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип вида</translation>
     </message>
 </context>
 <context>
     <name>Parameter::UIPalette</name>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет фона</translation>
     </message>
     <message>
         <source>Colors used in the user interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвета интерфейса пользователя.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::UnitSystem</name>
     <message>
         <source>Measurement system used by the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Система измерений, используемая прибором.</translation>
     </message>
     <message>
         <source>Unit System</source>
-        <translation type="unfinished"></translation>
+        <translation>Система единиц</translation>
     </message>
 </context>
 <context>
     <name>Parameter::UserScanType</name>
     <message>
         <source>Phased Array scans are not supported on curved surfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканирования с ФР не поддерживаются на криволинейных поверхностях.</translation>
     </message>
     <message>
         <source>Quantity of PA scans is over the limit of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число сканирований с ФР превышает предел %1.</translation>
     </message>
     <message>
         <source>Quantity of Mono-Element(incl. TOFD) scans is over the limit of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число одноэлементных сканирований (включая TOFD) превышает предел %1.</translation>
     </message>
     <message>
         <source>Quantity of scans is over the limit of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число сканирований превышает предел %1.</translation>
     </message>
     <message>
         <source>Defines the specific type of scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задаёт конкретный тип сканирования.</translation>
     </message>
     <message>
         <source>Type</source>
@@ -6414,88 +6414,88 @@
     <name>Parameter::UserState</name>
     <message>
         <source>Cannot start analysis: </source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно начать анализ: </translation>
     </message>
     <message>
         <source>Cannot start acquisition: </source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно начать сбор данных: </translation>
     </message>
     <message>
         <source>User Requested State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние, запрошенное пользователем</translation>
     </message>
     <message>
         <source>state</source>
-        <translation type="unfinished"></translation>
+        <translation>состояние</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Velocity</name>
     <message>
         <source>The current material velocity used by this scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая скорость в материале, используемая этим сканированием.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::View2dType</name>
     <message>
         <source>View Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип вида</translation>
     </message>
 </context>
 <context>
     <name>Parameter::View3DInfo</name>
     <message>
         <source>3D Views Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о 3D-видах</translation>
     </message>
     <message>
         <source>Insert 3D view images in report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить изображения 3D-видов в отчёт.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::VirtualChannelQty</name>
     <message>
         <source>Virt. Chan. Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во вирт. каналов</translation>
     </message>
     <message>
         <source>Virtual Channel Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Число виртуальных каналов</translation>
     </message>
 </context>
 <context>
     <name>Parameter::WarningInfo</name>
     <message>
         <source>Insert the warnings details into the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить в отчёт сведения о предупреждениях.</translation>
     </message>
     <message>
         <source>Warnings Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о предупреждениях</translation>
     </message>
 </context>
 <context>
     <name>Parameter::WaveMode</name>
     <message>
         <source>Tells the system which material wave mode to use : Longitudinal (LW) or Shear (SW). Snell's law used accordingly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Указывает системе тип волны в материале: продольная (LW) или поперечная (SW). Закон Снеллиуса применяется соответственно.</translation>
     </message>
     <message>
         <source>Tells the system which material wave mode to use: Longitudinal (LW) or Shear (SW). For mono-element, set before setting Refracted Angle below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Указывает системе тип волны в материале: продольная (LW) или поперечная (SW). Для одноэлементного ПЭП задайте до установки угла преломления ниже.</translation>
     </message>
     <message>
         <source>Wave Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип волны</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Wedge</name>
     <message>
         <source>W%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Пр%1 - %2</translation>
     </message>
 </context>
 <context>
@@ -6517,18 +6517,18 @@
     <name>Parameter::WedgeDelayCalStatus</name>
     <message>
         <source>Calibration status of wedge delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус калибровки задержки в призме.</translation>
     </message>
     <message>
         <source>Wedge Delay Cal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус калибр. задержки в призме</translation>
     </message>
 </context>
 <context>
     <name>Parameter::WedgeDelayReference</name>
     <message>
         <source>Depth or Path of the reference used to calibrate the Wedge Delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина или путь опорного отражателя для калибровки задержки в призме.</translation>
     </message>
 </context>
 <context>
@@ -6539,70 +6539,70 @@
     </message>
     <message>
         <source>Reference Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип опорного отражателя</translation>
     </message>
     <message>
         <source>Wedge delay reference type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип опорного отражателя задержки в призме.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::WedgeDelayTolerance</name>
     <message>
         <source>Sets the tolerance of the error in wedge delay, used in the delay correction wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задаёт допуск погрешности задержки в призме для мастера коррекции задержки.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::WedgeInfo</name>
     <message>
         <source>Insert the wedge configuration details into the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить в отчёт сведения о настройке призмы.</translation>
     </message>
     <message>
         <source>Wedge Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о призме</translation>
     </message>
 </context>
 <context>
     <name>Parameter::WedgePosition</name>
     <message>
         <source>The wedge sits on a surface without radius (the part is as thick as its radius).</source>
-        <translation type="unfinished"></translation>
+        <translation>Призма установлена на поверхность без радиуса (толщина детали равна её радиусу).</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Width</name>
     <message>
         <source>%1 Bevel Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина скоса %1</translation>
     </message>
     <message>
         <source>%1 Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина %1</translation>
     </message>
     <message>
         <source>Length from root gap center to the weld side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина от центра зазора в корне до боковой стороны шва.</translation>
     </message>
     <message>
         <source>Length of the wedge front. In most cases, this is the shortest dimension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина передней грани призмы. Обычно это наименьший размер.</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина</translation>
     </message>
 </context>
 <context>
     <name>Parameter::WizardType</name>
     <message>
         <source>Calibration Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим калибровки</translation>
     </message>
     <message>
         <source>Select the TCG calibration mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите режим калибровки TCG.</translation>
     </message>
 </context>
 <context>
@@ -6624,22 +6624,22 @@
     <name>Parameter::XOffset</name>
     <message>
         <source>X Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение X</translation>
     </message>
     <message>
         <source>The distance between the exit point and the wedge front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние между точкой выхода и передней гранью призмы.</translation>
     </message>
 </context>
 <context>
     <name>Unit</name>
     <message>
         <source>A</source>
-        <translation>A</translation>
+        <translation>А</translation>
     </message>
     <message>
         <source>Ah</source>
-        <translation type="unfinished"></translation>
+        <translation>А·ч</translation>
     </message>
     <message>
         <source>B</source>
@@ -6647,7 +6647,7 @@
     </message>
     <message>
         <source>B/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Б/с</translation>
     </message>
     <message>
         <source>FL</source>
@@ -6655,51 +6655,51 @@
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>ГБ</translation>
     </message>
     <message>
         <source>GB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>ГБ/с</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Гц</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>КБ</translation>
     </message>
     <message>
         <source>KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>КБ/с</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>МБ</translation>
     </message>
     <message>
         <source>MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>МБ/с</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>МГц</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>об/мин</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>ТБ</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>В</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>Вт</translation>
     </message>
     <message>
         <source>dB</source>
@@ -6707,127 +6707,127 @@
     </message>
     <message>
         <source>dB/in</source>
-        <translation type="unfinished"></translation>
+        <translation>дБ/дюйм</translation>
     </message>
     <message>
         <source>dB/m</source>
-        <translation type="unfinished"></translation>
+        <translation>дБ/м</translation>
     </message>
     <message>
         <source>dB/mm</source>
-        <translation type="unfinished"></translation>
+        <translation>дБ/мм</translation>
     </message>
     <message>
         <source>dB/µs</source>
-        <translation type="unfinished"></translation>
+        <translation>дБ/мкс</translation>
     </message>
     <message>
         <source>fps</source>
-        <translation type="unfinished"></translation>
+        <translation>кадр/с</translation>
     </message>
     <message>
         <source>frm</source>
-        <translation type="unfinished"></translation>
+        <translation>кадр</translation>
     </message>
     <message>
         <source>ft</source>
-        <translation type="unfinished"></translation>
+        <translation>фут</translation>
     </message>
     <message>
         <source>g/mm³</source>
-        <translation type="unfinished"></translation>
+        <translation>г/мм³</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>ч</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>дюйм</translation>
     </message>
     <message>
         <source>in/s</source>
-        <translation type="unfinished"></translation>
+        <translation>дюйм/с</translation>
     </message>
     <message>
         <source>in/µs</source>
-        <translation type="unfinished"></translation>
+        <translation>дюйм/мкс</translation>
     </message>
     <message>
         <source>in²</source>
-        <translation type="unfinished"></translation>
+        <translation>дюйм²</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>кГц</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>м</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>м/с</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished"></translation>
+        <translation>мА</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>мм</translation>
     </message>
     <message>
         <source>mm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>мм/с</translation>
     </message>
     <message>
         <source>mm/µs</source>
-        <translation type="unfinished"></translation>
+        <translation>мм/мкс</translation>
     </message>
     <message>
         <source>mm²</source>
-        <translation type="unfinished"></translation>
+        <translation>мм²</translation>
     </message>
     <message>
         <source>ns</source>
-        <translation type="unfinished"></translation>
+        <translation>нс</translation>
     </message>
     <message>
         <source>rad</source>
-        <translation type="unfinished"></translation>
+        <translation>рад</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>spl/in</source>
-        <translation type="unfinished"></translation>
+        <translation>отсч/дюйм</translation>
     </message>
     <message>
         <source>spl/mm</source>
-        <translation type="unfinished"></translation>
+        <translation>отсч/мм</translation>
     </message>
     <message>
         <source>ticks/in</source>
-        <translation type="unfinished"></translation>
+        <translation>имп/дюйм</translation>
     </message>
     <message>
         <source>ticks/mm</source>
-        <translation type="unfinished"></translation>
+        <translation>имп/мм</translation>
     </message>
     <message>
         <source>ticks/°</source>
-        <translation type="unfinished"></translation>
+        <translation>имп/°</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>µs</source>
-        <translation type="unfinished"></translation>
+        <translation>мкс</translation>
     </message>
 </context>
 </TS>

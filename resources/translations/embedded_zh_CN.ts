@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Index</source>
-        <translation>序号</translation>
+        <translation>步进</translation>
     </message>
     <message>
         <source>Index Encoder</source>
@@ -5567,14 +5567,14 @@
     <name>Parameter::ScanDutyCycle</name>
     <message>
         <source>Over duty-cycle, lower PRF and/or shorten acquisition range</source>
-        <translation type="unfinished"></translation>
+        <translation>占空比超限，请降低 PRF 和/或缩短采集范围</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ScanEncoder</name>
     <message>
         <source>S.Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查轴</translation>
     </message>
 </context>
 <context>
@@ -5588,18 +5588,18 @@
     <name>Parameter::ScanInfo</name>
     <message>
         <source>Insert the scan configuration details into the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>在报告中插入扫查配置的详细信息。</translation>
     </message>
     <message>
         <source>Scan Info</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查信息</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ScanMono</name>
     <message>
         <source>"%1" : Incompatible Probe Selected. Mono-Element scans require mono-element probes.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”：所选探头不兼容。单晶扫查需要单晶探头。</translation>
     </message>
     <message>
         <source>No probe selected or no appropriate probe available.</source>
@@ -5607,15 +5607,15 @@
     </message>
     <message>
         <source>Cannot perform 2 mono-element scan on the same mono-channel</source>
-        <translation type="unfinished"></translation>
+        <translation>不能在同一单晶通道上执行 2 个单晶扫查</translation>
     </message>
     <message>
         <source>TX probe must either be connected to "%1" or "%2".</source>
-        <translation type="unfinished"></translation>
+        <translation>发射探头必须连接到“%1”或“%2”。</translation>
     </message>
     <message>
         <source>TX probe is connected to "%1", RX probe must be connected to "%2".</source>
-        <translation type="unfinished"></translation>
+        <translation>发射探头连接到“%1”，接收探头必须连接到“%2”。</translation>
     </message>
 </context>
 <context>
@@ -5626,84 +5626,84 @@
     </message>
     <message>
         <source>TOFD scans require two probes and at least one is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>TOFD 扫查需要两个探头，至少缺少一个。</translation>
     </message>
     <message>
         <source>Dual Crystal probes are not compatible with TOFD scans.</source>
-        <translation type="unfinished"></translation>
+        <translation>双晶探头与 TOFD 扫查不兼容。</translation>
     </message>
     <message>
         <source>TOFD scans require identical Refracted Angles for both wedges.</source>
-        <translation type="unfinished"></translation>
+        <translation>TOFD 扫查要求两个楔块的折射角相同。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ScanOffset</name>
     <message>
         <source>W%1 Scan Off.</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块%1 扫查偏移</translation>
     </message>
     <message>
         <source>Wedge %1 Scan Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块 %1 扫查偏移</translation>
     </message>
     <message>
         <source>Translate the probe in the y axis according to the origin.</source>
-        <translation type="unfinished"></translation>
+        <translation>根据原点沿 y 轴平移探头。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ScanPA</name>
     <message>
         <source>Incompatible Probe Selected. Phased-array scans require phased-array probes.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选探头不兼容。相控阵扫查需要相控阵探头。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ScanPower</name>
     <message>
         <source>Scan Power Requirement</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查功率需求</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ScanQty</name>
     <message>
         <source>Scan Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查数</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ScanSampleIndex</name>
     <message>
         <source>Absolute Sample #</source>
-        <translation type="unfinished"></translation>
+        <translation>绝对采样点号</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Screen</name>
     <message>
         <source>Screen Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕亮度</translation>
     </message>
     <message>
         <source>Adjusts the brightness of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>调节屏幕亮度。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Select</name>
     <message>
         <source>Measurement %1</source>
-        <translation type="unfinished"></translation>
+        <translation>测量 %1</translation>
     </message>
     <message>
         <source>Measurement %1 select</source>
-        <translation type="unfinished"></translation>
+        <translation>测量 %1 选择</translation>
     </message>
     <message>
         <source>Select which measurement you want at position %1 in the measurement bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择测量栏中位置 %1 要显示的测量。</translation>
     </message>
 </context>
 <context>
@@ -5714,22 +5714,22 @@
     </message>
     <message>
         <source>Amplitude Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>幅度容差</translation>
     </message>
     <message>
         <source>The acceptable tolerance around the desired reference amplitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>所需参考幅度周围的可接受容差。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::SensitivityCalStatus</name>
     <message>
         <source>Calibration status of the Angular Corrected Gain.</source>
-        <translation type="unfinished"></translation>
+        <translation>角度校正增益的校准状态。</translation>
     </message>
     <message>
         <source>Sensitivity Cal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>灵敏度校准状态</translation>
     </message>
 </context>
 <context>
@@ -5740,11 +5740,11 @@
     </message>
     <message>
         <source>Reference Type</source>
-        <translation type="unfinished"></translation>
+        <translation>参考类型</translation>
     </message>
     <message>
         <source>Sensitivity reference type.</source>
-        <translation type="unfinished"></translation>
+        <translation>灵敏度参考类型。</translation>
     </message>
 </context>
 <context>
@@ -5755,155 +5755,155 @@
     </message>
     <message>
         <source>Serial number of the probe. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>探头的序列号。打印在报告中。</translation>
     </message>
     <message>
         <source>Serial number of the wedge. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块的序列号。打印在报告中。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Setup</name>
     <message>
         <source>Encoding Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>编码设置</translation>
     </message>
     <message>
         <source>The encoding setup used.</source>
-        <translation type="unfinished"></translation>
+        <translation>所用的编码设置。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ShearWaveVelocity</name>
     <message>
         <source>Velocity SW</source>
-        <translation type="unfinished"></translation>
+        <translation>横波声速</translation>
     </message>
     <message>
         <source>Shear or transverse wave velocity (mm/µs or in/µs).</source>
-        <translation type="unfinished"></translation>
+        <translation>横波（剪切波）声速（mm/µs 或 in/µs）。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ShortMenu</name>
     <message>
         <source>If set, shows most frequently used menu parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置后显示最常用的菜单参数。</translation>
     </message>
     <message>
         <source>Short Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>简短菜单</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ShowStraighteningIndicators</name>
     <message>
         <source>Show the straightening indicators in the TOFD and A-Scan view.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 TOFD 和 A-Scan 视图中显示拉直指示。</translation>
     </message>
     <message>
         <source>Straight. Indicators</source>
-        <translation type="unfinished"></translation>
+        <translation>拉直指示</translation>
     </message>
     <message>
         <source>Straightening Indicators</source>
-        <translation type="unfinished"></translation>
+        <translation>拉直指示</translation>
     </message>
 </context>
 <context>
     <name>Parameter::SignalRectification</name>
     <message>
         <source>Selects the way A-scan signals are rectified.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 A-Scan 信号的检波方式。</translation>
     </message>
     <message>
         <source>Signal Rectification</source>
-        <translation type="unfinished"></translation>
+        <translation>信号检波</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Site</name>
     <message>
         <source>Describes the site/location of the job. Printed in the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>描述工作的现场/地点。打印在报告中。</translation>
     </message>
     <message>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>现场</translation>
     </message>
 </context>
 <context>
     <name>Parameter::SkewAngle</name>
     <message>
         <source>Angle at which the S-scan plane is skewed (from top view). Probably less than 60 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>S-Scan 平面的偏斜角（从顶视图看）。通常小于 60 度。</translation>
     </message>
     <message>
         <source>Skew Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>偏斜角</translation>
     </message>
 </context>
 <context>
     <name>Parameter::SlavePositionMode</name>
     <message>
         <source>Placement of the probe being followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>被跟随探头的放置方式。</translation>
     </message>
     <message>
         <source>Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>定位</translation>
     </message>
     <message>
         <source>Positioning Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>定位模式</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Smoothing</name>
     <message>
         <source>Selects signal smoothing intensity (Rectified signal only).</source>
-        <translation type="unfinished"></translation>
+        <translation>选择信号平滑强度（仅限检波信号）。</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑</translation>
     </message>
 </context>
 <context>
     <name>Parameter::SoftwareGain</name>
     <message>
         <source>Software Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>软件增益</translation>
     </message>
     <message>
         <source>Additional gain added by the software (Analysis only).</source>
-        <translation type="unfinished"></translation>
+        <translation>软件附加的增益（仅限分析）。</translation>
     </message>
     <message>
         <source>Soft. Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>软件增益</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Start</name>
     <message>
         <source>%1 Start Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 起始位置</translation>
     </message>
     <message>
         <source>%1 Start Position</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 起始位置</translation>
     </message>
     <message>
         <source>The first acquisition location on axis %1 (refering to part datum).</source>
-        <translation type="unfinished"></translation>
+        <translation>轴 %1 上的第一个采集位置（相对于工件基准）。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::StartAngle</name>
     <message>
         <source>Angle of the first beam.</source>
-        <translation type="unfinished"></translation>
+        <translation>第一条波束的角度。</translation>
     </message>
     <message>
         <source>Start Angle</source>
@@ -5914,7 +5914,7 @@
     <name>Parameter::StartPath</name>
     <message>
         <source>Distance at which your scan starts recording samples, for all beams.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查开始记录采样点的距离，适用于所有波束。</translation>
     </message>
     <message>
         <source>Start Path</source>
@@ -5925,36 +5925,36 @@
     <name>Parameter::StartTime</name>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>起始时间</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Step</name>
     <message>
         <source>%1 Step</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 步距</translation>
     </message>
     <message>
         <source>The distance between each acquired scan (grid).</source>
-        <translation type="unfinished"></translation>
+        <translation>每次采集扫查之间的距离（网格）。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Stop</name>
     <message>
         <source>%1 Stop Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 终止位置</translation>
     </message>
     <message>
         <source>The first acquisition location on axis %1 (refering to part datum).</source>
-        <translation type="unfinished"></translation>
+        <translation>轴 %1 上的第一个采集位置（相对于工件基准）。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::StopAngleUser</name>
     <message>
         <source>Angle of the last beam.</source>
-        <translation type="unfinished"></translation>
+        <translation>最后一条波束的角度。</translation>
     </message>
     <message>
         <source>Stop Angle</source>
@@ -5965,7 +5965,7 @@
     <name>Parameter::StopPath</name>
     <message>
         <source>Distance at which your scan stops recording samples, for all beams.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查停止记录采样点的距离，适用于所有波束。</translation>
     </message>
     <message>
         <source>Stop Path</source>
@@ -5976,112 +5976,112 @@
     <name>Parameter::StopTime</name>
     <message>
         <source>Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>终止时间</translation>
     </message>
 </context>
 <context>
     <name>Parameter::StreamDirection</name>
     <message>
         <source>Flow direction in the pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>管道内的流动方向。</translation>
     </message>
     <message>
         <source>Stream Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>流向</translation>
     </message>
 </context>
 <context>
     <name>Parameter::SubSampling</name>
     <message>
         <source>A ratio determining how much data to discard in order to reduce the resulting file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>决定丢弃多少数据以减小所得文件大小的比例。</translation>
     </message>
     <message>
         <source>Chosen Sub-Samp.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选降采样</translation>
     </message>
     <message>
         <source>Chosen Sub-Sampling</source>
-        <translation type="unfinished"></translation>
+        <translation>所选降采样</translation>
     </message>
     <message>
         <source>Sub-Sampling</source>
-        <translation type="unfinished"></translation>
+        <translation>降采样</translation>
     </message>
 </context>
 <context>
     <name>Parameter::SubSamplingSelector</name>
     <message>
         <source>Auto: 1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>自动：1:%1</translation>
     </message>
     <message>
         <source>A ratio determining how much data to discard in order to reduce the resulting file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>决定丢弃多少数据以减小所得文件大小的比例。</translation>
     </message>
     <message>
         <source>Sub-Sampling</source>
-        <translation type="unfinished"></translation>
+        <translation>降采样</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TandemAutoFindAngle</name>
     <message>
         <source>Auto Find Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>自动查找角度</translation>
     </message>
     <message>
         <source>Auto Find Angle mode</source>
-        <translation type="unfinished"></translation>
+        <translation>自动查找角度模式</translation>
     </message>
     <message>
         <source>Use to find the optimized angle in tandem mode</source>
-        <translation type="unfinished"></translation>
+        <translation>用于在串列模式下查找最佳角度</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TandemModeToggle</name>
     <message>
         <source>Tandem</source>
-        <translation type="unfinished"></translation>
+        <translation>串列</translation>
     </message>
     <message>
         <source>Tandem mode</source>
-        <translation type="unfinished"></translation>
+        <translation>串列模式</translation>
     </message>
     <message>
         <source>Use to make tandem scan</source>
-        <translation type="unfinished"></translation>
+        <translation>用于进行串列扫查</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TheoreticalTimeBackwall</name>
     <message>
         <source>Theo. Time BW</source>
-        <translation type="unfinished"></translation>
+        <translation>理论底波时间</translation>
     </message>
     <message>
         <source>Theoretical Time Backwall</source>
-        <translation type="unfinished"></translation>
+        <translation>理论底波时间</translation>
     </message>
     <message>
         <source>Time distance that represents the position of the backwall (theoretical).</source>
-        <translation type="unfinished"></translation>
+        <translation>表示底面位置的时间距离（理论值）。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TheoreticalTimeLateralWave</name>
     <message>
         <source>Theo. Time LW</source>
-        <translation type="unfinished"></translation>
+        <translation>理论直通波时间</translation>
     </message>
     <message>
         <source>Theoretical Time Lateral Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>理论直通波时间</translation>
     </message>
     <message>
         <source>Time distance that represents the position of the lateral wave (theoretical).</source>
-        <translation type="unfinished"></translation>
+        <translation>表示直通波位置的时间距离（理论值）。</translation>
     </message>
 </context>
 <context>
@@ -6092,151 +6092,151 @@
     </message>
     <message>
         <source>Thickness of the inspected part.</source>
-        <translation type="unfinished"></translation>
+        <translation>被检工件的厚度。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ThresholdPalette</name>
     <message>
         <source>Threshold %1</source>
-        <translation type="unfinished"></translation>
+        <translation>阈值 %1</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TiltAngle</name>
     <message>
         <source>Angle at which the S-scan plane is tilted.</source>
-        <translation type="unfinished"></translation>
+        <translation>S-Scan 平面的倾斜角。</translation>
     </message>
     <message>
         <source>Tilt Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>倾斜角</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TimeFlightOneBeamInAcquisition</name>
     <message>
         <source>Max Distance/Time in the Wedge, depends on exit point, focal lense delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块中的最大距离/时间，取决于出射点和聚焦透镜延时。</translation>
     </message>
     <message>
         <source>Time Flight 1 Beam Acquistion</source>
-        <translation type="unfinished"></translation>
+        <translation>单波束采集飞行时间</translation>
     </message>
     <message>
         <source>Time of Flight One Beam In Acquistion</source>
-        <translation type="unfinished"></translation>
+        <translation>单波束采集中的飞行时间</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TimeFlightOneBeamInMaterial</name>
     <message>
         <source>Distance/Time in material, stopPath x 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>材料中的距离/时间，终止声程 x 2。</translation>
     </message>
     <message>
         <source>Time Flight 1 Beam Material</source>
-        <translation type="unfinished"></translation>
+        <translation>单波束材料飞行时间</translation>
     </message>
     <message>
         <source>Time of Flight One Beam In Material</source>
-        <translation type="unfinished"></translation>
+        <translation>单波束在材料中的飞行时间</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TimeFlightOneBeamInWedgeMax</name>
     <message>
         <source>Max Distance/Time in the Wedge, depends on exit point, focal lense delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块中的最大距离/时间，取决于出射点和聚焦透镜延时。</translation>
     </message>
     <message>
         <source>Time Flight 1 Beam Wedge Max</source>
-        <translation type="unfinished"></translation>
+        <translation>单波束楔块内最大飞行时间</translation>
     </message>
     <message>
         <source>Time of Flight One Beam Max</source>
-        <translation type="unfinished"></translation>
+        <translation>单波束最大飞行时间</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TimeFlightOneBeamMax</name>
     <message>
         <source>Max Distance/Time from initial pulse to last echo. (Time in wedge max + Time in material) x 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>从始脉冲到最后回波的最大距离/时间。（楔块内最大时间 + 材料中时间）x 2。</translation>
     </message>
     <message>
         <source>Time Flight 1 Beam Max</source>
-        <translation type="unfinished"></translation>
+        <translation>单波束最大飞行时间</translation>
     </message>
     <message>
         <source>Time of Flight One Beam Max</source>
-        <translation type="unfinished"></translation>
+        <translation>单波束最大飞行时间</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TimedRecording</name>
     <message>
         <source>Enables recording time-based timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用基于时间的记录计时器。</translation>
     </message>
     <message>
         <source>Timed recording</source>
-        <translation type="unfinished"></translation>
+        <translation>定时记录</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Tol</name>
     <message>
         <source>Tolerance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>容差 %1</translation>
     </message>
     <message>
         <source>Attenuation for an intermediate DAC curve, in dB or percentage relative to the main DAC curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>中间 DAC 曲线的衰减，以相对于主 DAC 曲线的 dB 或百分比表示。</translation>
     </message>
     <message>
         <source>Attenuation for an intermediate DGS curve, in dB or percentage relative to the main DGS curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>中间 DGS 曲线的衰减，以相对于主 DGS 曲线的 dB 或百分比表示。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TopBevelWidth</name>
     <message>
         <source>Length of top bevel from one side to the other, including the gap.</source>
-        <translation type="unfinished"></translation>
+        <translation>顶部坡口从一侧到另一侧的长度，包括间隙。</translation>
     </message>
     <message>
         <source>Top Bevel Width</source>
-        <translation type="unfinished"></translation>
+        <translation>顶部坡口宽度</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TransferLoss</name>
     <message>
         <source>Transfer Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>传输损失</translation>
     </message>
     <message>
         <source>Transfer Loss - Gain compensation due to surface contact.</source>
-        <translation type="unfinished"></translation>
+        <translation>传输损失 - 因表面接触而进行的增益补偿。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Translate</name>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>平移</translation>
     </message>
     <message>
         <source>Translation of the reference plane for S-scan deflection. Very important for pitch-&amp;-catch skewed scans.</source>
-        <translation type="unfinished"></translation>
+        <translation>S-Scan 偏转参考平面的平移。对一发一收偏斜扫查非常重要。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TranslateX</name>
     <message>
         <source>Translate X</source>
-        <translation type="unfinished"></translation>
+        <translation>X 平移</translation>
     </message>
     <message>
         <source>Translate the probe in the x axis according to the origin (Center Line).</source>
@@ -6247,106 +6247,106 @@
     <name>Parameter::TranslateY</name>
     <message>
         <source>Translate Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 平移</translation>
     </message>
     <message>
         <source>Translate the probe in the y axis according to the origin.</source>
-        <translation type="unfinished"></translation>
+        <translation>根据原点沿 y 轴平移探头。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TranslateZ</name>
     <message>
         <source>Translate Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 平移</translation>
     </message>
     <message>
         <source>Translate the probe in the z axis according to the origin.</source>
-        <translation type="unfinished"></translation>
+        <translation>根据原点沿 z 轴平移探头。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TravelMode</name>
     <message>
         <source>Choose the way time-base is interpreted.  Half is for pulse-echo. Full is for pitch-&amp;-catch or tandem.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择时基的解释方式。“半程”用于脉冲回波，“全程”用于一发一收或串列。</translation>
     </message>
     <message>
         <source>Travel Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>传播模式</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Trigger</name>
     <message>
         <source>"At PRF" only works using a single non-averaged rectified UT scan</source>
-        <translation type="unfinished"></translation>
+        <translation>“按 PRF”仅适用于单个未平均的检波 UT 扫查</translation>
     </message>
     <message>
         <source>"At PRF" is restricted to single axis encoding (Scan Axis Only).</source>
-        <translation type="unfinished"></translation>
+        <translation>“按 PRF”仅限单轴编码（仅扫查轴）。</translation>
     </message>
     <message>
         <source>Trigger at</source>
-        <translation type="unfinished"></translation>
+        <translation>触发方式</translation>
     </message>
     <message>
         <source>Trigger scan continuously or according to the encoder position.</source>
-        <translation type="unfinished"></translation>
+        <translation>连续触发扫查或按编码器位置触发。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::TrueDepthValue</name>
     <message>
         <source>(Corrected for part thickness)</source>
-        <translation type="unfinished"></translation>
+        <translation>（已按工件厚度校正）</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Type</name>
     <message>
         <source>Hardware encoders must be of same kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件编码器必须为同一类型。</translation>
     </message>
     <message>
         <source>%1 Enc Type</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 编码器类型</translation>
     </message>
     <message>
         <source>%1 Encoder Type</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 编码器类型</translation>
     </message>
     <message>
         <source>Defines the kind of probe used.</source>
-        <translation type="unfinished"></translation>
+        <translation>定义所用探头的类型。</translation>
     </message>
     <message>
         <source>Defines which specific type of scan this is.</source>
-        <translation type="unfinished"></translation>
+        <translation>定义此扫查的具体类型。</translation>
     </message>
     <message>
         <source>Probe Type</source>
-        <translation type="unfinished"></translation>
+        <translation>探头类型</translation>
     </message>
     <message>
         <source>Scan Type</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查类型</translation>
     </message>
     <message>
         <source>Shape of the weld.</source>
-        <translation type="unfinished"></translation>
+        <translation>焊缝的形状。</translation>
     </message>
     <message>
         <source>The shape of the wedge (if any).</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块的形状（如有）。</translation>
     </message>
     <message>
         <source>The type of encoder for axis %1</source>
-        <translation type="unfinished"></translation>
+        <translation>轴 %1 的编码器类型</translation>
     </message>
     <message>
         <source>Wedge Type</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块类型</translation>
     </message>
     <message>
         <source>Weld</source>
@@ -6354,56 +6354,56 @@
     </message>
     <message>
         <source>Weld Type</source>
-        <translation type="unfinished"></translation>
+        <translation>焊缝类型</translation>
     </message>
     <message>
         <source>View Type</source>
-        <translation type="unfinished"></translation>
+        <translation>视图类型</translation>
     </message>
 </context>
 <context>
     <name>Parameter::UIPalette</name>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>背景颜色</translation>
     </message>
     <message>
         <source>Colors used in the user interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户界面所用的颜色。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::UnitSystem</name>
     <message>
         <source>Measurement system used by the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备所用的计量制。</translation>
     </message>
     <message>
         <source>Unit System</source>
-        <translation type="unfinished"></translation>
+        <translation>单位制</translation>
     </message>
 </context>
 <context>
     <name>Parameter::UserScanType</name>
     <message>
         <source>Phased Array scans are not supported on curved surfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>曲面上不支持相控阵扫查。</translation>
     </message>
     <message>
         <source>Quantity of PA scans is over the limit of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>PA 扫查数量超过了 %1 的上限。</translation>
     </message>
     <message>
         <source>Quantity of Mono-Element(incl. TOFD) scans is over the limit of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>单晶（含 TOFD）扫查数量超过了 %1 的上限。</translation>
     </message>
     <message>
         <source>Quantity of scans is over the limit of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查数量超过了 %1 的上限。</translation>
     </message>
     <message>
         <source>Defines the specific type of scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>定义扫查的具体类型。</translation>
     </message>
     <message>
         <source>Type</source>
@@ -6414,88 +6414,88 @@
     <name>Parameter::UserState</name>
     <message>
         <source>Cannot start analysis: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法开始分析： </translation>
     </message>
     <message>
         <source>Cannot start acquisition: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法开始采集： </translation>
     </message>
     <message>
         <source>User Requested State</source>
-        <translation type="unfinished"></translation>
+        <translation>用户请求的状态</translation>
     </message>
     <message>
         <source>state</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Velocity</name>
     <message>
         <source>The current material velocity used by this scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>此扫查当前使用的材料声速。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::View2dType</name>
     <message>
         <source>View Type</source>
-        <translation type="unfinished"></translation>
+        <translation>视图类型</translation>
     </message>
 </context>
 <context>
     <name>Parameter::View3DInfo</name>
     <message>
         <source>3D Views Info</source>
-        <translation type="unfinished"></translation>
+        <translation>3D 视图信息</translation>
     </message>
     <message>
         <source>Insert 3D view images in report.</source>
-        <translation type="unfinished"></translation>
+        <translation>在报告中插入 3D 视图图像。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::VirtualChannelQty</name>
     <message>
         <source>Virt. Chan. Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>虚拟通道数</translation>
     </message>
     <message>
         <source>Virtual Channel Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>虚拟通道数量</translation>
     </message>
 </context>
 <context>
     <name>Parameter::WarningInfo</name>
     <message>
         <source>Insert the warnings details into the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>在报告中插入警告的详细信息。</translation>
     </message>
     <message>
         <source>Warnings Info</source>
-        <translation type="unfinished"></translation>
+        <translation>警告信息</translation>
     </message>
 </context>
 <context>
     <name>Parameter::WaveMode</name>
     <message>
         <source>Tells the system which material wave mode to use : Longitudinal (LW) or Shear (SW). Snell's law used accordingly.</source>
-        <translation type="unfinished"></translation>
+        <translation>告诉系统使用哪种材料波型：纵波 (LW) 或横波 (SW)。据此使用斯涅尔定律。</translation>
     </message>
     <message>
         <source>Tells the system which material wave mode to use: Longitudinal (LW) or Shear (SW). For mono-element, set before setting Refracted Angle below.</source>
-        <translation type="unfinished"></translation>
+        <translation>告诉系统使用哪种材料波型：纵波 (LW) 或横波 (SW)。对于单晶，请在设置下方的折射角之前设置。</translation>
     </message>
     <message>
         <source>Wave Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>波型</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Wedge</name>
     <message>
         <source>W%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块%1 - %2</translation>
     </message>
 </context>
 <context>
@@ -6517,18 +6517,18 @@
     <name>Parameter::WedgeDelayCalStatus</name>
     <message>
         <source>Calibration status of wedge delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块延时的校准状态。</translation>
     </message>
     <message>
         <source>Wedge Delay Cal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块延时校准状态</translation>
     </message>
 </context>
 <context>
     <name>Parameter::WedgeDelayReference</name>
     <message>
         <source>Depth or Path of the reference used to calibrate the Wedge Delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于校准楔块延时的参考的深度或声程。</translation>
     </message>
 </context>
 <context>
@@ -6539,70 +6539,70 @@
     </message>
     <message>
         <source>Reference Type</source>
-        <translation type="unfinished"></translation>
+        <translation>参考类型</translation>
     </message>
     <message>
         <source>Wedge delay reference type.</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块延时参考类型。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::WedgeDelayTolerance</name>
     <message>
         <source>Sets the tolerance of the error in wedge delay, used in the delay correction wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置楔块延时误差的容差，用于延时校正向导。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::WedgeInfo</name>
     <message>
         <source>Insert the wedge configuration details into the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>在报告中插入楔块配置的详细信息。</translation>
     </message>
     <message>
         <source>Wedge Info</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块信息</translation>
     </message>
 </context>
 <context>
     <name>Parameter::WedgePosition</name>
     <message>
         <source>The wedge sits on a surface without radius (the part is as thick as its radius).</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块放在没有半径的表面上（工件厚度等于其半径）。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::Width</name>
     <message>
         <source>%1 Bevel Width</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 坡口宽度</translation>
     </message>
     <message>
         <source>%1 Width</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 宽度</translation>
     </message>
     <message>
         <source>Length from root gap center to the weld side.</source>
-        <translation type="unfinished"></translation>
+        <translation>从根部间隙中心到焊缝侧边的长度。</translation>
     </message>
     <message>
         <source>Length of the wedge front. In most cases, this is the shortest dimension.</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块前端的长度。多数情况下这是最短的尺寸。</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
 </context>
 <context>
     <name>Parameter::WizardType</name>
     <message>
         <source>Calibration Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>校准模式</translation>
     </message>
     <message>
         <source>Select the TCG calibration mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 TCG 校准模式。</translation>
     </message>
 </context>
 <context>
@@ -6624,11 +6624,11 @@
     <name>Parameter::XOffset</name>
     <message>
         <source>X Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>X 偏移</translation>
     </message>
     <message>
         <source>The distance between the exit point and the wedge front.</source>
-        <translation type="unfinished"></translation>
+        <translation>出射点与楔块前端之间的距离。</translation>
     </message>
 </context>
 <context>
@@ -6639,7 +6639,7 @@
     </message>
     <message>
         <source>Ah</source>
-        <translation type="unfinished"></translation>
+        <translation>Ah</translation>
     </message>
     <message>
         <source>B</source>
@@ -6647,7 +6647,7 @@
     </message>
     <message>
         <source>B/s</source>
-        <translation type="unfinished"></translation>
+        <translation>B/s</translation>
     </message>
     <message>
         <source>FL</source>
@@ -6655,51 +6655,51 @@
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>GB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>GB/s</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>KB/s</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>MB/s</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>r/min</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>dB</source>
@@ -6707,127 +6707,127 @@
     </message>
     <message>
         <source>dB/in</source>
-        <translation type="unfinished"></translation>
+        <translation>dB/in</translation>
     </message>
     <message>
         <source>dB/m</source>
-        <translation type="unfinished"></translation>
+        <translation>dB/m</translation>
     </message>
     <message>
         <source>dB/mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dB/mm</translation>
     </message>
     <message>
         <source>dB/µs</source>
-        <translation type="unfinished"></translation>
+        <translation>dB/µs</translation>
     </message>
     <message>
         <source>fps</source>
-        <translation type="unfinished"></translation>
+        <translation>帧/秒</translation>
     </message>
     <message>
         <source>frm</source>
-        <translation type="unfinished"></translation>
+        <translation>帧</translation>
     </message>
     <message>
         <source>ft</source>
-        <translation type="unfinished"></translation>
+        <translation>ft</translation>
     </message>
     <message>
         <source>g/mm³</source>
-        <translation type="unfinished"></translation>
+        <translation>g/mm³</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>小时</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>in/s</source>
-        <translation type="unfinished"></translation>
+        <translation>in/s</translation>
     </message>
     <message>
         <source>in/µs</source>
-        <translation type="unfinished"></translation>
+        <translation>in/µs</translation>
     </message>
     <message>
         <source>in²</source>
-        <translation type="unfinished"></translation>
+        <translation>in²</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished"></translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>mm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>mm/s</translation>
     </message>
     <message>
         <source>mm/µs</source>
-        <translation type="unfinished"></translation>
+        <translation>mm/µs</translation>
     </message>
     <message>
         <source>mm²</source>
-        <translation type="unfinished"></translation>
+        <translation>mm²</translation>
     </message>
     <message>
         <source>ns</source>
-        <translation type="unfinished"></translation>
+        <translation>ns</translation>
     </message>
     <message>
         <source>rad</source>
-        <translation type="unfinished"></translation>
+        <translation>rad</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>spl/in</source>
-        <translation type="unfinished"></translation>
+        <translation>点/in</translation>
     </message>
     <message>
         <source>spl/mm</source>
-        <translation type="unfinished"></translation>
+        <translation>点/mm</translation>
     </message>
     <message>
         <source>ticks/in</source>
-        <translation type="unfinished"></translation>
+        <translation>脉冲/in</translation>
     </message>
     <message>
         <source>ticks/mm</source>
-        <translation type="unfinished"></translation>
+        <translation>脉冲/mm</translation>
     </message>
     <message>
         <source>ticks/°</source>
-        <translation type="unfinished"></translation>
+        <translation>脉冲/°</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>µs</source>
-        <translation type="unfinished"></translation>
+        <translation>µs</translation>
     </message>
 </context>
 </TS>
