@@ -1115,7 +1115,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Skips</source>
-        <translation>Отражения</translation>
+        <translation>Скачки</translation>
     </message>
     <message>
         <source>Toggle Background</source>
@@ -3425,7 +3425,7 @@ Default values were restored.</source>
     </message>
     <message>
         <source>Amplitude of the %1 color of the palette.</source>
-        <translation>Амплитуда цвета палитры «%1».</translation>
+        <translation>Амплитуда %1 цвета палитры.</translation>
     </message>
     <message>
         <source>lowest</source>
@@ -3513,7 +3513,7 @@ Default values were restored.</source>
     </message>
     <message>
         <source>Depth of the %1 color of the palette.</source>
-        <translation>Глубина цвета палитры «%1».</translation>
+        <translation>Глубина %1 цвета палитры.</translation>
     </message>
     <message>
         <source>lowest</source>

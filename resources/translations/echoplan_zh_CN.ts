@@ -1115,7 +1115,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Skips</source>
-        <translation>跳次</translation>
+        <translation>跨距</translation>
     </message>
     <message>
         <source>Toggle Background</source>

@@ -821,7 +821,7 @@
     </message>
     <message>
         <source>Full</source>
-        <translation>Полный</translation>
+        <translation>Полное</translation>
     </message>
     <message>
         <source>Full Path</source>
@@ -1673,11 +1673,11 @@
     </message>
     <message>
         <source>Sider</source>
-        <translation>Боковой</translation>
+        <translation>Рядом</translation>
     </message>
     <message>
         <source>Siders</source>
-        <translation>Боковые</translation>
+        <translation>Рядом</translation>
     </message>
     <message>
         <source>Silver</source>
@@ -1725,7 +1725,7 @@
     </message>
     <message>
         <source>Spike</source>
-        <translation>Пиковый</translation>
+        <translation>Ударный</translation>
     </message>
     <message>
         <source>Spots</source>
@@ -2065,23 +2065,23 @@
     </message>
     <message>
         <source>over 16</source>
-        <translation>на 16</translation>
+        <translation>по 16</translation>
     </message>
     <message>
         <source>over 2</source>
-        <translation>на 2</translation>
+        <translation>по 2</translation>
     </message>
     <message>
         <source>over 32</source>
-        <translation>на 32</translation>
+        <translation>по 32</translation>
     </message>
     <message>
         <source>over 4</source>
-        <translation>на 4</translation>
+        <translation>по 4</translation>
     </message>
     <message>
         <source>over 8</source>
-        <translation>на 8</translation>
+        <translation>по 8</translation>
     </message>
     <message>
         <source>replacement</source>

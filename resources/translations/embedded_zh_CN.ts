@@ -1673,11 +1673,11 @@
     </message>
     <message>
         <source>Sider</source>
-        <translation>侧边</translation>
+        <translation>并排</translation>
     </message>
     <message>
         <source>Siders</source>
-        <translation>侧边</translation>
+        <translation>并排</translation>
     </message>
     <message>
         <source>Silver</source>
@@ -2065,23 +2065,23 @@
     </message>
     <message>
         <source>over 16</source>
-        <translation>÷16</translation>
+        <translation>16 次</translation>
     </message>
     <message>
         <source>over 2</source>
-        <translation>÷2</translation>
+        <translation>2 次</translation>
     </message>
     <message>
         <source>over 32</source>
-        <translation>÷32</translation>
+        <translation>32 次</translation>
     </message>
     <message>
         <source>over 4</source>
-        <translation>÷4</translation>
+        <translation>4 次</translation>
     </message>
     <message>
         <source>over 8</source>
-        <translation>÷8</translation>
+        <translation>8 次</translation>
     </message>
     <message>
         <source>replacement</source>
