@@ -673,11 +673,11 @@ Reason: %1</source>
     </message>
     <message>
         <source>&amp;Grids</source>
-        <translation>&amp;Сетки</translation>
+        <translation>С&amp;етки</translation>
     </message>
     <message>
         <source>&amp;Report</source>
-        <translation>&amp;Отчёт</translation>
+        <translation>О&amp;тчёт</translation>
     </message>
     <message>
         <source>&amp;Help</source>

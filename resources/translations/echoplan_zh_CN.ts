@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Plan</source>
-        <translation>平面</translation>
+        <translation>平面图</translation>
     </message>
     <message>
         <source>Geometry</source>
@@ -2701,7 +2701,7 @@ Do you want to replace it?</source>
     <name>YLayoutWidget</name>
     <message>
         <source>Plan</source>
-        <translation>平面</translation>
+        <translation>平面图</translation>
     </message>
     <message>
         <source>S</source>

@@ -81,7 +81,7 @@ T.update({
     "3D Views": "3D 视图",
     "Overall": "总体",
     "Part": "工件",
-    "Plan": "平面",
+    "Plan": "平面图",
     "Geometry": "几何",
     "Acquisition Layout": "采集布局",
     "Layout (MultiScan)": "布局（多扫查）",
