@@ -1150,11 +1150,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1</translation>
     </message>
 </context>
 <context>
@@ -1165,99 +1165,99 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Storage file "%1" Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл хранилища «%1», ошибка: %2</translation>
     </message>
     <message>
         <source>Trying to set file path (%1) on an already open file (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Попытка задать путь (%1) уже открытому файлу (%2)</translation>
     </message>
     <message>
         <source>Trying to open an already open file (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Попытка открыть уже открытый файл (%2)</translation>
     </message>
     <message>
         <source>Failed to open storage (no-create mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть хранилище (режим без создания)</translation>
     </message>
     <message>
         <source>Failed to open storage (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть хранилище (%1)</translation>
     </message>
     <message>
         <source>file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>файл пуст</translation>
     </message>
     <message>
         <source>Invalid or corrupt file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл недействителен или повреждён</translation>
     </message>
     <message>
         <source>Could not read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл: %1</translation>
     </message>
     <message>
         <source>File version is from a future release of software</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия файла относится к будущему выпуску программы</translation>
     </message>
     <message>
         <source>unsupported compression format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>неподдерживаемый формат сжатия: %1</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл: %1</translation>
     </message>
     <message>
         <source>the value "%1" cannot be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>значение «%1» невозможно сохранить</translation>
     </message>
     <message>
         <source>Cannot read frame %1, storage is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно прочитать кадр %1: хранилище закрыто</translation>
     </message>
     <message>
         <source>Cannot write frame %1, storage is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно записать кадр %1: хранилище закрыто</translation>
     </message>
     <message>
         <source>Cannot write frame %1, storage is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно записать кадр %1: хранилище только для чтения</translation>
     </message>
     <message>
         <source>Could not write frame: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать кадр: %1</translation>
     </message>
     <message>
         <source>the frame is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>кадр пуст</translation>
     </message>
     <message>
         <source>the frame has %1 bytes, the container's frames have %2</source>
-        <translation type="unfinished"></translation>
+        <translation>в кадре %1 байт, а в кадрах контейнера — %2</translation>
     </message>
     <message>
         <source>the frame's stored position lies outside the frame area</source>
-        <translation type="unfinished"></translation>
+        <translation>сохранённое положение кадра находится вне области кадров</translation>
     </message>
     <message>
         <source>Cannot read value (key:%1), storage is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно прочитать значение (ключ: %1): хранилище закрыто</translation>
     </message>
     <message>
         <source>Cannot write value (key:%1), storage is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно записать значение (ключ: %1): хранилище закрыто</translation>
     </message>
     <message>
         <source>Cannot write value (key:%1), storage is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно записать значение (ключ: %1): хранилище только для чтения</translation>
     </message>
     <message>
         <source>Cannot begin a journal, storage is not open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно начать журнал: хранилище не открыто для записи</translation>
     </message>
     <message>
         <source>Cannot begin a journal on a container that holds frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно начать журнал в контейнере, содержащем кадры</translation>
     </message>
 </context>
 <context>
@@ -1374,39 +1374,39 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-вид</translation>
     </message>
     <message>
         <source>Part Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>База детали</translation>
     </message>
     <message>
         <source>Wedge Ref</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорн. призмы</translation>
     </message>
     <message>
         <source>Grp Ref</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорн. группы</translation>
     </message>
     <message>
         <source>WEDGE View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид ПРИЗМЫ</translation>
     </message>
     <message>
         <source>PROBE View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид ПЭП</translation>
     </message>
     <message>
         <source>PART View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид ДЕТАЛИ</translation>
     </message>
     <message>
         <source>PLAN View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид В ПЛАНЕ</translation>
     </message>
     <message>
         <source>R: Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>R: радиус</translation>
     </message>
 </context>
 <context>
@@ -1874,199 +1874,199 @@ Do you want to replace it?</source>
     <name>Menu_Category</name>
     <message>
         <source>Report Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения для отчёта</translation>
     </message>
     <message>
         <source>Report Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки отчёта</translation>
     </message>
     <message>
         <source>Hardware Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки оборудования</translation>
     </message>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню</translation>
     </message>
     <message>
         <source>GPIO/Trundler</source>
-        <translation type="unfinished"></translation>
+        <translation>GPIO/Trundler</translation>
     </message>
     <message>
         <source>Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Аннотации</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Отображение</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Система</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка</translation>
     </message>
     <message>
         <source>Scan Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось сканирования</translation>
     </message>
     <message>
         <source>Index Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось индексации</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства</translation>
     </message>
     <message>
         <source>Identifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Идентификаторы</translation>
     </message>
     <message>
         <source>Weld Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Геометрия шва</translation>
     </message>
     <message>
         <source>Calibration Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровочный блок</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Adv. Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. настройки</translation>
     </message>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Усиление</translation>
     </message>
     <message>
         <source>Acquisition Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Зона сбора данных</translation>
     </message>
     <message>
         <source>Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокусировка</translation>
     </message>
     <message>
         <source>TX</source>
-        <translation type="unfinished"></translation>
+        <translation>изл.</translation>
     </message>
     <message>
         <source>RX</source>
-        <translation type="unfinished"></translation>
+        <translation>прм.</translation>
     </message>
     <message>
         <source>Probe Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение ПЭП</translation>
     </message>
     <message>
         <source>Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Элементы</translation>
     </message>
     <message>
         <source>TOFD</source>
-        <translation type="unfinished"></translation>
+        <translation>TOFD</translation>
     </message>
     <message>
         <source>Straightening</source>
-        <translation type="unfinished"></translation>
+        <translation>Выпрямление</translation>
     </message>
     <message>
         <source>LW Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление боковой волны</translation>
     </message>
     <message>
         <source>DGS Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры DGS</translation>
     </message>
     <message>
         <source>DAC Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры DAC</translation>
     </message>
     <message>
         <source>Sizing Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Кривые оценки размеров</translation>
     </message>
     <message>
         <source>Velocity Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка скорости</translation>
     </message>
     <message>
         <source>Wedge Delay Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка задержки в призме</translation>
     </message>
     <message>
         <source>Sensitivity Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка чувствительности</translation>
     </message>
     <message>
         <source>Encoding Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Зона кодирования</translation>
     </message>
     <message>
         <source>Probe/Wedge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЭП/призма %1</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение</translation>
     </message>
     <message>
         <source>Measures</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерения</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнализация</translation>
     </message>
     <message>
         <source>Data Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечение данных</translation>
     </message>
     <message>
         <source>Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Наложения</translation>
     </message>
     <message>
         <source>Rulers &amp; Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейки и сетки</translation>
     </message>
     <message>
         <source>Palette Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства палитры</translation>
     </message>
     <message>
         <source>Scroll &amp; Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутка и масштаб</translation>
     </message>
     <message>
         <source>Graph Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры графика</translation>
     </message>
     <message>
         <source>Beams</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучи</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерения</translation>
     </message>
     <message>
         <source>Reference A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорный A-Scan</translation>
     </message>
 </context>
 <context>
@@ -2137,166 +2137,166 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>New Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая палитра</translation>
     </message>
     <message>
         <source>Can't save palette, error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить палитру, ошибка: %1</translation>
     </message>
     <message>
         <source>Palette '%1' saved as '%2'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Палитра «%1» сохранена как «%2».</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копия</translation>
     </message>
     <message>
         <source>Palette renamed to '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Палитра переименована в «%1».</translation>
     </message>
     <message>
         <source>Save As New Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как новую палитру</translation>
     </message>
     <message>
         <source>Palette name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя палитры:</translation>
     </message>
     <message>
         <source>Palette Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор палитр</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>Palette Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя палитры:</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать...</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Шкала:</translation>
     </message>
     <message>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет данных</translation>
     </message>
     <message>
         <source>No IFT</source>
-        <translation type="unfinished"></translation>
+        <translation>Без IFT</translation>
     </message>
     <message>
         <source>Filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтрованный</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>The palette has been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Палитра изменена.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения?</translation>
     </message>
     <message>
         <source>&amp;Discard Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить изменения</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить</translation>
     </message>
     <message>
         <source>Open Palette File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл палитры</translation>
     </message>
     <message>
         <source>Xml Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы XML (*.xml)</translation>
     </message>
     <message>
         <source>Empty palette: Palette must have at least 2 color elements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пустая палитра: в палитре должно быть не менее 2 цветов.</translation>
     </message>
     <message>
         <source>Palette file '%1' loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл палитры «%1» загружен.</translation>
     </message>
     <message>
         <source>Palette file '%1' could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать файл палитры «%1».</translation>
     </message>
     <message>
         <source>Rename Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать палитру</translation>
     </message>
     <message>
         <source>Save Palette As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить палитру как</translation>
     </message>
     <message>
         <source>Xml files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы XML (*.xml)</translation>
     </message>
 </context>
 <context>
     <name>ParamDoc</name>
     <message>
         <source>Load XML file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить файл XML.</translation>
     </message>
     <message>
         <source>No Parameter file specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл параметров не указан.</translation>
     </message>
     <message>
         <source>Parameter file %1 doesn't exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл параметров %1 не существует.</translation>
     </message>
     <message>
         <source>Entry %1 not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент %1 не является файлом.</translation>
     </message>
     <message>
         <source>Parameter file %1 is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл параметров %1 недоступен для чтения.</translation>
     </message>
     <message>
         <source>Parameter file %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл параметров %1.</translation>
     </message>
     <message>
         <source>Parameter file %1 XML parsing error: %2 at %3:%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл параметров %1: ошибка разбора XML: %2 в %3:%4.</translation>
     </message>
     <message>
         <source>Cannot save the parameter document: "%1" is not a valid XML element name (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно сохранить документ параметров: «%1» — недопустимое имя элемента XML (%2).</translation>
     </message>
     <message>
         <source>Save %1 to XML file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить %1 в файл XML.</translation>
     </message>
 </context>
 <context>
@@ -2470,7 +2470,7 @@ Do you want to replace it?</source>
     <name>RecordingRecovery</name>
     <message>
         <source>Unrecovered recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Невосстановленные записи</translation>
     </message>
     <message>
         <source>A recording was interrupted before it was saved:
@@ -2522,7 +2522,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     <name>ReportMsg</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>BPL</source>
@@ -2766,31 +2766,31 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Warning Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждения</translation>
     </message>
     <message>
         <source>Probe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЭП %1</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Encoder parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры энкодера</translation>
     </message>
     <message>
         <source>DGS Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры DGS</translation>
     </message>
     <message>
         <source>Weld %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сварной шов %1</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Геометрия</translation>
     </message>
 </context>
 <context>
@@ -2983,11 +2983,11 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Амплитуда</translation>
     </message>
     <message>
         <source>Raw Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Необработанные данные</translation>
     </message>
     <message>
         <source>Scan(s):</source>
@@ -3314,51 +3314,51 @@ Do you want to replace it?</source>
     <name>YReportMaker</name>
     <message>
         <source>S%1 L-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 L-Scan</translation>
     </message>
     <message>
         <source>S%1 S-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 S-Scan</translation>
     </message>
     <message>
         <source>S%1 A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 A-Scan</translation>
     </message>
     <message>
         <source>S%1 B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 B-Scan</translation>
     </message>
     <message>
         <source>S%1 Thickness B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 B-Scan толщины</translation>
     </message>
     <message>
         <source>S%1 C-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 C-Scan</translation>
     </message>
     <message>
         <source>S%1 D-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 D-Scan</translation>
     </message>
     <message>
         <source>S%1 Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 вид сверху</translation>
     </message>
     <message>
         <source>S%1 End View</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 вид с торца</translation>
     </message>
     <message>
         <source>S%1 TOFD</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 TOFD</translation>
     </message>
     <message>
         <source>S%1 Merged C-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 объединённый C-Scan</translation>
     </message>
     <message>
         <source>S%1 Merged Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 объединённый вид сверху</translation>
     </message>
     <message>
         <source>Wedge %1</source>
@@ -3366,15 +3366,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Probe %1 [Freq, Model]</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЭП %1 [частота, модель]</translation>
     </message>
     <message>
         <source>Wedge %1 [Velo, Model]</source>
-        <translation type="unfinished"></translation>
+        <translation>Призма %1 [скорость, модель]</translation>
     </message>
     <message>
         <source>Velocity [LW/SW]</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость [L/T]</translation>
     </message>
 </context>
 <context>
@@ -3437,23 +3437,23 @@ Do you want to replace it?</source>
     <name>YViewFrame</name>
     <message>
         <source>S-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид S-Scan</translation>
     </message>
     <message>
         <source>A-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид A-Scan</translation>
     </message>
     <message>
         <source>Thickness B-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид B-Scan толщины</translation>
     </message>
     <message>
         <source>C-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид C-Scan</translation>
     </message>
     <message>
         <source>B-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид B-Scan</translation>
     </message>
     <message>
         <source>L-Scan View</source>
@@ -3461,59 +3461,59 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид сверху</translation>
     </message>
     <message>
         <source>End View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид с торца</translation>
     </message>
     <message>
         <source>Non-Corrected View</source>
-        <translation type="unfinished"></translation>
+        <translation>Нескорректированный вид</translation>
     </message>
     <message>
         <source>D-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид D-Scan</translation>
     </message>
     <message>
         <source>TOFD View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид TOFD</translation>
     </message>
     <message>
         <source>Encoded D-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид D-Scan с энкодером</translation>
     </message>
     <message>
         <source>Encoded TOFD View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид TOFD с энкодером</translation>
     </message>
     <message>
         <source>Encoded Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид сверху с энкодером</translation>
     </message>
     <message>
         <source>Encoded End View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид с торца с энкодером</translation>
     </message>
     <message>
         <source>Merged C-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид объединённого C-Scan</translation>
     </message>
     <message>
         <source>Merged Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединённый вид сверху</translation>
     </message>
     <message>
         <source>Sensitivity Curve View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид кривой чувствительности</translation>
     </message>
     <message>
         <source>TCG Calibration Curve View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид калибровочной кривой TCG</translation>
     </message>
     <message>
         <source>Wedge Delay Curve View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид кривой задержки в призме</translation>
     </message>
     <message>
         <source># FL</source>

@@ -1150,11 +1150,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1</translation>
     </message>
 </context>
 <context>
@@ -1165,99 +1165,99 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Storage file "%1" Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>存储文件“%1”错误：%2</translation>
     </message>
     <message>
         <source>Trying to set file path (%1) on an already open file (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>试图为已打开的文件（%2）设置文件路径（%1）</translation>
     </message>
     <message>
         <source>Trying to open an already open file (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>试图打开已打开的文件（%2）</translation>
     </message>
     <message>
         <source>Failed to open storage (no-create mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开存储（不创建模式）</translation>
     </message>
     <message>
         <source>Failed to open storage (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开存储（%1）</translation>
     </message>
     <message>
         <source>file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>文件为空</translation>
     </message>
     <message>
         <source>Invalid or corrupt file</source>
-        <translation type="unfinished"></translation>
+        <translation>文件无效或已损坏</translation>
     </message>
     <message>
         <source>Could not read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件：%1</translation>
     </message>
     <message>
         <source>File version is from a future release of software</source>
-        <translation type="unfinished"></translation>
+        <translation>文件版本来自软件的未来版本</translation>
     </message>
     <message>
         <source>unsupported compression format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的压缩格式：%1</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件：%1</translation>
     </message>
     <message>
         <source>the value "%1" cannot be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>无法存储值“%1”</translation>
     </message>
     <message>
         <source>Cannot read frame %1, storage is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取帧 %1，存储已关闭</translation>
     </message>
     <message>
         <source>Cannot write frame %1, storage is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入帧 %1，存储已关闭</translation>
     </message>
     <message>
         <source>Cannot write frame %1, storage is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入帧 %1，存储为只读</translation>
     </message>
     <message>
         <source>Could not write frame: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入帧：%1</translation>
     </message>
     <message>
         <source>the frame is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>该帧为空</translation>
     </message>
     <message>
         <source>the frame has %1 bytes, the container's frames have %2</source>
-        <translation type="unfinished"></translation>
+        <translation>该帧有 %1 字节，而容器的帧有 %2 字节</translation>
     </message>
     <message>
         <source>the frame's stored position lies outside the frame area</source>
-        <translation type="unfinished"></translation>
+        <translation>帧的存储位置位于帧区域之外</translation>
     </message>
     <message>
         <source>Cannot read value (key:%1), storage is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取值（键：%1），存储已关闭</translation>
     </message>
     <message>
         <source>Cannot write value (key:%1), storage is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入值（键：%1），存储已关闭</translation>
     </message>
     <message>
         <source>Cannot write value (key:%1), storage is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入值（键：%1），存储为只读</translation>
     </message>
     <message>
         <source>Cannot begin a journal, storage is not open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>无法开始日志，存储未以写入方式打开</translation>
     </message>
     <message>
         <source>Cannot begin a journal on a container that holds frames</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在包含帧的容器上开始日志</translation>
     </message>
 </context>
 <context>
@@ -1374,39 +1374,39 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>3D 视图</translation>
     </message>
     <message>
         <source>Part Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>工件基准</translation>
     </message>
     <message>
         <source>Wedge Ref</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块参考</translation>
     </message>
     <message>
         <source>Grp Ref</source>
-        <translation type="unfinished"></translation>
+        <translation>组参考</translation>
     </message>
     <message>
         <source>WEDGE View</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块视图</translation>
     </message>
     <message>
         <source>PROBE View</source>
-        <translation type="unfinished"></translation>
+        <translation>探头视图</translation>
     </message>
     <message>
         <source>PART View</source>
-        <translation type="unfinished"></translation>
+        <translation>工件视图</translation>
     </message>
     <message>
         <source>PLAN View</source>
-        <translation type="unfinished"></translation>
+        <translation>平面视图</translation>
     </message>
     <message>
         <source>R: Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>R：半径</translation>
     </message>
 </context>
 <context>
@@ -1874,199 +1874,199 @@ Do you want to replace it?</source>
     <name>Menu_Category</name>
     <message>
         <source>Report Info</source>
-        <translation type="unfinished"></translation>
+        <translation>报告信息</translation>
     </message>
     <message>
         <source>Report Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>报告设置</translation>
     </message>
     <message>
         <source>Hardware Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件设置</translation>
     </message>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单</translation>
     </message>
     <message>
         <source>GPIO/Trundler</source>
-        <translation type="unfinished"></translation>
+        <translation>GPIO/Trundler</translation>
     </message>
     <message>
         <source>Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>标注</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>系统</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>网络</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>支持</translation>
     </message>
     <message>
         <source>Scan Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查轴</translation>
     </message>
     <message>
         <source>Index Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>步进轴</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>统计</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>属性</translation>
     </message>
     <message>
         <source>Identifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>标识</translation>
     </message>
     <message>
         <source>Weld Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>焊缝几何</translation>
     </message>
     <message>
         <source>Calibration Block</source>
-        <translation type="unfinished"></translation>
+        <translation>校准试块</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Adv. Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>高级设置</translation>
     </message>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>增益</translation>
     </message>
     <message>
         <source>Acquisition Area</source>
-        <translation type="unfinished"></translation>
+        <translation>采集区域</translation>
     </message>
     <message>
         <source>Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦</translation>
     </message>
     <message>
         <source>TX</source>
-        <translation type="unfinished"></translation>
+        <translation>发射</translation>
     </message>
     <message>
         <source>RX</source>
-        <translation type="unfinished"></translation>
+        <translation>接收</translation>
     </message>
     <message>
         <source>Probe Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>探头连接</translation>
     </message>
     <message>
         <source>Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元</translation>
     </message>
     <message>
         <source>TOFD</source>
-        <translation type="unfinished"></translation>
+        <translation>TOFD</translation>
     </message>
     <message>
         <source>Straightening</source>
-        <translation type="unfinished"></translation>
+        <translation>拉直</translation>
     </message>
     <message>
         <source>LW Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>直通波去除</translation>
     </message>
     <message>
         <source>DGS Options</source>
-        <translation type="unfinished"></translation>
+        <translation>DGS 选项</translation>
     </message>
     <message>
         <source>DAC Options</source>
-        <translation type="unfinished"></translation>
+        <translation>DAC 选项</translation>
     </message>
     <message>
         <source>Sizing Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>定量曲线</translation>
     </message>
     <message>
         <source>Velocity Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>声速校准</translation>
     </message>
     <message>
         <source>Wedge Delay Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块延时校准</translation>
     </message>
     <message>
         <source>Sensitivity Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>灵敏度校准</translation>
     </message>
     <message>
         <source>Encoding Area</source>
-        <translation type="unfinished"></translation>
+        <translation>编码区域</translation>
     </message>
     <message>
         <source>Probe/Wedge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>探头/楔块 %1</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Measures</source>
-        <translation type="unfinished"></translation>
+        <translation>测量</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>报警</translation>
     </message>
     <message>
         <source>Data Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>数据提取</translation>
     </message>
     <message>
         <source>Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>叠加</translation>
     </message>
     <message>
         <source>Rulers &amp; Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>标尺和网格</translation>
     </message>
     <message>
         <source>Palette Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>调色板属性</translation>
     </message>
     <message>
         <source>Scroll &amp; Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动和缩放</translation>
     </message>
     <message>
         <source>Graph Options</source>
-        <translation type="unfinished"></translation>
+        <translation>图形选项</translation>
     </message>
     <message>
         <source>Beams</source>
-        <translation type="unfinished"></translation>
+        <translation>波束</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>测量</translation>
     </message>
     <message>
         <source>Reference A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>参考 A-Scan</translation>
     </message>
 </context>
 <context>
@@ -2137,166 +2137,166 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>New Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>新建调色板</translation>
     </message>
     <message>
         <source>Can't save palette, error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存调色板，错误：%1</translation>
     </message>
     <message>
         <source>Palette '%1' saved as '%2'.</source>
-        <translation type="unfinished"></translation>
+        <translation>调色板“%1”已另存为“%2”。</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Palette renamed to '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>调色板已重命名为“%1”。</translation>
     </message>
     <message>
         <source>Save As New Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为新调色板</translation>
     </message>
     <message>
         <source>Palette name:</source>
-        <translation type="unfinished"></translation>
+        <translation>调色板名称:</translation>
     </message>
     <message>
         <source>Palette Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>调色板编辑器</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source>Palette Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>调色板名称:</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名...</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>比例:</translation>
     </message>
     <message>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>无数据</translation>
     </message>
     <message>
         <source>No IFT</source>
-        <translation type="unfinished"></translation>
+        <translation>无 IFT</translation>
     </message>
     <message>
         <source>Filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>已滤波</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>The palette has been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>调色板已修改。</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否保存更改？</translation>
     </message>
     <message>
         <source>&amp;Discard Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>放弃更改(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存(&amp;S)</translation>
     </message>
     <message>
         <source>Open Palette File</source>
-        <translation type="unfinished"></translation>
+        <translation>打开调色板文件</translation>
     </message>
     <message>
         <source>Xml Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML 文件 (*.xml)</translation>
     </message>
     <message>
         <source>Empty palette: Palette must have at least 2 color elements.</source>
-        <translation type="unfinished"></translation>
+        <translation>空调色板：调色板必须至少有 2 个颜色元素。</translation>
     </message>
     <message>
         <source>Palette file '%1' loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>已加载调色板文件“%1”。</translation>
     </message>
     <message>
         <source>Palette file '%1' could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入调色板文件“%1”。</translation>
     </message>
     <message>
         <source>Rename Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名调色板</translation>
     </message>
     <message>
         <source>Save Palette As</source>
-        <translation type="unfinished"></translation>
+        <translation>调色板另存为</translation>
     </message>
     <message>
         <source>Xml files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML 文件 (*.xml)</translation>
     </message>
 </context>
 <context>
     <name>ParamDoc</name>
     <message>
         <source>Load XML file.</source>
-        <translation type="unfinished"></translation>
+        <translation>加载 XML 文件。</translation>
     </message>
     <message>
         <source>No Parameter file specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定参数文件。</translation>
     </message>
     <message>
         <source>Parameter file %1 doesn't exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>参数文件 %1 不存在。</translation>
     </message>
     <message>
         <source>Entry %1 not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>条目 %1 不是文件。</translation>
     </message>
     <message>
         <source>Parameter file %1 is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>参数文件 %1 不可读。</translation>
     </message>
     <message>
         <source>Parameter file %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开参数文件 %1。</translation>
     </message>
     <message>
         <source>Parameter file %1 XML parsing error: %2 at %3:%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>参数文件 %1 XML 解析错误：%2，位于 %3:%4。</translation>
     </message>
     <message>
         <source>Cannot save the parameter document: "%1" is not a valid XML element name (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存参数文档：“%1”不是有效的 XML 元素名称（%2）。</translation>
     </message>
     <message>
         <source>Save %1 to XML file.</source>
-        <translation type="unfinished"></translation>
+        <translation>将 %1 保存到 XML 文件。</translation>
     </message>
 </context>
 <context>
@@ -2470,7 +2470,7 @@ Do you want to replace it?</source>
     <name>RecordingRecovery</name>
     <message>
         <source>Unrecovered recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>未恢复的记录</translation>
     </message>
     <message>
         <source>A recording was interrupted before it was saved:
@@ -2522,7 +2522,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     <name>ReportMsg</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>BPL</source>
@@ -2766,31 +2766,31 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Warning Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>警告消息</translation>
     </message>
     <message>
         <source>Probe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>探头 %1</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Encoder parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>编码器参数</translation>
     </message>
     <message>
         <source>DGS Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>DGS 参数</translation>
     </message>
     <message>
         <source>Weld %1</source>
-        <translation type="unfinished"></translation>
+        <translation>焊缝 %1</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>几何</translation>
     </message>
 </context>
 <context>
@@ -2983,11 +2983,11 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>幅度</translation>
     </message>
     <message>
         <source>Raw Data</source>
-        <translation type="unfinished"></translation>
+        <translation>原始数据</translation>
     </message>
     <message>
         <source>Scan(s):</source>
@@ -3314,51 +3314,51 @@ Do you want to replace it?</source>
     <name>YReportMaker</name>
     <message>
         <source>S%1 L-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 L-Scan</translation>
     </message>
     <message>
         <source>S%1 S-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 S-Scan</translation>
     </message>
     <message>
         <source>S%1 A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 A-Scan</translation>
     </message>
     <message>
         <source>S%1 B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 B-Scan</translation>
     </message>
     <message>
         <source>S%1 Thickness B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 厚度 B-Scan</translation>
     </message>
     <message>
         <source>S%1 C-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 C-Scan</translation>
     </message>
     <message>
         <source>S%1 D-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 D-Scan</translation>
     </message>
     <message>
         <source>S%1 Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 顶视图</translation>
     </message>
     <message>
         <source>S%1 End View</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 端视图</translation>
     </message>
     <message>
         <source>S%1 TOFD</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 TOFD</translation>
     </message>
     <message>
         <source>S%1 Merged C-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 合并 C-Scan</translation>
     </message>
     <message>
         <source>S%1 Merged Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 合并顶视图</translation>
     </message>
     <message>
         <source>Wedge %1</source>
@@ -3366,15 +3366,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Probe %1 [Freq, Model]</source>
-        <translation type="unfinished"></translation>
+        <translation>探头 %1 [频率, 型号]</translation>
     </message>
     <message>
         <source>Wedge %1 [Velo, Model]</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块 %1 [声速, 型号]</translation>
     </message>
     <message>
         <source>Velocity [LW/SW]</source>
-        <translation type="unfinished"></translation>
+        <translation>声速 [纵波/横波]</translation>
     </message>
 </context>
 <context>
@@ -3437,23 +3437,23 @@ Do you want to replace it?</source>
     <name>YViewFrame</name>
     <message>
         <source>S-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>S-Scan 视图</translation>
     </message>
     <message>
         <source>A-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Scan 视图</translation>
     </message>
     <message>
         <source>Thickness B-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>厚度 B-Scan 视图</translation>
     </message>
     <message>
         <source>C-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Scan 视图</translation>
     </message>
     <message>
         <source>B-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>B-Scan 视图</translation>
     </message>
     <message>
         <source>L-Scan View</source>
@@ -3461,59 +3461,59 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>顶视图</translation>
     </message>
     <message>
         <source>End View</source>
-        <translation type="unfinished"></translation>
+        <translation>端视图</translation>
     </message>
     <message>
         <source>Non-Corrected View</source>
-        <translation type="unfinished"></translation>
+        <translation>未校正视图</translation>
     </message>
     <message>
         <source>D-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>D-Scan 视图</translation>
     </message>
     <message>
         <source>TOFD View</source>
-        <translation type="unfinished"></translation>
+        <translation>TOFD 视图</translation>
     </message>
     <message>
         <source>Encoded D-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>编码 D-Scan 视图</translation>
     </message>
     <message>
         <source>Encoded TOFD View</source>
-        <translation type="unfinished"></translation>
+        <translation>编码 TOFD 视图</translation>
     </message>
     <message>
         <source>Encoded Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>编码顶视图</translation>
     </message>
     <message>
         <source>Encoded End View</source>
-        <translation type="unfinished"></translation>
+        <translation>编码端视图</translation>
     </message>
     <message>
         <source>Merged C-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>合并 C-Scan 视图</translation>
     </message>
     <message>
         <source>Merged Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>合并顶视图</translation>
     </message>
     <message>
         <source>Sensitivity Curve View</source>
-        <translation type="unfinished"></translation>
+        <translation>灵敏度曲线视图</translation>
     </message>
     <message>
         <source>TCG Calibration Curve View</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG 校准曲线视图</translation>
     </message>
     <message>
         <source>Wedge Delay Curve View</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块延时曲线视图</translation>
     </message>
     <message>
         <source># FL</source>

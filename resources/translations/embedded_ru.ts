@@ -2395,11 +2395,11 @@
     <name>Parameter::AspectRatioModeToggle</name>
     <message>
         <source>Fixed aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Фиксированные пропорции</translation>
     </message>
     <message>
         <source>Toggle between fixed aspect ratio and scaled aspect ratio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключение между фиксированными и масштабируемыми пропорциями.</translation>
     </message>
 </context>
 <context>
@@ -2443,11 +2443,11 @@
     <name>Parameter::AxisDisplay</name>
     <message>
         <source>XYZ Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Оси XYZ</translation>
     </message>
     <message>
         <source>Enable axis display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение осей.</translation>
     </message>
 </context>
 <context>
@@ -2483,22 +2483,22 @@
     <name>Parameter::BeamDisplay</name>
     <message>
         <source>Beams</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучи</translation>
     </message>
     <message>
         <source>Enable beam(s) display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение лучей.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::BeamDivergence</name>
     <message>
         <source>Beam Divergence</source>
-        <translation type="unfinished"></translation>
+        <translation>Расхождение луча</translation>
     </message>
     <message>
         <source>Beam divergence coefficient used by the TOFD beam representation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент расхождения луча для представления луча TOFD.</translation>
     </message>
 </context>
 <context>
@@ -2524,11 +2524,11 @@
     <name>Parameter::BeamId</name>
     <message>
         <source>Focal Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокальный закон</translation>
     </message>
     <message>
         <source>Beam to show in 3D view representation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Луч, показываемый в 3D-виде.</translation>
     </message>
 </context>
 <context>
@@ -2587,11 +2587,11 @@
     <name>Parameter::BottomRuler</name>
     <message>
         <source>Bottom Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижняя линейка</translation>
     </message>
     <message>
         <source>Enable bottom ruler display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение нижней линейки.</translation>
     </message>
 </context>
 <context>
@@ -2752,11 +2752,11 @@
     <name>Parameter::CircularRuler</name>
     <message>
         <source>Circular Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Круговая линейка</translation>
     </message>
     <message>
         <source>Enable circular ruler display. N.B.: In L-scan, this cursor selects a specific beam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение круговой линейки. Примечание: в L-Scan этот курсор выбирает конкретный луч.</translation>
     </message>
 </context>
 <context>
@@ -3338,15 +3338,15 @@
     <name>Parameter::DGSShow</name>
     <message>
         <source>Show DGS</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать DGS</translation>
     </message>
     <message>
         <source>Display DGS Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать кривую DGS</translation>
     </message>
     <message>
         <source>Shows or hides the DGS Curve in the A-Scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает или скрывает кривую DGS на A-Scan.</translation>
     </message>
 </context>
 <context>
@@ -3401,15 +3401,15 @@
     <name>Parameter::DacShow</name>
     <message>
         <source>Show DAC</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать DAC</translation>
     </message>
     <message>
         <source>Display DAC Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать кривую DAC</translation>
     </message>
     <message>
         <source>Shows or hides the DAC Curve in the A-Scan view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает или скрывает кривую DAC в виде A-Scan.</translation>
     </message>
 </context>
 <context>
@@ -3479,11 +3479,11 @@
     <name>Parameter::Delay</name>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка</translation>
     </message>
     <message>
         <source>Enable delay display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение задержки.</translation>
     </message>
 </context>
 <context>
@@ -3501,49 +3501,49 @@
     <name>Parameter::DepthAmplitude</name>
     <message>
         <source>Depth/Amp Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим глуб./ампл.</translation>
     </message>
     <message>
         <source>Depth/Amplitude Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим глубина/амплитуда</translation>
     </message>
     <message>
         <source>Toggles the extraction mode for the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключает режим извлечения для вида.</translation>
     </message>
     <message>
         <source>Palette Pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Полож. палитры</translation>
     </message>
     <message>
         <source>Palette Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение палитры</translation>
     </message>
     <message>
         <source>Determine where the color palette will be displayed in view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Определяет, где в виде отображается цветовая палитра.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DepthPath</name>
     <message>
         <source>Depth/Path Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим глубина/путь</translation>
     </message>
     <message>
         <source>Toggles the display of depth or path based measures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключает отображение измерений по глубине или по пути.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DimensionDisplay</name>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Размеры</translation>
     </message>
     <message>
         <source>Enable dimensions display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение размеров.</translation>
     </message>
 </context>
 <context>
@@ -3576,11 +3576,11 @@
     <name>Parameter::DisplayMode</name>
     <message>
         <source>Display Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим отображения</translation>
     </message>
     <message>
         <source>Sets a specific viewing mode for the 3D display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задаёт особый режим просмотра для 3D-отображения.</translation>
     </message>
 </context>
 <context>
@@ -3598,11 +3598,11 @@
     <name>Parameter::DotsGrid</name>
     <message>
         <source>Dots Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетка из точек</translation>
     </message>
     <message>
         <source>Enable Dots grid display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение сетки из точек.</translation>
     </message>
 </context>
 <context>
@@ -3662,11 +3662,11 @@
     <name>Parameter::ElementDisplay</name>
     <message>
         <source>Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Элементы</translation>
     </message>
     <message>
         <source>Enable element(s) display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение элементов.</translation>
     </message>
 </context>
 <context>
@@ -3861,11 +3861,11 @@
     <name>Parameter::EncodedScrollingMode</name>
     <message>
         <source>View Scrolling Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим прокрутки вида</translation>
     </message>
     <message>
         <source>Choose the scrolling mode of the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите режим прокрутки вида.</translation>
     </message>
 </context>
 <context>
@@ -3924,11 +3924,11 @@
     <name>Parameter::Envelope</name>
     <message>
         <source>Envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Огибающая</translation>
     </message>
     <message>
         <source>Enable envelope mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить режим огибающей.</translation>
     </message>
 </context>
 <context>
@@ -4043,15 +4043,15 @@
     <name>Parameter::FocalLawList</name>
     <message>
         <source>the start angle (%1) is above the stop angle (%2). Set a start angle below the stop angle on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>начальный угол (%1) больше конечного угла (%2). Задайте на странице «Сканирование» начальный угол меньше конечного.</translation>
     </message>
     <message>
         <source>the angular resolution (%1) makes no steps from the start angle (%2) to the stop angle (%3). Correct it on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>при угловом разрешении (%1) нет ни одного шага от начального угла (%2) до конечного (%3). Исправьте его на странице «Сканирование».</translation>
     </message>
     <message>
         <source>a value of the scan, of its probe or of its wedge cannot be used. Check them on the Scan, Probe and Wedge pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>значение сканирования, его ПЭП или его призмы невозможно использовать. Проверьте их на страницах «Сканирование», «ПЭП» и «Призма».</translation>
     </message>
     <message>
         <source>Focal Law calculation: %1</source>
@@ -4059,27 +4059,27 @@
     </message>
     <message>
         <source>no probe is selected for the scan. Choose one on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>для сканирования не выбран ПЭП. Выберите его на странице «Сканирование».</translation>
     </message>
     <message>
         <source>the part has no velocity for the wave mode of the scan. Enter it on the Part page or change the wave mode on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>у детали нет скорости для типа волны сканирования. Введите её на странице «Деталь» или измените тип волны на странице «Сканирование».</translation>
     </message>
     <message>
         <source>the active elements (%1 to %2) do not fit the probe. Correct the first and last active elements on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>активные элементы (с %1 по %2) не помещаются в ПЭП. Исправьте первый и последний активные элементы на странице «Сканирование».</translation>
     </message>
     <message>
         <source>the probe %1 has a value the calculation cannot use. Check it on the Probe page.</source>
-        <translation type="unfinished"></translation>
+        <translation>у ПЭП %1 есть значение, которое расчёт не может использовать. Проверьте его на странице «ПЭП».</translation>
     </message>
     <message>
         <source>the wedge of the probe %1 has a value the calculation cannot use. Check it on the Wedge page.</source>
-        <translation type="unfinished"></translation>
+        <translation>у призмы ПЭП %1 есть значение, которое расчёт не может использовать. Проверьте его на странице «Призма».</translation>
     </message>
     <message>
         <source>%1 (%2) is not valid. Correct it on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) недопустимо. Исправьте на странице «Сканирование».</translation>
     </message>
 </context>
 <context>
@@ -4104,22 +4104,22 @@
     <name>Parameter::FrameRange</name>
     <message>
         <source>Frame Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон кадров</translation>
     </message>
     <message>
         <source>Length of the zoomed area, in frame quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина увеличенной области в кадрах.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FrameStart</name>
     <message>
         <source>Frame Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный кадр</translation>
     </message>
     <message>
         <source>First frame of the zoomed area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый кадр увеличенной области.</translation>
     </message>
 </context>
 <context>
@@ -4262,22 +4262,22 @@
     <name>Parameter::Grids</name>
     <message>
         <source>Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетки</translation>
     </message>
     <message>
         <source>Enable grids display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение сеток.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::HazDisplay</name>
     <message>
         <source>HAZ</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗТВ</translation>
     </message>
     <message>
         <source>Enable HAZ display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение ЗТВ.</translation>
     </message>
 </context>
 <context>
@@ -4370,22 +4370,22 @@
     <name>Parameter::HorizontalGrid</name>
     <message>
         <source>Horizontal Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтальная сетка</translation>
     </message>
     <message>
         <source>Enable horizontal grid display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение горизонтальной сетки.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::IFTCulling</name>
     <message>
         <source>IFT Culling</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсечение по IFT</translation>
     </message>
     <message>
         <source>Keep only the samples past the IFT gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставлять только отсчёты после строба IFT.</translation>
     </message>
 </context>
 <context>
@@ -4744,22 +4744,22 @@
     <name>Parameter::LeftRuler</name>
     <message>
         <source>Left Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Левая линейка</translation>
     </message>
     <message>
         <source>Enable left ruler display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение левой линейки.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LegendDisplay</name>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Легенда</translation>
     </message>
     <message>
         <source>Enable legend display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение легенды.</translation>
     </message>
 </context>
 <context>
@@ -5138,11 +5138,11 @@
     <name>Parameter::NearField</name>
     <message>
         <source>Near Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Ближняя зона</translation>
     </message>
     <message>
         <source>Enable near field display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение ближней зоны.</translation>
     </message>
 </context>
 <context>
@@ -5208,11 +5208,11 @@
     <name>Parameter::Orientation</name>
     <message>
         <source>View Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ориентация вида</translation>
     </message>
     <message>
         <source>Choose the orientation of the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите ориентацию вида.</translation>
     </message>
 </context>
 <context>
@@ -5231,7 +5231,7 @@
     </message>
     <message>
         <source>Number of parts (half-skips) to display in 2D view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число отображений детали (полускачков) в 2D-виде.</translation>
     </message>
 </context>
 <context>
@@ -5256,15 +5256,15 @@
     <name>Parameter::PCSDisplay</name>
     <message>
         <source>PCS</source>
-        <translation type="unfinished"></translation>
+        <translation>PCS</translation>
     </message>
     <message>
         <source>Probe Center Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние между центрами ПЭП</translation>
     </message>
     <message>
         <source>Enable Probe Center Spacing display (TOFD only).</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение расстояния между центрами ПЭП (только TOFD).</translation>
     </message>
 </context>
 <context>
@@ -5286,11 +5286,11 @@
     <name>Parameter::Palette</name>
     <message>
         <source>View Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Палитра вида</translation>
     </message>
     <message>
         <source>Selects the color palette used to show the amplitude or depth in views.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбирает цветовую палитру для отображения амплитуды или глубины в видах.</translation>
     </message>
 </context>
 <context>
@@ -5305,11 +5305,11 @@
     <name>Parameter::PartDisplay</name>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Деталь</translation>
     </message>
     <message>
         <source>Enable part display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение детали.</translation>
     </message>
 </context>
 <context>
@@ -5327,11 +5327,11 @@
     <name>Parameter::PartOverlay</name>
     <message>
         <source>Part Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Наложение детали</translation>
     </message>
     <message>
         <source>Enable part overlay display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить наложение детали.</translation>
     </message>
 </context>
 <context>
@@ -5718,11 +5718,11 @@
     </message>
     <message>
         <source>Reference A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Опорный A-Scan</translation>
     </message>
     <message>
         <source>Selects the Reference A-Scan to display in the view background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбирает опорный A-Scan, показываемый на фоне вида.</translation>
     </message>
 </context>
 <context>
@@ -5869,11 +5869,11 @@
     <name>Parameter::RightRuler</name>
     <message>
         <source>Right Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Правая линейка</translation>
     </message>
     <message>
         <source>Enable right ruler display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение правой линейки.</translation>
     </message>
 </context>
 <context>
@@ -5969,11 +5969,11 @@
     <name>Parameter::Rulers</name>
     <message>
         <source>Rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейки</translation>
     </message>
     <message>
         <source>Enable rulers display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение линеек.</translation>
     </message>
 </context>
 <context>
@@ -6017,11 +6017,11 @@
     <name>Parameter::ScanAxisDisplay</name>
     <message>
         <source>Scan Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось сканирования</translation>
     </message>
     <message>
         <source>Enable scan axis display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение оси сканирования.</translation>
     </message>
 </context>
 <context>
@@ -6156,22 +6156,22 @@
     <name>Parameter::ScrollBar</name>
     <message>
         <source>ScrollBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Полоса прокрутки</translation>
     </message>
     <message>
         <source>Scroll Bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Полоса прокрутки.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ScrollingMode</name>
     <message>
         <source>View Scrolling Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим прокрутки вида</translation>
     </message>
     <message>
         <source>Choose the scrolling mode of the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите режим прокрутки вида.</translation>
     </message>
 </context>
 <context>
@@ -6282,15 +6282,15 @@
     <name>Parameter::ShowBScan</name>
     <message>
         <source>Show B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать B-Scan</translation>
     </message>
     <message>
         <source>Show B-Scan data</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать данные B-Scan</translation>
     </message>
     <message>
         <source>Display or not the data of the B-Scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать ли данные B-Scan.</translation>
     </message>
 </context>
 <context>
@@ -6489,7 +6489,7 @@
     </message>
     <message>
         <source>Enable Stream Direction display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение направления потока.</translation>
     </message>
 </context>
 <context>
@@ -6530,15 +6530,15 @@
     <name>Parameter::TCGShow</name>
     <message>
         <source>Show TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать TCG</translation>
     </message>
     <message>
         <source>Display TCG Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать кривую TCG</translation>
     </message>
     <message>
         <source>Shows or hides the TCG Curve in the A-Scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает или скрывает кривую TCG на A-Scan.</translation>
     </message>
 </context>
 <context>
@@ -6731,11 +6731,11 @@
     <name>Parameter::TopRuler</name>
     <message>
         <source>Top Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхняя линейка</translation>
     </message>
     <message>
         <source>Enable top ruler display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение верхней линейки.</translation>
     </message>
 </context>
 <context>
@@ -6968,11 +6968,11 @@
     <name>Parameter::VerticalGrid</name>
     <message>
         <source>Vertical Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикальная сетка</translation>
     </message>
     <message>
         <source>Enable vertical grid display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение вертикальной сетки.</translation>
     </message>
 </context>
 <context>
@@ -6997,26 +6997,26 @@
     <name>Parameter::ViewOrientation</name>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ориентация</translation>
     </message>
     <message>
         <source>Point of view for the 3D display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка обзора для 3D-отображения.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ViewTag</name>
     <message>
         <source>Show Measures</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать измерения</translation>
     </message>
     <message>
         <source>Show Measures in View</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать измерения в виде</translation>
     </message>
     <message>
         <source>Enable the display of cursor measurement overlays in the view area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение наложений измерений курсоров в области вида.</translation>
     </message>
 </context>
 <context>
@@ -7122,11 +7122,11 @@
     <name>Parameter::WedgeDisplay</name>
     <message>
         <source>Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>Призма</translation>
     </message>
     <message>
         <source>Enable wedge display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение призмы.</translation>
     </message>
 </context>
 <context>
@@ -7174,22 +7174,22 @@
     <name>Parameter::WindowDisplay</name>
     <message>
         <source>Scan Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Зона сканирования</translation>
     </message>
     <message>
         <source>Enable scan area display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить отображение зоны сканирования.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::WireDisplay</name>
     <message>
         <source>Wire Frame Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Каркасное отображение</translation>
     </message>
     <message>
         <source>Enable wire frame display. Shows only the contour of the wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить каркасное отображение. Показывается только контур призмы.</translation>
     </message>
 </context>
 <context>
@@ -7233,33 +7233,33 @@
     <name>Parameter::ZoomSmallestAxisSize</name>
     <message>
         <source>Zoom Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось масштаба</translation>
     </message>
     <message>
         <source>Zoom Smallest Axis factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент масштаба наименьшей оси.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ZoomView</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>Zoom factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент масштаба.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ZoomView2</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>Zoom factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент масштаба.</translation>
     </message>
 </context>
 <context>

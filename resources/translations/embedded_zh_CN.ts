@@ -2395,11 +2395,11 @@
     <name>Parameter::AspectRatioModeToggle</name>
     <message>
         <source>Fixed aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>固定纵横比</translation>
     </message>
     <message>
         <source>Toggle between fixed aspect ratio and scaled aspect ratio.</source>
-        <translation type="unfinished"></translation>
+        <translation>在固定纵横比与缩放纵横比之间切换。</translation>
     </message>
 </context>
 <context>
@@ -2443,11 +2443,11 @@
     <name>Parameter::AxisDisplay</name>
     <message>
         <source>XYZ Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>XYZ 轴</translation>
     </message>
     <message>
         <source>Enable axis display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用坐标轴显示。</translation>
     </message>
 </context>
 <context>
@@ -2483,22 +2483,22 @@
     <name>Parameter::BeamDisplay</name>
     <message>
         <source>Beams</source>
-        <translation type="unfinished"></translation>
+        <translation>波束</translation>
     </message>
     <message>
         <source>Enable beam(s) display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用波束显示。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::BeamDivergence</name>
     <message>
         <source>Beam Divergence</source>
-        <translation type="unfinished"></translation>
+        <translation>波束扩散</translation>
     </message>
     <message>
         <source>Beam divergence coefficient used by the TOFD beam representation.</source>
-        <translation type="unfinished"></translation>
+        <translation>TOFD 波束显示所用的波束扩散系数。</translation>
     </message>
 </context>
 <context>
@@ -2524,11 +2524,11 @@
     <name>Parameter::BeamId</name>
     <message>
         <source>Focal Law</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦法则</translation>
     </message>
     <message>
         <source>Beam to show in 3D view representation.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 3D 视图中显示的波束。</translation>
     </message>
 </context>
 <context>
@@ -2587,11 +2587,11 @@
     <name>Parameter::BottomRuler</name>
     <message>
         <source>Bottom Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>底部标尺</translation>
     </message>
     <message>
         <source>Enable bottom ruler display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用底部标尺显示。</translation>
     </message>
 </context>
 <context>
@@ -2752,11 +2752,11 @@
     <name>Parameter::CircularRuler</name>
     <message>
         <source>Circular Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>圆形标尺</translation>
     </message>
     <message>
         <source>Enable circular ruler display. N.B.: In L-scan, this cursor selects a specific beam.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用圆形标尺显示。注：在 L-Scan 中，此光标用于选择特定波束。</translation>
     </message>
 </context>
 <context>
@@ -3338,15 +3338,15 @@
     <name>Parameter::DGSShow</name>
     <message>
         <source>Show DGS</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 DGS</translation>
     </message>
     <message>
         <source>Display DGS Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 DGS 曲线</translation>
     </message>
     <message>
         <source>Shows or hides the DGS Curve in the A-Scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 A-Scan 中显示或隐藏 DGS 曲线。</translation>
     </message>
 </context>
 <context>
@@ -3401,15 +3401,15 @@
     <name>Parameter::DacShow</name>
     <message>
         <source>Show DAC</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 DAC</translation>
     </message>
     <message>
         <source>Display DAC Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 DAC 曲线</translation>
     </message>
     <message>
         <source>Shows or hides the DAC Curve in the A-Scan view.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 A-Scan 视图中显示或隐藏 DAC 曲线。</translation>
     </message>
 </context>
 <context>
@@ -3479,11 +3479,11 @@
     <name>Parameter::Delay</name>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>延时</translation>
     </message>
     <message>
         <source>Enable delay display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用延时显示。</translation>
     </message>
 </context>
 <context>
@@ -3501,49 +3501,49 @@
     <name>Parameter::DepthAmplitude</name>
     <message>
         <source>Depth/Amp Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>深度/幅度模式</translation>
     </message>
     <message>
         <source>Depth/Amplitude Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>深度/幅度模式</translation>
     </message>
     <message>
         <source>Toggles the extraction mode for the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>切换视图的提取模式。</translation>
     </message>
     <message>
         <source>Palette Pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>调色板位置</translation>
     </message>
     <message>
         <source>Palette Position</source>
-        <translation type="unfinished"></translation>
+        <translation>调色板位置</translation>
     </message>
     <message>
         <source>Determine where the color palette will be displayed in view.</source>
-        <translation type="unfinished"></translation>
+        <translation>确定颜色调色板在视图中的显示位置。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DepthPath</name>
     <message>
         <source>Depth/Path Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>深度/声程模式</translation>
     </message>
     <message>
         <source>Toggles the display of depth or path based measures.</source>
-        <translation type="unfinished"></translation>
+        <translation>切换基于深度或声程的测量显示。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DimensionDisplay</name>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸</translation>
     </message>
     <message>
         <source>Enable dimensions display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用尺寸显示。</translation>
     </message>
 </context>
 <context>
@@ -3576,11 +3576,11 @@
     <name>Parameter::DisplayMode</name>
     <message>
         <source>Display Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>显示模式</translation>
     </message>
     <message>
         <source>Sets a specific viewing mode for the 3D display.</source>
-        <translation type="unfinished"></translation>
+        <translation>为 3D 显示设置特定的查看模式。</translation>
     </message>
 </context>
 <context>
@@ -3598,11 +3598,11 @@
     <name>Parameter::DotsGrid</name>
     <message>
         <source>Dots Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>点网格</translation>
     </message>
     <message>
         <source>Enable Dots grid display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用点网格显示。</translation>
     </message>
 </context>
 <context>
@@ -3662,11 +3662,11 @@
     <name>Parameter::ElementDisplay</name>
     <message>
         <source>Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>阵元</translation>
     </message>
     <message>
         <source>Enable element(s) display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用阵元显示。</translation>
     </message>
 </context>
 <context>
@@ -3861,11 +3861,11 @@
     <name>Parameter::EncodedScrollingMode</name>
     <message>
         <source>View Scrolling Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>视图滚动模式</translation>
     </message>
     <message>
         <source>Choose the scrolling mode of the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择视图的滚动模式。</translation>
     </message>
 </context>
 <context>
@@ -3924,11 +3924,11 @@
     <name>Parameter::Envelope</name>
     <message>
         <source>Envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>包络</translation>
     </message>
     <message>
         <source>Enable envelope mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用包络模式。</translation>
     </message>
 </context>
 <context>
@@ -4043,15 +4043,15 @@
     <name>Parameter::FocalLawList</name>
     <message>
         <source>the start angle (%1) is above the stop angle (%2). Set a start angle below the stop angle on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>起始角度（%1）大于终止角度（%2）。请在扫查页面设置小于终止角度的起始角度。</translation>
     </message>
     <message>
         <source>the angular resolution (%1) makes no steps from the start angle (%2) to the stop angle (%3). Correct it on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>角度分辨率（%1）在起始角度（%2）与终止角度（%3）之间无法形成步距。请在扫查页面更正。</translation>
     </message>
     <message>
         <source>a value of the scan, of its probe or of its wedge cannot be used. Check them on the Scan, Probe and Wedge pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查、其探头或其楔块的某个值无法使用。请在扫查、探头和楔块页面检查。</translation>
     </message>
     <message>
         <source>Focal Law calculation: %1</source>
@@ -4059,27 +4059,27 @@
     </message>
     <message>
         <source>no probe is selected for the scan. Choose one on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查未选择探头。请在扫查页面选择一个。</translation>
     </message>
     <message>
         <source>the part has no velocity for the wave mode of the scan. Enter it on the Part page or change the wave mode on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>工件没有该扫查波型的声速。请在工件页面输入，或在扫查页面更改波型。</translation>
     </message>
     <message>
         <source>the active elements (%1 to %2) do not fit the probe. Correct the first and last active elements on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>激活阵元（%1 至 %2）超出探头范围。请在扫查页面更正首个和末个激活阵元。</translation>
     </message>
     <message>
         <source>the probe %1 has a value the calculation cannot use. Check it on the Probe page.</source>
-        <translation type="unfinished"></translation>
+        <translation>探头 %1 有一个计算无法使用的值。请在探头页面检查。</translation>
     </message>
     <message>
         <source>the wedge of the probe %1 has a value the calculation cannot use. Check it on the Wedge page.</source>
-        <translation type="unfinished"></translation>
+        <translation>探头 %1 的楔块有一个计算无法使用的值。请在楔块页面检查。</translation>
     </message>
     <message>
         <source>%1 (%2) is not valid. Correct it on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）无效。请在扫查页面更正。</translation>
     </message>
 </context>
 <context>
@@ -4104,22 +4104,22 @@
     <name>Parameter::FrameRange</name>
     <message>
         <source>Frame Range</source>
-        <translation type="unfinished"></translation>
+        <translation>帧范围</translation>
     </message>
     <message>
         <source>Length of the zoomed area, in frame quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>放大区域的长度，以帧数表示。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FrameStart</name>
     <message>
         <source>Frame Start</source>
-        <translation type="unfinished"></translation>
+        <translation>起始帧</translation>
     </message>
     <message>
         <source>First frame of the zoomed area.</source>
-        <translation type="unfinished"></translation>
+        <translation>放大区域的第一帧。</translation>
     </message>
 </context>
 <context>
@@ -4262,22 +4262,22 @@
     <name>Parameter::Grids</name>
     <message>
         <source>Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>网格</translation>
     </message>
     <message>
         <source>Enable grids display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用网格显示。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::HazDisplay</name>
     <message>
         <source>HAZ</source>
-        <translation type="unfinished"></translation>
+        <translation>HAZ</translation>
     </message>
     <message>
         <source>Enable HAZ display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用热影响区显示。</translation>
     </message>
 </context>
 <context>
@@ -4370,22 +4370,22 @@
     <name>Parameter::HorizontalGrid</name>
     <message>
         <source>Horizontal Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>水平网格</translation>
     </message>
     <message>
         <source>Enable horizontal grid display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用水平网格显示。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::IFTCulling</name>
     <message>
         <source>IFT Culling</source>
-        <translation type="unfinished"></translation>
+        <translation>IFT 裁剪</translation>
     </message>
     <message>
         <source>Keep only the samples past the IFT gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅保留 IFT 闸门之后的采样点。</translation>
     </message>
 </context>
 <context>
@@ -4744,22 +4744,22 @@
     <name>Parameter::LeftRuler</name>
     <message>
         <source>Left Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>左侧标尺</translation>
     </message>
     <message>
         <source>Enable left ruler display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用左侧标尺显示。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LegendDisplay</name>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>图例</translation>
     </message>
     <message>
         <source>Enable legend display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用图例显示。</translation>
     </message>
 </context>
 <context>
@@ -5138,11 +5138,11 @@
     <name>Parameter::NearField</name>
     <message>
         <source>Near Field</source>
-        <translation type="unfinished"></translation>
+        <translation>近场</translation>
     </message>
     <message>
         <source>Enable near field display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用近场显示。</translation>
     </message>
 </context>
 <context>
@@ -5208,11 +5208,11 @@
     <name>Parameter::Orientation</name>
     <message>
         <source>View Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>视图方向</translation>
     </message>
     <message>
         <source>Choose the orientation of the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择视图的方向。</translation>
     </message>
 </context>
 <context>
@@ -5231,7 +5231,7 @@
     </message>
     <message>
         <source>Number of parts (half-skips) to display in 2D view.</source>
-        <translation type="unfinished"></translation>
+        <translation>2D 视图中显示的工件数（半跨距）。</translation>
     </message>
 </context>
 <context>
@@ -5256,15 +5256,15 @@
     <name>Parameter::PCSDisplay</name>
     <message>
         <source>PCS</source>
-        <translation type="unfinished"></translation>
+        <translation>PCS</translation>
     </message>
     <message>
         <source>Probe Center Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>探头中心间距</translation>
     </message>
     <message>
         <source>Enable Probe Center Spacing display (TOFD only).</source>
-        <translation type="unfinished"></translation>
+        <translation>启用探头中心间距显示（仅限 TOFD）。</translation>
     </message>
 </context>
 <context>
@@ -5286,11 +5286,11 @@
     <name>Parameter::Palette</name>
     <message>
         <source>View Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>视图调色板</translation>
     </message>
     <message>
         <source>Selects the color palette used to show the amplitude or depth in views.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择在视图中显示幅度或深度所用的颜色调色板。</translation>
     </message>
 </context>
 <context>
@@ -5305,11 +5305,11 @@
     <name>Parameter::PartDisplay</name>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>工件</translation>
     </message>
     <message>
         <source>Enable part display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用工件显示。</translation>
     </message>
 </context>
 <context>
@@ -5327,11 +5327,11 @@
     <name>Parameter::PartOverlay</name>
     <message>
         <source>Part Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>工件叠加</translation>
     </message>
     <message>
         <source>Enable part overlay display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用工件叠加显示。</translation>
     </message>
 </context>
 <context>
@@ -5718,11 +5718,11 @@
     </message>
     <message>
         <source>Reference A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>参考 A-Scan</translation>
     </message>
     <message>
         <source>Selects the Reference A-Scan to display in the view background.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择显示在视图背景中的参考 A-Scan。</translation>
     </message>
 </context>
 <context>
@@ -5869,11 +5869,11 @@
     <name>Parameter::RightRuler</name>
     <message>
         <source>Right Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>右侧标尺</translation>
     </message>
     <message>
         <source>Enable right ruler display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用右侧标尺显示。</translation>
     </message>
 </context>
 <context>
@@ -5969,11 +5969,11 @@
     <name>Parameter::Rulers</name>
     <message>
         <source>Rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>标尺</translation>
     </message>
     <message>
         <source>Enable rulers display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用标尺显示。</translation>
     </message>
 </context>
 <context>
@@ -6017,11 +6017,11 @@
     <name>Parameter::ScanAxisDisplay</name>
     <message>
         <source>Scan Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查轴</translation>
     </message>
     <message>
         <source>Enable scan axis display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用扫查轴显示。</translation>
     </message>
 </context>
 <context>
@@ -6156,22 +6156,22 @@
     <name>Parameter::ScrollBar</name>
     <message>
         <source>ScrollBar</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动条</translation>
     </message>
     <message>
         <source>Scroll Bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动条。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ScrollingMode</name>
     <message>
         <source>View Scrolling Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>视图滚动模式</translation>
     </message>
     <message>
         <source>Choose the scrolling mode of the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择视图的滚动模式。</translation>
     </message>
 </context>
 <context>
@@ -6282,15 +6282,15 @@
     <name>Parameter::ShowBScan</name>
     <message>
         <source>Show B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 B-Scan</translation>
     </message>
     <message>
         <source>Show B-Scan data</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 B-Scan 数据</translation>
     </message>
     <message>
         <source>Display or not the data of the B-Scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>是否显示 B-Scan 的数据。</translation>
     </message>
 </context>
 <context>
@@ -6489,7 +6489,7 @@
     </message>
     <message>
         <source>Enable Stream Direction display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用流向显示。</translation>
     </message>
 </context>
 <context>
@@ -6530,15 +6530,15 @@
     <name>Parameter::TCGShow</name>
     <message>
         <source>Show TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 TCG</translation>
     </message>
     <message>
         <source>Display TCG Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 TCG 曲线</translation>
     </message>
     <message>
         <source>Shows or hides the TCG Curve in the A-Scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 A-Scan 中显示或隐藏 TCG 曲线。</translation>
     </message>
 </context>
 <context>
@@ -6731,11 +6731,11 @@
     <name>Parameter::TopRuler</name>
     <message>
         <source>Top Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>顶部标尺</translation>
     </message>
     <message>
         <source>Enable top ruler display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用顶部标尺显示。</translation>
     </message>
 </context>
 <context>
@@ -6968,11 +6968,11 @@
     <name>Parameter::VerticalGrid</name>
     <message>
         <source>Vertical Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直网格</translation>
     </message>
     <message>
         <source>Enable vertical grid display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用垂直网格显示。</translation>
     </message>
 </context>
 <context>
@@ -6997,26 +6997,26 @@
     <name>Parameter::ViewOrientation</name>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Point of view for the 3D display.</source>
-        <translation type="unfinished"></translation>
+        <translation>3D 显示的视点。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ViewTag</name>
     <message>
         <source>Show Measures</source>
-        <translation type="unfinished"></translation>
+        <translation>显示测量</translation>
     </message>
     <message>
         <source>Show Measures in View</source>
-        <translation type="unfinished"></translation>
+        <translation>在视图中显示测量</translation>
     </message>
     <message>
         <source>Enable the display of cursor measurement overlays in the view area.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用在视图区域中显示光标测量叠加。</translation>
     </message>
 </context>
 <context>
@@ -7122,11 +7122,11 @@
     <name>Parameter::WedgeDisplay</name>
     <message>
         <source>Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>楔块</translation>
     </message>
     <message>
         <source>Enable wedge display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用楔块显示。</translation>
     </message>
 </context>
 <context>
@@ -7174,22 +7174,22 @@
     <name>Parameter::WindowDisplay</name>
     <message>
         <source>Scan Area</source>
-        <translation type="unfinished"></translation>
+        <translation>扫查区域</translation>
     </message>
     <message>
         <source>Enable scan area display.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用扫查区域显示。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::WireDisplay</name>
     <message>
         <source>Wire Frame Display</source>
-        <translation type="unfinished"></translation>
+        <translation>线框显示</translation>
     </message>
     <message>
         <source>Enable wire frame display. Shows only the contour of the wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用线框显示。仅显示楔块的轮廓。</translation>
     </message>
 </context>
 <context>
@@ -7233,33 +7233,33 @@
     <name>Parameter::ZoomSmallestAxisSize</name>
     <message>
         <source>Zoom Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放轴</translation>
     </message>
     <message>
         <source>Zoom Smallest Axis factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>最小轴缩放系数。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ZoomView</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>Zoom factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放系数。</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ZoomView2</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>Zoom factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放系数。</translation>
     </message>
 </context>
 <context>
