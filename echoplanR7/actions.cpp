@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QList>
+#include <QRegularExpression>
 
 namespace zel {
 namespace gui {
@@ -33,7 +34,14 @@ bool Actions::addAction(const QString& name, const QString& iconPath, const QStr
         return false;
     auto* action = new QAction(QIcon(iconPath), text, this);
     action->setObjectName(name);
-    action->setStatusTip(statusTip.isEmpty() ? QString(text).remove(QLatin1Char('&')) : statusTip);
+    const QString plain = plainText(text);
+    // Qt strips only the "&" and a trailing ellipsis of a toolbar text,
+    // which leaves "(P)" behind.
+    if (plain != QString(text).remove(QLatin1Char('&'))) {
+        static const QRegularExpression ellipsis(QStringLiteral("(\\.\\.\\.|\u2026)$"));
+        action->setIconText(QString(plain).remove(ellipsis));
+    }
+    action->setStatusTip(statusTip.isEmpty() ? plain : statusTip);
     action->setShortcut(shortcut);
     action->setCheckable(checkable);
     action->setChecked(checked);
@@ -41,6 +49,12 @@ bool Actions::addAction(const QString& name, const QString& iconPath, const QStr
     setActionEnabled(action, enabled);
     mActions.insert(name, action);
     return true;
+}
+
+QString Actions::plainText(const QString& text)
+{
+    static const QRegularExpression group(QStringLiteral("\\s*[(\uFF08]&[^&\\s][)\uFF09]"));
+    return QString(text).remove(group).remove(QLatin1Char('&'));
 }
 
 void Actions::registerAction(const QString& name, QAction* action, int flags)
