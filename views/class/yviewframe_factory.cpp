@@ -48,7 +48,9 @@ namespace {
 using Row = YViewFrame::FactoryRow;
 
 // Type -> class -> title; the rows that adaptViewType always replaces are
-// marked adapted.
+// marked adapted. A title names the view's kind, the same for recorded,
+// scrolling and encoded data, so that a view keeps its name when its file is
+// saved and opened again.
 const Row kRows[] = {
     /* 0 */ {YViewFrame::Creatable, "YSLScan", "S-Scan View"},
     /* 1 */ {YViewFrame::Creatable, "YAScan", "A-Scan View"},
@@ -58,7 +60,7 @@ const Row kRows[] = {
     /* 5 */ {YViewFrame::Creatable, "YThicknessBScanEnc", "Thickness B-Scan View"},
     /* 6 */ {YViewFrame::Creatable, "YThicknessBScanScrolling", "Thickness B-Scan View"},
     /* 7 */ {YViewFrame::Creatable, "YCScan", "C-Scan View"},
-    /* 8 */ {YViewFrame::Creatable, "YDScan", "B-Scan View"},
+    /* 8 */ {YViewFrame::Creatable, "YDScan", "D-Scan View"},
     /* 9 */ {YViewFrame::Creatable, "YSLScan", "L-Scan View"},
     /* 10 */ {YViewFrame::NotImplemented, nullptr, nullptr},
     /* 11 */ {YViewFrame::NotImplemented, nullptr, nullptr},
@@ -76,10 +78,10 @@ const Row kRows[] = {
     /* 23 */ {YViewFrame::Creatable, "YScrollingTOFDScan", "TOFD View"},
     /* 24 */ {YViewFrame::Adapted, nullptr, nullptr},
     /* 25 */ {YViewFrame::Creatable, "YCScanEnc", "C-Scan View"},
-    /* 26 */ {YViewFrame::Creatable, "YDScanEncScrolling", "Encoded D-Scan View"},
-    /* 27 */ {YViewFrame::Creatable, "YTOFDViewEnc", "Encoded TOFD View"},
-    /* 28 */ {YViewFrame::Creatable, "YTopViewEnc", "Encoded Top View"},
-    /* 29 */ {YViewFrame::Creatable, "YEndViewEnc", "Encoded End View"},
+    /* 26 */ {YViewFrame::Creatable, "YDScanEncScrolling", "D-Scan View"},
+    /* 27 */ {YViewFrame::Creatable, "YTOFDViewEnc", "TOFD View"},
+    /* 28 */ {YViewFrame::Creatable, "YTopViewEnc", "Top View"},
+    /* 29 */ {YViewFrame::Creatable, "YEndViewEnc", "End View"},
     /* 30 */ {YViewFrame::Creatable, "YAScan", "A-Scan View"},
     /* 31 */ {YViewFrame::Creatable, "YTOFDView", "TOFD View"},
     /* 32 */ {YViewFrame::Unsupported, nullptr, nullptr},
@@ -166,7 +168,9 @@ QString YViewFrame::typeTitle(int type, int scanType)
     const FactoryRow row = factoryRow(type);
     if (row.kind != Creatable)
         return QString();
-    if (type == VT::SLScan && scanType == ST::Linear)
+    // Only a sectorial scan's beams fan out; the others' are side by side,
+    // as the report names them too.
+    if (type == VT::SLScan && scanType != ST::Sectorial)
         return tr("L-Scan View");
     return tr(row.title);
 }
