@@ -102,6 +102,7 @@ public:
     // The temporary recording the recorder thread writes live frames into.
     Storage& beginTempRecording() const;
     void concludeTmpRecording() const;
+    // Removes the temporary recording and the earlier ones it replaced.
     void discardTmpRecording() const;
     QString nextTmpRecordingPath(const QFileInfo& fileInfo) const;
     // Removes from `folder` the partial copies that a save-as interrupted
@@ -146,6 +147,7 @@ private:
     void saveAsAnalysedData(const QFileInfo& target);
     void saveAsLiveRecording(const QFileInfo& target);
     void saveAsConfiguration(const QFileInfo& target);
+    void removeSupersededRecordings() const;
 
     std::unique_ptr<FilePrivate> d;
     param::ParamList* mMisc = nullptr;

@@ -83,6 +83,16 @@ bool copyFile(const QString& source, const QString& destination)
     return in.error() == QFileDevice::NoError;
 }
 
+// A temporary recording goes with its journal: alone the journal could only
+// mislead a recovery.
+void removeTmpRecordingFile(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    QFile::remove(path);
+    QFile::remove(Storage::journalPathOf(path));
+}
+
 bool renameOver(const QString& from, const QString& to)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
@@ -136,7 +146,9 @@ void File::saveAs(const QString& path, bool switchToTarget)
     } else if (suffix == QLatin1String("utcfg")) {
         saveAsConfiguration(target);
     } else {
-        throw Exception(QStringLiteral("Unsupported file extension: %1").arg(suffix), 4);
+        throw Exception(QStringLiteral("Unsupported file extension: %1")
+                            .arg(suffix.isEmpty() ? QStringLiteral("none (use .utdata or .utcfg)") : suffix),
+                        4);
     }
     if (switchToTarget) {
         // Only now, with the target complete, does the open file let go.
@@ -214,9 +226,11 @@ void File::saveAsLiveRecording(const QFileInfo& target)
         }
         QFile::remove(recording);
     }
-    // The recording now belongs to the target.
+    // The recording now belongs to the target; the ones it replaced were
+    // decided on with it.
     QFile::remove(journal);
     d->recording.setFilePath(QString());
+    removeSupersededRecordings();
 }
 
 void File::saveAsConfiguration(const QFileInfo& target)
@@ -284,8 +298,9 @@ Storage& File::beginTempRecording() const
 {
     param::Transaction guard(false);
     if (!d->recording.filePath().isEmpty()) {
-        // Never deleted here: only the user discards a recording. One left
-        // with its journal is a leftover the shell offers back.
+        // Not deleted here: the user has not decided on it yet. It goes when
+        // the file's recording is saved or discarded, and is offered back
+        // only after a crash.
         logger::warn(QStringLiteral("%1 keeping non-explicitely discarded TMP recording file %2")
                          .arg(QStringLiteral("zel::Storage& zel::config::File::beginTempRecording() const"),
                               d->recording.filePath()));
@@ -296,6 +311,7 @@ Storage& File::beginTempRecording() const
             d->recording.close(false);
         }
         d->recording.endJournal(false);
+        d->supersededRecordings << d->recording.filePath();
         d->recording.setFilePath(QString());
     }
     try {
@@ -349,14 +365,16 @@ void File::discardTmpRecording() const
     if (d->recording.isOpen())
         d->recording.close(false);
     d->recording.endJournal(false);
-    const QString path = d->recording.filePath();
-    if (!path.isEmpty()) {
-        if (QFileInfo::exists(path))
-            QFile::remove(path);
-        // Its journal goes with it: alone it could only mislead a recovery.
-        QFile::remove(Storage::journalPathOf(path));
-    }
+    removeTmpRecordingFile(d->recording.filePath());
     d->recording.setFilePath(QString());
+    removeSupersededRecordings();
+}
+
+void File::removeSupersededRecordings() const
+{
+    for (const QString& path : qAsConst(d->supersededRecordings))
+        removeTmpRecordingFile(path);
+    d->supersededRecordings.clear();
 }
 
 } // namespace zel::config

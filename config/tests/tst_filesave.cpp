@@ -67,6 +67,8 @@ TEST_F(FileSave, SaveRequiresANameAndAWritableFile)
     EXPECT_EQ(messageOf([&] { file->saveAs(path(QStringLiteral("x.txt")), false); }),
               QStringLiteral("Unsupported file extension: txt"));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("x.txt"))));
+    EXPECT_EQ(messageOf([&] { file->saveAs(path(QStringLiteral("bare")), false); }),
+              QStringLiteral("Unsupported file extension: none (use .utdata or .utcfg)"));
 }
 
 TEST_F(FileSave, SaveAsTheSameFileThroughOtherSpellingsSaves)
@@ -249,30 +251,52 @@ TEST_F(FileSave, TemporaryRecordingNamesNeverReuseALeftover)
               QByteArray("earlier recording"));
 }
 
-TEST_F(FileSave, ANewRecordingKeepsTheUnsavedOneAndDiscardingRemovesItsJournal)
+TEST_F(FileSave, ANewRecordingKeepsTheUnsavedOneUntilTheUserDecides)
 {
+    // Saving or discarding the file's recording decides on the ones it
+    // replaced too: none is left for the next start to offer as interrupted.
     addUnit();
-    File* file = newFile(QStringLiteral("weld.utcfg"));
-    const QString first = record(file, 3);
-    const QString second = record(file, 1);
-    // Only the user discards a recording.
-    EXPECT_EQ(QDir(myFiles()).entryList({QStringLiteral("*.tmp")}, QDir::Files),
-              (QStringList{QFileInfo(first).fileName(), QFileInfo(second).fileName()}));
-    {
-        Storage recording(first, Storage::ReadOnly);
-        EXPECT_EQ(recording.frameQty(), 3);
-    }
-    {
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "saved" : "discarded");
+        File* file = newFile(save ? QStringLiteral("saved.utcfg") : QStringLiteral("discarded.utcfg"));
+        const QString first = record(file, 3);
+        {
+            Transaction guard;
+            QFile journal(Storage::journalPathOf(first));
+            ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+        }
+        const QString second = record(file, 1);
+        EXPECT_EQ(QDir(myFiles()).entryList({QStringLiteral("*.tmp")}, QDir::Files),
+                  (QStringList{QFileInfo(first).fileName(), QFileInfo(second).fileName()}));
+        {
+            Storage recording(first, Storage::ReadOnly);
+            EXPECT_EQ(recording.frameQty(), 3);
+        }
+        {
+            Transaction guard;
+            EXPECT_EQ(file->tmpRecordingPath(), second);
+            if (save) {
+                file->saveAs(path(QStringLiteral("saved.utdata")), false);
+            } else {
+                QFile journal(Storage::journalPathOf(second));
+                ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+                journal.close();
+                file->discardTmpRecording();
+            }
+            EXPECT_TRUE(file->tmpRecordingPath().isEmpty());
+        }
+        for (const QString& tmp : {first, second}) {
+            EXPECT_FALSE(QFileInfo::exists(tmp));
+            EXPECT_FALSE(QFileInfo::exists(Storage::journalPathOf(tmp)));
+        }
+        EXPECT_TRUE(session::leftoverRecordings(myFiles()).isEmpty());
+        if (save) {
+            Storage data(path(QStringLiteral("saved.utdata")), Storage::ReadOnly);
+            EXPECT_EQ(data.frameQty(), 1);
+        }
         Transaction guard;
-        EXPECT_EQ(file->tmpRecordingPath(), second);
-        QFile journal(Storage::journalPathOf(second));
-        ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
-        file->discardTmpRecording();
-        EXPECT_TRUE(file->tmpRecordingPath().isEmpty());
+        files()->removeChild(file);
     }
-    EXPECT_FALSE(QFileInfo::exists(second));
-    EXPECT_FALSE(QFileInfo::exists(Storage::journalPathOf(second)));
-    EXPECT_TRUE(QFileInfo::exists(first));
 }
 
 // The recording folder on a file system of 512 KiB that the test mounts.
@@ -401,14 +425,12 @@ TEST_F(FullDisk, ANewRecordingLeavesTheUnsavedOneRecoverable)
     File* file = newFile(QStringLiteral("weld.utcfg"));
     const QString tmp = recordIntoAFullDisk(file, 20);
     freeRoom();
-    {
-        Transaction guard;
-        file->beginTempRecording();
-        file->discardTmpRecording();
-    }
+    Transaction guard;
+    file->beginTempRecording();
     ASSERT_TRUE(QFileInfo::exists(tmp));
     ASSERT_TRUE(QFileInfo::exists(Storage::journalPathOf(tmp)));
     EXPECT_GE(session::recoverRecording(tmp).report.frames, 20);
+    file->discardTmpRecording();
 }
 
 TEST_F(FileSave, AFileWithoutPathRecordsUnderItsName)
