@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <chrono>
 #include <csignal>
@@ -97,18 +98,20 @@ TEST_F(Journal, RecoveryGivesEveryCheckpointedFrameWithTheHeaderValues)
     expectFrames(left(), 10);
 }
 
-TEST_F(Journal, DamagedRecordsEndTheReplayWithWhatIsIntact)
+TEST_F(Journal, DamagedRecordsArePassedOverAndTheIntactOnesKept)
 {
     struct Case
     {
         const char* what;
         std::function<void(QFile&)> damage;
         int frames;
+        int skipped;
+        bool stoppedEarly;
     };
     const Case cases[] = {
-        {"torn last record", [](QFile& j) { j.resize(j.size() - 7); }, 9},
-        {"bad record check", [](QFile& j) { j.seek(j.size() - 24 * 3 + 2); j.write("\x55"); }, 7},
-        {"record past the end", [&](QFile&) { QFile c(left()); c.open(QIODevice::ReadWrite); c.resize(c.size() - 400); }, 8},
+        {"torn last record", [](QFile& j) { j.resize(j.size() - 7); }, 9, 0, true},
+        {"bad record check", [](QFile& j) { j.seek(j.size() - 24 * 3 + 2); j.write("\x55"); }, 9, 0, false},
+        {"record past the end", [&](QFile&) { QFile c(left()); c.open(QIODevice::ReadWrite); c.resize(c.size() - 400); }, 8, 2, false},
     };
     for (const Case& c : cases) {
         recordAndCrash(10, 0);
@@ -117,9 +120,81 @@ TEST_F(Journal, DamagedRecordsEndTheReplayWithWhatIsIntact)
         c.damage(journal);
         journal.close();
         const Storage::RecoveryReport report = Storage::recoverJournal(left(), Storage::journalPathOf(left()));
-        EXPECT_TRUE(report.stoppedEarly) << c.what;
+        EXPECT_EQ(report.stoppedEarly, c.stoppedEarly) << c.what;
         EXPECT_EQ(report.frames, c.frames) << c.what;
-        expectFrames(left(), c.frames);
+        EXPECT_EQ(report.framesSkipped, c.skipped) << c.what;
+        EXPECT_FALSE(report.headerDamaged) << c.what;
+        Storage reopened(left(), Storage::ReadOnly);
+        EXPECT_EQ(reopened.frameQty(), c.frames) << c.what;
+        for (quint64 id : reopened.frameIds())
+            EXPECT_EQ(reopened.frame(id), frameOf(int(id))) << c.what << " frame " << id;
+    }
+}
+
+// A copy of a fixture pair (container and journal) to recover in the test's folder.
+QString leftoverFromFixture(const QTemporaryDir& dir, const QString& container, const QString& journal)
+{
+    const QString path = dir.filePath(QStringLiteral("fixture.utdata.tmp"));
+    QFile::remove(path);
+    QFile::remove(Storage::journalPathOf(path));
+    if (container.isEmpty()) {
+        QFile made(path);
+        made.open(QIODevice::WriteOnly);
+        made.write(QByteArray(96, '\0'));
+    } else {
+        QFile::copy(QStringLiteral(ECHOPLAN_TEST_DATA "/") + container, path);
+    }
+    QFile::copy(QStringLiteral(ECHOPLAN_TEST_DATA "/") + journal, Storage::journalPathOf(path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(Storage::journalPathOf(path), QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+TEST_F(Journal, ATornRecordInTheMiddleOfAnOlderJournalCostsOnlyThatRecord)
+{
+    // Twelve frames; the fifth record was cut after 13 bytes and the seven
+    // after it are whole, out of step with the record size.
+    const QString path = leftoverFromFixture(mDir, QStringLiteral("journal-torn-middle.utdata.tmp"),
+                                             QStringLiteral("journal-torn-middle.utdata.tmp.journal"));
+    const Storage::RecoveryReport report = Storage::recoverJournal(path, Storage::journalPathOf(path));
+    EXPECT_EQ(report.frames, 11);
+    EXPECT_EQ(report.damagedBytes, 13);
+    EXPECT_FALSE(report.stoppedEarly);
+    EXPECT_FALSE(report.headerDamaged);
+    Storage reopened(path, Storage::ReadOnly);
+    EXPECT_EQ(reopened.value(QStringLiteral("frameVersion")).toUInt(), 1u);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(reopened.frame(quint64(i)), i == 4 ? QByteArray() : frameOf(i, 64)) << i;
+}
+
+TEST_F(Journal, AJournalThatGivesNoFrameFailsWithAStorageErrorAndKeepsBothFiles)
+{
+    struct Case
+    {
+        const char* journal;
+        const char* what;
+    };
+    const Case cases[] = {
+        // The header's check holds, its frame size is 2^32 - 1.
+        {"journal-frame-size-ffffffff.journal", "48 bytes"},
+        // A kill before the first checkpoint reached the disk.
+        {"journal-empty.journal", "empty"},
+        {"settings-huge-list.conf", "not a journal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = leftoverFromFixture(mDir, QString(), QString::fromLatin1(c.journal));
+        const QByteArray container = contentsOf(path);
+        const QByteArray journal = contentsOf(Storage::journalPathOf(path));
+        EXPECT_THROW(Storage::recoverJournal(path, Storage::journalPathOf(path)), Storage::Exception);
+        EXPECT_EQ(contentsOf(path), container);
+        EXPECT_EQ(contentsOf(Storage::journalPathOf(path)), journal);
     }
 }
 
@@ -176,17 +251,41 @@ TEST_F(Journal, ARewriteCheckpointedGivesTheNewVersionAndFreesTheOldPlace)
         EXPECT_EQ(flushed.frame(quint64(cell)), frameOf((rounds - 1) * cells + cell)) << cell;
 }
 
-TEST_F(Journal, AnUnreadableHeaderFailsAndKeepsBothFiles)
+TEST_F(Journal, ADamagedHeaderIsReadFromItsCopyOrTheFramesStillComeBack)
 {
-    recordAndCrash(3, 0);
-    QFile journal(Storage::journalPathOf(left()));
-    ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
-    journal.seek(17);
-    journal.write("\xff\xff");
-    journal.close();
-    EXPECT_THROW(Storage::recoverJournal(left(), Storage::journalPathOf(left())), Storage::Exception);
-    EXPECT_TRUE(QFile::exists(Storage::journalPathOf(left())));
-    EXPECT_TRUE(QFile::exists(left()));
+    struct Case
+    {
+        const char* what;
+        QList<qint64> damagedAt; // bytes of the journal overwritten
+        bool valuesKept;
+    };
+    const Case cases[] = {
+        {"first header", {17}, true},
+        {"first frame size", {9}, true},
+        {"both copies", {17, 4096 + 17}, false},
+        {"both magics", {2, 4096 + 2}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        recordAndCrash(30, 0);
+        QFile journal(Storage::journalPathOf(left()));
+        ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
+        for (qint64 at : c.damagedAt) {
+            journal.seek(at);
+            journal.write("\xff\x5a");
+        }
+        journal.close();
+        const Storage::RecoveryReport report = Storage::recoverJournal(left(), Storage::journalPathOf(left()));
+        EXPECT_EQ(report.frames, 30);
+        EXPECT_EQ(report.headerDamaged, !c.valuesKept);
+        if (c.valuesKept) {
+            expectFrames(left(), 30);
+        } else {
+            Storage reopened(left(), Storage::ReadOnly);
+            for (int i = 0; i < 30; ++i)
+                EXPECT_EQ(reopened.frame(quint64(i)), frameOf(i)) << i;
+        }
+    }
 }
 
 TEST_F(Journal, EndingAfterTheFinalFlushRemovesTheJournalOnly)
@@ -314,6 +413,103 @@ TEST_F(Journal, AKillAtAnyMomentLeavesEveryCellCheckpointedOrLater)
             EXPECT_GE(write, checkpointed.value(cell)) << "cell " << cell << " went back";
             EXPECT_EQ(bytes, zigzagFrame(write)) << "cell " << cell << " holds a torn or foreign frame";
         }
+    }
+}
+
+// A writer of frame after frame, each once, checkpointing every 8 without
+// waiting; it reports on `report` how many of its frames are journalled.
+[[noreturn]] void sequentialWriter(const QString& path, int report)
+{
+    int code = 0;
+    try {
+        Storage storage(path, Storage::ReadWriteTruncate);
+        storage.beginJournal(headerValues());
+        quint64 reported = 0;
+        for (quint64 w = 0; w < 20000; ++w) {
+            storage.setFrame(w, frameOf(int(w), 128));
+            if (w % 8 == 7)
+                storage.checkpoint();
+            const quint64 onDisk = storage.journalledRecords();
+            if (onDisk != reported) {
+                reported = onDisk;
+                if (::write(report, &reported, sizeof reported) != sizeof reported)
+                    code = 3;
+            }
+        }
+        storage.waitForCheckpoints();
+    } catch (...) {
+        code = 2;
+    }
+    ::_exit(code);
+}
+
+// Where the records of a journal begin: after the header and its copy.
+qint64 recordsBeginOf(const QByteArray& journal)
+{
+    const qint64 headerEnd = 20 + qFromBigEndian<quint32>(journal.constData() + 12);
+    return (headerEnd + 4095) / 4096 * 4096 + headerEnd;
+}
+
+TEST_F(Journal, AKilledRecordingWithATornStretchInTheMiddleGivesEveryIntactRecordAfterIt)
+{
+    std::mt19937 random(99);
+    std::uniform_int_distribution<int> delayUs(0, 20000);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int kill = 0; kill < 10; ++kill) {
+        SCOPED_TRACE(kill);
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the kill test takes too long";
+        QFile::remove(live());
+        QFile::remove(Storage::journalPathOf(live()));
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(pipeFds[0]);
+            sequentialWriter(live(), pipeFds[1]);
+        }
+        ::close(pipeFds[1]);
+        // Killed once enough is on disk for a stretch in the middle.
+        quint64 durable = 0;
+        pollfd readable {pipeFds[0], POLLIN, 0};
+        while (durable < 400 && ::poll(&readable, 1, 20000) == 1
+               && ::read(pipeFds[0], &durable, sizeof durable) == sizeof durable) {
+        }
+        ::usleep(useconds_t(delayUs(random)));
+        ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
+        for (quint64 more = 0; ::read(pipeFds[0], &more, sizeof more) == sizeof more;)
+            durable = more;
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ::close(pipeFds[0]);
+        ASSERT_GE(durable, 400u) << "the writer reported too little";
+
+        // 2,400 bytes of garbage from inside a record of the middle on.
+        QFile journal(Storage::journalPathOf(live()));
+        ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
+        const qint64 records = recordsBeginOf(journal.read(16 + 4));
+        const qint64 tornFrom = records + qint64(durable / 2) * 24 + 11;
+        const qint64 tornTo = tornFrom + 2400;
+        QByteArray garbage(2400, Qt::Uninitialized);
+        for (char& b : garbage)
+            b = char(random());
+        journal.seek(tornFrom);
+        journal.write(garbage);
+        journal.close();
+
+        const Storage::RecoveryReport report = Storage::recoverJournal(live(), Storage::journalPathOf(live()));
+        EXPECT_EQ(report.framesSkipped, 0);
+        Storage recovered(live(), Storage::ReadOnly);
+        int lost = 0;
+        for (quint64 w = 0; w < durable; ++w) {
+            const qint64 at = records + qint64(w) * 24;
+            if (at + 24 > tornFrom && at < tornTo) {
+                ++lost;
+                continue;
+            }
+            ASSERT_EQ(recovered.frame(w), frameOf(int(w), 128)) << "frame " << w << " of " << durable;
+        }
+        EXPECT_EQ(lost, 101);
     }
 }
 
