@@ -17,50 +17,33 @@
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/paramdoc.h"
 #include "ylib/logger.h"
+#include "ylib/partialcopy.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <cerrno>
-#include <cstdio>
 #include <unistd.h>
 
 namespace zel::config {
 
 namespace {
 
-Exception copyFailure(const QString& path)
+// The disk is blamed only when it is the cause.
+Exception copyFailure(const QString& path, const QString& cause = QString())
 {
+    if (!cause.isEmpty())
+        return Exception(QStringLiteral("Could not copy recording to %1: %2").arg(path, cause), 4);
     return Exception(
         QStringLiteral("Could not copy recording to %1. Disk might be write-protected or full.").arg(path), 4);
 }
 
-// A name for a new file in the target's folder, not yet taken.
-QString besideTarget(const QFileInfo& target)
-{
-    const QDir folder(target.absolutePath());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = QStringLiteral(".%1.%2.part")
-                                 .arg(target.fileName())
-                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        const QString candidate = folder.filePath(name);
-        if (!QFileInfo::exists(candidate))
-            return candidate;
-    }
-    return folder.filePath(QStringLiteral(".%1.part").arg(target.fileName()));
-}
-
-// The names besideTarget gives.
-bool isPartialCopyName(const QString& name)
-{
-    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.part$"));
-    return pattern.match(name).hasMatch();
-}
+using partialcopy::besideTarget;
+using partialcopy::isPartialCopyName;
+using partialcopy::renameOver;
 
 // Copies the bytes of `source` into the new file `destination` and puts them
 // on disk; false on any failure.
@@ -81,11 +64,6 @@ bool copyFile(const QString& source, const QString& destination)
     if (!out.flush() || ::fsync(out.handle()) != 0)
         return false;
     return in.error() == QFileDevice::NoError;
-}
-
-bool renameOver(const QString& from, const QString& to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 } // namespace

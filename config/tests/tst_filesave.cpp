@@ -487,3 +487,39 @@ TEST_F(FileSave, ReadOnlyFolderRefusesTheCopyAndKeepsTheOpenFile)
     EXPECT_EQ(file->storage().frame(1), frameBytes(1));
     EXPECT_EQ(file->value().absoluteFilePath(), data);
 }
+
+TEST_F(FileSave, SaveAsToTheLongestLegalNamesWorks)
+{
+    // The partial copy beside the target is 15 bytes longer than its name:
+    // a name of 241 to 255 bytes once left no room for it.
+    const QString data = writeDataFile(QStringLiteral("d.utdata"), 2);
+    File* file = openData(data, QStringLiteral("d.utdata"));
+    struct Case
+    {
+        int bytes;
+        QString filler; // one character of the name, of 1 or 2 bytes
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {240, QStringLiteral("a"), ".utdata"},
+        {241, QStringLiteral("b"), ".utdata"},
+        {255, QStringLiteral("c"), ".utdata"},
+        {255, QStringLiteral("c"), ".utcfg"},
+        {255, QString(QChar(0xe9)), ".utdata"}, // é, 2 bytes in UTF-8
+    };
+    for (const Case& c : cases) {
+        const int suffixBytes = int(std::strlen(c.suffix));
+        const int fillerBytes = QFile::encodeName(c.filler).size();
+        const QString name = c.filler.repeated((c.bytes - suffixBytes) / fillerBytes) + QLatin1String(c.suffix);
+        ASSERT_EQ(QFile::encodeName(name).size(), c.bytes);
+        SCOPED_TRACE(c.bytes);
+        {
+            Transaction guard;
+            EXPECT_TRUE(messageOf([&] { file->saveAs(path(name), false); }).isEmpty());
+        }
+        EXPECT_TRUE(QFileInfo::exists(path(name)));
+        if (QLatin1String(c.suffix) == QLatin1String(".utdata"))
+            EXPECT_EQ(Storage(path(name), Storage::ReadOnly).frame(1), frameBytes(1));
+        EXPECT_TRUE(leftovers(mDir.path()).isEmpty());
+    }
+}
