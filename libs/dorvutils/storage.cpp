@@ -17,6 +17,7 @@
 #include <mutex>
 #include <new>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -467,6 +468,54 @@ bool Storage::isOpen() const
 {
     std::lock_guard<std::recursive_mutex> lock(mMutex);
     return mFile.isOpen();
+}
+
+bool Storage::isAtItsPath() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
+    if (!mFile.isOpen())
+        return true;
+    struct stat open {};
+    struct stat named {};
+    if (::fstat(mFile.handle(), &open) != 0)
+        return true;
+    return ::stat(QFile::encodeName(mFile.fileName()).constData(), &named) == 0 && named.st_dev == open.st_dev
+        && named.st_ino == open.st_ino;
+}
+
+bool Storage::copyTo(const QString& destination, QString* error) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
+    auto failed = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (!mFile.isOpen())
+        return failed(fileError("storage is not open"));
+    QFile out(destination);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return failed(out.errorString());
+    // From the open file, not its path: the path may name another file by
+    // now, or none.
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(mFile.handle(), buffer.data(), size_t(buffer.size()), at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return failed(QString::fromLocal8Bit(std::strerror(errno)));
+        if (n == 0)
+            break;
+        if (out.write(buffer.constData(), n) != n)
+            return failed(out.errorString());
+        at += n;
+    }
+    if (!out.flush())
+        return failed(out.errorString());
+    if (::fsync(out.handle()) != 0)
+        return failed(QString::fromLocal8Bit(std::strerror(errno)));
+    return true;
 }
 
 bool Storage::isWritable() const

@@ -56,6 +56,14 @@ public:
     bool isOpen() const;
     bool isWritable() const;
     bool isModified() const;
+    // Whether filePath() still names the file that is open; false once that
+    // file was deleted or renamed (or another took its name), when a flush
+    // would reach no file at that path. True while nothing is open.
+    bool isAtItsPath() const;
+    // Copies the bytes of the open file into the new file `destination` and
+    // puts them on disk, also when its path is gone; false with the cause
+    // in `error` on any failure.
+    bool copyTo(const QString& destination, QString* error) const;
 
     // A copy of the frame's bytes (it stays valid whatever happens to the
     // container), or a null array for an unknown id.
