@@ -74,6 +74,12 @@ void File::save()
     const QFileInfo own = value();
     if (own.fileName().isEmpty())
         throw Exception(QStringLiteral("Could not save file: file has no name"), 5);
+    // A flush would go to the open file wherever it is now, or nowhere.
+    if (isMovedOrDeleted())
+        throw Exception(QStringLiteral("The file %1 was deleted or renamed after it was opened; nothing was saved. "
+                                       "Save it with Save As.")
+                            .arg(own.filePath()),
+                        4);
     if (!d->storage.isOpen() && !own.exists()) {
         // A new file (or one started over from a stored state): its
         // container comes into being now.
@@ -94,13 +100,21 @@ void File::save()
     markConfigModifiedForRecalculation();
 }
 
+bool File::isMovedOrDeleted() const
+{
+    return d->storage.isOpen() && !d->storage.isAtItsPath();
+}
+
 void File::saveAs(const QString& path, bool switchToTarget)
 {
     param::Transaction guard(false);
     const QFileInfo target(QFileInfo(path).absoluteFilePath());
     const QFileInfo own = value();
-    const bool sameFile = target.absoluteFilePath() == own.absoluteFilePath()
-                          || (target.exists() && own.exists() && target.canonicalFilePath() == own.canonicalFilePath());
+    // A file deleted or renamed since it was opened may be saved under its
+    // old name again: that is a new file there.
+    const bool sameFile = !isMovedOrDeleted()
+        && (target.absoluteFilePath() == own.absoluteFilePath()
+            || (target.exists() && own.exists() && target.canonicalFilePath() == own.canonicalFilePath()));
     if (sameFile) {
         save();
         return;
@@ -136,8 +150,11 @@ void File::saveAsAnalysedData(const QFileInfo& target)
                                .canonicalFilePath();
     const QString part = besideTarget(target);
     try {
-        if (source.isEmpty() || !copyFile(source, part))
-            throw copyFailure(target.filePath());
+        // From the open container: it reads also when its path was deleted
+        // or renamed since.
+        QString cause;
+        if (d->storage.isOpen() ? !d->storage.copyTo(part, &cause) : source.isEmpty() || !copyFile(source, part))
+            throw copyFailure(target.filePath(), cause);
         {
             Storage copy(part, Storage::ReadWriteNoCreate);
             // The copy holds the same frames at the same offsets: it takes

@@ -18,6 +18,7 @@
 #include "ylib/messagebox.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -296,6 +297,8 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
 {
     bool needsPath = false;
     bool recording = false;
+    bool moved = false;
+    bool data = false;
     QString currentPath;
     {
         Transaction guard(true);
@@ -304,20 +307,34 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
             return false;
         currentPath = file->filePath();
         recording = SaveFilesDialog::hasUnsavedRecording(fileId);
-        needsPath = currentPath.isEmpty() || recording;
+        moved = !recording && !currentPath.isEmpty() && file->isMovedOrDeleted();
+        data = file->isAnalysis();
+        needsPath = currentPath.isEmpty() || recording || moved;
     }
+    // Saved in place, it would reach the file wherever it went, or nothing.
+    if (moved
+        && zel::gui::MessageBox::questionButtons(
+               QCoreApplication::translate("EchoplanMainWindow",
+                                           "The file %1 was deleted or renamed after it was opened.\n\nSave it under a "
+                                           "name of your choice?")
+                   .arg(QDir::toNativeSeparators(currentPath)),
+               QCoreApplication::translate("EchoplanMainWindow", "Save"), QMessageBox::Save | QMessageBox::Cancel,
+               QMessageBox::Save, QString(), parent)
+               != QMessageBox::Save)
+        return false;
     QString target = currentPath;
     if (needsPath) {
         // A live file's recording is saved as a data file; a configuration
-        // without a path as a configuration file.
-        const QString filter = recording ? QCoreApplication::translate("EchoplanMainWindow", "Data files (*.utdata)")
-                                         : QCoreApplication::translate("EchoplanMainWindow", "Configuration files (*.utcfg)");
+        // without a path as a configuration file; a moved file as its kind.
+        const bool asData = recording || (moved && data);
+        const QString filter = asData ? QCoreApplication::translate("EchoplanMainWindow", "Data files (*.utdata)")
+                                      : QCoreApplication::translate("EchoplanMainWindow", "Configuration files (*.utcfg)");
         target = sSavePathHook ? sSavePathHook(filter)
                                : QFileDialog::getSaveFileName(parent, QCoreApplication::translate("EchoplanMainWindow", "Save As"),
                                                               qApp->property("MyFilesPath").toString(), filter);
         if (target.isEmpty())
             return false;
-        const QString suffix = recording ? QStringLiteral("utdata") : QStringLiteral("utcfg");
+        const QString suffix = asData ? QStringLiteral("utdata") : QStringLiteral("utcfg");
         if (QFileInfo(target).suffix().isEmpty())
             target += QLatin1Char('.') + suffix;
     }

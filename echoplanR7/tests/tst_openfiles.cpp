@@ -305,3 +305,31 @@ TEST_F(OpenFilesTest, EveryAbsolutePathLiesOnTheOneRoot)
 #endif
 
 } // namespace
+
+namespace {
+
+TEST_F(OpenFilesTest, SavingAFileDeletedSinceItOpenedAsksAndSavesItUnderTheChosenName)
+{
+    const QString path = writeConfig(QStringLiteral("gone.utcfg"));
+    EchoplanMainWindow* window = newWindow();
+    ASSERT_TRUE(window->openFile(path));
+    ASSERT_TRUE(QFile::remove(path));
+    QString offered;
+    const QString chosen = mDir.filePath(QStringLiteral("again"));
+    EchoplanMainWindow::setSavePathHook([&](const QString& filter) {
+        offered = filter;
+        return chosen;
+    });
+    mReplies << QMessageBox::Save;
+    window->slotSaveCurrentFile();
+    EchoplanMainWindow::setSavePathHook({});
+    ASSERT_EQ(mQuestions.size(), 1);
+    EXPECT_TRUE(mQuestions[0].contains(QStringLiteral("was deleted or renamed"))) << qPrintable(mQuestions[0]);
+    EXPECT_TRUE(offered.contains(QLatin1String("*.utcfg")));
+    EXPECT_TRUE(QFileInfo::exists(chosen + QStringLiteral(".utcfg")));
+    EXPECT_TRUE(mPosted.isEmpty()) << qPrintable(mPosted.join('\n'));
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+
+} // namespace
