@@ -16,6 +16,7 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -108,6 +109,7 @@ void Storage::resetState()
     mFreeRanges.clear();
     mFixedFrameSize = 0;
     mWritable = false;
+    mWrittenElsewhere = false;
 }
 
 bool Storage::writeAt(qint64 position, const char* data, qint64 size, QString* error)
@@ -202,6 +204,18 @@ void Storage::openLocked(OpenMode mode)
     // behind bytes held in a buffer.
     if (deviceMode == QIODevice::NotOpen || !mFile.open(deviceMode | QIODevice::Unbuffered))
         fail(fileError("Failed to open storage (%1)").arg(int(deviceMode)));
+    // A writer holds an advisory lock for as long as the file is open, so
+    // that another process opening the file can tell: two writers would
+    // overwrite each other's saves without a word. A reader only looks.
+    {
+        const int lockMode = mode == ReadOnly ? LOCK_SH : LOCK_EX;
+        int locked;
+        while ((locked = ::flock(mFile.handle(), lockMode | LOCK_NB)) != 0 && errno == EINTR) {
+        }
+        mWrittenElsewhere = locked != 0 && errno == EWOULDBLOCK;
+        if (locked == 0 && mode == ReadOnly)
+            ::flock(mFile.handle(), LOCK_UN);
+    }
 
     quint64 indexOffset = kHeaderSize;
     const qint64 fileSize = mFile.size();
@@ -468,6 +482,12 @@ bool Storage::isOpen() const
 {
     std::lock_guard<std::recursive_mutex> lock(mMutex);
     return mFile.isOpen();
+}
+
+bool Storage::isWrittenElsewhere() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
+    return mWrittenElsewhere;
 }
 
 bool Storage::isAtItsPath() const

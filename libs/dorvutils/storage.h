@@ -56,6 +56,9 @@ public:
     bool isOpen() const;
     bool isWritable() const;
     bool isModified() const;
+    // Whether another process had the file open for writing when this one
+    // opened it (writers hold an advisory lock while they have it open).
+    bool isWrittenElsewhere() const;
     // Whether filePath() still names the file that is open; false once that
     // file was deleted or renamed (or another took its name), when a flush
     // would reach no file at that path. True while nothing is open.
@@ -196,6 +199,7 @@ private:
     QList<QPair<qint64, qint64>> mFreeRanges;
     bool mWritable = false;
     bool mModified = false;
+    bool mWrittenElsewhere = false;
     // A standard mutex, not Qt's: ThreadSanitizer sees through it.
     mutable std::recursive_mutex mMutex;
     quint32 mFixedFrameSize = 0;
