@@ -312,6 +312,20 @@ TEST_F(OpenFilesTest, EveryAbsolutePathLiesOnTheOneRoot)
 
 namespace {
 
+TEST_F(OpenFilesTest, AFileHandedOverOrNamedAtStartThatDoesNotExistIsSaidNotFound)
+{
+    EchoplanMainWindow* window = newWindow();
+    const QString missing = mDir.filePath(QStringLiteral("missing.utcfg"));
+    // A name whose bytes were no UTF-8 reaches the program changed.
+    const QString undecodable = mDir.path() + QStringLiteral("/pl") + QChar(0xfffd) + QStringLiteral("te.utcfg");
+    for (const QString& path : {missing, undecodable}) {
+        mPosted.clear();
+        window->handleMessageReceived(path);
+        EXPECT_EQ(mPosted, QStringList(QStringLiteral("File %1 not found.").arg(path)));
+    }
+    EXPECT_EQ(fileCount(), 0);
+}
+
 TEST_F(OpenFilesTest, SavingAFileDeletedSinceItOpenedAsksAndSavesItUnderTheChosenName)
 {
     const QString path = writeConfig(QStringLiteral("gone.utcfg"));
