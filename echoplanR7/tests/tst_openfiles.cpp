@@ -3,16 +3,13 @@
 #include "filesfixture.h"
 
 #include "config/configproductid.h"
-#include "dorvutils/storage.h"
+#include "testsupport/otherwriter.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QInputDialog>
 #include <QMenu>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace shelltest;
 using zel::param::Transaction;
@@ -352,37 +349,12 @@ TEST_F(OpenFilesTest, SavingAFileDeletedSinceItOpenedAsksAndSavesItUnderTheChose
 TEST_F(OpenFilesTest, AFileOpenForWritingInAnotherProcessIsSaidSoOnOpening)
 {
     const QString path = writeConfig(QStringLiteral("shared.utcfg"));
-    int opened[2];
-    int release[2];
-    ASSERT_EQ(::pipe(opened), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        // The other instance: holds the file open for writing until let go.
-        ::close(opened[0]);
-        ::close(release[1]);
-        int code = 0;
-        try {
-            zel::Storage writer(path, zel::Storage::ReadWrite);
-            char byte = 'o';
-            code = ::write(opened[1], &byte, 1) == 1 ? 0 : 3;
-            ::read(release[0], &byte, 1);
-        } catch (...) {
-            code = 2;
-        }
-        ::_exit(code);
-    }
-    ::close(opened[1]);
-    ::close(release[0]);
-    char byte = 0;
-    ASSERT_EQ(::read(opened[0], &byte, 1), 1);
+    // The other instance, which has the file open for writing.
+    testsupport::OtherWriter other(path);
+    ASSERT_TRUE(other.holding());
     EchoplanMainWindow* window = newWindow();
     EXPECT_TRUE(window->openFile(path));
-    ::close(release[1]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ::close(opened[0]);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(other.letGo());
     ASSERT_EQ(mPosted.size(), 1) << qPrintable(mPosted.join('\n'));
     EXPECT_TRUE(mPosted[0].contains(QStringLiteral("is open for writing in another program"))) << qPrintable(mPosted[0]);
 }

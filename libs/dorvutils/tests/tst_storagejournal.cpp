@@ -358,41 +358,61 @@ QByteArray zigzagFrame(quint64 write)
     ::_exit(code);
 }
 
+// What a writer killed at a random moment left: the journalled records it
+// reported last before the kill, and how it ended.
+struct KilledWriter
+{
+    quint64 durable = 0;
+    bool reported = false; // at least the records asked for were reported
+    int status = 0;
+};
+
+// Runs `writer` in a child that reports its journalled records on the pipe
+// it is given, and kills it at a random moment once `atLeast` are on disk,
+// so that there is something the recovery must give back.
+KilledWriter killWriter(const std::function<void(int)>& writer, quint64 atLeast, std::mt19937& random)
+{
+    KilledWriter killed;
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return killed;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        writer(pipeFds[1]);
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    pollfd readable {pipeFds[0], POLLIN, 0};
+    while (killed.durable < atLeast && ::poll(&readable, 1, 20000) == 1
+           && ::read(pipeFds[0], &killed.durable, sizeof killed.durable) == sizeof killed.durable) {
+    }
+    killed.reported = killed.durable >= atLeast;
+    ::usleep(useconds_t(std::uniform_int_distribution<int>(0, 20000)(random)));
+    // The last report before the kill: the writes surely on disk.
+    ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
+    for (quint64 more = 0; ::read(pipeFds[0], &more, sizeof more) == sizeof more;)
+        killed.durable = more;
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &killed.status, 0);
+    ::close(pipeFds[0]);
+    return killed;
+}
+
 TEST_F(Journal, AKillAtAnyMomentLeavesEveryCellCheckpointedOrLater)
 {
     std::mt19937 random(81);
-    std::uniform_int_distribution<int> delayUs(0, 20000);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (int kill = 0; kill < 40; ++kill) {
         SCOPED_TRACE(kill);
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the kill test takes too long";
         QFile::remove(live());
         QFile::remove(Storage::journalPathOf(live()));
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(pipeFds[0]);
-            zigzagWriter(live(), pipeFds[1]);
-        }
-        ::close(pipeFds[1]);
-        // The kill comes at a random moment after the first checkpoint is on
-        // disk, so that there is something the recovery must give back.
-        quint64 durable = 0;
-        pollfd readable {pipeFds[0], POLLIN, 0};
-        const bool reported = ::poll(&readable, 1, 20000) == 1
-            && ::read(pipeFds[0], &durable, sizeof durable) == sizeof durable;
-        ::usleep(useconds_t(delayUs(random)));
-        // The last report before the kill: the writes surely on disk.
-        ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
-        for (quint64 more = 0; ::read(pipeFds[0], &more, sizeof more) == sizeof more;)
-            durable = more;
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        ::close(pipeFds[0]);
-        ASSERT_TRUE(reported) << "the writer reported no checkpoint";
-        ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
+        const KilledWriter killed = killWriter([this](int report) { zigzagWriter(live(), report); }, 1, random);
+        ASSERT_TRUE(killed.reported) << "the writer reported no checkpoint";
+        ASSERT_TRUE(WIFSIGNALED(killed.status) || (WIFEXITED(killed.status) && WEXITSTATUS(killed.status) == 0))
+            << killed.status;
+        const quint64 durable = killed.durable;
 
         // The version of each cell the journal on disk surely holds.
         QHash<int, quint64> checkpointed;
@@ -453,36 +473,16 @@ qint64 recordsBeginOf(const QByteArray& journal)
 TEST_F(Journal, AKilledRecordingWithATornStretchInTheMiddleGivesEveryIntactRecordAfterIt)
 {
     std::mt19937 random(99);
-    std::uniform_int_distribution<int> delayUs(0, 20000);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (int kill = 0; kill < 10; ++kill) {
         SCOPED_TRACE(kill);
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the kill test takes too long";
         QFile::remove(live());
         QFile::remove(Storage::journalPathOf(live()));
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(pipeFds[0]);
-            sequentialWriter(live(), pipeFds[1]);
-        }
-        ::close(pipeFds[1]);
         // Killed once enough is on disk for a stretch in the middle.
-        quint64 durable = 0;
-        pollfd readable {pipeFds[0], POLLIN, 0};
-        while (durable < 400 && ::poll(&readable, 1, 20000) == 1
-               && ::read(pipeFds[0], &durable, sizeof durable) == sizeof durable) {
-        }
-        ::usleep(useconds_t(delayUs(random)));
-        ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
-        for (quint64 more = 0; ::read(pipeFds[0], &more, sizeof more) == sizeof more;)
-            durable = more;
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        ::close(pipeFds[0]);
-        ASSERT_GE(durable, 400u) << "the writer reported too little";
+        const KilledWriter killed = killWriter([this](int report) { sequentialWriter(live(), report); }, 400, random);
+        ASSERT_TRUE(killed.reported) << "the writer reported too little";
+        const quint64 durable = killed.durable;
 
         // 2,400 bytes of garbage from inside a record of the middle on.
         QFile journal(Storage::journalPathOf(live()));

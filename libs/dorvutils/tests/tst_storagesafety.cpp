@@ -2,6 +2,7 @@
 #include "dorvutils/storage.h"
 
 #include "boundedchild.h"
+#include "testsupport/otherwriter.h"
 #include "testsupport/smallfilesystem.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,6 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <poll.h>
 #include <functional>
 #include <random>
 #include <sys/resource.h>
@@ -359,44 +359,14 @@ TEST(StorageSafety, AFileOpenForWritingInAnotherProcessIsToldToTheNextOpener)
         Storage made(path, Storage::ReadWriteTruncate);
         made.setValue(QStringLiteral("x"), 1);
     }
-    int opened[2];
-    int release[2];
-    ASSERT_EQ(::pipe(opened), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(opened[0]);
-        ::close(release[1]);
-        int code = 0;
-        try {
-            Storage writer(path, Storage::ReadWrite);
-            code = writer.isWrittenElsewhere() ? 3 : 0;
-            char byte = 'o';
-            if (::write(opened[1], &byte, 1) != 1)
-                code = 4;
-            // Holds the file open until the test lets go.
-            ::read(release[0], &byte, 1);
-        } catch (...) {
-            code = 2;
-        }
-        ::_exit(code);
-    }
-    ::close(opened[1]);
-    ::close(release[0]);
-    char byte = 0;
-    pollfd readable {opened[0], POLLIN, 0};
-    ASSERT_EQ(::poll(&readable, 1, 20000), 1);
-    ASSERT_EQ(::read(opened[0], &byte, 1), 1);
+    testsupport::OtherWriter other(path);
+    ASSERT_TRUE(other.holding());
     for (Storage::OpenMode mode : {Storage::ReadWrite, Storage::ReadOnly, Storage::ReadWrite}) {
         SCOPED_TRACE(int(mode));
         Storage second(path, mode);
         EXPECT_TRUE(second.isWrittenElsewhere());
     }
-    ::close(release[1]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ::close(opened[0]);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(other.letGo());
 
     // Once the other writer is gone, nobody else writes it; a reader holds
     // no writer back.
