@@ -329,19 +329,19 @@ QByteArray zigzagFrame(quint64 write)
     return f;
 }
 
-// The writer that gets killed: rewrites the cells, checkpoints every 8
-// writes without waiting, and reports on `report` how many of its writes
-// are journalled on disk.
-[[noreturn]] void zigzagWriter(const QString& path, int report)
+// The writer that gets killed: makes 20,000 writes with `write` (bounded,
+// in case the kill never comes), checkpoints every 8 writes without
+// waiting, and reports on `report` how many of its writes are journalled on
+// disk.
+[[noreturn]] void reportingWriter(const QString& path, int report, const std::function<void(Storage&, quint64)>& write)
 {
     int code = 0;
     try {
         Storage storage(path, Storage::ReadWriteTruncate);
         storage.beginJournal(headerValues());
         quint64 reported = 0;
-        // Bounded, in case the kill never comes.
         for (quint64 w = 0; w < 20000; ++w) {
-            storage.setFrame(quint64(zigzagCell(w)), zigzagFrame(w));
+            write(storage, w);
             if (w % 8 == 7)
                 storage.checkpoint();
             const quint64 onDisk = storage.journalledRecords();
@@ -408,7 +408,13 @@ TEST_F(Journal, AKillAtAnyMomentLeavesEveryCellCheckpointedOrLater)
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the kill test takes too long";
         QFile::remove(live());
         QFile::remove(Storage::journalPathOf(live()));
-        const KilledWriter killed = killWriter([this](int report) { zigzagWriter(live(), report); }, 1, random);
+        const KilledWriter killed = killWriter(
+            [this](int report) {
+                // The zigzag of an encoded scan: cells written again and again.
+                reportingWriter(live(), report,
+                                [](Storage& storage, quint64 w) { storage.setFrame(quint64(zigzagCell(w)), zigzagFrame(w)); });
+            },
+            1, random);
         ASSERT_TRUE(killed.reported) << "the writer reported no checkpoint";
         ASSERT_TRUE(WIFSIGNALED(killed.status) || (WIFEXITED(killed.status) && WEXITSTATUS(killed.status) == 0))
             << killed.status;
@@ -436,33 +442,6 @@ TEST_F(Journal, AKillAtAnyMomentLeavesEveryCellCheckpointedOrLater)
     }
 }
 
-// A writer of frame after frame, each once, checkpointing every 8 without
-// waiting; it reports on `report` how many of its frames are journalled.
-[[noreturn]] void sequentialWriter(const QString& path, int report)
-{
-    int code = 0;
-    try {
-        Storage storage(path, Storage::ReadWriteTruncate);
-        storage.beginJournal(headerValues());
-        quint64 reported = 0;
-        for (quint64 w = 0; w < 20000; ++w) {
-            storage.setFrame(w, frameOf(int(w), 128));
-            if (w % 8 == 7)
-                storage.checkpoint();
-            const quint64 onDisk = storage.journalledRecords();
-            if (onDisk != reported) {
-                reported = onDisk;
-                if (::write(report, &reported, sizeof reported) != sizeof reported)
-                    code = 3;
-            }
-        }
-        storage.waitForCheckpoints();
-    } catch (...) {
-        code = 2;
-    }
-    ::_exit(code);
-}
-
 // Where the records of a journal begin: after the header and its copy.
 qint64 recordsBeginOf(const QByteArray& journal)
 {
@@ -480,7 +459,13 @@ TEST_F(Journal, AKilledRecordingWithATornStretchInTheMiddleGivesEveryIntactRecor
         QFile::remove(live());
         QFile::remove(Storage::journalPathOf(live()));
         // Killed once enough is on disk for a stretch in the middle.
-        const KilledWriter killed = killWriter([this](int report) { sequentialWriter(live(), report); }, 400, random);
+        const KilledWriter killed = killWriter(
+            [this](int report) {
+                // Frame after frame, each once.
+                reportingWriter(live(), report,
+                                [](Storage& storage, quint64 w) { storage.setFrame(w, frameOf(int(w), 128)); });
+            },
+            400, random);
         ASSERT_TRUE(killed.reported) << "the writer reported too little";
         const quint64 durable = killed.durable;
 
