@@ -84,6 +84,9 @@ public:
     QUuid uuid() const;
     bool isAnalysis() const;
     QString filePath() const;
+    // Whether the open file was deleted or renamed (or another took its
+    // name) since it was opened: save() would not reach its path.
+    bool isMovedOrDeleted() const;
 
     // The header values ("appVersion", "unitSerial", "configFileVersion",
     // "config", "layout", "sessionLayout") into an open writable container.

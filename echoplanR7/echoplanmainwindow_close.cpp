@@ -18,6 +18,7 @@
 #include "ylib/messagebox.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -336,6 +337,7 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
     bool needsPath = askPath;
     bool recording = false;
     bool analysed = false;
+    bool moved = false;
     QString currentPath;
     {
         Transaction guard(true);
@@ -345,10 +347,23 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
         currentPath = file->filePath();
         recording = SaveFilesDialog::hasUnsavedRecording(fileId);
         analysed = file->isAnalysis();
-        needsPath = needsPath || currentPath.isEmpty() || recording;
+        moved = !recording && !currentPath.isEmpty() && file->isMovedOrDeleted();
+        needsPath = needsPath || currentPath.isEmpty() || recording || moved;
     }
+    // Saved in place, it would reach the file wherever it went, or nothing.
+    if (moved
+        && zel::gui::MessageBox::questionButtons(
+               QCoreApplication::translate("EchoplanMainWindow",
+                                           "The file %1 was deleted or renamed after it was opened.\n\nSave it under a "
+                                           "name of your choice?")
+                   .arg(QDir::toNativeSeparators(currentPath)),
+               QCoreApplication::translate("EchoplanMainWindow", "Save"), QMessageBox::Save | QMessageBox::Cancel,
+               QMessageBox::Save, QString(), parent)
+               != QMessageBox::Save)
+        return false;
     QString target = currentPath;
     if (needsPath) {
+        // A moved file is offered as its kind, as Save As would.
         target = askSavePath(parent, saveFilter(recording, analysed));
         if (target.isEmpty())
             return false;

@@ -241,6 +241,20 @@ bool EchoplanMainWindow::loadFile(const QString& path)
         }
         addRecentFile(path);
         attachFile(currentFileId());
+        bool writtenElsewhere = false;
+        {
+            Transaction guard(true);
+            if (zel::config::File* file = SaveFilesDialog::fileById(currentFileId()))
+                writtenElsewhere = file->storage().isWrittenElsewhere();
+        }
+        // Both saving would each overwrite what the other saved.
+        if (writtenElsewhere)
+            zel::gui::MessageBox::postMessage(
+                QMessageBox::Warning,
+                tr("The file %1 is open for writing in another program. What is saved there or here replaces what "
+                   "the other saved.")
+                    .arg(QDir::toNativeSeparators(path)),
+                tr("Open file"));
         if (shown == StoredFileShown::InvalidData)
             postInvalidData(reason);
         return true;

@@ -509,3 +509,92 @@ TEST_F(FileSave, ReadOnlyFolderRefusesTheCopyAndKeepsTheOpenFile)
     EXPECT_EQ(file->storage().frame(1), frameBytes(1));
     EXPECT_EQ(file->value().absoluteFilePath(), data);
 }
+
+TEST_F(FileSave, SaveAfterTheFileWasDeletedOrRenamedSaysSoAndSaveAsToItsNameWorks)
+{
+    struct Case
+    {
+        const char* what;
+        bool renamed;
+    };
+    const Case cases[] = {{"deleted", false}, {"renamed", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString own = writeConfigFile(QStringLiteral("%1.utcfg").arg(QLatin1String(c.what)));
+        const QString elsewhere = path(QStringLiteral("%1-elsewhere.utcfg").arg(QLatin1String(c.what)));
+        File* file = addFile(QFileInfo(own).fileName());
+        Transaction guard;
+        file->load(own);
+        if (c.renamed)
+            ASSERT_TRUE(QFile::rename(own, elsewhere));
+        else
+            ASSERT_TRUE(QFile::remove(own));
+        const QByteArray movedBytes = fileBytes(elsewhere);
+        EXPECT_TRUE(file->isMovedOrDeleted());
+        file->layout()->setValue("<changed/>");
+        const QString message = messageOf([&] { file->save(); });
+        EXPECT_TRUE(message.contains(QStringLiteral("was deleted or renamed"))) << message.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(own));
+        EXPECT_EQ(fileBytes(elsewhere), movedBytes);
+        EXPECT_TRUE(file->isModified()->value().value());
+
+        file->saveAs(own, true);
+        EXPECT_FALSE(file->isMovedOrDeleted());
+        EXPECT_FALSE(file->isModified()->value().value());
+        EXPECT_TRUE(Storage(own, Storage::ReadOnly).value(QStringLiteral("configFileVersion")).isValid());
+        files()->removeChild(file);
+    }
+}
+
+TEST_F(FileSave, ADataFileDeletedWhileOpenIsSavedAsFromTheOpenContainer)
+{
+    const QString data = writeDataFile(QStringLiteral("gone.utdata"), 4);
+    File* file = openData(data, QStringLiteral("gone.utdata"));
+    ASSERT_TRUE(QFile::remove(data));
+    const QString rescued = path(QStringLiteral("rescued.utdata"));
+    {
+        Transaction guard;
+        file->saveAs(rescued, true);
+    }
+    Storage copy(rescued, Storage::ReadOnly);
+    EXPECT_EQ(copy.frameQty(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(copy.frame(quint64(i)), frameBytes(i)) << i;
+    EXPECT_TRUE(leftovers(mDir.path()).isEmpty());
+}
+
+TEST_F(FileSave, SaveAsToTheLongestLegalNamesWorks)
+{
+    // The partial copy beside the target is 15 bytes longer than its name:
+    // a name of 241 to 255 bytes once left no room for it.
+    const QString data = writeDataFile(QStringLiteral("d.utdata"), 2);
+    File* file = openData(data, QStringLiteral("d.utdata"));
+    struct Case
+    {
+        int bytes;
+        QString filler; // one character of the name, of 1 or 2 bytes
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {240, QStringLiteral("a"), ".utdata"},
+        {241, QStringLiteral("b"), ".utdata"},
+        {255, QStringLiteral("c"), ".utdata"},
+        {255, QStringLiteral("c"), ".utcfg"},
+        {255, QString(QChar(0xe9)), ".utdata"}, // é, 2 bytes in UTF-8
+    };
+    for (const Case& c : cases) {
+        const int suffixBytes = int(std::strlen(c.suffix));
+        const int fillerBytes = QFile::encodeName(c.filler).size();
+        const QString name = c.filler.repeated((c.bytes - suffixBytes) / fillerBytes) + QLatin1String(c.suffix);
+        ASSERT_EQ(QFile::encodeName(name).size(), c.bytes);
+        SCOPED_TRACE(c.bytes);
+        {
+            Transaction guard;
+            EXPECT_TRUE(messageOf([&] { file->saveAs(path(name), false); }).isEmpty());
+        }
+        EXPECT_TRUE(QFileInfo::exists(path(name)));
+        if (QLatin1String(c.suffix) == QLatin1String(".utdata"))
+            EXPECT_EQ(Storage(path(name), Storage::ReadOnly).frame(1), frameBytes(1));
+        EXPECT_TRUE(leftovers(mDir.path()).isEmpty());
+    }
+}

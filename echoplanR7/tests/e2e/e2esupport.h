@@ -11,6 +11,7 @@
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectiondevice.h"
 #include "paramsys/transaction.h"
+#include "testsupport/threadsatexit.h"
 
 #include <gtest/gtest.h>
 
@@ -66,13 +67,17 @@ inline QString emulatedDeviceOffered(EchoplanMainWindow* window)
 // is one.
 inline int runTests(int argc, char** argv)
 {
+    testsupport::endThreadsBeforeTheLeakCheck();
     if (!qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     // Keeps Mesa's driver loaded until the leak check at exit has run.
     if (!dlopen("swrast_dri.so", RTLD_NOW | RTLD_NODELETE))
         dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+    testsupport::TbbWorkers workers;
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int code = RUN_ALL_TESTS();
+    workers.endWorkers();
+    return code;
 }
 
 } // namespace e2e
