@@ -593,8 +593,9 @@ TEST_F(FileSave, SaveAsToTheLongestLegalNamesWorks)
             EXPECT_TRUE(messageOf([&] { file->saveAs(path(name), false); }).isEmpty());
         }
         EXPECT_TRUE(QFileInfo::exists(path(name)));
-        if (QLatin1String(c.suffix) == QLatin1String(".utdata"))
+        if (QLatin1String(c.suffix) == QLatin1String(".utdata")) {
             EXPECT_EQ(Storage(path(name), Storage::ReadOnly).frame(1), frameBytes(1));
+        }
         EXPECT_TRUE(leftovers(mDir.path()).isEmpty());
     }
 }
