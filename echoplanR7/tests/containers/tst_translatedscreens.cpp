@@ -6,6 +6,7 @@
 
 #include "echoplanR7/frames/layoutcontainerviewdata2d.h"
 #include "echoplanR7/shell/echoplanmainwindowcontainer.h"
+#include "echoplanR7/shell/propertiesdock.h"
 
 #include "commonUI/menus/menubuilder.h"
 #include "commonUI/trees/paramtreeview.h"
@@ -21,12 +22,18 @@
 #include "paramsys/prefs.h"
 #include "paramsys/system.h"
 #include "views/class/yviewframe.h"
+#include "yreports/yreportmaker.h"
 
 #include <QAbstractItemModel>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 
 #include <memory>
 #include <utility>
@@ -204,6 +211,94 @@ TEST_F(TranslatedScreensTest, FrenchScreensShowNoEnglishSourceText)
     EXPECT_TRUE(has("heading geometry_wedge0", "Probe/Wedge 1"));
     EXPECT_TRUE(has("frame title", "S-Scan View"));
     EXPECT_TRUE(has("3D legend", "Part Datum"));
+}
+
+// The Properties dock's two tabs show whole in German, whose names are the
+// longest, rather than one of them scrolled out of the bar.
+TEST_F(TranslatedScreensTest, ThePropertiesTabsShowWholeInGerman)
+{
+    setLanguage(3);
+    auto* windows = EchoplanMainWindowContainer::instance();
+    EchoplanMainWindow* window = windows->createMainWindow(QString());
+    window->resize(800, 600);
+    window->show();
+    QTabBar* bar = window->propertiesDock()->tabs()->tabBar();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_EQ(bar->count(), 2);
+    for (int tab = 0; tab < 2; ++tab) {
+        SCOPED_TRACE(bar->tabText(tab).toStdString());
+        EXPECT_NE(bar->tabText(tab), QStringLiteral("View Properties"));
+        EXPECT_GE(bar->tabRect(tab).left(), 0);
+        EXPECT_LE(bar->tabRect(tab).right(), bar->width());
+        EXPECT_GE(bar->tabRect(tab).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(tab)));
+    }
+    window->setSaveQuestionAsked(true);
+    windows->closeMainWindow(window, true);
+}
+
+// Grabs, for a look, of a main window, the Scan page, an S-scan frame and
+// the report's first page in each language of ECHOPLAN_SHOT_LANGUAGES
+// (locale codes, "fr de" when unset), into ECHOPLAN_SHOT_DIR; skipped
+// without that folder. The report page needs pdftoppm.
+TEST_F(TranslatedScreensTest, GrabsForALook)
+{
+    const QString folder = qEnvironmentVariable("ECHOPLAN_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ECHOPLAN_SHOT_DIR is not set";
+    QDir().mkpath(folder);
+    QString codes = qEnvironmentVariable("ECHOPLAN_SHOT_LANGUAGES");
+    if (codes.isEmpty())
+        codes = QStringLiteral("fr de");
+    for (const QString& code : codes.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        int language = -1;
+        for (int l = 0; l < 10; ++l)
+            if (zel::param::Prefs::Language::localeCode(l) == code)
+                language = l;
+        ASSERT_GE(language, 0) << code.toStdString();
+        setLanguage(language);
+        auto save = [&](QWidget* widget, const char* what) {
+            widget->show();
+            QTest::qWait(300);
+            EXPECT_TRUE(widget->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, QLatin1String(what), code)));
+        };
+        auto* windows = EchoplanMainWindowContainer::instance();
+        EchoplanMainWindow* window = windows->createMainWindow(QString());
+        window->resize(1280, 900);
+        save(window, "main");
+        window->setSaveQuestionAsked(true);
+        windows->closeMainWindow(window, true);
+
+        zel::config::Scan* scan = nullptr;
+        {
+            Transaction guard(true);
+            scan = dynamic_cast<zel::config::Scan*>(mFile->config()->scans()->children().value(0));
+        }
+        ASSERT_NE(scan, nullptr);
+        ParamTreeView page(nullptr, QStringLiteral("scanPage"));
+        page.setRootParam(zel::param::System::instance(), true);
+        page.setFileId(mFile->objectName());
+        page.setParams(MenuBuilder::menuScan(scan));
+        page.expandAll();
+        page.resize(360, 900);
+        save(&page, "scanpage");
+
+        std::unique_ptr<LayoutContainerViewData2D> sscan(container(0));
+        sscan->resize(700, 520);
+        save(sscan.get(), "sscan");
+
+        YReportMaker maker(mFile->objectName(), QString());
+        maker.setContents({}, nullptr, YReportMaker::InspectionSection | YReportMaker::ProbeSections
+                                           | YReportMaker::WedgeSections | YReportMaker::ScanSections
+                                           | YReportMaker::EncoderSection | YReportMaker::PartSection
+                                           | YReportMaker::Warnings);
+        const QString pdf = QStringLiteral("%1/report-%2.pdf").arg(folder, code);
+        ASSERT_TRUE(maker.makeReport(pdf)) << maker.errorMessage().toStdString();
+        QProcess::execute(QStringLiteral("pdftoppm"), { QStringLiteral("-png"), QStringLiteral("-r"),
+                                                         QStringLiteral("110"), QStringLiteral("-f"),
+                                                         QStringLiteral("1"), QStringLiteral("-l"),
+                                                         QStringLiteral("1"), pdf,
+                                                         QStringLiteral("%1/report-%2").arg(folder, code) });
+    }
 }
 
 } // namespace
