@@ -365,7 +365,7 @@ struct Drive
             zel::config::Scan* scan = scanOf(window);
             scan->subSamplingSelector()->setValue(zel::enums::Scan::SubSampling::Ratio1_1);
             scan->startPath()->setValue(zel::datatype::TravelLength(0.0));
-            scan->rangePath()->setValue(zel::datatype::TravelLength(90.0));
+            scan->rangePath()->setValue(zel::datatype::TravelLength(120.0));
             scan->signalRectification()->setValue(
                 zel::enums::Scan::SignalRectification::Value(zel::enums::Scan::SignalRectification::Full));
         }
