@@ -176,6 +176,11 @@ void ParamItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QMod
         }
     }
     bool invalid = !index.data(Model::ValidRole).toBool() && index.data(Model::ValidRole).isValid();
+    if (invalid && mInvalidReadingsAsDashes && !category) {
+        // No reading is no fault: the header of a view says "--" without a mark.
+        option->text = QStringLiteral("--");
+        return;
+    }
     if (!invalid && category && index.model()) {
         const QModelIndex first = index.model()->index(0, 0, index.sibling(index.row(), 0));
         invalid = first.isValid()

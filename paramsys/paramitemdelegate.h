@@ -46,6 +46,9 @@ public:
 
     // The text shown for a value that none of its choices has.
     static QString notAvailableText();
+    // A table of readings (the measurement table) shows a reading that has
+    // no valid value as "--", as the views' headers do, not its last number.
+    void setInvalidReadingsAsDashes(bool dashes) { mInvalidReadingsAsDashes = dashes; }
 
 public slots:
     void setEditorPalette(QPalette editorPalette);
@@ -78,6 +81,7 @@ private:
     QPalette* mEditorPalette = nullptr;
     QIcon mInvalidIcon;
     int mRowHeight;
+    bool mInvalidReadingsAsDashes = false;
     QTimer* mLiveTimer = nullptr;
 };
 

@@ -72,6 +72,16 @@ public:
     using LengthLeaf::LengthLeaf;
     zel::datatype::Length min() const override { return 0.25; }
     zel::datatype::Length max() const override { return 4000.0; }
+    // Set: no valid value, as a gate's reading before the gate triggers.
+    bool noReading = false;
+    int checkValue(QString& reason) const override
+    {
+        if (!noReading)
+            return LengthLeaf::checkValue(reason);
+        if (!reason.isNull())
+            reason = QStringLiteral("no echo in the gate");
+        return 0;
+    }
 };
 
 class DelegateTest : public ModelTree
@@ -242,6 +252,20 @@ TEST_F(DelegateTest, ANegativeNumberForAPositiveLeafIsLimitedWithTheSameMessage)
         EXPECT_EQ(said.at(0).at(0).toString().toStdString(), c.message);
         delete spin;
     }
+}
+
+// A table of readings says "--" for a reading without a valid value, as the
+// view's header does, where a parameter page shows the value and its mark.
+TEST_F(DelegateTest, AReadingWithoutAValidValueReadsDashesInATableOfReadings)
+{
+    const QModelIndex index = cell(QStringLiteral("h/thickness"));
+    thickness->noReading = true;
+    const QString number = displayText(index);
+    EXPECT_NE(number, QStringLiteral("--"));
+    delegate->setInvalidReadingsAsDashes(true);
+    EXPECT_EQ(displayText(index), QStringLiteral("--"));
+    thickness->noReading = false;
+    EXPECT_EQ(displayText(index), number);
 }
 
 TEST_F(DelegateTest, ATypedValueOutsideTheLimitsIsKeptAndTheLimitSaid)
