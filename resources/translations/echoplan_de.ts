@@ -538,8 +538,16 @@
         <translation>Speichern unter</translation>
     </message>
     <message>
-        <source>Configuration files (*.utcfg);;Data files (*.utdata)</source>
-        <translation>Konfigurationsdateien (*.utcfg);;Datendateien (*.utdata)</translation>
+        <source>The file %1 was deleted or renamed after it was opened.
+
+Save it under a name of your choice?</source>
+        <translation>Die Datei %1 wurde nach dem Öffnen gelöscht oder umbenannt.
+
+Unter einem Namen Ihrer Wahl speichern?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
@@ -600,14 +608,26 @@ If you proceed, review your parameters carefully.</source>
 Wenn Sie fortfahren, prüfen Sie Ihre Parameter sorgfältig.</translation>
     </message>
     <message>
-        <source>the file %1 left the file list</source>
-        <translation>die Datei %1 hat die Dateiliste verlassen</translation>
-    </message>
-    <message>
         <source>Error loading file, the configuration is invalid or corrupt.
 Reason: %1</source>
         <translation>Fehler beim Laden der Datei: Die Konfiguration ist ungültig oder beschädigt.
 Grund: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>Die Datei %1 ist in einem anderen Programm zum Schreiben geöffnet. Was dort oder hier gespeichert wird, ersetzt, was das andere gespeichert hat.</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Error loading file: %1</source>
+        <translation>Fehler beim Laden der Datei: %1</translation>
+    </message>
+    <message>
+        <source>the file %1 left the file list</source>
+        <translation>die Datei %1 hat die Dateiliste verlassen</translation>
     </message>
     <message>
         <source>This file contains acquisition data, but its configuration is invalid. Data analysis features will not be available. 
@@ -618,8 +638,10 @@ Reason: %1</source>
 Grund: %1</translation>
     </message>
     <message>
-        <source>Error loading file: %1</source>
-        <translation>Fehler beim Laden der Datei: %1</translation>
+        <source>The recording was saved, but it cannot be replayed.
+Reason: %1</source>
+        <translation>Die Aufzeichnung wurde gespeichert, kann aber nicht wiedergegeben werden.
+Grund: %1</translation>
     </message>
     <message>
         <source>Unable to create file:
@@ -1212,6 +1234,10 @@ Möchten Sie es ersetzen?</translation>
         <translation>der Wert „%1“ kann nicht gespeichert werden</translation>
     </message>
     <message>
+        <source>storage is not open</source>
+        <translation>der Speicher ist nicht geöffnet</translation>
+    </message>
+    <message>
         <source>Cannot read frame %1, storage is closed</source>
         <translation>Frame %1 kann nicht gelesen werden, der Speicher ist geschlossen</translation>
     </message>
@@ -1259,12 +1285,28 @@ Möchten Sie es ersetzen?</translation>
         <source>Cannot begin a journal on a container that holds frames</source>
         <translation>Ein Journal kann nicht in einem Container mit Frames begonnen werden</translation>
     </message>
+    <message>
+        <source>Not enough memory to read the file</source>
+        <translation>Nicht genug Arbeitsspeicher, um die Datei zu lesen</translation>
+    </message>
+    <message>
+        <source>The recording was interrupted before its first frames reached the disk</source>
+        <translation>Die Aufzeichnung wurde unterbrochen, bevor ihre ersten Frames die Festplatte erreichten</translation>
+    </message>
+    <message>
+        <source>No frame of the recording could be recovered</source>
+        <translation>Kein Frame der Aufzeichnung konnte wiederhergestellt werden</translation>
+    </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>This item has no help page.</source>
+        <translation>Dieses Element hat keine Hilfeseite.</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1366,10 @@ Möchten Sie es ersetzen?</translation>
 </context>
 <context>
     <name>Inspection::RecordingDeviceReady</name>
+    <message>
+        <source>The recording folder %1 is read-only.</source>
+        <translation>Der Aufzeichnungsordner %1 ist schreibgeschützt.</translation>
+    </message>
     <message>
         <source>The recording device doesn't have enough free space to continue.</source>
         <translation>Der Aufnahmedatenträger hat nicht genug freien Speicher, um fortzufahren.</translation>
@@ -1459,6 +1505,10 @@ Möchten Sie es ersetzen?</translation>
     <message>
         <source>Unable to add a curve point</source>
         <translation>Ein Kurvenpunkt kann nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Add Curve Point</source>
+        <translation>Kurvenpunkt hinzufügen</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -2490,6 +2540,10 @@ Wiederherstellen? Sie öffnet sich als neue Datendatei mit allen Frames bis zum 
         <source>The recording %1 could not be recovered.</source>
         <translation>Die Aufnahme %1 konnte nicht wiederhergestellt werden.</translation>
     </message>
+    <message>
+        <source>The recording %1 could not be recovered. It is kept as %2.</source>
+        <translation>Die Aufzeichnung %1 konnte nicht wiederhergestellt werden. Sie wird als %2 aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>ReportDialog</name>
@@ -3086,8 +3140,8 @@ Möchten Sie es ersetzen?</translation>
         <translation>Fügen Sie dem A-Scan zuerst eine DAC-, AVG- oder TCG-Kurve hinzu (Cursor hinzufügen).</translation>
     </message>
     <message>
-        <source>Unable to add a TCG point, no reference gate found.</source>
-        <translation>TCG-Punkt kann nicht hinzugefügt werden: keine Referenzblende gefunden.</translation>
+        <source>The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.</source>
+        <translation>Das Echo in der Referenzblende hatte bereits einen Punkt auf der Kurve: Dieser Punkt wurde neu gemessen. Verschieben Sie die Referenzblende auf das nächste Echo, um einen Punkt hinzuzufügen.</translation>
     </message>
 </context>
 <context>
@@ -3191,6 +3245,22 @@ Möchten Sie es ersetzen?</translation>
     <message>
         <source>TCG</source>
         <translation>TCG</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, no reference gate found.</source>
+        <translation>TCG-Punkt kann nicht hinzugefügt werden, keine Referenzblende gefunden.</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, no peak was detected in the reference gate %1.</source>
+        <translation>TCG-Punkt kann nicht hinzugefügt werden, in der Referenzblende %1 wurde keine Spitze erkannt.</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, the previous point is still being acquired.</source>
+        <translation>TCG-Punkt kann nicht hinzugefügt werden, der vorige Punkt wird noch erfasst.</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, the scan keeps no TCG curve for this beam.</source>
+        <translation>TCG-Punkt kann nicht hinzugefügt werden, der Scan hat keine TCG-Kurve für diesen Schallstrahl.</translation>
     </message>
 </context>
 <context>
@@ -3325,8 +3395,8 @@ Möchten Sie es ersetzen?</translation>
         <translation>S%1 A-Scan</translation>
     </message>
     <message>
-        <source>S%1 B-Scan</source>
-        <translation>S%1 B-Scan</translation>
+        <source>S%1 D-Scan</source>
+        <translation>S%1 D-Scan</translation>
     </message>
     <message>
         <source>S%1 Thickness B-Scan</source>
@@ -3335,10 +3405,6 @@ Möchten Sie es ersetzen?</translation>
     <message>
         <source>S%1 C-Scan</source>
         <translation>S%1 C-Scan</translation>
-    </message>
-    <message>
-        <source>S%1 D-Scan</source>
-        <translation>S%1 D-Scan</translation>
     </message>
     <message>
         <source>S%1 Top View</source>
@@ -3452,8 +3518,8 @@ Möchten Sie es ersetzen?</translation>
         <translation>C-Scan-Ansicht</translation>
     </message>
     <message>
-        <source>B-Scan View</source>
-        <translation>B-Scan-Ansicht</translation>
+        <source>D-Scan View</source>
+        <translation>D-Scan-Ansicht</translation>
     </message>
     <message>
         <source>L-Scan View</source>
@@ -3472,28 +3538,8 @@ Möchten Sie es ersetzen?</translation>
         <translation>Unkorrigierte Ansicht</translation>
     </message>
     <message>
-        <source>D-Scan View</source>
-        <translation>D-Scan-Ansicht</translation>
-    </message>
-    <message>
         <source>TOFD View</source>
         <translation>TOFD-Ansicht</translation>
-    </message>
-    <message>
-        <source>Encoded D-Scan View</source>
-        <translation>Weggeberbezogene D-Scan-Ansicht</translation>
-    </message>
-    <message>
-        <source>Encoded TOFD View</source>
-        <translation>Weggeberbezogene TOFD-Ansicht</translation>
-    </message>
-    <message>
-        <source>Encoded Top View</source>
-        <translation>Weggeberbezogene Draufsicht</translation>
-    </message>
-    <message>
-        <source>Encoded End View</source>
-        <translation>Weggeberbezogene Stirnansicht</translation>
     </message>
     <message>
         <source>Merged C-Scan View</source>

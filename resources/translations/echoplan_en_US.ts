@@ -538,8 +538,16 @@
         <translation>Save As</translation>
     </message>
     <message>
-        <source>Configuration files (*.utcfg);;Data files (*.utdata)</source>
-        <translation>Configuration files (*.utcfg);;Data files (*.utdata)</translation>
+        <source>The file %1 was deleted or renamed after it was opened.
+
+Save it under a name of your choice?</source>
+        <translation>The file %1 was deleted or renamed after it was opened.
+
+Save it under a name of your choice?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
     </message>
     <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
@@ -600,14 +608,26 @@ If you proceed, review your parameters carefully.</source>
 If you proceed, review your parameters carefully.</translation>
     </message>
     <message>
-        <source>the file %1 left the file list</source>
-        <translation>the file %1 left the file list</translation>
-    </message>
-    <message>
         <source>Error loading file, the configuration is invalid or corrupt.
 Reason: %1</source>
         <translation>Error loading file, the configuration is invalid or corrupt.
 Reason: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Error loading file: %1</source>
+        <translation>Error loading file: %1</translation>
+    </message>
+    <message>
+        <source>the file %1 left the file list</source>
+        <translation>the file %1 left the file list</translation>
     </message>
     <message>
         <source>This file contains acquisition data, but its configuration is invalid. Data analysis features will not be available. 
@@ -618,8 +638,10 @@ Reason: %1</source>
 Reason: %1</translation>
     </message>
     <message>
-        <source>Error loading file: %1</source>
-        <translation>Error loading file: %1</translation>
+        <source>The recording was saved, but it cannot be replayed.
+Reason: %1</source>
+        <translation>The recording was saved, but it cannot be replayed.
+Reason: %1</translation>
     </message>
     <message>
         <source>Unable to create file:
@@ -1212,6 +1234,10 @@ Do you want to replace it?</translation>
         <translation>the value "%1" cannot be stored</translation>
     </message>
     <message>
+        <source>storage is not open</source>
+        <translation>storage is not open</translation>
+    </message>
+    <message>
         <source>Cannot read frame %1, storage is closed</source>
         <translation>Cannot read frame %1, storage is closed</translation>
     </message>
@@ -1259,12 +1285,28 @@ Do you want to replace it?</translation>
         <source>Cannot begin a journal on a container that holds frames</source>
         <translation>Cannot begin a journal on a container that holds frames</translation>
     </message>
+    <message>
+        <source>Not enough memory to read the file</source>
+        <translation>Not enough memory to read the file</translation>
+    </message>
+    <message>
+        <source>The recording was interrupted before its first frames reached the disk</source>
+        <translation>The recording was interrupted before its first frames reached the disk</translation>
+    </message>
+    <message>
+        <source>No frame of the recording could be recovered</source>
+        <translation>No frame of the recording could be recovered</translation>
+    </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
     <message>
         <source>Help</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>This item has no help page.</source>
+        <translation>This item has no help page.</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1366,10 @@ Do you want to replace it?</translation>
 </context>
 <context>
     <name>Inspection::RecordingDeviceReady</name>
+    <message>
+        <source>The recording folder %1 is read-only.</source>
+        <translation>The recording folder %1 is read-only.</translation>
+    </message>
     <message>
         <source>The recording device doesn't have enough free space to continue.</source>
         <translation>The recording device doesn't have enough free space to continue.</translation>
@@ -1459,6 +1505,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Unable to add a curve point</source>
         <translation>Unable to add a curve point</translation>
+    </message>
+    <message>
+        <source>Add Curve Point</source>
+        <translation>Add Curve Point</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -2490,6 +2540,10 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <source>The recording %1 could not be recovered.</source>
         <translation>The recording %1 could not be recovered.</translation>
     </message>
+    <message>
+        <source>The recording %1 could not be recovered. It is kept as %2.</source>
+        <translation>The recording %1 could not be recovered. It is kept as %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReportDialog</name>
@@ -3086,8 +3140,8 @@ Do you want to replace it?</translation>
         <translation>Add a DAC, DGS or TCG curve to the A-scan first (Add Cursor).</translation>
     </message>
     <message>
-        <source>Unable to add a TCG point, no reference gate found.</source>
-        <translation>Unable to add a TCG point, no reference gate found.</translation>
+        <source>The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.</source>
+        <translation>The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.</translation>
     </message>
 </context>
 <context>
@@ -3191,6 +3245,22 @@ Do you want to replace it?</translation>
     <message>
         <source>TCG</source>
         <translation>TCG</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, no reference gate found.</source>
+        <translation>Unable to add TCG point, no reference gate found.</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, no peak was detected in the reference gate %1.</source>
+        <translation>Unable to add TCG point, no peak was detected in the reference gate %1.</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, the previous point is still being acquired.</source>
+        <translation>Unable to add TCG point, the previous point is still being acquired.</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, the scan keeps no TCG curve for this beam.</source>
+        <translation>Unable to add TCG point, the scan keeps no TCG curve for this beam.</translation>
     </message>
 </context>
 <context>
@@ -3325,8 +3395,8 @@ Do you want to replace it?</translation>
         <translation>S%1 A-Scan</translation>
     </message>
     <message>
-        <source>S%1 B-Scan</source>
-        <translation>S%1 B-Scan</translation>
+        <source>S%1 D-Scan</source>
+        <translation>S%1 D-Scan</translation>
     </message>
     <message>
         <source>S%1 Thickness B-Scan</source>
@@ -3335,10 +3405,6 @@ Do you want to replace it?</translation>
     <message>
         <source>S%1 C-Scan</source>
         <translation>S%1 C-Scan</translation>
-    </message>
-    <message>
-        <source>S%1 D-Scan</source>
-        <translation>S%1 D-Scan</translation>
     </message>
     <message>
         <source>S%1 Top View</source>
@@ -3452,8 +3518,8 @@ Do you want to replace it?</translation>
         <translation>C-Scan View</translation>
     </message>
     <message>
-        <source>B-Scan View</source>
-        <translation>B-Scan View</translation>
+        <source>D-Scan View</source>
+        <translation>D-Scan View</translation>
     </message>
     <message>
         <source>L-Scan View</source>
@@ -3472,28 +3538,8 @@ Do you want to replace it?</translation>
         <translation>Non-Corrected View</translation>
     </message>
     <message>
-        <source>D-Scan View</source>
-        <translation>D-Scan View</translation>
-    </message>
-    <message>
         <source>TOFD View</source>
         <translation>TOFD View</translation>
-    </message>
-    <message>
-        <source>Encoded D-Scan View</source>
-        <translation>Encoded D-Scan View</translation>
-    </message>
-    <message>
-        <source>Encoded TOFD View</source>
-        <translation>Encoded TOFD View</translation>
-    </message>
-    <message>
-        <source>Encoded Top View</source>
-        <translation>Encoded Top View</translation>
-    </message>
-    <message>
-        <source>Encoded End View</source>
-        <translation>Encoded End View</translation>
     </message>
     <message>
         <source>Merged C-Scan View</source>

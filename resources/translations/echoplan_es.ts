@@ -538,8 +538,16 @@
         <translation>Guardar como</translation>
     </message>
     <message>
-        <source>Configuration files (*.utcfg);;Data files (*.utdata)</source>
-        <translation>Archivos de configuración (*.utcfg);;Archivos de datos (*.utdata)</translation>
+        <source>The file %1 was deleted or renamed after it was opened.
+
+Save it under a name of your choice?</source>
+        <translation>El archivo %1 se eliminó o se renombró después de abrirlo.
+
+¿Guardarlo con un nombre de su elección?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
@@ -600,14 +608,26 @@ If you proceed, review your parameters carefully.</source>
 Si continúa, revise cuidadosamente sus parámetros.</translation>
     </message>
     <message>
-        <source>the file %1 left the file list</source>
-        <translation>el archivo %1 salió de la lista de archivos</translation>
-    </message>
-    <message>
         <source>Error loading file, the configuration is invalid or corrupt.
 Reason: %1</source>
         <translation>Error al cargar el archivo: la configuración no es válida o está dañada.
 Motivo: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>El archivo %1 está abierto para escritura en otro programa. Lo que se guarde allí o aquí reemplaza lo que el otro guardó.</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Error loading file: %1</source>
+        <translation>Error al cargar el archivo: %1</translation>
+    </message>
+    <message>
+        <source>the file %1 left the file list</source>
+        <translation>el archivo %1 salió de la lista de archivos</translation>
     </message>
     <message>
         <source>This file contains acquisition data, but its configuration is invalid. Data analysis features will not be available. 
@@ -618,8 +638,10 @@ Reason: %1</source>
 Motivo: %1</translation>
     </message>
     <message>
-        <source>Error loading file: %1</source>
-        <translation>Error al cargar el archivo: %1</translation>
+        <source>The recording was saved, but it cannot be replayed.
+Reason: %1</source>
+        <translation>La grabación se guardó, pero no se puede reproducir.
+Motivo: %1</translation>
     </message>
     <message>
         <source>Unable to create file:
@@ -1212,6 +1234,10 @@ Do you want to replace it?</source>
         <translation>el valor «%1» no se puede guardar</translation>
     </message>
     <message>
+        <source>storage is not open</source>
+        <translation>el almacenamiento no está abierto</translation>
+    </message>
+    <message>
         <source>Cannot read frame %1, storage is closed</source>
         <translation>No se puede leer la trama %1, el almacenamiento está cerrado</translation>
     </message>
@@ -1259,12 +1285,28 @@ Do you want to replace it?</source>
         <source>Cannot begin a journal on a container that holds frames</source>
         <translation>No se puede iniciar un diario en un contenedor que tiene tramas</translation>
     </message>
+    <message>
+        <source>Not enough memory to read the file</source>
+        <translation>Memoria insuficiente para leer el archivo</translation>
+    </message>
+    <message>
+        <source>The recording was interrupted before its first frames reached the disk</source>
+        <translation>La grabación se interrumpió antes de que sus primeras tramas llegaran al disco</translation>
+    </message>
+    <message>
+        <source>No frame of the recording could be recovered</source>
+        <translation>No se pudo recuperar ninguna trama de la grabación</translation>
+    </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>This item has no help page.</source>
+        <translation>Este elemento no tiene página de ayuda.</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1366,10 @@ Do you want to replace it?</source>
 </context>
 <context>
     <name>Inspection::RecordingDeviceReady</name>
+    <message>
+        <source>The recording folder %1 is read-only.</source>
+        <translation>La carpeta de grabación %1 es de solo lectura.</translation>
+    </message>
     <message>
         <source>The recording device doesn't have enough free space to continue.</source>
         <translation>El dispositivo de grabación no tiene espacio libre suficiente para continuar.</translation>
@@ -1459,6 +1505,10 @@ Do you want to replace it?</source>
     <message>
         <source>Unable to add a curve point</source>
         <translation>No se puede añadir un punto de curva</translation>
+    </message>
+    <message>
+        <source>Add Curve Point</source>
+        <translation>Añadir punto de curva</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -2490,6 +2540,10 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <source>The recording %1 could not be recovered.</source>
         <translation>No se pudo recuperar la grabación %1.</translation>
     </message>
+    <message>
+        <source>The recording %1 could not be recovered. It is kept as %2.</source>
+        <translation>No se pudo recuperar la grabación %1. Se conserva como %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReportDialog</name>
@@ -3086,8 +3140,8 @@ Do you want to replace it?</source>
         <translation>Añada primero una curva DAC, DGS o TCG al A-Scan (Añadir cursor).</translation>
     </message>
     <message>
-        <source>Unable to add a TCG point, no reference gate found.</source>
-        <translation>No se puede añadir un punto TCG: no hay puerta de referencia.</translation>
+        <source>The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.</source>
+        <translation>El eco de la puerta de referencia ya tenía un punto en la curva: ese punto se midió de nuevo. Mueva la puerta de referencia al eco siguiente para añadir un punto.</translation>
     </message>
 </context>
 <context>
@@ -3191,6 +3245,22 @@ Do you want to replace it?</source>
     <message>
         <source>TCG</source>
         <translation>TCG</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, no reference gate found.</source>
+        <translation>No se puede añadir el punto TCG, no se encontró ninguna puerta de referencia.</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, no peak was detected in the reference gate %1.</source>
+        <translation>No se puede añadir el punto TCG, no se detectó ningún pico en la puerta de referencia %1.</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, the previous point is still being acquired.</source>
+        <translation>No se puede añadir el punto TCG, el punto anterior aún se está adquiriendo.</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, the scan keeps no TCG curve for this beam.</source>
+        <translation>No se puede añadir el punto TCG, el escaneo no tiene curva TCG para este haz.</translation>
     </message>
 </context>
 <context>
@@ -3325,8 +3395,8 @@ Do you want to replace it?</source>
         <translation>S%1 A-Scan</translation>
     </message>
     <message>
-        <source>S%1 B-Scan</source>
-        <translation>S%1 B-Scan</translation>
+        <source>S%1 D-Scan</source>
+        <translation>S%1 D-Scan</translation>
     </message>
     <message>
         <source>S%1 Thickness B-Scan</source>
@@ -3335,10 +3405,6 @@ Do you want to replace it?</source>
     <message>
         <source>S%1 C-Scan</source>
         <translation>S%1 C-Scan</translation>
-    </message>
-    <message>
-        <source>S%1 D-Scan</source>
-        <translation>S%1 D-Scan</translation>
     </message>
     <message>
         <source>S%1 Top View</source>
@@ -3452,8 +3518,8 @@ Do you want to replace it?</source>
         <translation>Vista C-Scan</translation>
     </message>
     <message>
-        <source>B-Scan View</source>
-        <translation>Vista B-Scan</translation>
+        <source>D-Scan View</source>
+        <translation>Vista D-Scan</translation>
     </message>
     <message>
         <source>L-Scan View</source>
@@ -3472,28 +3538,8 @@ Do you want to replace it?</source>
         <translation>Vista no corregida</translation>
     </message>
     <message>
-        <source>D-Scan View</source>
-        <translation>Vista D-Scan</translation>
-    </message>
-    <message>
         <source>TOFD View</source>
         <translation>Vista TOFD</translation>
-    </message>
-    <message>
-        <source>Encoded D-Scan View</source>
-        <translation>Vista D-Scan codificada</translation>
-    </message>
-    <message>
-        <source>Encoded TOFD View</source>
-        <translation>Vista TOFD codificada</translation>
-    </message>
-    <message>
-        <source>Encoded Top View</source>
-        <translation>Vista superior codificada</translation>
-    </message>
-    <message>
-        <source>Encoded End View</source>
-        <translation>Vista frontal codificada</translation>
     </message>
     <message>
         <source>Merged C-Scan View</source>

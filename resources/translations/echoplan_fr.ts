@@ -538,8 +538,16 @@
         <translation>Enregistrer sous</translation>
     </message>
     <message>
-        <source>Configuration files (*.utcfg);;Data files (*.utdata)</source>
-        <translation>Fichiers de configuration (*.utcfg);;Fichiers de données (*.utdata)</translation>
+        <source>The file %1 was deleted or renamed after it was opened.
+
+Save it under a name of your choice?</source>
+        <translation>Le fichier %1 a été supprimé ou renommé après son ouverture.
+
+L'enregistrer sous un nom de votre choix ?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
@@ -600,14 +608,26 @@ If you proceed, review your parameters carefully.</source>
 Si vous continuez, vérifiez soigneusement vos paramètres.</translation>
     </message>
     <message>
-        <source>the file %1 left the file list</source>
-        <translation>le fichier %1 a quitté la liste des fichiers</translation>
-    </message>
-    <message>
         <source>Error loading file, the configuration is invalid or corrupt.
 Reason: %1</source>
         <translation>Erreur de chargement du fichier : la configuration est invalide ou corrompue.
 Raison : %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>Le fichier %1 est ouvert en écriture dans un autre programme. Ce qui est enregistré là-bas ou ici remplace ce que l'autre a enregistré.</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Error loading file: %1</source>
+        <translation>Erreur de chargement du fichier : %1</translation>
+    </message>
+    <message>
+        <source>the file %1 left the file list</source>
+        <translation>le fichier %1 a quitté la liste des fichiers</translation>
     </message>
     <message>
         <source>This file contains acquisition data, but its configuration is invalid. Data analysis features will not be available. 
@@ -618,8 +638,10 @@ Reason: %1</source>
 Raison : %1</translation>
     </message>
     <message>
-        <source>Error loading file: %1</source>
-        <translation>Erreur de chargement du fichier : %1</translation>
+        <source>The recording was saved, but it cannot be replayed.
+Reason: %1</source>
+        <translation>L'enregistrement a été sauvegardé, mais il ne peut pas être relu.
+Raison : %1</translation>
     </message>
     <message>
         <source>Unable to create file:
@@ -1212,6 +1234,10 @@ Voulez-vous le remplacer ?</translation>
         <translation>la valeur « %1 » ne peut pas être enregistrée</translation>
     </message>
     <message>
+        <source>storage is not open</source>
+        <translation>le stockage n'est pas ouvert</translation>
+    </message>
+    <message>
         <source>Cannot read frame %1, storage is closed</source>
         <translation>Impossible de lire la trame %1, le stockage est fermé</translation>
     </message>
@@ -1259,12 +1285,28 @@ Voulez-vous le remplacer ?</translation>
         <source>Cannot begin a journal on a container that holds frames</source>
         <translation>Impossible de commencer un journal sur un conteneur qui contient des trames</translation>
     </message>
+    <message>
+        <source>Not enough memory to read the file</source>
+        <translation>Mémoire insuffisante pour lire le fichier</translation>
+    </message>
+    <message>
+        <source>The recording was interrupted before its first frames reached the disk</source>
+        <translation>L'enregistrement a été interrompu avant que ses premières trames n'atteignent le disque</translation>
+    </message>
+    <message>
+        <source>No frame of the recording could be recovered</source>
+        <translation>Aucune trame de l'enregistrement n'a pu être récupérée</translation>
+    </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>This item has no help page.</source>
+        <translation>Cet élément n'a pas de page d'aide.</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1366,10 @@ Voulez-vous le remplacer ?</translation>
 </context>
 <context>
     <name>Inspection::RecordingDeviceReady</name>
+    <message>
+        <source>The recording folder %1 is read-only.</source>
+        <translation>Le dossier d'enregistrement %1 est en lecture seule.</translation>
+    </message>
     <message>
         <source>The recording device doesn't have enough free space to continue.</source>
         <translation>Le support d'enregistrement n'a plus assez d'espace libre pour continuer.</translation>
@@ -1459,6 +1505,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Unable to add a curve point</source>
         <translation>Impossible d'ajouter un point de courbe</translation>
+    </message>
+    <message>
+        <source>Add Curve Point</source>
+        <translation>Ajouter un point de courbe</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -2490,6 +2540,10 @@ Le récupérer ? Il s'ouvre comme un nouveau fichier de données avec toutes les
         <source>The recording %1 could not be recovered.</source>
         <translation>L'enregistrement %1 n'a pas pu être récupéré.</translation>
     </message>
+    <message>
+        <source>The recording %1 could not be recovered. It is kept as %2.</source>
+        <translation>L'enregistrement %1 n'a pas pu être récupéré. Il est conservé sous %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReportDialog</name>
@@ -3086,8 +3140,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Ajoutez d'abord une courbe DAC, DGS ou TCG à l'A-Scan (Ajouter un curseur).</translation>
     </message>
     <message>
-        <source>Unable to add a TCG point, no reference gate found.</source>
-        <translation>Impossible d'ajouter un point TCG : aucune porte de référence trouvée.</translation>
+        <source>The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.</source>
+        <translation>L'écho de la porte de référence avait déjà un point sur la courbe : ce point a été mesuré à nouveau. Déplacez la porte de référence sur l'écho suivant pour ajouter un point.</translation>
     </message>
 </context>
 <context>
@@ -3191,6 +3245,22 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>TCG</source>
         <translation>TCG</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, no reference gate found.</source>
+        <translation>Impossible d'ajouter un point TCG, aucune porte de référence trouvée.</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, no peak was detected in the reference gate %1.</source>
+        <translation>Impossible d'ajouter un point TCG, aucun pic n'a été détecté dans la porte de référence %1.</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, the previous point is still being acquired.</source>
+        <translation>Impossible d'ajouter un point TCG, le point précédent est encore en cours d'acquisition.</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, the scan keeps no TCG curve for this beam.</source>
+        <translation>Impossible d'ajouter un point TCG, le scan ne garde aucune courbe TCG pour ce faisceau.</translation>
     </message>
 </context>
 <context>
@@ -3325,8 +3395,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>S%1 A-Scan</translation>
     </message>
     <message>
-        <source>S%1 B-Scan</source>
-        <translation>S%1 B-Scan</translation>
+        <source>S%1 D-Scan</source>
+        <translation>S%1 D-Scan</translation>
     </message>
     <message>
         <source>S%1 Thickness B-Scan</source>
@@ -3335,10 +3405,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>S%1 C-Scan</source>
         <translation>S%1 C-Scan</translation>
-    </message>
-    <message>
-        <source>S%1 D-Scan</source>
-        <translation>S%1 D-Scan</translation>
     </message>
     <message>
         <source>S%1 Top View</source>
@@ -3452,8 +3518,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Vue C-Scan</translation>
     </message>
     <message>
-        <source>B-Scan View</source>
-        <translation>Vue B-Scan</translation>
+        <source>D-Scan View</source>
+        <translation>Vue D-Scan</translation>
     </message>
     <message>
         <source>L-Scan View</source>
@@ -3472,28 +3538,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Vue non corrigée</translation>
     </message>
     <message>
-        <source>D-Scan View</source>
-        <translation>Vue D-Scan</translation>
-    </message>
-    <message>
         <source>TOFD View</source>
         <translation>Vue TOFD</translation>
-    </message>
-    <message>
-        <source>Encoded D-Scan View</source>
-        <translation>Vue D-Scan codée</translation>
-    </message>
-    <message>
-        <source>Encoded TOFD View</source>
-        <translation>Vue TOFD codée</translation>
-    </message>
-    <message>
-        <source>Encoded Top View</source>
-        <translation>Vue de dessus codée</translation>
-    </message>
-    <message>
-        <source>Encoded End View</source>
-        <translation>Vue de bout codée</translation>
     </message>
     <message>
         <source>Merged C-Scan View</source>

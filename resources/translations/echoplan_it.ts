@@ -538,8 +538,16 @@
         <translation>Salva con nome</translation>
     </message>
     <message>
-        <source>Configuration files (*.utcfg);;Data files (*.utdata)</source>
-        <translation>File di configurazione (*.utcfg);;File di dati (*.utdata)</translation>
+        <source>The file %1 was deleted or renamed after it was opened.
+
+Save it under a name of your choice?</source>
+        <translation>Il file %1 è stato eliminato o rinominato dopo l'apertura.
+
+Salvarlo con un nome a scelta?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
@@ -600,14 +608,26 @@ If you proceed, review your parameters carefully.</source>
 Se si procede, verificare con cura i parametri.</translation>
     </message>
     <message>
-        <source>the file %1 left the file list</source>
-        <translation>il file %1 è uscito dall'elenco dei file</translation>
-    </message>
-    <message>
         <source>Error loading file, the configuration is invalid or corrupt.
 Reason: %1</source>
         <translation>Errore durante il caricamento del file: la configurazione non è valida o è danneggiata.
 Motivo: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>Il file %1 è aperto in scrittura in un altro programma. Ciò che viene salvato lì o qui sostituisce ciò che l'altro ha salvato.</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Error loading file: %1</source>
+        <translation>Errore durante il caricamento del file: %1</translation>
+    </message>
+    <message>
+        <source>the file %1 left the file list</source>
+        <translation>il file %1 è uscito dall'elenco dei file</translation>
     </message>
     <message>
         <source>This file contains acquisition data, but its configuration is invalid. Data analysis features will not be available. 
@@ -618,8 +638,10 @@ Reason: %1</source>
 Motivo: %1</translation>
     </message>
     <message>
-        <source>Error loading file: %1</source>
-        <translation>Errore durante il caricamento del file: %1</translation>
+        <source>The recording was saved, but it cannot be replayed.
+Reason: %1</source>
+        <translation>La registrazione è stata salvata, ma non può essere riprodotta.
+Motivo: %1</translation>
     </message>
     <message>
         <source>Unable to create file:
@@ -1212,6 +1234,10 @@ Sostituirlo?</translation>
         <translation>il valore «%1» non può essere salvato</translation>
     </message>
     <message>
+        <source>storage is not open</source>
+        <translation>l'archivio non è aperto</translation>
+    </message>
+    <message>
         <source>Cannot read frame %1, storage is closed</source>
         <translation>Impossibile leggere il frame %1, l'archivio è chiuso</translation>
     </message>
@@ -1259,12 +1285,28 @@ Sostituirlo?</translation>
         <source>Cannot begin a journal on a container that holds frames</source>
         <translation>Impossibile iniziare un giornale su un contenitore che contiene frame</translation>
     </message>
+    <message>
+        <source>Not enough memory to read the file</source>
+        <translation>Memoria insufficiente per leggere il file</translation>
+    </message>
+    <message>
+        <source>The recording was interrupted before its first frames reached the disk</source>
+        <translation>La registrazione è stata interrotta prima che i primi frame raggiungessero il disco</translation>
+    </message>
+    <message>
+        <source>No frame of the recording could be recovered</source>
+        <translation>Nessun frame della registrazione è stato recuperato</translation>
+    </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
     <message>
         <source>Help</source>
         <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>This item has no help page.</source>
+        <translation>Questo elemento non ha una pagina di guida.</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1366,10 @@ Sostituirlo?</translation>
 </context>
 <context>
     <name>Inspection::RecordingDeviceReady</name>
+    <message>
+        <source>The recording folder %1 is read-only.</source>
+        <translation>La cartella di registrazione %1 è di sola lettura.</translation>
+    </message>
     <message>
         <source>The recording device doesn't have enough free space to continue.</source>
         <translation>Il dispositivo di registrazione non ha spazio libero sufficiente per continuare.</translation>
@@ -1459,6 +1505,10 @@ Sostituirlo?</translation>
     <message>
         <source>Unable to add a curve point</source>
         <translation>Impossibile aggiungere un punto di curva</translation>
+    </message>
+    <message>
+        <source>Add Curve Point</source>
+        <translation>Aggiungi punto curva</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -2490,6 +2540,10 @@ Recuperarla? Si apre come nuovo file di dati con tutti i frame fino all'ultimo p
         <source>The recording %1 could not be recovered.</source>
         <translation>Impossibile recuperare la registrazione %1.</translation>
     </message>
+    <message>
+        <source>The recording %1 could not be recovered. It is kept as %2.</source>
+        <translation>Non è stato possibile recuperare la registrazione %1. È conservata come %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReportDialog</name>
@@ -3086,8 +3140,8 @@ Sostituirlo?</translation>
         <translation>Aggiungere prima una curva DAC, DGS o TCG all'A-Scan (Aggiungi cursore).</translation>
     </message>
     <message>
-        <source>Unable to add a TCG point, no reference gate found.</source>
-        <translation>Impossibile aggiungere un punto TCG: nessun gate di riferimento.</translation>
+        <source>The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.</source>
+        <translation>L'eco nel gate di riferimento aveva già un punto sulla curva: quel punto è stato misurato di nuovo. Spostare il gate di riferimento sull'eco successiva per aggiungere un punto.</translation>
     </message>
 </context>
 <context>
@@ -3191,6 +3245,22 @@ Sostituirlo?</translation>
     <message>
         <source>TCG</source>
         <translation>TCG</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, no reference gate found.</source>
+        <translation>Impossibile aggiungere il punto TCG, nessun gate di riferimento trovato.</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, no peak was detected in the reference gate %1.</source>
+        <translation>Impossibile aggiungere il punto TCG, nessun picco rilevato nel gate di riferimento %1.</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, the previous point is still being acquired.</source>
+        <translation>Impossibile aggiungere il punto TCG, il punto precedente è ancora in acquisizione.</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, the scan keeps no TCG curve for this beam.</source>
+        <translation>Impossibile aggiungere il punto TCG, la scansione non ha una curva TCG per questo fascio.</translation>
     </message>
 </context>
 <context>
@@ -3325,8 +3395,8 @@ Sostituirlo?</translation>
         <translation>S%1 A-Scan</translation>
     </message>
     <message>
-        <source>S%1 B-Scan</source>
-        <translation>S%1 B-Scan</translation>
+        <source>S%1 D-Scan</source>
+        <translation>S%1 D-Scan</translation>
     </message>
     <message>
         <source>S%1 Thickness B-Scan</source>
@@ -3335,10 +3405,6 @@ Sostituirlo?</translation>
     <message>
         <source>S%1 C-Scan</source>
         <translation>S%1 C-Scan</translation>
-    </message>
-    <message>
-        <source>S%1 D-Scan</source>
-        <translation>S%1 D-Scan</translation>
     </message>
     <message>
         <source>S%1 Top View</source>
@@ -3452,8 +3518,8 @@ Sostituirlo?</translation>
         <translation>Vista C-Scan</translation>
     </message>
     <message>
-        <source>B-Scan View</source>
-        <translation>Vista B-Scan</translation>
+        <source>D-Scan View</source>
+        <translation>Vista D-Scan</translation>
     </message>
     <message>
         <source>L-Scan View</source>
@@ -3472,28 +3538,8 @@ Sostituirlo?</translation>
         <translation>Vista non corretta</translation>
     </message>
     <message>
-        <source>D-Scan View</source>
-        <translation>Vista D-Scan</translation>
-    </message>
-    <message>
         <source>TOFD View</source>
         <translation>Vista TOFD</translation>
-    </message>
-    <message>
-        <source>Encoded D-Scan View</source>
-        <translation>Vista D-Scan codificata</translation>
-    </message>
-    <message>
-        <source>Encoded TOFD View</source>
-        <translation>Vista TOFD codificata</translation>
-    </message>
-    <message>
-        <source>Encoded Top View</source>
-        <translation>Vista dall'alto codificata</translation>
-    </message>
-    <message>
-        <source>Encoded End View</source>
-        <translation>Vista frontale codificata</translation>
     </message>
     <message>
         <source>Merged C-Scan View</source>

@@ -538,8 +538,16 @@
         <translation>Salvar como</translation>
     </message>
     <message>
-        <source>Configuration files (*.utcfg);;Data files (*.utdata)</source>
-        <translation>Arquivos de configuração (*.utcfg);;Arquivos de dados (*.utdata)</translation>
+        <source>The file %1 was deleted or renamed after it was opened.
+
+Save it under a name of your choice?</source>
+        <translation>O arquivo %1 foi excluído ou renomeado depois de aberto.
+
+Salvá-lo com um nome de sua escolha?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
@@ -600,14 +608,26 @@ If you proceed, review your parameters carefully.</source>
 Se continuar, revise os parâmetros com cuidado.</translation>
     </message>
     <message>
-        <source>the file %1 left the file list</source>
-        <translation>o arquivo %1 saiu da lista de arquivos</translation>
-    </message>
-    <message>
         <source>Error loading file, the configuration is invalid or corrupt.
 Reason: %1</source>
         <translation>Erro ao carregar o arquivo: a configuração é inválida ou está corrompida.
 Motivo: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>O arquivo %1 está aberto para gravação em outro programa. O que for salvo lá ou aqui substitui o que o outro salvou.</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Error loading file: %1</source>
+        <translation>Erro ao carregar o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>the file %1 left the file list</source>
+        <translation>o arquivo %1 saiu da lista de arquivos</translation>
     </message>
     <message>
         <source>This file contains acquisition data, but its configuration is invalid. Data analysis features will not be available. 
@@ -618,8 +638,10 @@ Reason: %1</source>
 Motivo: %1</translation>
     </message>
     <message>
-        <source>Error loading file: %1</source>
-        <translation>Erro ao carregar o arquivo: %1</translation>
+        <source>The recording was saved, but it cannot be replayed.
+Reason: %1</source>
+        <translation>A gravação foi salva, mas não pode ser reproduzida.
+Motivo: %1</translation>
     </message>
     <message>
         <source>Unable to create file:
@@ -1212,6 +1234,10 @@ Deseja substituí-lo?</translation>
         <translation>o valor "%1" não pode ser gravado</translation>
     </message>
     <message>
+        <source>storage is not open</source>
+        <translation>o armazenamento não está aberto</translation>
+    </message>
+    <message>
         <source>Cannot read frame %1, storage is closed</source>
         <translation>Não é possível ler o quadro %1, o armazenamento está fechado</translation>
     </message>
@@ -1259,12 +1285,28 @@ Deseja substituí-lo?</translation>
         <source>Cannot begin a journal on a container that holds frames</source>
         <translation>Não é possível iniciar um diário num contêiner que contém quadros</translation>
     </message>
+    <message>
+        <source>Not enough memory to read the file</source>
+        <translation>Memória insuficiente para ler o arquivo</translation>
+    </message>
+    <message>
+        <source>The recording was interrupted before its first frames reached the disk</source>
+        <translation>A gravação foi interrompida antes que seus primeiros quadros chegassem ao disco</translation>
+    </message>
+    <message>
+        <source>No frame of the recording could be recovered</source>
+        <translation>Nenhum quadro da gravação pôde ser recuperado</translation>
+    </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
     <message>
         <source>Help</source>
         <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>This item has no help page.</source>
+        <translation>Este item não tem página de ajuda.</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1366,10 @@ Deseja substituí-lo?</translation>
 </context>
 <context>
     <name>Inspection::RecordingDeviceReady</name>
+    <message>
+        <source>The recording folder %1 is read-only.</source>
+        <translation>A pasta de gravação %1 é somente leitura.</translation>
+    </message>
     <message>
         <source>The recording device doesn't have enough free space to continue.</source>
         <translation>O dispositivo de gravação não tem espaço livre suficiente para continuar.</translation>
@@ -1459,6 +1505,10 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Unable to add a curve point</source>
         <translation>Não é possível adicionar um ponto de curva</translation>
+    </message>
+    <message>
+        <source>Add Curve Point</source>
+        <translation>Adicionar ponto da curva</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -2490,6 +2540,10 @@ Recuperá-la? Ela abre como um novo arquivo de dados com todos os quadros até o
         <source>The recording %1 could not be recovered.</source>
         <translation>A gravação %1 não pôde ser recuperada.</translation>
     </message>
+    <message>
+        <source>The recording %1 could not be recovered. It is kept as %2.</source>
+        <translation>A gravação %1 não pôde ser recuperada. Ela é mantida como %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReportDialog</name>
@@ -3086,8 +3140,8 @@ Deseja substituí-lo?</translation>
         <translation>Adicione primeiro uma curva DAC, DGS ou TCG ao A-Scan (Adicionar cursor).</translation>
     </message>
     <message>
-        <source>Unable to add a TCG point, no reference gate found.</source>
-        <translation>Não é possível adicionar um ponto TCG: nenhum gate de referência.</translation>
+        <source>The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.</source>
+        <translation>O eco no gate de referência já tinha um ponto na curva: esse ponto foi medido novamente. Mova o gate de referência para o próximo eco para adicionar um ponto.</translation>
     </message>
 </context>
 <context>
@@ -3191,6 +3245,22 @@ Deseja substituí-lo?</translation>
     <message>
         <source>TCG</source>
         <translation>TCG</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, no reference gate found.</source>
+        <translation>Não é possível adicionar o ponto TCG, nenhum gate de referência encontrado.</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, no peak was detected in the reference gate %1.</source>
+        <translation>Não é possível adicionar o ponto TCG, nenhum pico foi detectado no gate de referência %1.</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, the previous point is still being acquired.</source>
+        <translation>Não é possível adicionar o ponto TCG, o ponto anterior ainda está sendo adquirido.</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, the scan keeps no TCG curve for this beam.</source>
+        <translation>Não é possível adicionar o ponto TCG, a varredura não tem curva TCG para este feixe.</translation>
     </message>
 </context>
 <context>
@@ -3325,8 +3395,8 @@ Deseja substituí-lo?</translation>
         <translation>S%1 A-Scan</translation>
     </message>
     <message>
-        <source>S%1 B-Scan</source>
-        <translation>S%1 B-Scan</translation>
+        <source>S%1 D-Scan</source>
+        <translation>S%1 D-Scan</translation>
     </message>
     <message>
         <source>S%1 Thickness B-Scan</source>
@@ -3335,10 +3405,6 @@ Deseja substituí-lo?</translation>
     <message>
         <source>S%1 C-Scan</source>
         <translation>S%1 C-Scan</translation>
-    </message>
-    <message>
-        <source>S%1 D-Scan</source>
-        <translation>S%1 D-Scan</translation>
     </message>
     <message>
         <source>S%1 Top View</source>
@@ -3452,8 +3518,8 @@ Deseja substituí-lo?</translation>
         <translation>Vista C-Scan</translation>
     </message>
     <message>
-        <source>B-Scan View</source>
-        <translation>Vista B-Scan</translation>
+        <source>D-Scan View</source>
+        <translation>Vista D-Scan</translation>
     </message>
     <message>
         <source>L-Scan View</source>
@@ -3472,28 +3538,8 @@ Deseja substituí-lo?</translation>
         <translation>Vista não corrigida</translation>
     </message>
     <message>
-        <source>D-Scan View</source>
-        <translation>Vista D-Scan</translation>
-    </message>
-    <message>
         <source>TOFD View</source>
         <translation>Vista TOFD</translation>
-    </message>
-    <message>
-        <source>Encoded D-Scan View</source>
-        <translation>Vista D-Scan codificada</translation>
-    </message>
-    <message>
-        <source>Encoded TOFD View</source>
-        <translation>Vista TOFD codificada</translation>
-    </message>
-    <message>
-        <source>Encoded Top View</source>
-        <translation>Vista superior codificada</translation>
-    </message>
-    <message>
-        <source>Encoded End View</source>
-        <translation>Vista frontal codificada</translation>
     </message>
     <message>
         <source>Merged C-Scan View</source>

@@ -538,8 +538,16 @@
         <translation>Сохранить как</translation>
     </message>
     <message>
-        <source>Configuration files (*.utcfg);;Data files (*.utdata)</source>
-        <translation>Файлы конфигурации (*.utcfg);;Файлы данных (*.utdata)</translation>
+        <source>The file %1 was deleted or renamed after it was opened.
+
+Save it under a name of your choice?</source>
+        <translation>Файл %1 был удалён или переименован после открытия.
+
+Сохранить его под выбранным вами именем?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
@@ -600,14 +608,26 @@ If you proceed, review your parameters carefully.</source>
 Если продолжите, внимательно проверьте параметры.</translation>
     </message>
     <message>
-        <source>the file %1 left the file list</source>
-        <translation>файл %1 удалён из списка файлов</translation>
-    </message>
-    <message>
         <source>Error loading file, the configuration is invalid or corrupt.
 Reason: %1</source>
         <translation>Ошибка загрузки файла: конфигурация недействительна или повреждена.
 Причина: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>Файл %1 открыт для записи в другой программе. То, что сохранено там или здесь, заменяет сохранённое другой программой.</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Error loading file: %1</source>
+        <translation>Ошибка загрузки файла: %1</translation>
+    </message>
+    <message>
+        <source>the file %1 left the file list</source>
+        <translation>файл %1 удалён из списка файлов</translation>
     </message>
     <message>
         <source>This file contains acquisition data, but its configuration is invalid. Data analysis features will not be available. 
@@ -618,8 +638,10 @@ Reason: %1</source>
 Причина: %1</translation>
     </message>
     <message>
-        <source>Error loading file: %1</source>
-        <translation>Ошибка загрузки файла: %1</translation>
+        <source>The recording was saved, but it cannot be replayed.
+Reason: %1</source>
+        <translation>Запись сохранена, но её нельзя воспроизвести.
+Причина: %1</translation>
     </message>
     <message>
         <source>Unable to create file:
@@ -1212,6 +1234,10 @@ Do you want to replace it?</source>
         <translation>значение «%1» невозможно сохранить</translation>
     </message>
     <message>
+        <source>storage is not open</source>
+        <translation>хранилище не открыто</translation>
+    </message>
+    <message>
         <source>Cannot read frame %1, storage is closed</source>
         <translation>Невозможно прочитать кадр %1: хранилище закрыто</translation>
     </message>
@@ -1259,12 +1285,28 @@ Do you want to replace it?</source>
         <source>Cannot begin a journal on a container that holds frames</source>
         <translation>Невозможно начать журнал в контейнере, содержащем кадры</translation>
     </message>
+    <message>
+        <source>Not enough memory to read the file</source>
+        <translation>Недостаточно памяти для чтения файла</translation>
+    </message>
+    <message>
+        <source>The recording was interrupted before its first frames reached the disk</source>
+        <translation>Запись была прервана до того, как её первые кадры попали на диск</translation>
+    </message>
+    <message>
+        <source>No frame of the recording could be recovered</source>
+        <translation>Не удалось восстановить ни одного кадра записи</translation>
+    </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
     <message>
         <source>Help</source>
         <translation>Справка</translation>
+    </message>
+    <message>
+        <source>This item has no help page.</source>
+        <translation>У этого элемента нет страницы справки.</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1366,10 @@ Do you want to replace it?</source>
 </context>
 <context>
     <name>Inspection::RecordingDeviceReady</name>
+    <message>
+        <source>The recording folder %1 is read-only.</source>
+        <translation>Папка записи %1 доступна только для чтения.</translation>
+    </message>
     <message>
         <source>The recording device doesn't have enough free space to continue.</source>
         <translation>На устройстве записи недостаточно свободного места для продолжения.</translation>
@@ -1459,6 +1505,10 @@ Do you want to replace it?</source>
     <message>
         <source>Unable to add a curve point</source>
         <translation>Не удалось добавить точку кривой</translation>
+    </message>
+    <message>
+        <source>Add Curve Point</source>
+        <translation>Добавить точку кривой</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -2490,6 +2540,10 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <source>The recording %1 could not be recovered.</source>
         <translation>Не удалось восстановить запись %1.</translation>
     </message>
+    <message>
+        <source>The recording %1 could not be recovered. It is kept as %2.</source>
+        <translation>Не удалось восстановить запись %1. Она сохранена как %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReportDialog</name>
@@ -3086,8 +3140,8 @@ Do you want to replace it?</source>
         <translation>Сначала добавьте кривую DAC, DGS или TCG на A-Scan (Добавить курсор).</translation>
     </message>
     <message>
-        <source>Unable to add a TCG point, no reference gate found.</source>
-        <translation>Не удалось добавить точку TCG: опорный строб не найден.</translation>
+        <source>The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.</source>
+        <translation>У эха в опорном стробе уже была точка на кривой: эта точка измерена заново. Переместите опорный строб на следующее эхо, чтобы добавить точку.</translation>
     </message>
 </context>
 <context>
@@ -3191,6 +3245,22 @@ Do you want to replace it?</source>
     <message>
         <source>TCG</source>
         <translation>TCG</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, no reference gate found.</source>
+        <translation>Невозможно добавить точку TCG: опорный строб не найден.</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, no peak was detected in the reference gate %1.</source>
+        <translation>Невозможно добавить точку TCG: в опорном стробе %1 не обнаружен пик.</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, the previous point is still being acquired.</source>
+        <translation>Невозможно добавить точку TCG: предыдущая точка ещё регистрируется.</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, the scan keeps no TCG curve for this beam.</source>
+        <translation>Невозможно добавить точку TCG: в скане нет кривой TCG для этого луча.</translation>
     </message>
 </context>
 <context>
@@ -3325,8 +3395,8 @@ Do you want to replace it?</source>
         <translation>S%1 A-Scan</translation>
     </message>
     <message>
-        <source>S%1 B-Scan</source>
-        <translation>S%1 B-Scan</translation>
+        <source>S%1 D-Scan</source>
+        <translation>S%1 D-Scan</translation>
     </message>
     <message>
         <source>S%1 Thickness B-Scan</source>
@@ -3335,10 +3405,6 @@ Do you want to replace it?</source>
     <message>
         <source>S%1 C-Scan</source>
         <translation>S%1 C-Scan</translation>
-    </message>
-    <message>
-        <source>S%1 D-Scan</source>
-        <translation>S%1 D-Scan</translation>
     </message>
     <message>
         <source>S%1 Top View</source>
@@ -3452,8 +3518,8 @@ Do you want to replace it?</source>
         <translation>Вид C-Scan</translation>
     </message>
     <message>
-        <source>B-Scan View</source>
-        <translation>Вид B-Scan</translation>
+        <source>D-Scan View</source>
+        <translation>Вид D-Scan</translation>
     </message>
     <message>
         <source>L-Scan View</source>
@@ -3472,28 +3538,8 @@ Do you want to replace it?</source>
         <translation>Нескорректированный вид</translation>
     </message>
     <message>
-        <source>D-Scan View</source>
-        <translation>Вид D-Scan</translation>
-    </message>
-    <message>
         <source>TOFD View</source>
         <translation>Вид TOFD</translation>
-    </message>
-    <message>
-        <source>Encoded D-Scan View</source>
-        <translation>Вид D-Scan с энкодером</translation>
-    </message>
-    <message>
-        <source>Encoded TOFD View</source>
-        <translation>Вид TOFD с энкодером</translation>
-    </message>
-    <message>
-        <source>Encoded Top View</source>
-        <translation>Вид сверху с энкодером</translation>
-    </message>
-    <message>
-        <source>Encoded End View</source>
-        <translation>Вид с торца с энкодером</translation>
     </message>
     <message>
         <source>Merged C-Scan View</source>

@@ -538,7 +538,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Configuration files (*.utcfg);;Data files (*.utdata)</source>
+        <source>The file %1 was deleted or renamed after it was opened.
+
+Save it under a name of your choice?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -599,12 +605,24 @@ If you proceed, review your parameters carefully.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the file %1 left the file list</source>
+        <source>Error loading file, the configuration is invalid or corrupt.
+Reason: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error loading file, the configuration is invalid or corrupt.
-Reason: %1</source>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error loading file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file %1 left the file list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -614,7 +632,8 @@ Reason: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error loading file: %1</source>
+        <source>The recording was saved, but it cannot be replayed.
+Reason: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1204,6 +1223,10 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>storage is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Cannot read frame %1, storage is closed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1251,11 +1274,27 @@ Do you want to replace it?</source>
         <source>Cannot begin a journal on a container that holds frames</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not enough memory to read the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording was interrupted before its first frames reached the disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No frame of the recording could be recovered</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
     <message>
         <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This item has no help page.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1316,6 +1355,10 @@ Do you want to replace it?</source>
 </context>
 <context>
     <name>Inspection::RecordingDeviceReady</name>
+    <message>
+        <source>The recording folder %1 is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>The recording device doesn't have enough free space to continue.</source>
         <translation type="unfinished"></translation>
@@ -1450,6 +1493,10 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Unable to add a curve point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Curve Point</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2473,6 +2520,10 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <source>The recording %1 could not be recovered.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The recording %1 could not be recovered. It is kept as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportDialog</name>
@@ -3068,7 +3119,7 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unable to add a TCG point, no reference gate found.</source>
+        <source>The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3171,6 +3222,22 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>TCG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, no reference gate found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, no peak was detected in the reference gate %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, the previous point is still being acquired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, the scan keeps no TCG curve for this beam.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3306,7 +3373,7 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>S%1 B-Scan</source>
+        <source>S%1 D-Scan</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3315,10 +3382,6 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>S%1 C-Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>S%1 D-Scan</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3433,7 +3496,7 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>B-Scan View</source>
+        <source>D-Scan View</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3453,27 +3516,7 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>D-Scan View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>TOFD View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Encoded D-Scan View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Encoded TOFD View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Encoded Top View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Encoded End View</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

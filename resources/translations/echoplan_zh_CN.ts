@@ -538,8 +538,16 @@
         <translation>另存为</translation>
     </message>
     <message>
-        <source>Configuration files (*.utcfg);;Data files (*.utdata)</source>
-        <translation>配置文件 (*.utcfg);;数据文件 (*.utdata)</translation>
+        <source>The file %1 was deleted or renamed after it was opened.
+
+Save it under a name of your choice?</source>
+        <translation>文件 %1 在打开后已被删除或重命名。
+
+要以您选择的名称保存吗？</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
     <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
@@ -600,14 +608,26 @@ If you proceed, review your parameters carefully.</source>
 如果继续，请仔细检查您的参数。</translation>
     </message>
     <message>
-        <source>the file %1 left the file list</source>
-        <translation>文件 %1 已离开文件列表</translation>
-    </message>
-    <message>
         <source>Error loading file, the configuration is invalid or corrupt.
 Reason: %1</source>
         <translation>加载文件出错，配置无效或已损坏。
 原因：%1</translation>
+    </message>
+    <message>
+        <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
+        <translation>文件 %1 已在另一个程序中以写入方式打开。在那里或这里保存的内容会替换另一方保存的内容。</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Error loading file: %1</source>
+        <translation>加载文件出错：%1</translation>
+    </message>
+    <message>
+        <source>the file %1 left the file list</source>
+        <translation>文件 %1 已离开文件列表</translation>
     </message>
     <message>
         <source>This file contains acquisition data, but its configuration is invalid. Data analysis features will not be available. 
@@ -618,8 +638,10 @@ Reason: %1</source>
 原因：%1</translation>
     </message>
     <message>
-        <source>Error loading file: %1</source>
-        <translation>加载文件出错：%1</translation>
+        <source>The recording was saved, but it cannot be replayed.
+Reason: %1</source>
+        <translation>记录已保存，但无法回放。
+原因：%1</translation>
     </message>
     <message>
         <source>Unable to create file:
@@ -1212,6 +1234,10 @@ Do you want to replace it?</source>
         <translation>无法存储值“%1”</translation>
     </message>
     <message>
+        <source>storage is not open</source>
+        <translation>存储未打开</translation>
+    </message>
+    <message>
         <source>Cannot read frame %1, storage is closed</source>
         <translation>无法读取帧 %1，存储已关闭</translation>
     </message>
@@ -1259,12 +1285,28 @@ Do you want to replace it?</source>
         <source>Cannot begin a journal on a container that holds frames</source>
         <translation>无法在包含帧的容器上开始日志</translation>
     </message>
+    <message>
+        <source>Not enough memory to read the file</source>
+        <translation>内存不足，无法读取文件</translation>
+    </message>
+    <message>
+        <source>The recording was interrupted before its first frames reached the disk</source>
+        <translation>记录在其最初的帧写入磁盘之前被中断</translation>
+    </message>
+    <message>
+        <source>No frame of the recording could be recovered</source>
+        <translation>未能恢复记录的任何帧</translation>
+    </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
     <message>
         <source>Help</source>
         <translation>帮助</translation>
+    </message>
+    <message>
+        <source>This item has no help page.</source>
+        <translation>此项没有帮助页面。</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1366,10 @@ Do you want to replace it?</source>
 </context>
 <context>
     <name>Inspection::RecordingDeviceReady</name>
+    <message>
+        <source>The recording folder %1 is read-only.</source>
+        <translation>记录文件夹 %1 为只读。</translation>
+    </message>
     <message>
         <source>The recording device doesn't have enough free space to continue.</source>
         <translation>记录设备没有足够的可用空间继续记录。</translation>
@@ -1459,6 +1505,10 @@ Do you want to replace it?</source>
     <message>
         <source>Unable to add a curve point</source>
         <translation>无法添加曲线点</translation>
+    </message>
+    <message>
+        <source>Add Curve Point</source>
+        <translation>添加曲线点</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -2490,6 +2540,10 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <source>The recording %1 could not be recovered.</source>
         <translation>无法恢复记录 %1。</translation>
     </message>
+    <message>
+        <source>The recording %1 could not be recovered. It is kept as %2.</source>
+        <translation>无法恢复记录 %1。已保留为 %2。</translation>
+    </message>
 </context>
 <context>
     <name>ReportDialog</name>
@@ -3086,8 +3140,8 @@ Do you want to replace it?</source>
         <translation>请先在 A-Scan 上添加 DAC、DGS 或 TCG 曲线（添加光标）。</translation>
     </message>
     <message>
-        <source>Unable to add a TCG point, no reference gate found.</source>
-        <translation>无法添加 TCG 点，未找到参考闸门。</translation>
+        <source>The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.</source>
+        <translation>参考闸门中的回波在曲线上已有一个点：已重新测量该点。请将参考闸门移到下一个回波以添加点。</translation>
     </message>
 </context>
 <context>
@@ -3191,6 +3245,22 @@ Do you want to replace it?</source>
     <message>
         <source>TCG</source>
         <translation>TCG</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, no reference gate found.</source>
+        <translation>无法添加 TCG 点，未找到参考闸门。</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, no peak was detected in the reference gate %1.</source>
+        <translation>无法添加 TCG 点，参考闸门 %1 中未检测到峰值。</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, the previous point is still being acquired.</source>
+        <translation>无法添加 TCG 点，上一个点仍在采集中。</translation>
+    </message>
+    <message>
+        <source>Unable to add TCG point, the scan keeps no TCG curve for this beam.</source>
+        <translation>无法添加 TCG 点，该扫查没有为此波束保留 TCG 曲线。</translation>
     </message>
 </context>
 <context>
@@ -3325,8 +3395,8 @@ Do you want to replace it?</source>
         <translation>S%1 A-Scan</translation>
     </message>
     <message>
-        <source>S%1 B-Scan</source>
-        <translation>S%1 B-Scan</translation>
+        <source>S%1 D-Scan</source>
+        <translation>S%1 D-Scan</translation>
     </message>
     <message>
         <source>S%1 Thickness B-Scan</source>
@@ -3335,10 +3405,6 @@ Do you want to replace it?</source>
     <message>
         <source>S%1 C-Scan</source>
         <translation>S%1 C-Scan</translation>
-    </message>
-    <message>
-        <source>S%1 D-Scan</source>
-        <translation>S%1 D-Scan</translation>
     </message>
     <message>
         <source>S%1 Top View</source>
@@ -3452,8 +3518,8 @@ Do you want to replace it?</source>
         <translation>C-Scan 视图</translation>
     </message>
     <message>
-        <source>B-Scan View</source>
-        <translation>B-Scan 视图</translation>
+        <source>D-Scan View</source>
+        <translation>D-Scan 视图</translation>
     </message>
     <message>
         <source>L-Scan View</source>
@@ -3472,28 +3538,8 @@ Do you want to replace it?</source>
         <translation>未校正视图</translation>
     </message>
     <message>
-        <source>D-Scan View</source>
-        <translation>D-Scan 视图</translation>
-    </message>
-    <message>
         <source>TOFD View</source>
         <translation>TOFD 视图</translation>
-    </message>
-    <message>
-        <source>Encoded D-Scan View</source>
-        <translation>编码 D-Scan 视图</translation>
-    </message>
-    <message>
-        <source>Encoded TOFD View</source>
-        <translation>编码 TOFD 视图</translation>
-    </message>
-    <message>
-        <source>Encoded Top View</source>
-        <translation>编码顶视图</translation>
-    </message>
-    <message>
-        <source>Encoded End View</source>
-        <translation>编码端视图</translation>
     </message>
     <message>
         <source>Merged C-Scan View</source>

@@ -2277,3 +2277,40 @@ T.update({
     'Check the probe, its wedge and the part on the Probe, Wedge and Part pages.':
         'Prüfen Sie Prüfkopf, Vorlaufkeil und Bauteil auf den Seiten Prüfkopf, Vorlaufkeil und Bauteil.',
 })
+
+T.update({
+    'The file %1 was deleted or renamed after it was opened.\n\nSave it under a name of your choice?':
+        'Die Datei %1 wurde nach dem Öffnen gelöscht oder umbenannt.\n\nUnter einem Namen Ihrer Wahl speichern?',
+    'The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.':
+        'Die Datei %1 ist in einem anderen Programm zum Schreiben geöffnet. Was dort oder hier gespeichert wird, ersetzt, was das andere gespeichert hat.',
+    'Open file':
+        'Datei öffnen',
+    'The recording was saved, but it cannot be replayed.\nReason: %1':
+        'Die Aufzeichnung wurde gespeichert, kann aber nicht wiedergegeben werden.\nGrund: %1',
+    'storage is not open':
+        'der Speicher ist nicht geöffnet',
+    'Not enough memory to read the file':
+        'Nicht genug Arbeitsspeicher, um die Datei zu lesen',
+    'The recording was interrupted before its first frames reached the disk':
+        'Die Aufzeichnung wurde unterbrochen, bevor ihre ersten Frames die Festplatte erreichten',
+    'No frame of the recording could be recovered':
+        'Kein Frame der Aufzeichnung konnte wiederhergestellt werden',
+    'This item has no help page.':
+        'Dieses Element hat keine Hilfeseite.',
+    'The recording folder %1 is read-only.':
+        'Der Aufzeichnungsordner %1 ist schreibgeschützt.',
+    'Add Curve Point':
+        'Kurvenpunkt hinzufügen',
+    'The recording %1 could not be recovered. It is kept as %2.':
+        'Die Aufzeichnung %1 konnte nicht wiederhergestellt werden. Sie wird als %2 aufbewahrt.',
+    'The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.':
+        'Das Echo in der Referenzblende hatte bereits einen Punkt auf der Kurve: Dieser Punkt wurde neu gemessen. Verschieben Sie die Referenzblende auf das nächste Echo, um einen Punkt hinzuzufügen.',
+    'Unable to add TCG point, no reference gate found.':
+        'TCG-Punkt kann nicht hinzugefügt werden, keine Referenzblende gefunden.',
+    'Unable to add TCG point, no peak was detected in the reference gate %1.':
+        'TCG-Punkt kann nicht hinzugefügt werden, in der Referenzblende %1 wurde keine Spitze erkannt.',
+    'Unable to add TCG point, the previous point is still being acquired.':
+        'TCG-Punkt kann nicht hinzugefügt werden, der vorige Punkt wird noch erfasst.',
+    'Unable to add TCG point, the scan keeps no TCG curve for this beam.':
+        'TCG-Punkt kann nicht hinzugefügt werden, der Scan hat keine TCG-Kurve für diesen Schallstrahl.',
+})

@@ -2169,3 +2169,40 @@ T.update({
     'Check the probe, its wedge and the part on the Probe, Wedge and Part pages.':
         'Revise el palpador, su zapata y la pieza en las páginas Palpador, Zapata y Pieza.',
 })
+
+T.update({
+    'The file %1 was deleted or renamed after it was opened.\n\nSave it under a name of your choice?':
+        'El archivo %1 se eliminó o se renombró después de abrirlo.\n\n¿Guardarlo con un nombre de su elección?',
+    'The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.':
+        'El archivo %1 está abierto para escritura en otro programa. Lo que se guarde allí o aquí reemplaza lo que el otro guardó.',
+    'Open file':
+        'Abrir archivo',
+    'The recording was saved, but it cannot be replayed.\nReason: %1':
+        'La grabación se guardó, pero no se puede reproducir.\nMotivo: %1',
+    'storage is not open':
+        'el almacenamiento no está abierto',
+    'Not enough memory to read the file':
+        'Memoria insuficiente para leer el archivo',
+    'The recording was interrupted before its first frames reached the disk':
+        'La grabación se interrumpió antes de que sus primeras tramas llegaran al disco',
+    'No frame of the recording could be recovered':
+        'No se pudo recuperar ninguna trama de la grabación',
+    'This item has no help page.':
+        'Este elemento no tiene página de ayuda.',
+    'The recording folder %1 is read-only.':
+        'La carpeta de grabación %1 es de solo lectura.',
+    'Add Curve Point':
+        'Añadir punto de curva',
+    'The recording %1 could not be recovered. It is kept as %2.':
+        'No se pudo recuperar la grabación %1. Se conserva como %2.',
+    'The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.':
+        'El eco de la puerta de referencia ya tenía un punto en la curva: ese punto se midió de nuevo. Mueva la puerta de referencia al eco siguiente para añadir un punto.',
+    'Unable to add TCG point, no reference gate found.':
+        'No se puede añadir el punto TCG, no se encontró ninguna puerta de referencia.',
+    'Unable to add TCG point, no peak was detected in the reference gate %1.':
+        'No se puede añadir el punto TCG, no se detectó ningún pico en la puerta de referencia %1.',
+    'Unable to add TCG point, the previous point is still being acquired.':
+        'No se puede añadir el punto TCG, el punto anterior aún se está adquiriendo.',
+    'Unable to add TCG point, the scan keeps no TCG curve for this beam.':
+        'No se puede añadir el punto TCG, el escaneo no tiene curva TCG para este haz.',
+})

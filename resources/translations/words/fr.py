@@ -212,7 +212,7 @@ T.update({
     "View Type": "Type de vue",
     "Virt. Chan. Qty": "Nb voies virt.",
     "Virtual Channel Quantity": "Nombre de voies virtuelles",
-    "W%1 - %2": "S%1 - %2",
+    "W%1 - %2": "Sa%1 - %2",
     "Depth or Path of the reference used to calibrate the Wedge Delay.":
         "Profondeur ou parcours de la référence utilisée pour étalonner le retard sabot.",
     "Sets the tolerance of the error in wedge delay, used in the delay correction wizard.":
@@ -2636,4 +2636,41 @@ T.update({
         'Réduisez le nombre de faisceaux (angles, résolution ou éléments) dans la page Scan.',
     'Check the probe, its wedge and the part on the Probe, Wedge and Part pages.':
         'Vérifiez le traducteur, son sabot et la pièce dans les pages Traducteur, Sabot et Pièce.',
+})
+
+T.update({
+    'The file %1 was deleted or renamed after it was opened.\n\nSave it under a name of your choice?':
+        "Le fichier %1 a été supprimé ou renommé après son ouverture.\n\nL'enregistrer sous un nom de votre choix ?",
+    'The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.':
+        "Le fichier %1 est ouvert en écriture dans un autre programme. Ce qui est enregistré là-bas ou ici remplace ce que l'autre a enregistré.",
+    'Open file':
+        'Ouvrir un fichier',
+    'The recording was saved, but it cannot be replayed.\nReason: %1':
+        "L'enregistrement a été sauvegardé, mais il ne peut pas être relu.\nRaison : %1",
+    'storage is not open':
+        "le stockage n'est pas ouvert",
+    'Not enough memory to read the file':
+        'Mémoire insuffisante pour lire le fichier',
+    'The recording was interrupted before its first frames reached the disk':
+        "L'enregistrement a été interrompu avant que ses premières trames n'atteignent le disque",
+    'No frame of the recording could be recovered':
+        "Aucune trame de l'enregistrement n'a pu être récupérée",
+    'This item has no help page.':
+        "Cet élément n'a pas de page d'aide.",
+    'The recording folder %1 is read-only.':
+        "Le dossier d'enregistrement %1 est en lecture seule.",
+    'Add Curve Point':
+        'Ajouter un point de courbe',
+    'The recording %1 could not be recovered. It is kept as %2.':
+        "L'enregistrement %1 n'a pas pu être récupéré. Il est conservé sous %2.",
+    'The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.':
+        "L'écho de la porte de référence avait déjà un point sur la courbe : ce point a été mesuré à nouveau. Déplacez la porte de référence sur l'écho suivant pour ajouter un point.",
+    'Unable to add TCG point, no reference gate found.':
+        "Impossible d'ajouter un point TCG, aucune porte de référence trouvée.",
+    'Unable to add TCG point, no peak was detected in the reference gate %1.':
+        "Impossible d'ajouter un point TCG, aucun pic n'a été détecté dans la porte de référence %1.",
+    'Unable to add TCG point, the previous point is still being acquired.':
+        "Impossible d'ajouter un point TCG, le point précédent est encore en cours d'acquisition.",
+    'Unable to add TCG point, the scan keeps no TCG curve for this beam.':
+        "Impossible d'ajouter un point TCG, le scan ne garde aucune courbe TCG pour ce faisceau.",
 })

@@ -2095,3 +2095,40 @@ T.update({
     'Check the probe, its wedge and the part on the Probe, Wedge and Part pages.':
         'Controllare la sonda, il suo zoccolo e il pezzo nelle pagine Sonda, Zoccolo e Pezzo.',
 })
+
+T.update({
+    'The file %1 was deleted or renamed after it was opened.\n\nSave it under a name of your choice?':
+        "Il file %1 è stato eliminato o rinominato dopo l'apertura.\n\nSalvarlo con un nome a scelta?",
+    'The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.':
+        "Il file %1 è aperto in scrittura in un altro programma. Ciò che viene salvato lì o qui sostituisce ciò che l'altro ha salvato.",
+    'Open file':
+        'Apri file',
+    'The recording was saved, but it cannot be replayed.\nReason: %1':
+        'La registrazione è stata salvata, ma non può essere riprodotta.\nMotivo: %1',
+    'storage is not open':
+        "l'archivio non è aperto",
+    'Not enough memory to read the file':
+        'Memoria insufficiente per leggere il file',
+    'The recording was interrupted before its first frames reached the disk':
+        'La registrazione è stata interrotta prima che i primi frame raggiungessero il disco',
+    'No frame of the recording could be recovered':
+        'Nessun frame della registrazione è stato recuperato',
+    'This item has no help page.':
+        'Questo elemento non ha una pagina di guida.',
+    'The recording folder %1 is read-only.':
+        'La cartella di registrazione %1 è di sola lettura.',
+    'Add Curve Point':
+        'Aggiungi punto curva',
+    'The recording %1 could not be recovered. It is kept as %2.':
+        'Non è stato possibile recuperare la registrazione %1. È conservata come %2.',
+    'The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.':
+        "L'eco nel gate di riferimento aveva già un punto sulla curva: quel punto è stato misurato di nuovo. Spostare il gate di riferimento sull'eco successiva per aggiungere un punto.",
+    'Unable to add TCG point, no reference gate found.':
+        'Impossibile aggiungere il punto TCG, nessun gate di riferimento trovato.',
+    'Unable to add TCG point, no peak was detected in the reference gate %1.':
+        'Impossibile aggiungere il punto TCG, nessun picco rilevato nel gate di riferimento %1.',
+    'Unable to add TCG point, the previous point is still being acquired.':
+        'Impossibile aggiungere il punto TCG, il punto precedente è ancora in acquisizione.',
+    'Unable to add TCG point, the scan keeps no TCG curve for this beam.':
+        'Impossibile aggiungere il punto TCG, la scansione non ha una curva TCG per questo fascio.',
+})

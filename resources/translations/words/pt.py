@@ -1231,3 +1231,40 @@ T.update({
     'Check the probe, its wedge and the part on the Probe, Wedge and Part pages.':
         'Verifique o cabeçote, sua sapata e a peça nas páginas Cabeçote, Sapata e Peça.',
 })
+
+T.update({
+    'The file %1 was deleted or renamed after it was opened.\n\nSave it under a name of your choice?':
+        'O arquivo %1 foi excluído ou renomeado depois de aberto.\n\nSalvá-lo com um nome de sua escolha?',
+    'The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.':
+        'O arquivo %1 está aberto para gravação em outro programa. O que for salvo lá ou aqui substitui o que o outro salvou.',
+    'Open file':
+        'Abrir arquivo',
+    'The recording was saved, but it cannot be replayed.\nReason: %1':
+        'A gravação foi salva, mas não pode ser reproduzida.\nMotivo: %1',
+    'storage is not open':
+        'o armazenamento não está aberto',
+    'Not enough memory to read the file':
+        'Memória insuficiente para ler o arquivo',
+    'The recording was interrupted before its first frames reached the disk':
+        'A gravação foi interrompida antes que seus primeiros quadros chegassem ao disco',
+    'No frame of the recording could be recovered':
+        'Nenhum quadro da gravação pôde ser recuperado',
+    'This item has no help page.':
+        'Este item não tem página de ajuda.',
+    'The recording folder %1 is read-only.':
+        'A pasta de gravação %1 é somente leitura.',
+    'Add Curve Point':
+        'Adicionar ponto da curva',
+    'The recording %1 could not be recovered. It is kept as %2.':
+        'A gravação %1 não pôde ser recuperada. Ela é mantida como %2.',
+    'The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.':
+        'O eco no gate de referência já tinha um ponto na curva: esse ponto foi medido novamente. Mova o gate de referência para o próximo eco para adicionar um ponto.',
+    'Unable to add TCG point, no reference gate found.':
+        'Não é possível adicionar o ponto TCG, nenhum gate de referência encontrado.',
+    'Unable to add TCG point, no peak was detected in the reference gate %1.':
+        'Não é possível adicionar o ponto TCG, nenhum pico foi detectado no gate de referência %1.',
+    'Unable to add TCG point, the previous point is still being acquired.':
+        'Não é possível adicionar o ponto TCG, o ponto anterior ainda está sendo adquirido.',
+    'Unable to add TCG point, the scan keeps no TCG curve for this beam.':
+        'Não é possível adicionar o ponto TCG, a varredura não tem curva TCG para este feixe.',
+})

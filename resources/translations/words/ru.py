@@ -2376,3 +2376,40 @@ T.update({
     "Check the probe, its wedge and the part on the Probe, Wedge and Part pages.":
         "Проверьте ПЭП, его призму и деталь на страницах «ПЭП», «Призма» и «Деталь».",
 })
+
+T.update({
+    'The file %1 was deleted or renamed after it was opened.\n\nSave it under a name of your choice?':
+        'Файл %1 был удалён или переименован после открытия.\n\nСохранить его под выбранным вами именем?',
+    'The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.':
+        'Файл %1 открыт для записи в другой программе. То, что сохранено там или здесь, заменяет сохранённое другой программой.',
+    'Open file':
+        'Открыть файл',
+    'The recording was saved, but it cannot be replayed.\nReason: %1':
+        'Запись сохранена, но её нельзя воспроизвести.\nПричина: %1',
+    'storage is not open':
+        'хранилище не открыто',
+    'Not enough memory to read the file':
+        'Недостаточно памяти для чтения файла',
+    'The recording was interrupted before its first frames reached the disk':
+        'Запись была прервана до того, как её первые кадры попали на диск',
+    'No frame of the recording could be recovered':
+        'Не удалось восстановить ни одного кадра записи',
+    'This item has no help page.':
+        'У этого элемента нет страницы справки.',
+    'The recording folder %1 is read-only.':
+        'Папка записи %1 доступна только для чтения.',
+    'Add Curve Point':
+        'Добавить точку кривой',
+    'The recording %1 could not be recovered. It is kept as %2.':
+        'Не удалось восстановить запись %1. Она сохранена как %2.',
+    'The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.':
+        'У эха в опорном стробе уже была точка на кривой: эта точка измерена заново. Переместите опорный строб на следующее эхо, чтобы добавить точку.',
+    'Unable to add TCG point, no reference gate found.':
+        'Невозможно добавить точку TCG: опорный строб не найден.',
+    'Unable to add TCG point, no peak was detected in the reference gate %1.':
+        'Невозможно добавить точку TCG: в опорном стробе %1 не обнаружен пик.',
+    'Unable to add TCG point, the previous point is still being acquired.':
+        'Невозможно добавить точку TCG: предыдущая точка ещё регистрируется.',
+    'Unable to add TCG point, the scan keeps no TCG curve for this beam.':
+        'Невозможно добавить точку TCG: в скане нет кривой TCG для этого луча.',
+})

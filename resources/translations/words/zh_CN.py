@@ -2375,3 +2375,40 @@ T.update({
     "Check the probe, its wedge and the part on the Probe, Wedge and Part pages.":
         "请在探头、楔块和工件页面上检查探头、其楔块和工件。",
 })
+
+T.update({
+    'The file %1 was deleted or renamed after it was opened.\n\nSave it under a name of your choice?':
+        '文件 %1 在打开后已被删除或重命名。\n\n要以您选择的名称保存吗？',
+    'The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.':
+        '文件 %1 已在另一个程序中以写入方式打开。在那里或这里保存的内容会替换另一方保存的内容。',
+    'Open file':
+        '打开文件',
+    'The recording was saved, but it cannot be replayed.\nReason: %1':
+        '记录已保存，但无法回放。\n原因：%1',
+    'storage is not open':
+        '存储未打开',
+    'Not enough memory to read the file':
+        '内存不足，无法读取文件',
+    'The recording was interrupted before its first frames reached the disk':
+        '记录在其最初的帧写入磁盘之前被中断',
+    'No frame of the recording could be recovered':
+        '未能恢复记录的任何帧',
+    'This item has no help page.':
+        '此项没有帮助页面。',
+    'The recording folder %1 is read-only.':
+        '记录文件夹 %1 为只读。',
+    'Add Curve Point':
+        '添加曲线点',
+    'The recording %1 could not be recovered. It is kept as %2.':
+        '无法恢复记录 %1。已保留为 %2。',
+    'The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.':
+        '参考闸门中的回波在曲线上已有一个点：已重新测量该点。请将参考闸门移到下一个回波以添加点。',
+    'Unable to add TCG point, no reference gate found.':
+        '无法添加 TCG 点，未找到参考闸门。',
+    'Unable to add TCG point, no peak was detected in the reference gate %1.':
+        '无法添加 TCG 点，参考闸门 %1 中未检测到峰值。',
+    'Unable to add TCG point, the previous point is still being acquired.':
+        '无法添加 TCG 点，上一个点仍在采集中。',
+    'Unable to add TCG point, the scan keeps no TCG curve for this beam.':
+        '无法添加 TCG 点，该扫查没有为此波束保留 TCG 曲线。',
+})
