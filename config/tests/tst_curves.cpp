@@ -24,6 +24,7 @@
 #include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/wizardtcgparams.h"
+#include "config/scans/wizardvelocityparams.h"
 #include "device/utsubcircuit.h"
 
 #include "paramsys/paramdoc.h"
@@ -40,6 +41,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -1261,6 +1263,68 @@ TEST_F(Curves, PointsAndTheStatusesTheyLeaveComeBackWithTheFile)
         EXPECT_EQ(before->dacCurveList()->realCurvePoints().value(0).size(), 3);
         same(before->tcgCurveList()->realCurvePoints(), after->tcgCurveList()->realCurvePoints());
         same(before->dacCurveList()->realCurvePoints(), after->dacCurveList()->realCurvePoints());
+    }
+}
+
+// Every curve point and calibration result the inspector leaves is work the
+// file must be saved for: Close File and Exit ask while the file says it is
+// modified.
+TEST_F(Curves, EachCurvePointAndCalibrationMarksASavedFileModified)
+{
+    using Status = enums::CalibrationStatus;
+    struct Case
+    {
+        const char* name;
+        std::function<void(Scan*)> change;
+    };
+    const Case cases[] = {
+        { "TCG point", [](Scan* s) {
+             config::TCGCurveList* tcg = s->tcgCurveList();
+             const double path = (tcg->startPath() + tcg->stopPath()) / 2;
+             edited(tcg, 0)->addPoint(path, tcg->sampleOfPath(path), 3.0);
+             tcg->statusFollowsPoints();
+         } },
+        { "DAC point", [](Scan* s) {
+             config::DACCurveList* dac = s->dacCurveList();
+             const double path = (dac->startPath() + dac->stopPath()) / 2;
+             edited(dac, 0)->addPoint(path, dac->sampleOfPath(path), 60.0);
+             dac->statusFollowsPoints();
+         } },
+        { "TCG accepted", [](Scan* s) { s->tcg()->calStatus()->setValue(Status::Value(Status::Accepted)); } },
+        { "velocity calibrated", [](Scan* s) {
+             s->velocityWizard()->velocityCalibrationStatus()->setValue(Status::Value(Status::Accepted));
+         } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_'));
+        File* file = addFile(name + QStringLiteral(".utcfg"));
+        Scan* s = nullptr;
+        {
+            Transaction guard;
+            s = static_cast<Scan*>(file->config()->scans()->children().value(0));
+            s->tcgCurveList()->notifyDependencyAffected(nullptr);
+            s->dacCurveList()->notifyDependencyAffected(nullptr);
+            file->saveAs(path(name + QStringLiteral(".utcfg")), true);
+        }
+        {
+            Transaction guard(true);
+            ASSERT_FALSE(file->isModified()->value().value());
+        }
+        {
+            Transaction guard;
+            c.change(s);
+        }
+        {
+            Transaction guard(true);
+            EXPECT_TRUE(file->isModified()->value().value());
+        }
+        {
+            Transaction guard;
+            file->save();
+        }
+        Transaction guard(true);
+        EXPECT_FALSE(file->isModified()->value().value());
     }
 }
 

@@ -129,10 +129,10 @@ const QVector<Kind>& kinds()
             {{0, 0.45, 0.33}}},
         {"frame extractor on the B-scan", "bscan", 0, CT::FrameExtractor,
             [](YView* v) { return v->addFrameExtractorCursor(-1); }, {{0, 0.58, 0.5}}},
-        // TODO(curves): the DAC, TCG and DGS curves with their points, and
-        // the calibration statuses, belong here as rows. They are kept in
-        // the scan's configuration, not with the sheets, and do not come
-        // back yet; their fix adds them.
+        // The DAC, TCG and DGS curves with their points, and the calibration
+        // statuses, are kept in the scan's configuration, not with the
+        // sheets: tst_curves and the calibration road carry them through
+        // save and reopen.
     };
     return table;
 }
