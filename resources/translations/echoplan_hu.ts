@@ -5,1223 +5,1231 @@
     <name>AngularCalibration</name>
     <message>
         <source>the configuration refused it.</source>
-        <translation type="unfinished"></translation>
+        <translation>a konfiguráció elutasította.</translation>
     </message>
     <message>
         <source>Run the wedge delay or the sensitivity calibration in its calibration curve view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ékkésleltetés vagy az érzékenység kalibrálását a kalibrációs görbe nézetében végezze.</translation>
     </message>
     <message>
         <source>The wedge delay and sensitivity calibrations need a sectorial or linear scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ékkésleltetés és az érzékenység kalibrálásához szektoriális vagy lineáris letapogatás szükséges.</translation>
     </message>
     <message>
         <source>The view holds no measurement of the scan's %1 focal laws yet: move the probe over the reference reflector.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nézet még nem tartalmaz mérést a letapogatás %1 fókusztörvényéről: vigye a vizsgálófejet a referenciareflektor fölé.</translation>
     </message>
     <message>
         <source>Focal law %1 has no echo in the calibration zone: move the probe over the reference reflector, or adjust the zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. fókusztörvénynek nincs visszhangja a kalibrációs zónában: vigye a vizsgálófejet a referenciareflektor fölé, vagy állítsa be a zónát.</translation>
     </message>
     <message>
         <source>The wedge delay reference is not reached by every focal law of the scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ékkésleltetés referenciáját a letapogatás nem minden fókusztörvénye éri el.</translation>
     </message>
     <message>
         <source>The wedge delay calibration is accepted; the measured echoes lay up to %1 mm from the reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ékkésleltetés kalibrálása elfogadva; a mért visszhangok legfeljebb %1 mm-re voltak a referenciától.</translation>
     </message>
     <message>
         <source>Unable to accept the calibration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A kalibrálás nem fogadható el: %1</translation>
     </message>
     <message>
         <source>The sensitivity correction cannot be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az érzékenységkorrekció nem számítható ki.</translation>
     </message>
     <message>
         <source>The sensitivity calibration is accepted; the measured amplitudes lay up to %1 % from the reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az érzékenység kalibrálása elfogadva; a mért amplitúdók legfeljebb %1 %-kal tértek el a referenciától.</translation>
     </message>
     <message>
         <source>Clear the wedge delay or the sensitivity calibration in its calibration curve view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ékkésleltetés vagy az érzékenység kalibrálását a kalibrációs görbe nézetében törölje.</translation>
     </message>
     <message>
         <source>The wedge delay calibration is cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ékkésleltetés kalibrálása törölve.</translation>
     </message>
     <message>
         <source>The sensitivity calibration is cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az érzékenység kalibrálása törölve.</translation>
     </message>
     <message>
         <source>Unable to clear the calibration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A kalibrálás nem törölhető: %1</translation>
     </message>
 </context>
 <context>
     <name>AnnotationModel</name>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zárolás</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Név</translation>
     </message>
 </context>
 <context>
     <name>AnnotationPreferenceDialog</name>
     <message>
         <source>Annotations Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotációs oszlopok</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezárás</translation>
     </message>
 </context>
 <context>
     <name>AnnotationPrefsModel</name>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Oszlop</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Bejelölés</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Meghatározás</translation>
     </message>
 </context>
 <context>
     <name>AnnotationPropertyDialog</name>
     <message>
         <source>Bonding</source>
-        <translation type="unfinished"></translation>
+        <translation>Kötés</translation>
     </message>
     <message>
         <source>Amplitude defect zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitúdó-hibazóna</translation>
     </message>
     <message>
         <source>Amplitude detection mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitúdó-felismerési mód</translation>
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>%FSH</source>
-        <translation type="unfinished"></translation>
+        <translation>%FSH</translation>
     </message>
     <message>
         <source>Thickness defect zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastagsági hibazóna</translation>
     </message>
     <message>
         <source>Defect Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibazóna</translation>
     </message>
 </context>
 <context>
     <name>AnnotationTableView</name>
     <message>
         <source>No Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincsenek annotációk</translation>
     </message>
 </context>
 <context>
     <name>AnnotationWidget</name>
     <message>
         <source>Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotációk</translation>
     </message>
 </context>
 <context>
     <name>BaseTreeView</name>
     <message>
         <source>No items</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincsenek elemek</translation>
     </message>
 </context>
 <context>
     <name>BeamformerEncoderMaxSpeed</name>
     <message>
         <source>Encoder precision cannot be guaranteed over %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az útadó pontossága %1 felett nem garantálható.</translation>
     </message>
 </context>
 <context>
     <name>Box::6DbDropDepth</name>
     <message>
         <source>6db Drop Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>6 dB-es esés mélység</translation>
     </message>
     <message>
         <source>The 6db Drop depth axis position in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A 6 dB-es esés mélységtengely-pozíciója a keretben</translation>
     </message>
 </context>
 <context>
     <name>Box::6DbDropIndex</name>
     <message>
         <source>6db Drop Index</source>
-        <translation type="unfinished"></translation>
+        <translation>6 dB-es esés léptetés</translation>
     </message>
     <message>
         <source>The 6db Drop index axis position in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A 6 dB-es esés léptetésitengely-pozíciója a keretben</translation>
     </message>
 </context>
 <context>
     <name>Box::6DbDropScan</name>
     <message>
         <source>6db Drop Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>6 dB-es esés letapogatás</translation>
     </message>
     <message>
         <source>The 6db Drop scan axis position in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A 6 dB-es esés letapogatásitengely-pozíciója a keretben</translation>
     </message>
 </context>
 <context>
     <name>Box::6dbDropArea</name>
     <message>
         <source>6db Drop Area</source>
-        <translation type="unfinished"></translation>
+        <translation>6 dB-es esés területe</translation>
     </message>
     <message>
         <source>The 6db Drop Area in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A 6 dB-es esés területe a keretben</translation>
     </message>
 </context>
 <context>
     <name>Box::Area</name>
     <message>
         <source>Box Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Keret területe</translation>
     </message>
     <message>
         <source>The area of the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>A keret területe.</translation>
     </message>
 </context>
 <context>
     <name>Box::BondingRation</name>
     <message>
         <source>Bonding Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Kötési arány</translation>
     </message>
     <message>
         <source>The bonding ratio in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A kötési arány a keretben</translation>
     </message>
 </context>
 <context>
     <name>Box::CenterPos</name>
     <message>
         <source>Box Center Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Keret középpontja</translation>
     </message>
     <message>
         <source>The center point of the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A keret középpontja</translation>
     </message>
 </context>
 <context>
     <name>Box::Height</name>
     <message>
         <source>Box Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Keret magassága</translation>
     </message>
     <message>
         <source>The height of the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>A keret magassága.</translation>
     </message>
 </context>
 <context>
     <name>Box::MaxRefDbValue</name>
     <message>
         <source>Max reference dB value</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. referencia dB-érték</translation>
     </message>
     <message>
         <source>The max value point in reference dB in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A legnagyobb érték pontja referencia dB-ben a keretben</translation>
     </message>
 </context>
 <context>
     <name>Box::MaxValue</name>
     <message>
         <source>Max Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. érték</translation>
     </message>
     <message>
         <source>The max value point in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A legnagyobb érték pontja a keretben</translation>
     </message>
 </context>
 <context>
     <name>Box::MeanValue</name>
     <message>
         <source>Mean Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Átlagérték</translation>
     </message>
     <message>
         <source>The mean value in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Az átlagérték a keretben</translation>
     </message>
 </context>
 <context>
     <name>Box::MinValue</name>
     <message>
         <source>Min Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. érték</translation>
     </message>
     <message>
         <source>The min value point in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A legkisebb érték pontja a keretben</translation>
     </message>
 </context>
 <context>
     <name>Box::StandardDeviation</name>
     <message>
         <source>Standard Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Szórás</translation>
     </message>
     <message>
         <source>The standard deviation in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A szórás a keretben</translation>
     </message>
 </context>
 <context>
     <name>Box::Width</name>
     <message>
         <source>Box Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Keret szélessége</translation>
     </message>
     <message>
         <source>The width of the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>A keret szélessége.</translation>
     </message>
 </context>
 <context>
     <name>Config::ProductMap</name>
     <message>
         <source>"%1" is not a supported product.  DO NOT USE THIS UTCFG/UTDATA FILE AS THIS MAY LEAD TO DATA CORRUPTION.  You may need to update your %2 software.  Please contact support for additional help regarding this message.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) "%1" nem támogatott termék.  NE HASZNÁLJA EZT AZ UTCFG/UTDATA FÁJLT, MERT ADATSÉRÜLÉSHEZ VEZETHET.  Lehet, hogy frissítenie kell a(z) %2 szoftvert.  Az üzenettel kapcsolatos további segítségért forduljon az ügyfélszolgálathoz.</translation>
     </message>
     <message>
         <source>The description of product "%1" (%2) is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) "%1" (%2) termék leírása sérült.</translation>
     </message>
 </context>
 <context>
     <name>ConfigTreeItem</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Összegzés</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérés</translation>
     </message>
     <message>
         <source>3D Views</source>
-        <translation type="unfinished"></translation>
+        <translation>3D nézetek</translation>
     </message>
     <message>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Összesítés</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkadarab</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Terv</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria</translation>
     </message>
     <message>
         <source>Acquisition Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtési elrendezés</translation>
     </message>
     <message>
         <source>Layout (MultiScan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elrendezés (MultiScan)</translation>
     </message>
     <message>
         <source>User Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználói elrendezések</translation>
     </message>
     <message>
         <source>No name</source>
-        <translation type="unfinished"></translation>
+        <translation>Névtelen</translation>
     </message>
     <message>
         <source>Standard Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Szabványos elrendezések</translation>
     </message>
 </context>
 <context>
     <name>Cursor</name>
     <message>
         <source>Scan used by this Position was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>A pozíció által használt letapogatás nem található</translation>
     </message>
 </context>
 <context>
     <name>Cursor::AbsoluteLength</name>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Hossz</translation>
     </message>
     <message>
         <source>The distance between the 2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>A 2 pont közötti távolság.</translation>
     </message>
 </context>
 <context>
     <name>Cursor::CursorWidth</name>
     <message>
         <source>Gate Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapuszélesség</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Hossz</translation>
     </message>
     <message>
         <source>The distance between the 2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>A 2 pont közötti távolság.</translation>
     </message>
     <message>
         <source>The width of the gate cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>A kapukurzor szélessége</translation>
     </message>
 </context>
 <context>
     <name>Cursor::GateAlarm</name>
     <message>
         <source>Gate Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapuriasztás</translation>
     </message>
     <message>
         <source>Activates the alarm when the signal is above or under the gate threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekapcsolja a riasztást, ha a jel a kapuküszöb felett vagy alatt van.</translation>
     </message>
 </context>
 <context>
     <name>Cursor::TriggeredBy</name>
     <message>
         <source>Triggered by</source>
-        <translation type="unfinished"></translation>
+        <translation>Triggerforrás</translation>
     </message>
     <message>
         <source>Reference point used for measures.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mérésekhez használt referenciapont.</translation>
     </message>
 </context>
 <context>
     <name>CursorList</name>
     <message>
         <source>LayoutID %1 not found in CursorList</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 LayoutID nem található a kurzorlistában</translation>
     </message>
 </context>
 <context>
     <name>CursorPos</name>
     <message>
         <source>No exit points found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem találhatók kilépési pontok</translation>
     </message>
     <message>
         <source>Focal law %1 is outside the %2 exit points</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. fókusztörvény kívül esik a(z) %2 kilépési ponton</translation>
     </message>
     <message>
         <source>The part has no true geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>A munkadarabnak nincs valós geometriája</translation>
     </message>
     <message>
         <source>Not enough exit points</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs elég kilépési pont</translation>
     </message>
     <message>
         <source>Not a sectorial scan, impossible to set a different angle than what the scan requires.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem szektoriális letapogatás, nem állítható be a letapogatás által megköveteltől eltérő szög.</translation>
     </message>
 </context>
 <context>
     <name>DGSCurve</name>
     <message>
         <source>Probe Effective Diameter (PED) is too small (&lt; 0.01)</source>
-        <translation type="unfinished"></translation>
+        <translation>A vizsgálófej effektív átmérője (PED) túl kicsi (&lt; 0.01)</translation>
     </message>
     <message>
         <source>Reference reflector is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>A referenciareflektor a tartományon kívül esik.</translation>
     </message>
     <message>
         <source>Probe Effective Diameter (PED) is too small (&lt; 0.01).</source>
-        <translation type="unfinished"></translation>
+        <translation>A vizsgálófej effektív átmérője (PED) túl kicsi (&lt; 0.01).</translation>
     </message>
     <message>
         <source>Near Field (NFL) is too small (&lt; 0.01).</source>
-        <translation type="unfinished"></translation>
+        <translation>A közeltér (NFL) túl kicsi (&lt; 0.01).</translation>
     </message>
     <message>
         <source>Reference echo is out of range (0.7 - 100 Nearfields).</source>
-        <translation type="unfinished"></translation>
+        <translation>A referenciavisszhang a tartományon kívül esik (0.7 - 100 közeltérhossz).</translation>
     </message>
     <message>
         <source>Reference echo is outside the range of the DGS Curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>A referenciavisszhang a DGS görbe tartományán kívül esik.</translation>
     </message>
     <message>
         <source>Unable to calculate DSR from reference; check the calibration, reference type and size.</source>
-        <translation type="unfinished"></translation>
+        <translation>A DSR nem számítható ki a referenciából; ellenőrizze a kalibrálást, a referencia típusát és méretét.</translation>
     </message>
     <message>
         <source>The DGS reference echo accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A DGS referenciavisszhang elfogadva.</translation>
     </message>
 </context>
 <context>
     <name>Device</name>
     <message>
         <source>The hardware profile %1 is damaged (%2); the built-in profile is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 hardverprofil sérült (%2); a beépített profil van használatban.</translation>
     </message>
 </context>
 <context>
     <name>EchoplanMainWindow</name>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Új fájl</translation>
     </message>
     <message>
         <source>Defect zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibazóna</translation>
     </message>
     <message>
         <source>The configuration refused the state %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A konfiguráció elutasította a(z) %1 állapotot.</translation>
     </message>
     <message>
         <source>Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtés</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Data files (*.utdata)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatfájlok (*.utdata)</translation>
     </message>
     <message>
         <source>Configuration files (*.utcfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurációs fájlok (*.utcfg)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés másként</translation>
     </message>
     <message>
         <source>Configuration files (*.utcfg);;Data files (*.utdata)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurációs fájlok (*.utcfg);;Adatfájlok (*.utdata)</translation>
     </message>
     <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az importált referencia A-Scan fájlok korlátja (%1) már elérve.</translation>
     </message>
     <message>
         <source>Import Reference A-Scan CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia A-Scan CSV-fájl importálása</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-fájlok (*.csv)</translation>
     </message>
     <message>
         <source>Reference A-Scan file imported successfully, see A-Scan view properties panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>A referencia A-Scan fájl importálása sikerült, lásd az A-Scan nézet tulajdonságpanelét.</translation>
     </message>
     <message>
         <source>File %1 cannot be opened. Only Orvane CSV Ref. A-Scan files can be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl nem nyitható meg. Csak Orvane CSV ref. A-Scan fájlok importálhatók.</translation>
     </message>
     <message>
         <source>Orvane files (*.utcfg *.utdata)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane fájlok (*.utcfg *.utdata)</translation>
     </message>
     <message>
         <source>Config files (*.utcfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurációs fájlok (*.utcfg)</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl megnyitása</translation>
     </message>
     <message>
         <source>File %1 not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl nem található.</translation>
     </message>
     <message>
         <source>File %1 or a file with the same name is already opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl vagy egy azonos nevű fájl már meg van nyitva.</translation>
     </message>
     <message>
         <source>File Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlverzió: %1</translation>
     </message>
     <message>
         <source>Cannot load %1 because it was made by a future version of the software</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem tölthető be, mert a szoftver egy újabb verziójával készült</translation>
     </message>
     <message>
         <source>Error loading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a fájl betöltésekor</translation>
     </message>
     <message>
         <source>This file was created using an earlier version of the software.
 If you proceed, review your parameters carefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a fájl a szoftver egy korábbi verziójával készült.
+Ha folytatja, gondosan ellenőrizze a paramétereket.</translation>
     </message>
     <message>
         <source>the file %1 left the file list</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1 fájl kikerült a fájllistából</translation>
     </message>
     <message>
         <source>Error loading file, the configuration is invalid or corrupt.
 Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a fájl betöltésekor, a konfiguráció érvénytelen vagy sérült.
+Ok: %1</translation>
     </message>
     <message>
         <source>This file contains acquisition data, but its configuration is invalid. Data analysis features will not be available. 
 
 Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a fájl adatgyűjtési adatokat tartalmaz, de a konfigurációja érvénytelen. Az adatkiértékelő funkciók nem lesznek elérhetők. 
+
+Ok: %1</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a fájl betöltésekor: %1</translation>
     </message>
     <message>
         <source>Unable to create file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem hozható létre:
+%1</translation>
     </message>
     <message>
         <source>Error creating config file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a konfigurációs fájl létrehozásakor</translation>
     </message>
     <message>
         <source>Select target product</source>
-        <translation type="unfinished"></translation>
+        <translation>Céltermék kiválasztása</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Nézet</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Kész</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fájl</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;zerkesztés</translation>
     </message>
     <message>
         <source>&amp;Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eszköztárak</translation>
     </message>
     <message>
         <source>&amp;Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elrendezés</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nézet</translation>
     </message>
     <message>
         <source>&amp;Rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vonalzók</translation>
     </message>
     <message>
         <source>&amp;Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rácsok</translation>
     </message>
     <message>
         <source>&amp;Report</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jegyzőkönyv</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Súgó</translation>
     </message>
     <message>
         <source>Cannot save empty session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üres munkamenet nem menthető.</translation>
     </message>
     <message>
         <source>Error saving session</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a munkamenet mentésekor</translation>
     </message>
     <message>
         <source>Cannot save session containing unsaved new files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem menthető olyan munkamenet, amely nem mentett új fájlokat tartalmaz.</translation>
     </message>
     <message>
         <source>Save session as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkamenet mentése másként...</translation>
     </message>
     <message>
         <source>Session files (*.utsession)</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkamenetfájlok (*.utsession)</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 már létezik.
+Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>the window has no sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>az ablakban nincsenek lapok</translation>
     </message>
     <message>
         <source>Error saving session: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a munkamenet mentésekor: %1</translation>
     </message>
     <message>
         <source>Load session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkamenet betöltése...</translation>
     </message>
     <message>
         <source>Error loading session: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a munkamenet betöltésekor: %1</translation>
     </message>
     <message>
         <source>Error loading session</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a munkamenet betöltésekor</translation>
     </message>
     <message>
         <source>This operation will close all existing files and sheets.  Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a művelet bezár minden megnyitott fájlt és lapot.  Folytatja?</translation>
     </message>
     <message>
         <source>Close Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezárja a fájlokat?</translation>
     </message>
     <message>
         <source>The following file could not be found, would you like to search at another location?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A következő fájl nem található. Szeretné máshol keresni?
+
+%1</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem található</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Part &amp;Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkadarab-&amp;rávetítés</translation>
     </message>
     <message>
         <source>Aspect-Ratio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Méretarány mód</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérés</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Névjegy</translation>
     </message>
     <message>
         <source>&amp;Accept Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrálás &amp;elfogadása</translation>
     </message>
     <message>
         <source>&amp;Angular</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szöges</translation>
     </message>
     <message>
         <source>&amp;Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tengelyek</translation>
     </message>
     <message>
         <source>&amp;Bottom Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alsó vonalzó</translation>
     </message>
     <message>
         <source>&amp;Cartesian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Derékszögű</translation>
     </message>
     <message>
         <source>&amp;Circular Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Körvonalzó</translation>
     </message>
     <message>
         <source>&amp;Clear Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrálás &amp;törlése</translation>
     </message>
     <message>
         <source>&amp;Close File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl &amp;bezárása</translation>
     </message>
     <message>
         <source>&amp;Create Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jegyzőkönyv &amp;készítése...</translation>
     </message>
     <message>
         <source>&amp;DAC Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;DAC görbe</translation>
     </message>
     <message>
         <source>&amp;Delete Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotáció &amp;törlése</translation>
     </message>
     <message>
         <source>&amp;Delete Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzor &amp;törlése</translation>
     </message>
     <message>
         <source>&amp;Delete this sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Lap &amp;törlése</translation>
     </message>
     <message>
         <source>&amp;Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Méretek</translation>
     </message>
     <message>
         <source>&amp;Dots Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pontrács</translation>
     </message>
     <message>
         <source>&amp;Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elemek</translation>
     </message>
     <message>
         <source>&amp;Export Annotation table to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotációs táblázat &amp;exportálása CSV-be...</translation>
     </message>
     <message>
         <source>&amp;Export Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kép &amp;exportálása...</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportálás CSV-be...</translation>
     </message>
     <message>
         <source>&amp;Freehand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szabadkézi</translation>
     </message>
     <message>
         <source>&amp;Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kapu</translation>
     </message>
     <message>
         <source>&amp;Horizontal Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vízszintes rács</translation>
     </message>
     <message>
         <source>&amp;Hyperbolic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hiperbolikus</translation>
     </message>
     <message>
         <source>&amp;Import Reference A-Scan...</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia A-Scan &amp;importálása...</translation>
     </message>
     <message>
         <source>&amp;Keep Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Méretarány megtartása</translation>
     </message>
     <message>
         <source>&amp;Left Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bal vonalzó</translation>
     </message>
     <message>
         <source>&amp;Link to...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Összekapcsolás...</translation>
     </message>
     <message>
         <source>&amp;Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zárolás</translation>
     </message>
     <message>
         <source>&amp;Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mérés</translation>
     </message>
     <message>
         <source>&amp;New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ú&amp;j fájl</translation>
     </message>
     <message>
         <source>&amp;Open File ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl &amp;megnyitása ...</translation>
     </message>
     <message>
         <source>&amp;Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rávetítés</translation>
     </message>
     <message>
         <source>&amp;Palettes...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paletták...</translation>
     </message>
     <message>
         <source>&amp;Part</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Munkadarab</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lejátszás</translation>
     </message>
     <message>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beállítások...</translation>
     </message>
     <message>
         <source>&amp;Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tulajdonságok</translation>
     </message>
     <message>
         <source>&amp;Recents Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Legutóbbi fájlok</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Felvétel</translation>
     </message>
     <message>
         <source>&amp;Rename this sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Lap át&amp;nevezése</translation>
     </message>
     <message>
         <source>&amp;Right Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jobb vonalzó</translation>
     </message>
     <message>
         <source>&amp;Save Envelope To Ref. A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Burkológörbe mentése &amp;ref. A-Scanként</translation>
     </message>
     <message>
         <source>&amp;Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl &amp;mentése</translation>
     </message>
     <message>
         <source>&amp;Save Reference A-Scan...</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia A-Scan &amp;mentése...</translation>
     </message>
     <message>
         <source>&amp;Scan Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letapogatási tengely</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leállítás</translation>
     </message>
     <message>
         <source>&amp;TCG Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TCG görbe</translation>
     </message>
     <message>
         <source>&amp;Top Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Felső vonalzó</translation>
     </message>
     <message>
         <source>&amp;Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolat &amp;bontása</translation>
     </message>
     <message>
         <source>&amp;Velocity Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hangsebesség-kalibrálás</translation>
     </message>
     <message>
         <source>&amp;Vertical Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Függőleges rács</translation>
     </message>
     <message>
         <source>&amp;Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;k</translation>
     </message>
     <message>
         <source>&amp;Wire Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drótváz mód</translation>
     </message>
     <message>
         <source>3D &amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>3D &amp;beállítások</translation>
     </message>
     <message>
         <source>A&amp;ngular Box</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;zöges keret</translation>
     </message>
     <message>
         <source>Add &amp;Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annotáció hozzáadása</translation>
     </message>
     <message>
         <source>Add &amp;Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kurzor hozzáadása</translation>
     </message>
     <message>
         <source>Add &amp;Horizontal Splitter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vízszintes elválasztó hozzáadása</translation>
     </message>
     <message>
         <source>Add &amp;Vertical Splitter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Függőleges elválasztó hozzáadása</translation>
     </message>
     <message>
         <source>Add Curve &amp;Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Görbe&amp;pont hozzáadása</translation>
     </message>
     <message>
         <source>Add a &amp;new sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ú&amp;j lap hozzáadása</translation>
     </message>
     <message>
         <source>Annotations Columns...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotációs oszlopok...</translation>
     </message>
     <message>
         <source>Cle&amp;ar this sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Lap &amp;kiürítése</translation>
     </message>
     <message>
         <source>Clear &amp;history</source>
-        <translation type="unfinished"></translation>
+        <translation>Előzmények &amp;törlése</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>Előzmények törlése</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Szín</translation>
     </message>
     <message>
         <source>D&amp;GS Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;GS görbe</translation>
     </message>
     <message>
         <source>Defect Zone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibazóna...</translation>
     </message>
     <message>
         <source>Delete &amp;Area</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terület törlése</translation>
     </message>
     <message>
         <source>Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlés...</translation>
     </message>
     <message>
         <source>Depth/Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélység/amplitúdó</translation>
     </message>
     <message>
         <source>Display Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelenítési mód</translation>
     </message>
     <message>
         <source>Dupli&amp;cate this sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Lap &amp;másolása</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kilépés</translation>
     </message>
     <message>
         <source>E&amp;xit Point</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kilépési pont</translation>
     </message>
     <message>
         <source>Extraction &amp;Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivonó&amp;keret</translation>
     </message>
     <message>
         <source>Frame &amp;Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keretkivonó</translation>
     </message>
     <message>
         <source>P&amp;ause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szünet</translation>
     </message>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta</translation>
     </message>
     <message>
         <source>Palette position</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta helyzete</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Átnevezés...</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Forgatás</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés más&amp;ként...</translation>
     </message>
     <message>
         <source>Save Session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkamenet mentése...</translation>
     </message>
     <message>
         <source>Save sheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lap mentése...</translation>
     </message>
     <message>
         <source>Select Target &amp;Product...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cél&amp;termék kiválasztása...</translation>
     </message>
     <message>
         <source>Skips</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugrások</translation>
     </message>
     <message>
         <source>Toggle Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Háttér váltása</translation>
     </message>
     <message>
         <source>Toggle Units (mm/in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mértékegység váltása (mm/in)</translation>
     </message>
     <message>
         <source>Triggered By</source>
-        <translation type="unfinished"></translation>
+        <translation>Triggerforrás</translation>
     </message>
     <message>
         <source>W&amp;indow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ablak</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nagyítás</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kicsinyítés</translation>
     </message>
 </context>
 <context>
     <name>EpAboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Névjegy</translation>
     </message>
 </context>
 <context>
     <name>File Handling Error</name>
     <message>
         <source>Version mismatch for %1 (loading: v%2, current: v%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzióeltérés: %1 (betöltött: v%2, jelenlegi: v%3)</translation>
     </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Súgó</translation>
     </message>
 </context>
 <context>
     <name>HelpPageCatalogue</name>
     <message>
         <source>Choices: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Választható: %1</translation>
     </message>
     <message>
         <source>Limits: %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Határok: %1 – %2</translation>
     </message>
     <message>
         <source>Limits: at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Határok: legalább %1</translation>
     </message>
     <message>
         <source>Limits: at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Határok: legfeljebb %1</translation>
     </message>
     <message>
         <source>Unit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mértékegység: %1</translation>
     </message>
 </context>
 <context>
     <name>HighPrf</name>
     <message>
         <source>PRF above %1 Hz may cause phantom echoes.</source>
-        <translation type="unfinished"></translation>
+        <translation>A %1 Hz feletti PRF fantomvisszhangokat okozhat.</translation>
     </message>
 </context>
 <context>
     <name>HighScanPower</name>
     <message>
         <source>Power consumption above usual, expect shorter battery autonomy. Tip: Try lowering scan PRFs, max frame rate, or shortening inspection distances (start + range paths).</source>
-        <translation type="unfinished"></translation>
+        <translation>A szokásosnál nagyobb energiafogyasztás, az akkumulátor hamarabb lemerül. Tipp: csökkentse a letapogatások PRF-jét, a legnagyobb képkockasebességet, vagy rövidítse a vizsgálati távolságokat (kezdő + tartomány hangút).</translation>
     </message>
 </context>
 <context>
     <name>HighVoltage</name>
     <message>
         <source>Constantly using voltage &gt; 200V may cause premature probe wear, especially for high freq. probes.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tartósan &gt; 200V feszültség a vizsgálófej idő előtti kopását okozhatja, különösen nagyfrekvenciás fejeknél.</translation>
     </message>
 </context>
 <context>
     <name>Inspection</name>
     <message>
         <source>%1: the acquisition time of this scan is undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ennek a letapogatásnak az adatgyűjtési ideje nincs meghatározva</translation>
     </message>
     <message>
         <source>The scan axis step is not a finite length</source>
-        <translation type="unfinished"></translation>
+        <translation>A letapogatási tengely lépésköze nem véges hosszúság</translation>
     </message>
 </context>
 <context>
     <name>Inspection::RecordingDeviceReady</name>
     <message>
         <source>The recording device doesn't have enough free space to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rögzítőeszközön nincs elég szabad hely a folytatáshoz.</translation>
     </message>
 </context>
 <context>
     <name>Inspection::ScanQty</name>
     <message>
         <source>Choose the number of simultaneous scans desired. The maximum number of scans is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki az egyidejű letapogatások kívánt számát. A letapogatások legnagyobb száma %1.</translation>
     </message>
 </context>
 <context>
@@ -1435,11 +1443,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Thickness B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastagság B-Scan</translation>
     </message>
     <message>
         <source>Merged C-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyesített C-Scan</translation>
     </message>
     <message>
         <source>&amp;Quick Properties</source>
@@ -1454,7 +1462,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Új fájl</translation>
     </message>
 </context>
 <context>
@@ -1479,7 +1487,7 @@ Do you want to replace it?</source>
     <name>LayoutItemSummary</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Összegzés</translation>
     </message>
     <message>
         <source>Inspection</source>
@@ -1487,7 +1495,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Weld</source>
-        <translation type="unfinished"></translation>
+        <translation>Varrat</translation>
     </message>
     <message>
         <source>Encoder</source>
@@ -1495,11 +1503,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizsgálófej</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Letapogatás</translation>
     </message>
     <message>
         <source>Probe / Wedge %1</source>
@@ -1519,7 +1527,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Új fájl</translation>
     </message>
     <message>
         <source>%1 per frame</source>
@@ -1531,7 +1539,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkadarab</translation>
     </message>
     <message>
         <source>Velocity ( %1: %2, %3: %4 )</source>
@@ -1611,7 +1619,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Double Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettős felbontás</translation>
     </message>
     <message>
         <source>Standard Resolution</source>
@@ -1718,7 +1726,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
@@ -1766,7 +1774,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tulajdonságok</translation>
     </message>
 </context>
 <context>
@@ -1803,7 +1811,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1857,7 +1865,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezárás</translation>
     </message>
     <message>
         <source>You need to restart the application to see these changes.</source>
@@ -1984,11 +1992,11 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl megnyitása</translation>
     </message>
     <message>
         <source>Image files (*.png *.bmp *.jpg)</source>
@@ -1999,35 +2007,35 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     <name>ReportMsg</name>
     <message>
         <source>BPL</source>
-        <translation type="unfinished"></translation>
+        <translation>BPL</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélység</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitúdó</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Szög</translation>
     </message>
     <message>
         <source>Beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyaláb</translation>
     </message>
     <message>
         <source>Scan Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Letapogatási keret</translation>
     </message>
     <message>
         <source>Index Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Léptetési keret</translation>
     </message>
     <message>
         <source>Scan Axis</source>
@@ -2051,7 +2059,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>ERS</source>
-        <translation type="unfinished"></translation>
+        <translation>ERS</translation>
     </message>
     <message>
         <source>Ref Ampl</source>
@@ -2067,7 +2075,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Csúcs</translation>
     </message>
     <message>
         <source>[Top, Left]</source>
@@ -2087,7 +2095,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>L: %1</source>
@@ -2119,11 +2127,11 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>L</source>
@@ -2147,7 +2155,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Hossz</translation>
     </message>
     <message>
         <source>Scan </source>
@@ -2219,7 +2227,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Focal Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Fókusztávolság</translation>
     </message>
     <message>
         <source>Inspection</source>
@@ -2231,11 +2239,11 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Encoder Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Útadó adatai</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkadarab</translation>
     </message>
 </context>
 <context>
@@ -2295,7 +2303,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés</translation>
     </message>
     <message>
         <source>Save All</source>
@@ -2314,7 +2322,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Név</translation>
     </message>
     <message>
         <source>Description</source>
@@ -2325,7 +2333,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     <name>SaveSessionDialog</name>
     <message>
         <source>Save Session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkamenet mentése...</translation>
     </message>
     <message>
         <source>Do not Save</source>
@@ -2412,7 +2420,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatok</translation>
     </message>
     <message>
         <source>Data Options</source>
@@ -2476,7 +2484,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Jegyzőkönyv</translation>
     </message>
     <message>
         <source>Save report as...</source>
@@ -2489,7 +2497,8 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 már létezik.
+Le szeretné cserélni?</translation>
     </message>
 </context>
 <context>
@@ -2625,18 +2634,18 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG</translation>
     </message>
 </context>
 <context>
     <name>YInstrumentToolbar</name>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Új fájl</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs</translation>
     </message>
 </context>
 <context>
@@ -2651,23 +2660,23 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkadarab</translation>
     </message>
     <message>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizsgálófej</translation>
     </message>
     <message>
         <source>Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ék</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Letapogatás</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria</translation>
     </message>
     <message>
         <source>Encoder</source>
@@ -2682,7 +2691,7 @@ Do you want to replace it?</source>
     <name>YLayoutWidget</name>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Terv</translation>
     </message>
     <message>
         <source>S</source>
@@ -2836,17 +2845,17 @@ Do you want to replace it?</source>
     <message>
         <source>DAC</source>
         <comment>DAC Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>DAC</translation>
     </message>
     <message>
         <source>DGS</source>
         <comment>DGS Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>DGS</translation>
     </message>
     <message>
         <source>TCG</source>
         <comment>TCG Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>TCG</translation>
     </message>
     <message>
         <source> Min</source>
@@ -2910,7 +2919,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélység</translation>
     </message>
     <message>
         <source>Generating CSV Depth File...</source>
@@ -2949,7 +2958,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem található</translation>
     </message>
 </context>
 <context>
@@ -2960,7 +2969,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastagság</translation>
     </message>
     <message>
         <source>Generating CSV Depth File...</source>
@@ -3013,7 +3022,7 @@ Do you want to replace it?</source>
     <name>zel::param::Leaf</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Léptetés</translation>
     </message>
     <message>
         <source>Index of this parameter in the list.</source>
@@ -3067,15 +3076,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus</translation>
     </message>
     <message>
         <source>Bonding</source>
-        <translation type="unfinished"></translation>
+        <translation>Kötés</translation>
     </message>
     <message>
         <source>Broad (0.2-20.0 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Széles (0.2-20.0 MHz)</translation>
     </message>
     <message>
         <source>Center Depth</source>
@@ -3139,7 +3148,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélység</translation>
     </message>
     <message>
         <source>Depth 1</source>
@@ -3175,7 +3184,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>High (4.25-19.0 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Magas (4.25-19.0 MHz)</translation>
     </message>
     <message>
         <source>Index 1</source>
@@ -3187,7 +3196,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Belső</translation>
     </message>
     <message>
         <source>Length of the annotation in Depth axis</source>
@@ -3215,11 +3224,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Low (0.24-7.3 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alacsony (0.24-7.3 MHz)</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Max D</source>
@@ -3251,11 +3260,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Mid (2.1-9.1 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Közép (2.1-9.1 MHz)</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Min D</source>
@@ -3311,11 +3320,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>True Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Valós mélység</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Típus</translation>
     </message>
     <message>
         <source>Type of annotation</source>
@@ -3339,7 +3348,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Nézet</translation>
     </message>
     <message>
         <source>Δ Depth</source>
@@ -3397,11 +3406,11 @@ Default values were restored.</source>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Alacsony</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Magas</translation>
     </message>
     <message>
         <source>Amplitude of the %1 color of the palette.</source>
@@ -3424,11 +3433,11 @@ Default values were restored.</source>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Alacsony</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Magas</translation>
     </message>
 </context>
 <context>
@@ -3485,11 +3494,11 @@ Default values were restored.</source>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Alacsony</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Magas</translation>
     </message>
     <message>
         <source>Depth of the %1 color of the palette.</source>
@@ -3512,11 +3521,11 @@ Default values were restored.</source>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Alacsony</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Magas</translation>
     </message>
 </context>
 <context>

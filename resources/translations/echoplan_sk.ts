@@ -5,1223 +5,1231 @@
     <name>AngularCalibration</name>
     <message>
         <source>the configuration refused it.</source>
-        <translation type="unfinished"></translation>
+        <translation>konfigurácia ho odmietla.</translation>
     </message>
     <message>
         <source>Run the wedge delay or the sensitivity calibration in its calibration curve view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibráciu oneskorenia klinu alebo citlivosti vykonajte v pohľade jej kalibračnej krivky.</translation>
     </message>
     <message>
         <source>The wedge delay and sensitivity calibrations need a sectorial or linear scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrácie oneskorenia klinu a citlivosti vyžadujú sektorové alebo lineárne skenovanie.</translation>
     </message>
     <message>
         <source>The view holds no measurement of the scan's %1 focal laws yet: move the probe over the reference reflector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohľad ešte neobsahuje žiadne meranie z %1 fokusačných zákonov skenovania: presuňte sondu nad referenčný reflektor.</translation>
     </message>
     <message>
         <source>Focal law %1 has no echo in the calibration zone: move the probe over the reference reflector, or adjust the zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusačný zákon %1 nemá v kalibračnej zóne žiadne echo: presuňte sondu nad referenčný reflektor alebo upravte zónu.</translation>
     </message>
     <message>
         <source>The wedge delay reference is not reached by every focal law of the scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenciu oneskorenia klinu nedosahuje každý fokusačný zákon skenovania.</translation>
     </message>
     <message>
         <source>The wedge delay calibration is accepted; the measured echoes lay up to %1 mm from the reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrácia oneskorenia klinu je prijatá; namerané echá boli najviac %1 mm od referencie.</translation>
     </message>
     <message>
         <source>Unable to accept the calibration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibráciu nemožno prijať: %1</translation>
     </message>
     <message>
         <source>The sensitivity correction cannot be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekciu citlivosti nemožno vypočítať.</translation>
     </message>
     <message>
         <source>The sensitivity calibration is accepted; the measured amplitudes lay up to %1 % from the reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrácia citlivosti je prijatá; namerané amplitúdy sa líšili najviac o %1 % od referencie.</translation>
     </message>
     <message>
         <source>Clear the wedge delay or the sensitivity calibration in its calibration curve view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibráciu oneskorenia klinu alebo citlivosti vymažte v pohľade jej kalibračnej krivky.</translation>
     </message>
     <message>
         <source>The wedge delay calibration is cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrácia oneskorenia klinu je vymazaná.</translation>
     </message>
     <message>
         <source>The sensitivity calibration is cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrácia citlivosti je vymazaná.</translation>
     </message>
     <message>
         <source>Unable to clear the calibration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibráciu nemožno vymazať: %1</translation>
     </message>
 </context>
 <context>
     <name>AnnotationModel</name>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknúť</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
 </context>
 <context>
     <name>AnnotationPreferenceDialog</name>
     <message>
         <source>Annotations Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Stĺpce anotácií</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavrieť</translation>
     </message>
 </context>
 <context>
     <name>AnnotationPrefsModel</name>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Stĺpec</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaškrtnutie</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Definícia</translation>
     </message>
 </context>
 <context>
     <name>AnnotationPropertyDialog</name>
     <message>
         <source>Bonding</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojenie</translation>
     </message>
     <message>
         <source>Amplitude defect zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zóna chýb podľa amplitúdy</translation>
     </message>
     <message>
         <source>Amplitude detection mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim detekcie amplitúdy</translation>
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>%FSH</source>
-        <translation type="unfinished"></translation>
+        <translation>%FSH</translation>
     </message>
     <message>
         <source>Thickness defect zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zóna chýb podľa hrúbky</translation>
     </message>
     <message>
         <source>Defect Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zóna chýb</translation>
     </message>
 </context>
 <context>
     <name>AnnotationTableView</name>
     <message>
         <source>No Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadne anotácie</translation>
     </message>
 </context>
 <context>
     <name>AnnotationWidget</name>
     <message>
         <source>Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotácie</translation>
     </message>
 </context>
 <context>
     <name>BaseTreeView</name>
     <message>
         <source>No items</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadne položky</translation>
     </message>
 </context>
 <context>
     <name>BeamformerEncoderMaxSpeed</name>
     <message>
         <source>Encoder precision cannot be guaranteed over %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Presnosť snímača dráhy nemožno zaručiť nad %1.</translation>
     </message>
 </context>
 <context>
     <name>Box::6DbDropDepth</name>
     <message>
         <source>6db Drop Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Hĺbka poklesu 6 dB</translation>
     </message>
     <message>
         <source>The 6db Drop depth axis position in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha poklesu 6 dB na osi hĺbky v rámčeku</translation>
     </message>
 </context>
 <context>
     <name>Box::6DbDropIndex</name>
     <message>
         <source>6db Drop Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Posuv poklesu 6 dB</translation>
     </message>
     <message>
         <source>The 6db Drop index axis position in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha poklesu 6 dB na osi posuvu v rámčeku</translation>
     </message>
 </context>
 <context>
     <name>Box::6DbDropScan</name>
     <message>
         <source>6db Drop Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovanie poklesu 6 dB</translation>
     </message>
     <message>
         <source>The 6db Drop scan axis position in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha poklesu 6 dB na osi skenovania v rámčeku</translation>
     </message>
 </context>
 <context>
     <name>Box::6dbDropArea</name>
     <message>
         <source>6db Drop Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha poklesu 6 dB</translation>
     </message>
     <message>
         <source>The 6db Drop Area in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha poklesu 6 dB v rámčeku</translation>
     </message>
 </context>
 <context>
     <name>Box::Area</name>
     <message>
         <source>Box Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha rámčeka</translation>
     </message>
     <message>
         <source>The area of the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha rámčeka.</translation>
     </message>
 </context>
 <context>
     <name>Box::BondingRation</name>
     <message>
         <source>Bonding Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomer spojenia</translation>
     </message>
     <message>
         <source>The bonding ratio in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomer spojenia v rámčeku</translation>
     </message>
 </context>
 <context>
     <name>Box::CenterPos</name>
     <message>
         <source>Box Center Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha stredu rámčeka</translation>
     </message>
     <message>
         <source>The center point of the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Stredový bod rámčeka</translation>
     </message>
 </context>
 <context>
     <name>Box::Height</name>
     <message>
         <source>Box Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška rámčeka</translation>
     </message>
     <message>
         <source>The height of the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška rámčeka.</translation>
     </message>
 </context>
 <context>
     <name>Box::MaxRefDbValue</name>
     <message>
         <source>Max reference dB value</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. referenčná hodnota dB</translation>
     </message>
     <message>
         <source>The max value point in reference dB in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Bod najvyššej hodnoty v referenčných dB v rámčeku</translation>
     </message>
 </context>
 <context>
     <name>Box::MaxValue</name>
     <message>
         <source>Max Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. hodnota</translation>
     </message>
     <message>
         <source>The max value point in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Bod najvyššej hodnoty v rámčeku</translation>
     </message>
 </context>
 <context>
     <name>Box::MeanValue</name>
     <message>
         <source>Mean Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Stredná hodnota</translation>
     </message>
     <message>
         <source>The mean value in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Stredná hodnota v rámčeku</translation>
     </message>
 </context>
 <context>
     <name>Box::MinValue</name>
     <message>
         <source>Min Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. hodnota</translation>
     </message>
     <message>
         <source>The min value point in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Bod najnižšej hodnoty v rámčeku</translation>
     </message>
 </context>
 <context>
     <name>Box::StandardDeviation</name>
     <message>
         <source>Standard Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Smerodajná odchýlka</translation>
     </message>
     <message>
         <source>The standard deviation in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Smerodajná odchýlka v rámčeku</translation>
     </message>
 </context>
 <context>
     <name>Box::Width</name>
     <message>
         <source>Box Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Šírka rámčeka</translation>
     </message>
     <message>
         <source>The width of the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šírka rámčeka.</translation>
     </message>
 </context>
 <context>
     <name>Config::ProductMap</name>
     <message>
         <source>"%1" is not a supported product.  DO NOT USE THIS UTCFG/UTDATA FILE AS THIS MAY LEAD TO DATA CORRUPTION.  You may need to update your %2 software.  Please contact support for additional help regarding this message.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" nie je podporovaný produkt.  TENTO SÚBOR UTCFG/UTDATA NEPOUŽÍVAJTE, MÔŽE TO VIESŤ K POŠKODENIU DÁT.  Možno budete musieť aktualizovať softvér %2.  Ďalšiu pomoc k tejto správe vám poskytne podpora.</translation>
     </message>
     <message>
         <source>The description of product "%1" (%2) is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis produktu "%1" (%2) je poškodený.</translation>
     </message>
 </context>
 <context>
     <name>ConfigTreeItem</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Súhrn</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Meranie</translation>
     </message>
     <message>
         <source>3D Views</source>
-        <translation type="unfinished"></translation>
+        <translation>3D pohľady</translation>
     </message>
     <message>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkovo</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Diel</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plán</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria</translation>
     </message>
     <message>
         <source>Acquisition Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozloženie zberu dát</translation>
     </message>
     <message>
         <source>Layout (MultiScan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozloženie (MultiScan)</translation>
     </message>
     <message>
         <source>User Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské rozloženia</translation>
     </message>
     <message>
         <source>No name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez názvu</translation>
     </message>
     <message>
         <source>Standard Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Štandardné rozloženia</translation>
     </message>
 </context>
 <context>
     <name>Cursor</name>
     <message>
         <source>Scan used by this Position was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovanie používané touto polohou sa nenašlo</translation>
     </message>
 </context>
 <context>
     <name>Cursor::AbsoluteLength</name>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka</translation>
     </message>
     <message>
         <source>The distance between the 2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialenosť medzi 2 bodmi.</translation>
     </message>
 </context>
 <context>
     <name>Cursor::CursorWidth</name>
     <message>
         <source>Gate Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Šírka clony</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka</translation>
     </message>
     <message>
         <source>The distance between the 2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialenosť medzi 2 bodmi.</translation>
     </message>
     <message>
         <source>The width of the gate cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Šírka kurzora clony</translation>
     </message>
 </context>
 <context>
     <name>Cursor::GateAlarm</name>
     <message>
         <source>Gate Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm clony</translation>
     </message>
     <message>
         <source>Activates the alarm when the signal is above or under the gate threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivuje alarm, keď je signál nad alebo pod prahom clony.</translation>
     </message>
 </context>
 <context>
     <name>Cursor::TriggeredBy</name>
     <message>
         <source>Triggered by</source>
-        <translation type="unfinished"></translation>
+        <translation>Spúšťané od</translation>
     </message>
     <message>
         <source>Reference point used for measures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčný bod použitý na merania.</translation>
     </message>
 </context>
 <context>
     <name>CursorList</name>
     <message>
         <source>LayoutID %1 not found in CursorList</source>
-        <translation type="unfinished"></translation>
+        <translation>LayoutID %1 sa nenašiel v zozname kurzorov</translation>
     </message>
 </context>
 <context>
     <name>CursorPos</name>
     <message>
         <source>No exit points found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašli sa žiadne výstupné body</translation>
     </message>
     <message>
         <source>Focal law %1 is outside the %2 exit points</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusačný zákon %1 je mimo %2 výstupných bodov</translation>
     </message>
     <message>
         <source>The part has no true geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Diel nemá skutočnú geometriu</translation>
     </message>
     <message>
         <source>Not enough exit points</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatok výstupných bodov</translation>
     </message>
     <message>
         <source>Not a sectorial scan, impossible to set a different angle than what the scan requires.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie je to sektorové skenovanie, nemožno nastaviť iný uhol, než vyžaduje skenovanie.</translation>
     </message>
 </context>
 <context>
     <name>DGSCurve</name>
     <message>
         <source>Probe Effective Diameter (PED) is too small (&lt; 0.01)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efektívny priemer sondy (PED) je príliš malý (&lt; 0.01)</translation>
     </message>
     <message>
         <source>Reference reflector is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčný reflektor je mimo rozsahu.</translation>
     </message>
     <message>
         <source>Probe Effective Diameter (PED) is too small (&lt; 0.01).</source>
-        <translation type="unfinished"></translation>
+        <translation>Efektívny priemer sondy (PED) je príliš malý (&lt; 0.01).</translation>
     </message>
     <message>
         <source>Near Field (NFL) is too small (&lt; 0.01).</source>
-        <translation type="unfinished"></translation>
+        <translation>Blízke pole (NFL) je príliš malé (&lt; 0.01).</translation>
     </message>
     <message>
         <source>Reference echo is out of range (0.7 - 100 Nearfields).</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčné echo je mimo rozsahu (0.7 - 100 dĺžok blízkeho poľa).</translation>
     </message>
     <message>
         <source>Reference echo is outside the range of the DGS Curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčné echo je mimo rozsahu krivky DGS.</translation>
     </message>
     <message>
         <source>Unable to calculate DSR from reference; check the calibration, reference type and size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z referencie nemožno vypočítať DSR; skontrolujte kalibráciu, typ a veľkosť referencie.</translation>
     </message>
     <message>
         <source>The DGS reference echo accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčné echo DGS je prijaté.</translation>
     </message>
 </context>
 <context>
     <name>Device</name>
     <message>
         <source>The hardware profile %1 is damaged (%2); the built-in profile is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardvérový profil %1 je poškodený (%2); použije sa vstavaný profil.</translation>
     </message>
 </context>
 <context>
     <name>EchoplanMainWindow</name>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový súbor</translation>
     </message>
     <message>
         <source>Defect zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zóna chýb</translation>
     </message>
     <message>
         <source>The configuration refused the state %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia odmietla stav %1.</translation>
     </message>
     <message>
         <source>Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Zber dát</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Data files (*.utdata)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátové súbory (*.utdata)</translation>
     </message>
     <message>
         <source>Configuration files (*.utcfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguračné súbory (*.utcfg)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť ako</translation>
     </message>
     <message>
         <source>Configuration files (*.utcfg);;Data files (*.utdata)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguračné súbory (*.utcfg);;Dátové súbory (*.utdata)</translation>
     </message>
     <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit importovaných súborov referenčných A-Scan (%1) je už dosiahnutý.</translation>
     </message>
     <message>
         <source>Import Reference A-Scan CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovať súbor CSV referenčného A-Scan</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory CSV (*.csv)</translation>
     </message>
     <message>
         <source>Reference A-Scan file imported successfully, see A-Scan view properties panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor referenčného A-Scan bol úspešne importovaný, pozri panel vlastností pohľadu A-Scan.</translation>
     </message>
     <message>
         <source>File %1 cannot be opened. Only Orvane CSV Ref. A-Scan files can be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor %1 nemožno otvoriť. Importovať možno len súbory Orvane CSV ref. A-Scan.</translation>
     </message>
     <message>
         <source>Orvane files (*.utcfg *.utdata)</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory Orvane (*.utcfg *.utdata)</translation>
     </message>
     <message>
         <source>Config files (*.utcfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguračné súbory (*.utcfg)</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť súbor</translation>
     </message>
     <message>
         <source>File %1 not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor %1 sa nenašiel.</translation>
     </message>
     <message>
         <source>File %1 or a file with the same name is already opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor %1 alebo súbor s rovnakým názvom je už otvorený.</translation>
     </message>
     <message>
         <source>File Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia súboru: %1</translation>
     </message>
     <message>
         <source>Cannot load %1 because it was made by a future version of the software</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nemožno načítať, pretože bol vytvorený novšou verziou softvéru</translation>
     </message>
     <message>
         <source>Error loading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri načítaní súboru</translation>
     </message>
     <message>
         <source>This file was created using an earlier version of the software.
 If you proceed, review your parameters carefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento súbor bol vytvorený staršou verziou softvéru.
+Ak budete pokračovať, dôkladne skontrolujte parametre.</translation>
     </message>
     <message>
         <source>the file %1 left the file list</source>
-        <translation type="unfinished"></translation>
+        <translation>súbor %1 opustil zoznam súborov</translation>
     </message>
     <message>
         <source>Error loading file, the configuration is invalid or corrupt.
 Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri načítaní súboru, konfigurácia je neplatná alebo poškodená.
+Dôvod: %1</translation>
     </message>
     <message>
         <source>This file contains acquisition data, but its configuration is invalid. Data analysis features will not be available. 
 
 Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento súbor obsahuje namerané dáta, ale jeho konfigurácia je neplatná. Funkcie analýzy dát nebudú k dispozícii. 
+
+Dôvod: %1</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri načítaní súboru: %1</translation>
     </message>
     <message>
         <source>Unable to create file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor nemožno vytvoriť:
+%1</translation>
     </message>
     <message>
         <source>Error creating config file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri vytváraní konfiguračného súboru</translation>
     </message>
     <message>
         <source>Select target product</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte cieľový produkt</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohľad</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripravené</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Súbor</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Upraviť</translation>
     </message>
     <message>
         <source>&amp;Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Panely nástrojov</translation>
     </message>
     <message>
         <source>&amp;Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozloženie</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zobraziť</translation>
     </message>
     <message>
         <source>&amp;Rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pravítka</translation>
     </message>
     <message>
         <source>&amp;Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mriežky</translation>
     </message>
     <message>
         <source>&amp;Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;tokol</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;cník</translation>
     </message>
     <message>
         <source>Cannot save empty session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prázdnu reláciu nemožno uložiť.</translation>
     </message>
     <message>
         <source>Error saving session</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri ukladaní relácie</translation>
     </message>
     <message>
         <source>Cannot save session containing unsaved new files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reláciu obsahujúcu neuložené nové súbory nemožno uložiť.</translation>
     </message>
     <message>
         <source>Save session as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť reláciu ako...</translation>
     </message>
     <message>
         <source>Session files (*.utsession)</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory relácií (*.utsession)</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 už existuje.
+Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>the window has no sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>okno nemá žiadne hárky</translation>
     </message>
     <message>
         <source>Error saving session: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri ukladaní relácie: %1</translation>
     </message>
     <message>
         <source>Load session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítať reláciu...</translation>
     </message>
     <message>
         <source>Error loading session: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri načítaní relácie: %1</translation>
     </message>
     <message>
         <source>Error loading session</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri načítaní relácie</translation>
     </message>
     <message>
         <source>This operation will close all existing files and sheets.  Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Táto operácia zatvorí všetky otvorené súbory a hárky.  Chcete pokračovať?</translation>
     </message>
     <message>
         <source>Close Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavrieť súbory?</translation>
     </message>
     <message>
         <source>The following file could not be found, would you like to search at another location?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasledujúci súbor sa nenašiel, chcete ho hľadať na inom mieste?
+
+%1</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor sa nenašiel</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Part &amp;Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rekrytie dielu</translation>
     </message>
     <message>
         <source>Aspect-Ratio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim pomeru strán</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Meranie</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programe</translation>
     </message>
     <message>
         <source>&amp;Accept Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prijať kalibráciu</translation>
     </message>
     <message>
         <source>&amp;Angular</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uhlový</translation>
     </message>
     <message>
         <source>&amp;Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Osi</translation>
     </message>
     <message>
         <source>&amp;Bottom Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dolné pravítko</translation>
     </message>
     <message>
         <source>&amp;Cartesian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Karteziánsky</translation>
     </message>
     <message>
         <source>&amp;Circular Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kruhové pravítko</translation>
     </message>
     <message>
         <source>&amp;Clear Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vymazať kalibráciu</translation>
     </message>
     <message>
         <source>&amp;Close File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zavrieť súbor</translation>
     </message>
     <message>
         <source>&amp;Create Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vytvoriť protokol...</translation>
     </message>
     <message>
         <source>&amp;DAC Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Krivka &amp;DAC</translation>
     </message>
     <message>
         <source>&amp;Delete Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odstrániť anotáciu</translation>
     </message>
     <message>
         <source>&amp;Delete Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odstrániť kurzor</translation>
     </message>
     <message>
         <source>&amp;Delete this sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odstrániť tento hárok</translation>
     </message>
     <message>
         <source>&amp;Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozmery</translation>
     </message>
     <message>
         <source>&amp;Dots Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bodová mriežka</translation>
     </message>
     <message>
         <source>&amp;Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prvky</translation>
     </message>
     <message>
         <source>&amp;Export Annotation table to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportovať tabuľku anotácií do CSV...</translation>
     </message>
     <message>
         <source>&amp;Export Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportovať obrázok...</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportovať do CSV...</translation>
     </message>
     <message>
         <source>&amp;Freehand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voľná ruka</translation>
     </message>
     <message>
         <source>&amp;Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clona</translation>
     </message>
     <message>
         <source>&amp;Horizontal Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vodorovná mriežka</translation>
     </message>
     <message>
         <source>&amp;Hyperbolic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hyperbolický</translation>
     </message>
     <message>
         <source>&amp;Import Reference A-Scan...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importovať referenčný A-Scan...</translation>
     </message>
     <message>
         <source>&amp;Keep Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zachovať pomer strán</translation>
     </message>
     <message>
         <source>&amp;Left Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Ľ&amp;avé pravítko</translation>
     </message>
     <message>
         <source>&amp;Link to...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prepojiť s...</translation>
     </message>
     <message>
         <source>&amp;Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknúť</translation>
     </message>
     <message>
         <source>&amp;Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meranie</translation>
     </message>
     <message>
         <source>&amp;New File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nový súbor</translation>
     </message>
     <message>
         <source>&amp;Open File ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otvoriť súbor ...</translation>
     </message>
     <message>
         <source>&amp;Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prekrytie</translation>
     </message>
     <message>
         <source>&amp;Palettes...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Palety...</translation>
     </message>
     <message>
         <source>&amp;Part</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diel</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prehrať</translation>
     </message>
     <message>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Predvoľby...</translation>
     </message>
     <message>
         <source>&amp;Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vlastnosti</translation>
     </message>
     <message>
         <source>&amp;Recents Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nedávne súbory</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Záznam</translation>
     </message>
     <message>
         <source>&amp;Rename this sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Premenovať tento hárok</translation>
     </message>
     <message>
         <source>&amp;Right Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pravé pravítko</translation>
     </message>
     <message>
         <source>&amp;Save Envelope To Ref. A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uložiť obálku do ref. A-Scan</translation>
     </message>
     <message>
         <source>&amp;Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uložiť súbor</translation>
     </message>
     <message>
         <source>&amp;Save Reference A-Scan...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uložiť referenčný A-Scan...</translation>
     </message>
     <message>
         <source>&amp;Scan Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Os skenovania</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zastaviť</translation>
     </message>
     <message>
         <source>&amp;TCG Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Krivka &amp;TCG</translation>
     </message>
     <message>
         <source>&amp;Top Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Horné pravítko</translation>
     </message>
     <message>
         <source>&amp;Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zrušiť prepojenie</translation>
     </message>
     <message>
         <source>&amp;Velocity Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalibrácia rýchlosti</translation>
     </message>
     <message>
         <source>&amp;Vertical Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;vislá mriežka</translation>
     </message>
     <message>
         <source>&amp;Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klin</translation>
     </message>
     <message>
         <source>&amp;Wire Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drôtový model</translation>
     </message>
     <message>
         <source>3D &amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>3D &amp;možnosti</translation>
     </message>
     <message>
         <source>A&amp;ngular Box</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uhlový rámček</translation>
     </message>
     <message>
         <source>Add &amp;Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať &amp;anotáciu</translation>
     </message>
     <message>
         <source>Add &amp;Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať &amp;kurzor</translation>
     </message>
     <message>
         <source>Add &amp;Horizontal Splitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať &amp;vodorovný rozdeľovač</translation>
     </message>
     <message>
         <source>Add &amp;Vertical Splitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať z&amp;vislý rozdeľovač</translation>
     </message>
     <message>
         <source>Add Curve &amp;Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať &amp;bod krivky</translation>
     </message>
     <message>
         <source>Add a &amp;new sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať &amp;nový hárok</translation>
     </message>
     <message>
         <source>Annotations Columns...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stĺpce anotácií...</translation>
     </message>
     <message>
         <source>Cle&amp;ar this sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vyprázdniť tento hárok</translation>
     </message>
     <message>
         <source>Clear &amp;history</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazať &amp;históriu</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazať históriu</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farba</translation>
     </message>
     <message>
         <source>D&amp;GS Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Krivka D&amp;GS</translation>
     </message>
     <message>
         <source>Defect Zone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zóna chýb...</translation>
     </message>
     <message>
         <source>Delete &amp;Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť &amp;oblasť</translation>
     </message>
     <message>
         <source>Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť...</translation>
     </message>
     <message>
         <source>Depth/Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Hĺbka/amplitúda</translation>
     </message>
     <message>
         <source>Display Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim zobrazenia</translation>
     </message>
     <message>
         <source>Dupli&amp;cate this sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplikovať tento hárok</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Koniec</translation>
     </message>
     <message>
         <source>E&amp;xit Point</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Výstupný bod</translation>
     </message>
     <message>
         <source>Extraction &amp;Box</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Extrakčný rámček</translation>
     </message>
     <message>
         <source>Frame &amp;Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Extraktor rámca</translation>
     </message>
     <message>
         <source>P&amp;ause</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ozastaviť</translation>
     </message>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta</translation>
     </message>
     <message>
         <source>Palette position</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha palety</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Premenovať...</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočiť</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť &amp;ako...</translation>
     </message>
     <message>
         <source>Save Session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť reláciu...</translation>
     </message>
     <message>
         <source>Save sheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť hárok...</translation>
     </message>
     <message>
         <source>Select Target &amp;Product...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať cieľový &amp;produkt...</translation>
     </message>
     <message>
         <source>Skips</source>
-        <translation type="unfinished"></translation>
+        <translation>Skoky</translation>
     </message>
     <message>
         <source>Toggle Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepnúť pozadie</translation>
     </message>
     <message>
         <source>Toggle Units (mm/in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepnúť jednotky (mm/in)</translation>
     </message>
     <message>
         <source>Triggered By</source>
-        <translation type="unfinished"></translation>
+        <translation>Spúšťané od</translation>
     </message>
     <message>
         <source>W&amp;indow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Okno</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Priblížiť</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oddialiť</translation>
     </message>
 </context>
 <context>
     <name>EpAboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programe</translation>
     </message>
 </context>
 <context>
     <name>File Handling Error</name>
     <message>
         <source>Version mismatch for %1 (loading: v%2, current: v%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezhoda verzií pre %1 (načítava sa: v%2, aktuálna: v%3)</translation>
     </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocník</translation>
     </message>
 </context>
 <context>
     <name>HelpPageCatalogue</name>
     <message>
         <source>Choices: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti: %1</translation>
     </message>
     <message>
         <source>Limits: %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Limity: %1 až %2</translation>
     </message>
     <message>
         <source>Limits: at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limity: aspoň %1</translation>
     </message>
     <message>
         <source>Limits: at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limity: najviac %1</translation>
     </message>
     <message>
         <source>Unit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka: %1</translation>
     </message>
 </context>
 <context>
     <name>HighPrf</name>
     <message>
         <source>PRF above %1 Hz may cause phantom echoes.</source>
-        <translation type="unfinished"></translation>
+        <translation>PRF nad %1 Hz môže spôsobiť fantómové echá.</translation>
     </message>
 </context>
 <context>
     <name>HighScanPower</name>
     <message>
         <source>Power consumption above usual, expect shorter battery autonomy. Tip: Try lowering scan PRFs, max frame rate, or shortening inspection distances (start + range paths).</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotreba energie je vyššia ako obvykle, počítajte s kratšou výdržou batérie. Tip: skúste znížiť PRF skenovaní, najvyššiu snímkovú frekvenciu alebo skrátiť vzdialenosti skúšky (počiatočná dráha + rozsah).</translation>
     </message>
 </context>
 <context>
     <name>HighVoltage</name>
     <message>
         <source>Constantly using voltage &gt; 200V may cause premature probe wear, especially for high freq. probes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trvalé používanie napätia &gt; 200V môže spôsobiť predčasné opotrebenie sondy, najmä pri vysokofrekvenčných sondách.</translation>
     </message>
 </context>
 <context>
     <name>Inspection</name>
     <message>
         <source>%1: the acquisition time of this scan is undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: čas zberu dát tohto skenovania nie je definovaný</translation>
     </message>
     <message>
         <source>The scan axis step is not a finite length</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok osi skenovania nie je konečná dĺžka</translation>
     </message>
 </context>
 <context>
     <name>Inspection::RecordingDeviceReady</name>
     <message>
         <source>The recording device doesn't have enough free space to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznamové zariadenie nemá dosť voľného miesta na pokračovanie.</translation>
     </message>
 </context>
 <context>
     <name>Inspection::ScanQty</name>
     <message>
         <source>Choose the number of simultaneous scans desired. The maximum number of scans is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvoľte požadovaný počet súčasných skenovaní. Najväčší počet skenovaní je %1.</translation>
     </message>
 </context>
 <context>
@@ -1435,11 +1443,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Thickness B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrúbkový B-Scan</translation>
     </message>
     <message>
         <source>Merged C-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Zlúčený C-Scan</translation>
     </message>
     <message>
         <source>&amp;Quick Properties</source>
@@ -1454,7 +1462,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový súbor</translation>
     </message>
 </context>
 <context>
@@ -1479,7 +1487,7 @@ Do you want to replace it?</source>
     <name>LayoutItemSummary</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Súhrn</translation>
     </message>
     <message>
         <source>Inspection</source>
@@ -1487,7 +1495,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Weld</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvar</translation>
     </message>
     <message>
         <source>Encoder</source>
@@ -1495,11 +1503,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovanie</translation>
     </message>
     <message>
         <source>Probe / Wedge %1</source>
@@ -1519,7 +1527,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový súbor</translation>
     </message>
     <message>
         <source>%1 per frame</source>
@@ -1531,7 +1539,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Diel</translation>
     </message>
     <message>
         <source>Velocity ( %1: %2, %3: %4 )</source>
@@ -1611,7 +1619,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Double Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvojité rozlíšenie</translation>
     </message>
     <message>
         <source>Standard Resolution</source>
@@ -1718,7 +1726,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
 </context>
 <context>
@@ -1766,7 +1774,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vlastnosti</translation>
     </message>
 </context>
 <context>
@@ -1803,7 +1811,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1857,7 +1865,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavrieť</translation>
     </message>
     <message>
         <source>You need to restart the application to see these changes.</source>
@@ -1984,11 +1992,11 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadne</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť súbor</translation>
     </message>
     <message>
         <source>Image files (*.png *.bmp *.jpg)</source>
@@ -1999,35 +2007,35 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     <name>ReportMsg</name>
     <message>
         <source>BPL</source>
-        <translation type="unfinished"></translation>
+        <translation>BPL</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Hĺbka</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitúda</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhol</translation>
     </message>
     <message>
         <source>Beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Zväzok</translation>
     </message>
     <message>
         <source>Scan Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rámec skenovania</translation>
     </message>
     <message>
         <source>Index Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rámec posuvu</translation>
     </message>
     <message>
         <source>Scan Axis</source>
@@ -2051,7 +2059,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>ERS</source>
-        <translation type="unfinished"></translation>
+        <translation>ERS</translation>
     </message>
     <message>
         <source>Ref Ampl</source>
@@ -2067,7 +2075,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Špička</translation>
     </message>
     <message>
         <source>[Top, Left]</source>
@@ -2087,7 +2095,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>L: %1</source>
@@ -2119,11 +2127,11 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>L</source>
@@ -2147,7 +2155,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka</translation>
     </message>
     <message>
         <source>Scan </source>
@@ -2219,7 +2227,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Focal Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohnisková vzdialenosť</translation>
     </message>
     <message>
         <source>Inspection</source>
@@ -2231,11 +2239,11 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Encoder Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informácie o snímači dráhy</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Diel</translation>
     </message>
 </context>
 <context>
@@ -2295,7 +2303,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Save All</source>
@@ -2314,7 +2322,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Description</source>
@@ -2325,7 +2333,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     <name>SaveSessionDialog</name>
     <message>
         <source>Save Session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť reláciu...</translation>
     </message>
     <message>
         <source>Do not Save</source>
@@ -2412,7 +2420,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dáta</translation>
     </message>
     <message>
         <source>Data Options</source>
@@ -2476,7 +2484,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol</translation>
     </message>
     <message>
         <source>Save report as...</source>
@@ -2489,7 +2497,8 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 už existuje.
+Chcete ho nahradiť?</translation>
     </message>
 </context>
 <context>
@@ -2625,18 +2634,18 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG</translation>
     </message>
 </context>
 <context>
     <name>YInstrumentToolbar</name>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový súbor</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadne</translation>
     </message>
 </context>
 <context>
@@ -2651,23 +2660,23 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Diel</translation>
     </message>
     <message>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda</translation>
     </message>
     <message>
         <source>Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>Klin</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovanie</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria</translation>
     </message>
     <message>
         <source>Encoder</source>
@@ -2682,7 +2691,7 @@ Do you want to replace it?</source>
     <name>YLayoutWidget</name>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plán</translation>
     </message>
     <message>
         <source>S</source>
@@ -2836,17 +2845,17 @@ Do you want to replace it?</source>
     <message>
         <source>DAC</source>
         <comment>DAC Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>DAC</translation>
     </message>
     <message>
         <source>DGS</source>
         <comment>DGS Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>DGS</translation>
     </message>
     <message>
         <source>TCG</source>
         <comment>TCG Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>TCG</translation>
     </message>
     <message>
         <source> Min</source>
@@ -2910,7 +2919,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Hĺbka</translation>
     </message>
     <message>
         <source>Generating CSV Depth File...</source>
@@ -2949,7 +2958,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor sa nenašiel</translation>
     </message>
 </context>
 <context>
@@ -2960,7 +2969,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrúbka</translation>
     </message>
     <message>
         <source>Generating CSV Depth File...</source>
@@ -3013,7 +3022,7 @@ Do you want to replace it?</source>
     <name>zel::param::Leaf</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Posuv</translation>
     </message>
     <message>
         <source>Index of this parameter in the list.</source>
@@ -3067,15 +3076,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky</translation>
     </message>
     <message>
         <source>Bonding</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojenie</translation>
     </message>
     <message>
         <source>Broad (0.2-20.0 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Široké (0.2-20.0 MHz)</translation>
     </message>
     <message>
         <source>Center Depth</source>
@@ -3139,7 +3148,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Hĺbka</translation>
     </message>
     <message>
         <source>Depth 1</source>
@@ -3175,7 +3184,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>High (4.25-19.0 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysoké (4.25-19.0 MHz)</translation>
     </message>
     <message>
         <source>Index 1</source>
@@ -3187,7 +3196,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interné</translation>
     </message>
     <message>
         <source>Length of the annotation in Depth axis</source>
@@ -3215,11 +3224,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Low (0.24-7.3 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nízke (0.24-7.3 MHz)</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Max D</source>
@@ -3251,11 +3260,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Mid (2.1-9.1 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stredné (2.1-9.1 MHz)</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Min D</source>
@@ -3311,11 +3320,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>True Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Skutočná hĺbka</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Type of annotation</source>
@@ -3339,7 +3348,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohľad</translation>
     </message>
     <message>
         <source>Δ Depth</source>
@@ -3397,11 +3406,11 @@ Default values were restored.</source>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nízke</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysoké</translation>
     </message>
     <message>
         <source>Amplitude of the %1 color of the palette.</source>
@@ -3424,11 +3433,11 @@ Default values were restored.</source>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nízke</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysoké</translation>
     </message>
 </context>
 <context>
@@ -3485,11 +3494,11 @@ Default values were restored.</source>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nízke</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysoké</translation>
     </message>
     <message>
         <source>Depth of the %1 color of the palette.</source>
@@ -3512,11 +3521,11 @@ Default values were restored.</source>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nízke</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysoké</translation>
     </message>
 </context>
 <context>
