@@ -1236,210 +1236,210 @@ Le szeretné cserélni?</translation>
     <name>Inspection::VoltageMono</name>
     <message>
         <source>Adjusts the voltage of square-wave pulsing for mono element scans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono-elemes letapogatásoknál beállítja a négyszögjel-impulzus feszültségét.</translation>
     </message>
     <message>
         <source>Voltage Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Feszültség mono</translation>
     </message>
 </context>
 <context>
     <name>Inspection::VoltagePA</name>
     <message>
         <source>Adjusts the voltage of square-wave pulsing for phased-array scans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phased array letapogatásoknál beállítja a négyszögjel-impulzus feszültségét.</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feszültség phased ar.</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Feszültség phased array</translation>
     </message>
 </context>
 <context>
     <name>InspectionBox</name>
     <message>
         <source>Units:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Mértékegység:mm</translation>
     </message>
     <message>
         <source>Units:in</source>
-        <translation type="unfinished"></translation>
+        <translation>Mértékegység:in</translation>
     </message>
 </context>
 <context>
     <name>InterfaceTriggering</name>
     <message>
         <source>Recommend against using Interface Triggering with Beam Steering, low Focal Distance or Angular wedges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem ajánlott a határfelületi triggerelés nyalábeltérítéssel, kis fókusztávolsággal vagy szöges ékkel.</translation>
     </message>
     <message>
         <source>Beam steering is not recommended while using Interface triggering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Határfelületi triggerelés mellett a nyalábeltérítés nem ajánlott.</translation>
     </message>
     <message>
         <source>Focus may not be precise while using Interface triggering, we recommend a high focus distance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Határfelületi triggerelés mellett a fókusz pontatlan lehet; nagy fókusztávolságot javaslunk.</translation>
     </message>
     <message>
         <source>Using an angular wedge is not recommended when Interface triggering is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekapcsolt határfelületi triggerelés mellett szöges ék használata nem ajánlott.</translation>
     </message>
 </context>
 <context>
     <name>LScan::Angle</name>
     <message>
         <source>L-Scan angle</source>
-        <translation type="unfinished"></translation>
+        <translation>L-Scan szög</translation>
     </message>
     <message>
         <source> (When only 1 element is used, no beam stearing is possible.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Ha csak 1 elemet használ, nyalábeltérítés nem lehetséges.)</translation>
     </message>
 </context>
 <context>
     <name>LayoutContainerView3D</name>
     <message>
         <source> View 3D </source>
-        <translation type="unfinished"></translation>
+        <translation> 3D nézet </translation>
     </message>
 </context>
 <context>
     <name>LayoutContainerViewData2D</name>
     <message>
         <source> View Data 2D </source>
-        <translation type="unfinished"></translation>
+        <translation> 2D adatnézet </translation>
     </message>
     <message>
         <source>Unable to add the curve</source>
-        <translation type="unfinished"></translation>
+        <translation>A görbe nem adható hozzá</translation>
     </message>
     <message>
         <source>Unable to add a curve point</source>
-        <translation type="unfinished"></translation>
+        <translation>Görbepont nem adható hozzá</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrálás</translation>
     </message>
     <message>
         <source>You have reached the maximum number of cursors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elérte a kurzorok legnagyobb számát.</translation>
     </message>
     <message>
         <source>Unable to add cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>A kurzor nem adható hozzá</translation>
     </message>
     <message>
         <source>The velocity is now %1 m/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>A hangsebesség most %1 m/s.</translation>
     </message>
     <message>
         <source>Velocity Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangsebesség-kalibrálás</translation>
     </message>
     <message>
         <source>Wedge Delay Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ékkésleltetés-kalibrálás</translation>
     </message>
     <message>
         <source>Sensitivity Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Érzékenységkalibrálás</translation>
     </message>
     <message>
         <source>Calibrate the velocity on an A-scan of this scan: place its two gates on the echoes of the two reference reflectors given on the Scan page (Velocity Calibration), then click its Vel indicator or choose Velocity Calibration in its Add Cursor menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>A hangsebességet ennek a letapogatásnak egy A-scanjén kalibrálja: helyezze két kapuját a Letapogatás lapon (Hangsebesség-kalibrálás) megadott két referenciareflektor visszhangjára, majd kattintson a Hseb jelzőjére, vagy válassza a Hangsebesség-kalibrálás pontot a Kurzor hozzáadása menüjében.</translation>
     </message>
     <message>
         <source>Sizing curves are built on an A-scan of this scan: add the curve there (Add Cursor).</source>
-        <translation type="unfinished"></translation>
+        <translation>A méretezési görbék ennek a letapogatásnak egy A-scanjén készülnek: ott adja hozzá a görbét (Kurzor hozzáadása).</translation>
     </message>
     <message>
         <source>Sizing Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Méretezési görbék</translation>
     </message>
     <message>
         <source>The wedge delay calibration is measured in the Wedge Delay Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ékkésleltetés kalibrálását a "Kalibrálás" elrendezés Ékkésleltetési görbe nézetében méri: állítsa be referenciáját és zónáját a Letapogatás lapon (Ékkésleltetés-kalibrálás), vigye a vizsgálófejet a referenciareflektor fölé, majd válassza a Kalibrálás elfogadása pontot a nézet Kurzor hozzáadása menüjében.</translation>
     </message>
     <message>
         <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az érzékenység kalibrálását a "Kalibrálás" elrendezés Érzékenységi görbe nézetében méri: állítsa be referenciáját és zónáját a Letapogatás lapon (Érzékenységkalibrálás), vigye a vizsgálófejet a referenciareflektor fölé, majd válassza a Kalibrálás elfogadása pontot a nézet Kurzor hozzáadása menüjében.</translation>
     </message>
     <message numerus="yes">
         <source>%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?</source>
         <comment>To translator: you can write a singular and plural form for this message.</comment>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation><numerusform>%n nézet van ebből a nézetből kivonva. A kivont nézetek is bezáródnak. Folytatja?</numerusform></translation>
     </message>
     <message>
         <source>Closing view</source>
-        <translation type="unfinished"></translation>
+        <translation>Nézet bezárása</translation>
     </message>
     <message>
         <source>You have reached the maximum number of cursors. Extract the view from an existing cursor or delete an unused cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elérte a kurzorok legnagyobb számát. Vonja ki a nézetet egy meglévő kurzorból, vagy töröljön egy nem használt kurzort.</translation>
     </message>
     <message>
         <source>Can't create cursor for extraction, too many cursors!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem hozható létre kurzor a kivonáshoz, túl sok a kurzor!</translation>
     </message>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Kép exportálása</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem írható</translation>
     </message>
     <message>
         <source>Save to CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés CSV-fájlba</translation>
     </message>
     <message>
         <source>Envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Burkológörbe</translation>
     </message>
     <message>
         <source>Envelope Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Burkológörbe minimuma</translation>
     </message>
     <message>
         <source>The envelope holds no data yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>A burkológörbe még nem tartalmaz adatot.</translation>
     </message>
     <message>
         <source>Extract From -- new cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivonás -- új kurzor</translation>
     </message>
     <message>
         <source>Extract From -- current cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivonás -- jelenlegi kurzor</translation>
     </message>
     <message>
         <source>A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Scan</translation>
     </message>
     <message>
         <source>B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>B-Scan</translation>
     </message>
     <message>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Felülnézet</translation>
     </message>
     <message>
         <source>Merged Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyesített felülnézet</translation>
     </message>
     <message>
         <source>End View</source>
-        <translation type="unfinished"></translation>
+        <translation>Véglapnézet</translation>
     </message>
     <message>
         <source>C-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Scan</translation>
     </message>
     <message>
         <source>Thickness B-Scan</source>
@@ -1451,14 +1451,14 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>&amp;Quick Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gyors tulajdonságok</translation>
     </message>
 </context>
 <context>
     <name>LayoutFrame</name>
     <message>
         <source>No view</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs nézet</translation>
     </message>
     <message>
         <source>New File</source>
@@ -1469,18 +1469,18 @@ Le szeretné cserélni?</translation>
     <name>LayoutItemDefault</name>
     <message>
         <source>Drag-and-drop view here ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Húzza ide a nézetet ...</translation>
     </message>
 </context>
 <context>
     <name>LayoutItemMeasurement</name>
     <message>
         <source>Add Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérés hozzáadása</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérések</translation>
     </message>
 </context>
 <context>
@@ -1491,7 +1491,7 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizsgálat</translation>
     </message>
     <message>
         <source>Weld</source>
@@ -1499,7 +1499,7 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Útadó</translation>
     </message>
     <message>
         <source>Probe</source>
@@ -1511,19 +1511,19 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Probe / Wedge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizsgálófej / ék %1</translation>
     </message>
     <message>
         <source>Scan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. letapogatás</translation>
     </message>
     <message>
         <source>Probe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. vizsgálófej</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlnév</translation>
     </message>
     <message>
         <source>New File</source>
@@ -1531,11 +1531,11 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>%1 per frame</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 keretenként</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum: %1</translation>
     </message>
     <message>
         <source>Part</source>
@@ -1543,79 +1543,79 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Velocity ( %1: %2, %3: %4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangsebesség ( %1: %2, %3: %4 )</translation>
     </message>
     <message>
         <source>%1D Encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1D útadós</translation>
     </message>
     <message>
         <source>%1D Encoded ( Expected File Size : %2 )</source>
-        <translation type="unfinished"></translation>
+        <translation>%1D útadós ( várható fájlméret : %2 )</translation>
     </message>
     <message>
         <source>Probe / Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizsgálófej / ék</translation>
     </message>
     <message>
         <source>Probe %1 ( 1D, %2 Elements, %3 )</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. vizsgálófej ( 1D, %2 elem, %3 )</translation>
     </message>
     <message>
         <source>Probe %1 ( 2D, %2x%3 Elements, %4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. vizsgálófej ( 2D, %2x%3 elem, %4 )</translation>
     </message>
     <message>
         <source>Probe %1 ( %2, %3 )</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. vizsgálófej ( %2, %3 )</translation>
     </message>
     <message>
         <source>Model ( %1 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Típus ( %1 )</translation>
     </message>
     <message>
         <source>Error : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba : %1</translation>
     </message>
     <message>
         <source>Wedge %1 ( Flat, %2 )</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. ék ( sík, %2 )</translation>
     </message>
     <message>
         <source>Wedge %1 ( Angular, %2, %3 %4, %5 %6 )</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. ék ( szöges, %2, %3 %4, %5 %6 )</translation>
     </message>
     <message>
         <source>Wedge %1 ( Angular, %2, %3 %4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. ék ( szöges, %2, %3 %4 )</translation>
     </message>
     <message>
         <source>No Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs ék</translation>
     </message>
     <message>
         <source>Path ( Start %1, Range %2, %3 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangút ( kezdet %1, tartomány %2, %3 )</translation>
     </message>
     <message>
         <source>Scan %1 ( %3, %2 %4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. letapogatás ( %3, %2 %4 )</translation>
     </message>
     <message>
         <source>Angle ( Start %1, Stop %2, Resolution %3 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Szög ( kezdet %1, vég %2, felbontás %3 )</translation>
     </message>
     <message>
         <source>Elements Used ( TX %1-%2, RX %3-%4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Használt elemek ( TX %1-%2, RX %3-%4 )</translation>
     </message>
     <message>
         <source>Scan %1 ( %2, %3 )</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. letapogatás ( %2, %3 )</translation>
     </message>
     <message>
         <source>Angle ( Angle %1, %2 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Szög ( szög %1, %2 )</translation>
     </message>
     <message>
         <source>Double Resolution</source>
@@ -1623,106 +1623,107 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Standard Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Normál felbontás</translation>
     </message>
     <message>
         <source>Element Used ( TX %1-%2, RX %3-%4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Használt elem ( TX %1-%2, RX %3-%4 )</translation>
     </message>
     <message>
         <source>Scan %1 ( %2 )</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. letapogatás ( %2 )</translation>
     </message>
 </context>
 <context>
     <name>Leaf</name>
     <message>
         <source>available choices don't include "%1"</source>
-        <translation type="unfinished"></translation>
+        <translation>a választható értékek nem tartalmazzák ezt: "%1"</translation>
     </message>
     <message>
         <source>"%1" is not a valid selection</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) "%1" nem érvényes választás</translation>
     </message>
     <message>
         <source>item "%1" not found on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) "%1" elem nem található itt: %2</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs</translation>
     </message>
     <message>
         <source>%1: "%2" is an invalid value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a(z) "%2" érvénytelen érték</translation>
     </message>
     <message>
         <source>%1: "%2" is out of range (min:"%3", max:"%4")</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a(z) "%2" kívül esik a tartományon (min.:"%3", max.:"%4")</translation>
     </message>
 </context>
 <context>
     <name>MainTabWidget</name>
     <message>
         <source>Sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. lap</translation>
     </message>
     <message>
         <source>Rename sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Lap átnevezése</translation>
     </message>
     <message>
         <source>Enter the new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg az új nevet:</translation>
     </message>
     <message>
         <source>Do you really want to clear sheet "%1" ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan kiüríti a(z) "%1" lapot?</translation>
     </message>
     <message>
         <source>Do you really want to delete sheet "%1" ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan törli a(z) "%1" lapot?</translation>
     </message>
     <message>
         <source>Error copying sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a lap másolásakor: %1</translation>
     </message>
     <message>
         <source>Error copying sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a lap másolásakor</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>A művelet nem engedélyezett</translation>
     </message>
     <message>
         <source>Cannot save empty layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üres elrendezés nem menthető.</translation>
     </message>
     <message>
         <source>This layout could not be saved because it contains views extracted from multiple files.  To save your current session, use "File-&gt;Save Session" instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez az elrendezés nem menthető, mert több fájlból kivont nézeteket tartalmaz.  A jelenlegi munkamenet mentéséhez használja a "Fájl-&gt;Munkamenet mentése" parancsot.</translation>
     </message>
     <message>
         <source>Cannot save config layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>A konfigurációs elrendezés nem menthető.</translation>
     </message>
     <message>
         <source>Operation not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>A művelet nem támogatott</translation>
     </message>
     <message>
         <source>Save Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Elrendezés mentése</translation>
     </message>
     <message>
         <source>Error while saving layout:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba az elrendezés mentésekor:
+</translation>
     </message>
     <message>
         <source>Could not create directory %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 könyvtár nem hozható létre.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1733,44 +1734,44 @@ Le szeretné cserélni?</translation>
     <name>ModelSortFilter</name>
     <message>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategória: %1</translation>
     </message>
 </context>
 <context>
     <name>NonDefaultAcqFreq</name>
     <message>
         <source>%1 is the recommended acquisition frequency for this probe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 az ajánlott mintavételi frekvencia ehhez a vizsgálófejhez.</translation>
     </message>
 </context>
 <context>
     <name>PaletteColor</name>
     <message>
         <source>Enter the position</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a pozíciót</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozíció:</translation>
     </message>
 </context>
 <context>
     <name>PaletteRuler</name>
     <message>
         <source>&amp;Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szűkítés</translation>
     </message>
     <message>
         <source>&amp;Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bővítés</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visszaállítás</translation>
     </message>
     <message>
         <source>&amp;Palette Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Palettaszerkesztő</translation>
     </message>
     <message>
         <source>&amp;Properties</source>
@@ -1781,33 +1782,33 @@ Le szeretné cserélni?</translation>
     <name>PalettesDialogPrivate</name>
     <message>
         <source>&amp;New Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Ú&amp;j paletta</translation>
     </message>
     <message>
         <source>&amp;Import Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta &amp;importálása</translation>
     </message>
     <message>
         <source>&amp;Export Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta &amp;exportálása</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bezárás</translation>
     </message>
 </context>
 <context>
     <name>ParamItemDelegate</name>
     <message>
         <source>%1: %2 is out of range (min: %3, max: %4), limited to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 kívül esik a tartományon (min.: %3, max.: %4), %5 értékre korlátozva</translation>
     </message>
 </context>
 <context>
     <name>ParamListView</name>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Betöltés</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1815,53 +1816,54 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáadás</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlés</translation>
     </message>
     <message>
         <source>File %1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl már létezik.
+Le szeretné cserélni?</translation>
     </message>
 </context>
 <context>
     <name>Paremeter::BeamIntersectionDepth</name>
     <message>
         <source>Beam Inter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyalábmetsz.</translation>
     </message>
     <message>
         <source>Beam Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyalábmetszés</translation>
     </message>
     <message>
         <source>Beam intersection depth.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nyalábok metszéspontjának mélysége.</translation>
     </message>
 </context>
 <context>
     <name>Paremeter::BeamIntersectionDepthPct</name>
     <message>
         <source>Beam Inter Pct</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyalábmetsz. %</translation>
     </message>
     <message>
         <source>Beam Intersection Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyalábmetszés százalékban</translation>
     </message>
     <message>
         <source>Beam intersection depth percentage.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nyalábok metszéspontjának mélysége százalékban.</translation>
     </message>
 </context>
 <context>
     <name>PreferenceDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítások</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1869,63 +1871,63 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>You need to restart the application to see these changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>A változások megjelenítéséhez újra kell indítania az alkalmazást.</translation>
     </message>
 </context>
 <context>
     <name>ProbeParamListView</name>
     <message>
         <source>Load file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl betöltése</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl mentése</translation>
     </message>
 </context>
 <context>
     <name>ProbesPinOverlap</name>
     <message>
         <source>Some PA probes are mapped to the same pins, adjust Probe First Element Pin #.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyes PA vizsgálófejek ugyanazokra az érintkezőkre vannak kiosztva; állítsa be az első elem érintkezőjét (#).</translation>
     </message>
 </context>
 <context>
     <name>Product</name>
     <message>
         <source>This product does not support Mono Element setups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a termék nem támogatja a mono-elemes beállításokat.</translation>
     </message>
     <message>
         <source>This product does not support Phased Array setups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a termék nem támogatja a phased array beállításokat.</translation>
     </message>
     <message>
         <source>Quantity of PA probes is over the limit of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A PA vizsgálófejek száma meghaladja a(z) %1 korlátot.</translation>
     </message>
     <message>
         <source>Quantity of Mono-Element (incl. TOFD) probes is over the limit of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mono-elemes (TOFD-t is beleértve) vizsgálófejek száma meghaladja a(z) %1 korlátot.</translation>
     </message>
     <message>
         <source>Quantity of probes is over the limit of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A vizsgálófejek száma meghaladja a(z) %1 korlátot.</translation>
     </message>
 </context>
 <context>
     <name>PropertiesDock</name>
     <message>
         <source>View Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Nézet tulajdonságai</translation>
     </message>
     <message>
         <source>Cursor Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzor tulajdonságai</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulajdonságok</translation>
     </message>
 </context>
 <context>
@@ -1934,28 +1936,32 @@ Do you want to replace it?</source>
         <source>Parse error at line %1, 
  column %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemzési hiba a(z) %1. sorban, 
+ %2. oszlop:
+%3</translation>
     </message>
     <message>
         <source>Error writing to file %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a(z) %1 fájl írásakor:
+%2</translation>
     </message>
     <message>
         <source>elements nested deeper than %1 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>az elemek %1 szintnél mélyebben vannak egymásba ágyazva</translation>
     </message>
     <message>
         <source>Cannot open file %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl nem nyitható meg:
+%2</translation>
     </message>
 </context>
 <context>
     <name>RecordingDevice</name>
     <message>
         <source>Recording device is running low on disk space (%1 Mbytes available). Consider using another device.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rögzítőeszközön kevés a szabad hely (%1 MB áll rendelkezésre). Fontolja meg másik eszköz használatát.</translation>
     </message>
 </context>
 <context>
@@ -1965,30 +1971,33 @@ Do you want to replace it?</source>
 %1
 
 Recover it? It opens as a new data file with every frame up to its last checkpoint. If not, it is kept in "%2".</source>
-        <translation type="unfinished"></translation>
+        <translation>Egy felvétel mentés előtt megszakadt:
+%1
+
+Helyreállítja? Új adatfájlként nyílik meg minden keretével az utolsó ellenőrzőpontig. Ha nem, a(z) "%2" helyen marad meg.</translation>
     </message>
     <message>
         <source>Recover recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Felvétel helyreállítása</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 felvétel nem állítható helyre.</translation>
     </message>
 </context>
 <context>
     <name>ReportDialog</name>
     <message>
         <source>Create Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Jegyzőkönyv készítése</translation>
     </message>
     <message>
         <source>Report logo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jegyzőkönyv logója:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>None</source>
@@ -2000,7 +2009,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Image files (*.png *.bmp *.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Képfájlok (*.png *.bmp *.jpg)</translation>
     </message>
 </context>
 <context>
@@ -2039,23 +2048,23 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Scan Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Letapogatási tengely</translation>
     </message>
     <message>
         <source>Index Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Léptetési tengely</translation>
     </message>
     <message>
         <source>Cross (SD/Depth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metszés (SD/mélység)</translation>
     </message>
     <message>
         <source>Cross (SD/ScanDist)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metszés (SD/letap. táv.)</translation>
     </message>
     <message>
         <source>Cross (Depth/ScanDist)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metszés (mélység/letap. táv.)</translation>
     </message>
     <message>
         <source>ERS</source>
@@ -2063,15 +2072,15 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Ref Ampl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref. ampl.</translation>
     </message>
     <message>
         <source>Ref dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref. dB</translation>
     </message>
     <message>
         <source>Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta</translation>
     </message>
     <message>
         <source>Peak</source>
@@ -2079,19 +2088,19 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>[Top, Left]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Felső, bal]</translation>
     </message>
     <message>
         <source>[Bot, Right]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Alsó, jobb]</translation>
     </message>
     <message>
         <source>(Peak)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Csúcs)</translation>
     </message>
     <message>
         <source>(Flank)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Él)</translation>
     </message>
     <message>
         <source>N/A</source>
@@ -2099,31 +2108,31 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>L: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>H: %1</translation>
     </message>
     <message>
         <source>Delta (%1-%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta (%1-%2)</translation>
     </message>
     <message>
         <source>File Vers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlverzió</translation>
     </message>
     <message>
         <source>Data File Vers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatfájl-verzió</translation>
     </message>
     <message>
         <source>Inspection Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizsgálat dátuma</translation>
     </message>
     <message>
         <source>Legend :</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelmagyarázat :</translation>
     </message>
     <message>
         <source>Abbrev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rövidítés</translation>
     </message>
     <message>
         <source>D</source>
@@ -2135,23 +2144,23 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>DLT</source>
-        <translation type="unfinished"></translation>
+        <translation>DLT</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Leírás</translation>
     </message>
     <message>
         <source>Path Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangút hossza</translation>
     </message>
     <message>
         <source>Surface Dist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Felületi táv.</translation>
     </message>
     <message>
         <source>Length</source>
@@ -2159,71 +2168,71 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Scan </source>
-        <translation type="unfinished"></translation>
+        <translation>Letapogatás </translation>
     </message>
     <message>
         <source> Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation> kurzor</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Érték</translation>
     </message>
     <message>
         <source>Peak </source>
-        <translation type="unfinished"></translation>
+        <translation>Csúcs </translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Metszés</translation>
     </message>
     <message>
         <source>DLT(%1 %3, %2 %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>DLT(%1 %3, %2 %4)</translation>
     </message>
     <message>
         <source>Software: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szoftver: %1</translation>
     </message>
     <message>
         <source>, Unit serial #: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, készülék sorozatszáma: %1</translation>
     </message>
     <message>
         <source>Inspection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizsgálati jegyzőkönyv</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. oldal</translation>
     </message>
     <message>
         <source>(End)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Vége)</translation>
     </message>
     <message>
         <source>Scan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. letapogatás</translation>
     </message>
     <message>
         <source>Signal Processing*</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelfeldolgozás*</translation>
     </message>
     <message>
         <source>Gain , Ref</source>
-        <translation type="unfinished"></translation>
+        <translation>Erősítés , ref.</translation>
     </message>
     <message>
         <source>Start/Stop Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Kezdő/záró hangút</translation>
     </message>
     <message>
         <source>Focal [Type, Dist]</source>
-        <translation type="unfinished"></translation>
+        <translation>Fókusz [típus, táv.]</translation>
     </message>
     <message>
         <source>Start/Stop Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kezdő/zárószög</translation>
     </message>
     <message>
         <source>Focal Distance</source>
@@ -2231,11 +2240,11 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizsgálat</translation>
     </message>
     <message>
         <source>Info %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. adat</translation>
     </message>
     <message>
         <source>Encoder Info</source>
@@ -2250,56 +2259,56 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     <name>SScan::CalibrationZoneAngleRange</name>
     <message>
         <source>Zone Angle Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zóna szögtartománya</translation>
     </message>
     <message>
         <source>Calibration zone angle range.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kalibrációs zóna szögtartománya.</translation>
     </message>
 </context>
 <context>
     <name>SScan::CalibrationZoneAngleStart</name>
     <message>
         <source>Zone Angle Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Zóna kezdőszöge</translation>
     </message>
     <message>
         <source>Calibration zone starting angle.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kalibrációs zóna kezdőszöge.</translation>
     </message>
 </context>
 <context>
     <name>Sampling</name>
     <message>
         <source>Suggesting sampling resolution between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Javasolt mintavételi felbontás: %1 és %2 között.</translation>
     </message>
     <message>
         <source>%1 samples/%3 may create large data files (sugg. under %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 minta/%3 nagy adatfájlokat eredményezhet (javasolt: %2 alatt).</translation>
     </message>
     <message>
         <source>%1 samples/%3 is a low sampling resolution (sugg. above %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 minta/%3 alacsony mintavételi felbontás (javasolt: %2 felett).</translation>
     </message>
 </context>
 <context>
     <name>SaveFilesDialog</name>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Változások mentése</translation>
     </message>
     <message>
         <source>The following files have unsaved changes.  Select files to save:</source>
-        <translation type="unfinished"></translation>
+        <translation>A következő fájlok nem mentett változásokat tartalmaznak.  Válassza ki a mentendő fájlokat:</translation>
     </message>
     <message>
         <source>Do not Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs mentés</translation>
     </message>
     <message>
         <source>&lt;New File&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Új fájl&gt;</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2307,18 +2316,18 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Összes mentése</translation>
     </message>
     <message>
         <source>Save Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijelöltek mentése</translation>
     </message>
 </context>
 <context>
     <name>SaveLayoutDialog</name>
     <message>
         <source>Layout Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Elrendezés tulajdonságai</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2326,7 +2335,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Leírás</translation>
     </message>
 </context>
 <context>
@@ -2337,86 +2346,86 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Do not Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs mentés</translation>
     </message>
 </context>
 <context>
     <name>Scan::WaveMode</name>
     <message>
         <source>Using selected wave mode, given the current wedge (%1) and the part velocities, the refracted beam doesn't penetrate material.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kiválasztott hullámmóddal, a jelenlegi ék (%1) és a munkadarab hangsebességei mellett a megtört nyaláb nem hatol be az anyagba.</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::CalibrationZoneBeamRange</name>
     <message>
         <source>Zone Beam Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zóna nyalábtartománya</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::CalibrationZoneBeamStart</name>
     <message>
         <source>Zone Beam Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Zóna kezdőnyalábja</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::CalibrationZoneUserRange</name>
     <message>
         <source>Box Range Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Keret mélységtartománya</translation>
     </message>
     <message>
         <source>Box Range Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Keret hangúttartománya</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::CalibrationZoneUserStart</name>
     <message>
         <source>Box Start Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Keret kezdőmélysége</translation>
     </message>
     <message>
         <source>Box Start Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Keret kezdő hangútja</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::WedgeDelayCorrection</name>
     <message>
         <source>%1 of %2: FL %3 doesn't intersect</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2: a(z) %3. FT nem metsz</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::WedgeDelayReference</name>
     <message>
         <source>Reference Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia-hangút</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::WedgeDelayTolerance</name>
     <message>
         <source>Tolerance Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Tűrés-hangút</translation>
     </message>
 </context>
 <context>
     <name>Sheet</name>
     <message>
         <source>The layout has no sheet %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az elrendezésnek nincs %1. lapja.</translation>
     </message>
     <message>
         <source>Unable to load layout: Would create too many views.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az elrendezés nem tölthető be: túl sok nézet jönne létre.</translation>
     </message>
     <message>
         <source>Configuration details</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguráció részletei</translation>
     </message>
     <message>
         <source>Data</source>
@@ -2424,63 +2433,63 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Data Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbeállítások</translation>
     </message>
     <message>
         <source>Can generate large files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagy fájlokat hozhat létre</translation>
     </message>
     <message>
         <source>Data Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatformátum:</translation>
     </message>
     <message>
         <source>Scan(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Letapogatás(ok):</translation>
     </message>
     <message>
         <source>All scan(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minden letapogatás</translation>
     </message>
     <message>
         <source>Frame from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Keret ettől:</translation>
     </message>
     <message>
         <source>to:</source>
-        <translation type="unfinished"></translation>
+        <translation>eddig:</translation>
     </message>
     <message>
         <source>FL from:</source>
-        <translation type="unfinished"></translation>
+        <translation>FT ettől:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Export CSV to...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportálása ide...</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem írható</translation>
     </message>
     <message>
         <source>Error creating report file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a jegyzőkönyvfájl létrehozásakor.</translation>
     </message>
     <message>
         <source>In Progress... Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyamatban... Kérem, várjon...</translation>
     </message>
     <message>
         <source>Report</source>
@@ -2488,11 +2497,11 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Save report as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jegyzőkönyv mentése másként...</translation>
     </message>
     <message>
         <source>Report files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jegyzőkönyvfájlok (*.pdf)</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -2505,132 +2514,133 @@ Le szeretné cserélni?</translation>
     <name>SheetTabsPlaceholder</name>
     <message>
         <source>Sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. lap</translation>
     </message>
 </context>
 <context>
     <name>SizingCurveCommands</name>
     <message>
         <source>No sizing curve of this kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs ilyen fajta méretezési görbe.</translation>
     </message>
     <message>
         <source>This sizing curve needs a fully rectified signal: set the scan's rectification to Full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ehhez a méretezési görbéhez teljesen egyenirányított jel kell: állítsa a letapogatás egyenirányítását Teljes értékre.</translation>
     </message>
     <message>
         <source>The scan refused this sizing curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>A letapogatás elutasította ezt a méretezési görbét.</translation>
     </message>
     <message>
         <source>You have reached the maximum number of cursors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elérte a kurzorok legnagyobb számát.</translation>
     </message>
     <message>
         <source>Add a DAC, DGS or TCG curve to the A-scan first (Add Cursor).</source>
-        <translation type="unfinished"></translation>
+        <translation>Előbb adjon DAC, DGS vagy TCG görbét az A-scanhez (Kurzor hozzáadása).</translation>
     </message>
     <message>
         <source>Unable to add a TCG point, no reference gate found.</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG-pont nem adható hozzá, nem található referenciakapu.</translation>
     </message>
 </context>
 <context>
     <name>VelocityCalibration</name>
     <message>
         <source>Unable to calibrate the velocity: no view.</source>
-        <translation type="unfinished"></translation>
+        <translation>A hangsebesség nem kalibrálható: nincs nézet.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: the A-scan needs two gates, one on the echo of each reference reflector.</source>
-        <translation type="unfinished"></translation>
+        <translation>A hangsebesség nem kalibrálható: az A-scanhez két kapu kell, mindkét referenciareflektor visszhangján egy-egy.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: no echo was detected in gate %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A hangsebesség nem kalibrálható: a(z) %1. kapuban nem észlelhető visszhang.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: the echoes give %1 mm/µs, which no material has. Check the gates and the reference reflectors.</source>
-        <translation type="unfinished"></translation>
+        <translation>A hangsebesség nem kalibrálható: a visszhangokból %1 mm/µs adódik, ami egyetlen anyagra sem jellemző. Ellenőrizze a kapukat és a referenciareflektorokat.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A hangsebesség nem kalibrálható: %1</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: the configuration refused %1 mm/µs.</source>
-        <translation type="unfinished"></translation>
+        <translation>A hangsebesség nem kalibrálható: a konfiguráció elutasította a(z) %1 mm/µs értéket.</translation>
     </message>
 </context>
 <context>
     <name>View2dData::MasterCursor</name>
     <message>
         <source>Data Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatkapu</translation>
     </message>
     <message>
         <source>Gate used for data extraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatkivonáshoz használt kapu.</translation>
     </message>
 </context>
 <context>
     <name>View2dData::ReferenceCursor</name>
     <message>
         <source>Reference Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenciakapu</translation>
     </message>
     <message>
         <source>Gate to use for reference extraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>A referenciakivonáshoz használt kapu.</translation>
     </message>
 </context>
 <context>
     <name>ViewsAndExtractionsTreeView</name>
     <message>
         <source>Rename Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Elrendezés átnevezése</translation>
     </message>
     <message>
         <source>Error while saving layout:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba az elrendezés mentésekor:
+</translation>
     </message>
     <message>
         <source>Do you really want to delete layout "%1" ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan törli a(z) "%1" elrendezést?</translation>
     </message>
     <message>
         <source>Could not delete file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl nem törölhető</translation>
     </message>
 </context>
 <context>
     <name>WedgeParamListView</name>
     <message>
         <source>Load file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl betöltése</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl mentése</translation>
     </message>
 </context>
 <context>
     <name>WedgePosition::MasterProbeName</name>
     <message>
         <source>The probe to follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>A követendő vizsgálófej.</translation>
     </message>
     <message>
         <source>A probe cannot follow itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egy vizsgálófej nem követheti önmagát.</translation>
     </message>
 </context>
 <context>
     <name>YCurveCursorTcg</name>
     <message>
         <source>%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dB</translation>
     </message>
     <message>
         <source>TCG</source>
@@ -2652,11 +2662,11 @@ Le szeretné cserélni?</translation>
     <name>YInstrumentToolbarWidget</name>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Nézetek</translation>
     </message>
     <message>
         <source>Inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizsgálat</translation>
     </message>
     <message>
         <source>Part</source>
@@ -2680,11 +2690,11 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Útadó</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérések</translation>
     </message>
 </context>
 <context>
@@ -2695,152 +2705,152 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
 </context>
 <context>
     <name>YMergedCScan</name>
     <message>
         <source>Processing Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatok feldolgozása...</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás</translation>
     </message>
     <message>
         <source>There is no data to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs exportálható adat.</translation>
     </message>
 </context>
 <context>
     <name>YModuleManager</name>
     <message>
         <source>The values of the file are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl értékei érvénytelenek.</translation>
     </message>
 </context>
 <context>
     <name>YParam</name>
     <message>
         <source>%1::%2(BAD)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1::%2(HIBÁS)</translation>
     </message>
 </context>
 <context>
     <name>YProbeContent</name>
     <message>
         <source>Reached maximum probe quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elérte a vizsgálófejek legnagyobb számát.</translation>
     </message>
     <message>
         <source>New %1 Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Új %1 vizsgálófej</translation>
     </message>
     <message>
         <source>Create new probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Új vizsgálófej létrehozása</translation>
     </message>
     <message>
         <source>Cannot delete the only probe left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az egyetlen megmaradt vizsgálófej nem törölhető.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete Probe "%1"?</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan törli a(z) "%1" vizsgálófejet?</translation>
     </message>
 </context>
 <context>
     <name>YReportMaker</name>
     <message>
         <source>Wedge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. ék</translation>
     </message>
 </context>
 <context>
     <name>YScanContent</name>
     <message>
         <source>Reached maximum scan quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elérte a letapogatások legnagyobb számát.</translation>
     </message>
     <message>
         <source>New %1 Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Új %1 letapogatás</translation>
     </message>
     <message>
         <source>Create new scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Új letapogatás létrehozása</translation>
     </message>
     <message>
         <source>Cannot delete the only scan left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az egyetlen megmaradt letapogatás nem törölhető.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete Scan "%1"?</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan törli a(z) "%1" letapogatást?</translation>
     </message>
 </context>
 <context>
     <name>YSinglePositionDisplay</name>
     <message>
         <source>Outside the part</source>
-        <translation type="unfinished"></translation>
+        <translation>A munkadarabon kívül</translation>
     </message>
 </context>
 <context>
     <name>YView</name>
     <message>
         <source>Cannot unlink extractors.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kivonók kapcsolata nem bontható.</translation>
     </message>
     <message>
         <source>No exit points found, can't extract box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem találhatók kilépési pontok, a keret nem vonható ki.</translation>
     </message>
     <message>
         <source>Exit points not in sync with beamQty, can't extract box.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kilépési pontok nincsenek összhangban a nyalábszámmal, a keret nem vonható ki.</translation>
     </message>
 </context>
 <context>
     <name>YViewCursorManager</name>
     <message>
         <source>This cursor can't be deleted since a view is extracted from its position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a kurzor nem törölhető, mert egy nézet a pozíciójából van kivonva.</translation>
     </message>
     <message>
         <source>Error deleting cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a kurzor törlésekor.</translation>
     </message>
 </context>
 <context>
     <name>YViewFrame</name>
     <message>
         <source>L-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>L-Scan nézet</translation>
     </message>
     <message>
         <source># FL</source>
-        <translation type="unfinished"></translation>
+        <translation>FT #</translation>
     </message>
     <message>
         <source>Vel</source>
         <comment>Velocity Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hseb</translation>
     </message>
     <message>
         <source>WDly</source>
         <comment>Wedge Delay Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ékés</translation>
     </message>
     <message>
         <source>Sen</source>
         <comment>Sensitivity Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>Érz</translation>
     </message>
     <message>
         <source>DAC</source>
@@ -2859,63 +2869,63 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source> Min</source>
-        <translation type="unfinished"></translation>
+        <translation> Min</translation>
     </message>
     <message>
         <source> Max</source>
-        <translation type="unfinished"></translation>
+        <translation> Max</translation>
     </message>
     <message>
         <source> Avg</source>
-        <translation type="unfinished"></translation>
+        <translation> Átl</translation>
     </message>
     <message>
         <source> Cur</source>
-        <translation type="unfinished"></translation>
+        <translation> Akt</translation>
     </message>
     <message>
         <source> ML</source>
-        <translation type="unfinished"></translation>
+        <translation> ML</translation>
     </message>
 </context>
 <context>
     <name>YXmlColorPalette</name>
     <message>
         <source>YXmlColorPalette error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>YXmlColorPalette hiba: %1</translation>
     </message>
 </context>
 <context>
     <name>zel::config::CSVDoc</name>
     <message>
         <source>Save to CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés CSV-fájlba</translation>
     </message>
     <message>
         <source>Open CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-fájl megnyitása</translation>
     </message>
 </context>
 <context>
     <name>zel::config::ConfigCSVDoc</name>
     <message>
         <source>Generating CSV Config File...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV konfigurációs fájl készítése...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás</translation>
     </message>
 </context>
 <context>
     <name>zel::config::DepthCScanCSVDoc</name>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Adattípus</translation>
     </message>
     <message>
         <source>Depth</source>
@@ -2923,38 +2933,38 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Generating CSV Depth File...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV mélységfájl készítése...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás</translation>
     </message>
 </context>
 <context>
     <name>zel::config::File</name>
     <message>
         <source>Config File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurációs fájl neve</translation>
     </message>
     <message>
         <source>%1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fájl</translation>
     </message>
     <message>
         <source>%1 file data frames</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fájl adatkeretei</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Váratlan szoftverhiba történt. A hibáról napló készült. Ha a probléma továbbra is fennáll, forduljon az ügyfélszolgálathoz. (%1, forrás: %2)</translation>
     </message>
     <message>
         <source>No session found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem található munkamenet</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -2965,7 +2975,7 @@ Le szeretné cserélni?</translation>
     <name>zel::config::ThicknessCSVDoc</name>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Adattípus</translation>
     </message>
     <message>
         <source>Thickness</source>
@@ -2973,49 +2983,49 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Generating CSV Depth File...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV mélységfájl készítése...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás</translation>
     </message>
 </context>
 <context>
     <name>zel::config::ViewDataCSVDoc</name>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Adattípus</translation>
     </message>
     <message>
         <source>ViewData</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewData</translation>
     </message>
     <message>
         <source>Generating CSV File...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-fájl készítése...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás</translation>
     </message>
 </context>
 <context>
     <name>zel::interpolation::InterpolantTOFD</name>
     <message>
         <source>no TOFD scan reader is installed, cannot read scan "%1" of "%2"</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs telepítve TOFD letapogatás-olvasó, a(z) "%2" "%1" letapogatása nem olvasható</translation>
     </message>
     <message>
         <source>%1 is not a TOFD scan, it has no TOFD depth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1 nem TOFD letapogatás, nincs TOFD mélységtengelye</translation>
     </message>
 </context>
 <context>
@@ -3026,53 +3036,53 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Index of this parameter in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>A paraméter sorszáma a listában.</translation>
     </message>
     <message>
         <source>%1 Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 száma</translation>
     </message>
     <message>
         <source>Sets the quantity of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítja a(z) %1 mennyiségét</translation>
     </message>
 </context>
 <context>
     <name>zel::param::OutputBase</name>
     <message>
         <source>%1 tried to recalculate but failed, most likely one of the inputs is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 újraszámítása sikertelen, valószínűleg az egyik bemenet érvénytelen</translation>
     </message>
 </context>
 <context>
     <name>zel::param::Param</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Általános</translation>
     </message>
     <message>
         <source>400 ohms</source>
-        <translation type="unfinished"></translation>
+        <translation>400 ohm</translation>
     </message>
     <message>
         <source>50 ohms</source>
-        <translation type="unfinished"></translation>
+        <translation>50 ohm</translation>
     </message>
     <message>
         <source>Analog Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Analóg szűrő</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Terület</translation>
     </message>
     <message>
         <source>Area occupied by samples of the defect</source>
-        <translation type="unfinished"></translation>
+        <translation>A hiba mintái által elfoglalt terület</translation>
     </message>
     <message>
         <source>Area occupied by the annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Az annotáció által elfoglalt terület</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -3088,63 +3098,63 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Center Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Középponti mélység</translation>
     </message>
     <message>
         <source>Center Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Középponti léptetés</translation>
     </message>
     <message>
         <source>Center Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Középponti letapogatás</translation>
     </message>
     <message>
         <source>Center True Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Középponti valós mélység</translation>
     </message>
     <message>
         <source>Center of the annotation in Depth axis, considering the number of half skips</source>
-        <translation type="unfinished"></translation>
+        <translation>Az annotáció középpontja a mélységtengelyen, a félugrások számát figyelembe véve</translation>
     </message>
     <message>
         <source>Center of the annotation in Depth axis, without taking into account the multiple half skips</source>
-        <translation type="unfinished"></translation>
+        <translation>Az annotáció középpontja a mélységtengelyen, a többszörös félugrások figyelembevétele nélkül</translation>
     </message>
     <message>
         <source>Center of the annotation in Index axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Az annotáció középpontja a léptetési tengelyen</translation>
     </message>
     <message>
         <source>Center of the annotation in Scan axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Az annotáció középpontja a letapogatási tengelyen</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés</translation>
     </message>
     <message>
         <source>Comment2</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés2</translation>
     </message>
     <message>
         <source>Comment3</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés3</translation>
     </message>
     <message>
         <source>Comment4</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés4</translation>
     </message>
     <message>
         <source>Cursor Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzormérések</translation>
     </message>
     <message>
         <source>Cursor Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzorpozíció</translation>
     </message>
     <message>
         <source>Defect Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibamérések</translation>
     </message>
     <message>
         <source>Depth</source>
@@ -3152,35 +3162,35 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Depth 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélység 1</translation>
     </message>
     <message>
         <source>Depth 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélység 2</translation>
     </message>
     <message>
         <source>Depth of the maximum amplitude in annotation area with regard to the part surface considering the number of half skips</source>
-        <translation type="unfinished"></translation>
+        <translation>Az annotációs terület legnagyobb amplitúdójának mélysége a munkadarab felületétől, a félugrások számát figyelembe véve</translation>
     </message>
     <message>
         <source>Depth of the maximum amplitude in annotation area with regard to the part surface. The depth does not take into account the multiple half skips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az annotációs terület legnagyobb amplitúdójának mélysége a munkadarab felületétől. A mélység nem veszi figyelembe a többszörös félugrásokat.</translation>
     </message>
     <message>
         <source>Digital Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitális szűrő</translation>
     </message>
     <message>
         <source>End position of the defect zone in Depth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>A hibazóna végpontja a mélységtengelyen</translation>
     </message>
     <message>
         <source>End position of the defect zone in Index axis</source>
-        <translation type="unfinished"></translation>
+        <translation>A hibazóna végpontja a léptetési tengelyen</translation>
     </message>
     <message>
         <source>End position of the defect zone in Scan axis</source>
-        <translation type="unfinished"></translation>
+        <translation>A hibazóna végpontja a letapogatási tengelyen</translation>
     </message>
     <message>
         <source>High (4.25-19.0 MHz)</source>
@@ -3188,11 +3198,11 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Index 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Léptetés 1</translation>
     </message>
     <message>
         <source>Index 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Léptetés 2</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -3200,27 +3210,27 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Length of the annotation in Depth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Az annotáció hossza a mélységtengelyen</translation>
     </message>
     <message>
         <source>Length of the annotation in Index axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Az annotáció hossza a léptetési tengelyen</translation>
     </message>
     <message>
         <source>Length of the annotation in Scan axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Az annotáció hossza a letapogatási tengelyen</translation>
     </message>
     <message>
         <source>Length of the defect zone in Depth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>A hibazóna hossza a mélységtengelyen</translation>
     </message>
     <message>
         <source>Length of the defect zone in Index axis</source>
-        <translation type="unfinished"></translation>
+        <translation>A hibazóna hossza a léptetési tengelyen</translation>
     </message>
     <message>
         <source>Length of the defect zone in Scan axis</source>
-        <translation type="unfinished"></translation>
+        <translation>A hibazóna hossza a letapogatási tengelyen</translation>
     </message>
     <message>
         <source>Low (0.24-7.3 MHz)</source>
@@ -3232,31 +3242,31 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Max D</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. M</translation>
     </message>
     <message>
         <source>Max dB REF</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. dB REF</translation>
     </message>
     <message>
         <source>Maximum amplitude in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Legnagyobb amplitúdó az annotációs területen</translation>
     </message>
     <message>
         <source>Maximum amplitude in reference dB in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Legnagyobb amplitúdó referencia dB-ben az annotációs területen</translation>
     </message>
     <message>
         <source>Maximum depth in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Legnagyobb mélység az annotációs területen</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Átlag</translation>
     </message>
     <message>
         <source>Mean amplitude in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Átlagos amplitúdó az annotációs területen</translation>
     </message>
     <message>
         <source>Mid (2.1-9.1 MHz)</source>
@@ -3268,55 +3278,55 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Min D</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. M</translation>
     </message>
     <message>
         <source>Minimum amplitude in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Legkisebb amplitúdó az annotációs területen</translation>
     </message>
     <message>
         <source>Minimum depth in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Legkisebb mélység az annotációs területen</translation>
     </message>
     <message>
         <source>Name of the view where the annotation was marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Annak a nézetnek a neve, amelyben az annotációt megjelölték</translation>
     </message>
     <message>
         <source>Percentage of data under the bonding ratio reference specified in Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>A Mérések alatt megadott kötésiarány-referencia alatti adatok százaléka</translation>
     </message>
     <message>
         <source>Pulse Damping Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulzuscsillapító szűrő</translation>
     </message>
     <message>
         <source>Scan 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Letapogatás 1</translation>
     </message>
     <message>
         <source>Scan 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Letapogatás 2</translation>
     </message>
     <message>
         <source>Standard Dev</source>
-        <translation type="unfinished"></translation>
+        <translation>Szórás</translation>
     </message>
     <message>
         <source>Standard deviation statistic of amplitudes in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Az amplitúdók szórása az annotációs területen</translation>
     </message>
     <message>
         <source>Start position of the defect zone in Depth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>A hibazóna kezdőpontja a mélységtengelyen</translation>
     </message>
     <message>
         <source>Start position of the defect zone in Index axis</source>
-        <translation type="unfinished"></translation>
+        <translation>A hibazóna kezdőpontja a léptetési tengelyen</translation>
     </message>
     <message>
         <source>Start position of the defect zone in Scan axis</source>
-        <translation type="unfinished"></translation>
+        <translation>A hibazóna kezdőpontja a letapogatási tengelyen</translation>
     </message>
     <message>
         <source>True Depth</source>
@@ -3328,23 +3338,23 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Type of annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Az annotáció típusa</translation>
     </message>
     <message>
         <source>User comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználói megjegyzés</translation>
     </message>
     <message>
         <source>User comment 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználói megjegyzés 2</translation>
     </message>
     <message>
         <source>User comment 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználói megjegyzés 3</translation>
     </message>
     <message>
         <source>User comment 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználói megjegyzés 4</translation>
     </message>
     <message>
         <source>View</source>
@@ -3352,57 +3362,58 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Δ Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ mélység</translation>
     </message>
     <message>
         <source>Δ Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ léptetés</translation>
     </message>
     <message>
         <source>Δ Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ letapogatás</translation>
     </message>
 </context>
 <context>
     <name>zel::param::ParamList</name>
     <message>
         <source>List of %1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lista</translation>
     </message>
     <message>
         <source>Item quantity in list (%1) out of range (min:%2 max:%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista elemszáma (%1) kívül esik a tartományon (min.:%2 max.:%3).</translation>
     </message>
 </context>
 <context>
     <name>zel::param::Prefs</name>
     <message>
         <source>The stored preferences are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tárolt beállítások érvénytelenek.</translation>
     </message>
     <message>
         <source>The preferences have been corrupted.
 Default values were restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>A beállítások megsérültek.
+Az alapértelmezett értékek vissza lettek állítva.</translation>
     </message>
     <message>
         <source>Error loading the system preferences file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a rendszerbeállítás-fájl betöltésekor</translation>
     </message>
     <message>
         <source>The preferences could not be written to "%1".</source>
-        <translation type="unfinished"></translation>
+        <translation>A beállítások nem írhatók ide: "%1".</translation>
     </message>
     <message>
         <source>Error saving the system preferences file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a rendszerbeállítás-fájl mentésekor</translation>
     </message>
 </context>
 <context>
     <name>zel::session::AmplitudeThreshold</name>
     <message>
         <source>Palette Ampl. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta ampl. %1</translation>
     </message>
     <message>
         <source>Low</source>
@@ -3414,22 +3425,22 @@ Default values were restored.</source>
     </message>
     <message>
         <source>Amplitude of the %1 color of the palette.</source>
-        <translation type="unfinished"></translation>
+        <translation>A paletta %1 színének amplitúdója.</translation>
     </message>
     <message>
         <source>lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>legalsó</translation>
     </message>
     <message>
         <source>highest</source>
-        <translation type="unfinished"></translation>
+        <translation>legfelső</translation>
     </message>
 </context>
 <context>
     <name>zel::session::AmplitudeThresholdMeasurement</name>
     <message>
         <source>Palette Ampl. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta ampl. %1</translation>
     </message>
     <message>
         <source>Low</source>
@@ -3444,53 +3455,53 @@ Default values were restored.</source>
     <name>zel::session::AnnotationTableCSVDoc</name>
     <message>
         <source>Generating CSV Annotation File...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV annotációfájl készítése...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás</translation>
     </message>
 </context>
 <context>
     <name>zel::session::DataCSVDoc</name>
     <message>
         <source>Generating CSV Data File...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV adatfájl készítése...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás</translation>
     </message>
     <message>
         <source>Loading CSV Data File...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV adatfájl betöltése...</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importálás</translation>
     </message>
     <message>
         <source>File version too old to be imported correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl verziója túl régi a helyes importáláshoz</translation>
     </message>
     <message>
         <source>File not in a know data format, can't be imported correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem ismert adatformátumú, nem importálható helyesen</translation>
     </message>
 </context>
 <context>
     <name>zel::session::DepthThreshold</name>
     <message>
         <source>Palette Depth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta mélység %1</translation>
     </message>
     <message>
         <source>Low</source>
@@ -3502,22 +3513,22 @@ Default values were restored.</source>
     </message>
     <message>
         <source>Depth of the %1 color of the palette.</source>
-        <translation type="unfinished"></translation>
+        <translation>A paletta %1 színének mélysége.</translation>
     </message>
     <message>
         <source>lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>legalsó</translation>
     </message>
     <message>
         <source>highest</source>
-        <translation type="unfinished"></translation>
+        <translation>legfelső</translation>
     </message>
 </context>
 <context>
     <name>zel::session::DepthThresholdMeasurement</name>
     <message>
         <source>Palette Depth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta mélység %1</translation>
     </message>
     <message>
         <source>Low</source>
@@ -3532,133 +3543,134 @@ Default values were restored.</source>
     <name>zel::session::PaletteMonitor</name>
     <message>
         <source>Apply palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta alkalmazása</translation>
     </message>
     <message>
         <source>Would you like to apply this palette to all %1 views?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkalmazza ezt a palettát minden %1 nézetre?</translation>
     </message>
     <message>
         <source>Yes, and set as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Igen, és legyen alapértelmezett</translation>
     </message>
     <message>
         <source>Would you like to apply this palette to all %1 views in the future?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkalmazza ezt a palettát a jövőben minden %1 nézetre?</translation>
     </message>
     <message>
         <source>Set as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítás alapértelmezettként</translation>
     </message>
 </context>
 <context>
     <name>zel::session::Recorder</name>
     <message>
         <source>Recording stopped because of a file error</source>
-        <translation type="unfinished"></translation>
+        <translation>A felvétel fájlhiba miatt leállt</translation>
     </message>
     <message>
         <source>The recording could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A felvétel nem fejezhető be.</translation>
     </message>
 </context>
 <context>
     <name>zel::session::Session</name>
     <message>
         <source>cannot change crucial settings while session is active</source>
-        <translation type="unfinished"></translation>
+        <translation>aktív munkamenet közben a kritikus beállítások nem módosíthatók</translation>
     </message>
     <message>
         <source>%1 frames were not delivered (%2 passed by the device's buffer, %3 missing in the frame counters).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 keret nem érkezett meg (%2 a készülék pufferében veszett el, %3 hiányzik a keretszámlálókban).</translation>
     </message>
     <message>
         <source>Frames were lost during the acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatgyűjtés során keretek vesztek el.</translation>
     </message>
     <message>
         <source>An error occured while configuring the acquisition hardware.
 Contact support for help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt az adatgyűjtő hardver konfigurálásakor.
+Segítségért forduljon az ügyfélszolgálathoz.</translation>
     </message>
     <message>
         <source>There doesn't seem to be any acquisition devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Úgy tűnik, nincs adatgyűjtő készülék.</translation>
     </message>
     <message>
         <source>Could not obtain the acquisition device: </source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatgyűjtő készülék nem érhető el: </translation>
     </message>
     <message>
         <source>The maximum frame rate must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>A legnagyobb képkockasebességnek 0-nál nagyobbnak kell lennie.</translation>
     </message>
     <message>
         <source>Recording stopped because of very low disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>A felvétel a nagyon kevés szabad lemezterület miatt leállt.</translation>
     </message>
     <message>
         <source>Critically Low Disk Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritikusan kevés a lemezterület</translation>
     </message>
     <message>
         <source>Scan %1 is phased-array but not a phased-array scan object.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. letapogatás phased array, de nem phased array letapogatás-objektum.</translation>
     </message>
     <message>
         <source>Scan %1 is sectorial but not a sectorial scan object.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. letapogatás szektoriális, de nem szektoriális letapogatás-objektum.</translation>
     </message>
     <message>
         <source>Scan %1 is linear but not a linear scan object.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. letapogatás lineáris, de nem lineáris letapogatás-objektum.</translation>
     </message>
 </context>
 <context>
     <name>zel::session::devicesetup</name>
     <message>
         <source>The %1 delay of focal law %2 (%3 units) does not fit the device's 12 bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %2. fókusztörvény %1 késleltetése (%3 egység) nem fér el a készülék 12 bitjén.</translation>
     </message>
     <message>
         <source>Element %1 of focal law %2 lies beyond the device's %3 channels and 8 multiplexer positions.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %2. fókusztörvény %1. eleme kívül esik a készülék %3 csatornáján és 8 multiplexer-pozícióján.</translation>
     </message>
     <message>
         <source>The scan list is empty: no pulse repetition period.</source>
-        <translation type="unfinished"></translation>
+        <translation>A letapogatáslista üres: nincs impulzusismétlési periódus.</translation>
     </message>
     <message>
         <source>The maximum frame rate must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>A legnagyobb képkockasebességnek 0-nál nagyobbnak kell lennie.</translation>
     </message>
     <message>
         <source>The pulse repetition period must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az impulzusismétlési periódusnak 0-nál nagyobbnak kell lennie.</translation>
     </message>
     <message>
         <source>Scan %1 has no focal law.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. letapogatásnak nincs fókusztörvénye.</translation>
     </message>
     <message>
         <source>Scan %1 has an invalid sampling.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. letapogatás mintavételezése érvénytelen.</translation>
     </message>
     <message>
         <source>The device has no phased-array channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>A készüléknek nincs phased array csatornája.</translation>
     </message>
     <message>
         <source>The velocity of scan %1 must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. letapogatás hangsebességének 0-nál nagyobbnak kell lennie.</translation>
     </message>
     <message>
         <source>The %1 of scan %2 cannot be given to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %2. letapogatás %1 értéke nem adható át a készüléknek.</translation>
     </message>
     <message>
         <source>The pulse repetition frequency of scan %1 must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. letapogatás impulzusismétlési frekvenciájának 0-nál nagyobbnak kell lennie.</translation>
     </message>
 </context>
 </TS>

@@ -1236,210 +1236,210 @@ Chcete ho nahradiť?</translation>
     <name>Inspection::VoltageMono</name>
     <message>
         <source>Adjusts the voltage of square-wave pulsing for mono element scans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaví napätie obdĺžnikových impulzov pre jednoprvkové skenovania.</translation>
     </message>
     <message>
         <source>Voltage Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Napätie mono</translation>
     </message>
 </context>
 <context>
     <name>Inspection::VoltagePA</name>
     <message>
         <source>Adjusts the voltage of square-wave pulsing for phased-array scans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaví napätie obdĺžnikových impulzov pre skenovania phased array.</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napätie phased ar.</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Napätie phased array</translation>
     </message>
 </context>
 <context>
     <name>InspectionBox</name>
     <message>
         <source>Units:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotky:mm</translation>
     </message>
     <message>
         <source>Units:in</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotky:in</translation>
     </message>
 </context>
 <context>
     <name>InterfaceTriggering</name>
     <message>
         <source>Recommend against using Interface Triggering with Beam Steering, low Focal Distance or Angular wedges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neodporúča sa používať spúšťanie od rozhrania s vychyľovaním zväzku, malou ohniskovou vzdialenosťou alebo uhlovými klinmi.</translation>
     </message>
     <message>
         <source>Beam steering is not recommended while using Interface triggering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri spúšťaní od rozhrania sa vychyľovanie zväzku neodporúča.</translation>
     </message>
     <message>
         <source>Focus may not be precise while using Interface triggering, we recommend a high focus distance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri spúšťaní od rozhrania nemusí byť fokusácia presná; odporúčame veľkú ohniskovú vzdialenosť.</translation>
     </message>
     <message>
         <source>Using an angular wedge is not recommended when Interface triggering is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri zapnutom spúšťaní od rozhrania sa použitie uhlového klinu neodporúča.</translation>
     </message>
 </context>
 <context>
     <name>LScan::Angle</name>
     <message>
         <source>L-Scan angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhol L-Scan</translation>
     </message>
     <message>
         <source> (When only 1 element is used, no beam stearing is possible.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Ak sa použije len 1 prvok, vychyľovanie zväzku nie je možné.)</translation>
     </message>
 </context>
 <context>
     <name>LayoutContainerView3D</name>
     <message>
         <source> View 3D </source>
-        <translation type="unfinished"></translation>
+        <translation> 3D pohľad </translation>
     </message>
 </context>
 <context>
     <name>LayoutContainerViewData2D</name>
     <message>
         <source> View Data 2D </source>
-        <translation type="unfinished"></translation>
+        <translation> 2D dátový pohľad </translation>
     </message>
     <message>
         <source>Unable to add the curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Krivku nemožno pridať</translation>
     </message>
     <message>
         <source>Unable to add a curve point</source>
-        <translation type="unfinished"></translation>
+        <translation>Bod krivky nemožno pridať</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrácia</translation>
     </message>
     <message>
         <source>You have reached the maximum number of cursors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosiahli ste najväčší počet kurzorov.</translation>
     </message>
     <message>
         <source>Unable to add cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzor nemožno pridať</translation>
     </message>
     <message>
         <source>The velocity is now %1 m/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť je teraz %1 m/s.</translation>
     </message>
     <message>
         <source>Velocity Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrácia rýchlosti</translation>
     </message>
     <message>
         <source>Wedge Delay Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrácia oneskorenia klinu</translation>
     </message>
     <message>
         <source>Sensitivity Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrácia citlivosti</translation>
     </message>
     <message>
         <source>Calibrate the velocity on an A-scan of this scan: place its two gates on the echoes of the two reference reflectors given on the Scan page (Velocity Calibration), then click its Vel indicator or choose Velocity Calibration in its Add Cursor menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť kalibrujte na A-scane tohto skenovania: umiestnite jeho dve clony na echá dvoch referenčných reflektorov zadaných na stránke Skenovanie (Kalibrácia rýchlosti), potom kliknite na jeho indikátor Rýchl alebo zvoľte Kalibrácia rýchlosti v jeho ponuke Pridať kurzor.</translation>
     </message>
     <message>
         <source>Sizing curves are built on an A-scan of this scan: add the curve there (Add Cursor).</source>
-        <translation type="unfinished"></translation>
+        <translation>Krivky na určovanie veľkosti sa vytvárajú na A-scane tohto skenovania: pridajte krivku tam (Pridať kurzor).</translation>
     </message>
     <message>
         <source>Sizing Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Krivky určovania veľkosti</translation>
     </message>
     <message>
         <source>The wedge delay calibration is measured in the Wedge Delay Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrácia oneskorenia klinu sa meria v pohľade Krivka oneskorenia klinu rozloženia "Kalibrácia": nastavte jej referenciu a zónu na stránke Skenovanie (Kalibrácia oneskorenia klinu), presuňte sondu nad referenčný reflektor a potom zvoľte Prijať kalibráciu v ponuke Pridať kurzor tohto pohľadu.</translation>
     </message>
     <message>
         <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrácia citlivosti sa meria v pohľade Krivka citlivosti rozloženia "Kalibrácia": nastavte jej referenciu a zónu na stránke Skenovanie (Kalibrácia citlivosti), presuňte sondu nad referenčný reflektor a potom zvoľte Prijať kalibráciu v ponuke Pridať kurzor tohto pohľadu.</translation>
     </message>
     <message numerus="yes">
         <source>%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?</source>
         <comment>To translator: you can write a singular and plural form for this message.</comment>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation><numerusform>Z tohto pohľadu je extrahovaný %n pohľad. Extrahovaný pohľad sa zatvorí zároveň. Chcete pokračovať?</numerusform><numerusform>Z tohto pohľadu sú extrahované %n pohľady. Extrahované pohľady sa zatvoria zároveň. Chcete pokračovať?</numerusform><numerusform>Z tohto pohľadu je extrahovaných %n pohľadov. Extrahované pohľady sa zatvoria zároveň. Chcete pokračovať?</numerusform></translation>
     </message>
     <message>
         <source>Closing view</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvorenie pohľadu</translation>
     </message>
     <message>
         <source>You have reached the maximum number of cursors. Extract the view from an existing cursor or delete an unused cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosiahli ste najväčší počet kurzorov. Extrahujte pohľad z existujúceho kurzora alebo odstráňte nepoužívaný kurzor.</translation>
     </message>
     <message>
         <source>Can't create cursor for extraction, too many cursors!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemožno vytvoriť kurzor na extrakciu, príliš veľa kurzorov!</translation>
     </message>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať obrázok</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemožno zapísať %1</translation>
     </message>
     <message>
         <source>Save to CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť do súboru CSV</translation>
     </message>
     <message>
         <source>Envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Obálka</translation>
     </message>
     <message>
         <source>Envelope Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum obálky</translation>
     </message>
     <message>
         <source>The envelope holds no data yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obálka zatiaľ neobsahuje žiadne dáta.</translation>
     </message>
     <message>
         <source>Extract From -- new cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrahovať z -- nový kurzor</translation>
     </message>
     <message>
         <source>Extract From -- current cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrahovať z -- aktuálny kurzor</translation>
     </message>
     <message>
         <source>A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Scan</translation>
     </message>
     <message>
         <source>B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>B-Scan</translation>
     </message>
     <message>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Horný pohľad</translation>
     </message>
     <message>
         <source>Merged Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Zlúčený horný pohľad</translation>
     </message>
     <message>
         <source>End View</source>
-        <translation type="unfinished"></translation>
+        <translation>Čelný pohľad</translation>
     </message>
     <message>
         <source>C-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Scan</translation>
     </message>
     <message>
         <source>Thickness B-Scan</source>
@@ -1451,14 +1451,14 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>&amp;Quick Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rýchle vlastnosti</translation>
     </message>
 </context>
 <context>
     <name>LayoutFrame</name>
     <message>
         <source>No view</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadny pohľad</translation>
     </message>
     <message>
         <source>New File</source>
@@ -1469,18 +1469,18 @@ Chcete ho nahradiť?</translation>
     <name>LayoutItemDefault</name>
     <message>
         <source>Drag-and-drop view here ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem presuňte pohľad ...</translation>
     </message>
 </context>
 <context>
     <name>LayoutItemMeasurement</name>
     <message>
         <source>Add Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať meranie</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Merania</translation>
     </message>
 </context>
 <context>
@@ -1491,7 +1491,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Skúška</translation>
     </message>
     <message>
         <source>Weld</source>
@@ -1499,7 +1499,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímač dráhy</translation>
     </message>
     <message>
         <source>Probe</source>
@@ -1511,19 +1511,19 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Probe / Wedge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda / klin %1</translation>
     </message>
     <message>
         <source>Scan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovanie %1</translation>
     </message>
     <message>
         <source>Probe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda %1</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov súboru</translation>
     </message>
     <message>
         <source>New File</source>
@@ -1531,11 +1531,11 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>%1 per frame</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na rámec</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum: %1</translation>
     </message>
     <message>
         <source>Part</source>
@@ -1543,79 +1543,79 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Velocity ( %1: %2, %3: %4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť ( %1: %2, %3: %4 )</translation>
     </message>
     <message>
         <source>%1D Encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1D snímané</translation>
     </message>
     <message>
         <source>%1D Encoded ( Expected File Size : %2 )</source>
-        <translation type="unfinished"></translation>
+        <translation>%1D snímané ( očakávaná veľkosť súboru : %2 )</translation>
     </message>
     <message>
         <source>Probe / Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda / klin</translation>
     </message>
     <message>
         <source>Probe %1 ( 1D, %2 Elements, %3 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda %1 ( 1D, %2 prvkov, %3 )</translation>
     </message>
     <message>
         <source>Probe %1 ( 2D, %2x%3 Elements, %4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda %1 ( 2D, %2x%3 prvkov, %4 )</translation>
     </message>
     <message>
         <source>Probe %1 ( %2, %3 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda %1 ( %2, %3 )</translation>
     </message>
     <message>
         <source>Model ( %1 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Model ( %1 )</translation>
     </message>
     <message>
         <source>Error : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba : %1</translation>
     </message>
     <message>
         <source>Wedge %1 ( Flat, %2 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Klin %1 ( rovinný, %2 )</translation>
     </message>
     <message>
         <source>Wedge %1 ( Angular, %2, %3 %4, %5 %6 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Klin %1 ( uhlový, %2, %3 %4, %5 %6 )</translation>
     </message>
     <message>
         <source>Wedge %1 ( Angular, %2, %3 %4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Klin %1 ( uhlový, %2, %3 %4 )</translation>
     </message>
     <message>
         <source>No Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez klinu</translation>
     </message>
     <message>
         <source>Path ( Start %1, Range %2, %3 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Dráha ( začiatok %1, rozsah %2, %3 )</translation>
     </message>
     <message>
         <source>Scan %1 ( %3, %2 %4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovanie %1 ( %3, %2 %4 )</translation>
     </message>
     <message>
         <source>Angle ( Start %1, Stop %2, Resolution %3 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhol ( začiatok %1, koniec %2, rozlíšenie %3 )</translation>
     </message>
     <message>
         <source>Elements Used ( TX %1-%2, RX %3-%4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Použité prvky ( TX %1-%2, RX %3-%4 )</translation>
     </message>
     <message>
         <source>Scan %1 ( %2, %3 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovanie %1 ( %2, %3 )</translation>
     </message>
     <message>
         <source>Angle ( Angle %1, %2 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhol ( uhol %1, %2 )</translation>
     </message>
     <message>
         <source>Double Resolution</source>
@@ -1623,106 +1623,107 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Standard Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Štandardné rozlíšenie</translation>
     </message>
     <message>
         <source>Element Used ( TX %1-%2, RX %3-%4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Použitý prvok ( TX %1-%2, RX %3-%4 )</translation>
     </message>
     <message>
         <source>Scan %1 ( %2 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovanie %1 ( %2 )</translation>
     </message>
 </context>
 <context>
     <name>Leaf</name>
     <message>
         <source>available choices don't include "%1"</source>
-        <translation type="unfinished"></translation>
+        <translation>dostupné možnosti nezahŕňajú "%1"</translation>
     </message>
     <message>
         <source>"%1" is not a valid selection</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" nie je platná voľba</translation>
     </message>
     <message>
         <source>item "%1" not found on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>položka "%1" sa nenašla v %2</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>žiadne</translation>
     </message>
     <message>
         <source>%1: "%2" is an invalid value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: "%2" je neplatná hodnota</translation>
     </message>
     <message>
         <source>%1: "%2" is out of range (min:"%3", max:"%4")</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: "%2" je mimo rozsahu (min.:"%3", max.:"%4")</translation>
     </message>
 </context>
 <context>
     <name>MainTabWidget</name>
     <message>
         <source>Sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hárok %1</translation>
     </message>
     <message>
         <source>Rename sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Premenovať hárok</translation>
     </message>
     <message>
         <source>Enter the new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte nový názov:</translation>
     </message>
     <message>
         <source>Do you really want to clear sheet "%1" ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete vyprázdniť hárok "%1" ?</translation>
     </message>
     <message>
         <source>Do you really want to delete sheet "%1" ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete odstrániť hárok "%1" ?</translation>
     </message>
     <message>
         <source>Error copying sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri kopírovaní hárka: %1</translation>
     </message>
     <message>
         <source>Error copying sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri kopírovaní hárka</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Operácia nie je povolená</translation>
     </message>
     <message>
         <source>Cannot save empty layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prázdne rozloženie nemožno uložiť.</translation>
     </message>
     <message>
         <source>This layout could not be saved because it contains views extracted from multiple files.  To save your current session, use "File-&gt;Save Session" instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto rozloženie nemožno uložiť, pretože obsahuje pohľady extrahované z viacerých súborov.  Na uloženie aktuálnej relácie použite "Súbor-&gt;Uložiť reláciu".</translation>
     </message>
     <message>
         <source>Cannot save config layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozloženie konfigurácie nemožno uložiť.</translation>
     </message>
     <message>
         <source>Operation not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Operácia nie je podporovaná</translation>
     </message>
     <message>
         <source>Save Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť rozloženie</translation>
     </message>
     <message>
         <source>Error while saving layout:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri ukladaní rozloženia:
+</translation>
     </message>
     <message>
         <source>Could not create directory %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemožno vytvoriť priečinok %1.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1733,44 +1734,44 @@ Chcete ho nahradiť?</translation>
     <name>ModelSortFilter</name>
     <message>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategória: %1</translation>
     </message>
 </context>
 <context>
     <name>NonDefaultAcqFreq</name>
     <message>
         <source>%1 is the recommended acquisition frequency for this probe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je odporúčaná vzorkovacia frekvencia pre túto sondu.</translation>
     </message>
 </context>
 <context>
     <name>PaletteColor</name>
     <message>
         <source>Enter the position</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte polohu</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha:</translation>
     </message>
 </context>
 <context>
     <name>PaletteRuler</name>
     <message>
         <source>&amp;Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zúžiť</translation>
     </message>
     <message>
         <source>&amp;Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozšíriť</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Obnoviť</translation>
     </message>
     <message>
         <source>&amp;Palette Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editor palety</translation>
     </message>
     <message>
         <source>&amp;Properties</source>
@@ -1781,33 +1782,33 @@ Chcete ho nahradiť?</translation>
     <name>PalettesDialogPrivate</name>
     <message>
         <source>&amp;New Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nová paleta</translation>
     </message>
     <message>
         <source>&amp;Import Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importovať paletu</translation>
     </message>
     <message>
         <source>&amp;Export Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportovať paletu</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zavrieť</translation>
     </message>
 </context>
 <context>
     <name>ParamItemDelegate</name>
     <message>
         <source>%1: %2 is out of range (min: %3, max: %4), limited to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 je mimo rozsahu (min.: %3, max.: %4), obmedzené na %5</translation>
     </message>
 </context>
 <context>
     <name>ParamListView</name>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítať</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1815,53 +1816,54 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť</translation>
     </message>
     <message>
         <source>File %1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor %1 už existuje.
+Chcete ho nahradiť?</translation>
     </message>
 </context>
 <context>
     <name>Paremeter::BeamIntersectionDepth</name>
     <message>
         <source>Beam Inter</source>
-        <translation type="unfinished"></translation>
+        <translation>Prieseč. zväzkov</translation>
     </message>
     <message>
         <source>Beam Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>Priesečník zväzkov</translation>
     </message>
     <message>
         <source>Beam intersection depth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hĺbka priesečníka zväzkov.</translation>
     </message>
 </context>
 <context>
     <name>Paremeter::BeamIntersectionDepthPct</name>
     <message>
         <source>Beam Inter Pct</source>
-        <translation type="unfinished"></translation>
+        <translation>Prieseč. zväzkov %</translation>
     </message>
     <message>
         <source>Beam Intersection Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Priesečník zväzkov v percentách</translation>
     </message>
     <message>
         <source>Beam intersection depth percentage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hĺbka priesečníka zväzkov v percentách.</translation>
     </message>
 </context>
 <context>
     <name>PreferenceDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvoľby</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1869,63 +1871,63 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>You need to restart the application to see these changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na zobrazenie týchto zmien musíte aplikáciu reštartovať.</translation>
     </message>
 </context>
 <context>
     <name>ProbeParamListView</name>
     <message>
         <source>Load file</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítať súbor</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť súbor</translation>
     </message>
 </context>
 <context>
     <name>ProbesPinOverlap</name>
     <message>
         <source>Some PA probes are mapped to the same pins, adjust Probe First Element Pin #.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektoré sondy PA sú priradené k rovnakým kolíkom, upravte kolík prvého prvku sondy (#).</translation>
     </message>
 </context>
 <context>
     <name>Product</name>
     <message>
         <source>This product does not support Mono Element setups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento produkt nepodporuje jednoprvkové nastavenia.</translation>
     </message>
     <message>
         <source>This product does not support Phased Array setups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento produkt nepodporuje nastavenia phased array.</translation>
     </message>
     <message>
         <source>Quantity of PA probes is over the limit of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet sond PA prekračuje limit %1.</translation>
     </message>
     <message>
         <source>Quantity of Mono-Element (incl. TOFD) probes is over the limit of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet jednoprvkových sond (vrátane TOFD) prekračuje limit %1.</translation>
     </message>
     <message>
         <source>Quantity of probes is over the limit of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet sond prekračuje limit %1.</translation>
     </message>
 </context>
 <context>
     <name>PropertiesDock</name>
     <message>
         <source>View Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastnosti pohľadu</translation>
     </message>
     <message>
         <source>Cursor Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastnosti kurzora</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastnosti</translation>
     </message>
 </context>
 <context>
@@ -1934,28 +1936,32 @@ Do you want to replace it?</source>
         <source>Parse error at line %1, 
  column %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba syntaxe na riadku %1, 
+ stĺpec %2:
+%3</translation>
     </message>
     <message>
         <source>Error writing to file %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri zápise do súboru %1:
+%2</translation>
     </message>
     <message>
         <source>elements nested deeper than %1 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>prvky vnorené hlbšie ako %1 úrovní</translation>
     </message>
     <message>
         <source>Cannot open file %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemožno otvoriť súbor %1:
+%2</translation>
     </message>
 </context>
 <context>
     <name>RecordingDevice</name>
     <message>
         <source>Recording device is running low on disk space (%1 Mbytes available). Consider using another device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na záznamovom zariadení dochádza miesto (k dispozícii %1 MB). Zvážte použitie iného zariadenia.</translation>
     </message>
 </context>
 <context>
@@ -1965,30 +1971,33 @@ Do you want to replace it?</source>
 %1
 
 Recover it? It opens as a new data file with every frame up to its last checkpoint. If not, it is kept in "%2".</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam bol prerušený skôr, než sa uložil:
+%1
+
+Obnoviť ho? Otvorí sa ako nový dátový súbor so všetkými rámcami až po posledný kontrolný bod. Ak nie, ponechá sa v "%2".</translation>
     </message>
     <message>
         <source>Recover recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť záznam</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam %1 nemožno obnoviť.</translation>
     </message>
 </context>
 <context>
     <name>ReportDialog</name>
     <message>
         <source>Create Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť protokol</translation>
     </message>
     <message>
         <source>Report logo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo protokolu:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>None</source>
@@ -2000,7 +2009,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Image files (*.png *.bmp *.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázkové súbory (*.png *.bmp *.jpg)</translation>
     </message>
 </context>
 <context>
@@ -2039,23 +2048,23 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Scan Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Os skenovania</translation>
     </message>
     <message>
         <source>Index Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Os posuvu</translation>
     </message>
     <message>
         <source>Cross (SD/Depth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kríž (SD/hĺbka)</translation>
     </message>
     <message>
         <source>Cross (SD/ScanDist)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kríž (SD/vzd. sken.)</translation>
     </message>
     <message>
         <source>Cross (Depth/ScanDist)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kríž (hĺbka/vzd. sken.)</translation>
     </message>
     <message>
         <source>ERS</source>
@@ -2063,15 +2072,15 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Ref Ampl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref. ampl.</translation>
     </message>
     <message>
         <source>Ref dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref. dB</translation>
     </message>
     <message>
         <source>Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta</translation>
     </message>
     <message>
         <source>Peak</source>
@@ -2079,19 +2088,19 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>[Top, Left]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Hore, vľavo]</translation>
     </message>
     <message>
         <source>[Bot, Right]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Dole, vpravo]</translation>
     </message>
     <message>
         <source>(Peak)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Špička)</translation>
     </message>
     <message>
         <source>(Flank)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Hrana)</translation>
     </message>
     <message>
         <source>N/A</source>
@@ -2099,31 +2108,31 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>L: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>D: %1</translation>
     </message>
     <message>
         <source>Delta (%1-%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta (%1-%2)</translation>
     </message>
     <message>
         <source>File Vers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia súboru</translation>
     </message>
     <message>
         <source>Data File Vers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia dát. súboru</translation>
     </message>
     <message>
         <source>Inspection Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum skúšky</translation>
     </message>
     <message>
         <source>Legend :</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda :</translation>
     </message>
     <message>
         <source>Abbrev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skratka</translation>
     </message>
     <message>
         <source>D</source>
@@ -2135,23 +2144,23 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>DLT</source>
-        <translation type="unfinished"></translation>
+        <translation>DLT</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
     <message>
         <source>Path Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka dráhy</translation>
     </message>
     <message>
         <source>Surface Dist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povrch. vzd.</translation>
     </message>
     <message>
         <source>Length</source>
@@ -2159,71 +2168,71 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Scan </source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovanie </translation>
     </message>
     <message>
         <source> Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation> kurzor</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>Peak </source>
-        <translation type="unfinished"></translation>
+        <translation>Špička </translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Kríž</translation>
     </message>
     <message>
         <source>DLT(%1 %3, %2 %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>DLT(%1 %3, %2 %4)</translation>
     </message>
     <message>
         <source>Software: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Softvér: %1</translation>
     </message>
     <message>
         <source>, Unit serial #: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, výrobné č. prístroja: %1</translation>
     </message>
     <message>
         <source>Inspection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol o skúške</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strana %1</translation>
     </message>
     <message>
         <source>(End)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Koniec)</translation>
     </message>
     <message>
         <source>Scan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovanie %1</translation>
     </message>
     <message>
         <source>Signal Processing*</source>
-        <translation type="unfinished"></translation>
+        <translation>Spracovanie signálu*</translation>
     </message>
     <message>
         <source>Gain , Ref</source>
-        <translation type="unfinished"></translation>
+        <translation>Zosilnenie , ref.</translation>
     </message>
     <message>
         <source>Start/Stop Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Počiat./koncová dráha</translation>
     </message>
     <message>
         <source>Focal [Type, Dist]</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus [typ, vzd.]</translation>
     </message>
     <message>
         <source>Start/Stop Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Počiat./koncový uhol</translation>
     </message>
     <message>
         <source>Focal Distance</source>
@@ -2231,11 +2240,11 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Skúška</translation>
     </message>
     <message>
         <source>Info %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informácia %1</translation>
     </message>
     <message>
         <source>Encoder Info</source>
@@ -2250,56 +2259,56 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     <name>SScan::CalibrationZoneAngleRange</name>
     <message>
         <source>Zone Angle Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah uhlov zóny</translation>
     </message>
     <message>
         <source>Calibration zone angle range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah uhlov kalibračnej zóny.</translation>
     </message>
 </context>
 <context>
     <name>SScan::CalibrationZoneAngleStart</name>
     <message>
         <source>Zone Angle Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Počiatočný uhol zóny</translation>
     </message>
     <message>
         <source>Calibration zone starting angle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počiatočný uhol kalibračnej zóny.</translation>
     </message>
 </context>
 <context>
     <name>Sampling</name>
     <message>
         <source>Suggesting sampling resolution between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odporúčané rozlíšenie vzorkovania je medzi %1 a %2.</translation>
     </message>
     <message>
         <source>%1 samples/%3 may create large data files (sugg. under %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vzoriek/%3 môže vytvoriť veľké dátové súbory (odpor. pod %2).</translation>
     </message>
     <message>
         <source>%1 samples/%3 is a low sampling resolution (sugg. above %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vzoriek/%3 je nízke rozlíšenie vzorkovania (odpor. nad %2).</translation>
     </message>
 </context>
 <context>
     <name>SaveFilesDialog</name>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť zmeny</translation>
     </message>
     <message>
         <source>The following files have unsaved changes.  Select files to save:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasledujúce súbory majú neuložené zmeny.  Vyberte súbory na uloženie:</translation>
     </message>
     <message>
         <source>Do not Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Neukladať</translation>
     </message>
     <message>
         <source>&lt;New File&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Nový súbor&gt;</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2307,18 +2316,18 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť všetko</translation>
     </message>
     <message>
         <source>Save Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť vybrané</translation>
     </message>
 </context>
 <context>
     <name>SaveLayoutDialog</name>
     <message>
         <source>Layout Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastnosti rozloženia</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2326,7 +2335,7 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
 </context>
 <context>
@@ -2337,86 +2346,86 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Do not Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Neukladať</translation>
     </message>
 </context>
 <context>
     <name>Scan::WaveMode</name>
     <message>
         <source>Using selected wave mode, given the current wedge (%1) and the part velocities, the refracted beam doesn't penetrate material.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri zvolenom druhu vlny, aktuálnom kline (%1) a rýchlostiach v diele lomený zväzok neprenikne do materiálu.</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::CalibrationZoneBeamRange</name>
     <message>
         <source>Zone Beam Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah zväzkov zóny</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::CalibrationZoneBeamStart</name>
     <message>
         <source>Zone Beam Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Počiatočný zväzok zóny</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::CalibrationZoneUserRange</name>
     <message>
         <source>Box Range Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah hĺbky rámčeka</translation>
     </message>
     <message>
         <source>Box Range Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah dráhy rámčeka</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::CalibrationZoneUserStart</name>
     <message>
         <source>Box Start Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Počiatočná hĺbka rámčeka</translation>
     </message>
     <message>
         <source>Box Start Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Počiatočná dráha rámčeka</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::WedgeDelayCorrection</name>
     <message>
         <source>%1 of %2: FL %3 doesn't intersect</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2: FZ %3 sa nepretína</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::WedgeDelayReference</name>
     <message>
         <source>Reference Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčná dráha</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::WedgeDelayTolerance</name>
     <message>
         <source>Tolerance Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia dráhy</translation>
     </message>
 </context>
 <context>
     <name>Sheet</name>
     <message>
         <source>The layout has no sheet %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozloženie nemá hárok %1.</translation>
     </message>
     <message>
         <source>Unable to load layout: Would create too many views.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozloženie nemožno načítať: vytvorilo by príliš veľa pohľadov.</translation>
     </message>
     <message>
         <source>Configuration details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti konfigurácie</translation>
     </message>
     <message>
         <source>Data</source>
@@ -2424,63 +2433,63 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Data Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti dát</translation>
     </message>
     <message>
         <source>Can generate large files</source>
-        <translation type="unfinished"></translation>
+        <translation>Môže vytvoriť veľké súbory</translation>
     </message>
     <message>
         <source>Data Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát dát:</translation>
     </message>
     <message>
         <source>Scan(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovanie(a):</translation>
     </message>
     <message>
         <source>All scan(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky skenovania</translation>
     </message>
     <message>
         <source>Frame from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rámec od:</translation>
     </message>
     <message>
         <source>to:</source>
-        <translation type="unfinished"></translation>
+        <translation>do:</translation>
     </message>
     <message>
         <source>FL from:</source>
-        <translation type="unfinished"></translation>
+        <translation>FZ od:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Export CSV to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať CSV do...</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemožno zapísať %1</translation>
     </message>
     <message>
         <source>Error creating report file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri vytváraní súboru protokolu.</translation>
     </message>
     <message>
         <source>In Progress... Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prebieha... Čakajte, prosím...</translation>
     </message>
     <message>
         <source>Report</source>
@@ -2488,11 +2497,11 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     </message>
     <message>
         <source>Save report as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť protokol ako...</translation>
     </message>
     <message>
         <source>Report files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory protokolov (*.pdf)</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -2505,132 +2514,133 @@ Chcete ho nahradiť?</translation>
     <name>SheetTabsPlaceholder</name>
     <message>
         <source>Sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hárok %1</translation>
     </message>
 </context>
 <context>
     <name>SizingCurveCommands</name>
     <message>
         <source>No sizing curve of this kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadna krivka určovania veľkosti tohto druhu.</translation>
     </message>
     <message>
         <source>This sizing curve needs a fully rectified signal: set the scan's rectification to Full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Táto krivka určovania veľkosti vyžaduje plne usmernený signál: nastavte usmernenie skenovania na Plné.</translation>
     </message>
     <message>
         <source>The scan refused this sizing curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovanie odmietlo túto krivku určovania veľkosti.</translation>
     </message>
     <message>
         <source>You have reached the maximum number of cursors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosiahli ste najväčší počet kurzorov.</translation>
     </message>
     <message>
         <source>Add a DAC, DGS or TCG curve to the A-scan first (Add Cursor).</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprv pridajte k A-scanu krivku DAC, DGS alebo TCG (Pridať kurzor).</translation>
     </message>
     <message>
         <source>Unable to add a TCG point, no reference gate found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bod TCG nemožno pridať, nenašla sa referenčná clona.</translation>
     </message>
 </context>
 <context>
     <name>VelocityCalibration</name>
     <message>
         <source>Unable to calibrate the velocity: no view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť nemožno kalibrovať: žiadny pohľad.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: the A-scan needs two gates, one on the echo of each reference reflector.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť nemožno kalibrovať: A-scan potrebuje dve clony, po jednej na echu každého referenčného reflektora.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: no echo was detected in gate %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť nemožno kalibrovať: v clone %1 sa nezistilo žiadne echo.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: the echoes give %1 mm/µs, which no material has. Check the gates and the reference reflectors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť nemožno kalibrovať: echá dávajú %1 mm/µs, čo nemá žiadny materiál. Skontrolujte clony a referenčné reflektory.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť nemožno kalibrovať: %1</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: the configuration refused %1 mm/µs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť nemožno kalibrovať: konfigurácia odmietla %1 mm/µs.</translation>
     </message>
 </context>
 <context>
     <name>View2dData::MasterCursor</name>
     <message>
         <source>Data Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátová clona</translation>
     </message>
     <message>
         <source>Gate used for data extraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clona použitá na extrakciu dát.</translation>
     </message>
 </context>
 <context>
     <name>View2dData::ReferenceCursor</name>
     <message>
         <source>Reference Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčná clona</translation>
     </message>
     <message>
         <source>Gate to use for reference extraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clona na extrakciu referencie.</translation>
     </message>
 </context>
 <context>
     <name>ViewsAndExtractionsTreeView</name>
     <message>
         <source>Rename Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Premenovať rozloženie</translation>
     </message>
     <message>
         <source>Error while saving layout:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri ukladaní rozloženia:
+</translation>
     </message>
     <message>
         <source>Do you really want to delete layout "%1" ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete odstrániť rozloženie "%1" ?</translation>
     </message>
     <message>
         <source>Could not delete file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemožno odstrániť súbor %1</translation>
     </message>
 </context>
 <context>
     <name>WedgeParamListView</name>
     <message>
         <source>Load file</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítať súbor</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť súbor</translation>
     </message>
 </context>
 <context>
     <name>WedgePosition::MasterProbeName</name>
     <message>
         <source>The probe to follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda, ktorú treba sledovať.</translation>
     </message>
     <message>
         <source>A probe cannot follow itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda nemôže sledovať sama seba.</translation>
     </message>
 </context>
 <context>
     <name>YCurveCursorTcg</name>
     <message>
         <source>%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dB</translation>
     </message>
     <message>
         <source>TCG</source>
@@ -2652,11 +2662,11 @@ Chcete ho nahradiť?</translation>
     <name>YInstrumentToolbarWidget</name>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohľady</translation>
     </message>
     <message>
         <source>Inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Skúška</translation>
     </message>
     <message>
         <source>Part</source>
@@ -2680,11 +2690,11 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímač dráhy</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Merania</translation>
     </message>
 </context>
 <context>
@@ -2695,152 +2705,152 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
 </context>
 <context>
     <name>YMergedCScan</name>
     <message>
         <source>Processing Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spracovanie dát...</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať</translation>
     </message>
     <message>
         <source>There is no data to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie sú žiadne dáta na export.</translation>
     </message>
 </context>
 <context>
     <name>YModuleManager</name>
     <message>
         <source>The values of the file are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnoty súboru nie sú platné.</translation>
     </message>
 </context>
 <context>
     <name>YParam</name>
     <message>
         <source>%1::%2(BAD)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1::%2(CHYBA)</translation>
     </message>
 </context>
 <context>
     <name>YProbeContent</name>
     <message>
         <source>Reached maximum probe quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosiahnutý najväčší počet sond.</translation>
     </message>
     <message>
         <source>New %1 Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová sonda %1</translation>
     </message>
     <message>
         <source>Create new probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť novú sondu</translation>
     </message>
     <message>
         <source>Cannot delete the only probe left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslednú zostávajúcu sondu nemožno odstrániť.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete Probe "%1"?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete odstrániť sondu "%1"?</translation>
     </message>
 </context>
 <context>
     <name>YReportMaker</name>
     <message>
         <source>Wedge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klin %1</translation>
     </message>
 </context>
 <context>
     <name>YScanContent</name>
     <message>
         <source>Reached maximum scan quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosiahnutý najväčší počet skenovaní.</translation>
     </message>
     <message>
         <source>New %1 Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové skenovanie %1</translation>
     </message>
     <message>
         <source>Create new scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť nové skenovanie</translation>
     </message>
     <message>
         <source>Cannot delete the only scan left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posledné zostávajúce skenovanie nemožno odstrániť.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete Scan "%1"?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete odstrániť skenovanie "%1"?</translation>
     </message>
 </context>
 <context>
     <name>YSinglePositionDisplay</name>
     <message>
         <source>Outside the part</source>
-        <translation type="unfinished"></translation>
+        <translation>Mimo dielu</translation>
     </message>
 </context>
 <context>
     <name>YView</name>
     <message>
         <source>Cannot unlink extractors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepojenie extraktorov nemožno zrušiť.</translation>
     </message>
     <message>
         <source>No exit points found, can't extract box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašli sa žiadne výstupné body, rámček nemožno extrahovať.</translation>
     </message>
     <message>
         <source>Exit points not in sync with beamQty, can't extract box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstupné body nie sú v súlade s počtom zväzkov, rámček nemožno extrahovať.</translation>
     </message>
 </context>
 <context>
     <name>YViewCursorManager</name>
     <message>
         <source>This cursor can't be deleted since a view is extracted from its position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento kurzor nemožno odstrániť, pretože z jeho polohy je extrahovaný pohľad.</translation>
     </message>
     <message>
         <source>Error deleting cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri odstraňovaní kurzora.</translation>
     </message>
 </context>
 <context>
     <name>YViewFrame</name>
     <message>
         <source>L-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohľad L-Scan</translation>
     </message>
     <message>
         <source># FL</source>
-        <translation type="unfinished"></translation>
+        <translation># FZ</translation>
     </message>
     <message>
         <source>Vel</source>
         <comment>Velocity Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rýchl</translation>
     </message>
     <message>
         <source>WDly</source>
         <comment>Wedge Delay Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>OKl</translation>
     </message>
     <message>
         <source>Sen</source>
         <comment>Sensitivity Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cit</translation>
     </message>
     <message>
         <source>DAC</source>
@@ -2859,63 +2869,63 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source> Min</source>
-        <translation type="unfinished"></translation>
+        <translation> Min</translation>
     </message>
     <message>
         <source> Max</source>
-        <translation type="unfinished"></translation>
+        <translation> Max</translation>
     </message>
     <message>
         <source> Avg</source>
-        <translation type="unfinished"></translation>
+        <translation> Prie</translation>
     </message>
     <message>
         <source> Cur</source>
-        <translation type="unfinished"></translation>
+        <translation> Akt</translation>
     </message>
     <message>
         <source> ML</source>
-        <translation type="unfinished"></translation>
+        <translation> ML</translation>
     </message>
 </context>
 <context>
     <name>YXmlColorPalette</name>
     <message>
         <source>YXmlColorPalette error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba YXmlColorPalette: %1</translation>
     </message>
 </context>
 <context>
     <name>zel::config::CSVDoc</name>
     <message>
         <source>Save to CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť do súboru CSV</translation>
     </message>
     <message>
         <source>Open CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť súbor CSV</translation>
     </message>
 </context>
 <context>
     <name>zel::config::ConfigCSVDoc</name>
     <message>
         <source>Generating CSV Config File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvára sa konfiguračný súbor CSV...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať</translation>
     </message>
 </context>
 <context>
     <name>zel::config::DepthCScanCSVDoc</name>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ dát</translation>
     </message>
     <message>
         <source>Depth</source>
@@ -2923,38 +2933,38 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Generating CSV Depth File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvára sa hĺbkový súbor CSV...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať</translation>
     </message>
 </context>
 <context>
     <name>zel::config::File</name>
     <message>
         <source>Config File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov konfiguračného súboru</translation>
     </message>
     <message>
         <source>%1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor %1</translation>
     </message>
     <message>
         <source>%1 file data frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátové rámce súboru %1</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskytla sa neočakávaná chyba softvéru. Záznamy o chybe boli uložené. Ak problém pretrváva, požiadajte o podporu. (%1 z %2)</translation>
     </message>
     <message>
         <source>No session found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašla sa žiadna relácia</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -2965,7 +2975,7 @@ Chcete ho nahradiť?</translation>
     <name>zel::config::ThicknessCSVDoc</name>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ dát</translation>
     </message>
     <message>
         <source>Thickness</source>
@@ -2973,49 +2983,49 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Generating CSV Depth File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvára sa hĺbkový súbor CSV...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať</translation>
     </message>
 </context>
 <context>
     <name>zel::config::ViewDataCSVDoc</name>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ dát</translation>
     </message>
     <message>
         <source>ViewData</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewData</translation>
     </message>
     <message>
         <source>Generating CSV File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvára sa súbor CSV...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať</translation>
     </message>
 </context>
 <context>
     <name>zel::interpolation::InterpolantTOFD</name>
     <message>
         <source>no TOFD scan reader is installed, cannot read scan "%1" of "%2"</source>
-        <translation type="unfinished"></translation>
+        <translation>nie je nainštalovaná čítačka skenovaní TOFD, skenovanie "%1" z "%2" nemožno prečítať</translation>
     </message>
     <message>
         <source>%1 is not a TOFD scan, it has no TOFD depth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie je skenovanie TOFD, nemá hĺbkovú os TOFD</translation>
     </message>
 </context>
 <context>
@@ -3026,53 +3036,53 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Index of this parameter in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Index tohto parametra v zozname.</translation>
     </message>
     <message>
         <source>%1 Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet %1</translation>
     </message>
     <message>
         <source>Sets the quantity of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaví počet %1</translation>
     </message>
 </context>
 <context>
     <name>zel::param::OutputBase</name>
     <message>
         <source>%1 tried to recalculate but failed, most likely one of the inputs is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sa pokúsil o prepočet, ale zlyhal, najpravdepodobnejšie je niektorý zo vstupov neplatný</translation>
     </message>
 </context>
 <context>
     <name>zel::param::Param</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Všeobecné</translation>
     </message>
     <message>
         <source>400 ohms</source>
-        <translation type="unfinished"></translation>
+        <translation>400 ohmov</translation>
     </message>
     <message>
         <source>50 ohms</source>
-        <translation type="unfinished"></translation>
+        <translation>50 ohmov</translation>
     </message>
     <message>
         <source>Analog Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Analógový filter</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha</translation>
     </message>
     <message>
         <source>Area occupied by samples of the defect</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha, ktorú zaberajú vzorky chyby</translation>
     </message>
     <message>
         <source>Area occupied by the annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha, ktorú zaberá anotácia</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -3088,63 +3098,63 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Center Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Stredová hĺbka</translation>
     </message>
     <message>
         <source>Center Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Stredový posuv</translation>
     </message>
     <message>
         <source>Center Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Stredové skenovanie</translation>
     </message>
     <message>
         <source>Center True Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Stredová skutočná hĺbka</translation>
     </message>
     <message>
         <source>Center of the annotation in Depth axis, considering the number of half skips</source>
-        <translation type="unfinished"></translation>
+        <translation>Stred anotácie na osi hĺbky s ohľadom na počet polovičných skokov</translation>
     </message>
     <message>
         <source>Center of the annotation in Depth axis, without taking into account the multiple half skips</source>
-        <translation type="unfinished"></translation>
+        <translation>Stred anotácie na osi hĺbky bez zohľadnenia viacerých polovičných skokov</translation>
     </message>
     <message>
         <source>Center of the annotation in Index axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Stred anotácie na osi posuvu</translation>
     </message>
     <message>
         <source>Center of the annotation in Scan axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Stred anotácie na osi skenovania</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentár</translation>
     </message>
     <message>
         <source>Comment2</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentár2</translation>
     </message>
     <message>
         <source>Comment3</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentár3</translation>
     </message>
     <message>
         <source>Comment4</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentár4</translation>
     </message>
     <message>
         <source>Cursor Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Merania kurzorom</translation>
     </message>
     <message>
         <source>Cursor Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha kurzora</translation>
     </message>
     <message>
         <source>Defect Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Merania chýb</translation>
     </message>
     <message>
         <source>Depth</source>
@@ -3152,35 +3162,35 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Depth 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hĺbka 1</translation>
     </message>
     <message>
         <source>Depth 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hĺbka 2</translation>
     </message>
     <message>
         <source>Depth of the maximum amplitude in annotation area with regard to the part surface considering the number of half skips</source>
-        <translation type="unfinished"></translation>
+        <translation>Hĺbka najvyššej amplitúdy v oblasti anotácie vzhľadom na povrch dielu s ohľadom na počet polovičných skokov</translation>
     </message>
     <message>
         <source>Depth of the maximum amplitude in annotation area with regard to the part surface. The depth does not take into account the multiple half skips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hĺbka najvyššej amplitúdy v oblasti anotácie vzhľadom na povrch dielu. Hĺbka nezohľadňuje viaceré polovičné skoky.</translation>
     </message>
     <message>
         <source>Digital Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitálny filter</translation>
     </message>
     <message>
         <source>End position of the defect zone in Depth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncová poloha zóny chýb na osi hĺbky</translation>
     </message>
     <message>
         <source>End position of the defect zone in Index axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncová poloha zóny chýb na osi posuvu</translation>
     </message>
     <message>
         <source>End position of the defect zone in Scan axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncová poloha zóny chýb na osi skenovania</translation>
     </message>
     <message>
         <source>High (4.25-19.0 MHz)</source>
@@ -3188,11 +3198,11 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Index 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Posuv 1</translation>
     </message>
     <message>
         <source>Index 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Posuv 2</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -3200,27 +3210,27 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Length of the annotation in Depth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka anotácie na osi hĺbky</translation>
     </message>
     <message>
         <source>Length of the annotation in Index axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka anotácie na osi posuvu</translation>
     </message>
     <message>
         <source>Length of the annotation in Scan axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka anotácie na osi skenovania</translation>
     </message>
     <message>
         <source>Length of the defect zone in Depth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka zóny chýb na osi hĺbky</translation>
     </message>
     <message>
         <source>Length of the defect zone in Index axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka zóny chýb na osi posuvu</translation>
     </message>
     <message>
         <source>Length of the defect zone in Scan axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka zóny chýb na osi skenovania</translation>
     </message>
     <message>
         <source>Low (0.24-7.3 MHz)</source>
@@ -3232,31 +3242,31 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Max D</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. H</translation>
     </message>
     <message>
         <source>Max dB REF</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. dB REF</translation>
     </message>
     <message>
         <source>Maximum amplitude in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Najvyššia amplitúda v oblasti anotácie</translation>
     </message>
     <message>
         <source>Maximum amplitude in reference dB in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Najvyššia amplitúda v referenčných dB v oblasti anotácie</translation>
     </message>
     <message>
         <source>Maximum depth in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Najväčšia hĺbka v oblasti anotácie</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Priemer</translation>
     </message>
     <message>
         <source>Mean amplitude in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Priemerná amplitúda v oblasti anotácie</translation>
     </message>
     <message>
         <source>Mid (2.1-9.1 MHz)</source>
@@ -3268,55 +3278,55 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Min D</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. H</translation>
     </message>
     <message>
         <source>Minimum amplitude in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Najnižšia amplitúda v oblasti anotácie</translation>
     </message>
     <message>
         <source>Minimum depth in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmenšia hĺbka v oblasti anotácie</translation>
     </message>
     <message>
         <source>Name of the view where the annotation was marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov pohľadu, v ktorom bola anotácia označená</translation>
     </message>
     <message>
         <source>Percentage of data under the bonding ratio reference specified in Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Percento dát pod referenciou pomeru spojenia zadanou v Meraniach</translation>
     </message>
     <message>
         <source>Pulse Damping Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter tlmenia impulzu</translation>
     </message>
     <message>
         <source>Scan 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovanie 1</translation>
     </message>
     <message>
         <source>Scan 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovanie 2</translation>
     </message>
     <message>
         <source>Standard Dev</source>
-        <translation type="unfinished"></translation>
+        <translation>Smer. odchýlka</translation>
     </message>
     <message>
         <source>Standard deviation statistic of amplitudes in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Smerodajná odchýlka amplitúd v oblasti anotácie</translation>
     </message>
     <message>
         <source>Start position of the defect zone in Depth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Počiatočná poloha zóny chýb na osi hĺbky</translation>
     </message>
     <message>
         <source>Start position of the defect zone in Index axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Počiatočná poloha zóny chýb na osi posuvu</translation>
     </message>
     <message>
         <source>Start position of the defect zone in Scan axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Počiatočná poloha zóny chýb na osi skenovania</translation>
     </message>
     <message>
         <source>True Depth</source>
@@ -3328,23 +3338,23 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Type of annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ anotácie</translation>
     </message>
     <message>
         <source>User comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentár používateľa</translation>
     </message>
     <message>
         <source>User comment 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentár používateľa 2</translation>
     </message>
     <message>
         <source>User comment 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentár používateľa 3</translation>
     </message>
     <message>
         <source>User comment 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentár používateľa 4</translation>
     </message>
     <message>
         <source>View</source>
@@ -3352,57 +3362,58 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Δ Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ hĺbka</translation>
     </message>
     <message>
         <source>Δ Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ posuv</translation>
     </message>
     <message>
         <source>Δ Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ skenovanie</translation>
     </message>
 </context>
 <context>
     <name>zel::param::ParamList</name>
     <message>
         <source>List of %1s</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoznam: %1</translation>
     </message>
     <message>
         <source>Item quantity in list (%1) out of range (min:%2 max:%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet položiek v zozname (%1) je mimo rozsahu (min.:%2 max.:%3).</translation>
     </message>
 </context>
 <context>
     <name>zel::param::Prefs</name>
     <message>
         <source>The stored preferences are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložené predvoľby nie sú platné.</translation>
     </message>
     <message>
         <source>The preferences have been corrupted.
 Default values were restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvoľby boli poškodené.
+Obnovili sa predvolené hodnoty.</translation>
     </message>
     <message>
         <source>Error loading the system preferences file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri načítaní súboru systémových predvolieb</translation>
     </message>
     <message>
         <source>The preferences could not be written to "%1".</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvoľby nemožno zapísať do "%1".</translation>
     </message>
     <message>
         <source>Error saving the system preferences file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pri ukladaní súboru systémových predvolieb</translation>
     </message>
 </context>
 <context>
     <name>zel::session::AmplitudeThreshold</name>
     <message>
         <source>Palette Ampl. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampl. palety %1</translation>
     </message>
     <message>
         <source>Low</source>
@@ -3414,22 +3425,22 @@ Default values were restored.</source>
     </message>
     <message>
         <source>Amplitude of the %1 color of the palette.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitúda farby %1 palety.</translation>
     </message>
     <message>
         <source>lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>najnižšia</translation>
     </message>
     <message>
         <source>highest</source>
-        <translation type="unfinished"></translation>
+        <translation>najvyššia</translation>
     </message>
 </context>
 <context>
     <name>zel::session::AmplitudeThresholdMeasurement</name>
     <message>
         <source>Palette Ampl. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampl. palety %1</translation>
     </message>
     <message>
         <source>Low</source>
@@ -3444,53 +3455,53 @@ Default values were restored.</source>
     <name>zel::session::AnnotationTableCSVDoc</name>
     <message>
         <source>Generating CSV Annotation File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvára sa súbor CSV anotácií...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať</translation>
     </message>
 </context>
 <context>
     <name>zel::session::DataCSVDoc</name>
     <message>
         <source>Generating CSV Data File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvára sa dátový súbor CSV...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať</translation>
     </message>
     <message>
         <source>Loading CSV Data File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítava sa dátový súbor CSV...</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovať</translation>
     </message>
     <message>
         <source>File version too old to be imported correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia súboru je príliš stará na správny import</translation>
     </message>
     <message>
         <source>File not in a know data format, can't be imported correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor nie je v známom dátovom formáte, nemožno ho správne importovať</translation>
     </message>
 </context>
 <context>
     <name>zel::session::DepthThreshold</name>
     <message>
         <source>Palette Depth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hĺbka palety %1</translation>
     </message>
     <message>
         <source>Low</source>
@@ -3502,22 +3513,22 @@ Default values were restored.</source>
     </message>
     <message>
         <source>Depth of the %1 color of the palette.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hĺbka farby %1 palety.</translation>
     </message>
     <message>
         <source>lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>najnižšia</translation>
     </message>
     <message>
         <source>highest</source>
-        <translation type="unfinished"></translation>
+        <translation>najvyššia</translation>
     </message>
 </context>
 <context>
     <name>zel::session::DepthThresholdMeasurement</name>
     <message>
         <source>Palette Depth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hĺbka palety %1</translation>
     </message>
     <message>
         <source>Low</source>
@@ -3532,133 +3543,134 @@ Default values were restored.</source>
     <name>zel::session::PaletteMonitor</name>
     <message>
         <source>Apply palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Použiť paletu</translation>
     </message>
     <message>
         <source>Would you like to apply this palette to all %1 views?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete použiť túto paletu na všetky pohľady %1?</translation>
     </message>
     <message>
         <source>Yes, and set as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Áno a nastaviť ako predvolenú</translation>
     </message>
     <message>
         <source>Would you like to apply this palette to all %1 views in the future?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete v budúcnosti používať túto paletu pre všetky pohľady %1?</translation>
     </message>
     <message>
         <source>Set as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaviť ako predvolenú</translation>
     </message>
 </context>
 <context>
     <name>zel::session::Recorder</name>
     <message>
         <source>Recording stopped because of a file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam sa zastavil pre chybu súboru</translation>
     </message>
     <message>
         <source>The recording could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam nemožno dokončiť.</translation>
     </message>
 </context>
 <context>
     <name>zel::session::Session</name>
     <message>
         <source>cannot change crucial settings while session is active</source>
-        <translation type="unfinished"></translation>
+        <translation>počas aktívnej relácie nemožno meniť kľúčové nastavenia</translation>
     </message>
     <message>
         <source>%1 frames were not delivered (%2 passed by the device's buffer, %3 missing in the frame counters).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rámcov nebolo doručených (%2 prešlo mimo vyrovnávaciu pamäť prístroja, %3 chýba v počítadlách rámcov).</translation>
     </message>
     <message>
         <source>Frames were lost during the acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počas zberu dát sa stratili rámce.</translation>
     </message>
     <message>
         <source>An error occured while configuring the acquisition hardware.
 Contact support for help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri konfigurácii hardvéru zberu dát sa vyskytla chyba.
+O pomoc požiadajte podporu.</translation>
     </message>
     <message>
         <source>There doesn't seem to be any acquisition devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdá sa, že nie sú k dispozícii žiadne zariadenia na zber dát.</translation>
     </message>
     <message>
         <source>Could not obtain the acquisition device: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nemožno získať zariadenie na zber dát: </translation>
     </message>
     <message>
         <source>The maximum frame rate must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najvyššia snímková frekvencia musí byť väčšia ako 0.</translation>
     </message>
     <message>
         <source>Recording stopped because of very low disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam sa zastavil pre veľmi málo miesta na disku.</translation>
     </message>
     <message>
         <source>Critically Low Disk Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Kriticky málo miesta na disku</translation>
     </message>
     <message>
         <source>Scan %1 is phased-array but not a phased-array scan object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovanie %1 je phased array, ale nie je objektom skenovania phased array.</translation>
     </message>
     <message>
         <source>Scan %1 is sectorial but not a sectorial scan object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovanie %1 je sektorové, ale nie je objektom sektorového skenovania.</translation>
     </message>
     <message>
         <source>Scan %1 is linear but not a linear scan object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovanie %1 je lineárne, ale nie je objektom lineárneho skenovania.</translation>
     </message>
 </context>
 <context>
     <name>zel::session::devicesetup</name>
     <message>
         <source>The %1 delay of focal law %2 (%3 units) does not fit the device's 12 bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oneskorenie %1 fokusačného zákona %2 (%3 jednotiek) sa nezmestí do 12 bitov prístroja.</translation>
     </message>
     <message>
         <source>Element %1 of focal law %2 lies beyond the device's %3 channels and 8 multiplexer positions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvok %1 fokusačného zákona %2 leží mimo %3 kanálov a 8 polôh multiplexora prístroja.</translation>
     </message>
     <message>
         <source>The scan list is empty: no pulse repetition period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoznam skenovaní je prázdny: žiadna perióda opakovania impulzov.</translation>
     </message>
     <message>
         <source>The maximum frame rate must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najvyššia snímková frekvencia musí byť väčšia ako 0.</translation>
     </message>
     <message>
         <source>The pulse repetition period must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perióda opakovania impulzov musí byť väčšia ako 0.</translation>
     </message>
     <message>
         <source>Scan %1 has no focal law.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovanie %1 nemá žiadny fokusačný zákon.</translation>
     </message>
     <message>
         <source>Scan %1 has an invalid sampling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovanie %1 má neplatné vzorkovanie.</translation>
     </message>
     <message>
         <source>The device has no phased-array channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prístroj nemá žiadny kanál phased array.</translation>
     </message>
     <message>
         <source>The velocity of scan %1 must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť skenovania %1 musí byť väčšia ako 0.</translation>
     </message>
     <message>
         <source>The %1 of scan %2 cannot be given to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 skenovania %2 nemožno odovzdať prístroju.</translation>
     </message>
     <message>
         <source>The pulse repetition frequency of scan %1 must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakovacia frekvencia impulzov skenovania %1 musí byť väčšia ako 0.</translation>
     </message>
 </context>
 </TS>

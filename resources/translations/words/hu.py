@@ -2035,3 +2035,568 @@ T.update({
     'Choose the number of simultaneous scans desired. The maximum number of scans is %1.':
         'Válassza ki az egyidejű letapogatások kívánt számát. A letapogatások legnagyobb száma %1.',
 })
+
+T.update({
+    'Adjusts the voltage of square-wave pulsing for mono element scans.':
+        'Mono-elemes letapogatásoknál beállítja a négyszögjel-impulzus feszültségét.',
+    'Voltage Mono': 'Feszültség mono',
+    'Adjusts the voltage of square-wave pulsing for phased-array scans.':
+        'Phased array letapogatásoknál beállítja a négyszögjel-impulzus feszültségét.',
+    'Voltage Phased Ar.': 'Feszültség phased ar.',
+    'Voltage Phased Array': 'Feszültség phased array',
+    'Units:mm': 'Mértékegység:mm',
+    'Units:in': 'Mértékegység:in',
+    'Recommend against using Interface Triggering with Beam Steering, low Focal Distance or Angular wedges.':
+        'Nem ajánlott a határfelületi triggerelés nyalábeltérítéssel, kis fókusztávolsággal vagy szöges ékkel.',
+    'Beam steering is not recommended while using Interface triggering.':
+        'Határfelületi triggerelés mellett a nyalábeltérítés nem ajánlott.',
+    'Focus may not be precise while using Interface triggering, we recommend a high focus distance.':
+        'Határfelületi triggerelés mellett a fókusz pontatlan lehet; nagy fókusztávolságot javaslunk.',
+    'Using an angular wedge is not recommended when Interface triggering is enabled.':
+        'Bekapcsolt határfelületi triggerelés mellett szöges ék használata nem ajánlott.',
+    'L-Scan angle': 'L-Scan szög',
+    ' (When only 1 element is used, no beam stearing is possible.)':
+        ' (Ha csak 1 elemet használ, nyalábeltérítés nem lehetséges.)',
+    ' View 3D ': ' 3D nézet ',
+    ' View Data 2D ': ' 2D adatnézet ',
+    'Unable to add the curve': 'A görbe nem adható hozzá',
+    'Unable to add a curve point': 'Görbepont nem adható hozzá',
+    'Calibration': 'Kalibrálás',
+    'You have reached the maximum number of cursors.':
+        'Elérte a kurzorok legnagyobb számát.',
+    'Unable to add cursor': 'A kurzor nem adható hozzá',
+    'The velocity is now %1 m/s.': 'A hangsebesség most %1 m/s.',
+    'Velocity Calibration': 'Hangsebesség-kalibrálás',
+    'Wedge Delay Calibration': 'Ékkésleltetés-kalibrálás',
+    'Sensitivity Calibration': 'Érzékenységkalibrálás',
+    'Calibrate the velocity on an A-scan of this scan: place its two gates on the echoes of the two reference reflectors given on the Scan page (Velocity Calibration), then click its Vel indicator or choose Velocity Calibration in its Add Cursor menu.':
+        'A hangsebességet ennek a letapogatásnak egy A-scanjén kalibrálja: helyezze két kapuját a Letapogatás lapon (Hangsebesség-kalibrálás) megadott két referenciareflektor visszhangjára, majd kattintson a Hseb jelzőjére, vagy válassza a Hangsebesség-kalibrálás pontot a Kurzor hozzáadása menüjében.',
+    'Sizing curves are built on an A-scan of this scan: add the curve there (Add Cursor).':
+        'A méretezési görbék ennek a letapogatásnak egy A-scanjén készülnek: ott adja hozzá a görbét (Kurzor hozzáadása).',
+    'Sizing Curves': 'Méretezési görbék',
+    'The wedge delay calibration is measured in the Wedge Delay Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view\'s Add Cursor menu.':
+        'Az ékkésleltetés kalibrálását a "Kalibrálás" elrendezés Ékkésleltetési görbe nézetében méri: állítsa be referenciáját és zónáját a Letapogatás lapon (Ékkésleltetés-kalibrálás), vigye a vizsgálófejet a referenciareflektor fölé, majd válassza a Kalibrálás elfogadása pontot a nézet Kurzor hozzáadása menüjében.',
+    'The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view\'s Add Cursor menu.':
+        'Az érzékenység kalibrálását a "Kalibrálás" elrendezés Érzékenységi görbe nézetében méri: állítsa be referenciáját és zónáját a Letapogatás lapon (Érzékenységkalibrálás), vigye a vizsgálófejet a referenciareflektor fölé, majd válassza a Kalibrálás elfogadása pontot a nézet Kurzor hozzáadása menüjében.',
+    '%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?':
+        ['%n nézet van ebből a nézetből kivonva. A kivont nézetek is bezáródnak. Folytatja?'],
+    'Closing view': 'Nézet bezárása',
+    'You have reached the maximum number of cursors. Extract the view from an existing cursor or delete an unused cursor.':
+        'Elérte a kurzorok legnagyobb számát. Vonja ki a nézetet egy meglévő kurzorból, vagy töröljön egy nem használt kurzort.',
+    "Can't create cursor for extraction, too many cursors!":
+        'Nem hozható létre kurzor a kivonáshoz, túl sok a kurzor!',
+    'Export Image': 'Kép exportálása',
+    'Could not write %1': 'A(z) %1 nem írható',
+    'Save to CSV file': 'Mentés CSV-fájlba',
+    'Envelope': 'Burkológörbe',
+    'Envelope Minimum': 'Burkológörbe minimuma',
+    'The envelope holds no data yet.':
+        'A burkológörbe még nem tartalmaz adatot.',
+    'Extract From -- new cursor': 'Kivonás -- új kurzor',
+    'Extract From -- current cursor': 'Kivonás -- jelenlegi kurzor',
+    'A-Scan': 'A-Scan',
+    'B-Scan': 'B-Scan',
+    'Top View': 'Felülnézet',
+    'Merged Top View': 'Egyesített felülnézet',
+    'End View': 'Véglapnézet',
+    'C-Scan': 'C-Scan',
+    '&Quick Properties': '&Gyors tulajdonságok',
+    'No view': 'Nincs nézet',
+    'Drag-and-drop view here ...': 'Húzza ide a nézetet ...',
+    'Add Measurement': 'Mérés hozzáadása',
+    'Measurements': 'Mérések',
+    'Inspection': 'Vizsgálat',
+    'Encoder': 'Útadó',
+    'Probe / Wedge %1': 'Vizsgálófej / ék %1',
+    'Scan %1': '%1. letapogatás',
+    'Probe %1': '%1. vizsgálófej',
+    'File Name': 'Fájlnév',
+    '%1 per frame': '%1 keretenként',
+    'Date: %1': 'Dátum: %1',
+    'Velocity ( %1: %2, %3: %4 )': 'Hangsebesség ( %1: %2, %3: %4 )',
+    '%1D Encoded': '%1D útadós',
+    '%1D Encoded ( Expected File Size : %2 )':
+        '%1D útadós ( várható fájlméret : %2 )',
+    'Probe / Wedge': 'Vizsgálófej / ék',
+    'Probe %1 ( 1D, %2 Elements, %3 )': '%1. vizsgálófej ( 1D, %2 elem, %3 )',
+    'Probe %1 ( 2D, %2x%3 Elements, %4 )':
+        '%1. vizsgálófej ( 2D, %2x%3 elem, %4 )',
+    'Probe %1 ( %2, %3 )': '%1. vizsgálófej ( %2, %3 )',
+    'Model ( %1 )': 'Típus ( %1 )',
+    'Error : %1': 'Hiba : %1',
+    'Wedge %1 ( Flat, %2 )': '%1. ék ( sík, %2 )',
+    'Wedge %1 ( Angular, %2, %3 %4, %5 %6 )':
+        '%1. ék ( szöges, %2, %3 %4, %5 %6 )',
+    'Wedge %1 ( Angular, %2, %3 %4 )': '%1. ék ( szöges, %2, %3 %4 )',
+    'No Wedge': 'Nincs ék',
+    'Path ( Start %1, Range %2, %3 )':
+        'Hangút ( kezdet %1, tartomány %2, %3 )',
+    'Scan %1 ( %3, %2 %4 )': '%1. letapogatás ( %3, %2 %4 )',
+    'Angle ( Start %1, Stop %2, Resolution %3 )':
+        'Szög ( kezdet %1, vég %2, felbontás %3 )',
+    'Elements Used ( TX %1-%2, RX %3-%4 )':
+        'Használt elemek ( TX %1-%2, RX %3-%4 )',
+    'Scan %1 ( %2, %3 )': '%1. letapogatás ( %2, %3 )',
+    'Angle ( Angle %1, %2 )': 'Szög ( szög %1, %2 )',
+    'Standard Resolution': 'Normál felbontás',
+    'Element Used ( TX %1-%2, RX %3-%4 )':
+        'Használt elem ( TX %1-%2, RX %3-%4 )',
+    'Scan %1 ( %2 )': '%1. letapogatás ( %2 )',
+    'available choices don\'t include "%1"':
+        'a választható értékek nem tartalmazzák ezt: "%1"',
+    '"%1" is not a valid selection': 'A(z) "%1" nem érvényes választás',
+    'item "%1" not found on %2': 'a(z) "%1" elem nem található itt: %2',
+    'none': 'nincs',
+    '%1: "%2" is an invalid value': '%1: a(z) "%2" érvénytelen érték',
+    '%1: "%2" is out of range (min:"%3", max:"%4")':
+        '%1: a(z) "%2" kívül esik a tartományon (min.:"%3", max.:"%4")',
+    'Sheet %1': '%1. lap',
+    'Rename sheet': 'Lap átnevezése',
+    'Enter the new name:': 'Adja meg az új nevet:',
+    'Do you really want to clear sheet "%1" ?':
+        'Biztosan kiüríti a(z) "%1" lapot?',
+    'Do you really want to delete sheet "%1" ?':
+        'Biztosan törli a(z) "%1" lapot?',
+    'Error copying sheet: %1': 'Hiba a lap másolásakor: %1',
+    'Error copying sheet': 'Hiba a lap másolásakor',
+    'Operation not permitted': 'A művelet nem engedélyezett',
+    'Cannot save empty layout.': 'Üres elrendezés nem menthető.',
+    'This layout could not be saved because it contains views extracted from multiple files.  To save your current session, use "File->Save Session" instead.':
+        'Ez az elrendezés nem menthető, mert több fájlból kivont nézeteket tartalmaz.  A jelenlegi munkamenet mentéséhez használja a "Fájl->Munkamenet mentése" parancsot.',
+    'Cannot save config layout.': 'A konfigurációs elrendezés nem menthető.',
+    'Operation not supported': 'A művelet nem támogatott',
+    'Save Layout': 'Elrendezés mentése',
+    'Error while saving layout:\n': 'Hiba az elrendezés mentésekor:\n',
+    'Could not create directory %1.': 'A(z) %1 könyvtár nem hozható létre.',
+    'Category: %1': 'Kategória: %1',
+    '%1 is the recommended acquisition frequency for this probe.':
+        '%1 az ajánlott mintavételi frekvencia ehhez a vizsgálófejhez.',
+    'Enter the position': 'Adja meg a pozíciót',
+    'Position:': 'Pozíció:',
+    '&Shrink': '&Szűkítés',
+    '&Expand': '&Bővítés',
+    '&Reset': '&Visszaállítás',
+    '&Palette Editor': '&Palettaszerkesztő',
+    '&New Palette': 'Ú&j paletta',
+    '&Import Palette': 'Paletta &importálása',
+    '&Export Palette': 'Paletta &exportálása',
+    '&Close': '&Bezárás',
+    '%1: %2 is out of range (min: %3, max: %4), limited to %5':
+        '%1: %2 kívül esik a tartományon (min.: %3, max.: %4), %5 értékre korlátozva',
+    'Load': 'Betöltés',
+    'Add': 'Hozzáadás',
+    'Delete': 'Törlés',
+    'File %1 already exists.\nDo you want to replace it?':
+        'A(z) %1 fájl már létezik.\nLe szeretné cserélni?',
+    'Beam Inter': 'Nyalábmetsz.',
+    'Beam Intersection': 'Nyalábmetszés',
+    'Beam intersection depth.': 'A nyalábok metszéspontjának mélysége.',
+    'Beam Inter Pct': 'Nyalábmetsz. %',
+    'Beam Intersection Percentage': 'Nyalábmetszés százalékban',
+    'Beam intersection depth percentage.':
+        'A nyalábok metszéspontjának mélysége százalékban.',
+    'Preferences': 'Beállítások',
+    'You need to restart the application to see these changes.':
+        'A változások megjelenítéséhez újra kell indítania az alkalmazást.',
+    'Load file': 'Fájl betöltése',
+    'Save file': 'Fájl mentése',
+    'Some PA probes are mapped to the same pins, adjust Probe First Element Pin #.':
+        'Egyes PA vizsgálófejek ugyanazokra az érintkezőkre vannak kiosztva; állítsa be az első elem érintkezőjét (#).',
+    'This product does not support Mono Element setups.':
+        'Ez a termék nem támogatja a mono-elemes beállításokat.',
+    'This product does not support Phased Array setups.':
+        'Ez a termék nem támogatja a phased array beállításokat.',
+    'Quantity of PA probes is over the limit of %1.':
+        'A PA vizsgálófejek száma meghaladja a(z) %1 korlátot.',
+    'Quantity of Mono-Element (incl. TOFD) probes is over the limit of %1.':
+        'A mono-elemes (TOFD-t is beleértve) vizsgálófejek száma meghaladja a(z) %1 korlátot.',
+    'Quantity of probes is over the limit of %1.':
+        'A vizsgálófejek száma meghaladja a(z) %1 korlátot.',
+    'View Properties': 'Nézet tulajdonságai',
+    'Cursor Properties': 'Kurzor tulajdonságai',
+    'Properties': 'Tulajdonságok',
+    'Parse error at line %1, \n column %2:\n%3':
+        'Elemzési hiba a(z) %1. sorban, \n %2. oszlop:\n%3',
+    'Error writing to file %1:\n%2': 'Hiba a(z) %1 fájl írásakor:\n%2',
+    'elements nested deeper than %1 levels':
+        'az elemek %1 szintnél mélyebben vannak egymásba ágyazva',
+    'Cannot open file %1:\n%2': 'A(z) %1 fájl nem nyitható meg:\n%2',
+    'Recording device is running low on disk space (%1 Mbytes available). Consider using another device.':
+        'A rögzítőeszközön kevés a szabad hely (%1 MB áll rendelkezésre). Fontolja meg másik eszköz használatát.',
+    'A recording was interrupted before it was saved:\n%1\n\nRecover it? It opens as a new data file with every frame up to its last checkpoint. If not, it is kept in "%2".':
+        'Egy felvétel mentés előtt megszakadt:\n%1\n\nHelyreállítja? Új adatfájlként nyílik meg minden keretével az utolsó ellenőrzőpontig. Ha nem, a(z) "%2" helyen marad meg.',
+    'Recover recording': 'Felvétel helyreállítása',
+    'The recording %1 could not be recovered.':
+        'A(z) %1 felvétel nem állítható helyre.',
+    'Create Report': 'Jegyzőkönyv készítése',
+    'Report logo:': 'Jegyzőkönyv logója:',
+    'Cancel': 'Mégse',
+})
+
+T.update({
+    'Image files (*.png *.bmp *.jpg)': 'Képfájlok (*.png *.bmp *.jpg)',
+    'Scan Axis': 'Letapogatási tengely',
+    'Index Axis': 'Léptetési tengely',
+    'Cross (SD/Depth)': 'Metszés (SD/mélység)',
+    'Cross (SD/ScanDist)': 'Metszés (SD/letap. táv.)',
+    'Cross (Depth/ScanDist)': 'Metszés (mélység/letap. táv.)',
+    'Ref Ampl': 'Ref. ampl.',
+    'Ref dB': 'Ref. dB',
+    'Delta': 'Delta',
+    '[Top, Left]': '[Felső, bal]',
+    '[Bot, Right]': '[Alsó, jobb]',
+    '(Peak)': '(Csúcs)',
+    '(Flank)': '(Él)',
+    'L: %1': 'H: %1',
+    'Delta (%1-%2)': 'Delta (%1-%2)',
+    'File Vers.': 'Fájlverzió',
+    'Data File Vers.': 'Adatfájl-verzió',
+    'Inspection Date': 'Vizsgálat dátuma',
+    'Legend :': 'Jelmagyarázat :',
+    'Abbrev.': 'Rövidítés',
+    'L': 'L',
+    'DLT': 'DLT',
+    'Description': 'Leírás',
+    'Path Length': 'Hangút hossza',
+    'Surface Dist.': 'Felületi táv.',
+    'Scan ': 'Letapogatás ',
+    ' Cursor': ' kurzor',
+    'Value': 'Érték',
+    'Peak ': 'Csúcs ',
+    'Cross': 'Metszés',
+    'DLT(%1 %3, %2 %4)': 'DLT(%1 %3, %2 %4)',
+    'Software: %1': 'Szoftver: %1',
+    ', Unit serial #: %1': ', készülék sorozatszáma: %1',
+    'Inspection Report': 'Vizsgálati jegyzőkönyv',
+    'Page %1': '%1. oldal',
+    '(End)': '(Vége)',
+    'Signal Processing*': 'Jelfeldolgozás*',
+    'Gain , Ref': 'Erősítés , ref.',
+    'Start/Stop Path': 'Kezdő/záró hangút',
+    'Focal [Type, Dist]': 'Fókusz [típus, táv.]',
+    'Start/Stop Angle': 'Kezdő/zárószög',
+    'Info %1': '%1. adat',
+    'Zone Angle Range': 'Zóna szögtartománya',
+    'Calibration zone angle range.': 'A kalibrációs zóna szögtartománya.',
+    'Zone Angle Start': 'Zóna kezdőszöge',
+    'Calibration zone starting angle.': 'A kalibrációs zóna kezdőszöge.',
+    'Suggesting sampling resolution between %1 and %2.':
+        'Javasolt mintavételi felbontás: %1 és %2 között.',
+    '%1 samples/%3 may create large data files (sugg. under %2).':
+        'A(z) %1 minta/%3 nagy adatfájlokat eredményezhet (javasolt: %2 alatt).',
+    '%1 samples/%3 is a low sampling resolution (sugg. above %2).':
+        'A(z) %1 minta/%3 alacsony mintavételi felbontás (javasolt: %2 felett).',
+    'Save Changes': 'Változások mentése',
+    'The following files have unsaved changes.  Select files to save:':
+        'A következő fájlok nem mentett változásokat tartalmaznak.  Válassza ki a mentendő fájlokat:',
+    'Do not Save': 'Nincs mentés',
+    '<New File>': '<Új fájl>',
+    'Save All': 'Összes mentése',
+    'Save Selected': 'Kijelöltek mentése',
+    'Layout Properties': 'Elrendezés tulajdonságai',
+    "Using selected wave mode, given the current wedge (%1) and the part velocities, the refracted beam doesn't penetrate material.":
+        'A kiválasztott hullámmóddal, a jelenlegi ék (%1) és a munkadarab hangsebességei mellett a megtört nyaláb nem hatol be az anyagba.',
+    'Zone Beam Range': 'Zóna nyalábtartománya',
+    'Zone Beam Start': 'Zóna kezdőnyalábja',
+    'Box Range Depth': 'Keret mélységtartománya',
+    'Box Range Path': 'Keret hangúttartománya',
+    'Box Start Depth': 'Keret kezdőmélysége',
+    'Box Start Path': 'Keret kezdő hangútja',
+    "%1 of %2: FL %3 doesn't intersect": '%1 / %2: a(z) %3. FT nem metsz',
+    'Reference Path': 'Referencia-hangút',
+    'Tolerance Path': 'Tűrés-hangút',
+    'The layout has no sheet %1.': 'Az elrendezésnek nincs %1. lapja.',
+    'Unable to load layout: Would create too many views.':
+        'Az elrendezés nem tölthető be: túl sok nézet jönne létre.',
+    'Configuration details': 'Konfiguráció részletei',
+    'Data Options': 'Adatbeállítások',
+    'Can generate large files': 'Nagy fájlokat hozhat létre',
+    'Data Format:': 'Adatformátum:',
+    'Scan(s):': 'Letapogatás(ok):',
+    'All scan(s)': 'Minden letapogatás',
+    'Frame from:': 'Keret ettől:',
+    'to:': 'eddig:',
+    'FL from:': 'FT ettől:',
+    'Export': 'Exportálás',
+    'Export CSV to...': 'CSV exportálása ide...',
+    'CSV (*.csv)': 'CSV (*.csv)',
+    'Error creating report file.': 'Hiba a jegyzőkönyvfájl létrehozásakor.',
+    'In Progress... Please wait...': 'Folyamatban... Kérem, várjon...',
+    'Save report as...': 'Jegyzőkönyv mentése másként...',
+    'Report files (*.pdf)': 'Jegyzőkönyvfájlok (*.pdf)',
+    'No sizing curve of this kind.': 'Nincs ilyen fajta méretezési görbe.',
+    "This sizing curve needs a fully rectified signal: set the scan's rectification to Full.":
+        'Ehhez a méretezési görbéhez teljesen egyenirányított jel kell: állítsa a letapogatás egyenirányítását Teljes értékre.',
+    'The scan refused this sizing curve.':
+        'A letapogatás elutasította ezt a méretezési görbét.',
+    'Add a DAC, DGS or TCG curve to the A-scan first (Add Cursor).':
+        'Előbb adjon DAC, DGS vagy TCG görbét az A-scanhez (Kurzor hozzáadása).',
+    'Unable to add a TCG point, no reference gate found.':
+        'TCG-pont nem adható hozzá, nem található referenciakapu.',
+    'Unable to calibrate the velocity: no view.':
+        'A hangsebesség nem kalibrálható: nincs nézet.',
+    'Unable to calibrate the velocity: the A-scan needs two gates, one on the echo of each reference reflector.':
+        'A hangsebesség nem kalibrálható: az A-scanhez két kapu kell, mindkét referenciareflektor visszhangján egy-egy.',
+    'Unable to calibrate the velocity: no echo was detected in gate %1.':
+        'A hangsebesség nem kalibrálható: a(z) %1. kapuban nem észlelhető visszhang.',
+    'Unable to calibrate the velocity: the echoes give %1 mm/µs, which no material has. Check the gates and the reference reflectors.':
+        'A hangsebesség nem kalibrálható: a visszhangokból %1 mm/µs adódik, ami egyetlen anyagra sem jellemző. Ellenőrizze a kapukat és a referenciareflektorokat.',
+    'Unable to calibrate the velocity: %1':
+        'A hangsebesség nem kalibrálható: %1',
+    'Unable to calibrate the velocity: the configuration refused %1 mm/µs.':
+        'A hangsebesség nem kalibrálható: a konfiguráció elutasította a(z) %1 mm/µs értéket.',
+    'Data Gate': 'Adatkapu',
+    'Gate used for data extraction.': 'Az adatkivonáshoz használt kapu.',
+    'Reference Gate': 'Referenciakapu',
+    'Gate to use for reference extraction.':
+        'A referenciakivonáshoz használt kapu.',
+    'Rename Layout': 'Elrendezés átnevezése',
+    'Do you really want to delete layout "%1" ?':
+        'Biztosan törli a(z) "%1" elrendezést?',
+    'Could not delete file %1': 'A(z) %1 fájl nem törölhető',
+    'The probe to follow.': 'A követendő vizsgálófej.',
+    'A probe cannot follow itself.': 'Egy vizsgálófej nem követheti önmagát.',
+    '%1 dB': '%1 dB',
+    'Views': 'Nézetek',
+    'S': 'S',
+    'Processing Data...': 'Adatok feldolgozása...',
+    'There is no data to export.': 'Nincs exportálható adat.',
+    'The values of the file are not valid.': 'A fájl értékei érvénytelenek.',
+    '%1::%2(BAD)': '%1::%2(HIBÁS)',
+    'Reached maximum probe quantity.':
+        'Elérte a vizsgálófejek legnagyobb számát.',
+    'New %1 Probe': 'Új %1 vizsgálófej',
+    'Create new probe': 'Új vizsgálófej létrehozása',
+    'Cannot delete the only probe left.':
+        'Az egyetlen megmaradt vizsgálófej nem törölhető.',
+    'Are you sure you want to delete Probe "%1"?':
+        'Biztosan törli a(z) "%1" vizsgálófejet?',
+    'Wedge %1': '%1. ék',
+    'Reached maximum scan quantity.':
+        'Elérte a letapogatások legnagyobb számát.',
+    'New %1 Scan': 'Új %1 letapogatás',
+    'Create new scan': 'Új letapogatás létrehozása',
+    'Cannot delete the only scan left.':
+        'Az egyetlen megmaradt letapogatás nem törölhető.',
+    'Are you sure you want to delete Scan "%1"?':
+        'Biztosan törli a(z) "%1" letapogatást?',
+    'Outside the part': 'A munkadarabon kívül',
+    'Cannot unlink extractors.': 'A kivonók kapcsolata nem bontható.',
+    "No exit points found, can't extract box.":
+        'Nem találhatók kilépési pontok, a keret nem vonható ki.',
+    "Exit points not in sync with beamQty, can't extract box.":
+        'A kilépési pontok nincsenek összhangban a nyalábszámmal, a keret nem vonható ki.',
+    "This cursor can't be deleted since a view is extracted from its position.":
+        'Ez a kurzor nem törölhető, mert egy nézet a pozíciójából van kivonva.',
+    'Error deleting cursor.': 'Hiba a kurzor törlésekor.',
+    'L-Scan View': 'L-Scan nézet',
+    '# FL': 'FT #',
+    'Vel': 'Hseb',
+    'WDly': 'Ékés',
+    'Sen': 'Érz',
+    ' Min': ' Min',
+    ' Max': ' Max',
+    ' Avg': ' Átl',
+    ' Cur': ' Akt',
+    ' ML': ' ML',
+    'YXmlColorPalette error: %1': 'YXmlColorPalette hiba: %1',
+    'Open CSV file': 'CSV-fájl megnyitása',
+    'Generating CSV Config File...': 'CSV konfigurációs fájl készítése...',
+    'Data Type': 'Adattípus',
+    'Generating CSV Depth File...': 'CSV mélységfájl készítése...',
+    'Config File Name': 'Konfigurációs fájl neve',
+    '%1 file': '%1 fájl',
+    '%1 file data frames': '%1 fájl adatkeretei',
+    'An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)':
+        'Váratlan szoftverhiba történt. A hibáról napló készült. Ha a probléma továbbra is fennáll, forduljon az ügyfélszolgálathoz. (%1, forrás: %2)',
+    'No session found': 'Nem található munkamenet',
+    'ViewData': 'ViewData',
+    'Generating CSV File...': 'CSV-fájl készítése...',
+})
+
+T.update({
+    'no TOFD scan reader is installed, cannot read scan "%1" of "%2"':
+        'nincs telepítve TOFD letapogatás-olvasó, a(z) "%2" "%1" letapogatása nem olvasható',
+    '%1 is not a TOFD scan, it has no TOFD depth axis':
+        'a(z) %1 nem TOFD letapogatás, nincs TOFD mélységtengelye',
+    'Index of this parameter in the list.': 'A paraméter sorszáma a listában.',
+    '%1 Qty': '%1 száma',
+    'Sets the quantity of %1': 'Beállítja a(z) %1 mennyiségét',
+    '%1 tried to recalculate but failed, most likely one of the inputs is invalid':
+        'A(z) %1 újraszámítása sikertelen, valószínűleg az egyik bemenet érvénytelen',
+    'General': 'Általános',
+    '400 ohms': '400 ohm',
+    '50 ohms': '50 ohm',
+    'Analog Filter': 'Analóg szűrő',
+    'Area': 'Terület',
+    'Area occupied by samples of the defect':
+        'A hiba mintái által elfoglalt terület',
+    'Area occupied by the annotation': 'Az annotáció által elfoglalt terület',
+    'Center Depth': 'Középponti mélység',
+    'Center Index': 'Középponti léptetés',
+    'Center Scan': 'Középponti letapogatás',
+    'Center True Depth': 'Középponti valós mélység',
+    'Center of the annotation in Depth axis, considering the number of half skips':
+        'Az annotáció középpontja a mélységtengelyen, a félugrások számát figyelembe véve',
+    'Center of the annotation in Depth axis, without taking into account the multiple half skips':
+        'Az annotáció középpontja a mélységtengelyen, a többszörös félugrások figyelembevétele nélkül',
+    'Center of the annotation in Index axis':
+        'Az annotáció középpontja a léptetési tengelyen',
+    'Center of the annotation in Scan axis':
+        'Az annotáció középpontja a letapogatási tengelyen',
+    'Comment': 'Megjegyzés',
+    'Comment2': 'Megjegyzés2',
+    'Comment3': 'Megjegyzés3',
+    'Comment4': 'Megjegyzés4',
+    'Cursor Measurements': 'Kurzormérések',
+    'Cursor Position': 'Kurzorpozíció',
+    'Defect Measurements': 'Hibamérések',
+    'Depth 1': 'Mélység 1',
+    'Depth 2': 'Mélység 2',
+    'Depth of the maximum amplitude in annotation area with regard to the part surface considering the number of half skips':
+        'Az annotációs terület legnagyobb amplitúdójának mélysége a munkadarab felületétől, a félugrások számát figyelembe véve',
+    'Depth of the maximum amplitude in annotation area with regard to the part surface. The depth does not take into account the multiple half skips.':
+        'Az annotációs terület legnagyobb amplitúdójának mélysége a munkadarab felületétől. A mélység nem veszi figyelembe a többszörös félugrásokat.',
+    'Digital Filter': 'Digitális szűrő',
+    'End position of the defect zone in Depth axis':
+        'A hibazóna végpontja a mélységtengelyen',
+    'End position of the defect zone in Index axis':
+        'A hibazóna végpontja a léptetési tengelyen',
+    'End position of the defect zone in Scan axis':
+        'A hibazóna végpontja a letapogatási tengelyen',
+    'Index 1': 'Léptetés 1',
+    'Index 2': 'Léptetés 2',
+    'Length of the annotation in Depth axis':
+        'Az annotáció hossza a mélységtengelyen',
+    'Length of the annotation in Index axis':
+        'Az annotáció hossza a léptetési tengelyen',
+    'Length of the annotation in Scan axis':
+        'Az annotáció hossza a letapogatási tengelyen',
+    'Length of the defect zone in Depth axis':
+        'A hibazóna hossza a mélységtengelyen',
+    'Length of the defect zone in Index axis':
+        'A hibazóna hossza a léptetési tengelyen',
+    'Length of the defect zone in Scan axis':
+        'A hibazóna hossza a letapogatási tengelyen',
+    'Max D': 'Max. M',
+    'Max dB REF': 'Max. dB REF',
+    'Maximum amplitude in annotation area':
+        'Legnagyobb amplitúdó az annotációs területen',
+    'Maximum amplitude in reference dB in annotation area':
+        'Legnagyobb amplitúdó referencia dB-ben az annotációs területen',
+    'Maximum depth in annotation area':
+        'Legnagyobb mélység az annotációs területen',
+    'Mean': 'Átlag',
+    'Mean amplitude in annotation area':
+        'Átlagos amplitúdó az annotációs területen',
+    'Min D': 'Min. M',
+    'Minimum amplitude in annotation area':
+        'Legkisebb amplitúdó az annotációs területen',
+    'Minimum depth in annotation area':
+        'Legkisebb mélység az annotációs területen',
+    'Name of the view where the annotation was marked':
+        'Annak a nézetnek a neve, amelyben az annotációt megjelölték',
+    'Percentage of data under the bonding ratio reference specified in Measurements':
+        'A Mérések alatt megadott kötésiarány-referencia alatti adatok százaléka',
+    'Pulse Damping Filter': 'Impulzuscsillapító szűrő',
+    'Scan 1': 'Letapogatás 1',
+    'Scan 2': 'Letapogatás 2',
+    'Standard Dev': 'Szórás',
+    'Standard deviation statistic of amplitudes in annotation area':
+        'Az amplitúdók szórása az annotációs területen',
+    'Start position of the defect zone in Depth axis':
+        'A hibazóna kezdőpontja a mélységtengelyen',
+    'Start position of the defect zone in Index axis':
+        'A hibazóna kezdőpontja a léptetési tengelyen',
+    'Start position of the defect zone in Scan axis':
+        'A hibazóna kezdőpontja a letapogatási tengelyen',
+    'Type of annotation': 'Az annotáció típusa',
+    'User comment': 'Felhasználói megjegyzés',
+    'User comment 2': 'Felhasználói megjegyzés 2',
+    'User comment 3': 'Felhasználói megjegyzés 3',
+    'User comment 4': 'Felhasználói megjegyzés 4',
+    'Δ Depth': 'Δ mélység',
+    'Δ Index': 'Δ léptetés',
+    'Δ Scan': 'Δ letapogatás',
+    'List of %1s': '%1 lista',
+    'Item quantity in list (%1) out of range (min:%2 max:%3).':
+        'A lista elemszáma (%1) kívül esik a tartományon (min.:%2 max.:%3).',
+    'The stored preferences are not valid.':
+        'A tárolt beállítások érvénytelenek.',
+    'The preferences have been corrupted.\nDefault values were restored.':
+        'A beállítások megsérültek.\nAz alapértelmezett értékek vissza lettek állítva.',
+    'Error loading the system preferences file':
+        'Hiba a rendszerbeállítás-fájl betöltésekor',
+    'The preferences could not be written to "%1".':
+        'A beállítások nem írhatók ide: "%1".',
+    'Error saving the system preferences file':
+        'Hiba a rendszerbeállítás-fájl mentésekor',
+    'Palette Ampl. %1': 'Paletta ampl. %1',
+    'Amplitude of the %1 color of the palette.':
+        'A paletta %1 színének amplitúdója.',
+    'lowest': 'legalsó',
+    'highest': 'legfelső',
+    'Generating CSV Annotation File...': 'CSV annotációfájl készítése...',
+    'Generating CSV Data File...': 'CSV adatfájl készítése...',
+    'Loading CSV Data File...': 'CSV adatfájl betöltése...',
+    'Import': 'Importálás',
+    'File version too old to be imported correctly':
+        'A fájl verziója túl régi a helyes importáláshoz',
+    "File not in a know data format, can't be imported correctly":
+        'A fájl nem ismert adatformátumú, nem importálható helyesen',
+    'Palette Depth %1': 'Paletta mélység %1',
+    'Depth of the %1 color of the palette.': 'A paletta %1 színének mélysége.',
+    'Apply palette': 'Paletta alkalmazása',
+    'Would you like to apply this palette to all %1 views?':
+        'Alkalmazza ezt a palettát minden %1 nézetre?',
+    'Yes, and set as Default': 'Igen, és legyen alapértelmezett',
+    'Would you like to apply this palette to all %1 views in the future?':
+        'Alkalmazza ezt a palettát a jövőben minden %1 nézetre?',
+    'Set as Default': 'Beállítás alapértelmezettként',
+    'Recording stopped because of a file error':
+        'A felvétel fájlhiba miatt leállt',
+    'The recording could not be completed.': 'A felvétel nem fejezhető be.',
+    'cannot change crucial settings while session is active':
+        'aktív munkamenet közben a kritikus beállítások nem módosíthatók',
+    "%1 frames were not delivered (%2 passed by the device's buffer, %3 missing in the frame counters).":
+        '%1 keret nem érkezett meg (%2 a készülék pufferében veszett el, %3 hiányzik a keretszámlálókban).',
+    'Frames were lost during the acquisition.':
+        'Az adatgyűjtés során keretek vesztek el.',
+    'An error occured while configuring the acquisition hardware.\nContact support for help.':
+        'Hiba történt az adatgyűjtő hardver konfigurálásakor.\nSegítségért forduljon az ügyfélszolgálathoz.',
+    "There doesn't seem to be any acquisition devices.":
+        'Úgy tűnik, nincs adatgyűjtő készülék.',
+    'Could not obtain the acquisition device: ':
+        'Az adatgyűjtő készülék nem érhető el: ',
+    'The maximum frame rate must be above 0.':
+        'A legnagyobb képkockasebességnek 0-nál nagyobbnak kell lennie.',
+    'Recording stopped because of very low disk space.':
+        'A felvétel a nagyon kevés szabad lemezterület miatt leállt.',
+    'Critically Low Disk Space': 'Kritikusan kevés a lemezterület',
+    'Scan %1 is phased-array but not a phased-array scan object.':
+        'A(z) %1. letapogatás phased array, de nem phased array letapogatás-objektum.',
+    'Scan %1 is sectorial but not a sectorial scan object.':
+        'A(z) %1. letapogatás szektoriális, de nem szektoriális letapogatás-objektum.',
+    'Scan %1 is linear but not a linear scan object.':
+        'A(z) %1. letapogatás lineáris, de nem lineáris letapogatás-objektum.',
+    "The %1 delay of focal law %2 (%3 units) does not fit the device's 12 bits.":
+        'A(z) %2. fókusztörvény %1 késleltetése (%3 egység) nem fér el a készülék 12 bitjén.',
+    "Element %1 of focal law %2 lies beyond the device's %3 channels and 8 multiplexer positions.":
+        'A(z) %2. fókusztörvény %1. eleme kívül esik a készülék %3 csatornáján és 8 multiplexer-pozícióján.',
+    'The scan list is empty: no pulse repetition period.':
+        'A letapogatáslista üres: nincs impulzusismétlési periódus.',
+    'The pulse repetition period must be above 0.':
+        'Az impulzusismétlési periódusnak 0-nál nagyobbnak kell lennie.',
+    'Scan %1 has no focal law.':
+        'A(z) %1. letapogatásnak nincs fókusztörvénye.',
+    'Scan %1 has an invalid sampling.':
+        'A(z) %1. letapogatás mintavételezése érvénytelen.',
+    'The device has no phased-array channel.':
+        'A készüléknek nincs phased array csatornája.',
+    'The velocity of scan %1 must be above 0.':
+        'A(z) %1. letapogatás hangsebességének 0-nál nagyobbnak kell lennie.',
+    'The %1 of scan %2 cannot be given to the device.':
+        'A(z) %2. letapogatás %1 értéke nem adható át a készüléknek.',
+    'The pulse repetition frequency of scan %1 must be above 0.':
+        'A(z) %1. letapogatás impulzusismétlési frekvenciájának 0-nál nagyobbnak kell lennie.',
+})

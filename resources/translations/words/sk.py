@@ -2016,3 +2016,552 @@ T.update({
     'Choose the number of simultaneous scans desired. The maximum number of scans is %1.':
         'Zvoľte požadovaný počet súčasných skenovaní. Najväčší počet skenovaní je %1.',
 })
+
+T.update({
+    'Adjusts the voltage of square-wave pulsing for mono element scans.':
+        'Nastaví napätie obdĺžnikových impulzov pre jednoprvkové skenovania.',
+    'Voltage Mono': 'Napätie mono',
+    'Adjusts the voltage of square-wave pulsing for phased-array scans.':
+        'Nastaví napätie obdĺžnikových impulzov pre skenovania phased array.',
+    'Voltage Phased Ar.': 'Napätie phased ar.',
+    'Voltage Phased Array': 'Napätie phased array',
+    'Units:mm': 'Jednotky:mm',
+    'Units:in': 'Jednotky:in',
+    'Recommend against using Interface Triggering with Beam Steering, low Focal Distance or Angular wedges.':
+        'Neodporúča sa používať spúšťanie od rozhrania s vychyľovaním zväzku, malou ohniskovou vzdialenosťou alebo uhlovými klinmi.',
+    'Beam steering is not recommended while using Interface triggering.':
+        'Pri spúšťaní od rozhrania sa vychyľovanie zväzku neodporúča.',
+    'Focus may not be precise while using Interface triggering, we recommend a high focus distance.':
+        'Pri spúšťaní od rozhrania nemusí byť fokusácia presná; odporúčame veľkú ohniskovú vzdialenosť.',
+    'Using an angular wedge is not recommended when Interface triggering is enabled.':
+        'Pri zapnutom spúšťaní od rozhrania sa použitie uhlového klinu neodporúča.',
+    'L-Scan angle': 'Uhol L-Scan',
+    ' (When only 1 element is used, no beam stearing is possible.)':
+        ' (Ak sa použije len 1 prvok, vychyľovanie zväzku nie je možné.)',
+    ' View 3D ': ' 3D pohľad ',
+    ' View Data 2D ': ' 2D dátový pohľad ',
+    'Unable to add the curve': 'Krivku nemožno pridať',
+    'Unable to add a curve point': 'Bod krivky nemožno pridať',
+    'Calibration': 'Kalibrácia',
+    'You have reached the maximum number of cursors.':
+        'Dosiahli ste najväčší počet kurzorov.',
+    'Unable to add cursor': 'Kurzor nemožno pridať',
+    'The velocity is now %1 m/s.': 'Rýchlosť je teraz %1 m/s.',
+    'Velocity Calibration': 'Kalibrácia rýchlosti',
+    'Wedge Delay Calibration': 'Kalibrácia oneskorenia klinu',
+    'Sensitivity Calibration': 'Kalibrácia citlivosti',
+    'Calibrate the velocity on an A-scan of this scan: place its two gates on the echoes of the two reference reflectors given on the Scan page (Velocity Calibration), then click its Vel indicator or choose Velocity Calibration in its Add Cursor menu.':
+        'Rýchlosť kalibrujte na A-scane tohto skenovania: umiestnite jeho dve clony na echá dvoch referenčných reflektorov zadaných na stránke Skenovanie (Kalibrácia rýchlosti), potom kliknite na jeho indikátor Rýchl alebo zvoľte Kalibrácia rýchlosti v jeho ponuke Pridať kurzor.',
+    'Sizing curves are built on an A-scan of this scan: add the curve there (Add Cursor).':
+        'Krivky na určovanie veľkosti sa vytvárajú na A-scane tohto skenovania: pridajte krivku tam (Pridať kurzor).',
+    'Sizing Curves': 'Krivky určovania veľkosti',
+    'The wedge delay calibration is measured in the Wedge Delay Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view\'s Add Cursor menu.':
+        'Kalibrácia oneskorenia klinu sa meria v pohľade Krivka oneskorenia klinu rozloženia "Kalibrácia": nastavte jej referenciu a zónu na stránke Skenovanie (Kalibrácia oneskorenia klinu), presuňte sondu nad referenčný reflektor a potom zvoľte Prijať kalibráciu v ponuke Pridať kurzor tohto pohľadu.',
+    'The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view\'s Add Cursor menu.':
+        'Kalibrácia citlivosti sa meria v pohľade Krivka citlivosti rozloženia "Kalibrácia": nastavte jej referenciu a zónu na stránke Skenovanie (Kalibrácia citlivosti), presuňte sondu nad referenčný reflektor a potom zvoľte Prijať kalibráciu v ponuke Pridať kurzor tohto pohľadu.',
+    '%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?':
+        ['Z tohto pohľadu je extrahovaný %n pohľad. Extrahovaný pohľad sa zatvorí zároveň. Chcete pokračovať?', 'Z tohto pohľadu sú extrahované %n pohľady. Extrahované pohľady sa zatvoria zároveň. Chcete pokračovať?', 'Z tohto pohľadu je extrahovaných %n pohľadov. Extrahované pohľady sa zatvoria zároveň. Chcete pokračovať?'],
+    'Closing view': 'Zatvorenie pohľadu',
+    'You have reached the maximum number of cursors. Extract the view from an existing cursor or delete an unused cursor.':
+        'Dosiahli ste najväčší počet kurzorov. Extrahujte pohľad z existujúceho kurzora alebo odstráňte nepoužívaný kurzor.',
+    "Can't create cursor for extraction, too many cursors!":
+        'Nemožno vytvoriť kurzor na extrakciu, príliš veľa kurzorov!',
+    'Export Image': 'Exportovať obrázok',
+    'Could not write %1': 'Nemožno zapísať %1',
+    'Save to CSV file': 'Uložiť do súboru CSV',
+    'Envelope': 'Obálka',
+    'Envelope Minimum': 'Minimum obálky',
+    'The envelope holds no data yet.': 'Obálka zatiaľ neobsahuje žiadne dáta.',
+    'Extract From -- new cursor': 'Extrahovať z -- nový kurzor',
+    'Extract From -- current cursor': 'Extrahovať z -- aktuálny kurzor',
+    'A-Scan': 'A-Scan',
+    'B-Scan': 'B-Scan',
+    'Top View': 'Horný pohľad',
+    'Merged Top View': 'Zlúčený horný pohľad',
+    'End View': 'Čelný pohľad',
+    'C-Scan': 'C-Scan',
+    '&Quick Properties': '&Rýchle vlastnosti',
+    'No view': 'Žiadny pohľad',
+    'Drag-and-drop view here ...': 'Sem presuňte pohľad ...',
+    'Add Measurement': 'Pridať meranie',
+    'Measurements': 'Merania',
+    'Inspection': 'Skúška',
+    'Encoder': 'Snímač dráhy',
+    'Probe / Wedge %1': 'Sonda / klin %1',
+    'Scan %1': 'Skenovanie %1',
+    'Probe %1': 'Sonda %1',
+    'File Name': 'Názov súboru',
+    '%1 per frame': '%1 na rámec',
+    'Date: %1': 'Dátum: %1',
+    'Velocity ( %1: %2, %3: %4 )': 'Rýchlosť ( %1: %2, %3: %4 )',
+    '%1D Encoded': '%1D snímané',
+    '%1D Encoded ( Expected File Size : %2 )':
+        '%1D snímané ( očakávaná veľkosť súboru : %2 )',
+    'Probe / Wedge': 'Sonda / klin',
+    'Probe %1 ( 1D, %2 Elements, %3 )': 'Sonda %1 ( 1D, %2 prvkov, %3 )',
+    'Probe %1 ( 2D, %2x%3 Elements, %4 )': 'Sonda %1 ( 2D, %2x%3 prvkov, %4 )',
+    'Probe %1 ( %2, %3 )': 'Sonda %1 ( %2, %3 )',
+    'Model ( %1 )': 'Model ( %1 )',
+    'Error : %1': 'Chyba : %1',
+    'Wedge %1 ( Flat, %2 )': 'Klin %1 ( rovinný, %2 )',
+    'Wedge %1 ( Angular, %2, %3 %4, %5 %6 )':
+        'Klin %1 ( uhlový, %2, %3 %4, %5 %6 )',
+    'Wedge %1 ( Angular, %2, %3 %4 )': 'Klin %1 ( uhlový, %2, %3 %4 )',
+    'No Wedge': 'Bez klinu',
+    'Path ( Start %1, Range %2, %3 )': 'Dráha ( začiatok %1, rozsah %2, %3 )',
+    'Scan %1 ( %3, %2 %4 )': 'Skenovanie %1 ( %3, %2 %4 )',
+    'Angle ( Start %1, Stop %2, Resolution %3 )':
+        'Uhol ( začiatok %1, koniec %2, rozlíšenie %3 )',
+    'Elements Used ( TX %1-%2, RX %3-%4 )':
+        'Použité prvky ( TX %1-%2, RX %3-%4 )',
+    'Scan %1 ( %2, %3 )': 'Skenovanie %1 ( %2, %3 )',
+    'Angle ( Angle %1, %2 )': 'Uhol ( uhol %1, %2 )',
+    'Standard Resolution': 'Štandardné rozlíšenie',
+    'Element Used ( TX %1-%2, RX %3-%4 )':
+        'Použitý prvok ( TX %1-%2, RX %3-%4 )',
+    'Scan %1 ( %2 )': 'Skenovanie %1 ( %2 )',
+    'available choices don\'t include "%1"':
+        'dostupné možnosti nezahŕňajú "%1"',
+    '"%1" is not a valid selection': '"%1" nie je platná voľba',
+    'item "%1" not found on %2': 'položka "%1" sa nenašla v %2',
+    'none': 'žiadne',
+    '%1: "%2" is an invalid value': '%1: "%2" je neplatná hodnota',
+    '%1: "%2" is out of range (min:"%3", max:"%4")':
+        '%1: "%2" je mimo rozsahu (min.:"%3", max.:"%4")',
+    'Sheet %1': 'Hárok %1',
+    'Rename sheet': 'Premenovať hárok',
+    'Enter the new name:': 'Zadajte nový názov:',
+    'Do you really want to clear sheet "%1" ?':
+        'Naozaj chcete vyprázdniť hárok "%1" ?',
+    'Do you really want to delete sheet "%1" ?':
+        'Naozaj chcete odstrániť hárok "%1" ?',
+    'Error copying sheet: %1': 'Chyba pri kopírovaní hárka: %1',
+    'Error copying sheet': 'Chyba pri kopírovaní hárka',
+    'Operation not permitted': 'Operácia nie je povolená',
+    'Cannot save empty layout.': 'Prázdne rozloženie nemožno uložiť.',
+    'This layout could not be saved because it contains views extracted from multiple files.  To save your current session, use "File->Save Session" instead.':
+        'Toto rozloženie nemožno uložiť, pretože obsahuje pohľady extrahované z viacerých súborov.  Na uloženie aktuálnej relácie použite "Súbor->Uložiť reláciu".',
+    'Cannot save config layout.': 'Rozloženie konfigurácie nemožno uložiť.',
+    'Operation not supported': 'Operácia nie je podporovaná',
+    'Save Layout': 'Uložiť rozloženie',
+    'Error while saving layout:\n': 'Chyba pri ukladaní rozloženia:\n',
+    'Could not create directory %1.': 'Nemožno vytvoriť priečinok %1.',
+    'Category: %1': 'Kategória: %1',
+    '%1 is the recommended acquisition frequency for this probe.':
+        '%1 je odporúčaná vzorkovacia frekvencia pre túto sondu.',
+    'Enter the position': 'Zadajte polohu',
+    'Position:': 'Poloha:',
+    '&Shrink': '&Zúžiť',
+    '&Expand': '&Rozšíriť',
+    '&Reset': '&Obnoviť',
+    '&Palette Editor': '&Editor palety',
+    '&New Palette': '&Nová paleta',
+    '&Import Palette': '&Importovať paletu',
+    '&Export Palette': '&Exportovať paletu',
+    '&Close': '&Zavrieť',
+    '%1: %2 is out of range (min: %3, max: %4), limited to %5':
+        '%1: %2 je mimo rozsahu (min.: %3, max.: %4), obmedzené na %5',
+    'Load': 'Načítať',
+    'Add': 'Pridať',
+    'Delete': 'Odstrániť',
+    'File %1 already exists.\nDo you want to replace it?':
+        'Súbor %1 už existuje.\nChcete ho nahradiť?',
+    'Beam Inter': 'Prieseč. zväzkov',
+    'Beam Intersection': 'Priesečník zväzkov',
+    'Beam intersection depth.': 'Hĺbka priesečníka zväzkov.',
+    'Beam Inter Pct': 'Prieseč. zväzkov %',
+    'Beam Intersection Percentage': 'Priesečník zväzkov v percentách',
+    'Beam intersection depth percentage.':
+        'Hĺbka priesečníka zväzkov v percentách.',
+    'Preferences': 'Predvoľby',
+    'You need to restart the application to see these changes.':
+        'Na zobrazenie týchto zmien musíte aplikáciu reštartovať.',
+    'Load file': 'Načítať súbor',
+    'Save file': 'Uložiť súbor',
+    'Some PA probes are mapped to the same pins, adjust Probe First Element Pin #.':
+        'Niektoré sondy PA sú priradené k rovnakým kolíkom, upravte kolík prvého prvku sondy (#).',
+    'This product does not support Mono Element setups.':
+        'Tento produkt nepodporuje jednoprvkové nastavenia.',
+    'This product does not support Phased Array setups.':
+        'Tento produkt nepodporuje nastavenia phased array.',
+    'Quantity of PA probes is over the limit of %1.':
+        'Počet sond PA prekračuje limit %1.',
+    'Quantity of Mono-Element (incl. TOFD) probes is over the limit of %1.':
+        'Počet jednoprvkových sond (vrátane TOFD) prekračuje limit %1.',
+    'Quantity of probes is over the limit of %1.':
+        'Počet sond prekračuje limit %1.',
+    'View Properties': 'Vlastnosti pohľadu',
+    'Cursor Properties': 'Vlastnosti kurzora',
+    'Properties': 'Vlastnosti',
+    'Parse error at line %1, \n column %2:\n%3':
+        'Chyba syntaxe na riadku %1, \n stĺpec %2:\n%3',
+    'Error writing to file %1:\n%2': 'Chyba pri zápise do súboru %1:\n%2',
+    'elements nested deeper than %1 levels':
+        'prvky vnorené hlbšie ako %1 úrovní',
+    'Cannot open file %1:\n%2': 'Nemožno otvoriť súbor %1:\n%2',
+    'Recording device is running low on disk space (%1 Mbytes available). Consider using another device.':
+        'Na záznamovom zariadení dochádza miesto (k dispozícii %1 MB). Zvážte použitie iného zariadenia.',
+    'A recording was interrupted before it was saved:\n%1\n\nRecover it? It opens as a new data file with every frame up to its last checkpoint. If not, it is kept in "%2".':
+        'Záznam bol prerušený skôr, než sa uložil:\n%1\n\nObnoviť ho? Otvorí sa ako nový dátový súbor so všetkými rámcami až po posledný kontrolný bod. Ak nie, ponechá sa v "%2".',
+    'Recover recording': 'Obnoviť záznam',
+    'The recording %1 could not be recovered.': 'Záznam %1 nemožno obnoviť.',
+    'Create Report': 'Vytvoriť protokol',
+    'Report logo:': 'Logo protokolu:',
+    'Cancel': 'Zrušiť',
+})
+
+T.update({
+    'Image files (*.png *.bmp *.jpg)': 'Obrázkové súbory (*.png *.bmp *.jpg)',
+    'Scan Axis': 'Os skenovania',
+    'Index Axis': 'Os posuvu',
+    'Cross (SD/Depth)': 'Kríž (SD/hĺbka)',
+    'Cross (SD/ScanDist)': 'Kríž (SD/vzd. sken.)',
+    'Cross (Depth/ScanDist)': 'Kríž (hĺbka/vzd. sken.)',
+    'Ref Ampl': 'Ref. ampl.',
+    'Ref dB': 'Ref. dB',
+    'Delta': 'Delta',
+    '[Top, Left]': '[Hore, vľavo]',
+    '[Bot, Right]': '[Dole, vpravo]',
+    '(Peak)': '(Špička)',
+    '(Flank)': '(Hrana)',
+    'L: %1': 'D: %1',
+    'Delta (%1-%2)': 'Delta (%1-%2)',
+    'File Vers.': 'Verzia súboru',
+    'Data File Vers.': 'Verzia dát. súboru',
+    'Inspection Date': 'Dátum skúšky',
+    'Legend :': 'Legenda :',
+    'Abbrev.': 'Skratka',
+    'L': 'L',
+    'DLT': 'DLT',
+    'Description': 'Popis',
+    'Path Length': 'Dĺžka dráhy',
+    'Surface Dist.': 'Povrch. vzd.',
+    'Scan ': 'Skenovanie ',
+    ' Cursor': ' kurzor',
+    'Value': 'Hodnota',
+    'Peak ': 'Špička ',
+    'Cross': 'Kríž',
+    'DLT(%1 %3, %2 %4)': 'DLT(%1 %3, %2 %4)',
+    'Software: %1': 'Softvér: %1',
+    ', Unit serial #: %1': ', výrobné č. prístroja: %1',
+    'Inspection Report': 'Protokol o skúške',
+    'Page %1': 'Strana %1',
+    '(End)': '(Koniec)',
+    'Signal Processing*': 'Spracovanie signálu*',
+    'Gain , Ref': 'Zosilnenie , ref.',
+    'Start/Stop Path': 'Počiat./koncová dráha',
+    'Focal [Type, Dist]': 'Fokus [typ, vzd.]',
+    'Start/Stop Angle': 'Počiat./koncový uhol',
+    'Info %1': 'Informácia %1',
+    'Zone Angle Range': 'Rozsah uhlov zóny',
+    'Calibration zone angle range.': 'Rozsah uhlov kalibračnej zóny.',
+    'Zone Angle Start': 'Počiatočný uhol zóny',
+    'Calibration zone starting angle.': 'Počiatočný uhol kalibračnej zóny.',
+    'Suggesting sampling resolution between %1 and %2.':
+        'Odporúčané rozlíšenie vzorkovania je medzi %1 a %2.',
+    '%1 samples/%3 may create large data files (sugg. under %2).':
+        '%1 vzoriek/%3 môže vytvoriť veľké dátové súbory (odpor. pod %2).',
+    '%1 samples/%3 is a low sampling resolution (sugg. above %2).':
+        '%1 vzoriek/%3 je nízke rozlíšenie vzorkovania (odpor. nad %2).',
+    'Save Changes': 'Uložiť zmeny',
+    'The following files have unsaved changes.  Select files to save:':
+        'Nasledujúce súbory majú neuložené zmeny.  Vyberte súbory na uloženie:',
+    'Do not Save': 'Neukladať',
+    '<New File>': '<Nový súbor>',
+    'Save All': 'Uložiť všetko',
+    'Save Selected': 'Uložiť vybrané',
+    'Layout Properties': 'Vlastnosti rozloženia',
+    "Using selected wave mode, given the current wedge (%1) and the part velocities, the refracted beam doesn't penetrate material.":
+        'Pri zvolenom druhu vlny, aktuálnom kline (%1) a rýchlostiach v diele lomený zväzok neprenikne do materiálu.',
+    'Zone Beam Range': 'Rozsah zväzkov zóny',
+    'Zone Beam Start': 'Počiatočný zväzok zóny',
+    'Box Range Depth': 'Rozsah hĺbky rámčeka',
+    'Box Range Path': 'Rozsah dráhy rámčeka',
+    'Box Start Depth': 'Počiatočná hĺbka rámčeka',
+    'Box Start Path': 'Počiatočná dráha rámčeka',
+    "%1 of %2: FL %3 doesn't intersect": '%1 z %2: FZ %3 sa nepretína',
+    'Reference Path': 'Referenčná dráha',
+    'Tolerance Path': 'Tolerancia dráhy',
+    'The layout has no sheet %1.': 'Rozloženie nemá hárok %1.',
+    'Unable to load layout: Would create too many views.':
+        'Rozloženie nemožno načítať: vytvorilo by príliš veľa pohľadov.',
+    'Configuration details': 'Podrobnosti konfigurácie',
+    'Data Options': 'Možnosti dát',
+    'Can generate large files': 'Môže vytvoriť veľké súbory',
+    'Data Format:': 'Formát dát:',
+    'Scan(s):': 'Skenovanie(a):',
+    'All scan(s)': 'Všetky skenovania',
+    'Frame from:': 'Rámec od:',
+    'to:': 'do:',
+    'FL from:': 'FZ od:',
+    'Export': 'Exportovať',
+    'Export CSV to...': 'Exportovať CSV do...',
+    'CSV (*.csv)': 'CSV (*.csv)',
+    'Error creating report file.': 'Chyba pri vytváraní súboru protokolu.',
+    'In Progress... Please wait...': 'Prebieha... Čakajte, prosím...',
+    'Save report as...': 'Uložiť protokol ako...',
+    'Report files (*.pdf)': 'Súbory protokolov (*.pdf)',
+    'No sizing curve of this kind.':
+        'Žiadna krivka určovania veľkosti tohto druhu.',
+    "This sizing curve needs a fully rectified signal: set the scan's rectification to Full.":
+        'Táto krivka určovania veľkosti vyžaduje plne usmernený signál: nastavte usmernenie skenovania na Plné.',
+    'The scan refused this sizing curve.':
+        'Skenovanie odmietlo túto krivku určovania veľkosti.',
+    'Add a DAC, DGS or TCG curve to the A-scan first (Add Cursor).':
+        'Najprv pridajte k A-scanu krivku DAC, DGS alebo TCG (Pridať kurzor).',
+    'Unable to add a TCG point, no reference gate found.':
+        'Bod TCG nemožno pridať, nenašla sa referenčná clona.',
+    'Unable to calibrate the velocity: no view.':
+        'Rýchlosť nemožno kalibrovať: žiadny pohľad.',
+    'Unable to calibrate the velocity: the A-scan needs two gates, one on the echo of each reference reflector.':
+        'Rýchlosť nemožno kalibrovať: A-scan potrebuje dve clony, po jednej na echu každého referenčného reflektora.',
+    'Unable to calibrate the velocity: no echo was detected in gate %1.':
+        'Rýchlosť nemožno kalibrovať: v clone %1 sa nezistilo žiadne echo.',
+    'Unable to calibrate the velocity: the echoes give %1 mm/µs, which no material has. Check the gates and the reference reflectors.':
+        'Rýchlosť nemožno kalibrovať: echá dávajú %1 mm/µs, čo nemá žiadny materiál. Skontrolujte clony a referenčné reflektory.',
+    'Unable to calibrate the velocity: %1': 'Rýchlosť nemožno kalibrovať: %1',
+    'Unable to calibrate the velocity: the configuration refused %1 mm/µs.':
+        'Rýchlosť nemožno kalibrovať: konfigurácia odmietla %1 mm/µs.',
+    'Data Gate': 'Dátová clona',
+    'Gate used for data extraction.': 'Clona použitá na extrakciu dát.',
+    'Reference Gate': 'Referenčná clona',
+    'Gate to use for reference extraction.': 'Clona na extrakciu referencie.',
+    'Rename Layout': 'Premenovať rozloženie',
+    'Do you really want to delete layout "%1" ?':
+        'Naozaj chcete odstrániť rozloženie "%1" ?',
+    'Could not delete file %1': 'Nemožno odstrániť súbor %1',
+    'The probe to follow.': 'Sonda, ktorú treba sledovať.',
+    'A probe cannot follow itself.': 'Sonda nemôže sledovať sama seba.',
+    '%1 dB': '%1 dB',
+    'Views': 'Pohľady',
+    'S': 'S',
+    'Processing Data...': 'Spracovanie dát...',
+    'There is no data to export.': 'Nie sú žiadne dáta na export.',
+    'The values of the file are not valid.': 'Hodnoty súboru nie sú platné.',
+    '%1::%2(BAD)': '%1::%2(CHYBA)',
+    'Reached maximum probe quantity.': 'Dosiahnutý najväčší počet sond.',
+    'New %1 Probe': 'Nová sonda %1',
+    'Create new probe': 'Vytvoriť novú sondu',
+    'Cannot delete the only probe left.':
+        'Poslednú zostávajúcu sondu nemožno odstrániť.',
+    'Are you sure you want to delete Probe "%1"?':
+        'Naozaj chcete odstrániť sondu "%1"?',
+    'Wedge %1': 'Klin %1',
+    'Reached maximum scan quantity.': 'Dosiahnutý najväčší počet skenovaní.',
+    'New %1 Scan': 'Nové skenovanie %1',
+    'Create new scan': 'Vytvoriť nové skenovanie',
+    'Cannot delete the only scan left.':
+        'Posledné zostávajúce skenovanie nemožno odstrániť.',
+    'Are you sure you want to delete Scan "%1"?':
+        'Naozaj chcete odstrániť skenovanie "%1"?',
+    'Outside the part': 'Mimo dielu',
+    'Cannot unlink extractors.': 'Prepojenie extraktorov nemožno zrušiť.',
+    "No exit points found, can't extract box.":
+        'Nenašli sa žiadne výstupné body, rámček nemožno extrahovať.',
+    "Exit points not in sync with beamQty, can't extract box.":
+        'Výstupné body nie sú v súlade s počtom zväzkov, rámček nemožno extrahovať.',
+    "This cursor can't be deleted since a view is extracted from its position.":
+        'Tento kurzor nemožno odstrániť, pretože z jeho polohy je extrahovaný pohľad.',
+    'Error deleting cursor.': 'Chyba pri odstraňovaní kurzora.',
+    'L-Scan View': 'Pohľad L-Scan',
+    '# FL': '# FZ',
+    'Vel': 'Rýchl',
+    'WDly': 'OKl',
+    'Sen': 'Cit',
+    ' Min': ' Min',
+    ' Max': ' Max',
+    ' Avg': ' Prie',
+    ' Cur': ' Akt',
+    ' ML': ' ML',
+    'YXmlColorPalette error: %1': 'Chyba YXmlColorPalette: %1',
+    'Open CSV file': 'Otvoriť súbor CSV',
+    'Generating CSV Config File...': 'Vytvára sa konfiguračný súbor CSV...',
+    'Data Type': 'Typ dát',
+    'Generating CSV Depth File...': 'Vytvára sa hĺbkový súbor CSV...',
+    'Config File Name': 'Názov konfiguračného súboru',
+    '%1 file': 'Súbor %1',
+    '%1 file data frames': 'Dátové rámce súboru %1',
+    'An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)':
+        'Vyskytla sa neočakávaná chyba softvéru. Záznamy o chybe boli uložené. Ak problém pretrváva, požiadajte o podporu. (%1 z %2)',
+    'No session found': 'Nenašla sa žiadna relácia',
+    'ViewData': 'ViewData',
+    'Generating CSV File...': 'Vytvára sa súbor CSV...',
+})
+
+T.update({
+    'no TOFD scan reader is installed, cannot read scan "%1" of "%2"':
+        'nie je nainštalovaná čítačka skenovaní TOFD, skenovanie "%1" z "%2" nemožno prečítať',
+    '%1 is not a TOFD scan, it has no TOFD depth axis':
+        '%1 nie je skenovanie TOFD, nemá hĺbkovú os TOFD',
+    'Index of this parameter in the list.': 'Index tohto parametra v zozname.',
+    '%1 Qty': 'Počet %1',
+    'Sets the quantity of %1': 'Nastaví počet %1',
+    '%1 tried to recalculate but failed, most likely one of the inputs is invalid':
+        '%1 sa pokúsil o prepočet, ale zlyhal, najpravdepodobnejšie je niektorý zo vstupov neplatný',
+    'General': 'Všeobecné',
+    '400 ohms': '400 ohmov',
+    '50 ohms': '50 ohmov',
+    'Analog Filter': 'Analógový filter',
+    'Area': 'Plocha',
+    'Area occupied by samples of the defect':
+        'Plocha, ktorú zaberajú vzorky chyby',
+    'Area occupied by the annotation': 'Plocha, ktorú zaberá anotácia',
+    'Center Depth': 'Stredová hĺbka',
+    'Center Index': 'Stredový posuv',
+    'Center Scan': 'Stredové skenovanie',
+    'Center True Depth': 'Stredová skutočná hĺbka',
+    'Center of the annotation in Depth axis, considering the number of half skips':
+        'Stred anotácie na osi hĺbky s ohľadom na počet polovičných skokov',
+    'Center of the annotation in Depth axis, without taking into account the multiple half skips':
+        'Stred anotácie na osi hĺbky bez zohľadnenia viacerých polovičných skokov',
+    'Center of the annotation in Index axis': 'Stred anotácie na osi posuvu',
+    'Center of the annotation in Scan axis':
+        'Stred anotácie na osi skenovania',
+    'Comment': 'Komentár',
+    'Comment2': 'Komentár2',
+    'Comment3': 'Komentár3',
+    'Comment4': 'Komentár4',
+    'Cursor Measurements': 'Merania kurzorom',
+    'Cursor Position': 'Poloha kurzora',
+    'Defect Measurements': 'Merania chýb',
+    'Depth 1': 'Hĺbka 1',
+    'Depth 2': 'Hĺbka 2',
+    'Depth of the maximum amplitude in annotation area with regard to the part surface considering the number of half skips':
+        'Hĺbka najvyššej amplitúdy v oblasti anotácie vzhľadom na povrch dielu s ohľadom na počet polovičných skokov',
+    'Depth of the maximum amplitude in annotation area with regard to the part surface. The depth does not take into account the multiple half skips.':
+        'Hĺbka najvyššej amplitúdy v oblasti anotácie vzhľadom na povrch dielu. Hĺbka nezohľadňuje viaceré polovičné skoky.',
+    'Digital Filter': 'Digitálny filter',
+    'End position of the defect zone in Depth axis':
+        'Koncová poloha zóny chýb na osi hĺbky',
+    'End position of the defect zone in Index axis':
+        'Koncová poloha zóny chýb na osi posuvu',
+    'End position of the defect zone in Scan axis':
+        'Koncová poloha zóny chýb na osi skenovania',
+    'Index 1': 'Posuv 1',
+    'Index 2': 'Posuv 2',
+    'Length of the annotation in Depth axis': 'Dĺžka anotácie na osi hĺbky',
+    'Length of the annotation in Index axis': 'Dĺžka anotácie na osi posuvu',
+    'Length of the annotation in Scan axis':
+        'Dĺžka anotácie na osi skenovania',
+    'Length of the defect zone in Depth axis': 'Dĺžka zóny chýb na osi hĺbky',
+    'Length of the defect zone in Index axis': 'Dĺžka zóny chýb na osi posuvu',
+    'Length of the defect zone in Scan axis':
+        'Dĺžka zóny chýb na osi skenovania',
+    'Max D': 'Max. H',
+    'Max dB REF': 'Max. dB REF',
+    'Maximum amplitude in annotation area':
+        'Najvyššia amplitúda v oblasti anotácie',
+    'Maximum amplitude in reference dB in annotation area':
+        'Najvyššia amplitúda v referenčných dB v oblasti anotácie',
+    'Maximum depth in annotation area': 'Najväčšia hĺbka v oblasti anotácie',
+    'Mean': 'Priemer',
+    'Mean amplitude in annotation area':
+        'Priemerná amplitúda v oblasti anotácie',
+    'Min D': 'Min. H',
+    'Minimum amplitude in annotation area':
+        'Najnižšia amplitúda v oblasti anotácie',
+    'Minimum depth in annotation area': 'Najmenšia hĺbka v oblasti anotácie',
+    'Name of the view where the annotation was marked':
+        'Názov pohľadu, v ktorom bola anotácia označená',
+    'Percentage of data under the bonding ratio reference specified in Measurements':
+        'Percento dát pod referenciou pomeru spojenia zadanou v Meraniach',
+    'Pulse Damping Filter': 'Filter tlmenia impulzu',
+    'Scan 1': 'Skenovanie 1',
+    'Scan 2': 'Skenovanie 2',
+    'Standard Dev': 'Smer. odchýlka',
+    'Standard deviation statistic of amplitudes in annotation area':
+        'Smerodajná odchýlka amplitúd v oblasti anotácie',
+    'Start position of the defect zone in Depth axis':
+        'Počiatočná poloha zóny chýb na osi hĺbky',
+    'Start position of the defect zone in Index axis':
+        'Počiatočná poloha zóny chýb na osi posuvu',
+    'Start position of the defect zone in Scan axis':
+        'Počiatočná poloha zóny chýb na osi skenovania',
+    'Type of annotation': 'Typ anotácie',
+    'User comment': 'Komentár používateľa',
+    'User comment 2': 'Komentár používateľa 2',
+    'User comment 3': 'Komentár používateľa 3',
+    'User comment 4': 'Komentár používateľa 4',
+    'Δ Depth': 'Δ hĺbka',
+    'Δ Index': 'Δ posuv',
+    'Δ Scan': 'Δ skenovanie',
+    'List of %1s': 'Zoznam: %1',
+    'Item quantity in list (%1) out of range (min:%2 max:%3).':
+        'Počet položiek v zozname (%1) je mimo rozsahu (min.:%2 max.:%3).',
+    'The stored preferences are not valid.':
+        'Uložené predvoľby nie sú platné.',
+    'The preferences have been corrupted.\nDefault values were restored.':
+        'Predvoľby boli poškodené.\nObnovili sa predvolené hodnoty.',
+    'Error loading the system preferences file':
+        'Chyba pri načítaní súboru systémových predvolieb',
+    'The preferences could not be written to "%1".':
+        'Predvoľby nemožno zapísať do "%1".',
+    'Error saving the system preferences file':
+        'Chyba pri ukladaní súboru systémových predvolieb',
+    'Palette Ampl. %1': 'Ampl. palety %1',
+    'Amplitude of the %1 color of the palette.': 'Amplitúda farby %1 palety.',
+    'lowest': 'najnižšia',
+    'highest': 'najvyššia',
+    'Generating CSV Annotation File...': 'Vytvára sa súbor CSV anotácií...',
+    'Generating CSV Data File...': 'Vytvára sa dátový súbor CSV...',
+    'Loading CSV Data File...': 'Načítava sa dátový súbor CSV...',
+    'Import': 'Importovať',
+    'File version too old to be imported correctly':
+        'Verzia súboru je príliš stará na správny import',
+    "File not in a know data format, can't be imported correctly":
+        'Súbor nie je v známom dátovom formáte, nemožno ho správne importovať',
+    'Palette Depth %1': 'Hĺbka palety %1',
+    'Depth of the %1 color of the palette.': 'Hĺbka farby %1 palety.',
+    'Apply palette': 'Použiť paletu',
+    'Would you like to apply this palette to all %1 views?':
+        'Chcete použiť túto paletu na všetky pohľady %1?',
+    'Yes, and set as Default': 'Áno a nastaviť ako predvolenú',
+    'Would you like to apply this palette to all %1 views in the future?':
+        'Chcete v budúcnosti používať túto paletu pre všetky pohľady %1?',
+    'Set as Default': 'Nastaviť ako predvolenú',
+    'Recording stopped because of a file error':
+        'Záznam sa zastavil pre chybu súboru',
+    'The recording could not be completed.': 'Záznam nemožno dokončiť.',
+    'cannot change crucial settings while session is active':
+        'počas aktívnej relácie nemožno meniť kľúčové nastavenia',
+    "%1 frames were not delivered (%2 passed by the device's buffer, %3 missing in the frame counters).":
+        '%1 rámcov nebolo doručených (%2 prešlo mimo vyrovnávaciu pamäť prístroja, %3 chýba v počítadlách rámcov).',
+    'Frames were lost during the acquisition.':
+        'Počas zberu dát sa stratili rámce.',
+    'An error occured while configuring the acquisition hardware.\nContact support for help.':
+        'Pri konfigurácii hardvéru zberu dát sa vyskytla chyba.\nO pomoc požiadajte podporu.',
+    "There doesn't seem to be any acquisition devices.":
+        'Zdá sa, že nie sú k dispozícii žiadne zariadenia na zber dát.',
+    'Could not obtain the acquisition device: ':
+        'Nemožno získať zariadenie na zber dát: ',
+    'The maximum frame rate must be above 0.':
+        'Najvyššia snímková frekvencia musí byť väčšia ako 0.',
+    'Recording stopped because of very low disk space.':
+        'Záznam sa zastavil pre veľmi málo miesta na disku.',
+    'Critically Low Disk Space': 'Kriticky málo miesta na disku',
+    'Scan %1 is phased-array but not a phased-array scan object.':
+        'Skenovanie %1 je phased array, ale nie je objektom skenovania phased array.',
+    'Scan %1 is sectorial but not a sectorial scan object.':
+        'Skenovanie %1 je sektorové, ale nie je objektom sektorového skenovania.',
+    'Scan %1 is linear but not a linear scan object.':
+        'Skenovanie %1 je lineárne, ale nie je objektom lineárneho skenovania.',
+    "The %1 delay of focal law %2 (%3 units) does not fit the device's 12 bits.":
+        'Oneskorenie %1 fokusačného zákona %2 (%3 jednotiek) sa nezmestí do 12 bitov prístroja.',
+    "Element %1 of focal law %2 lies beyond the device's %3 channels and 8 multiplexer positions.":
+        'Prvok %1 fokusačného zákona %2 leží mimo %3 kanálov a 8 polôh multiplexora prístroja.',
+    'The scan list is empty: no pulse repetition period.':
+        'Zoznam skenovaní je prázdny: žiadna perióda opakovania impulzov.',
+    'The pulse repetition period must be above 0.':
+        'Perióda opakovania impulzov musí byť väčšia ako 0.',
+    'Scan %1 has no focal law.': 'Skenovanie %1 nemá žiadny fokusačný zákon.',
+    'Scan %1 has an invalid sampling.':
+        'Skenovanie %1 má neplatné vzorkovanie.',
+    'The device has no phased-array channel.':
+        'Prístroj nemá žiadny kanál phased array.',
+    'The velocity of scan %1 must be above 0.':
+        'Rýchlosť skenovania %1 musí byť väčšia ako 0.',
+    'The %1 of scan %2 cannot be given to the device.':
+        '%1 skenovania %2 nemožno odovzdať prístroju.',
+    'The pulse repetition frequency of scan %1 must be above 0.':
+        'Opakovacia frekvencia impulzov skenovania %1 musí byť väčšia ako 0.',
+})
