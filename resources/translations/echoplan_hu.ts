@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>The 6db Drop depth axis position in the box</source>
-        <translation>A 6 dB-es esés mélységtengely-pozíciója a keretben</translation>
+        <translation>A 6 dB-es esés mélységtengely-pozíciója a dobozban</translation>
     </message>
 </context>
 <context>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>The 6db Drop index axis position in the box</source>
-        <translation>A 6 dB-es esés léptetésitengely-pozíciója a keretben</translation>
+        <translation>A 6 dB-es esés léptetésitengely-pozíciója a dobozban</translation>
     </message>
 </context>
 <context>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>The 6db Drop scan axis position in the box</source>
-        <translation>A 6 dB-es esés letapogatásitengely-pozíciója a keretben</translation>
+        <translation>A 6 dB-es esés letapogatásitengely-pozíciója a dobozban</translation>
     </message>
 </context>
 <context>
@@ -197,18 +197,18 @@
     </message>
     <message>
         <source>The 6db Drop Area in the box</source>
-        <translation>A 6 dB-es esés területe a keretben</translation>
+        <translation>A 6 dB-es esés területe a dobozban</translation>
     </message>
 </context>
 <context>
     <name>Box::Area</name>
     <message>
         <source>Box Area</source>
-        <translation>Keret területe</translation>
+        <translation>Doboz területe</translation>
     </message>
     <message>
         <source>The area of the box.</source>
-        <translation>A keret területe.</translation>
+        <translation>A doboz területe.</translation>
     </message>
 </context>
 <context>
@@ -219,29 +219,29 @@
     </message>
     <message>
         <source>The bonding ratio in the box</source>
-        <translation>A kötési arány a keretben</translation>
+        <translation>A kötési arány a dobozban</translation>
     </message>
 </context>
 <context>
     <name>Box::CenterPos</name>
     <message>
         <source>Box Center Pos</source>
-        <translation>Keret középpontja</translation>
+        <translation>Doboz középpontja</translation>
     </message>
     <message>
         <source>The center point of the box</source>
-        <translation>A keret középpontja</translation>
+        <translation>A doboz középpontja</translation>
     </message>
 </context>
 <context>
     <name>Box::Height</name>
     <message>
         <source>Box Height</source>
-        <translation>Keret magassága</translation>
+        <translation>Doboz magassága</translation>
     </message>
     <message>
         <source>The height of the box.</source>
-        <translation>A keret magassága.</translation>
+        <translation>A doboz magassága.</translation>
     </message>
 </context>
 <context>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>The max value point in reference dB in the box</source>
-        <translation>A legnagyobb érték pontja referencia dB-ben a keretben</translation>
+        <translation>A legnagyobb érték pontja referencia dB-ben a dobozban</translation>
     </message>
 </context>
 <context>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>The max value point in the box</source>
-        <translation>A legnagyobb érték pontja a keretben</translation>
+        <translation>A legnagyobb érték pontja a dobozban</translation>
     </message>
 </context>
 <context>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>The mean value in the box</source>
-        <translation>Az átlagérték a keretben</translation>
+        <translation>Az átlagérték a dobozban</translation>
     </message>
 </context>
 <context>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>The min value point in the box</source>
-        <translation>A legkisebb érték pontja a keretben</translation>
+        <translation>A legkisebb érték pontja a dobozban</translation>
     </message>
 </context>
 <context>
@@ -296,18 +296,18 @@
     </message>
     <message>
         <source>The standard deviation in the box</source>
-        <translation>A szórás a keretben</translation>
+        <translation>A szórás a dobozban</translation>
     </message>
 </context>
 <context>
     <name>Box::Width</name>
     <message>
         <source>Box Width</source>
-        <translation>Keret szélessége</translation>
+        <translation>Doboz szélessége</translation>
     </message>
     <message>
         <source>The width of the box.</source>
-        <translation>A keret szélessége.</translation>
+        <translation>A doboz szélessége.</translation>
     </message>
 </context>
 <context>
@@ -661,7 +661,7 @@ Ok: %1</translation>
     </message>
     <message>
         <source>&amp;Layout</source>
-        <translation>&amp;Elrendezés</translation>
+        <translation>E&amp;lrendezés</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -673,7 +673,7 @@ Ok: %1</translation>
     </message>
     <message>
         <source>&amp;Grids</source>
-        <translation>&amp;Rácsok</translation>
+        <translation>Rács&amp;ok</translation>
     </message>
     <message>
         <source>&amp;Report</source>
@@ -819,7 +819,7 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>&amp;Delete this sheet</source>
-        <translation>Lap &amp;törlése</translation>
+        <translation>Lap tö&amp;rlése</translation>
     </message>
     <message>
         <source>&amp;Dimensions</source>
@@ -839,7 +839,7 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>&amp;Export Image...</source>
-        <translation>Kép &amp;exportálása...</translation>
+        <translation>Kép e&amp;xportálása...</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
@@ -867,7 +867,7 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>&amp;Keep Aspect Ratio</source>
-        <translation>&amp;Méretarány megtartása</translation>
+        <translation>Méretarány megtartá&amp;sa</translation>
     </message>
     <message>
         <source>&amp;Left Ruler</source>
@@ -891,7 +891,7 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>&amp;Open File ...</source>
-        <translation>Fájl &amp;megnyitása ...</translation>
+        <translation>Fájl meg&amp;nyitása ...</translation>
     </message>
     <message>
         <source>&amp;Overlay</source>
@@ -935,7 +935,7 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>&amp;Save Envelope To Ref. A-Scan</source>
-        <translation>Burkológörbe mentése &amp;ref. A-Scanként</translation>
+        <translation>&amp;Burkológörbe mentése ref. A-Scanként</translation>
     </message>
     <message>
         <source>&amp;Save File</source>
@@ -943,7 +943,7 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>&amp;Save Reference A-Scan...</source>
-        <translation>Referencia A-Scan &amp;mentése...</translation>
+        <translation>Referencia A-Scan me&amp;ntése...</translation>
     </message>
     <message>
         <source>&amp;Scan Axis</source>
@@ -987,7 +987,7 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>A&amp;ngular Box</source>
-        <translation>S&amp;zöges keret</translation>
+        <translation>S&amp;zöges doboz</translation>
     </message>
     <message>
         <source>Add &amp;Annotation</source>
@@ -1071,7 +1071,7 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Extraction &amp;Box</source>
-        <translation>Kivonó&amp;keret</translation>
+        <translation>Kivonó&amp;doboz</translation>
     </message>
     <message>
         <source>Frame &amp;Extractor</source>
@@ -1099,7 +1099,7 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation>Mentés más&amp;ként...</translation>
+        <translation>Mentés má&amp;sként...</translation>
     </message>
     <message>
         <source>Save Session...</source>
@@ -2374,22 +2374,22 @@ Helyreállítja? Új adatfájlként nyílik meg minden keretével az utolsó ell
     <name>ScanPA::CalibrationZoneUserRange</name>
     <message>
         <source>Box Range Depth</source>
-        <translation>Keret mélységtartománya</translation>
+        <translation>Doboz mélységtartománya</translation>
     </message>
     <message>
         <source>Box Range Path</source>
-        <translation>Keret hangúttartománya</translation>
+        <translation>Doboz hangúttartománya</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::CalibrationZoneUserStart</name>
     <message>
         <source>Box Start Depth</source>
-        <translation>Keret kezdőmélysége</translation>
+        <translation>Doboz kezdőmélysége</translation>
     </message>
     <message>
         <source>Box Start Path</source>
-        <translation>Keret kezdő hangútja</translation>
+        <translation>Doboz kezdő hangútja</translation>
     </message>
 </context>
 <context>
@@ -2809,11 +2809,11 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>No exit points found, can't extract box.</source>
-        <translation>Nem találhatók kilépési pontok, a keret nem vonható ki.</translation>
+        <translation>Nem találhatók kilépési pontok, a doboz nem vonható ki.</translation>
     </message>
     <message>
         <source>Exit points not in sync with beamQty, can't extract box.</source>
-        <translation>A kilépési pontok nincsenek összhangban a nyalábszámmal, a keret nem vonható ki.</translation>
+        <translation>A kilépési pontok nincsenek összhangban a nyalábszámmal, a doboz nem vonható ki.</translation>
     </message>
 </context>
 <context>

@@ -657,7 +657,7 @@ Dôvod: %1</translation>
     </message>
     <message>
         <source>&amp;Toolbars</source>
-        <translation>&amp;Panely nástrojov</translation>
+        <translation>Panely &amp;nástrojov</translation>
     </message>
     <message>
         <source>&amp;Layout</source>
@@ -669,11 +669,11 @@ Dôvod: %1</translation>
     </message>
     <message>
         <source>&amp;Rulers</source>
-        <translation>&amp;Pravítka</translation>
+        <translation>Pra&amp;vítka</translation>
     </message>
     <message>
         <source>&amp;Grids</source>
-        <translation>&amp;Mriežky</translation>
+        <translation>Mrie&amp;žky</translation>
     </message>
     <message>
         <source>&amp;Report</source>
@@ -819,7 +819,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>&amp;Delete this sheet</source>
-        <translation>&amp;Odstrániť tento hárok</translation>
+        <translation>Odstrániť tento &amp;hárok</translation>
     </message>
     <message>
         <source>&amp;Dimensions</source>
@@ -839,7 +839,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>&amp;Export Image...</source>
-        <translation>&amp;Exportovať obrázok...</translation>
+        <translation>Exportovať ob&amp;rázok...</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
@@ -911,7 +911,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>&amp;Preferences...</source>
-        <translation>&amp;Predvoľby...</translation>
+        <translation>P&amp;redvoľby...</translation>
     </message>
     <message>
         <source>&amp;Properties</source>
@@ -919,7 +919,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>&amp;Recents Files</source>
-        <translation>&amp;Nedávne súbory</translation>
+        <translation>Ne&amp;dávne súbory</translation>
     </message>
     <message>
         <source>&amp;Record</source>
@@ -935,7 +935,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>&amp;Save Envelope To Ref. A-Scan</source>
-        <translation>&amp;Uložiť obálku do ref. A-Scan</translation>
+        <translation>Uložiť o&amp;bálku do ref. A-Scan</translation>
     </message>
     <message>
         <source>&amp;Save File</source>
@@ -971,7 +971,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>&amp;Vertical Grid</source>
-        <translation>Z&amp;vislá mriežka</translation>
+        <translation>&amp;Zvislá mriežka</translation>
     </message>
     <message>
         <source>&amp;Wedge</source>
@@ -1003,7 +1003,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Add &amp;Vertical Splitter</source>
-        <translation>Pridať z&amp;vislý rozdeľovač</translation>
+        <translation>Pridať &amp;zvislý rozdeľovač</translation>
     </message>
     <message>
         <source>Add Curve &amp;Point</source>
@@ -1019,7 +1019,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Cle&amp;ar this sheet</source>
-        <translation>&amp;Vyprázdniť tento hárok</translation>
+        <translation>Vyp&amp;rázdniť tento hárok</translation>
     </message>
     <message>
         <source>Clear &amp;history</source>

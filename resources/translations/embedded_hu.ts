@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Angular Box</source>
-        <translation>Szöges keret</translation>
+        <translation>Szöges doboz</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Box</source>
-        <translation>Keret</translation>
+        <translation>Doboz</translation>
     </message>
     <message>
         <source>Brass</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Corrected Box</source>
-        <translation>Korrigált keret</translation>
+        <translation>Korrigált doboz</translation>
     </message>
     <message>
         <source>Corrected Cumul Frame</source>
@@ -5337,7 +5337,7 @@
     <name>Parameter::ReflectorZoneThickness</name>
     <message>
         <source>Box Height</source>
-        <translation>Keret magassága</translation>
+        <translation>Doboz magassága</translation>
     </message>
     <message>
         <source>Thickness of the zone of interest around the reflector. Any data outside this zone will not be considered.</source>
