@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Check</source>
-        <translation>Bejelölés</translation>
+        <translation>Megjelenítés</translation>
     </message>
     <message>
         <source>Definition</source>
@@ -2845,7 +2845,7 @@ Le szeretné cserélni?</translation>
     <message>
         <source>WDly</source>
         <comment>Wedge Delay Calibration Indicator</comment>
-        <translation>Ékés</translation>
+        <translation>Ékkés</translation>
     </message>
     <message>
         <source>Sen</source>

@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Check</source>
-        <translation>Zaškrtnutie</translation>
+        <translation>Zobraziť</translation>
     </message>
     <message>
         <source>Definition</source>

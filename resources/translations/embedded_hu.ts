@@ -1049,7 +1049,7 @@
     </message>
     <message>
         <source>Latitude</source>
-        <translation>Szélesség</translation>
+        <translation>Földrajzi szélesség</translation>
     </message>
     <message>
         <source>Lead</source>
@@ -1117,7 +1117,7 @@
     </message>
     <message>
         <source>Longitude</source>
-        <translation>Hosszúság</translation>
+        <translation>Földrajzi hosszúság</translation>
     </message>
     <message>
         <source>Low</source>

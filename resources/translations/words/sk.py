@@ -1723,7 +1723,7 @@ T.update({
     'Annotations Columns': 'Stĺpce anotácií',
     'Close': 'Zavrieť',
     'Column': 'Stĺpec',
-    'Check': 'Zaškrtnutie',
+    'Check': 'Zobraziť',
     'Definition': 'Definícia',
     'Bonding': 'Spojenie',
     'Amplitude defect zone': 'Zóna chýb podľa amplitúdy',
