@@ -31,13 +31,27 @@ sources=("${kept[@]}")
 # Each include line is resolved as the build resolves it: from the top of the
 # tree, from libs/, or beside the including file; the folder owning a file is
 # the longest listed folder that holds it.
-grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${sources[@]}" | awk -v folders="$folders" '
+# Every spelling counts: "…", <…> and paths through "../" alike, since the
+# compiler finds each of them.
+grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "${sources[@]}" | awk -v folders="$folders" '
 function owner(path,    i, best) {
     best = 0
     for (i = 1; i <= n; ++i)
         if (index(path, name[i] "/") == 1 && (best == 0 || length(name[i]) > length(name[best])))
             best = i
     return best
+}
+function normal(path,    parts, out, k, i, m) {
+    m = split(path, parts, "/")
+    k = 0
+    for (i = 1; i <= m; ++i) {
+        if (parts[i] == "" || parts[i] == ".") continue
+        if (parts[i] == ".." && k > 0 && out[k] != "..") { --k; continue }
+        out[++k] = parts[i]
+    }
+    path = ""
+    for (i = 1; i <= k; ++i) path = path (i > 1 ? "/" : "") out[i]
+    return path
 }
 function exists(path,    line, r) {
     if (path in seen) return seen[path]
@@ -54,11 +68,11 @@ BEGIN {
     file = $0; sub(/:.*/, "", file)
     rest = $0; sub(/^[^:]*:/, "", rest)
     lineNo = rest; sub(/:.*/, "", lineNo)
-    inc = rest; sub(/^[^"]*"/, "", inc); sub(/".*/, "", inc)
+    inc = rest; sub(/^[^"<]*["<]/, "", inc); sub(/[">].*/, "", inc)
     dir = file; sub(/\/[^\/]*$/, "", dir)
-    if (exists(inc)) target = inc
-    else if (exists("libs/" inc)) target = "libs/" inc
-    else if (exists(dir "/" inc)) target = dir "/" inc
+    if (exists(normal(inc))) target = normal(inc)
+    else if (exists(normal("libs/" inc))) target = normal("libs/" inc)
+    else if (exists(normal(dir "/" inc))) target = normal(dir "/" inc)
     else next
     from = owner(file); to = owner(target)
     if (from == 0 || to == 0 || to <= from) next
