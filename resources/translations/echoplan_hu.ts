@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Overall</source>
-        <translation>Összesítés</translation>
+        <translation>Áttekintés</translation>
     </message>
     <message>
         <source>Part</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Plan</source>
-        <translation>Terv</translation>
+        <translation>Felülnézet</translation>
     </message>
     <message>
         <source>Geometry</source>
@@ -2701,7 +2701,7 @@ Le szeretné cserélni?</translation>
     <name>YLayoutWidget</name>
     <message>
         <source>Plan</source>
-        <translation>Terv</translation>
+        <translation>Felülnézet</translation>
     </message>
     <message>
         <source>S</source>
@@ -3032,7 +3032,7 @@ Le szeretné cserélni?</translation>
     <name>zel::param::Leaf</name>
     <message>
         <source>Index</source>
-        <translation>Léptetés</translation>
+        <translation>Sorszám</translation>
     </message>
     <message>
         <source>Index of this parameter in the list.</source>

@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Overall</source>
-        <translation>Celkovo</translation>
+        <translation>Celkový</translation>
     </message>
     <message>
         <source>Part</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Plan</source>
-        <translation>Plán</translation>
+        <translation>Pôdorys</translation>
     </message>
     <message>
         <source>Geometry</source>
@@ -2701,7 +2701,7 @@ Chcete ho nahradiť?</translation>
     <name>YLayoutWidget</name>
     <message>
         <source>Plan</source>
-        <translation>Plán</translation>
+        <translation>Pôdorys</translation>
     </message>
     <message>
         <source>S</source>
@@ -3032,7 +3032,7 @@ Chcete ho nahradiť?</translation>
     <name>zel::param::Leaf</name>
     <message>
         <source>Index</source>
-        <translation>Posuv</translation>
+        <translation>Poradie</translation>
     </message>
     <message>
         <source>Index of this parameter in the list.</source>

@@ -7,6 +7,7 @@
 # waves, "erősítés", "kalibrálás", "útadó" for the encoder; A-Scan, B-Scan,
 # C-Scan, S-Scan, TOFD, DAC, TCG, DGS and PRF are kept.
 # Qt gives Hungarian a single plural form, so numerus texts have one form.
+# BY_CONTEXT holds the few texts whose Hungarian depends on where they appear.
 
 T = {}
 BY_CONTEXT = {}
@@ -1792,9 +1793,9 @@ T.update({
     'Summary': 'Összegzés',
     'Measurement': 'Mérés',
     '3D Views': '3D nézetek',
-    'Overall': 'Összesítés',
+    'Overall': 'Áttekintés',
     'Part': 'Munkadarab',
-    'Plan': 'Terv',
+    'Plan': 'Felülnézet',
     'Geometry': 'Geometria',
     'Acquisition Layout': 'Adatgyűjtési elrendezés',
     'Layout (MultiScan)': 'Elrendezés (MultiScan)',
@@ -2599,4 +2600,9 @@ T.update({
         'A(z) %2. letapogatás %1 értéke nem adható át a készüléknek.',
     'The pulse repetition frequency of scan %1 must be above 0.':
         'A(z) %1. letapogatás impulzusismétlési frekvenciájának 0-nál nagyobbnak kell lennie.',
+})
+
+# The same source text read differently where it appears.
+BY_CONTEXT.update({
+    ('zel::param::Leaf', 'Index'): 'Sorszám',
 })

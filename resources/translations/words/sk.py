@@ -7,6 +7,7 @@
 # "zosilnenie", "kalibrácia", "snímač dráhy" for the encoder; A-Scan,
 # B-Scan, C-Scan, S-Scan, TOFD, DAC, TCG, DGS and PRF are kept.
 # Numerus texts give Qt's three Slovak forms (1; 2-4; 0 and 5 and more).
+# BY_CONTEXT holds the few texts whose Slovak depends on where they appear.
 
 T = {}
 BY_CONTEXT = {}
@@ -1774,9 +1775,9 @@ T.update({
     'Summary': 'Súhrn',
     'Measurement': 'Meranie',
     '3D Views': '3D pohľady',
-    'Overall': 'Celkovo',
+    'Overall': 'Celkový',
     'Part': 'Diel',
-    'Plan': 'Plán',
+    'Plan': 'Pôdorys',
     'Geometry': 'Geometria',
     'Acquisition Layout': 'Rozloženie zberu dát',
     'Layout (MultiScan)': 'Rozloženie (MultiScan)',
@@ -2564,4 +2565,9 @@ T.update({
         '%1 skenovania %2 nemožno odovzdať prístroju.',
     'The pulse repetition frequency of scan %1 must be above 0.':
         'Opakovacia frekvencia impulzov skenovania %1 musí byť väčšia ako 0.',
+})
+
+# The same source text read differently where it appears.
+BY_CONTEXT.update({
+    ('zel::param::Leaf', 'Index'): 'Poradie',
 })
