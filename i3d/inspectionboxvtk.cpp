@@ -354,10 +354,10 @@ void InspectionBoxVTK::prepareLabels()
 void InspectionBoxVTK::doRefreshLegend()
 {
     legend()->clear();
-    legend()->addEntry(QStringLiteral("3D View"), QString());
-    legend()->addEntry(QStringLiteral("Part Datum"), QStringLiteral("yellow"));
-    legend()->addEntry(QStringLiteral("Wedge Ref"), QStringLiteral("red"));
-    legend()->addEntry(QStringLiteral("Grp Ref"), QStringLiteral("green"));
+    legend()->addEntry(QLatin1String(QT_TRANSLATE_NOOP("InspectionBox", "3D View")), QString());
+    legend()->addEntry(QLatin1String(QT_TRANSLATE_NOOP("InspectionBox", "Part Datum")), QStringLiteral("yellow"));
+    legend()->addEntry(QLatin1String(QT_TRANSLATE_NOOP("InspectionBox", "Wedge Ref")), QStringLiteral("red"));
+    legend()->addEntry(QLatin1String(QT_TRANSLATE_NOOP("InspectionBox", "Grp Ref")), QStringLiteral("green"));
     Box3d::doRefreshLegend();
 }
 

@@ -22,7 +22,7 @@ LegendBox::~LegendBox() = default;
 
 QString LegendBox::translated(const QString& text)
 {
-    return QCoreApplication::translate("InspectionBox", text.toLocal8Bit().constData());
+    return QCoreApplication::translate("InspectionBox", text.toUtf8().constData());
 }
 
 void LegendBox::addEntry(const QString& text, const QString& colour)

@@ -202,13 +202,13 @@ void MeasurementsBox::connetToConfig(const QString& fileName)
 void MeasurementsBox::doRefreshLegend()
 {
     legend()->clear();
-    const char* title = d->viewCode == 0 ? "WEDGE View"
-                      : d->viewCode == 1 ? "PROBE View"
-                      : d->viewCode == 3 ? "PART View"
-                                         : "PLAN View";
+    const char* title = d->viewCode == 0 ? QT_TRANSLATE_NOOP("InspectionBox", "WEDGE View")
+                      : d->viewCode == 1 ? QT_TRANSLATE_NOOP("InspectionBox", "PROBE View")
+                      : d->viewCode == 3 ? QT_TRANSLATE_NOOP("InspectionBox", "PART View")
+                                         : QT_TRANSLATE_NOOP("InspectionBox", "PLAN View");
     legend()->addEntry(QLatin1String(title), QString());
     if (d->viewCode == 3)
-        legend()->addEntry(QStringLiteral("R: Radius"), QString());
+        legend()->addEntry(QLatin1String(QT_TRANSLATE_NOOP("InspectionBox", "R: Radius")), QString());
     Box3d::doRefreshLegend();
 }
 

@@ -8,8 +8,8 @@
 namespace zel {
 namespace param {
 
-MenuCategory::MenuCategory(Param* parent, const QString& name, const QString& text)
-    : Base(parent, name, false), mText(text)
+MenuCategory::MenuCategory(Param* parent, const QString& name, const QString& text, const QString& argument)
+    : Base(parent, name, false), mText(text), mArgument(argument)
 {
 }
 
@@ -40,7 +40,8 @@ bool MenuCategory::setValue(const BaseType<bool>& value)
 
 QString MenuCategory::uiNameShort() const
 {
-    return QCoreApplication::translate("Menu_Category", mText.toUtf8().constData());
+    const QString heading = QCoreApplication::translate("Menu_Category", mText.toUtf8().constData());
+    return mArgument.isEmpty() ? heading : heading.arg(mArgument);
 }
 
 Param::WidgetProps MenuCategory::widgetProperties() const

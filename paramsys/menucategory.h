@@ -14,8 +14,10 @@ class MenuCategory : public LeafInput<BaseType<bool>>
 public:
     using Base = LeafInput<BaseType<bool>>;
 
-    // `text` is the untranslated heading (context "Menu_Category").
-    MenuCategory(Param* parent, const QString& name, const QString& text = QString());
+    // `text` is the untranslated heading (context "Menu_Category"); a "%1"
+    // in it shows `argument` (a group number), filled in after translating.
+    MenuCategory(Param* parent, const QString& name, const QString& text = QString(),
+                 const QString& argument = QString());
     ~MenuCategory() override;
 
     // Applies the stored state (or `defaultExpanded` when none is stored)
@@ -38,6 +40,7 @@ public:
 
 private:
     QString mText;
+    QString mArgument;
 };
 
 } // namespace param

@@ -53,6 +53,12 @@ TABLES = {
     "ZEL_ENCODER_AXIS_TEXT": (lambda a: "Parameter::" + a[2], (3,)),
     "ZEL_PEAK_NAME": (lambda a: "Parameter::" + a[0], (1,)),
     "ZEL_BOX_TEXTS": (lambda a: a[1], (2, 3)),
+    # The view options: the 2D ones by a context argument or by class name,
+    # the 3D ones by class name.
+    "ZEL_VIEW_OPTION_DEFINE": (lambda a: "Parameter::" + a[1], (3, 4, 6)),
+    "ZEL_VIEW_FLAG_DEFINE": (lambda a: "Parameter::" + a[0], (2, 3, 5)),
+    "ZEL_VIEW3D_TEXTS": (lambda a: "Parameter::" + a[0], (2, 3, 5)),
+    "ZEL_VIEW3D_FLAG_DEFINE": (lambda a: "Parameter::" + a[0], (3, 4, 6)),
     # The frame coordinates name their axes from a list in the macro itself.
     "ZEL_CURSORPOS_FRAME_VOCABULARY": (lambda a: "Parameter::" + a[0], ("SD", "Y", "D")),
 }
@@ -102,6 +108,31 @@ def table_rows(path):
                 rows.append((context, i))
             elif i < len(args) and args[i][1] and not args[i][0] and values[i]:
                 rows.append((context, values[i]))
+    return rows
+
+
+# A file's own helper that translates its argument in a fixed context, such
+# as QString msg(const char* text) { return QCoreApplication::translate(
+# "ReportMsg", text); }: lupdate cannot see through it, so the literal
+# arguments of its calls in that file are read here.
+HELPER = re.compile(r'QString\s+(\w+)\s*\(\s*const\s+char\s*\*\s*(\w+)\s*\)\s*\{\s*'
+                    r'return\s+QCoreApplication::translate\s*\(\s*"([^"]+)"\s*,\s*\2\s*\)\s*;\s*\}')
+LITERALS = r'((?:"(?:[^"\\]|\\.)*"\s*)+)'
+
+
+def unquoted(literals):
+    parts = re.findall(r'"((?:[^"\\]|\\.)*)"', literals)
+    return "".join(p.encode().decode("unicode_escape").encode("latin-1").decode("utf-8") for p in parts)
+
+
+def helper_rows(path):
+    """(context, text) of the calls of a file's translating helpers."""
+    with open(path, encoding="utf-8") as f:
+        code = f.read()
+    rows = []
+    for name, _, context in HELPER.findall(code):
+        for literals in re.findall(r"(?<![\w.>:])%s\s*\(\s*%s\s*[,)]" % (re.escape(name), LITERALS), code):
+            rows.append((context, unquoted(literals)))
     return rows
 
 
@@ -197,7 +228,7 @@ def main():
         with open(tables, "w", encoding="utf-8") as f:
             for path in files:
                 if path.endswith(".cpp"):
-                    for context, text in table_rows(path):
+                    for context, text in table_rows(path) + helper_rows(path):
                         f.write("QT_TRANSLATE_NOOP(%s, %s)\n" % (c_literal(context), c_literal(text)))
         listing = os.path.join(tmp, "files.lst")
         with open(listing, "w") as f:

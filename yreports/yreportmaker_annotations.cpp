@@ -16,6 +16,7 @@
 #include "session/session.h"
 #include "session/views/view.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -145,7 +146,7 @@ void YReportMaker::annotationColumns(QList<ReportColumn>& columns)
 {
     param::Transaction guard(true);
     const Prefs& p = prefs();
-    columns.append({QString(), QStringLiteral("Name"), {}});
+    columns.append({QString(), QCoreApplication::translate("ReportMsg", "Name"), {}});
     for (const AnnotationItem& item : annotationItems(p))
         addAnnotationColumn(columns, item.item);
     const auto& general = p.annotationPrefs.generalPrefs;

@@ -85,56 +85,57 @@ QString YReportMaker::viewCaption(const ReportViewEntry& entry)
     const char* pattern = nullptr;
     switch (entry.viewType) {
     case VT::SLScan:
-        pattern = scanType != enums::Scan::Type::Sectorial ? "S%1 L-Scan" : "S%1 S-Scan";
+        pattern = scanType != enums::Scan::Type::Sectorial ? QT_TRANSLATE_NOOP("YReportMaker", "S%1 L-Scan")
+                                                            : QT_TRANSLATE_NOOP("YReportMaker", "S%1 S-Scan");
         break;
     case VT::AScan:
     case VT::Conventional:
-        pattern = "S%1 A-Scan";
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 A-Scan");
         break;
     // The B-scan of recorded data is titled "B-Scan View" on screen and its
     // live forms "D-Scan View": the report names them alike.
     case VT::BScan:
     case VT::DScan:
     case VT::EncodedBScan:
-        pattern = "S%1 B-Scan";
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 B-Scan");
         break;
     case VT::ThicknessBScan:
     case VT::ThicknessBScanEnc:
     case VT::ScrollingThicknessBScan:
-        pattern = "S%1 Thickness B-Scan";
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 Thickness B-Scan");
         break;
     case VT::CScan:
     case VT::EncodedCScan:
-        pattern = "S%1 C-Scan";
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 C-Scan");
         break;
     case VT::ScrollingBScan:
     case VT::ScrollingDScan:
     case VT::EncodedDScan:
-        pattern = "S%1 D-Scan";
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 D-Scan");
         break;
     case VT::LScan:
-        pattern = "S%1 L-Scan";
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 L-Scan");
         break;
     case VT::Top:
     case VT::EncodedTop:
-        pattern = "S%1 Top View";
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 Top View");
         break;
     case VT::End:
     case VT::ScrollingEnd:
     case VT::EncodedEnd:
-        pattern = "S%1 End View";
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 End View");
         break;
     case VT::ScrollingTOFD:
     case VT::EncodedTOFD:
     case VT::TOFD:
-        pattern = "S%1 TOFD";
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 TOFD");
         break;
     case VT::MergedCScan:
-        pattern = "S%1 Merged C-Scan";
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 Merged C-Scan");
         break;
     case VT::MergedTop:
     case VT::MergedTopEncoded:
-        pattern = "S%1 Merged Top View";
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 Merged Top View");
         break;
     default:
         break;

@@ -40,7 +40,7 @@ bool YReportMaker::drawFileInfo()
             if (analysis)
                 dataVersion = QString::number(f->storage().value(QStringLiteral("frameVersion"), 1).toUInt());
         } catch (const Storage::Exception&) {
-            fileVersion = QStringLiteral("N/A");
+            fileVersion = QCoreApplication::translate("ReportMsg", "N/A");
         }
         table.append({QCoreApplication::translate("ReportMsg", "File Vers."), fileVersion});
         if (analysis)

@@ -24,11 +24,6 @@ using reports::uiOrNull;
 
 namespace {
 
-QString makerText(const char* text)
-{
-    return QCoreApplication::translate("YReportMaker", text);
-}
-
 // A header row over the rows' label and value cells.
 YReportMaker::ReportTable rowsTable(const QString& title, const QString& second, const QList<ReportRow>& rows)
 {
@@ -63,7 +58,7 @@ QList<ReportRow> YReportMaker::inspectionSummaryRows()
     probes.removeAll(nullptr);
     for (config::Probe* probe : probes) {
         const int n = reports::valueOf((*probe)[QStringLiteral("index")]).toInt() + 1;
-        addRow(rows, makerText("Probe %1 [Freq, Model]").arg(n), uiOrNull(probe, QStringLiteral("frequency")),
+        addRow(rows, QCoreApplication::translate("YReportMaker", "Probe %1 [Freq, Model]").arg(n), uiOrNull(probe, QStringLiteral("frequency")),
                uiOrNull(probe, QStringLiteral("model")));
     }
     for (config::Probe* probe : probes) {
@@ -76,14 +71,14 @@ QList<ReportRow> YReportMaker::inspectionSummaryRows()
         } catch (const Exception&) {
             // A probe without a wedge reads as one whose wedge is "None".
             ReportRow row;
-            row.label = makerText("Wedge %1").arg(n);
+            row.label = QCoreApplication::translate("YReportMaker", "Wedge %1").arg(n);
             row.fixedValue = QCoreApplication::translate("List_Member", "None");
             rows.append(row);
             continue;
         }
         param::Param* type = uiOrNull(wedge, QStringLiteral("type"));
         if (reports::valueOf(type).toInt() != 0)
-            addRow(rows, makerText("Wedge %1 [Velo, Model]").arg(n), uiOrNull(wedge, QStringLiteral("lwVelocity")),
+            addRow(rows, QCoreApplication::translate("YReportMaker", "Wedge %1 [Velo, Model]").arg(n), uiOrNull(wedge, QStringLiteral("lwVelocity")),
                    uiOrNull(wedge, QStringLiteral("model")));
         else
             addRow(rows, QString(), type);
@@ -112,7 +107,7 @@ QList<ReportRow> YReportMaker::partSummaryRows()
     param::Param* part = (*config())[QStringLiteral("part")];
     QList<ReportRow> rows;
     addRow(rows, QString(), uiOrNull(part, QStringLiteral("material")));
-    addRow(rows, makerText("Velocity [LW/SW]"), uiOrNull(part, QStringLiteral("longWaveVelocity")),
+    addRow(rows, QCoreApplication::translate("YReportMaker", "Velocity [LW/SW]"), uiOrNull(part, QStringLiteral("longWaveVelocity")),
            uiOrNull(part, QStringLiteral("shearWaveVelocity")));
     addRow(rows, QString(), uiOrNull(part, QStringLiteral("partGeometry")));
     addRow(rows, QString(), uiOrNull(part, QStringLiteral("radius")));

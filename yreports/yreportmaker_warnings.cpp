@@ -35,7 +35,7 @@ QString YReportMaker::warningTexts(const config::RulesGroup* rules, bool general
 
 YReportMaker::ReportTable YReportMaker::warningsTable()
 {
-    QStringList subjects{QStringLiteral("Warning Messages")};
+    QStringList subjects{QCoreApplication::translate("ReportMsg", "Warning Messages")};
     QStringList texts{QCoreApplication::translate("ReportMsg", "Value")};
     auto add = [&](const QString& subject, const QString& joined) {
         for (const QString& part : joined.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -55,7 +55,8 @@ YReportMaker::ReportTable YReportMaker::warningsTable()
                     joined);
         }
         for (int i = 0; i < mProbeNames.size(); ++i)
-            add(QStringLiteral("Probe ") + QString::number(i + 1), warningTexts(rules, false, mProbeNames.at(i), QString()));
+            add(QCoreApplication::translate("ReportMsg", "Probe %1").arg(i + 1),
+                warningTexts(rules, false, mProbeNames.at(i), QString()));
     } catch (const param::ChildNotFoundException&) {
         // A file or scan gone from the tree ends the gathering; what was
         // gathered is still shown.

@@ -60,8 +60,8 @@ namespace {
 
 // Report panel; also entries 9 to 32 of the inspection panel.
 const Category reportCategories[] = {
-    { "Report Info", "inspection_reportinfo", false },
-    { "Report Settings", "inspection_reportsettings", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Report Info"), "inspection_reportinfo", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Report Settings"), "inspection_reportsettings", false },
 };
 
 const char* const reportEntries[] = {
@@ -92,9 +92,9 @@ const char* const reportEntries[] = {
 };
 
 const Category inspectionCategories[] = {
-    { "Hardware Settings", "inspection_digitizer", true },
-    { "Menus", "inspection_menus", false },
-    { "GPIO/Trundler", "inspection_gpio", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Hardware Settings"), "inspection_digitizer", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Menus"), "inspection_menus", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "GPIO/Trundler"), "inspection_gpio", false },
 };
 
 const char* const inspectionHead[] = {
@@ -122,7 +122,7 @@ const char* const inspectionTail[] = {
 };
 
 const Category annotationCategories[] = {
-    { "Annotations", "measures_annotations", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Annotations"), "measures_annotations", false },
 };
 
 const char* const annotationEntries[] = {
@@ -139,10 +139,10 @@ const char* const annotationEntries[] = {
 };
 
 const Category preferenceCategories[] = {
-    { "Display", "preference_display", false },
-    { "System", "preference_system", true },
-    { "Network", "preference_network", false },
-    { "Support", "preference_support", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Display"), "preference_display", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "System"), "preference_system", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Network"), "preference_network", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Support"), "preference_support", false },
 };
 
 // "vncEnabled" and "vncPassword" name preferences this program does not
@@ -173,9 +173,9 @@ const char* const preferenceEntries[] = {
 };
 
 const Category encoderCategories[] = {
-    { "Scan Axis", "encoder_scanaxis", true },
-    { "Index Axis", "encoder_indexaxis", true },
-    { "Statistics", "encoder_stats", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Scan Axis"), "encoder_scanaxis", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Index Axis"), "encoder_indexaxis", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Statistics"), "encoder_stats", true },
 };
 
 const char* const encoderHead[] = {
@@ -219,10 +219,10 @@ const char* const encoderTail[] = {
 };
 
 const Category partCategories[] = {
-    { "Properties", "part_properties", true },
-    { "Identifiers", "part_id", true },
-    { "Weld Geometry", "part_weld", true },
-    { "Calibration Block", "part_calblock", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Properties"), "part_properties", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Identifiers"), "part_id", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Weld Geometry"), "part_weld", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Calibration Block"), "part_calblock", false },
 };
 
 const char* const partHead[] = {
@@ -268,9 +268,9 @@ const char* const geometryEncodingArea[] = {
 };
 
 const Category probeCategories[] = {
-    { "Identifiers", "probe_identifiers", true },
-    { "Settings", "probe_settings", true },
-    { "Adv. Settings", "probe_advanced", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Identifiers"), "probe_identifiers", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Settings"), "probe_settings", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Adv. Settings"), "probe_advanced", false },
 };
 
 // Top-level entries start with "!" in the leaf tables of the probe and
@@ -286,9 +286,9 @@ const char* const probeEntries[] = {
 };
 
 const Category wedgeCategories[] = {
-    { "Identifiers", "wedge_identifiers", true },
-    { "Settings", "wedge_settings", true },
-    { "Adv. Settings", "wedge_advsettings", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Identifiers"), "wedge_identifiers", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Settings"), "wedge_settings", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Adv. Settings"), "wedge_advsettings", false },
 };
 
 const char* const wedgeEntries[] = {
@@ -301,23 +301,23 @@ const char* const wedgeEntries[] = {
 };
 
 const Category scanCategories[] = {
-    { "Gain", "scan_gain", true },
-    { "Acquisition Area", "scan_acqarea", true },
-    { "Focusing", "scan_focusing", false },
-    { "TX", "scan_tx", true },
-    { "RX", "scan_rx", true },
-    { "Probe Connect", "scan_probeconnect", false },
-    { "Elements", "scan_elements", false },
-    { "Statistics", "scan_stats", false },
-    { "TOFD", "scan_tofd", true },
-    { "Straightening", "scan_straightening", false },
-    { "LW Removal", "scan_lwremoval", false },
-    { "DGS Options", "scan_dgsoptions", false },
-    { "DAC Options", "scan_dacoptions", false },
-    { "Sizing Curves", "scan_sizingcurves", false },
-    { "Velocity Calibration", "scan_velocitycal", false },
-    { "Wedge Delay Calibration", "scan_wedgedelaycal", false },
-    { "Sensitivity Calibration", "scan_sensitivitycal", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Gain"), "scan_gain", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Acquisition Area"), "scan_acqarea", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Focusing"), "scan_focusing", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "TX"), "scan_tx", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "RX"), "scan_rx", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Probe Connect"), "scan_probeconnect", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Elements"), "scan_elements", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Statistics"), "scan_stats", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "TOFD"), "scan_tofd", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Straightening"), "scan_straightening", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "LW Removal"), "scan_lwremoval", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "DGS Options"), "scan_dgsoptions", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "DAC Options"), "scan_dacoptions", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Sizing Curves"), "scan_sizingcurves", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Velocity Calibration"), "scan_velocitycal", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Wedge Delay Calibration"), "scan_wedgedelaycal", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Sensitivity Calibration"), "scan_sensitivitycal", false },
 };
 
 // In display order, which is not the order of creation: the TOFD,
@@ -395,7 +395,7 @@ QStringList leafTableEntries(const QString& fileId, const QString& base, const c
 } // namespace
 
 QString MenuBuilder::addCategory(const QString& fileId, const QString& key, const QString& title,
-                                 bool defaultExpanded)
+                                 bool defaultExpanded, const QString& argument)
 {
     try {
         Transaction guard;
@@ -405,7 +405,7 @@ QString MenuBuilder::addCategory(const QString& fileId, const QString& key, cons
             return key;
         misc->beginChildrenChange();
         try {
-            auto* category = new zel::param::MenuCategory(misc, key, title);
+            auto* category = new zel::param::MenuCategory(misc, key, title, argument);
             category->restoreState(defaultExpanded);
         } catch (...) {
             misc->endChildrenChange();
@@ -500,11 +500,13 @@ QStringList MenuBuilder::menuGeometry(const QString& fileId)
         QStringLiteral(">config/probes/#%1/wedgePos/probeCenterSpacing/@"),
     };
     Transaction guard;
-    addCategory(fileId, QStringLiteral("geometry_encarea"), QStringLiteral("Encoding Area"), true);
+    addCategory(fileId, QStringLiteral("geometry_encarea"),
+                QLatin1String(QT_TRANSLATE_NOOP("Menu_Category", "Encoding Area")), true);
     QStringList list;
     for (int i = 0; i < geometryGroups; ++i) {
-        addCategory(fileId, QStringLiteral("geometry_wedge%1").arg(i), QStringLiteral("Probe/Wedge %1").arg(i + 1),
-                    true);
+        addCategory(fileId, QStringLiteral("geometry_wedge%1").arg(i),
+                    QLatin1String(QT_TRANSLATE_NOOP("Menu_Category", "Probe/Wedge %1")), true,
+                    QString::number(i + 1));
         for (const QString& entry : groupTemplates)
             list << entry.arg(i);
     }

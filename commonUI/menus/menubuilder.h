@@ -24,9 +24,10 @@ public:
 
     // Makes the category leaf `key` in the file's "misc" list unless it
     // exists, starting from the stored state or else `defaultExpanded`.
+    // `title` is untranslated; `argument` fills its "%1" once translated.
     // A file id that names no open file creates nothing. Returns the key.
     static QString addCategory(const QString& fileId, const QString& key, const QString& title,
-                               bool defaultExpanded);
+                               bool defaultExpanded, const QString& argument = QString());
 
     // Rooted at the file.
     static QStringList menuEncoder(const QString& fileId);

@@ -27,9 +27,9 @@ namespace axis = zel::enums;
 namespace {
 
 const Category cursorCategories[] = {
-    { "Position", "cursor_position", true },
-    { "Measures", "cursor_measures", true },
-    { "Alarm", "cursor_alarm", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Position"), "cursor_position", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Measures"), "cursor_measures", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Alarm"), "cursor_alarm", true },
 };
 
 zel::config::Scan* ownerScan(const zel::session::Cursor* cursor)

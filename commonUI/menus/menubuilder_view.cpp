@@ -19,16 +19,16 @@ using namespace menubuilder;
 namespace {
 
 const Category viewCategories[] = {
-    { "Data Extraction", "view_data_extraction", true },
-    { "Overlays", "view_overlays", true },
-    { "Rulers & Grids", "view_rulers", false },
-    { "Palette Properties", "view_palette_properties", true },
-    { "Scroll & Zoom", "view_scroll_zoom", true },
-    { "Graph Options", "view_graph_option", true },
-    { "Display", "view_display", true },
-    { "Beams", "view_beams", true },
-    { "Measurements", "view_measurements", true },
-    { "Reference A-Scan", "view_references", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Data Extraction"), "view_data_extraction", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Overlays"), "view_overlays", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Rulers & Grids"), "view_rulers", false },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Palette Properties"), "view_palette_properties", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Scroll & Zoom"), "view_scroll_zoom", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Graph Options"), "view_graph_option", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Display"), "view_display", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Beams"), "view_beams", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Measurements"), "view_measurements", true },
+    { QT_TRANSLATE_NOOP("Menu_Category", "Reference A-Scan"), "view_references", true },
 };
 
 // A group of option rows: its category key (null for plain top-level rows)

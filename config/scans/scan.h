@@ -191,6 +191,9 @@ public:
     // after its base's.
     virtual bool fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transmitting,
         flc::ProbeWedgeInput& receiving, bool applyCorrection) const;
+    // Why fillFlcStructs refuses the inputs, as a translated sentence that
+    // names the value and the page to correct it on; empty when it does not.
+    virtual QString flcInputProblem() const;
     // The device table of the sizing curve in effect (TCG, then a split DAC,
     // then a split DGS), in the layout of that curve list's gain table; null
     // when none applies.

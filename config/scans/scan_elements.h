@@ -234,10 +234,16 @@ public:
     static void placeWedge(flc::WedgeInput& wedge, const Probe* probe);
     ZEL_PARAM_CLASS_IDENTITY
 private:
+    // The refusal of the last calculation in the user's words: what to
+    // correct and where, or the calculator's own text.
+    QString refusal(const Scan* scan) const;
     // Two probes on a pipe: the first law's two beams meet on the chord.
     void adjustForPipe(const Probe* transmitting, const Probe* receiving) const;
 
     mutable flc::Result mResult;
+    // The calculator was not run: the scan's inputs were refused. Why is
+    // asked of the scan when the reason is read, as its inputs are then.
+    mutable bool mInputsRefused = false;
     flc::Result mCommittedResult;
     const bool mApplyCorrection;
     QPointer<Probe::ItemSelection> mTx;

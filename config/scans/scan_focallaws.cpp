@@ -28,6 +28,7 @@
 #include "flc/probewedgeinput.h"
 #include "flc/scaninput.h"
 #include "paramsys/childnotfoundexception.h"
+#include "paramsys/leaf.h"
 #include "paramsys/transaction.h"
 #include "paramsys/transformstack.h"
 #include "ylib/logger.h"
@@ -106,10 +107,41 @@ void Scan::FocalLawList::placeWedge(flc::WedgeInput& wedge, const Probe* probe)
         position->translateZ()->value().value() };
 }
 
+namespace {
+
+QString lawText(const char* text)
+{
+    return QCoreApplication::translate("Parameter::FocalLawList", text);
+}
+
+// The calculator's own text of a result, in the user's language.
+QString resultText(int code)
+{
+    if (code < 0 || code >= flc::Error::Count)
+        return QStringLiteral("flc::Error::E::%1(BAD)").arg(code);
+    return QCoreApplication::translate("List_Member", flc::errorText(code).toUtf8().constData());
+}
+
+} // namespace
+
+QString Scan::FocalLawList::refusal(const Scan* scan) const
+{
+    if (mResult.code == flc::Error::NoProbesForScan)
+        return lawText("no probe is selected for the scan. Choose one on the Scan page.");
+    if (!mInputsRefused)
+        return resultText(mResult.code);
+    const QString problem = scan->flcInputProblem();
+    if (!problem.isEmpty())
+        return problem;
+    return lawText("a value of the scan, of its probe or of its wedge cannot be used. Check them on the Scan, "
+                   "Probe and Wedge pages.");
+}
+
 bool Scan::FocalLawList::recalculate() const
 {
     QVector<flc::FocalLawTxRx>& laws = storedValue();
     laws.clear();
+    mInputsRefused = false;
     flc::ScanInput record;
     flc::ProbeWedgeInput transmitting;
     flc::ProbeWedgeInput receiving;
@@ -122,8 +154,8 @@ bool Scan::FocalLawList::recalculate() const
         const bool fullAperture = config->fullAperturePrAvailable()->value().value();
         if (!scan->fillFlcStructs(record, transmitting, receiving, mApplyCorrection)) {
             mResult = flc::Result(flc::Error::InvalidArguments);
-            setFailureText(QCoreApplication::translate("Parameter::FocalLawList", "Focal Law calculation: %1")
-                               .arg(flc::errorText(mResult.code)));
+            mInputsRefused = true;
+            setFailureText(lawText("Focal Law calculation: %1").arg(refusal(scan)));
             return false;
         }
         const Probe* tx = scan->probeTx();
@@ -152,8 +184,7 @@ bool Scan::FocalLawList::recalculate() const
         return true;
     } catch (const param::ChildNotFoundException&) {
         mResult = flc::Result(flc::Error::NoProbesForScan);
-        setFailureText(QCoreApplication::translate("Parameter::FocalLawList", "Focal Law calculation: %1")
-                           .arg(flc::errorText(mResult.code)));
+        setFailureText(lawText("Focal Law calculation: %1").arg(refusal(scan)));
         return false;
     }
 }
@@ -233,13 +264,8 @@ int Scan::FocalLawList::checkValue(QString& reason) const
         QString own = reason.isNull() ? QString() : QString(QLatin1String(""));
         const int r = Output::checkValue(own);
         if (mResult.code != flc::Error::Ok) {
-            if (!reason.isNull()) {
-                const QString text = mResult.code < flc::Error::Count
-                    ? flc::errorText(mResult.code)
-                    : QStringLiteral("%1::%2(BAD)").arg(QStringLiteral("flc::Error::E")).arg(mResult.code);
-                reason += QCoreApplication::translate("Parameter::FocalLawList", "Focal Law calculation: %1")
-                              .arg(text);
-            }
+            if (!reason.isNull())
+                reason += lawText("Focal Law calculation: %1").arg(refusal(scan));
             return 0;
         }
         if (!reason.isNull())
@@ -326,6 +352,47 @@ bool Scan::fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transmitti
             QStringLiteral("Could not fill focalLawList_fillFlcStructs: %1").arg(e.message()));
         return false;
     }
+}
+
+QString Scan::flcInputProblem() const
+{
+    try {
+        Transaction read(true);
+        const double velocity = mVelocity->isValid() ? mVelocity->value().value() : 0.0;
+        if (!std::isfinite(velocity) || velocity <= 0.0)
+            return lawText("the part has no velocity for the wave mode of the scan. Enter it on the Part page "
+                           "or change the wave mode on the Scan page.");
+        for (const Param* leaf : { static_cast<const Param*>(mFirstActiveElementTx),
+                 static_cast<const Param*>(mLastActiveElementTx), static_cast<const Param*>(mFirstActiveElementRx),
+                 static_cast<const Param*>(mLastActiveElementRx) }) {
+            if (!leaf->isValid())
+                return lawText("the active elements (%1 to %2) do not fit the probe. Correct the first and last "
+                               "active elements on the Scan page.")
+                    .arg(mFirstActiveElementTx->contentsString(), mLastActiveElementTx->contentsString());
+        }
+        if (!mProbeNameTx->isValid() || !mProbeNameRx->isValid())
+            return lawText("no probe is selected for the scan. Choose one on the Scan page.");
+        for (const Probe* probe : { probeTx(), probeRx() }) {
+            flc::ProbeInput probeRecord;
+            flc::WedgeInput wedgeRecord;
+            if (!probe->elementActMask()->isValid() || !probe->fillFlcProbe(probeRecord))
+                return lawText("the probe %1 has a value the calculation cannot use. Check it on the Probe page.")
+                    .arg(probe->uiNameShort());
+            if (!probe->wedge()->fillFlcRecord(wedgeRecord))
+                return lawText("the wedge of the probe %1 has a value the calculation cannot use. Check it on "
+                               "the Wedge page.")
+                    .arg(probe->uiNameShort());
+        }
+        for (const param::Leaf* leaf :
+             { static_cast<const param::Leaf*>(mType), static_cast<const param::Leaf*>(mBeamQty) }) {
+            if (!leaf->isValid())
+                return lawText("%1 (%2) is not valid. Correct it on the Scan page.")
+                    .arg(leaf->uiNameLong(), leaf->contentsString());
+        }
+    } catch (const Exception&) {
+        // A probe or wedge that cannot be read: the general sentence.
+    }
+    return QString();
 }
 
 // --- the channel check ---

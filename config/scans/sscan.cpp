@@ -14,6 +14,8 @@
 #include "paramsys/watcher.h"
 #include "ylib/logger.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -143,6 +145,25 @@ bool SScan::fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transmitt
         return false;
     scan.rotationAngle = mSkewAngle->value().toRadians();
     return true;
+}
+
+QString SScan::flcInputProblem() const
+{
+    param::Transaction read(true);
+    if (mStartAngle->isValid() && mStopAngleUser->value().value() < mStartAngle->value().value())
+        return QCoreApplication::translate("Parameter::FocalLawList",
+                                           "the start angle (%1) is above the stop angle (%2). Set a start angle "
+                                           "below the stop angle on the Scan page.")
+            .arg(mStartAngle->contentsString(), mStopAngleUser->contentsString());
+    bool ok = false;
+    getBeamQty(ok);
+    if (mStartAngle->isValid() && (!ok || !mAngularResolution->isValid()))
+        return QCoreApplication::translate("Parameter::FocalLawList",
+                                           "the angular resolution (%1) makes no steps from the start angle (%2) "
+                                           "to the stop angle (%3). Correct it on the Scan page.")
+            .arg(mAngularResolution->contentsString(), mStartAngle->contentsString(),
+                 mStopAngleUser->contentsString());
+    return ScanPA::flcInputProblem();
 }
 
 // --- focalisation and the fan ---

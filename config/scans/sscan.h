@@ -33,6 +33,8 @@ public:
     // Adds the focalisation and the fan's angles, in radians.
     bool fillFlcStructs(flc::ScanInput& scan, flc::ProbeWedgeInput& transmitting,
         flc::ProbeWedgeInput& receiving, bool applyCorrection) const override;
+    // The fan's angles first: a start above the stop, a resolution without steps.
+    QString flcInputProblem() const override;
 
     Focalisation* focalisation() const { return mFocalisation; }
     AngularResolution* angularResolution() const { return mAngularResolution; }

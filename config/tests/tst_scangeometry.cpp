@@ -226,6 +226,45 @@ TEST_F(ScanGeometry, WithoutAProbeTheListSaysSo)
         testing::AnyOf(int(flc::Error::NoProbesForScan), int(flc::Error::InvalidArguments)));
 }
 
+// An input the calculator is never given is named in the refusal with its
+// value and the page to correct it on, not as the calculator's own text.
+TEST_F(ScanGeometry, AnUnusableInputIsNamedWithThePageToCorrectItOn)
+{
+    struct Case
+    {
+        const char* what;
+        double start, stop, resolution, velocity;
+        const char* said;
+    };
+    const Case cases[] = {
+        { "start above stop", 50.0, 40.0, 0.5, 5.92,
+          "the start angle (50.00°) is above the stop angle (40.00°). Set a start angle below the stop angle on "
+          "the Scan page." },
+        { "no steps", 35.0, 70.0, 0.0, 5.92, "the angular resolution (0.00°) makes no steps" },
+        { "no velocity", 35.0, 70.0, 0.5, 0.0, "the part has no velocity for the wave mode of the scan. Enter it on "
+          "the Part page" },
+    };
+    SScan* s = sectorial();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            Transaction guard;
+            config()->part()->longWaveVelocity()->setValue(c.velocity);
+            s->startAngle()->setValue(c.start);
+            s->stopAngleUser()->setValue(c.stop);
+            s->angularResolution()->setValue(c.resolution);
+        }
+        {
+            Transaction guard(true);
+            s->focalLawList()->value();
+            EXPECT_EQ(s->focalLawList()->result().code, int(flc::Error::InvalidArguments));
+        }
+        const std::string reason = reasonOf(s->focalLawList()).toStdString();
+        EXPECT_THAT(reason, testing::HasSubstr(std::string("Focal Law calculation: ") + c.said));
+        EXPECT_THAT(reason, testing::Not(testing::HasSubstr("invalid arguments")));
+    }
+}
+
 TEST_F(ScanGeometry, AVelocityThatIsNotAboveZeroIsNeverHandedToTheCalculator)
 {
     SScan* s = sectorial();

@@ -114,7 +114,8 @@ void MainTabWidget::slotAddTab()
 {
     if (count() >= maxSheets)
         return;
-    const QString name = tr("Sheet %1").arg(count() + 1);
+    mNamedIn = tr("Sheet %1");
+    const QString name = mNamedIn.arg(count() + 1);
     auto* sheet = new Sheet(this, name);
     const int index = addTab(sheet, name);
     connect(sheet, &Sheet::signalCursorChanged, this, &MainTabWidget::signalCursorChanged);
@@ -274,7 +275,9 @@ void MainTabWidget::loadSheets(const YLayoutDoc& doc)
     for (int i = 0; i < loaded; ++i) {
         if (i > 0)
             slotAddTab();
-        setTabText(i, records[i].name);
+        // A default name stored in another language reads in the current one.
+        const int number = defaultNameNumber(records[i].name);
+        setTabText(i, number >= 0 ? tr("Sheet %1").arg(number) : records[i].name);
         if (Sheet* s = sheet(i))
             s->loadSheetLayout(doc, i);
     }
@@ -315,13 +318,37 @@ YLayoutDoc MainTabWidget::workspaceDocument()
 
 QString MainTabWidget::proposedLayoutName(const QString& tabText) const
 {
-    // The translated default name with its number as digits, whole.
-    const QStringList parts = tr("Sheet %1").split(QStringLiteral("%1"));
-    QStringList escaped;
-    for (const QString& part : parts)
-        escaped << QRegularExpression::escape(part);
-    const QRegularExpression defaultName(QRegularExpression::anchoredPattern(escaped.join(QStringLiteral("\\d+"))));
-    return defaultName.match(tabText).hasMatch() ? QString() : tabText;
+    return defaultNameNumber(tabText) >= 0 ? QString() : tabText;
+}
+
+int MainTabWidget::defaultNameNumber(const QString& tabText) const
+{
+    // A default name with its number as digits, whole: the source text, the
+    // one the sheets were named in or the current translation.
+    for (const QString& pattern : { QStringLiteral("Sheet %1"), mNamedIn, tr("Sheet %1") }) {
+        const QStringList parts = pattern.split(QStringLiteral("%1"));
+        if (parts.size() != 2)
+            continue;
+        const QRegularExpression defaultName(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(parts[0]) + QStringLiteral("(\\d+)") + QRegularExpression::escape(parts[1])));
+        const QRegularExpressionMatch match = defaultName.match(tabText);
+        if (match.hasMatch())
+            return match.captured(1).toInt();
+    }
+    return -1;
+}
+
+void MainTabWidget::changeEvent(QEvent* event)
+{
+    QTabWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    for (int i = 0; i < count(); ++i) {
+        const int number = defaultNameNumber(tabText(i));
+        if (number >= 0)
+            setTabText(i, tr("Sheet %1").arg(number));
+    }
+    mNamedIn = tr("Sheet %1");
 }
 
 void MainTabWidget::slotSaveSheet()

@@ -62,11 +62,18 @@ public slots:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // A language switch renames the sheets that bear a default name.
+    void changeEvent(QEvent* event) override;
 
 private:
     void saveSheet();
     // The proposed layout name: empty for a default sheet name.
     QString proposedLayoutName(const QString& tabText) const;
+    // The number of a default sheet name ("Sheet 3" in English, or in the
+    // language the sheets were named in); -1 for a name the user gave.
+    int defaultNameNumber(const QString& tabText) const;
+    // The default names in the language the sheets were last named in.
+    QString mNamedIn;
 
     int mCurrentIndex = -1;
 };

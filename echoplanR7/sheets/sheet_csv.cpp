@@ -170,8 +170,8 @@ void Sheet::slotCreateCSV()
         formatRow->addWidget(new QLabel(tr("Data Format:"), group));
         auto* formatBox = new QComboBox(group);
         formatBox->setObjectName(QStringLiteral("csvFormatBox"));
-        formatBox->addItem(QStringLiteral("Amplitude"), QStringLiteral("0"));
-        formatBox->addItem(QStringLiteral("Raw Data"), QStringLiteral("1"));
+        formatBox->addItem(tr("Amplitude"), QStringLiteral("0"));
+        formatBox->addItem(tr("Raw Data"), QStringLiteral("1"));
         formatRow->addWidget(formatBox);
         groupLayout->addLayout(formatRow);
 

@@ -78,7 +78,7 @@ public:
         verticalLayout->addWidget(gridFrame);
         dialog->setWindowTitle(QCoreApplication::translate("EpAboutDialog", "About"));
         labelAppName->setText(QStringLiteral("Echoplan v. 3"));
-        labelVersion->setText(QStringLiteral("Version"));
+        labelVersion->setText(QCoreApplication::translate("EpAboutDialog", "Version"));
         textBrowser->setHtml(EpAboutDialog::pageHtml());
         QObject::connect(buttonBox, SIGNAL(clicked(QAbstractButton*)), dialog, SLOT(close()));
         QMetaObject::connectSlotsByName(dialog);
@@ -150,7 +150,7 @@ EpAboutDialog::EpAboutDialog(QWidget* parent)
     mUi->setupUi(this);
     mUi->orvanelogo->setPixmap(QPixmap(QStringLiteral(":/images/logo.png")));
     mUi->labelAppName->setText(QCoreApplication::applicationName());
-    mUi->labelVersion->setText(QStringLiteral("Version ") + QCoreApplication::applicationVersion());
+    mUi->labelVersion->setText(tr("Version %1").arg(QCoreApplication::applicationVersion()));
 }
 
 EpAboutDialog::~EpAboutDialog()

@@ -1148,12 +1148,116 @@ Möchten Sie es ersetzen?</translation>
         <source>About</source>
         <translation>Über</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>File Handling Error</name>
     <message>
         <source>Version mismatch for %1 (loading: v%2, current: v%3)</source>
         <translation>Versionskonflikt bei %1 (geladen: v%2, aktuell: v%3)</translation>
+    </message>
+    <message>
+        <source>Storage file "%1" Error: %2</source>
+        <translation>Speicherdatei „%1“, Fehler: %2</translation>
+    </message>
+    <message>
+        <source>Trying to set file path (%1) on an already open file (%2)</source>
+        <translation>Versuch, den Pfad (%1) einer bereits geöffneten Datei zu setzen (%2)</translation>
+    </message>
+    <message>
+        <source>Trying to open an already open file (%2)</source>
+        <translation>Versuch, eine bereits geöffnete Datei zu öffnen (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to open storage (no-create mode)</source>
+        <translation>Speicher konnte nicht geöffnet werden (ohne Anlegen)</translation>
+    </message>
+    <message>
+        <source>Failed to open storage (%1)</source>
+        <translation>Speicher konnte nicht geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <source>file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>Invalid or corrupt file</source>
+        <translation>Ungültige oder beschädigte Datei</translation>
+    </message>
+    <message>
+        <source>Could not read file: %1</source>
+        <translation>Datei konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>File version is from a future release of software</source>
+        <translation>Die Dateiversion stammt aus einer neueren Programmversion</translation>
+    </message>
+    <message>
+        <source>unsupported compression format: %1</source>
+        <translation>nicht unterstütztes Kompressionsformat: %1</translation>
+    </message>
+    <message>
+        <source>Could not write file: %1</source>
+        <translation>Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the value "%1" cannot be stored</source>
+        <translation>der Wert „%1“ kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Cannot read frame %1, storage is closed</source>
+        <translation>Frame %1 kann nicht gelesen werden, der Speicher ist geschlossen</translation>
+    </message>
+    <message>
+        <source>Cannot write frame %1, storage is closed</source>
+        <translation>Frame %1 kann nicht geschrieben werden, der Speicher ist geschlossen</translation>
+    </message>
+    <message>
+        <source>Cannot write frame %1, storage is read-only</source>
+        <translation>Frame %1 kann nicht geschrieben werden, der Speicher ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Could not write frame: %1</source>
+        <translation>Frame konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the frame is empty</source>
+        <translation>der Frame ist leer</translation>
+    </message>
+    <message>
+        <source>the frame has %1 bytes, the container's frames have %2</source>
+        <translation>der Frame hat %1 Bytes, die Frames des Containers %2</translation>
+    </message>
+    <message>
+        <source>the frame's stored position lies outside the frame area</source>
+        <translation>die gespeicherte Position des Frames liegt außerhalb des Frame-Bereichs</translation>
+    </message>
+    <message>
+        <source>Cannot read value (key:%1), storage is closed</source>
+        <translation>Wert (Schlüssel: %1) kann nicht gelesen werden, der Speicher ist geschlossen</translation>
+    </message>
+    <message>
+        <source>Cannot write value (key:%1), storage is closed</source>
+        <translation>Wert (Schlüssel: %1) kann nicht geschrieben werden, der Speicher ist geschlossen</translation>
+    </message>
+    <message>
+        <source>Cannot write value (key:%1), storage is read-only</source>
+        <translation>Wert (Schlüssel: %1) kann nicht geschrieben werden, der Speicher ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Cannot begin a journal, storage is not open for writing</source>
+        <translation>Ein Journal kann nicht begonnen werden, der Speicher ist nicht zum Schreiben geöffnet</translation>
+    </message>
+    <message>
+        <source>Cannot begin a journal on a container that holds frames</source>
+        <translation>Ein Journal kann nicht in einem Container mit Frames begonnen werden</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1371,42 @@ Möchten Sie es ersetzen?</translation>
     <message>
         <source>Units:in</source>
         <translation>Einheiten: in</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>3D-Ansicht</translation>
+    </message>
+    <message>
+        <source>Part Datum</source>
+        <translation>Bauteilbezug</translation>
+    </message>
+    <message>
+        <source>Wedge Ref</source>
+        <translation>Keilbezug</translation>
+    </message>
+    <message>
+        <source>Grp Ref</source>
+        <translation>Gruppenbezug</translation>
+    </message>
+    <message>
+        <source>WEDGE View</source>
+        <translation>Ansicht VORLAUFKEIL</translation>
+    </message>
+    <message>
+        <source>PROBE View</source>
+        <translation>Ansicht PRÜFKOPF</translation>
+    </message>
+    <message>
+        <source>PART View</source>
+        <translation>Ansicht BAUTEIL</translation>
+    </message>
+    <message>
+        <source>PLAN View</source>
+        <translation>Ansicht PLAN</translation>
+    </message>
+    <message>
+        <source>R: Radius</source>
+        <translation>R: Radius</translation>
     </message>
 </context>
 <context>
@@ -1731,6 +1871,205 @@ Möchten Sie es ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>Menu_Category</name>
+    <message>
+        <source>Report Info</source>
+        <translation>Berichtsangaben</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Berichtseinstellungen</translation>
+    </message>
+    <message>
+        <source>Hardware Settings</source>
+        <translation>Geräteeinstellungen</translation>
+    </message>
+    <message>
+        <source>Menus</source>
+        <translation>Menüs</translation>
+    </message>
+    <message>
+        <source>GPIO/Trundler</source>
+        <translation>GPIO/Fahrwagen</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>Anmerkungen</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Scan Axis</source>
+        <translation>Scanachse</translation>
+    </message>
+    <message>
+        <source>Index Axis</source>
+        <translation>Indexachse</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Identifiers</source>
+        <translation>Kennungen</translation>
+    </message>
+    <message>
+        <source>Weld Geometry</source>
+        <translation>Nahtgeometrie</translation>
+    </message>
+    <message>
+        <source>Calibration Block</source>
+        <translation>Justierkörper</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Adv. Settings</source>
+        <translation>Erw. Einstellungen</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>Acquisition Area</source>
+        <translation>Erfassungsbereich</translation>
+    </message>
+    <message>
+        <source>Focusing</source>
+        <translation>Fokussierung</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Probe Connect</source>
+        <translation>Prüfkopfanschluss</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>TOFD</source>
+        <translation>TOFD</translation>
+    </message>
+    <message>
+        <source>Straightening</source>
+        <translation>Begradigung</translation>
+    </message>
+    <message>
+        <source>LW Removal</source>
+        <translation>LW-Entfernung</translation>
+    </message>
+    <message>
+        <source>DGS Options</source>
+        <translation>AVG-Optionen</translation>
+    </message>
+    <message>
+        <source>DAC Options</source>
+        <translation>DAC-Optionen</translation>
+    </message>
+    <message>
+        <source>Sizing Curves</source>
+        <translation>Bewertungskurven</translation>
+    </message>
+    <message>
+        <source>Velocity Calibration</source>
+        <translation>Schallgeschwindigkeitsjustierung</translation>
+    </message>
+    <message>
+        <source>Wedge Delay Calibration</source>
+        <translation>Keilvorlaufjustierung</translation>
+    </message>
+    <message>
+        <source>Sensitivity Calibration</source>
+        <translation>Empfindlichkeitsjustierung</translation>
+    </message>
+    <message>
+        <source>Encoding Area</source>
+        <translation>Weggeberbereich</translation>
+    </message>
+    <message>
+        <source>Probe/Wedge %1</source>
+        <translation>Prüfkopf/Vorlaufkeil %1</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Measures</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Data Extraction</source>
+        <translation>Datenextraktion</translation>
+    </message>
+    <message>
+        <source>Overlays</source>
+        <translation>Überlagerungen</translation>
+    </message>
+    <message>
+        <source>Rulers &amp; Grids</source>
+        <translation>Lineale und Raster</translation>
+    </message>
+    <message>
+        <source>Palette Properties</source>
+        <translation>Paletteneigenschaften</translation>
+    </message>
+    <message>
+        <source>Scroll &amp; Zoom</source>
+        <translation>Bildlauf und Zoom</translation>
+    </message>
+    <message>
+        <source>Graph Options</source>
+        <translation>Diagrammoptionen</translation>
+    </message>
+    <message>
+        <source>Beams</source>
+        <translation>Schallbündel</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>Reference A-Scan</source>
+        <translation>Referenz-A-Scan</translation>
+    </message>
+</context>
+<context>
     <name>ModelSortFilter</name>
     <message>
         <source>Category: %1</source>
@@ -1795,6 +2134,169 @@ Möchten Sie es ersetzen?</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>New Palette</source>
+        <translation>Neue Palette</translation>
+    </message>
+    <message>
+        <source>Can't save palette, error: %1</source>
+        <translation>Palette kann nicht gespeichert werden, Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Palette '%1' saved as '%2'.</source>
+        <translation>Palette „%1“ als „%2“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Palette renamed to '%1'.</source>
+        <translation>Palette in „%1“ umbenannt.</translation>
+    </message>
+    <message>
+        <source>Save As New Palette</source>
+        <translation>Als neue Palette speichern</translation>
+    </message>
+    <message>
+        <source>Palette name:</source>
+        <translation>Palettenname:</translation>
+    </message>
+    <message>
+        <source>Palette Editor</source>
+        <translation>Paletteneditor</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Palette Name:</source>
+        <translation>Palettenname:</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Umbenennen...</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Maßstab:</translation>
+    </message>
+    <message>
+        <source>No Data</source>
+        <translation>Keine Daten</translation>
+    </message>
+    <message>
+        <source>No IFT</source>
+        <translation>Ohne IFT</translation>
+    </message>
+    <message>
+        <source>Filtered</source>
+        <translation>Gefiltert</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The palette has been modified.</source>
+        <translation>Die Palette wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>Möchten Sie Ihre Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Discard Changes</source>
+        <translation>Änderungen &amp;verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Open Palette File</source>
+        <translation>Palettendatei öffnen</translation>
+    </message>
+    <message>
+        <source>Xml Files (*.xml)</source>
+        <translation>XML-Dateien (*.xml)</translation>
+    </message>
+    <message>
+        <source>Empty palette: Palette must have at least 2 color elements.</source>
+        <translation>Leere Palette: Eine Palette braucht mindestens 2 Farben.</translation>
+    </message>
+    <message>
+        <source>Palette file '%1' loaded.</source>
+        <translation>Palettendatei „%1“ geladen.</translation>
+    </message>
+    <message>
+        <source>Palette file '%1' could not be imported.</source>
+        <translation>Die Palettendatei „%1“ konnte nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>Rename Palette</source>
+        <translation>Palette umbenennen</translation>
+    </message>
+    <message>
+        <source>Save Palette As</source>
+        <translation>Palette speichern unter</translation>
+    </message>
+    <message>
+        <source>Xml files (*.xml)</source>
+        <translation>XML-Dateien (*.xml)</translation>
+    </message>
+</context>
+<context>
+    <name>ParamDoc</name>
+    <message>
+        <source>Load XML file.</source>
+        <translation>XML-Datei laden.</translation>
+    </message>
+    <message>
+        <source>No Parameter file specified.</source>
+        <translation>Keine Parameterdatei angegeben.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 doesn't exist.</source>
+        <translation>Die Parameterdatei %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Entry %1 not a file.</source>
+        <translation>Eintrag %1 ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 is not readable.</source>
+        <translation>Die Parameterdatei %1 ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 could not be opened.</source>
+        <translation>Die Parameterdatei %1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 XML parsing error: %2 at %3:%4.</source>
+        <translation>Parameterdatei %1: XML-Lesefehler: %2 bei %3:%4.</translation>
+    </message>
+    <message>
+        <source>Cannot save the parameter document: "%1" is not a valid XML element name (%2).</source>
+        <translation>Das Parameterdokument kann nicht gespeichert werden: „%1“ ist kein gültiger XML-Elementname (%2).</translation>
+    </message>
+    <message>
+        <source>Save %1 to XML file.</source>
+        <translation>%1 in XML-Datei speichern.</translation>
     </message>
 </context>
 <context>
@@ -1967,6 +2469,10 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>RecordingRecovery</name>
     <message>
+        <source>Unrecovered recordings</source>
+        <translation>Nicht wiederhergestellte Aufzeichnungen</translation>
+    </message>
+    <message>
         <source>A recording was interrupted before it was saved:
 %1
 
@@ -2014,6 +2520,10 @@ Wiederherstellen? Sie öffnet sich als neue Datendatei mit allen Frames bis zum 
 </context>
 <context>
     <name>ReportMsg</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
     <message>
         <source>BPL</source>
         <translation>BPL</translation>
@@ -2254,6 +2764,34 @@ Wiederherstellen? Sie öffnet sich als neue Datendatei mit allen Frames bis zum 
         <source>Part</source>
         <translation>Bauteil</translation>
     </message>
+    <message>
+        <source>Warning Messages</source>
+        <translation>Warnmeldungen</translation>
+    </message>
+    <message>
+        <source>Probe %1</source>
+        <translation>Prüfkopf %1</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Encoder parameters</source>
+        <translation>Weggeberparameter</translation>
+    </message>
+    <message>
+        <source>DGS Parameters</source>
+        <translation>AVG-Parameter</translation>
+    </message>
+    <message>
+        <source>Weld %1</source>
+        <translation>Schweißnaht %1</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometrie</translation>
+    </message>
 </context>
 <context>
     <name>SScan::CalibrationZoneAngleRange</name>
@@ -2442,6 +2980,14 @@ Wiederherstellen? Sie öffnet sich als neue Datendatei mit allen Frames bis zum 
     <message>
         <source>Data Format:</source>
         <translation>Datenformat:</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation>Rohdaten</translation>
     </message>
     <message>
         <source>Scan(s):</source>
@@ -2767,8 +3313,68 @@ Möchten Sie es ersetzen?</translation>
 <context>
     <name>YReportMaker</name>
     <message>
+        <source>S%1 L-Scan</source>
+        <translation>S%1 L-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 S-Scan</source>
+        <translation>S%1 S-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 A-Scan</source>
+        <translation>S%1 A-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 B-Scan</source>
+        <translation>S%1 B-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 Thickness B-Scan</source>
+        <translation>S%1 Dicken-B-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 C-Scan</source>
+        <translation>S%1 C-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 D-Scan</source>
+        <translation>S%1 D-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 Top View</source>
+        <translation>S%1 Draufsicht</translation>
+    </message>
+    <message>
+        <source>S%1 End View</source>
+        <translation>S%1 Stirnansicht</translation>
+    </message>
+    <message>
+        <source>S%1 TOFD</source>
+        <translation>S%1 TOFD</translation>
+    </message>
+    <message>
+        <source>S%1 Merged C-Scan</source>
+        <translation>S%1 zusammengeführter C-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 Merged Top View</source>
+        <translation>S%1 zusammengeführte Draufsicht</translation>
+    </message>
+    <message>
         <source>Wedge %1</source>
         <translation>Vorlaufkeil %1</translation>
+    </message>
+    <message>
+        <source>Probe %1 [Freq, Model]</source>
+        <translation>Prüfkopf %1 [Freq., Modell]</translation>
+    </message>
+    <message>
+        <source>Wedge %1 [Velo, Model]</source>
+        <translation>Vorlaufkeil %1 [Geschw., Modell]</translation>
+    </message>
+    <message>
+        <source>Velocity [LW/SW]</source>
+        <translation>Schallgeschwindigkeit [LW/TW]</translation>
     </message>
 </context>
 <context>
@@ -2830,8 +3436,84 @@ Möchten Sie es ersetzen?</translation>
 <context>
     <name>YViewFrame</name>
     <message>
+        <source>S-Scan View</source>
+        <translation>S-Scan-Ansicht</translation>
+    </message>
+    <message>
+        <source>A-Scan View</source>
+        <translation>A-Scan-Ansicht</translation>
+    </message>
+    <message>
+        <source>Thickness B-Scan View</source>
+        <translation>Dicken-B-Scan-Ansicht</translation>
+    </message>
+    <message>
+        <source>C-Scan View</source>
+        <translation>C-Scan-Ansicht</translation>
+    </message>
+    <message>
+        <source>B-Scan View</source>
+        <translation>B-Scan-Ansicht</translation>
+    </message>
+    <message>
         <source>L-Scan View</source>
         <translation>L-Scan-Ansicht</translation>
+    </message>
+    <message>
+        <source>Top View</source>
+        <translation>Draufsicht</translation>
+    </message>
+    <message>
+        <source>End View</source>
+        <translation>Stirnansicht</translation>
+    </message>
+    <message>
+        <source>Non-Corrected View</source>
+        <translation>Unkorrigierte Ansicht</translation>
+    </message>
+    <message>
+        <source>D-Scan View</source>
+        <translation>D-Scan-Ansicht</translation>
+    </message>
+    <message>
+        <source>TOFD View</source>
+        <translation>TOFD-Ansicht</translation>
+    </message>
+    <message>
+        <source>Encoded D-Scan View</source>
+        <translation>Weggeberbezogene D-Scan-Ansicht</translation>
+    </message>
+    <message>
+        <source>Encoded TOFD View</source>
+        <translation>Weggeberbezogene TOFD-Ansicht</translation>
+    </message>
+    <message>
+        <source>Encoded Top View</source>
+        <translation>Weggeberbezogene Draufsicht</translation>
+    </message>
+    <message>
+        <source>Encoded End View</source>
+        <translation>Weggeberbezogene Stirnansicht</translation>
+    </message>
+    <message>
+        <source>Merged C-Scan View</source>
+        <translation>Zusammengeführte C-Scan-Ansicht</translation>
+    </message>
+    <message>
+        <source>Merged Top View</source>
+        <translation>Zusammengeführte Draufsicht</translation>
+    </message>
+    <message>
+        <source>Sensitivity Curve View</source>
+        <translation>Ansicht Empfindlichkeitskurve</translation>
+    </message>
+    <message>
+        <source>TCG Calibration Curve View</source>
+        <translation>Ansicht TCG-Justierkurve</translation>
+    </message>
+    <message>
+        <source>Wedge Delay Curve View</source>
+        <translation>Ansicht Vorlaufkeil-Laufzeitkurve</translation>
     </message>
     <message>
         <source># FL</source>

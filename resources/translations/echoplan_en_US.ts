@@ -1148,12 +1148,116 @@ Do you want to replace it?</translation>
         <source>About</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>File Handling Error</name>
     <message>
         <source>Version mismatch for %1 (loading: v%2, current: v%3)</source>
         <translation>Version mismatch for %1 (loading: v%2, current: v%3)</translation>
+    </message>
+    <message>
+        <source>Storage file "%1" Error: %2</source>
+        <translation>Storage file "%1" Error: %2</translation>
+    </message>
+    <message>
+        <source>Trying to set file path (%1) on an already open file (%2)</source>
+        <translation>Trying to set file path (%1) on an already open file (%2)</translation>
+    </message>
+    <message>
+        <source>Trying to open an already open file (%2)</source>
+        <translation>Trying to open an already open file (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to open storage (no-create mode)</source>
+        <translation>Failed to open storage (no-create mode)</translation>
+    </message>
+    <message>
+        <source>Failed to open storage (%1)</source>
+        <translation>Failed to open storage (%1)</translation>
+    </message>
+    <message>
+        <source>file is empty</source>
+        <translation>file is empty</translation>
+    </message>
+    <message>
+        <source>Invalid or corrupt file</source>
+        <translation>Invalid or corrupt file</translation>
+    </message>
+    <message>
+        <source>Could not read file: %1</source>
+        <translation>Could not read file: %1</translation>
+    </message>
+    <message>
+        <source>File version is from a future release of software</source>
+        <translation>File version is from a future release of software</translation>
+    </message>
+    <message>
+        <source>unsupported compression format: %1</source>
+        <translation>unsupported compression format: %1</translation>
+    </message>
+    <message>
+        <source>Could not write file: %1</source>
+        <translation>Could not write file: %1</translation>
+    </message>
+    <message>
+        <source>the value "%1" cannot be stored</source>
+        <translation>the value "%1" cannot be stored</translation>
+    </message>
+    <message>
+        <source>Cannot read frame %1, storage is closed</source>
+        <translation>Cannot read frame %1, storage is closed</translation>
+    </message>
+    <message>
+        <source>Cannot write frame %1, storage is closed</source>
+        <translation>Cannot write frame %1, storage is closed</translation>
+    </message>
+    <message>
+        <source>Cannot write frame %1, storage is read-only</source>
+        <translation>Cannot write frame %1, storage is read-only</translation>
+    </message>
+    <message>
+        <source>Could not write frame: %1</source>
+        <translation>Could not write frame: %1</translation>
+    </message>
+    <message>
+        <source>the frame is empty</source>
+        <translation>the frame is empty</translation>
+    </message>
+    <message>
+        <source>the frame has %1 bytes, the container's frames have %2</source>
+        <translation>the frame has %1 bytes, the container's frames have %2</translation>
+    </message>
+    <message>
+        <source>the frame's stored position lies outside the frame area</source>
+        <translation>the frame's stored position lies outside the frame area</translation>
+    </message>
+    <message>
+        <source>Cannot read value (key:%1), storage is closed</source>
+        <translation>Cannot read value (key:%1), storage is closed</translation>
+    </message>
+    <message>
+        <source>Cannot write value (key:%1), storage is closed</source>
+        <translation>Cannot write value (key:%1), storage is closed</translation>
+    </message>
+    <message>
+        <source>Cannot write value (key:%1), storage is read-only</source>
+        <translation>Cannot write value (key:%1), storage is read-only</translation>
+    </message>
+    <message>
+        <source>Cannot begin a journal, storage is not open for writing</source>
+        <translation>Cannot begin a journal, storage is not open for writing</translation>
+    </message>
+    <message>
+        <source>Cannot begin a journal on a container that holds frames</source>
+        <translation>Cannot begin a journal on a container that holds frames</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1371,42 @@ Do you want to replace it?</translation>
     <message>
         <source>Units:in</source>
         <translation>Units:in</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>3D View</translation>
+    </message>
+    <message>
+        <source>Part Datum</source>
+        <translation>Part Datum</translation>
+    </message>
+    <message>
+        <source>Wedge Ref</source>
+        <translation>Wedge Ref</translation>
+    </message>
+    <message>
+        <source>Grp Ref</source>
+        <translation>Grp Ref</translation>
+    </message>
+    <message>
+        <source>WEDGE View</source>
+        <translation>WEDGE View</translation>
+    </message>
+    <message>
+        <source>PROBE View</source>
+        <translation>PROBE View</translation>
+    </message>
+    <message>
+        <source>PART View</source>
+        <translation>PART View</translation>
+    </message>
+    <message>
+        <source>PLAN View</source>
+        <translation>PLAN View</translation>
+    </message>
+    <message>
+        <source>R: Radius</source>
+        <translation>R: Radius</translation>
     </message>
 </context>
 <context>
@@ -1731,6 +1871,205 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>Menu_Category</name>
+    <message>
+        <source>Report Info</source>
+        <translation>Report Info</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Report Settings</translation>
+    </message>
+    <message>
+        <source>Hardware Settings</source>
+        <translation>Hardware Settings</translation>
+    </message>
+    <message>
+        <source>Menus</source>
+        <translation>Menus</translation>
+    </message>
+    <message>
+        <source>GPIO/Trundler</source>
+        <translation>GPIO/Trundler</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>Annotations</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Scan Axis</source>
+        <translation>Scan Axis</translation>
+    </message>
+    <message>
+        <source>Index Axis</source>
+        <translation>Index Axis</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Identifiers</source>
+        <translation>Identifiers</translation>
+    </message>
+    <message>
+        <source>Weld Geometry</source>
+        <translation>Weld Geometry</translation>
+    </message>
+    <message>
+        <source>Calibration Block</source>
+        <translation>Calibration Block</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Adv. Settings</source>
+        <translation>Adv. Settings</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Acquisition Area</source>
+        <translation>Acquisition Area</translation>
+    </message>
+    <message>
+        <source>Focusing</source>
+        <translation>Focusing</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>Probe Connect</source>
+        <translation>Probe Connect</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elements</translation>
+    </message>
+    <message>
+        <source>TOFD</source>
+        <translation>TOFD</translation>
+    </message>
+    <message>
+        <source>Straightening</source>
+        <translation>Straightening</translation>
+    </message>
+    <message>
+        <source>LW Removal</source>
+        <translation>LW Removal</translation>
+    </message>
+    <message>
+        <source>DGS Options</source>
+        <translation>DGS Options</translation>
+    </message>
+    <message>
+        <source>DAC Options</source>
+        <translation>DAC Options</translation>
+    </message>
+    <message>
+        <source>Sizing Curves</source>
+        <translation>Sizing Curves</translation>
+    </message>
+    <message>
+        <source>Velocity Calibration</source>
+        <translation>Velocity Calibration</translation>
+    </message>
+    <message>
+        <source>Wedge Delay Calibration</source>
+        <translation>Wedge Delay Calibration</translation>
+    </message>
+    <message>
+        <source>Sensitivity Calibration</source>
+        <translation>Sensitivity Calibration</translation>
+    </message>
+    <message>
+        <source>Encoding Area</source>
+        <translation>Encoding Area</translation>
+    </message>
+    <message>
+        <source>Probe/Wedge %1</source>
+        <translation>Probe/Wedge %1</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Measures</source>
+        <translation>Measures</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Data Extraction</source>
+        <translation>Data Extraction</translation>
+    </message>
+    <message>
+        <source>Overlays</source>
+        <translation>Overlays</translation>
+    </message>
+    <message>
+        <source>Rulers &amp; Grids</source>
+        <translation>Rulers &amp; Grids</translation>
+    </message>
+    <message>
+        <source>Palette Properties</source>
+        <translation>Palette Properties</translation>
+    </message>
+    <message>
+        <source>Scroll &amp; Zoom</source>
+        <translation>Scroll &amp; Zoom</translation>
+    </message>
+    <message>
+        <source>Graph Options</source>
+        <translation>Graph Options</translation>
+    </message>
+    <message>
+        <source>Beams</source>
+        <translation>Beams</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Reference A-Scan</source>
+        <translation>Reference A-Scan</translation>
+    </message>
+</context>
+<context>
     <name>ModelSortFilter</name>
     <message>
         <source>Category: %1</source>
@@ -1795,6 +2134,169 @@ Do you want to replace it?</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>New Palette</source>
+        <translation>New Palette</translation>
+    </message>
+    <message>
+        <source>Can't save palette, error: %1</source>
+        <translation>Can't save palette, error: %1</translation>
+    </message>
+    <message>
+        <source>Palette '%1' saved as '%2'.</source>
+        <translation>Palette '%1' saved as '%2'.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Palette renamed to '%1'.</source>
+        <translation>Palette renamed to '%1'.</translation>
+    </message>
+    <message>
+        <source>Save As New Palette</source>
+        <translation>Save As New Palette</translation>
+    </message>
+    <message>
+        <source>Palette name:</source>
+        <translation>Palette name:</translation>
+    </message>
+    <message>
+        <source>Palette Editor</source>
+        <translation>Palette Editor</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Palette Name:</source>
+        <translation>Palette Name:</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Rename...</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>No Data</source>
+        <translation>No Data</translation>
+    </message>
+    <message>
+        <source>No IFT</source>
+        <translation>No IFT</translation>
+    </message>
+    <message>
+        <source>Filtered</source>
+        <translation>Filtered</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Save As...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>The palette has been modified.</source>
+        <translation>The palette has been modified.</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>Do you want to save your changes?</translation>
+    </message>
+    <message>
+        <source>&amp;Discard Changes</source>
+        <translation>&amp;Discard Changes</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Open Palette File</source>
+        <translation>Open Palette File</translation>
+    </message>
+    <message>
+        <source>Xml Files (*.xml)</source>
+        <translation>Xml Files (*.xml)</translation>
+    </message>
+    <message>
+        <source>Empty palette: Palette must have at least 2 color elements.</source>
+        <translation>Empty palette: Palette must have at least 2 color elements.</translation>
+    </message>
+    <message>
+        <source>Palette file '%1' loaded.</source>
+        <translation>Palette file '%1' loaded.</translation>
+    </message>
+    <message>
+        <source>Palette file '%1' could not be imported.</source>
+        <translation>Palette file '%1' could not be imported.</translation>
+    </message>
+    <message>
+        <source>Rename Palette</source>
+        <translation>Rename Palette</translation>
+    </message>
+    <message>
+        <source>Save Palette As</source>
+        <translation>Save Palette As</translation>
+    </message>
+    <message>
+        <source>Xml files (*.xml)</source>
+        <translation>Xml files (*.xml)</translation>
+    </message>
+</context>
+<context>
+    <name>ParamDoc</name>
+    <message>
+        <source>Load XML file.</source>
+        <translation>Load XML file.</translation>
+    </message>
+    <message>
+        <source>No Parameter file specified.</source>
+        <translation>No Parameter file specified.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 doesn't exist.</source>
+        <translation>Parameter file %1 doesn't exist.</translation>
+    </message>
+    <message>
+        <source>Entry %1 not a file.</source>
+        <translation>Entry %1 not a file.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 is not readable.</source>
+        <translation>Parameter file %1 is not readable.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 could not be opened.</source>
+        <translation>Parameter file %1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 XML parsing error: %2 at %3:%4.</source>
+        <translation>Parameter file %1 XML parsing error: %2 at %3:%4.</translation>
+    </message>
+    <message>
+        <source>Cannot save the parameter document: "%1" is not a valid XML element name (%2).</source>
+        <translation>Cannot save the parameter document: "%1" is not a valid XML element name (%2).</translation>
+    </message>
+    <message>
+        <source>Save %1 to XML file.</source>
+        <translation>Save %1 to XML file.</translation>
     </message>
 </context>
 <context>
@@ -1967,6 +2469,10 @@ Do you want to replace it?</translation>
 <context>
     <name>RecordingRecovery</name>
     <message>
+        <source>Unrecovered recordings</source>
+        <translation>Unrecovered recordings</translation>
+    </message>
+    <message>
         <source>A recording was interrupted before it was saved:
 %1
 
@@ -2014,6 +2520,10 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
 </context>
 <context>
     <name>ReportMsg</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
     <message>
         <source>BPL</source>
         <translation>BPL</translation>
@@ -2254,6 +2764,34 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <source>Part</source>
         <translation>Part</translation>
     </message>
+    <message>
+        <source>Warning Messages</source>
+        <translation>Warning Messages</translation>
+    </message>
+    <message>
+        <source>Probe %1</source>
+        <translation>Probe %1</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Encoder parameters</source>
+        <translation>Encoder parameters</translation>
+    </message>
+    <message>
+        <source>DGS Parameters</source>
+        <translation>DGS Parameters</translation>
+    </message>
+    <message>
+        <source>Weld %1</source>
+        <translation>Weld %1</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometry</translation>
+    </message>
 </context>
 <context>
     <name>SScan::CalibrationZoneAngleRange</name>
@@ -2442,6 +2980,14 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     <message>
         <source>Data Format:</source>
         <translation>Data Format:</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation>Raw Data</translation>
     </message>
     <message>
         <source>Scan(s):</source>
@@ -2767,8 +3313,68 @@ Do you want to replace it?</translation>
 <context>
     <name>YReportMaker</name>
     <message>
+        <source>S%1 L-Scan</source>
+        <translation>S%1 L-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 S-Scan</source>
+        <translation>S%1 S-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 A-Scan</source>
+        <translation>S%1 A-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 B-Scan</source>
+        <translation>S%1 B-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 Thickness B-Scan</source>
+        <translation>S%1 Thickness B-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 C-Scan</source>
+        <translation>S%1 C-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 D-Scan</source>
+        <translation>S%1 D-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 Top View</source>
+        <translation>S%1 Top View</translation>
+    </message>
+    <message>
+        <source>S%1 End View</source>
+        <translation>S%1 End View</translation>
+    </message>
+    <message>
+        <source>S%1 TOFD</source>
+        <translation>S%1 TOFD</translation>
+    </message>
+    <message>
+        <source>S%1 Merged C-Scan</source>
+        <translation>S%1 Merged C-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 Merged Top View</source>
+        <translation>S%1 Merged Top View</translation>
+    </message>
+    <message>
         <source>Wedge %1</source>
         <translation>Wedge %1</translation>
+    </message>
+    <message>
+        <source>Probe %1 [Freq, Model]</source>
+        <translation>Probe %1 [Freq, Model]</translation>
+    </message>
+    <message>
+        <source>Wedge %1 [Velo, Model]</source>
+        <translation>Wedge %1 [Velo, Model]</translation>
+    </message>
+    <message>
+        <source>Velocity [LW/SW]</source>
+        <translation>Velocity [LW/SW]</translation>
     </message>
 </context>
 <context>
@@ -2830,8 +3436,84 @@ Do you want to replace it?</translation>
 <context>
     <name>YViewFrame</name>
     <message>
+        <source>S-Scan View</source>
+        <translation>S-Scan View</translation>
+    </message>
+    <message>
+        <source>A-Scan View</source>
+        <translation>A-Scan View</translation>
+    </message>
+    <message>
+        <source>Thickness B-Scan View</source>
+        <translation>Thickness B-Scan View</translation>
+    </message>
+    <message>
+        <source>C-Scan View</source>
+        <translation>C-Scan View</translation>
+    </message>
+    <message>
+        <source>B-Scan View</source>
+        <translation>B-Scan View</translation>
+    </message>
+    <message>
         <source>L-Scan View</source>
         <translation>L-Scan View</translation>
+    </message>
+    <message>
+        <source>Top View</source>
+        <translation>Top View</translation>
+    </message>
+    <message>
+        <source>End View</source>
+        <translation>End View</translation>
+    </message>
+    <message>
+        <source>Non-Corrected View</source>
+        <translation>Non-Corrected View</translation>
+    </message>
+    <message>
+        <source>D-Scan View</source>
+        <translation>D-Scan View</translation>
+    </message>
+    <message>
+        <source>TOFD View</source>
+        <translation>TOFD View</translation>
+    </message>
+    <message>
+        <source>Encoded D-Scan View</source>
+        <translation>Encoded D-Scan View</translation>
+    </message>
+    <message>
+        <source>Encoded TOFD View</source>
+        <translation>Encoded TOFD View</translation>
+    </message>
+    <message>
+        <source>Encoded Top View</source>
+        <translation>Encoded Top View</translation>
+    </message>
+    <message>
+        <source>Encoded End View</source>
+        <translation>Encoded End View</translation>
+    </message>
+    <message>
+        <source>Merged C-Scan View</source>
+        <translation>Merged C-Scan View</translation>
+    </message>
+    <message>
+        <source>Merged Top View</source>
+        <translation>Merged Top View</translation>
+    </message>
+    <message>
+        <source>Sensitivity Curve View</source>
+        <translation>Sensitivity Curve View</translation>
+    </message>
+    <message>
+        <source>TCG Calibration Curve View</source>
+        <translation>TCG Calibration Curve View</translation>
+    </message>
+    <message>
+        <source>Wedge Delay Curve View</source>
+        <translation>Wedge Delay Curve View</translation>
     </message>
     <message>
         <source># FL</source>

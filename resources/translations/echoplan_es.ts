@@ -1148,12 +1148,116 @@ Do you want to replace it?</source>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
 </context>
 <context>
     <name>File Handling Error</name>
     <message>
         <source>Version mismatch for %1 (loading: v%2, current: v%3)</source>
         <translation>Versiones distintas para %1 (cargada: v%2, actual: v%3)</translation>
+    </message>
+    <message>
+        <source>Storage file "%1" Error: %2</source>
+        <translation>Archivo de almacenamiento «%1», error: %2</translation>
+    </message>
+    <message>
+        <source>Trying to set file path (%1) on an already open file (%2)</source>
+        <translation>Intento de fijar la ruta (%1) de un archivo ya abierto (%2)</translation>
+    </message>
+    <message>
+        <source>Trying to open an already open file (%2)</source>
+        <translation>Intento de abrir un archivo ya abierto (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to open storage (no-create mode)</source>
+        <translation>No se pudo abrir el almacenamiento (sin crear)</translation>
+    </message>
+    <message>
+        <source>Failed to open storage (%1)</source>
+        <translation>No se pudo abrir el almacenamiento (%1)</translation>
+    </message>
+    <message>
+        <source>file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>Invalid or corrupt file</source>
+        <translation>Archivo no válido o dañado</translation>
+    </message>
+    <message>
+        <source>Could not read file: %1</source>
+        <translation>No se pudo leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>File version is from a future release of software</source>
+        <translation>La versión del archivo es de una versión futura del programa</translation>
+    </message>
+    <message>
+        <source>unsupported compression format: %1</source>
+        <translation>formato de compresión no admitido: %1</translation>
+    </message>
+    <message>
+        <source>Could not write file: %1</source>
+        <translation>No se pudo escribir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>the value "%1" cannot be stored</source>
+        <translation>el valor «%1» no se puede guardar</translation>
+    </message>
+    <message>
+        <source>Cannot read frame %1, storage is closed</source>
+        <translation>No se puede leer la trama %1, el almacenamiento está cerrado</translation>
+    </message>
+    <message>
+        <source>Cannot write frame %1, storage is closed</source>
+        <translation>No se puede escribir la trama %1, el almacenamiento está cerrado</translation>
+    </message>
+    <message>
+        <source>Cannot write frame %1, storage is read-only</source>
+        <translation>No se puede escribir la trama %1, el almacenamiento es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Could not write frame: %1</source>
+        <translation>No se pudo escribir la trama: %1</translation>
+    </message>
+    <message>
+        <source>the frame is empty</source>
+        <translation>la trama está vacía</translation>
+    </message>
+    <message>
+        <source>the frame has %1 bytes, the container's frames have %2</source>
+        <translation>la trama tiene %1 bytes, las del contenedor %2</translation>
+    </message>
+    <message>
+        <source>the frame's stored position lies outside the frame area</source>
+        <translation>la posición guardada de la trama está fuera de la zona de tramas</translation>
+    </message>
+    <message>
+        <source>Cannot read value (key:%1), storage is closed</source>
+        <translation>No se puede leer el valor (clave: %1), el almacenamiento está cerrado</translation>
+    </message>
+    <message>
+        <source>Cannot write value (key:%1), storage is closed</source>
+        <translation>No se puede escribir el valor (clave: %1), el almacenamiento está cerrado</translation>
+    </message>
+    <message>
+        <source>Cannot write value (key:%1), storage is read-only</source>
+        <translation>No se puede escribir el valor (clave: %1), el almacenamiento es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Cannot begin a journal, storage is not open for writing</source>
+        <translation>No se puede iniciar un diario, el almacenamiento no está abierto para escritura</translation>
+    </message>
+    <message>
+        <source>Cannot begin a journal on a container that holds frames</source>
+        <translation>No se puede iniciar un diario en un contenedor que tiene tramas</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1371,42 @@ Do you want to replace it?</source>
     <message>
         <source>Units:in</source>
         <translation>Unidades: pulg</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>Vista 3D</translation>
+    </message>
+    <message>
+        <source>Part Datum</source>
+        <translation>Origen de la pieza</translation>
+    </message>
+    <message>
+        <source>Wedge Ref</source>
+        <translation>Ref. zapata</translation>
+    </message>
+    <message>
+        <source>Grp Ref</source>
+        <translation>Ref. grupo</translation>
+    </message>
+    <message>
+        <source>WEDGE View</source>
+        <translation>Vista ZAPATA</translation>
+    </message>
+    <message>
+        <source>PROBE View</source>
+        <translation>Vista PALPADOR</translation>
+    </message>
+    <message>
+        <source>PART View</source>
+        <translation>Vista PIEZA</translation>
+    </message>
+    <message>
+        <source>PLAN View</source>
+        <translation>Vista PLANTA</translation>
+    </message>
+    <message>
+        <source>R: Radius</source>
+        <translation>R: radio</translation>
     </message>
 </context>
 <context>
@@ -1731,6 +1871,205 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Menu_Category</name>
+    <message>
+        <source>Report Info</source>
+        <translation>Datos del informe</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Ajustes del informe</translation>
+    </message>
+    <message>
+        <source>Hardware Settings</source>
+        <translation>Ajustes del equipo</translation>
+    </message>
+    <message>
+        <source>Menus</source>
+        <translation>Menús</translation>
+    </message>
+    <message>
+        <source>GPIO/Trundler</source>
+        <translation>GPIO/Carro</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>Anotaciones</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>Scan Axis</source>
+        <translation>Eje de barrido</translation>
+    </message>
+    <message>
+        <source>Index Axis</source>
+        <translation>Eje de índice</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Identifiers</source>
+        <translation>Identificadores</translation>
+    </message>
+    <message>
+        <source>Weld Geometry</source>
+        <translation>Geometría de la soldadura</translation>
+    </message>
+    <message>
+        <source>Calibration Block</source>
+        <translation>Bloque de calibración</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Adv. Settings</source>
+        <translation>Ajustes avanzados</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>Acquisition Area</source>
+        <translation>Zona de adquisición</translation>
+    </message>
+    <message>
+        <source>Focusing</source>
+        <translation>Focalización</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Probe Connect</source>
+        <translation>Conexión del palpador</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>TOFD</source>
+        <translation>TOFD</translation>
+    </message>
+    <message>
+        <source>Straightening</source>
+        <translation>Enderezado</translation>
+    </message>
+    <message>
+        <source>LW Removal</source>
+        <translation>Eliminación OL</translation>
+    </message>
+    <message>
+        <source>DGS Options</source>
+        <translation>Opciones DGS</translation>
+    </message>
+    <message>
+        <source>DAC Options</source>
+        <translation>Opciones DAC</translation>
+    </message>
+    <message>
+        <source>Sizing Curves</source>
+        <translation>Curvas de dimensionamiento</translation>
+    </message>
+    <message>
+        <source>Velocity Calibration</source>
+        <translation>Calibración de velocidad</translation>
+    </message>
+    <message>
+        <source>Wedge Delay Calibration</source>
+        <translation>Calibración del retardo de zapata</translation>
+    </message>
+    <message>
+        <source>Sensitivity Calibration</source>
+        <translation>Calibración de sensibilidad</translation>
+    </message>
+    <message>
+        <source>Encoding Area</source>
+        <translation>Zona de codificación</translation>
+    </message>
+    <message>
+        <source>Probe/Wedge %1</source>
+        <translation>Palpador/zapata %1</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Measures</source>
+        <translation>Medidas</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Data Extraction</source>
+        <translation>Extracción de datos</translation>
+    </message>
+    <message>
+        <source>Overlays</source>
+        <translation>Superposiciones</translation>
+    </message>
+    <message>
+        <source>Rulers &amp; Grids</source>
+        <translation>Reglas y rejillas</translation>
+    </message>
+    <message>
+        <source>Palette Properties</source>
+        <translation>Propiedades de la paleta</translation>
+    </message>
+    <message>
+        <source>Scroll &amp; Zoom</source>
+        <translation>Desplazamiento y zoom</translation>
+    </message>
+    <message>
+        <source>Graph Options</source>
+        <translation>Opciones del gráfico</translation>
+    </message>
+    <message>
+        <source>Beams</source>
+        <translation>Haces</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Medidas</translation>
+    </message>
+    <message>
+        <source>Reference A-Scan</source>
+        <translation>A-Scan de referencia</translation>
+    </message>
+</context>
+<context>
     <name>ModelSortFilter</name>
     <message>
         <source>Category: %1</source>
@@ -1795,6 +2134,169 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>New Palette</source>
+        <translation>Nueva paleta</translation>
+    </message>
+    <message>
+        <source>Can't save palette, error: %1</source>
+        <translation>No se puede guardar la paleta, error: %1</translation>
+    </message>
+    <message>
+        <source>Palette '%1' saved as '%2'.</source>
+        <translation>Paleta «%1» guardada como «%2».</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Palette renamed to '%1'.</source>
+        <translation>Paleta renombrada como «%1».</translation>
+    </message>
+    <message>
+        <source>Save As New Palette</source>
+        <translation>Guardar como nueva paleta</translation>
+    </message>
+    <message>
+        <source>Palette name:</source>
+        <translation>Nombre de la paleta:</translation>
+    </message>
+    <message>
+        <source>Palette Editor</source>
+        <translation>Editor de paletas</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Palette Name:</source>
+        <translation>Nombre de la paleta:</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Renombrar...</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Escala:</translation>
+    </message>
+    <message>
+        <source>No Data</source>
+        <translation>Sin datos</translation>
+    </message>
+    <message>
+        <source>No IFT</source>
+        <translation>Sin IFT</translation>
+    </message>
+    <message>
+        <source>Filtered</source>
+        <translation>Filtrado</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The palette has been modified.</source>
+        <translation>La paleta ha sido modificada.</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>&amp;Discard Changes</source>
+        <translation>&amp;Descartar los cambios</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Open Palette File</source>
+        <translation>Abrir un archivo de paleta</translation>
+    </message>
+    <message>
+        <source>Xml Files (*.xml)</source>
+        <translation>Archivos XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>Empty palette: Palette must have at least 2 color elements.</source>
+        <translation>Paleta vacía: una paleta debe tener al menos 2 colores.</translation>
+    </message>
+    <message>
+        <source>Palette file '%1' loaded.</source>
+        <translation>Archivo de paleta «%1» cargado.</translation>
+    </message>
+    <message>
+        <source>Palette file '%1' could not be imported.</source>
+        <translation>No se pudo importar el archivo de paleta «%1».</translation>
+    </message>
+    <message>
+        <source>Rename Palette</source>
+        <translation>Renombrar la paleta</translation>
+    </message>
+    <message>
+        <source>Save Palette As</source>
+        <translation>Guardar la paleta como</translation>
+    </message>
+    <message>
+        <source>Xml files (*.xml)</source>
+        <translation>Archivos XML (*.xml)</translation>
+    </message>
+</context>
+<context>
+    <name>ParamDoc</name>
+    <message>
+        <source>Load XML file.</source>
+        <translation>Cargar el archivo XML.</translation>
+    </message>
+    <message>
+        <source>No Parameter file specified.</source>
+        <translation>No se indicó ningún archivo de parámetros.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 doesn't exist.</source>
+        <translation>El archivo de parámetros %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Entry %1 not a file.</source>
+        <translation>La entrada %1 no es un archivo.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 is not readable.</source>
+        <translation>El archivo de parámetros %1 no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 could not be opened.</source>
+        <translation>No se pudo abrir el archivo de parámetros %1.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 XML parsing error: %2 at %3:%4.</source>
+        <translation>Archivo de parámetros %1: error de lectura XML: %2 en %3:%4.</translation>
+    </message>
+    <message>
+        <source>Cannot save the parameter document: "%1" is not a valid XML element name (%2).</source>
+        <translation>No se puede guardar el documento de parámetros: «%1» no es un nombre de elemento XML válido (%2).</translation>
+    </message>
+    <message>
+        <source>Save %1 to XML file.</source>
+        <translation>Guardar %1 en un archivo XML.</translation>
     </message>
 </context>
 <context>
@@ -1967,6 +2469,10 @@ Do you want to replace it?</source>
 <context>
     <name>RecordingRecovery</name>
     <message>
+        <source>Unrecovered recordings</source>
+        <translation>Grabaciones no recuperadas</translation>
+    </message>
+    <message>
         <source>A recording was interrupted before it was saved:
 %1
 
@@ -2014,6 +2520,10 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
 </context>
 <context>
     <name>ReportMsg</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
     <message>
         <source>BPL</source>
         <translation>BPL</translation>
@@ -2254,6 +2764,34 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
         <source>Part</source>
         <translation>Pieza</translation>
     </message>
+    <message>
+        <source>Warning Messages</source>
+        <translation>Mensajes de aviso</translation>
+    </message>
+    <message>
+        <source>Probe %1</source>
+        <translation>Palpador %1</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Encoder parameters</source>
+        <translation>Parámetros del codificador</translation>
+    </message>
+    <message>
+        <source>DGS Parameters</source>
+        <translation>Parámetros DGS</translation>
+    </message>
+    <message>
+        <source>Weld %1</source>
+        <translation>Soldadura %1</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometría</translation>
+    </message>
 </context>
 <context>
     <name>SScan::CalibrationZoneAngleRange</name>
@@ -2442,6 +2980,14 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     <message>
         <source>Data Format:</source>
         <translation>Formato de datos:</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitud</translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation>Datos brutos</translation>
     </message>
     <message>
         <source>Scan(s):</source>
@@ -2767,8 +3313,68 @@ Do you want to replace it?</source>
 <context>
     <name>YReportMaker</name>
     <message>
+        <source>S%1 L-Scan</source>
+        <translation>S%1 L-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 S-Scan</source>
+        <translation>S%1 S-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 A-Scan</source>
+        <translation>S%1 A-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 B-Scan</source>
+        <translation>S%1 B-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 Thickness B-Scan</source>
+        <translation>S%1 B-Scan de espesor</translation>
+    </message>
+    <message>
+        <source>S%1 C-Scan</source>
+        <translation>S%1 C-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 D-Scan</source>
+        <translation>S%1 D-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 Top View</source>
+        <translation>S%1 vista superior</translation>
+    </message>
+    <message>
+        <source>S%1 End View</source>
+        <translation>S%1 vista frontal</translation>
+    </message>
+    <message>
+        <source>S%1 TOFD</source>
+        <translation>S%1 TOFD</translation>
+    </message>
+    <message>
+        <source>S%1 Merged C-Scan</source>
+        <translation>S%1 C-Scan fusionado</translation>
+    </message>
+    <message>
+        <source>S%1 Merged Top View</source>
+        <translation>S%1 vista superior fusionada</translation>
+    </message>
+    <message>
         <source>Wedge %1</source>
         <translation>Zapata %1</translation>
+    </message>
+    <message>
+        <source>Probe %1 [Freq, Model]</source>
+        <translation>Palpador %1 [frec., modelo]</translation>
+    </message>
+    <message>
+        <source>Wedge %1 [Velo, Model]</source>
+        <translation>Zapata %1 [veloc., modelo]</translation>
+    </message>
+    <message>
+        <source>Velocity [LW/SW]</source>
+        <translation>Velocidad [OL/OT]</translation>
     </message>
 </context>
 <context>
@@ -2830,8 +3436,84 @@ Do you want to replace it?</source>
 <context>
     <name>YViewFrame</name>
     <message>
+        <source>S-Scan View</source>
+        <translation>Vista S-Scan</translation>
+    </message>
+    <message>
+        <source>A-Scan View</source>
+        <translation>Vista A-Scan</translation>
+    </message>
+    <message>
+        <source>Thickness B-Scan View</source>
+        <translation>Vista B-Scan de espesor</translation>
+    </message>
+    <message>
+        <source>C-Scan View</source>
+        <translation>Vista C-Scan</translation>
+    </message>
+    <message>
+        <source>B-Scan View</source>
+        <translation>Vista B-Scan</translation>
+    </message>
+    <message>
         <source>L-Scan View</source>
         <translation>Vista L-Scan</translation>
+    </message>
+    <message>
+        <source>Top View</source>
+        <translation>Vista superior</translation>
+    </message>
+    <message>
+        <source>End View</source>
+        <translation>Vista frontal</translation>
+    </message>
+    <message>
+        <source>Non-Corrected View</source>
+        <translation>Vista no corregida</translation>
+    </message>
+    <message>
+        <source>D-Scan View</source>
+        <translation>Vista D-Scan</translation>
+    </message>
+    <message>
+        <source>TOFD View</source>
+        <translation>Vista TOFD</translation>
+    </message>
+    <message>
+        <source>Encoded D-Scan View</source>
+        <translation>Vista D-Scan codificada</translation>
+    </message>
+    <message>
+        <source>Encoded TOFD View</source>
+        <translation>Vista TOFD codificada</translation>
+    </message>
+    <message>
+        <source>Encoded Top View</source>
+        <translation>Vista superior codificada</translation>
+    </message>
+    <message>
+        <source>Encoded End View</source>
+        <translation>Vista frontal codificada</translation>
+    </message>
+    <message>
+        <source>Merged C-Scan View</source>
+        <translation>Vista C-Scan fusionada</translation>
+    </message>
+    <message>
+        <source>Merged Top View</source>
+        <translation>Vista superior fusionada</translation>
+    </message>
+    <message>
+        <source>Sensitivity Curve View</source>
+        <translation>Vista de la curva de sensibilidad</translation>
+    </message>
+    <message>
+        <source>TCG Calibration Curve View</source>
+        <translation>Vista de la curva de calibración TCG</translation>
+    </message>
+    <message>
+        <source>Wedge Delay Curve View</source>
+        <translation>Vista de la curva de retardo de la zapata</translation>
     </message>
     <message>
         <source># FL</source>

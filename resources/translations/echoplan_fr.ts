@@ -1148,12 +1148,116 @@ Voulez-vous le remplacer ?</translation>
         <source>About</source>
         <translation>À propos</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>File Handling Error</name>
     <message>
         <source>Version mismatch for %1 (loading: v%2, current: v%3)</source>
         <translation>Versions différentes pour %1 (chargée : v%2, actuelle : v%3)</translation>
+    </message>
+    <message>
+        <source>Storage file "%1" Error: %2</source>
+        <translation>Fichier de stockage « %1 », erreur : %2</translation>
+    </message>
+    <message>
+        <source>Trying to set file path (%1) on an already open file (%2)</source>
+        <translation>Tentative de donner le chemin (%1) à un fichier déjà ouvert (%2)</translation>
+    </message>
+    <message>
+        <source>Trying to open an already open file (%2)</source>
+        <translation>Tentative d'ouvrir un fichier déjà ouvert (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to open storage (no-create mode)</source>
+        <translation>Échec de l'ouverture du stockage (sans création)</translation>
+    </message>
+    <message>
+        <source>Failed to open storage (%1)</source>
+        <translation>Échec de l'ouverture du stockage (%1)</translation>
+    </message>
+    <message>
+        <source>file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>Invalid or corrupt file</source>
+        <translation>Fichier invalide ou corrompu</translation>
+    </message>
+    <message>
+        <source>Could not read file: %1</source>
+        <translation>Impossible de lire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>File version is from a future release of software</source>
+        <translation>La version du fichier vient d'une version future du logiciel</translation>
+    </message>
+    <message>
+        <source>unsupported compression format: %1</source>
+        <translation>format de compression non pris en charge : %1</translation>
+    </message>
+    <message>
+        <source>Could not write file: %1</source>
+        <translation>Impossible d'écrire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>the value "%1" cannot be stored</source>
+        <translation>la valeur « %1 » ne peut pas être enregistrée</translation>
+    </message>
+    <message>
+        <source>Cannot read frame %1, storage is closed</source>
+        <translation>Impossible de lire la trame %1, le stockage est fermé</translation>
+    </message>
+    <message>
+        <source>Cannot write frame %1, storage is closed</source>
+        <translation>Impossible d'écrire la trame %1, le stockage est fermé</translation>
+    </message>
+    <message>
+        <source>Cannot write frame %1, storage is read-only</source>
+        <translation>Impossible d'écrire la trame %1, le stockage est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Could not write frame: %1</source>
+        <translation>Impossible d'écrire la trame : %1</translation>
+    </message>
+    <message>
+        <source>the frame is empty</source>
+        <translation>la trame est vide</translation>
+    </message>
+    <message>
+        <source>the frame has %1 bytes, the container's frames have %2</source>
+        <translation>la trame a %1 octets, celles du conteneur en ont %2</translation>
+    </message>
+    <message>
+        <source>the frame's stored position lies outside the frame area</source>
+        <translation>la position enregistrée de la trame est hors de la zone des trames</translation>
+    </message>
+    <message>
+        <source>Cannot read value (key:%1), storage is closed</source>
+        <translation>Impossible de lire la valeur (clé : %1), le stockage est fermé</translation>
+    </message>
+    <message>
+        <source>Cannot write value (key:%1), storage is closed</source>
+        <translation>Impossible d'écrire la valeur (clé : %1), le stockage est fermé</translation>
+    </message>
+    <message>
+        <source>Cannot write value (key:%1), storage is read-only</source>
+        <translation>Impossible d'écrire la valeur (clé : %1), le stockage est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Cannot begin a journal, storage is not open for writing</source>
+        <translation>Impossible de commencer un journal, le stockage n'est pas ouvert en écriture</translation>
+    </message>
+    <message>
+        <source>Cannot begin a journal on a container that holds frames</source>
+        <translation>Impossible de commencer un journal sur un conteneur qui contient des trames</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1371,42 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Units:in</source>
         <translation>Unités : po</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>Vue 3D</translation>
+    </message>
+    <message>
+        <source>Part Datum</source>
+        <translation>Origine pièce</translation>
+    </message>
+    <message>
+        <source>Wedge Ref</source>
+        <translation>Réf. sabot</translation>
+    </message>
+    <message>
+        <source>Grp Ref</source>
+        <translation>Réf. groupe</translation>
+    </message>
+    <message>
+        <source>WEDGE View</source>
+        <translation>Vue SABOT</translation>
+    </message>
+    <message>
+        <source>PROBE View</source>
+        <translation>Vue TRADUCTEUR</translation>
+    </message>
+    <message>
+        <source>PART View</source>
+        <translation>Vue PIÈCE</translation>
+    </message>
+    <message>
+        <source>PLAN View</source>
+        <translation>Vue PLAN</translation>
+    </message>
+    <message>
+        <source>R: Radius</source>
+        <translation>R : rayon</translation>
     </message>
 </context>
 <context>
@@ -1731,6 +1871,205 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>Menu_Category</name>
+    <message>
+        <source>Report Info</source>
+        <translation>Informations du rapport</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Réglages du rapport</translation>
+    </message>
+    <message>
+        <source>Hardware Settings</source>
+        <translation>Réglages matériels</translation>
+    </message>
+    <message>
+        <source>Menus</source>
+        <translation>Menus</translation>
+    </message>
+    <message>
+        <source>GPIO/Trundler</source>
+        <translation>GPIO/Chariot</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>Annotations</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>Scan Axis</source>
+        <translation>Axe de balayage</translation>
+    </message>
+    <message>
+        <source>Index Axis</source>
+        <translation>Axe d'indexation</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Identifiers</source>
+        <translation>Identifiants</translation>
+    </message>
+    <message>
+        <source>Weld Geometry</source>
+        <translation>Géométrie de la soudure</translation>
+    </message>
+    <message>
+        <source>Calibration Block</source>
+        <translation>Bloc d'étalonnage</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Adv. Settings</source>
+        <translation>Réglages avancés</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Acquisition Area</source>
+        <translation>Zone d'acquisition</translation>
+    </message>
+    <message>
+        <source>Focusing</source>
+        <translation>Focalisation</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Probe Connect</source>
+        <translation>Connexion du traducteur</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <source>TOFD</source>
+        <translation>TOFD</translation>
+    </message>
+    <message>
+        <source>Straightening</source>
+        <translation>Redressement</translation>
+    </message>
+    <message>
+        <source>LW Removal</source>
+        <translation>Suppression OL</translation>
+    </message>
+    <message>
+        <source>DGS Options</source>
+        <translation>Options DGS</translation>
+    </message>
+    <message>
+        <source>DAC Options</source>
+        <translation>Options DAC</translation>
+    </message>
+    <message>
+        <source>Sizing Curves</source>
+        <translation>Courbes de dimensionnement</translation>
+    </message>
+    <message>
+        <source>Velocity Calibration</source>
+        <translation>Étalonnage de la vitesse</translation>
+    </message>
+    <message>
+        <source>Wedge Delay Calibration</source>
+        <translation>Étalonnage du retard sabot</translation>
+    </message>
+    <message>
+        <source>Sensitivity Calibration</source>
+        <translation>Étalonnage de la sensibilité</translation>
+    </message>
+    <message>
+        <source>Encoding Area</source>
+        <translation>Zone de codage</translation>
+    </message>
+    <message>
+        <source>Probe/Wedge %1</source>
+        <translation>Traducteur/sabot %1</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Measures</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Data Extraction</source>
+        <translation>Extraction de données</translation>
+    </message>
+    <message>
+        <source>Overlays</source>
+        <translation>Superpositions</translation>
+    </message>
+    <message>
+        <source>Rulers &amp; Grids</source>
+        <translation>Règles et grilles</translation>
+    </message>
+    <message>
+        <source>Palette Properties</source>
+        <translation>Propriétés de la palette</translation>
+    </message>
+    <message>
+        <source>Scroll &amp; Zoom</source>
+        <translation>Défilement et zoom</translation>
+    </message>
+    <message>
+        <source>Graph Options</source>
+        <translation>Options du graphe</translation>
+    </message>
+    <message>
+        <source>Beams</source>
+        <translation>Faisceaux</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Reference A-Scan</source>
+        <translation>A-Scan de référence</translation>
+    </message>
+</context>
+<context>
     <name>ModelSortFilter</name>
     <message>
         <source>Category: %1</source>
@@ -1795,6 +2134,169 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>New Palette</source>
+        <translation>Nouvelle palette</translation>
+    </message>
+    <message>
+        <source>Can't save palette, error: %1</source>
+        <translation>Impossible d'enregistrer la palette, erreur : %1</translation>
+    </message>
+    <message>
+        <source>Palette '%1' saved as '%2'.</source>
+        <translation>Palette « %1 » enregistrée sous « %2 ».</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Palette renamed to '%1'.</source>
+        <translation>Palette renommée en « %1 ».</translation>
+    </message>
+    <message>
+        <source>Save As New Palette</source>
+        <translation>Enregistrer comme nouvelle palette</translation>
+    </message>
+    <message>
+        <source>Palette name:</source>
+        <translation>Nom de la palette :</translation>
+    </message>
+    <message>
+        <source>Palette Editor</source>
+        <translation>Éditeur de palette</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Palette Name:</source>
+        <translation>Nom de la palette :</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Renommer...</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Échelle :</translation>
+    </message>
+    <message>
+        <source>No Data</source>
+        <translation>Pas de données</translation>
+    </message>
+    <message>
+        <source>No IFT</source>
+        <translation>Sans IFT</translation>
+    </message>
+    <message>
+        <source>Filtered</source>
+        <translation>Filtré</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The palette has been modified.</source>
+        <translation>La palette a été modifiée.</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>Voulez-vous enregistrer vos modifications ?</translation>
+    </message>
+    <message>
+        <source>&amp;Discard Changes</source>
+        <translation>&amp;Abandonner les modifications</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Open Palette File</source>
+        <translation>Ouvrir un fichier de palette</translation>
+    </message>
+    <message>
+        <source>Xml Files (*.xml)</source>
+        <translation>Fichiers XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>Empty palette: Palette must have at least 2 color elements.</source>
+        <translation>Palette vide : une palette doit avoir au moins 2 couleurs.</translation>
+    </message>
+    <message>
+        <source>Palette file '%1' loaded.</source>
+        <translation>Fichier de palette « %1 » chargé.</translation>
+    </message>
+    <message>
+        <source>Palette file '%1' could not be imported.</source>
+        <translation>Le fichier de palette « %1 » n'a pas pu être importé.</translation>
+    </message>
+    <message>
+        <source>Rename Palette</source>
+        <translation>Renommer la palette</translation>
+    </message>
+    <message>
+        <source>Save Palette As</source>
+        <translation>Enregistrer la palette sous</translation>
+    </message>
+    <message>
+        <source>Xml files (*.xml)</source>
+        <translation>Fichiers XML (*.xml)</translation>
+    </message>
+</context>
+<context>
+    <name>ParamDoc</name>
+    <message>
+        <source>Load XML file.</source>
+        <translation>Charger le fichier XML.</translation>
+    </message>
+    <message>
+        <source>No Parameter file specified.</source>
+        <translation>Aucun fichier de paramètres indiqué.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 doesn't exist.</source>
+        <translation>Le fichier de paramètres %1 n'existe pas.</translation>
+    </message>
+    <message>
+        <source>Entry %1 not a file.</source>
+        <translation>L'entrée %1 n'est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 is not readable.</source>
+        <translation>Le fichier de paramètres %1 n'est pas lisible.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 could not be opened.</source>
+        <translation>Le fichier de paramètres %1 n'a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 XML parsing error: %2 at %3:%4.</source>
+        <translation>Fichier de paramètres %1 : erreur de lecture XML : %2 en %3:%4.</translation>
+    </message>
+    <message>
+        <source>Cannot save the parameter document: "%1" is not a valid XML element name (%2).</source>
+        <translation>Impossible d'enregistrer le document de paramètres : « %1 » n'est pas un nom d'élément XML valide (%2).</translation>
+    </message>
+    <message>
+        <source>Save %1 to XML file.</source>
+        <translation>Enregistrer %1 dans un fichier XML.</translation>
     </message>
 </context>
 <context>
@@ -1967,6 +2469,10 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>RecordingRecovery</name>
     <message>
+        <source>Unrecovered recordings</source>
+        <translation>Enregistrements non récupérés</translation>
+    </message>
+    <message>
         <source>A recording was interrupted before it was saved:
 %1
 
@@ -2014,6 +2520,10 @@ Le récupérer ? Il s'ouvre comme un nouveau fichier de données avec toutes les
 </context>
 <context>
     <name>ReportMsg</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
     <message>
         <source>BPL</source>
         <translation>BPL</translation>
@@ -2254,6 +2764,34 @@ Le récupérer ? Il s'ouvre comme un nouveau fichier de données avec toutes les
         <source>Part</source>
         <translation>Pièce</translation>
     </message>
+    <message>
+        <source>Warning Messages</source>
+        <translation>Messages d'avertissement</translation>
+    </message>
+    <message>
+        <source>Probe %1</source>
+        <translation>Traducteur %1</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Encoder parameters</source>
+        <translation>Paramètres du codeur</translation>
+    </message>
+    <message>
+        <source>DGS Parameters</source>
+        <translation>Paramètres DGS</translation>
+    </message>
+    <message>
+        <source>Weld %1</source>
+        <translation>Soudure %1</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Géométrie</translation>
+    </message>
 </context>
 <context>
     <name>SScan::CalibrationZoneAngleRange</name>
@@ -2442,6 +2980,14 @@ Le récupérer ? Il s'ouvre comme un nouveau fichier de données avec toutes les
     <message>
         <source>Data Format:</source>
         <translation>Format des données :</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation>Données brutes</translation>
     </message>
     <message>
         <source>Scan(s):</source>
@@ -2767,8 +3313,68 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>YReportMaker</name>
     <message>
+        <source>S%1 L-Scan</source>
+        <translation>S%1 L-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 S-Scan</source>
+        <translation>S%1 S-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 A-Scan</source>
+        <translation>S%1 A-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 B-Scan</source>
+        <translation>S%1 B-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 Thickness B-Scan</source>
+        <translation>S%1 B-Scan d'épaisseur</translation>
+    </message>
+    <message>
+        <source>S%1 C-Scan</source>
+        <translation>S%1 C-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 D-Scan</source>
+        <translation>S%1 D-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 Top View</source>
+        <translation>S%1 vue de dessus</translation>
+    </message>
+    <message>
+        <source>S%1 End View</source>
+        <translation>S%1 vue de bout</translation>
+    </message>
+    <message>
+        <source>S%1 TOFD</source>
+        <translation>S%1 TOFD</translation>
+    </message>
+    <message>
+        <source>S%1 Merged C-Scan</source>
+        <translation>S%1 C-Scan fusionné</translation>
+    </message>
+    <message>
+        <source>S%1 Merged Top View</source>
+        <translation>S%1 vue de dessus fusionnée</translation>
+    </message>
+    <message>
         <source>Wedge %1</source>
         <translation>Sabot %1</translation>
+    </message>
+    <message>
+        <source>Probe %1 [Freq, Model]</source>
+        <translation>Traducteur %1 [fréq., modèle]</translation>
+    </message>
+    <message>
+        <source>Wedge %1 [Velo, Model]</source>
+        <translation>Sabot %1 [vitesse, modèle]</translation>
+    </message>
+    <message>
+        <source>Velocity [LW/SW]</source>
+        <translation>Vitesse [OL/OT]</translation>
     </message>
 </context>
 <context>
@@ -2830,8 +3436,84 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>YViewFrame</name>
     <message>
+        <source>S-Scan View</source>
+        <translation>Vue S-Scan</translation>
+    </message>
+    <message>
+        <source>A-Scan View</source>
+        <translation>Vue A-Scan</translation>
+    </message>
+    <message>
+        <source>Thickness B-Scan View</source>
+        <translation>Vue B-Scan d'épaisseur</translation>
+    </message>
+    <message>
+        <source>C-Scan View</source>
+        <translation>Vue C-Scan</translation>
+    </message>
+    <message>
+        <source>B-Scan View</source>
+        <translation>Vue B-Scan</translation>
+    </message>
+    <message>
         <source>L-Scan View</source>
         <translation>Vue L-Scan</translation>
+    </message>
+    <message>
+        <source>Top View</source>
+        <translation>Vue de dessus</translation>
+    </message>
+    <message>
+        <source>End View</source>
+        <translation>Vue de bout</translation>
+    </message>
+    <message>
+        <source>Non-Corrected View</source>
+        <translation>Vue non corrigée</translation>
+    </message>
+    <message>
+        <source>D-Scan View</source>
+        <translation>Vue D-Scan</translation>
+    </message>
+    <message>
+        <source>TOFD View</source>
+        <translation>Vue TOFD</translation>
+    </message>
+    <message>
+        <source>Encoded D-Scan View</source>
+        <translation>Vue D-Scan codée</translation>
+    </message>
+    <message>
+        <source>Encoded TOFD View</source>
+        <translation>Vue TOFD codée</translation>
+    </message>
+    <message>
+        <source>Encoded Top View</source>
+        <translation>Vue de dessus codée</translation>
+    </message>
+    <message>
+        <source>Encoded End View</source>
+        <translation>Vue de bout codée</translation>
+    </message>
+    <message>
+        <source>Merged C-Scan View</source>
+        <translation>Vue C-Scan fusionnée</translation>
+    </message>
+    <message>
+        <source>Merged Top View</source>
+        <translation>Vue de dessus fusionnée</translation>
+    </message>
+    <message>
+        <source>Sensitivity Curve View</source>
+        <translation>Vue de la courbe de sensibilité</translation>
+    </message>
+    <message>
+        <source>TCG Calibration Curve View</source>
+        <translation>Vue de la courbe d'étalonnage TCG</translation>
+    </message>
+    <message>
+        <source>Wedge Delay Curve View</source>
+        <translation>Vue de la courbe de retard sabot</translation>
     </message>
     <message>
         <source># FL</source>

@@ -1148,12 +1148,116 @@ Sostituirlo?</translation>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
 </context>
 <context>
     <name>File Handling Error</name>
     <message>
         <source>Version mismatch for %1 (loading: v%2, current: v%3)</source>
         <translation>Versioni diverse per %1 (caricata: v%2, attuale: v%3)</translation>
+    </message>
+    <message>
+        <source>Storage file "%1" Error: %2</source>
+        <translation>File di archivio «%1», errore: %2</translation>
+    </message>
+    <message>
+        <source>Trying to set file path (%1) on an already open file (%2)</source>
+        <translation>Tentativo di impostare il percorso (%1) di un file già aperto (%2)</translation>
+    </message>
+    <message>
+        <source>Trying to open an already open file (%2)</source>
+        <translation>Tentativo di aprire un file già aperto (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to open storage (no-create mode)</source>
+        <translation>Apertura dell'archivio non riuscita (senza creazione)</translation>
+    </message>
+    <message>
+        <source>Failed to open storage (%1)</source>
+        <translation>Apertura dell'archivio non riuscita (%1)</translation>
+    </message>
+    <message>
+        <source>file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>Invalid or corrupt file</source>
+        <translation>File non valido o danneggiato</translation>
+    </message>
+    <message>
+        <source>Could not read file: %1</source>
+        <translation>Impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>File version is from a future release of software</source>
+        <translation>La versione del file è di una versione futura del programma</translation>
+    </message>
+    <message>
+        <source>unsupported compression format: %1</source>
+        <translation>formato di compressione non supportato: %1</translation>
+    </message>
+    <message>
+        <source>Could not write file: %1</source>
+        <translation>Impossibile scrivere il file: %1</translation>
+    </message>
+    <message>
+        <source>the value "%1" cannot be stored</source>
+        <translation>il valore «%1» non può essere salvato</translation>
+    </message>
+    <message>
+        <source>Cannot read frame %1, storage is closed</source>
+        <translation>Impossibile leggere il frame %1, l'archivio è chiuso</translation>
+    </message>
+    <message>
+        <source>Cannot write frame %1, storage is closed</source>
+        <translation>Impossibile scrivere il frame %1, l'archivio è chiuso</translation>
+    </message>
+    <message>
+        <source>Cannot write frame %1, storage is read-only</source>
+        <translation>Impossibile scrivere il frame %1, l'archivio è di sola lettura</translation>
+    </message>
+    <message>
+        <source>Could not write frame: %1</source>
+        <translation>Impossibile scrivere il frame: %1</translation>
+    </message>
+    <message>
+        <source>the frame is empty</source>
+        <translation>il frame è vuoto</translation>
+    </message>
+    <message>
+        <source>the frame has %1 bytes, the container's frames have %2</source>
+        <translation>il frame ha %1 byte, quelli del contenitore %2</translation>
+    </message>
+    <message>
+        <source>the frame's stored position lies outside the frame area</source>
+        <translation>la posizione salvata del frame è fuori dall'area dei frame</translation>
+    </message>
+    <message>
+        <source>Cannot read value (key:%1), storage is closed</source>
+        <translation>Impossibile leggere il valore (chiave: %1), l'archivio è chiuso</translation>
+    </message>
+    <message>
+        <source>Cannot write value (key:%1), storage is closed</source>
+        <translation>Impossibile scrivere il valore (chiave: %1), l'archivio è chiuso</translation>
+    </message>
+    <message>
+        <source>Cannot write value (key:%1), storage is read-only</source>
+        <translation>Impossibile scrivere il valore (chiave: %1), l'archivio è di sola lettura</translation>
+    </message>
+    <message>
+        <source>Cannot begin a journal, storage is not open for writing</source>
+        <translation>Impossibile iniziare un giornale, l'archivio non è aperto in scrittura</translation>
+    </message>
+    <message>
+        <source>Cannot begin a journal on a container that holds frames</source>
+        <translation>Impossibile iniziare un giornale su un contenitore che contiene frame</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1371,42 @@ Sostituirlo?</translation>
     <message>
         <source>Units:in</source>
         <translation>Unità: in</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>Vista 3D</translation>
+    </message>
+    <message>
+        <source>Part Datum</source>
+        <translation>Origine pezzo</translation>
+    </message>
+    <message>
+        <source>Wedge Ref</source>
+        <translation>Rif. zoccolo</translation>
+    </message>
+    <message>
+        <source>Grp Ref</source>
+        <translation>Rif. gruppo</translation>
+    </message>
+    <message>
+        <source>WEDGE View</source>
+        <translation>Vista ZOCCOLO</translation>
+    </message>
+    <message>
+        <source>PROBE View</source>
+        <translation>Vista SONDA</translation>
+    </message>
+    <message>
+        <source>PART View</source>
+        <translation>Vista PEZZO</translation>
+    </message>
+    <message>
+        <source>PLAN View</source>
+        <translation>Vista PIANTA</translation>
+    </message>
+    <message>
+        <source>R: Radius</source>
+        <translation>R: raggio</translation>
     </message>
 </context>
 <context>
@@ -1731,6 +1871,205 @@ Sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>Menu_Category</name>
+    <message>
+        <source>Report Info</source>
+        <translation>Informazioni del rapporto</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Impostazioni del rapporto</translation>
+    </message>
+    <message>
+        <source>Hardware Settings</source>
+        <translation>Impostazioni hardware</translation>
+    </message>
+    <message>
+        <source>Menus</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>GPIO/Trundler</source>
+        <translation>GPIO/Carrello</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>Annotazioni</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Visualizzazione</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Rete</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistenza</translation>
+    </message>
+    <message>
+        <source>Scan Axis</source>
+        <translation>Asse di scansione</translation>
+    </message>
+    <message>
+        <source>Index Axis</source>
+        <translation>Asse indice</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Identifiers</source>
+        <translation>Identificativi</translation>
+    </message>
+    <message>
+        <source>Weld Geometry</source>
+        <translation>Geometria della saldatura</translation>
+    </message>
+    <message>
+        <source>Calibration Block</source>
+        <translation>Blocco di calibrazione</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Adv. Settings</source>
+        <translation>Impostazioni avanzate</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Guadagno</translation>
+    </message>
+    <message>
+        <source>Acquisition Area</source>
+        <translation>Area di acquisizione</translation>
+    </message>
+    <message>
+        <source>Focusing</source>
+        <translation>Focalizzazione</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>Probe Connect</source>
+        <translation>Collegamento sonda</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementi</translation>
+    </message>
+    <message>
+        <source>TOFD</source>
+        <translation>TOFD</translation>
+    </message>
+    <message>
+        <source>Straightening</source>
+        <translation>Raddrizzamento</translation>
+    </message>
+    <message>
+        <source>LW Removal</source>
+        <translation>Rimozione OL</translation>
+    </message>
+    <message>
+        <source>DGS Options</source>
+        <translation>Opzioni DGS</translation>
+    </message>
+    <message>
+        <source>DAC Options</source>
+        <translation>Opzioni DAC</translation>
+    </message>
+    <message>
+        <source>Sizing Curves</source>
+        <translation>Curve di dimensionamento</translation>
+    </message>
+    <message>
+        <source>Velocity Calibration</source>
+        <translation>Calibrazione della velocità</translation>
+    </message>
+    <message>
+        <source>Wedge Delay Calibration</source>
+        <translation>Calibrazione ritardo zoccolo</translation>
+    </message>
+    <message>
+        <source>Sensitivity Calibration</source>
+        <translation>Calibrazione della sensibilità</translation>
+    </message>
+    <message>
+        <source>Encoding Area</source>
+        <translation>Area di codifica</translation>
+    </message>
+    <message>
+        <source>Probe/Wedge %1</source>
+        <translation>Sonda/zoccolo %1</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Measures</source>
+        <translation>Misure</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Allarme</translation>
+    </message>
+    <message>
+        <source>Data Extraction</source>
+        <translation>Estrazione dei dati</translation>
+    </message>
+    <message>
+        <source>Overlays</source>
+        <translation>Sovrapposizioni</translation>
+    </message>
+    <message>
+        <source>Rulers &amp; Grids</source>
+        <translation>Righelli e griglie</translation>
+    </message>
+    <message>
+        <source>Palette Properties</source>
+        <translation>Proprietà della palette</translation>
+    </message>
+    <message>
+        <source>Scroll &amp; Zoom</source>
+        <translation>Scorrimento e zoom</translation>
+    </message>
+    <message>
+        <source>Graph Options</source>
+        <translation>Opzioni del grafico</translation>
+    </message>
+    <message>
+        <source>Beams</source>
+        <translation>Fasci</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Misure</translation>
+    </message>
+    <message>
+        <source>Reference A-Scan</source>
+        <translation>A-Scan di riferimento</translation>
+    </message>
+</context>
+<context>
     <name>ModelSortFilter</name>
     <message>
         <source>Category: %1</source>
@@ -1795,6 +2134,169 @@ Sostituirlo?</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>New Palette</source>
+        <translation>Nuova palette</translation>
+    </message>
+    <message>
+        <source>Can't save palette, error: %1</source>
+        <translation>Impossibile salvare la palette, errore: %1</translation>
+    </message>
+    <message>
+        <source>Palette '%1' saved as '%2'.</source>
+        <translation>Palette «%1» salvata come «%2».</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Palette renamed to '%1'.</source>
+        <translation>Palette rinominata in «%1».</translation>
+    </message>
+    <message>
+        <source>Save As New Palette</source>
+        <translation>Salva come nuova palette</translation>
+    </message>
+    <message>
+        <source>Palette name:</source>
+        <translation>Nome della palette:</translation>
+    </message>
+    <message>
+        <source>Palette Editor</source>
+        <translation>Editor delle palette</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Palette Name:</source>
+        <translation>Nome della palette:</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Rinomina...</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Scala:</translation>
+    </message>
+    <message>
+        <source>No Data</source>
+        <translation>Nessun dato</translation>
+    </message>
+    <message>
+        <source>No IFT</source>
+        <translation>Senza IFT</translation>
+    </message>
+    <message>
+        <source>Filtered</source>
+        <translation>Filtrato</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Salva con nome...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The palette has been modified.</source>
+        <translation>La palette è stata modificata.</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>&amp;Discard Changes</source>
+        <translation>&amp;Scarta le modifiche</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Open Palette File</source>
+        <translation>Apri un file di palette</translation>
+    </message>
+    <message>
+        <source>Xml Files (*.xml)</source>
+        <translation>File XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>Empty palette: Palette must have at least 2 color elements.</source>
+        <translation>Palette vuota: una palette deve avere almeno 2 colori.</translation>
+    </message>
+    <message>
+        <source>Palette file '%1' loaded.</source>
+        <translation>File di palette «%1» caricato.</translation>
+    </message>
+    <message>
+        <source>Palette file '%1' could not be imported.</source>
+        <translation>Impossibile importare il file di palette «%1».</translation>
+    </message>
+    <message>
+        <source>Rename Palette</source>
+        <translation>Rinomina la palette</translation>
+    </message>
+    <message>
+        <source>Save Palette As</source>
+        <translation>Salva la palette con nome</translation>
+    </message>
+    <message>
+        <source>Xml files (*.xml)</source>
+        <translation>File XML (*.xml)</translation>
+    </message>
+</context>
+<context>
+    <name>ParamDoc</name>
+    <message>
+        <source>Load XML file.</source>
+        <translation>Carica il file XML.</translation>
+    </message>
+    <message>
+        <source>No Parameter file specified.</source>
+        <translation>Nessun file di parametri indicato.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 doesn't exist.</source>
+        <translation>Il file di parametri %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>Entry %1 not a file.</source>
+        <translation>La voce %1 non è un file.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 is not readable.</source>
+        <translation>Il file di parametri %1 non è leggibile.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 could not be opened.</source>
+        <translation>Impossibile aprire il file di parametri %1.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 XML parsing error: %2 at %3:%4.</source>
+        <translation>File di parametri %1: errore di lettura XML: %2 in %3:%4.</translation>
+    </message>
+    <message>
+        <source>Cannot save the parameter document: "%1" is not a valid XML element name (%2).</source>
+        <translation>Impossibile salvare il documento dei parametri: «%1» non è un nome di elemento XML valido (%2).</translation>
+    </message>
+    <message>
+        <source>Save %1 to XML file.</source>
+        <translation>Salva %1 in un file XML.</translation>
     </message>
 </context>
 <context>
@@ -1967,6 +2469,10 @@ Sostituirlo?</translation>
 <context>
     <name>RecordingRecovery</name>
     <message>
+        <source>Unrecovered recordings</source>
+        <translation>Registrazioni non recuperate</translation>
+    </message>
+    <message>
         <source>A recording was interrupted before it was saved:
 %1
 
@@ -2014,6 +2520,10 @@ Recuperarla? Si apre come nuovo file di dati con tutti i frame fino all'ultimo p
 </context>
 <context>
     <name>ReportMsg</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
     <message>
         <source>BPL</source>
         <translation>BPL</translation>
@@ -2254,6 +2764,34 @@ Recuperarla? Si apre come nuovo file di dati con tutti i frame fino all'ultimo p
         <source>Part</source>
         <translation>Pezzo</translation>
     </message>
+    <message>
+        <source>Warning Messages</source>
+        <translation>Messaggi di avviso</translation>
+    </message>
+    <message>
+        <source>Probe %1</source>
+        <translation>Sonda %1</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Encoder parameters</source>
+        <translation>Parametri dell'encoder</translation>
+    </message>
+    <message>
+        <source>DGS Parameters</source>
+        <translation>Parametri DGS</translation>
+    </message>
+    <message>
+        <source>Weld %1</source>
+        <translation>Saldatura %1</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometria</translation>
+    </message>
 </context>
 <context>
     <name>SScan::CalibrationZoneAngleRange</name>
@@ -2442,6 +2980,14 @@ Recuperarla? Si apre come nuovo file di dati con tutti i frame fino all'ultimo p
     <message>
         <source>Data Format:</source>
         <translation>Formato dei dati:</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Ampiezza</translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation>Dati grezzi</translation>
     </message>
     <message>
         <source>Scan(s):</source>
@@ -2767,8 +3313,68 @@ Sostituirlo?</translation>
 <context>
     <name>YReportMaker</name>
     <message>
+        <source>S%1 L-Scan</source>
+        <translation>S%1 L-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 S-Scan</source>
+        <translation>S%1 S-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 A-Scan</source>
+        <translation>S%1 A-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 B-Scan</source>
+        <translation>S%1 B-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 Thickness B-Scan</source>
+        <translation>S%1 B-Scan di spessore</translation>
+    </message>
+    <message>
+        <source>S%1 C-Scan</source>
+        <translation>S%1 C-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 D-Scan</source>
+        <translation>S%1 D-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 Top View</source>
+        <translation>S%1 vista dall'alto</translation>
+    </message>
+    <message>
+        <source>S%1 End View</source>
+        <translation>S%1 vista frontale</translation>
+    </message>
+    <message>
+        <source>S%1 TOFD</source>
+        <translation>S%1 TOFD</translation>
+    </message>
+    <message>
+        <source>S%1 Merged C-Scan</source>
+        <translation>S%1 C-Scan unito</translation>
+    </message>
+    <message>
+        <source>S%1 Merged Top View</source>
+        <translation>S%1 vista dall'alto unita</translation>
+    </message>
+    <message>
         <source>Wedge %1</source>
         <translation>Zoccolo %1</translation>
+    </message>
+    <message>
+        <source>Probe %1 [Freq, Model]</source>
+        <translation>Sonda %1 [freq., modello]</translation>
+    </message>
+    <message>
+        <source>Wedge %1 [Velo, Model]</source>
+        <translation>Zoccolo %1 [velocità, modello]</translation>
+    </message>
+    <message>
+        <source>Velocity [LW/SW]</source>
+        <translation>Velocità [OL/OT]</translation>
     </message>
 </context>
 <context>
@@ -2830,8 +3436,84 @@ Sostituirlo?</translation>
 <context>
     <name>YViewFrame</name>
     <message>
+        <source>S-Scan View</source>
+        <translation>Vista S-Scan</translation>
+    </message>
+    <message>
+        <source>A-Scan View</source>
+        <translation>Vista A-Scan</translation>
+    </message>
+    <message>
+        <source>Thickness B-Scan View</source>
+        <translation>Vista B-Scan di spessore</translation>
+    </message>
+    <message>
+        <source>C-Scan View</source>
+        <translation>Vista C-Scan</translation>
+    </message>
+    <message>
+        <source>B-Scan View</source>
+        <translation>Vista B-Scan</translation>
+    </message>
+    <message>
         <source>L-Scan View</source>
         <translation>Vista L-Scan</translation>
+    </message>
+    <message>
+        <source>Top View</source>
+        <translation>Vista dall'alto</translation>
+    </message>
+    <message>
+        <source>End View</source>
+        <translation>Vista frontale</translation>
+    </message>
+    <message>
+        <source>Non-Corrected View</source>
+        <translation>Vista non corretta</translation>
+    </message>
+    <message>
+        <source>D-Scan View</source>
+        <translation>Vista D-Scan</translation>
+    </message>
+    <message>
+        <source>TOFD View</source>
+        <translation>Vista TOFD</translation>
+    </message>
+    <message>
+        <source>Encoded D-Scan View</source>
+        <translation>Vista D-Scan codificata</translation>
+    </message>
+    <message>
+        <source>Encoded TOFD View</source>
+        <translation>Vista TOFD codificata</translation>
+    </message>
+    <message>
+        <source>Encoded Top View</source>
+        <translation>Vista dall'alto codificata</translation>
+    </message>
+    <message>
+        <source>Encoded End View</source>
+        <translation>Vista frontale codificata</translation>
+    </message>
+    <message>
+        <source>Merged C-Scan View</source>
+        <translation>Vista C-Scan unita</translation>
+    </message>
+    <message>
+        <source>Merged Top View</source>
+        <translation>Vista dall'alto unita</translation>
+    </message>
+    <message>
+        <source>Sensitivity Curve View</source>
+        <translation>Vista della curva di sensibilità</translation>
+    </message>
+    <message>
+        <source>TCG Calibration Curve View</source>
+        <translation>Vista della curva di calibrazione TCG</translation>
+    </message>
+    <message>
+        <source>Wedge Delay Curve View</source>
+        <translation>Vista della curva di ritardo dello zoccolo</translation>
     </message>
     <message>
         <source># FL</source>

@@ -1148,12 +1148,116 @@ Deseja substituí-lo?</translation>
         <source>About</source>
         <translation>Sobre</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
 </context>
 <context>
     <name>File Handling Error</name>
     <message>
         <source>Version mismatch for %1 (loading: v%2, current: v%3)</source>
         <translation>Versões diferentes para %1 (carregada: v%2, atual: v%3)</translation>
+    </message>
+    <message>
+        <source>Storage file "%1" Error: %2</source>
+        <translation>Arquivo de armazenamento "%1", erro: %2</translation>
+    </message>
+    <message>
+        <source>Trying to set file path (%1) on an already open file (%2)</source>
+        <translation>Tentativa de definir o caminho (%1) de um arquivo já aberto (%2)</translation>
+    </message>
+    <message>
+        <source>Trying to open an already open file (%2)</source>
+        <translation>Tentativa de abrir um arquivo já aberto (%2)</translation>
+    </message>
+    <message>
+        <source>Failed to open storage (no-create mode)</source>
+        <translation>Falha ao abrir o armazenamento (sem criação)</translation>
+    </message>
+    <message>
+        <source>Failed to open storage (%1)</source>
+        <translation>Falha ao abrir o armazenamento (%1)</translation>
+    </message>
+    <message>
+        <source>file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>Invalid or corrupt file</source>
+        <translation>Arquivo inválido ou corrompido</translation>
+    </message>
+    <message>
+        <source>Could not read file: %1</source>
+        <translation>Não foi possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>File version is from a future release of software</source>
+        <translation>A versão do arquivo é de uma versão futura do programa</translation>
+    </message>
+    <message>
+        <source>unsupported compression format: %1</source>
+        <translation>formato de compressão não suportado: %1</translation>
+    </message>
+    <message>
+        <source>Could not write file: %1</source>
+        <translation>Não foi possível gravar o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>the value "%1" cannot be stored</source>
+        <translation>o valor "%1" não pode ser gravado</translation>
+    </message>
+    <message>
+        <source>Cannot read frame %1, storage is closed</source>
+        <translation>Não é possível ler o quadro %1, o armazenamento está fechado</translation>
+    </message>
+    <message>
+        <source>Cannot write frame %1, storage is closed</source>
+        <translation>Não é possível gravar o quadro %1, o armazenamento está fechado</translation>
+    </message>
+    <message>
+        <source>Cannot write frame %1, storage is read-only</source>
+        <translation>Não é possível gravar o quadro %1, o armazenamento é somente leitura</translation>
+    </message>
+    <message>
+        <source>Could not write frame: %1</source>
+        <translation>Não foi possível gravar o quadro: %1</translation>
+    </message>
+    <message>
+        <source>the frame is empty</source>
+        <translation>o quadro está vazio</translation>
+    </message>
+    <message>
+        <source>the frame has %1 bytes, the container's frames have %2</source>
+        <translation>o quadro tem %1 bytes, os do contêiner têm %2</translation>
+    </message>
+    <message>
+        <source>the frame's stored position lies outside the frame area</source>
+        <translation>a posição gravada do quadro está fora da área dos quadros</translation>
+    </message>
+    <message>
+        <source>Cannot read value (key:%1), storage is closed</source>
+        <translation>Não é possível ler o valor (chave: %1), o armazenamento está fechado</translation>
+    </message>
+    <message>
+        <source>Cannot write value (key:%1), storage is closed</source>
+        <translation>Não é possível gravar o valor (chave: %1), o armazenamento está fechado</translation>
+    </message>
+    <message>
+        <source>Cannot write value (key:%1), storage is read-only</source>
+        <translation>Não é possível gravar o valor (chave: %1), o armazenamento é somente leitura</translation>
+    </message>
+    <message>
+        <source>Cannot begin a journal, storage is not open for writing</source>
+        <translation>Não é possível iniciar um diário, o armazenamento não está aberto para escrita</translation>
+    </message>
+    <message>
+        <source>Cannot begin a journal on a container that holds frames</source>
+        <translation>Não é possível iniciar um diário num contêiner que contém quadros</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1371,42 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Units:in</source>
         <translation>Unidades: pol</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>Vista 3D</translation>
+    </message>
+    <message>
+        <source>Part Datum</source>
+        <translation>Origem da peça</translation>
+    </message>
+    <message>
+        <source>Wedge Ref</source>
+        <translation>Ref. sapata</translation>
+    </message>
+    <message>
+        <source>Grp Ref</source>
+        <translation>Ref. grupo</translation>
+    </message>
+    <message>
+        <source>WEDGE View</source>
+        <translation>Vista SAPATA</translation>
+    </message>
+    <message>
+        <source>PROBE View</source>
+        <translation>Vista CABEÇOTE</translation>
+    </message>
+    <message>
+        <source>PART View</source>
+        <translation>Vista PEÇA</translation>
+    </message>
+    <message>
+        <source>PLAN View</source>
+        <translation>Vista PLANTA</translation>
+    </message>
+    <message>
+        <source>R: Radius</source>
+        <translation>R: raio</translation>
     </message>
 </context>
 <context>
@@ -1731,6 +1871,205 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>Menu_Category</name>
+    <message>
+        <source>Report Info</source>
+        <translation>Informações do relatório</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Ajustes do relatório</translation>
+    </message>
+    <message>
+        <source>Hardware Settings</source>
+        <translation>Ajustes do equipamento</translation>
+    </message>
+    <message>
+        <source>Menus</source>
+        <translation>Menus</translation>
+    </message>
+    <message>
+        <source>GPIO/Trundler</source>
+        <translation>GPIO/Carrinho</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>Anotações</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Exibição</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Rede</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Suporte</translation>
+    </message>
+    <message>
+        <source>Scan Axis</source>
+        <translation>Eixo de varredura</translation>
+    </message>
+    <message>
+        <source>Index Axis</source>
+        <translation>Eixo de índice</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Identifiers</source>
+        <translation>Identificadores</translation>
+    </message>
+    <message>
+        <source>Weld Geometry</source>
+        <translation>Geometria da solda</translation>
+    </message>
+    <message>
+        <source>Calibration Block</source>
+        <translation>Bloco de calibração</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Adv. Settings</source>
+        <translation>Ajustes avançados</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganho</translation>
+    </message>
+    <message>
+        <source>Acquisition Area</source>
+        <translation>Área de aquisição</translation>
+    </message>
+    <message>
+        <source>Focusing</source>
+        <translation>Focalização</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Probe Connect</source>
+        <translation>Conexão do cabeçote</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>TOFD</source>
+        <translation>TOFD</translation>
+    </message>
+    <message>
+        <source>Straightening</source>
+        <translation>Endireitamento</translation>
+    </message>
+    <message>
+        <source>LW Removal</source>
+        <translation>Remoção OL</translation>
+    </message>
+    <message>
+        <source>DGS Options</source>
+        <translation>Opções DGS</translation>
+    </message>
+    <message>
+        <source>DAC Options</source>
+        <translation>Opções DAC</translation>
+    </message>
+    <message>
+        <source>Sizing Curves</source>
+        <translation>Curvas de dimensionamento</translation>
+    </message>
+    <message>
+        <source>Velocity Calibration</source>
+        <translation>Calibração de velocidade</translation>
+    </message>
+    <message>
+        <source>Wedge Delay Calibration</source>
+        <translation>Calibração do atraso da sapata</translation>
+    </message>
+    <message>
+        <source>Sensitivity Calibration</source>
+        <translation>Calibração de sensibilidade</translation>
+    </message>
+    <message>
+        <source>Encoding Area</source>
+        <translation>Área de codificação</translation>
+    </message>
+    <message>
+        <source>Probe/Wedge %1</source>
+        <translation>Cabeçote/sapata %1</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>Measures</source>
+        <translation>Medidas</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Data Extraction</source>
+        <translation>Extração de dados</translation>
+    </message>
+    <message>
+        <source>Overlays</source>
+        <translation>Sobreposições</translation>
+    </message>
+    <message>
+        <source>Rulers &amp; Grids</source>
+        <translation>Réguas e grades</translation>
+    </message>
+    <message>
+        <source>Palette Properties</source>
+        <translation>Propriedades da paleta</translation>
+    </message>
+    <message>
+        <source>Scroll &amp; Zoom</source>
+        <translation>Rolagem e zoom</translation>
+    </message>
+    <message>
+        <source>Graph Options</source>
+        <translation>Opções do gráfico</translation>
+    </message>
+    <message>
+        <source>Beams</source>
+        <translation>Feixes</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Medidas</translation>
+    </message>
+    <message>
+        <source>Reference A-Scan</source>
+        <translation>A-Scan de referência</translation>
+    </message>
+</context>
+<context>
     <name>ModelSortFilter</name>
     <message>
         <source>Category: %1</source>
@@ -1795,6 +2134,169 @@ Deseja substituí-lo?</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>New Palette</source>
+        <translation>Nova paleta</translation>
+    </message>
+    <message>
+        <source>Can't save palette, error: %1</source>
+        <translation>Não foi possível salvar a paleta, erro: %1</translation>
+    </message>
+    <message>
+        <source>Palette '%1' saved as '%2'.</source>
+        <translation>Paleta "%1" salva como "%2".</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Palette renamed to '%1'.</source>
+        <translation>Paleta renomeada para "%1".</translation>
+    </message>
+    <message>
+        <source>Save As New Palette</source>
+        <translation>Salvar como nova paleta</translation>
+    </message>
+    <message>
+        <source>Palette name:</source>
+        <translation>Nome da paleta:</translation>
+    </message>
+    <message>
+        <source>Palette Editor</source>
+        <translation>Editor de paletas</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>Palette Name:</source>
+        <translation>Nome da paleta:</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Renomear...</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Escala:</translation>
+    </message>
+    <message>
+        <source>No Data</source>
+        <translation>Sem dados</translation>
+    </message>
+    <message>
+        <source>No IFT</source>
+        <translation>Sem IFT</translation>
+    </message>
+    <message>
+        <source>Filtered</source>
+        <translation>Filtrado</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Salvar como...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>The palette has been modified.</source>
+        <translation>A paleta foi alterada.</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>Deseja salvar suas alterações?</translation>
+    </message>
+    <message>
+        <source>&amp;Discard Changes</source>
+        <translation>&amp;Descartar alterações</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Open Palette File</source>
+        <translation>Abrir arquivo de paleta</translation>
+    </message>
+    <message>
+        <source>Xml Files (*.xml)</source>
+        <translation>Arquivos XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>Empty palette: Palette must have at least 2 color elements.</source>
+        <translation>Paleta vazia: uma paleta precisa de pelo menos 2 cores.</translation>
+    </message>
+    <message>
+        <source>Palette file '%1' loaded.</source>
+        <translation>Arquivo de paleta "%1" carregado.</translation>
+    </message>
+    <message>
+        <source>Palette file '%1' could not be imported.</source>
+        <translation>O arquivo de paleta "%1" não pôde ser importado.</translation>
+    </message>
+    <message>
+        <source>Rename Palette</source>
+        <translation>Renomear paleta</translation>
+    </message>
+    <message>
+        <source>Save Palette As</source>
+        <translation>Salvar paleta como</translation>
+    </message>
+    <message>
+        <source>Xml files (*.xml)</source>
+        <translation>Arquivos XML (*.xml)</translation>
+    </message>
+</context>
+<context>
+    <name>ParamDoc</name>
+    <message>
+        <source>Load XML file.</source>
+        <translation>Carregar arquivo XML.</translation>
+    </message>
+    <message>
+        <source>No Parameter file specified.</source>
+        <translation>Nenhum arquivo de parâmetros indicado.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 doesn't exist.</source>
+        <translation>O arquivo de parâmetros %1 não existe.</translation>
+    </message>
+    <message>
+        <source>Entry %1 not a file.</source>
+        <translation>A entrada %1 não é um arquivo.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 is not readable.</source>
+        <translation>O arquivo de parâmetros %1 não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 could not be opened.</source>
+        <translation>O arquivo de parâmetros %1 não pôde ser aberto.</translation>
+    </message>
+    <message>
+        <source>Parameter file %1 XML parsing error: %2 at %3:%4.</source>
+        <translation>Arquivo de parâmetros %1: erro de leitura XML: %2 em %3:%4.</translation>
+    </message>
+    <message>
+        <source>Cannot save the parameter document: "%1" is not a valid XML element name (%2).</source>
+        <translation>Não é possível salvar o documento de parâmetros: "%1" não é um nome de elemento XML válido (%2).</translation>
+    </message>
+    <message>
+        <source>Save %1 to XML file.</source>
+        <translation>Salvar %1 em arquivo XML.</translation>
     </message>
 </context>
 <context>
@@ -1967,6 +2469,10 @@ Deseja substituí-lo?</translation>
 <context>
     <name>RecordingRecovery</name>
     <message>
+        <source>Unrecovered recordings</source>
+        <translation>Gravações não recuperadas</translation>
+    </message>
+    <message>
         <source>A recording was interrupted before it was saved:
 %1
 
@@ -2014,6 +2520,10 @@ Recuperá-la? Ela abre como um novo arquivo de dados com todos os quadros até o
 </context>
 <context>
     <name>ReportMsg</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
     <message>
         <source>BPL</source>
         <translation>BPL</translation>
@@ -2254,6 +2764,34 @@ Recuperá-la? Ela abre como um novo arquivo de dados com todos os quadros até o
         <source>Part</source>
         <translation>Peça</translation>
     </message>
+    <message>
+        <source>Warning Messages</source>
+        <translation>Mensagens de aviso</translation>
+    </message>
+    <message>
+        <source>Probe %1</source>
+        <translation>Cabeçote %1</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Encoder parameters</source>
+        <translation>Parâmetros do encoder</translation>
+    </message>
+    <message>
+        <source>DGS Parameters</source>
+        <translation>Parâmetros DGS</translation>
+    </message>
+    <message>
+        <source>Weld %1</source>
+        <translation>Solda %1</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometria</translation>
+    </message>
 </context>
 <context>
     <name>SScan::CalibrationZoneAngleRange</name>
@@ -2442,6 +2980,14 @@ Recuperá-la? Ela abre como um novo arquivo de dados com todos os quadros até o
     <message>
         <source>Data Format:</source>
         <translation>Formato dos dados:</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation>Dados brutos</translation>
     </message>
     <message>
         <source>Scan(s):</source>
@@ -2767,8 +3313,68 @@ Deseja substituí-lo?</translation>
 <context>
     <name>YReportMaker</name>
     <message>
+        <source>S%1 L-Scan</source>
+        <translation>S%1 L-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 S-Scan</source>
+        <translation>S%1 S-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 A-Scan</source>
+        <translation>S%1 A-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 B-Scan</source>
+        <translation>S%1 B-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 Thickness B-Scan</source>
+        <translation>S%1 B-Scan de espessura</translation>
+    </message>
+    <message>
+        <source>S%1 C-Scan</source>
+        <translation>S%1 C-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 D-Scan</source>
+        <translation>S%1 D-Scan</translation>
+    </message>
+    <message>
+        <source>S%1 Top View</source>
+        <translation>S%1 vista superior</translation>
+    </message>
+    <message>
+        <source>S%1 End View</source>
+        <translation>S%1 vista frontal</translation>
+    </message>
+    <message>
+        <source>S%1 TOFD</source>
+        <translation>S%1 TOFD</translation>
+    </message>
+    <message>
+        <source>S%1 Merged C-Scan</source>
+        <translation>S%1 C-Scan mesclado</translation>
+    </message>
+    <message>
+        <source>S%1 Merged Top View</source>
+        <translation>S%1 vista superior mesclada</translation>
+    </message>
+    <message>
         <source>Wedge %1</source>
         <translation>Sapata %1</translation>
+    </message>
+    <message>
+        <source>Probe %1 [Freq, Model]</source>
+        <translation>Cabeçote %1 [freq., modelo]</translation>
+    </message>
+    <message>
+        <source>Wedge %1 [Velo, Model]</source>
+        <translation>Sapata %1 [veloc., modelo]</translation>
+    </message>
+    <message>
+        <source>Velocity [LW/SW]</source>
+        <translation>Velocidade [OL/OT]</translation>
     </message>
 </context>
 <context>
@@ -2830,8 +3436,84 @@ Deseja substituí-lo?</translation>
 <context>
     <name>YViewFrame</name>
     <message>
+        <source>S-Scan View</source>
+        <translation>Vista S-Scan</translation>
+    </message>
+    <message>
+        <source>A-Scan View</source>
+        <translation>Vista A-Scan</translation>
+    </message>
+    <message>
+        <source>Thickness B-Scan View</source>
+        <translation>Vista B-Scan de espessura</translation>
+    </message>
+    <message>
+        <source>C-Scan View</source>
+        <translation>Vista C-Scan</translation>
+    </message>
+    <message>
+        <source>B-Scan View</source>
+        <translation>Vista B-Scan</translation>
+    </message>
+    <message>
         <source>L-Scan View</source>
         <translation>Vista L-Scan</translation>
+    </message>
+    <message>
+        <source>Top View</source>
+        <translation>Vista superior</translation>
+    </message>
+    <message>
+        <source>End View</source>
+        <translation>Vista frontal</translation>
+    </message>
+    <message>
+        <source>Non-Corrected View</source>
+        <translation>Vista não corrigida</translation>
+    </message>
+    <message>
+        <source>D-Scan View</source>
+        <translation>Vista D-Scan</translation>
+    </message>
+    <message>
+        <source>TOFD View</source>
+        <translation>Vista TOFD</translation>
+    </message>
+    <message>
+        <source>Encoded D-Scan View</source>
+        <translation>Vista D-Scan codificada</translation>
+    </message>
+    <message>
+        <source>Encoded TOFD View</source>
+        <translation>Vista TOFD codificada</translation>
+    </message>
+    <message>
+        <source>Encoded Top View</source>
+        <translation>Vista superior codificada</translation>
+    </message>
+    <message>
+        <source>Encoded End View</source>
+        <translation>Vista frontal codificada</translation>
+    </message>
+    <message>
+        <source>Merged C-Scan View</source>
+        <translation>Vista C-Scan mesclada</translation>
+    </message>
+    <message>
+        <source>Merged Top View</source>
+        <translation>Vista superior mesclada</translation>
+    </message>
+    <message>
+        <source>Sensitivity Curve View</source>
+        <translation>Vista da curva de sensibilidade</translation>
+    </message>
+    <message>
+        <source>TCG Calibration Curve View</source>
+        <translation>Vista da curva de calibração TCG</translation>
+    </message>
+    <message>
+        <source>Wedge Delay Curve View</source>
+        <translation>Vista da curva de atraso da sapata</translation>
     </message>
     <message>
         <source># FL</source>

@@ -1148,12 +1148,116 @@ Chcete ho nahradiť?</translation>
         <source>About</source>
         <translation>O programe</translation>
     </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>File Handling Error</name>
     <message>
         <source>Version mismatch for %1 (loading: v%2, current: v%3)</source>
         <translation>Nezhoda verzií pre %1 (načítava sa: v%2, aktuálna: v%3)</translation>
+    </message>
+    <message>
+        <source>Storage file "%1" Error: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trying to set file path (%1) on an already open file (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trying to open an already open file (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open storage (no-create mode)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open storage (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid or corrupt file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File version is from a future release of software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsupported compression format: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the value "%1" cannot be stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read frame %1, storage is closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write frame %1, storage is closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write frame %1, storage is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write frame: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the frame is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the frame has %1 bytes, the container's frames have %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the frame's stored position lies outside the frame area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read value (key:%1), storage is closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write value (key:%1), storage is closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write value (key:%1), storage is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot begin a journal, storage is not open for writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot begin a journal on a container that holds frames</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1371,42 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>Units:in</source>
         <translation>Jednotky:in</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wedge Ref</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grp Ref</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEDGE View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROBE View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PART View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAN View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R: Radius</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1731,6 +1871,205 @@ Chcete ho nahradiť?</translation>
     </message>
 </context>
 <context>
+    <name>Menu_Category</name>
+    <message>
+        <source>Report Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPIO/Trundler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identifiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weld Geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adv. Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acquisition Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focusing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probe Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOFD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straightening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LW Removal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DGS Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAC Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sizing Curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocity Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wedge Delay Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probe/Wedge %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Extraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rulers &amp; Grids</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll &amp; Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference A-Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ModelSortFilter</name>
     <message>
         <source>Category: %1</source>
@@ -1795,6 +2134,169 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Zavrieť</translation>
+    </message>
+    <message>
+        <source>New Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can't save palette, error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette '%1' saved as '%2'.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette renamed to '%1'.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As New Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No IFT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The palette has been modified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Discard Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Palette File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xml Files (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty palette: Palette must have at least 2 color elements.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette file '%1' loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette file '%1' could not be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Palette As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xml files (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParamDoc</name>
+    <message>
+        <source>Load XML file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Parameter file specified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter file %1 doesn't exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry %1 not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter file %1 is not readable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter file %1 could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter file %1 XML parsing error: %2 at %3:%4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save the parameter document: "%1" is not a valid XML element name (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save %1 to XML file.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1967,6 +2469,10 @@ Chcete ho nahradiť?</translation>
 <context>
     <name>RecordingRecovery</name>
     <message>
+        <source>Unrecovered recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>A recording was interrupted before it was saved:
 %1
 
@@ -2014,6 +2520,10 @@ Obnoviť ho? Otvorí sa ako nový dátový súbor so všetkými rámcami až po 
 </context>
 <context>
     <name>ReportMsg</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>BPL</source>
         <translation>BPL</translation>
@@ -2254,6 +2764,34 @@ Obnoviť ho? Otvorí sa ako nový dátový súbor so všetkými rámcami až po 
         <source>Part</source>
         <translation>Diel</translation>
     </message>
+    <message>
+        <source>Warning Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probe %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DGS Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weld %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SScan::CalibrationZoneAngleRange</name>
@@ -2442,6 +2980,14 @@ Obnoviť ho? Otvorí sa ako nový dátový súbor so všetkými rámcami až po 
     <message>
         <source>Data Format:</source>
         <translation>Formát dát:</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scan(s):</source>
@@ -2767,8 +3313,68 @@ Chcete ho nahradiť?</translation>
 <context>
     <name>YReportMaker</name>
     <message>
+        <source>S%1 L-Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S%1 S-Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S%1 A-Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S%1 B-Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S%1 Thickness B-Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S%1 C-Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S%1 D-Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S%1 Top View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S%1 End View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S%1 TOFD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S%1 Merged C-Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S%1 Merged Top View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Wedge %1</source>
         <translation>Klin %1</translation>
+    </message>
+    <message>
+        <source>Probe %1 [Freq, Model]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wedge %1 [Velo, Model]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocity [LW/SW]</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2830,8 +3436,84 @@ Chcete ho nahradiť?</translation>
 <context>
     <name>YViewFrame</name>
     <message>
+        <source>S-Scan View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A-Scan View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness B-Scan View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C-Scan View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B-Scan View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>L-Scan View</source>
         <translation>Pohľad L-Scan</translation>
+    </message>
+    <message>
+        <source>Top View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-Corrected View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D-Scan View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOFD View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoded D-Scan View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoded TOFD View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoded Top View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoded End View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merged C-Scan View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merged Top View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity Curve View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCG Calibration Curve View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wedge Delay Curve View</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source># FL</source>

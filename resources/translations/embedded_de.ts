@@ -2392,6 +2392,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::AspectRatioModeToggle</name>
+    <message>
+        <source>Fixed aspect ratio</source>
+        <translation>Festes Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Toggle between fixed aspect ratio and scaled aspect ratio.</source>
+        <translation>Wechselt zwischen festem und skaliertem Seitenverhältnis.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::AutoHideMenus</name>
     <message>
         <source>Auto-Hide Menus</source>
@@ -2429,6 +2440,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::AxisDisplay</name>
+    <message>
+        <source>XYZ Axis</source>
+        <translation>XYZ-Achsen</translation>
+    </message>
+    <message>
+        <source>Enable axis display.</source>
+        <translation>Achsen anzeigen.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::AxisName</name>
     <message>
         <source>%1 Axis Name</source>
@@ -2458,6 +2480,28 @@
     </message>
 </context>
 <context>
+    <name>Parameter::BeamDisplay</name>
+    <message>
+        <source>Beams</source>
+        <translation>Schallbündel</translation>
+    </message>
+    <message>
+        <source>Enable beam(s) display.</source>
+        <translation>Schallbündel anzeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::BeamDivergence</name>
+    <message>
+        <source>Beam Divergence</source>
+        <translation>Schallbündeldivergenz</translation>
+    </message>
+    <message>
+        <source>Beam divergence coefficient used by the TOFD beam representation.</source>
+        <translation>Divergenzkoeffizient für die Darstellung des TOFD-Schallbündels.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::BeamExtractor</name>
     <message>
         <source>Beam</source>
@@ -2474,6 +2518,17 @@
     <message>
         <source>Angle of the reference beam that will be used to calibrate the velocity.</source>
         <translation>Winkel des Referenzstrahls für die Schallgeschwindigkeitsjustierung.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::BeamId</name>
+    <message>
+        <source>Focal Law</source>
+        <translation>Fokusgesetz</translation>
+    </message>
+    <message>
+        <source>Beam to show in 3D view representation.</source>
+        <translation>In der 3D-Ansicht gezeigtes Schallbündel.</translation>
     </message>
 </context>
 <context>
@@ -2526,6 +2581,17 @@
     <message>
         <source>Length of bottom bevel from one side to the other, including the gap.</source>
         <translation>Breite der unteren Fase von einer Seite zur anderen, einschließlich Spalt.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::BottomRuler</name>
+    <message>
+        <source>Bottom Ruler</source>
+        <translation>Unteres Lineal</translation>
+    </message>
+    <message>
+        <source>Enable bottom ruler display.</source>
+        <translation>Unteres Lineal anzeigen.</translation>
     </message>
 </context>
 <context>
@@ -2680,6 +2746,17 @@
     <message>
         <source>Type</source>
         <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::CircularRuler</name>
+    <message>
+        <source>Circular Ruler</source>
+        <translation>Kreislineal</translation>
+    </message>
+    <message>
+        <source>Enable circular ruler display. N.B.: In L-scan, this cursor selects a specific beam.</source>
+        <translation>Kreislineal anzeigen. Hinweis: Im L-Scan wählt dieser Cursor ein Schallbündel.</translation>
     </message>
 </context>
 <context>
@@ -3258,6 +3335,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::DGSShow</name>
+    <message>
+        <source>Show DGS</source>
+        <translation>AVG zeigen</translation>
+    </message>
+    <message>
+        <source>Display DGS Curve</source>
+        <translation>AVG-Kurve anzeigen</translation>
+    </message>
+    <message>
+        <source>Shows or hides the DGS Curve in the A-Scan.</source>
+        <translation>Zeigt oder verbirgt die AVG-Kurve im A-Scan.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::DGSSplit</name>
     <message>
         <source>Boost the gain when the curve gets below 20%.</source>
@@ -3303,6 +3395,21 @@
     <message>
         <source>The unit system used to qualify the height of intermediate DGS curves.</source>
         <translation>Das Einheitensystem für die Höhe der AVG-Zwischenkurven.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DacShow</name>
+    <message>
+        <source>Show DAC</source>
+        <translation>DAC zeigen</translation>
+    </message>
+    <message>
+        <source>Display DAC Curve</source>
+        <translation>DAC-Kurve anzeigen</translation>
+    </message>
+    <message>
+        <source>Shows or hides the DAC Curve in the A-Scan view.</source>
+        <translation>Zeigt oder verbirgt die DAC-Kurve in der A-Scan-Ansicht.</translation>
     </message>
 </context>
 <context>
@@ -3369,6 +3476,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Delay</name>
+    <message>
+        <source>Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>Enable delay display.</source>
+        <translation>Verzögerung anzeigen.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::DelayOffset</name>
     <message>
         <source>Delay for fine tuning the starting position of the acquisition.</source>
@@ -3377,6 +3495,55 @@
     <message>
         <source>Zero</source>
         <translation>Null</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DepthAmplitude</name>
+    <message>
+        <source>Depth/Amp Mode</source>
+        <translation>Modus Tiefe/Ampl.</translation>
+    </message>
+    <message>
+        <source>Depth/Amplitude Mode</source>
+        <translation>Modus Tiefe/Amplitude</translation>
+    </message>
+    <message>
+        <source>Toggles the extraction mode for the view.</source>
+        <translation>Schaltet den Extraktionsmodus der Ansicht um.</translation>
+    </message>
+    <message>
+        <source>Palette Pos.</source>
+        <translation>Palettenpos.</translation>
+    </message>
+    <message>
+        <source>Palette Position</source>
+        <translation>Palettenposition</translation>
+    </message>
+    <message>
+        <source>Determine where the color palette will be displayed in view.</source>
+        <translation>Legt fest, wo die Farbpalette in der Ansicht angezeigt wird.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DepthPath</name>
+    <message>
+        <source>Depth/Path Mode</source>
+        <translation>Modus Tiefe/Schallweg</translation>
+    </message>
+    <message>
+        <source>Toggles the display of depth or path based measures.</source>
+        <translation>Wechselt zwischen Messwerten nach Tiefe und nach Schallweg.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DimensionDisplay</name>
+    <message>
+        <source>Dimensions</source>
+        <translation>Bemaßung</translation>
+    </message>
+    <message>
+        <source>Enable dimensions display.</source>
+        <translation>Bemaßung anzeigen.</translation>
     </message>
 </context>
 <context>
@@ -3406,6 +3573,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::DisplayMode</name>
+    <message>
+        <source>Display Mode</source>
+        <translation>Anzeigemodus</translation>
+    </message>
+    <message>
+        <source>Sets a specific viewing mode for the 3D display.</source>
+        <translation>Legt den Darstellungsmodus der 3D-Anzeige fest.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::Distance</name>
     <message>
         <source>%1 Distance</source>
@@ -3414,6 +3592,17 @@
     <message>
         <source>The acquisition distance on axis %1, refering to (Axis %1 Start)</source>
         <translation>Die Erfassungsstrecke auf der Achse %1, ab (Start der Achse %1)</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DotsGrid</name>
+    <message>
+        <source>Dots Grid</source>
+        <translation>Punktraster</translation>
+    </message>
+    <message>
+        <source>Enable Dots grid display.</source>
+        <translation>Punktraster anzeigen.</translation>
     </message>
 </context>
 <context>
@@ -3467,6 +3656,17 @@
     <message>
         <source>Element Activation Mask</source>
         <translation>Elementaktivierungsmaske</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ElementDisplay</name>
+    <message>
+        <source>Elements</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Enable element(s) display.</source>
+        <translation>Elemente anzeigen.</translation>
     </message>
 </context>
 <context>
@@ -3658,6 +3858,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::EncodedScrollingMode</name>
+    <message>
+        <source>View Scrolling Mode</source>
+        <translation>Bildlaufmodus der Ansicht</translation>
+    </message>
+    <message>
+        <source>Choose the scrolling mode of the view.</source>
+        <translation>Wählen Sie den Bildlaufmodus der Ansicht.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::EncoderCalibDistance</name>
     <message>
         <source>Calib Distance</source>
@@ -3707,6 +3918,17 @@
     <message>
         <source>Max Physical Encoding Speed</source>
         <translation>Max. physikalische Gebergeschwindigkeit</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::Envelope</name>
+    <message>
+        <source>Envelope</source>
+        <translation>Hüllkurve</translation>
+    </message>
+    <message>
+        <source>Enable envelope mode.</source>
+        <translation>Hüllkurvenmodus einschalten.</translation>
     </message>
 </context>
 <context>
@@ -3820,8 +4042,44 @@
 <context>
     <name>Parameter::FocalLawList</name>
     <message>
+        <source>the start angle (%1) is above the stop angle (%2). Set a start angle below the stop angle on the Scan page.</source>
+        <translation>der Startwinkel (%1) liegt über dem Endwinkel (%2). Wählen Sie auf der Seite Scan einen Startwinkel unter dem Endwinkel.</translation>
+    </message>
+    <message>
+        <source>the angular resolution (%1) makes no steps from the start angle (%2) to the stop angle (%3). Correct it on the Scan page.</source>
+        <translation>die Winkelauflösung (%1) ergibt keine Schritte vom Startwinkel (%2) zum Endwinkel (%3). Korrigieren Sie sie auf der Seite Scan.</translation>
+    </message>
+    <message>
+        <source>a value of the scan, of its probe or of its wedge cannot be used. Check them on the Scan, Probe and Wedge pages.</source>
+        <translation>ein Wert des Scans, seines Prüfkopfs oder seines Vorlaufkeils ist unbrauchbar. Prüfen Sie die Seiten Scan, Prüfkopf und Vorlaufkeil.</translation>
+    </message>
+    <message>
         <source>Focal Law calculation: %1</source>
         <translation>Berechnung der Fokusgesetze: %1</translation>
+    </message>
+    <message>
+        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
+        <translation>für den Scan ist kein Prüfkopf gewählt. Wählen Sie einen auf der Seite Scan.</translation>
+    </message>
+    <message>
+        <source>the part has no velocity for the wave mode of the scan. Enter it on the Part page or change the wave mode on the Scan page.</source>
+        <translation>das Bauteil hat keine Schallgeschwindigkeit für die Wellenart des Scans. Geben Sie sie auf der Seite Bauteil ein oder ändern Sie die Wellenart auf der Seite Scan.</translation>
+    </message>
+    <message>
+        <source>the active elements (%1 to %2) do not fit the probe. Correct the first and last active elements on the Scan page.</source>
+        <translation>die aktiven Elemente (%1 bis %2) passen nicht zum Prüfkopf. Korrigieren Sie das erste und letzte aktive Element auf der Seite Scan.</translation>
+    </message>
+    <message>
+        <source>the probe %1 has a value the calculation cannot use. Check it on the Probe page.</source>
+        <translation>der Prüfkopf %1 hat einen für die Berechnung unbrauchbaren Wert. Prüfen Sie ihn auf der Seite Prüfkopf.</translation>
+    </message>
+    <message>
+        <source>the wedge of the probe %1 has a value the calculation cannot use. Check it on the Wedge page.</source>
+        <translation>der Vorlaufkeil des Prüfkopfs %1 hat einen für die Berechnung unbrauchbaren Wert. Prüfen Sie ihn auf der Seite Vorlaufkeil.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is not valid. Correct it on the Scan page.</source>
+        <translation>%1 (%2) ist ungültig. Korrigieren Sie den Wert auf der Seite Scan.</translation>
     </message>
 </context>
 <context>
@@ -3840,6 +4098,28 @@
     <message>
         <source>The grid holds %1 frames, more than the %2 a file can number.</source>
         <translation>Das Raster enthält %1 Frames, mehr als die %2, die eine Datei nummerieren kann.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::FrameRange</name>
+    <message>
+        <source>Frame Range</source>
+        <translation>Frame-Bereich</translation>
+    </message>
+    <message>
+        <source>Length of the zoomed area, in frame quantity.</source>
+        <translation>Länge des vergrößerten Bereichs in Frames.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::FrameStart</name>
+    <message>
+        <source>Frame Start</source>
+        <translation>Erster Frame</translation>
+    </message>
+    <message>
+        <source>First frame of the zoomed area.</source>
+        <translation>Erster Frame des vergrößerten Bereichs.</translation>
     </message>
 </context>
 <context>
@@ -3979,6 +4259,28 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Grids</name>
+    <message>
+        <source>Grids</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Enable grids display.</source>
+        <translation>Raster anzeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::HazDisplay</name>
+    <message>
+        <source>HAZ</source>
+        <translation>WEZ</translation>
+    </message>
+    <message>
+        <source>Enable HAZ display.</source>
+        <translation>WEZ anzeigen.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::HeatAffectedZone</name>
     <message>
         <source>HAZ</source>
@@ -4062,6 +4364,28 @@
     <message>
         <source>High Voltage (&gt;200V)</source>
         <translation>Hochspannung (&gt;200 V)</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::HorizontalGrid</name>
+    <message>
+        <source>Horizontal Grid</source>
+        <translation>Horizontales Raster</translation>
+    </message>
+    <message>
+        <source>Enable horizontal grid display.</source>
+        <translation>Horizontales Raster anzeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::IFTCulling</name>
+    <message>
+        <source>IFT Culling</source>
+        <translation>IFT-Ausblendung</translation>
+    </message>
+    <message>
+        <source>Keep only the samples past the IFT gate.</source>
+        <translation>Nur die Abtastwerte hinter der IFT-Blende behalten.</translation>
     </message>
 </context>
 <context>
@@ -4414,6 +4738,28 @@
     <message>
         <source>Type</source>
         <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::LeftRuler</name>
+    <message>
+        <source>Left Ruler</source>
+        <translation>Linkes Lineal</translation>
+    </message>
+    <message>
+        <source>Enable left ruler display.</source>
+        <translation>Linkes Lineal anzeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::LegendDisplay</name>
+    <message>
+        <source>Legend</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>Enable legend display.</source>
+        <translation>Legende anzeigen.</translation>
     </message>
 </context>
 <context>
@@ -4789,6 +5135,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::NearField</name>
+    <message>
+        <source>Near Field</source>
+        <translation>Nahfeld</translation>
+    </message>
+    <message>
+        <source>Enable near field display.</source>
+        <translation>Nahfeld anzeigen.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::NonDefaultAcqFreq</name>
     <message>
         <source>Non-default Acquisition Frequency</source>
@@ -4848,6 +5205,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Orientation</name>
+    <message>
+        <source>View Orientation</source>
+        <translation>Ausrichtung der Ansicht</translation>
+    </message>
+    <message>
+        <source>Choose the orientation of the view.</source>
+        <translation>Wählen Sie die Ausrichtung der Ansicht.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::OverlayNbSkips</name>
     <message>
         <source>Half Skip</source>
@@ -4860,6 +5228,10 @@
     <message>
         <source>Number of parts (half-skips) to display in 3D view.</source>
         <translation>Anzahl der in der 3D-Ansicht gezeigten Abschnitte (Halbsprünge).</translation>
+    </message>
+    <message>
+        <source>Number of parts (half-skips) to display in 2D view.</source>
+        <translation>Anzahl der Halbsprünge in der 2D-Ansicht.</translation>
     </message>
 </context>
 <context>
@@ -4881,6 +5253,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::PCSDisplay</name>
+    <message>
+        <source>PCS</source>
+        <translation>PCS</translation>
+    </message>
+    <message>
+        <source>Probe Center Spacing</source>
+        <translation>Prüfkopfmittenabstand</translation>
+    </message>
+    <message>
+        <source>Enable Probe Center Spacing display (TOFD only).</source>
+        <translation>Prüfkopfabstand anzeigen (nur TOFD).</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::PRF</name>
     <message>
         <source>Controls the maximum A-Scan pulser repetition frequency. The actual PRF may be reduced by range and delay settings. See manual.</source>
@@ -4896,11 +5283,33 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Palette</name>
+    <message>
+        <source>View Palette</source>
+        <translation>Palette der Ansicht</translation>
+    </message>
+    <message>
+        <source>Selects the color palette used to show the amplitude or depth in views.</source>
+        <translation>Wählt die Farbpalette für Amplitude oder Tiefe in den Ansichten.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::ParamList</name>
     <message>
         <source>N/A</source>
         <comment>text shown when item is unavailable in the choice list</comment>
         <translation>k. A.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::PartDisplay</name>
+    <message>
+        <source>Part</source>
+        <translation>Bauteil</translation>
+    </message>
+    <message>
+        <source>Enable part display.</source>
+        <translation>Bauteil anzeigen.</translation>
     </message>
 </context>
 <context>
@@ -4912,6 +5321,17 @@
     <message>
         <source>Shape of the part to inspect.</source>
         <translation>Form des zu prüfenden Bauteils.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::PartOverlay</name>
+    <message>
+        <source>Part Overlay</source>
+        <translation>Bauteilüberlagerung</translation>
+    </message>
+    <message>
+        <source>Enable part overlay display.</source>
+        <translation>Bauteilüberlagerung anzeigen.</translation>
     </message>
 </context>
 <context>
@@ -5296,6 +5716,14 @@
         <source>None</source>
         <translation>Keine</translation>
     </message>
+    <message>
+        <source>Reference A-Scan</source>
+        <translation>Referenz-A-Scan</translation>
+    </message>
+    <message>
+        <source>Selects the Reference A-Scan to display in the view background.</source>
+        <translation>Wählt den Referenz-A-Scan im Hintergrund der Ansicht.</translation>
+    </message>
 </context>
 <context>
     <name>Parameter::ReflectorFirstDepth</name>
@@ -5438,6 +5866,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::RightRuler</name>
+    <message>
+        <source>Right Ruler</source>
+        <translation>Rechtes Lineal</translation>
+    </message>
+    <message>
+        <source>Enable right ruler display.</source>
+        <translation>Rechtes Lineal anzeigen.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::RoofAngle</name>
     <message>
         <source>Defines actual machined angle of the roof angle.</source>
@@ -5527,6 +5966,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Rulers</name>
+    <message>
+        <source>Rulers</source>
+        <translation>Lineale</translation>
+    </message>
+    <message>
+        <source>Enable rulers display.</source>
+        <translation>Lineale anzeigen.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::Sample</name>
     <message>
         <source>Sample #</source>
@@ -5561,6 +6011,17 @@
     <message>
         <source>S%1</source>
         <translation>S%1</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ScanAxisDisplay</name>
+    <message>
+        <source>Scan Axis</source>
+        <translation>Scanachse</translation>
+    </message>
+    <message>
+        <source>Enable scan axis display.</source>
+        <translation>Scanachse anzeigen.</translation>
     </message>
 </context>
 <context>
@@ -5692,6 +6153,28 @@
     </message>
 </context>
 <context>
+    <name>Parameter::ScrollBar</name>
+    <message>
+        <source>ScrollBar</source>
+        <translation>Bildlaufleiste</translation>
+    </message>
+    <message>
+        <source>Scroll Bar.</source>
+        <translation>Bildlaufleiste.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ScrollingMode</name>
+    <message>
+        <source>View Scrolling Mode</source>
+        <translation>Bildlaufmodus der Ansicht</translation>
+    </message>
+    <message>
+        <source>Choose the scrolling mode of the view.</source>
+        <translation>Wählen Sie den Bildlaufmodus der Ansicht.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::Select</name>
     <message>
         <source>Measurement %1</source>
@@ -5793,6 +6276,21 @@
     <message>
         <source>Short Menu</source>
         <translation>Kurzmenü</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ShowBScan</name>
+    <message>
+        <source>Show B-Scan</source>
+        <translation>B-Scan zeigen</translation>
+    </message>
+    <message>
+        <source>Show B-Scan data</source>
+        <translation>B-Scan-Daten zeigen</translation>
+    </message>
+    <message>
+        <source>Display or not the data of the B-Scan.</source>
+        <translation>Zeigt die Daten des B-Scans an oder nicht.</translation>
     </message>
 </context>
 <context>
@@ -5989,6 +6487,10 @@
         <source>Stream Direction</source>
         <translation>Strömungsrichtung</translation>
     </message>
+    <message>
+        <source>Enable Stream Direction display.</source>
+        <translation>Strömungsrichtung anzeigen.</translation>
+    </message>
 </context>
 <context>
     <name>Parameter::SubSampling</name>
@@ -6022,6 +6524,21 @@
     <message>
         <source>Sub-Sampling</source>
         <translation>Unterabtastung</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::TCGShow</name>
+    <message>
+        <source>Show TCG</source>
+        <translation>TCG zeigen</translation>
+    </message>
+    <message>
+        <source>Display TCG Curve</source>
+        <translation>TCG-Kurve anzeigen</translation>
+    </message>
+    <message>
+        <source>Shows or hides the TCG Curve in the A-Scan.</source>
+        <translation>Zeigt oder verbirgt die TCG-Kurve im A-Scan.</translation>
     </message>
 </context>
 <context>
@@ -6208,6 +6725,17 @@
     <message>
         <source>Top Bevel Width</source>
         <translation>Breite der oberen Fase</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::TopRuler</name>
+    <message>
+        <source>Top Ruler</source>
+        <translation>Oberes Lineal</translation>
+    </message>
+    <message>
+        <source>Enable top ruler display.</source>
+        <translation>Oberes Lineal anzeigen.</translation>
     </message>
 </context>
 <context>
@@ -6437,6 +6965,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::VerticalGrid</name>
+    <message>
+        <source>Vertical Grid</source>
+        <translation>Vertikales Raster</translation>
+    </message>
+    <message>
+        <source>Enable vertical grid display.</source>
+        <translation>Vertikales Raster anzeigen.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::View2dType</name>
     <message>
         <source>View Type</source>
@@ -6452,6 +6991,32 @@
     <message>
         <source>Insert 3D view images in report.</source>
         <translation>Fügt Bilder der 3D-Ansichten in den Bericht ein.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ViewOrientation</name>
+    <message>
+        <source>Orientation</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Point of view for the 3D display.</source>
+        <translation>Blickrichtung der 3D-Anzeige.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ViewTag</name>
+    <message>
+        <source>Show Measures</source>
+        <translation>Messwerte zeigen</translation>
+    </message>
+    <message>
+        <source>Show Measures in View</source>
+        <translation>Messwerte in der Ansicht zeigen</translation>
+    </message>
+    <message>
+        <source>Enable the display of cursor measurement overlays in the view area.</source>
+        <translation>Messwerte der Cursor in der Ansicht anzeigen.</translation>
     </message>
 </context>
 <context>
@@ -6554,6 +7119,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::WedgeDisplay</name>
+    <message>
+        <source>Wedge</source>
+        <translation>Vorlaufkeil</translation>
+    </message>
+    <message>
+        <source>Enable wedge display.</source>
+        <translation>Vorlaufkeil anzeigen.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::WedgeInfo</name>
     <message>
         <source>Insert the wedge configuration details into the report.</source>
@@ -6595,6 +7171,28 @@
     </message>
 </context>
 <context>
+    <name>Parameter::WindowDisplay</name>
+    <message>
+        <source>Scan Area</source>
+        <translation>Prüfbereich</translation>
+    </message>
+    <message>
+        <source>Enable scan area display.</source>
+        <translation>Prüfbereich anzeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::WireDisplay</name>
+    <message>
+        <source>Wire Frame Display</source>
+        <translation>Drahtgitteranzeige</translation>
+    </message>
+    <message>
+        <source>Enable wire frame display. Shows only the contour of the wedge.</source>
+        <translation>Drahtgitter anzeigen: nur der Umriss des Vorlaufkeils wird gezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::WizardType</name>
     <message>
         <source>Calibration Mode</source>
@@ -6629,6 +7227,39 @@
     <message>
         <source>The distance between the exit point and the wedge front.</source>
         <translation>Der Abstand zwischen Austrittspunkt und Keilvorderseite.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ZoomSmallestAxisSize</name>
+    <message>
+        <source>Zoom Axis</source>
+        <translation>Zoomachse</translation>
+    </message>
+    <message>
+        <source>Zoom Smallest Axis factor.</source>
+        <translation>Zoomfaktor der kleinsten Achse.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ZoomView</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom factor.</source>
+        <translation>Zoomfaktor.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ZoomView2</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom factor.</source>
+        <translation>Zoomfaktor.</translation>
     </message>
 </context>
 <context>

@@ -2392,6 +2392,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::AspectRatioModeToggle</name>
+    <message>
+        <source>Fixed aspect ratio</source>
+        <translation>Rapport d'aspect fixe</translation>
+    </message>
+    <message>
+        <source>Toggle between fixed aspect ratio and scaled aspect ratio.</source>
+        <translation>Bascule entre un rapport d'aspect fixe et un rapport mis à l'échelle.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::AutoHideMenus</name>
     <message>
         <source>Auto-Hide Menus</source>
@@ -2429,6 +2440,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::AxisDisplay</name>
+    <message>
+        <source>XYZ Axis</source>
+        <translation>Axes XYZ</translation>
+    </message>
+    <message>
+        <source>Enable axis display.</source>
+        <translation>Active l'affichage des axes.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::AxisName</name>
     <message>
         <source>%1 Axis Name</source>
@@ -2458,6 +2480,28 @@
     </message>
 </context>
 <context>
+    <name>Parameter::BeamDisplay</name>
+    <message>
+        <source>Beams</source>
+        <translation>Faisceaux</translation>
+    </message>
+    <message>
+        <source>Enable beam(s) display.</source>
+        <translation>Active l'affichage des faisceaux.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::BeamDivergence</name>
+    <message>
+        <source>Beam Divergence</source>
+        <translation>Divergence du faisceau</translation>
+    </message>
+    <message>
+        <source>Beam divergence coefficient used by the TOFD beam representation.</source>
+        <translation>Coefficient de divergence du faisceau utilisé pour représenter le faisceau TOFD.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::BeamExtractor</name>
     <message>
         <source>Beam</source>
@@ -2474,6 +2518,17 @@
     <message>
         <source>Angle of the reference beam that will be used to calibrate the velocity.</source>
         <translation>Angle du faisceau de référence qui servira à étalonner la vitesse.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::BeamId</name>
+    <message>
+        <source>Focal Law</source>
+        <translation>Loi focale</translation>
+    </message>
+    <message>
+        <source>Beam to show in 3D view representation.</source>
+        <translation>Faisceau à montrer dans la vue 3D.</translation>
     </message>
 </context>
 <context>
@@ -2526,6 +2581,17 @@
     <message>
         <source>Length of bottom bevel from one side to the other, including the gap.</source>
         <translation>Largeur du chanfrein inférieur d'un bord à l'autre, écartement compris.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::BottomRuler</name>
+    <message>
+        <source>Bottom Ruler</source>
+        <translation>Règle du bas</translation>
+    </message>
+    <message>
+        <source>Enable bottom ruler display.</source>
+        <translation>Active l'affichage de la règle du bas.</translation>
     </message>
 </context>
 <context>
@@ -2680,6 +2746,17 @@
     <message>
         <source>Type</source>
         <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::CircularRuler</name>
+    <message>
+        <source>Circular Ruler</source>
+        <translation>Règle circulaire</translation>
+    </message>
+    <message>
+        <source>Enable circular ruler display. N.B.: In L-scan, this cursor selects a specific beam.</source>
+        <translation>Active l'affichage de la règle circulaire. N.B. : en L-Scan, ce curseur choisit un faisceau.</translation>
     </message>
 </context>
 <context>
@@ -3258,6 +3335,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::DGSShow</name>
+    <message>
+        <source>Show DGS</source>
+        <translation>Montrer la DGS</translation>
+    </message>
+    <message>
+        <source>Display DGS Curve</source>
+        <translation>Afficher la courbe DGS</translation>
+    </message>
+    <message>
+        <source>Shows or hides the DGS Curve in the A-Scan.</source>
+        <translation>Montre ou cache la courbe DGS dans l'A-Scan.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::DGSSplit</name>
     <message>
         <source>Boost the gain when the curve gets below 20%.</source>
@@ -3303,6 +3395,21 @@
     <message>
         <source>The unit system used to qualify the height of intermediate DGS curves.</source>
         <translation>Le système d'unités qui qualifie la hauteur des courbes DGS intermédiaires.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DacShow</name>
+    <message>
+        <source>Show DAC</source>
+        <translation>Montrer la DAC</translation>
+    </message>
+    <message>
+        <source>Display DAC Curve</source>
+        <translation>Afficher la courbe DAC</translation>
+    </message>
+    <message>
+        <source>Shows or hides the DAC Curve in the A-Scan view.</source>
+        <translation>Montre ou cache la courbe DAC dans la vue A-Scan.</translation>
     </message>
 </context>
 <context>
@@ -3369,6 +3476,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Delay</name>
+    <message>
+        <source>Delay</source>
+        <translation>Retard</translation>
+    </message>
+    <message>
+        <source>Enable delay display.</source>
+        <translation>Active l'affichage du retard.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::DelayOffset</name>
     <message>
         <source>Delay for fine tuning the starting position of the acquisition.</source>
@@ -3377,6 +3495,55 @@
     <message>
         <source>Zero</source>
         <translation>Zéro</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DepthAmplitude</name>
+    <message>
+        <source>Depth/Amp Mode</source>
+        <translation>Mode prof./ampl.</translation>
+    </message>
+    <message>
+        <source>Depth/Amplitude Mode</source>
+        <translation>Mode profondeur/amplitude</translation>
+    </message>
+    <message>
+        <source>Toggles the extraction mode for the view.</source>
+        <translation>Bascule le mode d'extraction de la vue.</translation>
+    </message>
+    <message>
+        <source>Palette Pos.</source>
+        <translation>Pos. palette</translation>
+    </message>
+    <message>
+        <source>Palette Position</source>
+        <translation>Position de la palette</translation>
+    </message>
+    <message>
+        <source>Determine where the color palette will be displayed in view.</source>
+        <translation>Détermine où la palette de couleurs est affichée dans la vue.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DepthPath</name>
+    <message>
+        <source>Depth/Path Mode</source>
+        <translation>Mode profondeur/parcours</translation>
+    </message>
+    <message>
+        <source>Toggles the display of depth or path based measures.</source>
+        <translation>Bascule entre les mesures en profondeur et en parcours.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DimensionDisplay</name>
+    <message>
+        <source>Dimensions</source>
+        <translation>Cotes</translation>
+    </message>
+    <message>
+        <source>Enable dimensions display.</source>
+        <translation>Active l'affichage des cotes.</translation>
     </message>
 </context>
 <context>
@@ -3406,6 +3573,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::DisplayMode</name>
+    <message>
+        <source>Display Mode</source>
+        <translation>Mode d'affichage</translation>
+    </message>
+    <message>
+        <source>Sets a specific viewing mode for the 3D display.</source>
+        <translation>Choisit un mode de présentation de l'affichage 3D.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::Distance</name>
     <message>
         <source>%1 Distance</source>
@@ -3414,6 +3592,17 @@
     <message>
         <source>The acquisition distance on axis %1, refering to (Axis %1 Start)</source>
         <translation>La distance d'acquisition sur l'axe %1, à partir de (début de l'axe %1)</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DotsGrid</name>
+    <message>
+        <source>Dots Grid</source>
+        <translation>Grille de points</translation>
+    </message>
+    <message>
+        <source>Enable Dots grid display.</source>
+        <translation>Active l'affichage de la grille de points.</translation>
     </message>
 </context>
 <context>
@@ -3467,6 +3656,17 @@
     <message>
         <source>Element Activation Mask</source>
         <translation>Masque d'activation des éléments</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ElementDisplay</name>
+    <message>
+        <source>Elements</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <source>Enable element(s) display.</source>
+        <translation>Active l'affichage des éléments.</translation>
     </message>
 </context>
 <context>
@@ -3658,6 +3858,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::EncodedScrollingMode</name>
+    <message>
+        <source>View Scrolling Mode</source>
+        <translation>Mode de défilement de la vue</translation>
+    </message>
+    <message>
+        <source>Choose the scrolling mode of the view.</source>
+        <translation>Choisissez le mode de défilement de la vue.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::EncoderCalibDistance</name>
     <message>
         <source>Calib Distance</source>
@@ -3707,6 +3918,17 @@
     <message>
         <source>Max Physical Encoding Speed</source>
         <translation>Vitesse de codage physique max.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::Envelope</name>
+    <message>
+        <source>Envelope</source>
+        <translation>Enveloppe</translation>
+    </message>
+    <message>
+        <source>Enable envelope mode.</source>
+        <translation>Active le mode enveloppe.</translation>
     </message>
 </context>
 <context>
@@ -3820,8 +4042,44 @@
 <context>
     <name>Parameter::FocalLawList</name>
     <message>
+        <source>the start angle (%1) is above the stop angle (%2). Set a start angle below the stop angle on the Scan page.</source>
+        <translation>l'angle de début (%1) est supérieur à l'angle de fin (%2). Choisissez un angle de début inférieur à l'angle de fin dans la page Scan.</translation>
+    </message>
+    <message>
+        <source>the angular resolution (%1) makes no steps from the start angle (%2) to the stop angle (%3). Correct it on the Scan page.</source>
+        <translation>la résolution angulaire (%1) ne fait aucun pas de l'angle de début (%2) à l'angle de fin (%3). Corrigez-la dans la page Scan.</translation>
+    </message>
+    <message>
+        <source>a value of the scan, of its probe or of its wedge cannot be used. Check them on the Scan, Probe and Wedge pages.</source>
+        <translation>une valeur du scan, de son traducteur ou de son sabot est inutilisable. Vérifiez-les dans les pages Scan, Traducteur et Sabot.</translation>
+    </message>
+    <message>
         <source>Focal Law calculation: %1</source>
         <translation>Calcul des lois focales : %1</translation>
+    </message>
+    <message>
+        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
+        <translation>aucun traducteur n'est choisi pour le scan. Choisissez-en un dans la page Scan.</translation>
+    </message>
+    <message>
+        <source>the part has no velocity for the wave mode of the scan. Enter it on the Part page or change the wave mode on the Scan page.</source>
+        <translation>la pièce n'a pas de vitesse pour le mode d'onde du scan. Saisissez-la dans la page Pièce ou changez le mode d'onde dans la page Scan.</translation>
+    </message>
+    <message>
+        <source>the active elements (%1 to %2) do not fit the probe. Correct the first and last active elements on the Scan page.</source>
+        <translation>les éléments actifs (%1 à %2) ne tiennent pas dans le traducteur. Corrigez le premier et le dernier élément actif dans la page Scan.</translation>
+    </message>
+    <message>
+        <source>the probe %1 has a value the calculation cannot use. Check it on the Probe page.</source>
+        <translation>le traducteur %1 a une valeur inutilisable pour le calcul. Vérifiez-le dans la page Traducteur.</translation>
+    </message>
+    <message>
+        <source>the wedge of the probe %1 has a value the calculation cannot use. Check it on the Wedge page.</source>
+        <translation>le sabot du traducteur %1 a une valeur inutilisable pour le calcul. Vérifiez-le dans la page Sabot.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is not valid. Correct it on the Scan page.</source>
+        <translation>%1 (%2) n'est pas valide. Corrigez-le dans la page Scan.</translation>
     </message>
 </context>
 <context>
@@ -3840,6 +4098,28 @@
     <message>
         <source>The grid holds %1 frames, more than the %2 a file can number.</source>
         <translation>La grille contient %1 trames, plus que les %2 qu'un fichier peut numéroter.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::FrameRange</name>
+    <message>
+        <source>Frame Range</source>
+        <translation>Étendue des trames</translation>
+    </message>
+    <message>
+        <source>Length of the zoomed area, in frame quantity.</source>
+        <translation>Longueur de la zone agrandie, en nombre de trames.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::FrameStart</name>
+    <message>
+        <source>Frame Start</source>
+        <translation>Trame de début</translation>
+    </message>
+    <message>
+        <source>First frame of the zoomed area.</source>
+        <translation>Première trame de la zone agrandie.</translation>
     </message>
 </context>
 <context>
@@ -3979,6 +4259,28 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Grids</name>
+    <message>
+        <source>Grids</source>
+        <translation>Grilles</translation>
+    </message>
+    <message>
+        <source>Enable grids display.</source>
+        <translation>Active l'affichage des grilles.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::HazDisplay</name>
+    <message>
+        <source>HAZ</source>
+        <translation>ZAT</translation>
+    </message>
+    <message>
+        <source>Enable HAZ display.</source>
+        <translation>Active l'affichage de la ZAT.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::HeatAffectedZone</name>
     <message>
         <source>HAZ</source>
@@ -4062,6 +4364,28 @@
     <message>
         <source>High Voltage (&gt;200V)</source>
         <translation>Haute tension (&gt;200 V)</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::HorizontalGrid</name>
+    <message>
+        <source>Horizontal Grid</source>
+        <translation>Grille horizontale</translation>
+    </message>
+    <message>
+        <source>Enable horizontal grid display.</source>
+        <translation>Active l'affichage de la grille horizontale.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::IFTCulling</name>
+    <message>
+        <source>IFT Culling</source>
+        <translation>Filtrage IFT</translation>
+    </message>
+    <message>
+        <source>Keep only the samples past the IFT gate.</source>
+        <translation>Ne garde que les échantillons au-delà de la porte IFT.</translation>
     </message>
 </context>
 <context>
@@ -4414,6 +4738,28 @@
     <message>
         <source>Type</source>
         <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::LeftRuler</name>
+    <message>
+        <source>Left Ruler</source>
+        <translation>Règle de gauche</translation>
+    </message>
+    <message>
+        <source>Enable left ruler display.</source>
+        <translation>Active l'affichage de la règle de gauche.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::LegendDisplay</name>
+    <message>
+        <source>Legend</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Enable legend display.</source>
+        <translation>Active l'affichage de la légende.</translation>
     </message>
 </context>
 <context>
@@ -4789,6 +5135,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::NearField</name>
+    <message>
+        <source>Near Field</source>
+        <translation>Champ proche</translation>
+    </message>
+    <message>
+        <source>Enable near field display.</source>
+        <translation>Active l'affichage du champ proche.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::NonDefaultAcqFreq</name>
     <message>
         <source>Non-default Acquisition Frequency</source>
@@ -4848,6 +5205,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Orientation</name>
+    <message>
+        <source>View Orientation</source>
+        <translation>Orientation de la vue</translation>
+    </message>
+    <message>
+        <source>Choose the orientation of the view.</source>
+        <translation>Choisissez l'orientation de la vue.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::OverlayNbSkips</name>
     <message>
         <source>Half Skip</source>
@@ -4860,6 +5228,10 @@
     <message>
         <source>Number of parts (half-skips) to display in 3D view.</source>
         <translation>Nombre de parties (demi-bonds) affichées dans la vue 3D.</translation>
+    </message>
+    <message>
+        <source>Number of parts (half-skips) to display in 2D view.</source>
+        <translation>Nombre de demi-bonds à afficher dans la vue 2D.</translation>
     </message>
 </context>
 <context>
@@ -4881,6 +5253,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::PCSDisplay</name>
+    <message>
+        <source>PCS</source>
+        <translation>PCS</translation>
+    </message>
+    <message>
+        <source>Probe Center Spacing</source>
+        <translation>Écartement des centres des traducteurs</translation>
+    </message>
+    <message>
+        <source>Enable Probe Center Spacing display (TOFD only).</source>
+        <translation>Active l'affichage de l'écartement des traducteurs (TOFD seulement).</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::PRF</name>
     <message>
         <source>Controls the maximum A-Scan pulser repetition frequency. The actual PRF may be reduced by range and delay settings. See manual.</source>
@@ -4896,11 +5283,33 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Palette</name>
+    <message>
+        <source>View Palette</source>
+        <translation>Palette de la vue</translation>
+    </message>
+    <message>
+        <source>Selects the color palette used to show the amplitude or depth in views.</source>
+        <translation>Choisit la palette de couleurs qui montre l'amplitude ou la profondeur dans les vues.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::ParamList</name>
     <message>
         <source>N/A</source>
         <comment>text shown when item is unavailable in the choice list</comment>
         <translation>N/D</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::PartDisplay</name>
+    <message>
+        <source>Part</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
+        <source>Enable part display.</source>
+        <translation>Active l'affichage de la pièce.</translation>
     </message>
 </context>
 <context>
@@ -4912,6 +5321,17 @@
     <message>
         <source>Shape of the part to inspect.</source>
         <translation>Forme de la pièce à inspecter.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::PartOverlay</name>
+    <message>
+        <source>Part Overlay</source>
+        <translation>Superposition de la pièce</translation>
+    </message>
+    <message>
+        <source>Enable part overlay display.</source>
+        <translation>Active la superposition de la pièce.</translation>
     </message>
 </context>
 <context>
@@ -5296,6 +5716,14 @@
         <source>None</source>
         <translation>Aucun</translation>
     </message>
+    <message>
+        <source>Reference A-Scan</source>
+        <translation>A-Scan de référence</translation>
+    </message>
+    <message>
+        <source>Selects the Reference A-Scan to display in the view background.</source>
+        <translation>Choisit l'A-Scan de référence affiché en fond de la vue.</translation>
+    </message>
 </context>
 <context>
     <name>Parameter::ReflectorFirstDepth</name>
@@ -5438,6 +5866,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::RightRuler</name>
+    <message>
+        <source>Right Ruler</source>
+        <translation>Règle de droite</translation>
+    </message>
+    <message>
+        <source>Enable right ruler display.</source>
+        <translation>Active l'affichage de la règle de droite.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::RoofAngle</name>
     <message>
         <source>Defines actual machined angle of the roof angle.</source>
@@ -5527,6 +5966,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Rulers</name>
+    <message>
+        <source>Rulers</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Enable rulers display.</source>
+        <translation>Active l'affichage des règles.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::Sample</name>
     <message>
         <source>Sample #</source>
@@ -5561,6 +6011,17 @@
     <message>
         <source>S%1</source>
         <translation>S%1</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ScanAxisDisplay</name>
+    <message>
+        <source>Scan Axis</source>
+        <translation>Axe de balayage</translation>
+    </message>
+    <message>
+        <source>Enable scan axis display.</source>
+        <translation>Active l'affichage de l'axe de balayage.</translation>
     </message>
 </context>
 <context>
@@ -5692,6 +6153,28 @@
     </message>
 </context>
 <context>
+    <name>Parameter::ScrollBar</name>
+    <message>
+        <source>ScrollBar</source>
+        <translation>Barre de défilement</translation>
+    </message>
+    <message>
+        <source>Scroll Bar.</source>
+        <translation>Barre de défilement.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ScrollingMode</name>
+    <message>
+        <source>View Scrolling Mode</source>
+        <translation>Mode de défilement de la vue</translation>
+    </message>
+    <message>
+        <source>Choose the scrolling mode of the view.</source>
+        <translation>Choisissez le mode de défilement de la vue.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::Select</name>
     <message>
         <source>Measurement %1</source>
@@ -5793,6 +6276,21 @@
     <message>
         <source>Short Menu</source>
         <translation>Menu court</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ShowBScan</name>
+    <message>
+        <source>Show B-Scan</source>
+        <translation>Montrer le B-Scan</translation>
+    </message>
+    <message>
+        <source>Show B-Scan data</source>
+        <translation>Montrer les données du B-Scan</translation>
+    </message>
+    <message>
+        <source>Display or not the data of the B-Scan.</source>
+        <translation>Affiche ou non les données du B-Scan.</translation>
     </message>
 </context>
 <context>
@@ -5989,6 +6487,10 @@
         <source>Stream Direction</source>
         <translation>Sens d'écoulement</translation>
     </message>
+    <message>
+        <source>Enable Stream Direction display.</source>
+        <translation>Active l'affichage du sens d'écoulement.</translation>
+    </message>
 </context>
 <context>
     <name>Parameter::SubSampling</name>
@@ -6022,6 +6524,21 @@
     <message>
         <source>Sub-Sampling</source>
         <translation>Sous-échantillonnage</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::TCGShow</name>
+    <message>
+        <source>Show TCG</source>
+        <translation>Montrer la TCG</translation>
+    </message>
+    <message>
+        <source>Display TCG Curve</source>
+        <translation>Afficher la courbe TCG</translation>
+    </message>
+    <message>
+        <source>Shows or hides the TCG Curve in the A-Scan.</source>
+        <translation>Montre ou cache la courbe TCG dans l'A-Scan.</translation>
     </message>
 </context>
 <context>
@@ -6208,6 +6725,17 @@
     <message>
         <source>Top Bevel Width</source>
         <translation>Largeur du chanfrein supérieur</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::TopRuler</name>
+    <message>
+        <source>Top Ruler</source>
+        <translation>Règle du haut</translation>
+    </message>
+    <message>
+        <source>Enable top ruler display.</source>
+        <translation>Active l'affichage de la règle du haut.</translation>
     </message>
 </context>
 <context>
@@ -6437,6 +6965,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::VerticalGrid</name>
+    <message>
+        <source>Vertical Grid</source>
+        <translation>Grille verticale</translation>
+    </message>
+    <message>
+        <source>Enable vertical grid display.</source>
+        <translation>Active l'affichage de la grille verticale.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::View2dType</name>
     <message>
         <source>View Type</source>
@@ -6452,6 +6991,32 @@
     <message>
         <source>Insert 3D view images in report.</source>
         <translation>Insère les images des vues 3D dans le rapport.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ViewOrientation</name>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Point of view for the 3D display.</source>
+        <translation>Point de vue de l'affichage 3D.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ViewTag</name>
+    <message>
+        <source>Show Measures</source>
+        <translation>Montrer les mesures</translation>
+    </message>
+    <message>
+        <source>Show Measures in View</source>
+        <translation>Montrer les mesures dans la vue</translation>
+    </message>
+    <message>
+        <source>Enable the display of cursor measurement overlays in the view area.</source>
+        <translation>Active l'affichage des mesures des curseurs dans la vue.</translation>
     </message>
 </context>
 <context>
@@ -6554,6 +7119,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::WedgeDisplay</name>
+    <message>
+        <source>Wedge</source>
+        <translation>Sabot</translation>
+    </message>
+    <message>
+        <source>Enable wedge display.</source>
+        <translation>Active l'affichage du sabot.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::WedgeInfo</name>
     <message>
         <source>Insert the wedge configuration details into the report.</source>
@@ -6595,6 +7171,28 @@
     </message>
 </context>
 <context>
+    <name>Parameter::WindowDisplay</name>
+    <message>
+        <source>Scan Area</source>
+        <translation>Zone de balayage</translation>
+    </message>
+    <message>
+        <source>Enable scan area display.</source>
+        <translation>Active l'affichage de la zone de balayage.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::WireDisplay</name>
+    <message>
+        <source>Wire Frame Display</source>
+        <translation>Affichage filaire</translation>
+    </message>
+    <message>
+        <source>Enable wire frame display. Shows only the contour of the wedge.</source>
+        <translation>Active l'affichage filaire : seul le contour du sabot est montré.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::WizardType</name>
     <message>
         <source>Calibration Mode</source>
@@ -6629,6 +7227,39 @@
     <message>
         <source>The distance between the exit point and the wedge front.</source>
         <translation>La distance entre le point d'émergence et l'avant du sabot.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ZoomSmallestAxisSize</name>
+    <message>
+        <source>Zoom Axis</source>
+        <translation>Axe du zoom</translation>
+    </message>
+    <message>
+        <source>Zoom Smallest Axis factor.</source>
+        <translation>Facteur de zoom du plus petit axe.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ZoomView</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom factor.</source>
+        <translation>Facteur de zoom.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ZoomView2</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom factor.</source>
+        <translation>Facteur de zoom.</translation>
     </message>
 </context>
 <context>

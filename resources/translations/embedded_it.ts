@@ -2392,6 +2392,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::AspectRatioModeToggle</name>
+    <message>
+        <source>Fixed aspect ratio</source>
+        <translation>Proporzioni fisse</translation>
+    </message>
+    <message>
+        <source>Toggle between fixed aspect ratio and scaled aspect ratio.</source>
+        <translation>Alterna proporzioni fisse e proporzioni in scala.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::AutoHideMenus</name>
     <message>
         <source>Auto-Hide Menus</source>
@@ -2429,6 +2440,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::AxisDisplay</name>
+    <message>
+        <source>XYZ Axis</source>
+        <translation>Assi XYZ</translation>
+    </message>
+    <message>
+        <source>Enable axis display.</source>
+        <translation>Mostra gli assi.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::AxisName</name>
     <message>
         <source>%1 Axis Name</source>
@@ -2458,6 +2480,28 @@
     </message>
 </context>
 <context>
+    <name>Parameter::BeamDisplay</name>
+    <message>
+        <source>Beams</source>
+        <translation>Fasci</translation>
+    </message>
+    <message>
+        <source>Enable beam(s) display.</source>
+        <translation>Mostra i fasci.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::BeamDivergence</name>
+    <message>
+        <source>Beam Divergence</source>
+        <translation>Divergenza del fascio</translation>
+    </message>
+    <message>
+        <source>Beam divergence coefficient used by the TOFD beam representation.</source>
+        <translation>Coefficiente di divergenza del fascio usato per rappresentare il fascio TOFD.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::BeamExtractor</name>
     <message>
         <source>Beam</source>
@@ -2474,6 +2518,17 @@
     <message>
         <source>Angle of the reference beam that will be used to calibrate the velocity.</source>
         <translation>Angolo del fascio di riferimento usato per calibrare la velocità.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::BeamId</name>
+    <message>
+        <source>Focal Law</source>
+        <translation>Legge focale</translation>
+    </message>
+    <message>
+        <source>Beam to show in 3D view representation.</source>
+        <translation>Fascio da mostrare nella vista 3D.</translation>
     </message>
 </context>
 <context>
@@ -2526,6 +2581,17 @@
     <message>
         <source>Length of bottom bevel from one side to the other, including the gap.</source>
         <translation>Larghezza del cianfrino inferiore da un lato all'altro, luce compresa.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::BottomRuler</name>
+    <message>
+        <source>Bottom Ruler</source>
+        <translation>Righello in basso</translation>
+    </message>
+    <message>
+        <source>Enable bottom ruler display.</source>
+        <translation>Mostra il righello in basso.</translation>
     </message>
 </context>
 <context>
@@ -2680,6 +2746,17 @@
     <message>
         <source>Type</source>
         <translation>Tipo</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::CircularRuler</name>
+    <message>
+        <source>Circular Ruler</source>
+        <translation>Righello circolare</translation>
+    </message>
+    <message>
+        <source>Enable circular ruler display. N.B.: In L-scan, this cursor selects a specific beam.</source>
+        <translation>Mostra il righello circolare. N.B.: nel L-Scan questo cursore sceglie un fascio.</translation>
     </message>
 </context>
 <context>
@@ -3258,6 +3335,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::DGSShow</name>
+    <message>
+        <source>Show DGS</source>
+        <translation>Mostra la DGS</translation>
+    </message>
+    <message>
+        <source>Display DGS Curve</source>
+        <translation>Mostra la curva DGS</translation>
+    </message>
+    <message>
+        <source>Shows or hides the DGS Curve in the A-Scan.</source>
+        <translation>Mostra o nasconde la curva DGS nell'A-Scan.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::DGSSplit</name>
     <message>
         <source>Boost the gain when the curve gets below 20%.</source>
@@ -3303,6 +3395,21 @@
     <message>
         <source>The unit system used to qualify the height of intermediate DGS curves.</source>
         <translation>Il sistema di unità dell'altezza delle curve DGS intermedie.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DacShow</name>
+    <message>
+        <source>Show DAC</source>
+        <translation>Mostra la DAC</translation>
+    </message>
+    <message>
+        <source>Display DAC Curve</source>
+        <translation>Mostra la curva DAC</translation>
+    </message>
+    <message>
+        <source>Shows or hides the DAC Curve in the A-Scan view.</source>
+        <translation>Mostra o nasconde la curva DAC nella vista A-Scan.</translation>
     </message>
 </context>
 <context>
@@ -3369,6 +3476,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Delay</name>
+    <message>
+        <source>Delay</source>
+        <translation>Ritardo</translation>
+    </message>
+    <message>
+        <source>Enable delay display.</source>
+        <translation>Mostra il ritardo.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::DelayOffset</name>
     <message>
         <source>Delay for fine tuning the starting position of the acquisition.</source>
@@ -3377,6 +3495,55 @@
     <message>
         <source>Zero</source>
         <translation>Zero</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DepthAmplitude</name>
+    <message>
+        <source>Depth/Amp Mode</source>
+        <translation>Modo prof./ampl.</translation>
+    </message>
+    <message>
+        <source>Depth/Amplitude Mode</source>
+        <translation>Modo profondità/ampiezza</translation>
+    </message>
+    <message>
+        <source>Toggles the extraction mode for the view.</source>
+        <translation>Attiva o disattiva il modo di estrazione della vista.</translation>
+    </message>
+    <message>
+        <source>Palette Pos.</source>
+        <translation>Pos. palette</translation>
+    </message>
+    <message>
+        <source>Palette Position</source>
+        <translation>Posizione della palette</translation>
+    </message>
+    <message>
+        <source>Determine where the color palette will be displayed in view.</source>
+        <translation>Stabilisce dove la palette dei colori è mostrata nella vista.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DepthPath</name>
+    <message>
+        <source>Depth/Path Mode</source>
+        <translation>Modo profondità/percorso</translation>
+    </message>
+    <message>
+        <source>Toggles the display of depth or path based measures.</source>
+        <translation>Alterna le misure in profondità e in percorso.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DimensionDisplay</name>
+    <message>
+        <source>Dimensions</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <source>Enable dimensions display.</source>
+        <translation>Mostra le quote.</translation>
     </message>
 </context>
 <context>
@@ -3406,6 +3573,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::DisplayMode</name>
+    <message>
+        <source>Display Mode</source>
+        <translation>Modo di visualizzazione</translation>
+    </message>
+    <message>
+        <source>Sets a specific viewing mode for the 3D display.</source>
+        <translation>Sceglie il modo di visualizzazione 3D.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::Distance</name>
     <message>
         <source>%1 Distance</source>
@@ -3414,6 +3592,17 @@
     <message>
         <source>The acquisition distance on axis %1, refering to (Axis %1 Start)</source>
         <translation>La distanza di acquisizione sull'asse %1, a partire da (inizio asse %1)</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DotsGrid</name>
+    <message>
+        <source>Dots Grid</source>
+        <translation>Griglia a punti</translation>
+    </message>
+    <message>
+        <source>Enable Dots grid display.</source>
+        <translation>Mostra la griglia a punti.</translation>
     </message>
 </context>
 <context>
@@ -3467,6 +3656,17 @@
     <message>
         <source>Element Activation Mask</source>
         <translation>Maschera di attivazione degli elementi</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ElementDisplay</name>
+    <message>
+        <source>Elements</source>
+        <translation>Elementi</translation>
+    </message>
+    <message>
+        <source>Enable element(s) display.</source>
+        <translation>Mostra gli elementi.</translation>
     </message>
 </context>
 <context>
@@ -3658,6 +3858,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::EncodedScrollingMode</name>
+    <message>
+        <source>View Scrolling Mode</source>
+        <translation>Modo di scorrimento della vista</translation>
+    </message>
+    <message>
+        <source>Choose the scrolling mode of the view.</source>
+        <translation>Scegliere la modalità di scorrimento della vista.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::EncoderCalibDistance</name>
     <message>
         <source>Calib Distance</source>
@@ -3707,6 +3918,17 @@
     <message>
         <source>Max Physical Encoding Speed</source>
         <translation>Velocità di codifica fisica max</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::Envelope</name>
+    <message>
+        <source>Envelope</source>
+        <translation>Inviluppo</translation>
+    </message>
+    <message>
+        <source>Enable envelope mode.</source>
+        <translation>Attiva il modo inviluppo.</translation>
     </message>
 </context>
 <context>
@@ -3820,8 +4042,44 @@
 <context>
     <name>Parameter::FocalLawList</name>
     <message>
+        <source>the start angle (%1) is above the stop angle (%2). Set a start angle below the stop angle on the Scan page.</source>
+        <translation>l'angolo iniziale (%1) è maggiore dell'angolo finale (%2). Impostare un angolo iniziale minore dell'angolo finale nella pagina Scansione.</translation>
+    </message>
+    <message>
+        <source>the angular resolution (%1) makes no steps from the start angle (%2) to the stop angle (%3). Correct it on the Scan page.</source>
+        <translation>la risoluzione angolare (%1) non fa passi dall'angolo iniziale (%2) all'angolo finale (%3). Correggerla nella pagina Scansione.</translation>
+    </message>
+    <message>
+        <source>a value of the scan, of its probe or of its wedge cannot be used. Check them on the Scan, Probe and Wedge pages.</source>
+        <translation>un valore della scansione, della sua sonda o del suo zoccolo non è utilizzabile. Controllarli nelle pagine Scansione, Sonda e Zoccolo.</translation>
+    </message>
+    <message>
         <source>Focal Law calculation: %1</source>
         <translation>Calcolo delle leggi focali: %1</translation>
+    </message>
+    <message>
+        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
+        <translation>nessuna sonda è scelta per la scansione. Sceglierne una nella pagina Scansione.</translation>
+    </message>
+    <message>
+        <source>the part has no velocity for the wave mode of the scan. Enter it on the Part page or change the wave mode on the Scan page.</source>
+        <translation>il pezzo non ha velocità per il modo d'onda della scansione. Inserirla nella pagina Pezzo o cambiare il modo d'onda nella pagina Scansione.</translation>
+    </message>
+    <message>
+        <source>the active elements (%1 to %2) do not fit the probe. Correct the first and last active elements on the Scan page.</source>
+        <translation>gli elementi attivi (da %1 a %2) non rientrano nella sonda. Correggere il primo e l'ultimo elemento attivo nella pagina Scansione.</translation>
+    </message>
+    <message>
+        <source>the probe %1 has a value the calculation cannot use. Check it on the Probe page.</source>
+        <translation>la sonda %1 ha un valore inutilizzabile per il calcolo. Controllarla nella pagina Sonda.</translation>
+    </message>
+    <message>
+        <source>the wedge of the probe %1 has a value the calculation cannot use. Check it on the Wedge page.</source>
+        <translation>lo zoccolo della sonda %1 ha un valore inutilizzabile per il calcolo. Controllarlo nella pagina Zoccolo.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is not valid. Correct it on the Scan page.</source>
+        <translation>%1 (%2) non è valido. Correggerlo nella pagina Scansione.</translation>
     </message>
 </context>
 <context>
@@ -3840,6 +4098,28 @@
     <message>
         <source>The grid holds %1 frames, more than the %2 a file can number.</source>
         <translation>La griglia contiene %1 frame, più dei %2 numerabili in un file.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::FrameRange</name>
+    <message>
+        <source>Frame Range</source>
+        <translation>Intervallo di frame</translation>
+    </message>
+    <message>
+        <source>Length of the zoomed area, in frame quantity.</source>
+        <translation>Lunghezza dell'area ingrandita, in numero di frame.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::FrameStart</name>
+    <message>
+        <source>Frame Start</source>
+        <translation>Frame iniziale</translation>
+    </message>
+    <message>
+        <source>First frame of the zoomed area.</source>
+        <translation>Primo frame dell'area ingrandita.</translation>
     </message>
 </context>
 <context>
@@ -3979,6 +4259,28 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Grids</name>
+    <message>
+        <source>Grids</source>
+        <translation>Griglie</translation>
+    </message>
+    <message>
+        <source>Enable grids display.</source>
+        <translation>Mostra le griglie.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::HazDisplay</name>
+    <message>
+        <source>HAZ</source>
+        <translation>ZTA</translation>
+    </message>
+    <message>
+        <source>Enable HAZ display.</source>
+        <translation>Mostra la ZTA.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::HeatAffectedZone</name>
     <message>
         <source>HAZ</source>
@@ -4062,6 +4364,28 @@
     <message>
         <source>High Voltage (&gt;200V)</source>
         <translation>Alta tensione (&gt;200 V)</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::HorizontalGrid</name>
+    <message>
+        <source>Horizontal Grid</source>
+        <translation>Griglia orizzontale</translation>
+    </message>
+    <message>
+        <source>Enable horizontal grid display.</source>
+        <translation>Mostra la griglia orizzontale.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::IFTCulling</name>
+    <message>
+        <source>IFT Culling</source>
+        <translation>Filtro IFT</translation>
+    </message>
+    <message>
+        <source>Keep only the samples past the IFT gate.</source>
+        <translation>Tiene solo i campioni oltre il gate IFT.</translation>
     </message>
 </context>
 <context>
@@ -4414,6 +4738,28 @@
     <message>
         <source>Type</source>
         <translation>Tipo</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::LeftRuler</name>
+    <message>
+        <source>Left Ruler</source>
+        <translation>Righello a sinistra</translation>
+    </message>
+    <message>
+        <source>Enable left ruler display.</source>
+        <translation>Mostra il righello a sinistra.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::LegendDisplay</name>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Enable legend display.</source>
+        <translation>Mostra la legenda.</translation>
     </message>
 </context>
 <context>
@@ -4789,6 +5135,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::NearField</name>
+    <message>
+        <source>Near Field</source>
+        <translation>Campo vicino</translation>
+    </message>
+    <message>
+        <source>Enable near field display.</source>
+        <translation>Mostra il campo vicino.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::NonDefaultAcqFreq</name>
     <message>
         <source>Non-default Acquisition Frequency</source>
@@ -4848,6 +5205,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Orientation</name>
+    <message>
+        <source>View Orientation</source>
+        <translation>Orientamento della vista</translation>
+    </message>
+    <message>
+        <source>Choose the orientation of the view.</source>
+        <translation>Scegliere l'orientamento della vista.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::OverlayNbSkips</name>
     <message>
         <source>Half Skip</source>
@@ -4860,6 +5228,10 @@
     <message>
         <source>Number of parts (half-skips) to display in 3D view.</source>
         <translation>Numero di parti (mezzi salti) mostrate nella vista 3D.</translation>
+    </message>
+    <message>
+        <source>Number of parts (half-skips) to display in 2D view.</source>
+        <translation>Numero di mezzi salti da mostrare nella vista 2D.</translation>
     </message>
 </context>
 <context>
@@ -4881,6 +5253,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::PCSDisplay</name>
+    <message>
+        <source>PCS</source>
+        <translation>PCS</translation>
+    </message>
+    <message>
+        <source>Probe Center Spacing</source>
+        <translation>Distanza tra i centri delle sonde</translation>
+    </message>
+    <message>
+        <source>Enable Probe Center Spacing display (TOFD only).</source>
+        <translation>Mostra la distanza tra le sonde (solo TOFD).</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::PRF</name>
     <message>
         <source>Controls the maximum A-Scan pulser repetition frequency. The actual PRF may be reduced by range and delay settings. See manual.</source>
@@ -4896,11 +5283,33 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Palette</name>
+    <message>
+        <source>View Palette</source>
+        <translation>Palette della vista</translation>
+    </message>
+    <message>
+        <source>Selects the color palette used to show the amplitude or depth in views.</source>
+        <translation>Sceglie la palette dei colori per l'ampiezza o la profondità nelle viste.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::ParamList</name>
     <message>
         <source>N/A</source>
         <comment>text shown when item is unavailable in the choice list</comment>
         <translation>N/D</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::PartDisplay</name>
+    <message>
+        <source>Part</source>
+        <translation>Pezzo</translation>
+    </message>
+    <message>
+        <source>Enable part display.</source>
+        <translation>Mostra il pezzo.</translation>
     </message>
 </context>
 <context>
@@ -4912,6 +5321,17 @@
     <message>
         <source>Shape of the part to inspect.</source>
         <translation>Forma del pezzo da ispezionare.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::PartOverlay</name>
+    <message>
+        <source>Part Overlay</source>
+        <translation>Sovrapposizione del pezzo</translation>
+    </message>
+    <message>
+        <source>Enable part overlay display.</source>
+        <translation>Mostra la sovrapposizione del pezzo.</translation>
     </message>
 </context>
 <context>
@@ -5296,6 +5716,14 @@
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
+    <message>
+        <source>Reference A-Scan</source>
+        <translation>A-Scan di riferimento</translation>
+    </message>
+    <message>
+        <source>Selects the Reference A-Scan to display in the view background.</source>
+        <translation>Sceglie l'A-Scan di riferimento mostrato sullo sfondo della vista.</translation>
+    </message>
 </context>
 <context>
     <name>Parameter::ReflectorFirstDepth</name>
@@ -5438,6 +5866,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::RightRuler</name>
+    <message>
+        <source>Right Ruler</source>
+        <translation>Righello a destra</translation>
+    </message>
+    <message>
+        <source>Enable right ruler display.</source>
+        <translation>Mostra il righello a destra.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::RoofAngle</name>
     <message>
         <source>Defines actual machined angle of the roof angle.</source>
@@ -5527,6 +5966,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Rulers</name>
+    <message>
+        <source>Rulers</source>
+        <translation>Righelli</translation>
+    </message>
+    <message>
+        <source>Enable rulers display.</source>
+        <translation>Mostra i righelli.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::Sample</name>
     <message>
         <source>Sample #</source>
@@ -5561,6 +6011,17 @@
     <message>
         <source>S%1</source>
         <translation>S%1</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ScanAxisDisplay</name>
+    <message>
+        <source>Scan Axis</source>
+        <translation>Asse di scansione</translation>
+    </message>
+    <message>
+        <source>Enable scan axis display.</source>
+        <translation>Mostra l'asse di scansione.</translation>
     </message>
 </context>
 <context>
@@ -5692,6 +6153,28 @@
     </message>
 </context>
 <context>
+    <name>Parameter::ScrollBar</name>
+    <message>
+        <source>ScrollBar</source>
+        <translation>Barra di scorrimento</translation>
+    </message>
+    <message>
+        <source>Scroll Bar.</source>
+        <translation>Barra di scorrimento.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ScrollingMode</name>
+    <message>
+        <source>View Scrolling Mode</source>
+        <translation>Modo di scorrimento della vista</translation>
+    </message>
+    <message>
+        <source>Choose the scrolling mode of the view.</source>
+        <translation>Scegliere la modalità di scorrimento della vista.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::Select</name>
     <message>
         <source>Measurement %1</source>
@@ -5793,6 +6276,21 @@
     <message>
         <source>Short Menu</source>
         <translation>Menu breve</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ShowBScan</name>
+    <message>
+        <source>Show B-Scan</source>
+        <translation>Mostra il B-Scan</translation>
+    </message>
+    <message>
+        <source>Show B-Scan data</source>
+        <translation>Mostra i dati del B-Scan</translation>
+    </message>
+    <message>
+        <source>Display or not the data of the B-Scan.</source>
+        <translation>Mostra o no i dati del B-Scan.</translation>
     </message>
 </context>
 <context>
@@ -5989,6 +6487,10 @@
         <source>Stream Direction</source>
         <translation>Verso del flusso</translation>
     </message>
+    <message>
+        <source>Enable Stream Direction display.</source>
+        <translation>Mostra la direzione del flusso.</translation>
+    </message>
 </context>
 <context>
     <name>Parameter::SubSampling</name>
@@ -6022,6 +6524,21 @@
     <message>
         <source>Sub-Sampling</source>
         <translation>Sottocampionamento</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::TCGShow</name>
+    <message>
+        <source>Show TCG</source>
+        <translation>Mostra la TCG</translation>
+    </message>
+    <message>
+        <source>Display TCG Curve</source>
+        <translation>Mostra la curva TCG</translation>
+    </message>
+    <message>
+        <source>Shows or hides the TCG Curve in the A-Scan.</source>
+        <translation>Mostra o nasconde la curva TCG nell'A-Scan.</translation>
     </message>
 </context>
 <context>
@@ -6208,6 +6725,17 @@
     <message>
         <source>Top Bevel Width</source>
         <translation>Larghezza del cianfrino superiore</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::TopRuler</name>
+    <message>
+        <source>Top Ruler</source>
+        <translation>Righello in alto</translation>
+    </message>
+    <message>
+        <source>Enable top ruler display.</source>
+        <translation>Mostra il righello in alto.</translation>
     </message>
 </context>
 <context>
@@ -6437,6 +6965,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::VerticalGrid</name>
+    <message>
+        <source>Vertical Grid</source>
+        <translation>Griglia verticale</translation>
+    </message>
+    <message>
+        <source>Enable vertical grid display.</source>
+        <translation>Mostra la griglia verticale.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::View2dType</name>
     <message>
         <source>View Type</source>
@@ -6452,6 +6991,32 @@
     <message>
         <source>Insert 3D view images in report.</source>
         <translation>Inserisce le immagini delle viste 3D nel rapporto.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ViewOrientation</name>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientamento</translation>
+    </message>
+    <message>
+        <source>Point of view for the 3D display.</source>
+        <translation>Punto di vista della visualizzazione 3D.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ViewTag</name>
+    <message>
+        <source>Show Measures</source>
+        <translation>Mostra le misure</translation>
+    </message>
+    <message>
+        <source>Show Measures in View</source>
+        <translation>Mostra le misure nella vista</translation>
+    </message>
+    <message>
+        <source>Enable the display of cursor measurement overlays in the view area.</source>
+        <translation>Mostra le misure dei cursori nella vista.</translation>
     </message>
 </context>
 <context>
@@ -6554,6 +7119,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::WedgeDisplay</name>
+    <message>
+        <source>Wedge</source>
+        <translation>Zoccolo</translation>
+    </message>
+    <message>
+        <source>Enable wedge display.</source>
+        <translation>Mostra lo zoccolo.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::WedgeInfo</name>
     <message>
         <source>Insert the wedge configuration details into the report.</source>
@@ -6595,6 +7171,28 @@
     </message>
 </context>
 <context>
+    <name>Parameter::WindowDisplay</name>
+    <message>
+        <source>Scan Area</source>
+        <translation>Area di scansione</translation>
+    </message>
+    <message>
+        <source>Enable scan area display.</source>
+        <translation>Mostra l'area di scansione.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::WireDisplay</name>
+    <message>
+        <source>Wire Frame Display</source>
+        <translation>Visualizzazione fil di ferro</translation>
+    </message>
+    <message>
+        <source>Enable wire frame display. Shows only the contour of the wedge.</source>
+        <translation>Mostra il fil di ferro: solo il contorno dello zoccolo.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::WizardType</name>
     <message>
         <source>Calibration Mode</source>
@@ -6629,6 +7227,39 @@
     <message>
         <source>The distance between the exit point and the wedge front.</source>
         <translation>La distanza tra il punto di uscita e il fronte dello zoccolo.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ZoomSmallestAxisSize</name>
+    <message>
+        <source>Zoom Axis</source>
+        <translation>Asse dello zoom</translation>
+    </message>
+    <message>
+        <source>Zoom Smallest Axis factor.</source>
+        <translation>Fattore di zoom dell'asse più piccolo.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ZoomView</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom factor.</source>
+        <translation>Fattore di zoom.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ZoomView2</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom factor.</source>
+        <translation>Fattore di zoom.</translation>
     </message>
 </context>
 <context>

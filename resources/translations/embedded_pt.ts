@@ -2392,6 +2392,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::AspectRatioModeToggle</name>
+    <message>
+        <source>Fixed aspect ratio</source>
+        <translation>Proporção fixa</translation>
+    </message>
+    <message>
+        <source>Toggle between fixed aspect ratio and scaled aspect ratio.</source>
+        <translation>Alterna entre proporção fixa e proporção em escala.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::AutoHideMenus</name>
     <message>
         <source>Auto-Hide Menus</source>
@@ -2429,6 +2440,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::AxisDisplay</name>
+    <message>
+        <source>XYZ Axis</source>
+        <translation>Eixos XYZ</translation>
+    </message>
+    <message>
+        <source>Enable axis display.</source>
+        <translation>Mostra os eixos.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::AxisName</name>
     <message>
         <source>%1 Axis Name</source>
@@ -2458,6 +2480,28 @@
     </message>
 </context>
 <context>
+    <name>Parameter::BeamDisplay</name>
+    <message>
+        <source>Beams</source>
+        <translation>Feixes</translation>
+    </message>
+    <message>
+        <source>Enable beam(s) display.</source>
+        <translation>Mostra os feixes.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::BeamDivergence</name>
+    <message>
+        <source>Beam Divergence</source>
+        <translation>Divergência do feixe</translation>
+    </message>
+    <message>
+        <source>Beam divergence coefficient used by the TOFD beam representation.</source>
+        <translation>Coeficiente de divergência do feixe usado na representação do feixe TOFD.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::BeamExtractor</name>
     <message>
         <source>Beam</source>
@@ -2474,6 +2518,17 @@
     <message>
         <source>Angle of the reference beam that will be used to calibrate the velocity.</source>
         <translation>Ângulo do feixe de referência usado para calibrar a velocidade.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::BeamId</name>
+    <message>
+        <source>Focal Law</source>
+        <translation>Lei focal</translation>
+    </message>
+    <message>
+        <source>Beam to show in 3D view representation.</source>
+        <translation>Feixe a mostrar na vista 3D.</translation>
     </message>
 </context>
 <context>
@@ -2526,6 +2581,17 @@
     <message>
         <source>Length of bottom bevel from one side to the other, including the gap.</source>
         <translation>Largura do chanfro inferior de um lado ao outro, incluindo a abertura.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::BottomRuler</name>
+    <message>
+        <source>Bottom Ruler</source>
+        <translation>Régua inferior</translation>
+    </message>
+    <message>
+        <source>Enable bottom ruler display.</source>
+        <translation>Mostra a régua inferior.</translation>
     </message>
 </context>
 <context>
@@ -2680,6 +2746,17 @@
     <message>
         <source>Type</source>
         <translation>Tipo</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::CircularRuler</name>
+    <message>
+        <source>Circular Ruler</source>
+        <translation>Régua circular</translation>
+    </message>
+    <message>
+        <source>Enable circular ruler display. N.B.: In L-scan, this cursor selects a specific beam.</source>
+        <translation>Mostra a régua circular. Obs.: no L-Scan, este cursor escolhe um feixe.</translation>
     </message>
 </context>
 <context>
@@ -3258,6 +3335,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::DGSShow</name>
+    <message>
+        <source>Show DGS</source>
+        <translation>Mostrar DGS</translation>
+    </message>
+    <message>
+        <source>Display DGS Curve</source>
+        <translation>Mostrar a curva DGS</translation>
+    </message>
+    <message>
+        <source>Shows or hides the DGS Curve in the A-Scan.</source>
+        <translation>Mostra ou oculta a curva DGS no A-Scan.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::DGSSplit</name>
     <message>
         <source>Boost the gain when the curve gets below 20%.</source>
@@ -3303,6 +3395,21 @@
     <message>
         <source>The unit system used to qualify the height of intermediate DGS curves.</source>
         <translation>O sistema de unidades da altura das curvas DGS intermediárias.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DacShow</name>
+    <message>
+        <source>Show DAC</source>
+        <translation>Mostrar DAC</translation>
+    </message>
+    <message>
+        <source>Display DAC Curve</source>
+        <translation>Mostrar a curva DAC</translation>
+    </message>
+    <message>
+        <source>Shows or hides the DAC Curve in the A-Scan view.</source>
+        <translation>Mostra ou oculta a curva DAC na vista A-Scan.</translation>
     </message>
 </context>
 <context>
@@ -3369,6 +3476,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Delay</name>
+    <message>
+        <source>Delay</source>
+        <translation>Atraso</translation>
+    </message>
+    <message>
+        <source>Enable delay display.</source>
+        <translation>Mostra o atraso.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::DelayOffset</name>
     <message>
         <source>Delay for fine tuning the starting position of the acquisition.</source>
@@ -3377,6 +3495,55 @@
     <message>
         <source>Zero</source>
         <translation>Zero</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DepthAmplitude</name>
+    <message>
+        <source>Depth/Amp Mode</source>
+        <translation>Modo prof./ampl.</translation>
+    </message>
+    <message>
+        <source>Depth/Amplitude Mode</source>
+        <translation>Modo profundidade/amplitude</translation>
+    </message>
+    <message>
+        <source>Toggles the extraction mode for the view.</source>
+        <translation>Liga ou desliga o modo de extração da vista.</translation>
+    </message>
+    <message>
+        <source>Palette Pos.</source>
+        <translation>Pos. paleta</translation>
+    </message>
+    <message>
+        <source>Palette Position</source>
+        <translation>Posição da paleta</translation>
+    </message>
+    <message>
+        <source>Determine where the color palette will be displayed in view.</source>
+        <translation>Define onde a paleta de cores é mostrada na vista.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DepthPath</name>
+    <message>
+        <source>Depth/Path Mode</source>
+        <translation>Modo profundidade/percurso</translation>
+    </message>
+    <message>
+        <source>Toggles the display of depth or path based measures.</source>
+        <translation>Alterna entre medidas por profundidade e por percurso.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DimensionDisplay</name>
+    <message>
+        <source>Dimensions</source>
+        <translation>Cotas</translation>
+    </message>
+    <message>
+        <source>Enable dimensions display.</source>
+        <translation>Mostra as cotas.</translation>
     </message>
 </context>
 <context>
@@ -3406,6 +3573,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::DisplayMode</name>
+    <message>
+        <source>Display Mode</source>
+        <translation>Modo de exibição</translation>
+    </message>
+    <message>
+        <source>Sets a specific viewing mode for the 3D display.</source>
+        <translation>Define o modo de exibição 3D.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::Distance</name>
     <message>
         <source>%1 Distance</source>
@@ -3414,6 +3592,17 @@
     <message>
         <source>The acquisition distance on axis %1, refering to (Axis %1 Start)</source>
         <translation>A distância de aquisição no eixo %1, a partir de (início do eixo %1)</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DotsGrid</name>
+    <message>
+        <source>Dots Grid</source>
+        <translation>Grade de pontos</translation>
+    </message>
+    <message>
+        <source>Enable Dots grid display.</source>
+        <translation>Mostra a grade de pontos.</translation>
     </message>
 </context>
 <context>
@@ -3467,6 +3656,17 @@
     <message>
         <source>Element Activation Mask</source>
         <translation>Máscara de ativação dos elementos</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ElementDisplay</name>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Enable element(s) display.</source>
+        <translation>Mostra os elementos.</translation>
     </message>
 </context>
 <context>
@@ -3658,6 +3858,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::EncodedScrollingMode</name>
+    <message>
+        <source>View Scrolling Mode</source>
+        <translation>Modo de rolagem da vista</translation>
+    </message>
+    <message>
+        <source>Choose the scrolling mode of the view.</source>
+        <translation>Escolha o modo de rolagem da vista.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::EncoderCalibDistance</name>
     <message>
         <source>Calib Distance</source>
@@ -3707,6 +3918,17 @@
     <message>
         <source>Max Physical Encoding Speed</source>
         <translation>Velocidade de codificação física máx.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::Envelope</name>
+    <message>
+        <source>Envelope</source>
+        <translation>Envoltória</translation>
+    </message>
+    <message>
+        <source>Enable envelope mode.</source>
+        <translation>Ativa o modo envoltória.</translation>
     </message>
 </context>
 <context>
@@ -3820,8 +4042,44 @@
 <context>
     <name>Parameter::FocalLawList</name>
     <message>
+        <source>the start angle (%1) is above the stop angle (%2). Set a start angle below the stop angle on the Scan page.</source>
+        <translation>o ângulo inicial (%1) é maior que o ângulo final (%2). Defina um ângulo inicial menor que o ângulo final na página Varredura.</translation>
+    </message>
+    <message>
+        <source>the angular resolution (%1) makes no steps from the start angle (%2) to the stop angle (%3). Correct it on the Scan page.</source>
+        <translation>a resolução angular (%1) não dá passos do ângulo inicial (%2) ao ângulo final (%3). Corrija-a na página Varredura.</translation>
+    </message>
+    <message>
+        <source>a value of the scan, of its probe or of its wedge cannot be used. Check them on the Scan, Probe and Wedge pages.</source>
+        <translation>um valor da varredura, do seu cabeçote ou da sua sapata não pode ser usado. Verifique-os nas páginas Varredura, Cabeçote e Sapata.</translation>
+    </message>
+    <message>
         <source>Focal Law calculation: %1</source>
         <translation>Cálculo das leis focais: %1</translation>
+    </message>
+    <message>
+        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
+        <translation>nenhum cabeçote está escolhido para a varredura. Escolha um na página Varredura.</translation>
+    </message>
+    <message>
+        <source>the part has no velocity for the wave mode of the scan. Enter it on the Part page or change the wave mode on the Scan page.</source>
+        <translation>a peça não tem velocidade para o modo de onda da varredura. Informe-a na página Peça ou mude o modo de onda na página Varredura.</translation>
+    </message>
+    <message>
+        <source>the active elements (%1 to %2) do not fit the probe. Correct the first and last active elements on the Scan page.</source>
+        <translation>os elementos ativos (%1 a %2) não cabem no cabeçote. Corrija o primeiro e o último elemento ativo na página Varredura.</translation>
+    </message>
+    <message>
+        <source>the probe %1 has a value the calculation cannot use. Check it on the Probe page.</source>
+        <translation>o cabeçote %1 tem um valor que o cálculo não pode usar. Verifique-o na página Cabeçote.</translation>
+    </message>
+    <message>
+        <source>the wedge of the probe %1 has a value the calculation cannot use. Check it on the Wedge page.</source>
+        <translation>a sapata do cabeçote %1 tem um valor que o cálculo não pode usar. Verifique-a na página Sapata.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is not valid. Correct it on the Scan page.</source>
+        <translation>%1 (%2) não é válido. Corrija-o na página Varredura.</translation>
     </message>
 </context>
 <context>
@@ -3840,6 +4098,28 @@
     <message>
         <source>The grid holds %1 frames, more than the %2 a file can number.</source>
         <translation>A grade contém %1 quadros, mais que os %2 que um arquivo pode numerar.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::FrameRange</name>
+    <message>
+        <source>Frame Range</source>
+        <translation>Intervalo de quadros</translation>
+    </message>
+    <message>
+        <source>Length of the zoomed area, in frame quantity.</source>
+        <translation>Comprimento da área ampliada, em quadros.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::FrameStart</name>
+    <message>
+        <source>Frame Start</source>
+        <translation>Quadro inicial</translation>
+    </message>
+    <message>
+        <source>First frame of the zoomed area.</source>
+        <translation>Primeiro quadro da área ampliada.</translation>
     </message>
 </context>
 <context>
@@ -3979,6 +4259,28 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Grids</name>
+    <message>
+        <source>Grids</source>
+        <translation>Grades</translation>
+    </message>
+    <message>
+        <source>Enable grids display.</source>
+        <translation>Mostra as grades.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::HazDisplay</name>
+    <message>
+        <source>HAZ</source>
+        <translation>ZTA</translation>
+    </message>
+    <message>
+        <source>Enable HAZ display.</source>
+        <translation>Mostra a ZTA.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::HeatAffectedZone</name>
     <message>
         <source>HAZ</source>
@@ -4062,6 +4364,28 @@
     <message>
         <source>High Voltage (&gt;200V)</source>
         <translation>Alta tensão (&gt;200 V)</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::HorizontalGrid</name>
+    <message>
+        <source>Horizontal Grid</source>
+        <translation>Grade horizontal</translation>
+    </message>
+    <message>
+        <source>Enable horizontal grid display.</source>
+        <translation>Mostra a grade horizontal.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::IFTCulling</name>
+    <message>
+        <source>IFT Culling</source>
+        <translation>Filtro IFT</translation>
+    </message>
+    <message>
+        <source>Keep only the samples past the IFT gate.</source>
+        <translation>Mantém só as amostras após o gate IFT.</translation>
     </message>
 </context>
 <context>
@@ -4414,6 +4738,28 @@
     <message>
         <source>Type</source>
         <translation>Tipo</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::LeftRuler</name>
+    <message>
+        <source>Left Ruler</source>
+        <translation>Régua esquerda</translation>
+    </message>
+    <message>
+        <source>Enable left ruler display.</source>
+        <translation>Mostra a régua esquerda.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::LegendDisplay</name>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Enable legend display.</source>
+        <translation>Mostra a legenda.</translation>
     </message>
 </context>
 <context>
@@ -4789,6 +5135,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::NearField</name>
+    <message>
+        <source>Near Field</source>
+        <translation>Campo próximo</translation>
+    </message>
+    <message>
+        <source>Enable near field display.</source>
+        <translation>Mostra o campo próximo.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::NonDefaultAcqFreq</name>
     <message>
         <source>Non-default Acquisition Frequency</source>
@@ -4848,6 +5205,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Orientation</name>
+    <message>
+        <source>View Orientation</source>
+        <translation>Orientação da vista</translation>
+    </message>
+    <message>
+        <source>Choose the orientation of the view.</source>
+        <translation>Escolha a orientação da vista.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::OverlayNbSkips</name>
     <message>
         <source>Half Skip</source>
@@ -4860,6 +5228,10 @@
     <message>
         <source>Number of parts (half-skips) to display in 3D view.</source>
         <translation>Número de partes (meios saltos) exibidas na vista 3D.</translation>
+    </message>
+    <message>
+        <source>Number of parts (half-skips) to display in 2D view.</source>
+        <translation>Número de meios saltos a mostrar na vista 2D.</translation>
     </message>
 </context>
 <context>
@@ -4881,6 +5253,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::PCSDisplay</name>
+    <message>
+        <source>PCS</source>
+        <translation>PCS</translation>
+    </message>
+    <message>
+        <source>Probe Center Spacing</source>
+        <translation>Espaçamento entre centros dos cabeçotes</translation>
+    </message>
+    <message>
+        <source>Enable Probe Center Spacing display (TOFD only).</source>
+        <translation>Mostra a distância entre cabeçotes (só TOFD).</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::PRF</name>
     <message>
         <source>Controls the maximum A-Scan pulser repetition frequency. The actual PRF may be reduced by range and delay settings. See manual.</source>
@@ -4896,11 +5283,33 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Palette</name>
+    <message>
+        <source>View Palette</source>
+        <translation>Paleta da vista</translation>
+    </message>
+    <message>
+        <source>Selects the color palette used to show the amplitude or depth in views.</source>
+        <translation>Escolhe a paleta de cores da amplitude ou da profundidade nas vistas.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::ParamList</name>
     <message>
         <source>N/A</source>
         <comment>text shown when item is unavailable in the choice list</comment>
         <translation>N/D</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::PartDisplay</name>
+    <message>
+        <source>Part</source>
+        <translation>Peça</translation>
+    </message>
+    <message>
+        <source>Enable part display.</source>
+        <translation>Mostra a peça.</translation>
     </message>
 </context>
 <context>
@@ -4912,6 +5321,17 @@
     <message>
         <source>Shape of the part to inspect.</source>
         <translation>Forma da peça a inspecionar.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::PartOverlay</name>
+    <message>
+        <source>Part Overlay</source>
+        <translation>Sobreposição da peça</translation>
+    </message>
+    <message>
+        <source>Enable part overlay display.</source>
+        <translation>Mostra a sobreposição da peça.</translation>
     </message>
 </context>
 <context>
@@ -5296,6 +5716,14 @@
         <source>None</source>
         <translation>Nenhum</translation>
     </message>
+    <message>
+        <source>Reference A-Scan</source>
+        <translation>A-Scan de referência</translation>
+    </message>
+    <message>
+        <source>Selects the Reference A-Scan to display in the view background.</source>
+        <translation>Escolhe o A-Scan de referência mostrado no fundo da vista.</translation>
+    </message>
 </context>
 <context>
     <name>Parameter::ReflectorFirstDepth</name>
@@ -5438,6 +5866,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::RightRuler</name>
+    <message>
+        <source>Right Ruler</source>
+        <translation>Régua direita</translation>
+    </message>
+    <message>
+        <source>Enable right ruler display.</source>
+        <translation>Mostra a régua direita.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::RoofAngle</name>
     <message>
         <source>Defines actual machined angle of the roof angle.</source>
@@ -5527,6 +5966,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Rulers</name>
+    <message>
+        <source>Rulers</source>
+        <translation>Réguas</translation>
+    </message>
+    <message>
+        <source>Enable rulers display.</source>
+        <translation>Mostra as réguas.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::Sample</name>
     <message>
         <source>Sample #</source>
@@ -5561,6 +6011,17 @@
     <message>
         <source>S%1</source>
         <translation>V%1</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ScanAxisDisplay</name>
+    <message>
+        <source>Scan Axis</source>
+        <translation>Eixo de varredura</translation>
+    </message>
+    <message>
+        <source>Enable scan axis display.</source>
+        <translation>Mostra o eixo de varredura.</translation>
     </message>
 </context>
 <context>
@@ -5692,6 +6153,28 @@
     </message>
 </context>
 <context>
+    <name>Parameter::ScrollBar</name>
+    <message>
+        <source>ScrollBar</source>
+        <translation>Barra de rolagem</translation>
+    </message>
+    <message>
+        <source>Scroll Bar.</source>
+        <translation>Barra de rolagem.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ScrollingMode</name>
+    <message>
+        <source>View Scrolling Mode</source>
+        <translation>Modo de rolagem da vista</translation>
+    </message>
+    <message>
+        <source>Choose the scrolling mode of the view.</source>
+        <translation>Escolha o modo de rolagem da vista.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::Select</name>
     <message>
         <source>Measurement %1</source>
@@ -5793,6 +6276,21 @@
     <message>
         <source>Short Menu</source>
         <translation>Menu curto</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ShowBScan</name>
+    <message>
+        <source>Show B-Scan</source>
+        <translation>Mostrar B-Scan</translation>
+    </message>
+    <message>
+        <source>Show B-Scan data</source>
+        <translation>Mostrar dados do B-Scan</translation>
+    </message>
+    <message>
+        <source>Display or not the data of the B-Scan.</source>
+        <translation>Mostra ou não os dados do B-Scan.</translation>
     </message>
 </context>
 <context>
@@ -5989,6 +6487,10 @@
         <source>Stream Direction</source>
         <translation>Sentido do fluxo</translation>
     </message>
+    <message>
+        <source>Enable Stream Direction display.</source>
+        <translation>Mostra o sentido do fluxo.</translation>
+    </message>
 </context>
 <context>
     <name>Parameter::SubSampling</name>
@@ -6022,6 +6524,21 @@
     <message>
         <source>Sub-Sampling</source>
         <translation>Subamostragem</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::TCGShow</name>
+    <message>
+        <source>Show TCG</source>
+        <translation>Mostrar TCG</translation>
+    </message>
+    <message>
+        <source>Display TCG Curve</source>
+        <translation>Mostrar a curva TCG</translation>
+    </message>
+    <message>
+        <source>Shows or hides the TCG Curve in the A-Scan.</source>
+        <translation>Mostra ou oculta a curva TCG no A-Scan.</translation>
     </message>
 </context>
 <context>
@@ -6208,6 +6725,17 @@
     <message>
         <source>Top Bevel Width</source>
         <translation>Largura do chanfro superior</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::TopRuler</name>
+    <message>
+        <source>Top Ruler</source>
+        <translation>Régua superior</translation>
+    </message>
+    <message>
+        <source>Enable top ruler display.</source>
+        <translation>Mostra a régua superior.</translation>
     </message>
 </context>
 <context>
@@ -6437,6 +6965,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::VerticalGrid</name>
+    <message>
+        <source>Vertical Grid</source>
+        <translation>Grade vertical</translation>
+    </message>
+    <message>
+        <source>Enable vertical grid display.</source>
+        <translation>Mostra a grade vertical.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::View2dType</name>
     <message>
         <source>View Type</source>
@@ -6452,6 +6991,32 @@
     <message>
         <source>Insert 3D view images in report.</source>
         <translation>Insere imagens das vistas 3D no relatório.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ViewOrientation</name>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientação</translation>
+    </message>
+    <message>
+        <source>Point of view for the 3D display.</source>
+        <translation>Ponto de vista da exibição 3D.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ViewTag</name>
+    <message>
+        <source>Show Measures</source>
+        <translation>Mostrar medidas</translation>
+    </message>
+    <message>
+        <source>Show Measures in View</source>
+        <translation>Mostrar medidas na vista</translation>
+    </message>
+    <message>
+        <source>Enable the display of cursor measurement overlays in the view area.</source>
+        <translation>Mostra as medidas dos cursores na vista.</translation>
     </message>
 </context>
 <context>
@@ -6554,6 +7119,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::WedgeDisplay</name>
+    <message>
+        <source>Wedge</source>
+        <translation>Sapata</translation>
+    </message>
+    <message>
+        <source>Enable wedge display.</source>
+        <translation>Mostra a sapata.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::WedgeInfo</name>
     <message>
         <source>Insert the wedge configuration details into the report.</source>
@@ -6595,6 +7171,28 @@
     </message>
 </context>
 <context>
+    <name>Parameter::WindowDisplay</name>
+    <message>
+        <source>Scan Area</source>
+        <translation>Área de varredura</translation>
+    </message>
+    <message>
+        <source>Enable scan area display.</source>
+        <translation>Mostra a área de varredura.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::WireDisplay</name>
+    <message>
+        <source>Wire Frame Display</source>
+        <translation>Exibição em aramado</translation>
+    </message>
+    <message>
+        <source>Enable wire frame display. Shows only the contour of the wedge.</source>
+        <translation>Mostra em aramado: só o contorno da sapata.</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::WizardType</name>
     <message>
         <source>Calibration Mode</source>
@@ -6629,6 +7227,39 @@
     <message>
         <source>The distance between the exit point and the wedge front.</source>
         <translation>A distância entre o ponto de saída e a frente da sapata.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ZoomSmallestAxisSize</name>
+    <message>
+        <source>Zoom Axis</source>
+        <translation>Eixo do zoom</translation>
+    </message>
+    <message>
+        <source>Zoom Smallest Axis factor.</source>
+        <translation>Fator de zoom do menor eixo.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ZoomView</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom factor.</source>
+        <translation>Fator de zoom.</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ZoomView2</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom factor.</source>
+        <translation>Fator de zoom.</translation>
     </message>
 </context>
 <context>

@@ -2392,6 +2392,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::AspectRatioModeToggle</name>
+    <message>
+        <source>Fixed aspect ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle between fixed aspect ratio and scaled aspect ratio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::AutoHideMenus</name>
     <message>
         <source>Auto-Hide Menus</source>
@@ -2429,6 +2440,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::AxisDisplay</name>
+    <message>
+        <source>XYZ Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable axis display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::AxisName</name>
     <message>
         <source>%1 Axis Name</source>
@@ -2458,6 +2480,28 @@
     </message>
 </context>
 <context>
+    <name>Parameter::BeamDisplay</name>
+    <message>
+        <source>Beams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable beam(s) display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::BeamDivergence</name>
+    <message>
+        <source>Beam Divergence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beam divergence coefficient used by the TOFD beam representation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::BeamExtractor</name>
     <message>
         <source>Beam</source>
@@ -2473,6 +2517,17 @@
     </message>
     <message>
         <source>Angle of the reference beam that will be used to calibrate the velocity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::BeamId</name>
+    <message>
+        <source>Focal Law</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beam to show in 3D view representation.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2525,6 +2580,17 @@
     </message>
     <message>
         <source>Length of bottom bevel from one side to the other, including the gap.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::BottomRuler</name>
+    <message>
+        <source>Bottom Ruler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable bottom ruler display.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2679,6 +2745,17 @@
     </message>
     <message>
         <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::CircularRuler</name>
+    <message>
+        <source>Circular Ruler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable circular ruler display. N.B.: In L-scan, this cursor selects a specific beam.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3258,6 +3335,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::DGSShow</name>
+    <message>
+        <source>Show DGS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display DGS Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows or hides the DGS Curve in the A-Scan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::DGSSplit</name>
     <message>
         <source>Boost the gain when the curve gets below 20%.</source>
@@ -3302,6 +3394,21 @@
     </message>
     <message>
         <source>The unit system used to qualify the height of intermediate DGS curves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DacShow</name>
+    <message>
+        <source>Show DAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display DAC Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows or hides the DAC Curve in the A-Scan view.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3369,6 +3476,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Delay</name>
+    <message>
+        <source>Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable delay display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::DelayOffset</name>
     <message>
         <source>Delay for fine tuning the starting position of the acquisition.</source>
@@ -3376,6 +3494,55 @@
     </message>
     <message>
         <source>Zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DepthAmplitude</name>
+    <message>
+        <source>Depth/Amp Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depth/Amplitude Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggles the extraction mode for the view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette Pos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Determine where the color palette will be displayed in view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DepthPath</name>
+    <message>
+        <source>Depth/Path Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggles the display of depth or path based measures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DimensionDisplay</name>
+    <message>
+        <source>Dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable dimensions display.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3406,6 +3573,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::DisplayMode</name>
+    <message>
+        <source>Display Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets a specific viewing mode for the 3D display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::Distance</name>
     <message>
         <source>%1 Distance</source>
@@ -3413,6 +3591,17 @@
     </message>
     <message>
         <source>The acquisition distance on axis %1, refering to (Axis %1 Start)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DotsGrid</name>
+    <message>
+        <source>Dots Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Dots grid display.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3466,6 +3655,17 @@
     </message>
     <message>
         <source>Element Activation Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ElementDisplay</name>
+    <message>
+        <source>Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable element(s) display.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3658,6 +3858,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::EncodedScrollingMode</name>
+    <message>
+        <source>View Scrolling Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the scrolling mode of the view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::EncoderCalibDistance</name>
     <message>
         <source>Calib Distance</source>
@@ -3706,6 +3917,17 @@
     </message>
     <message>
         <source>Max Physical Encoding Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::Envelope</name>
+    <message>
+        <source>Envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable envelope mode.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3820,7 +4042,43 @@
 <context>
     <name>Parameter::FocalLawList</name>
     <message>
+        <source>the start angle (%1) is above the stop angle (%2). Set a start angle below the stop angle on the Scan page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the angular resolution (%1) makes no steps from the start angle (%2) to the stop angle (%3). Correct it on the Scan page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value of the scan, of its probe or of its wedge cannot be used. Check them on the Scan, Probe and Wedge pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Focal Law calculation: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the part has no velocity for the wave mode of the scan. Enter it on the Part page or change the wave mode on the Scan page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the active elements (%1 to %2) do not fit the probe. Correct the first and last active elements on the Scan page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the probe %1 has a value the calculation cannot use. Check it on the Probe page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the wedge of the probe %1 has a value the calculation cannot use. Check it on the Wedge page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) is not valid. Correct it on the Scan page.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3839,6 +4097,28 @@
     <name>Parameter::FrameQty</name>
     <message>
         <source>The grid holds %1 frames, more than the %2 a file can number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::FrameRange</name>
+    <message>
+        <source>Frame Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length of the zoomed area, in frame quantity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::FrameStart</name>
+    <message>
+        <source>Frame Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First frame of the zoomed area.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3979,6 +4259,28 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Grids</name>
+    <message>
+        <source>Grids</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable grids display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::HazDisplay</name>
+    <message>
+        <source>HAZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable HAZ display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::HeatAffectedZone</name>
     <message>
         <source>HAZ</source>
@@ -4061,6 +4363,28 @@
     <name>Parameter::HighVoltage</name>
     <message>
         <source>High Voltage (&gt;200V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::HorizontalGrid</name>
+    <message>
+        <source>Horizontal Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable horizontal grid display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::IFTCulling</name>
+    <message>
+        <source>IFT Culling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep only the samples past the IFT gate.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4413,6 +4737,28 @@
     <name>Parameter::LeafType</name>
     <message>
         <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::LeftRuler</name>
+    <message>
+        <source>Left Ruler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable left ruler display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::LegendDisplay</name>
+    <message>
+        <source>Legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable legend display.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4789,6 +5135,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::NearField</name>
+    <message>
+        <source>Near Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable near field display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::NonDefaultAcqFreq</name>
     <message>
         <source>Non-default Acquisition Frequency</source>
@@ -4848,6 +5205,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Orientation</name>
+    <message>
+        <source>View Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the orientation of the view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::OverlayNbSkips</name>
     <message>
         <source>Half Skip</source>
@@ -4859,6 +5227,10 @@
     </message>
     <message>
         <source>Number of parts (half-skips) to display in 3D view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of parts (half-skips) to display in 2D view.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4881,6 +5253,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::PCSDisplay</name>
+    <message>
+        <source>PCS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probe Center Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Probe Center Spacing display (TOFD only).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::PRF</name>
     <message>
         <source>Controls the maximum A-Scan pulser repetition frequency. The actual PRF may be reduced by range and delay settings. See manual.</source>
@@ -4896,10 +5283,32 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Palette</name>
+    <message>
+        <source>View Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selects the color palette used to show the amplitude or depth in views.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::ParamList</name>
     <message>
         <source>N/A</source>
         <comment>text shown when item is unavailable in the choice list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::PartDisplay</name>
+    <message>
+        <source>Part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable part display.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4911,6 +5320,17 @@
     </message>
     <message>
         <source>Shape of the part to inspect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::PartOverlay</name>
+    <message>
+        <source>Part Overlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable part overlay display.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5296,6 +5716,14 @@
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reference A-Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selects the Reference A-Scan to display in the view background.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Parameter::ReflectorFirstDepth</name>
@@ -5438,6 +5866,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::RightRuler</name>
+    <message>
+        <source>Right Ruler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable right ruler display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::RoofAngle</name>
     <message>
         <source>Defines actual machined angle of the roof angle.</source>
@@ -5527,6 +5966,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::Rulers</name>
+    <message>
+        <source>Rulers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable rulers display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::Sample</name>
     <message>
         <source>Sample #</source>
@@ -5560,6 +6010,17 @@
     </message>
     <message>
         <source>S%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ScanAxisDisplay</name>
+    <message>
+        <source>Scan Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable scan axis display.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5692,6 +6153,28 @@
     </message>
 </context>
 <context>
+    <name>Parameter::ScrollBar</name>
+    <message>
+        <source>ScrollBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll Bar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ScrollingMode</name>
+    <message>
+        <source>View Scrolling Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the scrolling mode of the view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::Select</name>
     <message>
         <source>Measurement %1</source>
@@ -5792,6 +6275,21 @@
     </message>
     <message>
         <source>Short Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ShowBScan</name>
+    <message>
+        <source>Show B-Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show B-Scan data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display or not the data of the B-Scan.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5989,6 +6487,10 @@
         <source>Stream Direction</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enable Stream Direction display.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Parameter::SubSampling</name>
@@ -6021,6 +6523,21 @@
     </message>
     <message>
         <source>Sub-Sampling</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::TCGShow</name>
+    <message>
+        <source>Show TCG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display TCG Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows or hides the TCG Curve in the A-Scan.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6207,6 +6724,17 @@
     </message>
     <message>
         <source>Top Bevel Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::TopRuler</name>
+    <message>
+        <source>Top Ruler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable top ruler display.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6437,6 +6965,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::VerticalGrid</name>
+    <message>
+        <source>Vertical Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable vertical grid display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::View2dType</name>
     <message>
         <source>View Type</source>
@@ -6451,6 +6990,32 @@
     </message>
     <message>
         <source>Insert 3D view images in report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ViewOrientation</name>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point of view for the 3D display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ViewTag</name>
+    <message>
+        <source>Show Measures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Measures in View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable the display of cursor measurement overlays in the view area.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6554,6 +7119,17 @@
     </message>
 </context>
 <context>
+    <name>Parameter::WedgeDisplay</name>
+    <message>
+        <source>Wedge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable wedge display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::WedgeInfo</name>
     <message>
         <source>Insert the wedge configuration details into the report.</source>
@@ -6595,6 +7171,28 @@
     </message>
 </context>
 <context>
+    <name>Parameter::WindowDisplay</name>
+    <message>
+        <source>Scan Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable scan area display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::WireDisplay</name>
+    <message>
+        <source>Wire Frame Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable wire frame display. Shows only the contour of the wedge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Parameter::WizardType</name>
     <message>
         <source>Calibration Mode</source>
@@ -6628,6 +7226,39 @@
     </message>
     <message>
         <source>The distance between the exit point and the wedge front.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ZoomSmallestAxisSize</name>
+    <message>
+        <source>Zoom Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Smallest Axis factor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ZoomView</name>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom factor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::ZoomView2</name>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom factor.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,6 @@
 #include "session/recording/recovery.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,7 +73,9 @@ RecoveredRecording recoverRecording(const QString& tmpPath)
 
 QString setAsideFolderOf(const QString& folder)
 {
-    return QDir(folder).absoluteFilePath(QStringLiteral("Unrecovered recordings"));
+    // Named in the user's language: the user looks for it in a file dialog.
+    const QString name = QCoreApplication::translate("RecordingRecovery", "Unrecovered recordings");
+    return QDir(folder).absoluteFilePath(name);
 }
 
 QString setAsideRecording(const QString& tmpPath)

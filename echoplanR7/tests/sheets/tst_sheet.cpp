@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QTranslator>
 
 namespace sheettest {
 namespace {
@@ -358,6 +359,57 @@ TEST_F(SheetTest, LoadSheetsKeepsTheRecordsUpToSixteen)
     const std::string log = logOf([&] { mTabs->loadSheets(docOf(17)); });
     EXPECT_EQ(mTabs->count(), 16);
     EXPECT_NE(log.find("1 sheet records beyond the 16th were left out"), std::string::npos) << log;
+}
+
+// Answers the sheet names of one language.
+class SheetNames : public QTranslator
+{
+public:
+    explicit SheetNames(const char* pattern) : mPattern(pattern) {}
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "MainTabWidget") == 0 && qstrcmp(source, "Sheet %1") == 0)
+            return QString::fromUtf8(mPattern);
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    const char* mPattern;
+};
+
+// The default names follow the language, in a window that stays open and in
+// a session stored in another language; a name the user gave stays.
+TEST_F(SheetTest, DefaultSheetNamesFollowTheLanguage)
+{
+    mTabs->slotAddTab();
+    mTabs->setTabText(1, QStringLiteral("Weld root"));
+    SheetNames french("Feuille %1");
+    SheetNames german("Blatt %1");
+    QCoreApplication::installTranslator(&french);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mTabs->tabText(0), QStringLiteral("Feuille 1"));
+    EXPECT_EQ(mTabs->tabText(1), QStringLiteral("Weld root"));
+    QCoreApplication::removeTranslator(&french);
+    QCoreApplication::installTranslator(&german);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mTabs->tabText(0), QStringLiteral("Blatt 1"));
+
+    // A session saved in English opens with German default names; what no
+    // longer reads as a default name here is kept as stored.
+    YLayoutDoc doc;
+    doc.mWindows.append(QVector<StSheetInfo>());
+    for (const char* name : { "Sheet 3", "Feuille 4", "Weld root" }) {
+        StSheetInfo record;
+        record.name = QString::fromUtf8(name);
+        doc.mWindows[0].append(record);
+    }
+    mTabs->loadSheets(doc);
+    QCoreApplication::removeTranslator(&german);
+    ASSERT_EQ(mTabs->count(), 3);
+    EXPECT_EQ(mTabs->tabText(0), QStringLiteral("Blatt 3"));
+    EXPECT_EQ(mTabs->tabText(1), QStringLiteral("Feuille 4"));
+    EXPECT_EQ(mTabs->tabText(2), QStringLiteral("Weld root"));
 }
 
 TEST_F(SheetTest, SavedLayoutsGetSafeFreeNamesAndNoAnnotations)

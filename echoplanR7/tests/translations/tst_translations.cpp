@@ -11,13 +11,19 @@
 #include "echoplanR7/shell/preferencedialog.h"
 
 #include "config/configproductid.h"
+#include "config/config.h"
 #include "config/file.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scanlist.h"
+#include "config/scans/sscan.h"
 #include "commonUI/trees/paramtreeview.h"
 #include "enums/enumregistry.h"
 #include "paramsys/everyclasswalk.h"
 #include "paramsys/leaf.h"
 #include "paramsys/prefs.h"
 #include "paramsys/unit.h"
+
+#include <gmock/gmock.h>
 
 #include <QAbstractItemModel>
 #include <QFile>
@@ -428,6 +434,53 @@ TEST_F(TranslationsTest, CataloguesReadAsAnInspectorExpects)
     const QStringList menus = menuTitles(newWindow());
     for (const char* text : { "&Fichier", "&Affichage", "&Aide", "&Règles" })
         EXPECT_TRUE(menus.contains(QString::fromUtf8(text))) << text;
+}
+
+// The refusal at Play of a fan whose start angle is above its stop angle
+// names the two angles and the page, in the user's language, and passes on
+// no text of the calculator.
+TEST_F(TranslationsTest, TheFocalLawRefusalNamesTheAnglesAndThePage)
+{
+    zel::config::File* file = nullptr;
+    {
+        Transaction guard;
+        file = static_cast<zel::config::File*>(files()->addNamedChild(QStringLiteral("angles")));
+        file->startAsNewFile(mDir.filePath(QStringLiteral("angles.utcfg")));
+    }
+    auto* scan = dynamic_cast<zel::config::SScan*>(file->config()->scans()->at(0));
+    ASSERT_NE(scan, nullptr);
+    {
+        Transaction guard;
+        scan->startAngle()->setValue(50.0);
+        scan->stopAngleUser()->setValue(40.0);
+    }
+    auto reason = [&] {
+        Transaction guard(true);
+        scan->focalLawList()->value();
+        QString text(QLatin1String(""));
+        scan->focalLawList()->isValid(text);
+        return text.toStdString();
+    };
+    struct Row
+    {
+        int language;
+        const char* parts[3];
+    };
+    const Row rows[] = {
+        { 0, { "Focal Law calculation: the start angle (50", "is above the stop angle (40", "on the Scan page." } },
+        { 2, { "Calcul des lois focales : l'angle de début (50", "est supérieur à l'angle de fin (40",
+               "dans la page Scan." } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.language);
+        setLanguage(row.language);
+        const std::string text = reason();
+        for (const char* part : row.parts)
+            EXPECT_THAT(text, testing::HasSubstr(part));
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("arguments")));
+    }
+    Transaction guard;
+    files()->removeChild(file);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageSwitch, ::testing::Range(0, kLanguages),
