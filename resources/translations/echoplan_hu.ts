@@ -1150,11 +1150,11 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzió</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzió %1</translation>
     </message>
 </context>
 <context>
@@ -1165,99 +1165,99 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Storage file "%1" Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tárolófájl "%1" hiba: %2</translation>
     </message>
     <message>
         <source>Trying to set file path (%1) on an already open file (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl elérési út (%1) beállítási kísérlete egy már megnyitott fájlon (%2)</translation>
     </message>
     <message>
         <source>Trying to open an already open file (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kísérlet egy már megnyitott fájl (%2) megnyitására</translation>
     </message>
     <message>
         <source>Failed to open storage (no-create mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>A tároló nem nyitható meg (létrehozás nélküli mód)</translation>
     </message>
     <message>
         <source>Failed to open storage (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A tároló nem nyitható meg (%1)</translation>
     </message>
     <message>
         <source>file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>a fájl üres</translation>
     </message>
     <message>
         <source>Invalid or corrupt file</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen vagy sérült fájl</translation>
     </message>
     <message>
         <source>Could not read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem olvasható: %1</translation>
     </message>
     <message>
         <source>File version is from a future release of software</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájlverzió a szoftver egy jövőbeli kiadásából származik</translation>
     </message>
     <message>
         <source>unsupported compression format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nem támogatott tömörítési formátum: %1</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem írható: %1</translation>
     </message>
     <message>
         <source>the value "%1" cannot be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) "%1" érték nem tárolható</translation>
     </message>
     <message>
         <source>Cannot read frame %1, storage is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. keret nem olvasható, a tároló zárva van</translation>
     </message>
     <message>
         <source>Cannot write frame %1, storage is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. keret nem írható, a tároló zárva van</translation>
     </message>
     <message>
         <source>Cannot write frame %1, storage is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. keret nem írható, a tároló csak olvasható</translation>
     </message>
     <message>
         <source>Could not write frame: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A keret nem írható: %1</translation>
     </message>
     <message>
         <source>the frame is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>a keret üres</translation>
     </message>
     <message>
         <source>the frame has %1 bytes, the container's frames have %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a keret %1 bájtos, a tároló keretei %2 bájtosak</translation>
     </message>
     <message>
         <source>the frame's stored position lies outside the frame area</source>
-        <translation type="unfinished"></translation>
+        <translation>a keret tárolt helyzete kívül esik a keretterületen</translation>
     </message>
     <message>
         <source>Cannot read value (key:%1), storage is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Az érték nem olvasható (kulcs:%1), a tároló zárva van</translation>
     </message>
     <message>
         <source>Cannot write value (key:%1), storage is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Az érték nem írható (kulcs:%1), a tároló zárva van</translation>
     </message>
     <message>
         <source>Cannot write value (key:%1), storage is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Az érték nem írható (kulcs:%1), a tároló csak olvasható</translation>
     </message>
     <message>
         <source>Cannot begin a journal, storage is not open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Napló nem kezdhető, a tároló nincs írásra megnyitva</translation>
     </message>
     <message>
         <source>Cannot begin a journal on a container that holds frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Napló nem kezdhető olyan tárolón, amely kereteket tartalmaz</translation>
     </message>
 </context>
 <context>
@@ -1374,39 +1374,39 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>3D nézet</translation>
     </message>
     <message>
         <source>Part Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkadarab nullpont</translation>
     </message>
     <message>
         <source>Wedge Ref</source>
-        <translation type="unfinished"></translation>
+        <translation>Ék ref.</translation>
     </message>
     <message>
         <source>Grp Ref</source>
-        <translation type="unfinished"></translation>
+        <translation>Csoport ref.</translation>
     </message>
     <message>
         <source>WEDGE View</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉK nézet</translation>
     </message>
     <message>
         <source>PROBE View</source>
-        <translation type="unfinished"></translation>
+        <translation>VIZSGÁLÓFEJ nézet</translation>
     </message>
     <message>
         <source>PART View</source>
-        <translation type="unfinished"></translation>
+        <translation>MUNKADARAB nézet</translation>
     </message>
     <message>
         <source>PLAN View</source>
-        <translation type="unfinished"></translation>
+        <translation>FELÜLNÉZET</translation>
     </message>
     <message>
         <source>R: Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>R: sugár</translation>
     </message>
 </context>
 <context>
@@ -1874,199 +1874,199 @@ Le szeretné cserélni?</translation>
     <name>Menu_Category</name>
     <message>
         <source>Report Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Jegyzőkönyv adatai</translation>
     </message>
     <message>
         <source>Report Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Jegyzőkönyv beállításai</translation>
     </message>
     <message>
         <source>Hardware Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardverbeállítások</translation>
     </message>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Menük</translation>
     </message>
     <message>
         <source>GPIO/Trundler</source>
-        <translation type="unfinished"></translation>
+        <translation>GPIO/kocsi</translation>
     </message>
     <message>
         <source>Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotációk</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelenítés</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendszer</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Hálózat</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Támogatás</translation>
     </message>
     <message>
         <source>Scan Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Letapogatási tengely</translation>
     </message>
     <message>
         <source>Index Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Léptetési tengely</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statisztika</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulajdonságok</translation>
     </message>
     <message>
         <source>Identifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Azonosítók</translation>
     </message>
     <message>
         <source>Weld Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Varratgeometria</translation>
     </message>
     <message>
         <source>Calibration Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibráló próbatest</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítások</translation>
     </message>
     <message>
         <source>Adv. Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Speciális beállítások</translation>
     </message>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Erősítés</translation>
     </message>
     <message>
         <source>Acquisition Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtési terület</translation>
     </message>
     <message>
         <source>Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fókuszálás</translation>
     </message>
     <message>
         <source>TX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX</translation>
     </message>
     <message>
         <source>RX</source>
-        <translation type="unfinished"></translation>
+        <translation>RX</translation>
     </message>
     <message>
         <source>Probe Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizsgálófej csatlakoztatása</translation>
     </message>
     <message>
         <source>Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemek</translation>
     </message>
     <message>
         <source>TOFD</source>
-        <translation type="unfinished"></translation>
+        <translation>TOFD</translation>
     </message>
     <message>
         <source>Straightening</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiegyenesítés</translation>
     </message>
     <message>
         <source>LW Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>LH-eltávolítás</translation>
     </message>
     <message>
         <source>DGS Options</source>
-        <translation type="unfinished"></translation>
+        <translation>DGS beállítások</translation>
     </message>
     <message>
         <source>DAC Options</source>
-        <translation type="unfinished"></translation>
+        <translation>DAC beállítások</translation>
     </message>
     <message>
         <source>Sizing Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Méretezési görbék</translation>
     </message>
     <message>
         <source>Velocity Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangsebesség-kalibrálás</translation>
     </message>
     <message>
         <source>Wedge Delay Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ékkésleltetés-kalibrálás</translation>
     </message>
     <message>
         <source>Sensitivity Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Érzékenységkalibrálás</translation>
     </message>
     <message>
         <source>Encoding Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Útadós terület</translation>
     </message>
     <message>
         <source>Probe/Wedge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizsgálófej/ék %1</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozíció</translation>
     </message>
     <message>
         <source>Measures</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérések</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Riasztás</translation>
     </message>
     <message>
         <source>Data Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatkivonás</translation>
     </message>
     <message>
         <source>Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Rávetítések</translation>
     </message>
     <message>
         <source>Rulers &amp; Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Vonalzók és rácsok</translation>
     </message>
     <message>
         <source>Palette Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta tulajdonságai</translation>
     </message>
     <message>
         <source>Scroll &amp; Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Görgetés és nagyítás</translation>
     </message>
     <message>
         <source>Graph Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikon beállításai</translation>
     </message>
     <message>
         <source>Beams</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyalábok</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérések</translation>
     </message>
     <message>
         <source>Reference A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia A-Scan</translation>
     </message>
 </context>
 <context>
@@ -2137,166 +2137,166 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>New Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Új paletta</translation>
     </message>
     <message>
         <source>Can't save palette, error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A paletta nem menthető, hiba: %1</translation>
     </message>
     <message>
         <source>Palette '%1' saved as '%2'.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) '%1' paletta mentve '%2' néven.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Másolás</translation>
     </message>
     <message>
         <source>Palette renamed to '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>A paletta új neve: '%1'.</translation>
     </message>
     <message>
         <source>Save As New Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés új palettaként</translation>
     </message>
     <message>
         <source>Palette name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta neve:</translation>
     </message>
     <message>
         <source>Palette Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Palettaszerkesztő</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fájl</translation>
     </message>
     <message>
         <source>Palette Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta neve:</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Átnevezés...</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skála:</translation>
     </message>
     <message>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs adat</translation>
     </message>
     <message>
         <source>No IFT</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs IFT</translation>
     </message>
     <message>
         <source>Filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>Szűrt</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés másként...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezárás</translation>
     </message>
     <message>
         <source>The palette has been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>A paletta módosult.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Menti a változásokat?</translation>
     </message>
     <message>
         <source>&amp;Discard Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Változások &amp;elvetése</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mégse</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mentés</translation>
     </message>
     <message>
         <source>Open Palette File</source>
-        <translation type="unfinished"></translation>
+        <translation>Palettafájl megnyitása</translation>
     </message>
     <message>
         <source>Xml Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-fájlok (*.xml)</translation>
     </message>
     <message>
         <source>Empty palette: Palette must have at least 2 color elements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üres paletta: a palettának legalább 2 színelemet kell tartalmaznia.</translation>
     </message>
     <message>
         <source>Palette file '%1' loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) '%1' palettafájl betöltve.</translation>
     </message>
     <message>
         <source>Palette file '%1' could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) '%1' palettafájl nem importálható.</translation>
     </message>
     <message>
         <source>Rename Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta átnevezése</translation>
     </message>
     <message>
         <source>Save Palette As</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta mentése másként</translation>
     </message>
     <message>
         <source>Xml files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-fájlok (*.xml)</translation>
     </message>
 </context>
 <context>
     <name>ParamDoc</name>
     <message>
         <source>Load XML file.</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-fájl betöltése.</translation>
     </message>
     <message>
         <source>No Parameter file specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs megadva paraméterfájl.</translation>
     </message>
     <message>
         <source>Parameter file %1 doesn't exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 paraméterfájl nem létezik.</translation>
     </message>
     <message>
         <source>Entry %1 not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 bejegyzés nem fájl.</translation>
     </message>
     <message>
         <source>Parameter file %1 is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 paraméterfájl nem olvasható.</translation>
     </message>
     <message>
         <source>Parameter file %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 paraméterfájl nem nyitható meg.</translation>
     </message>
     <message>
         <source>Parameter file %1 XML parsing error: %2 at %3:%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 paraméterfájl XML-elemzési hibája: %2, hely: %3:%4.</translation>
     </message>
     <message>
         <source>Cannot save the parameter document: "%1" is not a valid XML element name (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>A paraméterdokumentum nem menthető: a(z) "%1" nem érvényes XML-elemnév (%2).</translation>
     </message>
     <message>
         <source>Save %1 to XML file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mentése XML-fájlba.</translation>
     </message>
 </context>
 <context>
@@ -2470,7 +2470,7 @@ Le szeretné cserélni?</translation>
     <name>RecordingRecovery</name>
     <message>
         <source>Unrecovered recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Helyre nem állított felvételek</translation>
     </message>
     <message>
         <source>A recording was interrupted before it was saved:
@@ -2522,7 +2522,7 @@ Helyreállítja? Új adatfájlként nyílik meg minden keretével az utolsó ell
     <name>ReportMsg</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Név</translation>
     </message>
     <message>
         <source>BPL</source>
@@ -2766,31 +2766,31 @@ Helyreállítja? Új adatfájlként nyílik meg minden keretével az utolsó ell
     </message>
     <message>
         <source>Warning Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Figyelmeztető üzenetek</translation>
     </message>
     <message>
         <source>Probe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. vizsgálófej</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Típus</translation>
     </message>
     <message>
         <source>Encoder parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Útadó paraméterei</translation>
     </message>
     <message>
         <source>DGS Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>DGS paraméterek</translation>
     </message>
     <message>
         <source>Weld %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. varrat</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria</translation>
     </message>
 </context>
 <context>
@@ -2983,11 +2983,11 @@ Helyreállítja? Új adatfájlként nyílik meg minden keretével az utolsó ell
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitúdó</translation>
     </message>
     <message>
         <source>Raw Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyers adatok</translation>
     </message>
     <message>
         <source>Scan(s):</source>
@@ -3314,51 +3314,51 @@ Le szeretné cserélni?</translation>
     <name>YReportMaker</name>
     <message>
         <source>S%1 L-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 L-Scan</translation>
     </message>
     <message>
         <source>S%1 S-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 S-Scan</translation>
     </message>
     <message>
         <source>S%1 A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 A-Scan</translation>
     </message>
     <message>
         <source>S%1 B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 B-Scan</translation>
     </message>
     <message>
         <source>S%1 Thickness B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 vastagság B-Scan</translation>
     </message>
     <message>
         <source>S%1 C-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 C-Scan</translation>
     </message>
     <message>
         <source>S%1 D-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 D-Scan</translation>
     </message>
     <message>
         <source>S%1 Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 felülnézet</translation>
     </message>
     <message>
         <source>S%1 End View</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 véglapnézet</translation>
     </message>
     <message>
         <source>S%1 TOFD</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 TOFD</translation>
     </message>
     <message>
         <source>S%1 Merged C-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 egyesített C-Scan</translation>
     </message>
     <message>
         <source>S%1 Merged Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 egyesített felülnézet</translation>
     </message>
     <message>
         <source>Wedge %1</source>
@@ -3366,15 +3366,15 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Probe %1 [Freq, Model]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. vizsgálófej [frekv., típus]</translation>
     </message>
     <message>
         <source>Wedge %1 [Velo, Model]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. ék [hangseb., típus]</translation>
     </message>
     <message>
         <source>Velocity [LW/SW]</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangsebesség [L/T]</translation>
     </message>
 </context>
 <context>
@@ -3437,23 +3437,23 @@ Le szeretné cserélni?</translation>
     <name>YViewFrame</name>
     <message>
         <source>S-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>S-Scan nézet</translation>
     </message>
     <message>
         <source>A-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Scan nézet</translation>
     </message>
     <message>
         <source>Thickness B-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastagság B-Scan nézet</translation>
     </message>
     <message>
         <source>C-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Scan nézet</translation>
     </message>
     <message>
         <source>B-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>B-Scan nézet</translation>
     </message>
     <message>
         <source>L-Scan View</source>
@@ -3461,59 +3461,59 @@ Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Felülnézet</translation>
     </message>
     <message>
         <source>End View</source>
-        <translation type="unfinished"></translation>
+        <translation>Véglapnézet</translation>
     </message>
     <message>
         <source>Non-Corrected View</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem korrigált nézet</translation>
     </message>
     <message>
         <source>D-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>D-Scan nézet</translation>
     </message>
     <message>
         <source>TOFD View</source>
-        <translation type="unfinished"></translation>
+        <translation>TOFD nézet</translation>
     </message>
     <message>
         <source>Encoded D-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Útadós D-Scan nézet</translation>
     </message>
     <message>
         <source>Encoded TOFD View</source>
-        <translation type="unfinished"></translation>
+        <translation>Útadós TOFD nézet</translation>
     </message>
     <message>
         <source>Encoded Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Útadós felülnézet</translation>
     </message>
     <message>
         <source>Encoded End View</source>
-        <translation type="unfinished"></translation>
+        <translation>Útadós véglapnézet</translation>
     </message>
     <message>
         <source>Merged C-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyesített C-Scan nézet</translation>
     </message>
     <message>
         <source>Merged Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyesített felülnézet</translation>
     </message>
     <message>
         <source>Sensitivity Curve View</source>
-        <translation type="unfinished"></translation>
+        <translation>Érzékenységi görbe nézet</translation>
     </message>
     <message>
         <source>TCG Calibration Curve View</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG kalibrációs görbe nézet</translation>
     </message>
     <message>
         <source>Wedge Delay Curve View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ékkésleltetési görbe nézet</translation>
     </message>
     <message>
         <source># FL</source>

@@ -1150,11 +1150,11 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia %1</translation>
     </message>
 </context>
 <context>
@@ -1165,99 +1165,99 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Storage file "%1" Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba súboru úložiska "%1": %2</translation>
     </message>
     <message>
         <source>Trying to set file path (%1) on an already open file (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokus nastaviť cestu k súboru (%1) pri už otvorenom súbore (%2)</translation>
     </message>
     <message>
         <source>Trying to open an already open file (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokus otvoriť už otvorený súbor (%2)</translation>
     </message>
     <message>
         <source>Failed to open storage (no-create mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Úložisko nemožno otvoriť (režim bez vytvárania)</translation>
     </message>
     <message>
         <source>Failed to open storage (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Úložisko nemožno otvoriť (%1)</translation>
     </message>
     <message>
         <source>file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>súbor je prázdny</translation>
     </message>
     <message>
         <source>Invalid or corrupt file</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný alebo poškodený súbor</translation>
     </message>
     <message>
         <source>Could not read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor nemožno prečítať: %1</translation>
     </message>
     <message>
         <source>File version is from a future release of software</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia súboru pochádza z budúceho vydania softvéru</translation>
     </message>
     <message>
         <source>unsupported compression format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nepodporovaný formát kompresie: %1</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor nemožno zapísať: %1</translation>
     </message>
     <message>
         <source>the value "%1" cannot be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>hodnotu "%1" nemožno uložiť</translation>
     </message>
     <message>
         <source>Cannot read frame %1, storage is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rámec %1 nemožno prečítať, úložisko je zatvorené</translation>
     </message>
     <message>
         <source>Cannot write frame %1, storage is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rámec %1 nemožno zapísať, úložisko je zatvorené</translation>
     </message>
     <message>
         <source>Cannot write frame %1, storage is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Rámec %1 nemožno zapísať, úložisko je len na čítanie</translation>
     </message>
     <message>
         <source>Could not write frame: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rámec nemožno zapísať: %1</translation>
     </message>
     <message>
         <source>the frame is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>rámec je prázdny</translation>
     </message>
     <message>
         <source>the frame has %1 bytes, the container's frames have %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rámec má %1 bajtov, rámce kontajnera majú %2</translation>
     </message>
     <message>
         <source>the frame's stored position lies outside the frame area</source>
-        <translation type="unfinished"></translation>
+        <translation>uložená poloha rámca leží mimo oblasti rámca</translation>
     </message>
     <message>
         <source>Cannot read value (key:%1), storage is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnotu nemožno prečítať (kľúč:%1), úložisko je zatvorené</translation>
     </message>
     <message>
         <source>Cannot write value (key:%1), storage is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnotu nemožno zapísať (kľúč:%1), úložisko je zatvorené</translation>
     </message>
     <message>
         <source>Cannot write value (key:%1), storage is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnotu nemožno zapísať (kľúč:%1), úložisko je len na čítanie</translation>
     </message>
     <message>
         <source>Cannot begin a journal, storage is not open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemožno začať žurnál, úložisko nie je otvorené na zápis</translation>
     </message>
     <message>
         <source>Cannot begin a journal on a container that holds frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemožno začať žurnál v kontajneri, ktorý obsahuje rámce</translation>
     </message>
 </context>
 <context>
@@ -1374,39 +1374,39 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>3D pohľad</translation>
     </message>
     <message>
         <source>Part Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulový bod dielu</translation>
     </message>
     <message>
         <source>Wedge Ref</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref. klinu</translation>
     </message>
     <message>
         <source>Grp Ref</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref. skupiny</translation>
     </message>
     <message>
         <source>WEDGE View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohľad KLIN</translation>
     </message>
     <message>
         <source>PROBE View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohľad SONDA</translation>
     </message>
     <message>
         <source>PART View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohľad DIEL</translation>
     </message>
     <message>
         <source>PLAN View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohľad PÔDORYS</translation>
     </message>
     <message>
         <source>R: Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>R: polomer</translation>
     </message>
 </context>
 <context>
@@ -1874,199 +1874,199 @@ Chcete ho nahradiť?</translation>
     <name>Menu_Category</name>
     <message>
         <source>Report Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informácie protokolu</translation>
     </message>
     <message>
         <source>Report Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia protokolu</translation>
     </message>
     <message>
         <source>Hardware Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia hardvéru</translation>
     </message>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponuky</translation>
     </message>
     <message>
         <source>GPIO/Trundler</source>
-        <translation type="unfinished"></translation>
+        <translation>GPIO/vozík</translation>
     </message>
     <message>
         <source>Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotácie</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazenie</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systém</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieť</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora</translation>
     </message>
     <message>
         <source>Scan Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Os skenovania</translation>
     </message>
     <message>
         <source>Index Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Os posuvu</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Štatistika</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastnosti</translation>
     </message>
     <message>
         <source>Identifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifikátory</translation>
     </message>
     <message>
         <source>Weld Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria zvaru</translation>
     </message>
     <message>
         <source>Calibration Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibračná mierka</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia</translation>
     </message>
     <message>
         <source>Adv. Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšírené nastavenia</translation>
     </message>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Zosilnenie</translation>
     </message>
     <message>
         <source>Acquisition Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblasť zberu dát</translation>
     </message>
     <message>
         <source>Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusácia</translation>
     </message>
     <message>
         <source>TX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX</translation>
     </message>
     <message>
         <source>RX</source>
-        <translation type="unfinished"></translation>
+        <translation>RX</translation>
     </message>
     <message>
         <source>Probe Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripojenie sondy</translation>
     </message>
     <message>
         <source>Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvky</translation>
     </message>
     <message>
         <source>TOFD</source>
-        <translation type="unfinished"></translation>
+        <translation>TOFD</translation>
     </message>
     <message>
         <source>Straightening</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrovnanie</translation>
     </message>
     <message>
         <source>LW Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránenie LV</translation>
     </message>
     <message>
         <source>DGS Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti DGS</translation>
     </message>
     <message>
         <source>DAC Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti DAC</translation>
     </message>
     <message>
         <source>Sizing Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Krivky určovania veľkosti</translation>
     </message>
     <message>
         <source>Velocity Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrácia rýchlosti</translation>
     </message>
     <message>
         <source>Wedge Delay Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrácia oneskorenia klinu</translation>
     </message>
     <message>
         <source>Sensitivity Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrácia citlivosti</translation>
     </message>
     <message>
         <source>Encoding Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímaná oblasť</translation>
     </message>
     <message>
         <source>Probe/Wedge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda/klin %1</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha</translation>
     </message>
     <message>
         <source>Measures</source>
-        <translation type="unfinished"></translation>
+        <translation>Merania</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Data Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrakcia dát</translation>
     </message>
     <message>
         <source>Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekrytia</translation>
     </message>
     <message>
         <source>Rulers &amp; Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravítka a mriežky</translation>
     </message>
     <message>
         <source>Palette Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastnosti palety</translation>
     </message>
     <message>
         <source>Scroll &amp; Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Posúvanie a priblíženie</translation>
     </message>
     <message>
         <source>Graph Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti grafu</translation>
     </message>
     <message>
         <source>Beams</source>
-        <translation type="unfinished"></translation>
+        <translation>Zväzky</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Merania</translation>
     </message>
     <message>
         <source>Reference A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčný A-Scan</translation>
     </message>
 </context>
 <context>
@@ -2137,166 +2137,166 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>New Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová paleta</translation>
     </message>
     <message>
         <source>Can't save palette, error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletu nemožno uložiť, chyba: %1</translation>
     </message>
     <message>
         <source>Palette '%1' saved as '%2'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta '%1' bola uložená ako '%2'.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať</translation>
     </message>
     <message>
         <source>Palette renamed to '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta bola premenovaná na '%1'.</translation>
     </message>
     <message>
         <source>Save As New Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť ako novú paletu</translation>
     </message>
     <message>
         <source>Palette name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov palety:</translation>
     </message>
     <message>
         <source>Palette Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor palety</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Súbor</translation>
     </message>
     <message>
         <source>Palette Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov palety:</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Premenovať...</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mierka:</translation>
     </message>
     <message>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadne dáta</translation>
     </message>
     <message>
         <source>No IFT</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez IFT</translation>
     </message>
     <message>
         <source>Filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrované</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť ako...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavrieť</translation>
     </message>
     <message>
         <source>The palette has been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta bola zmenená.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložiť zmeny?</translation>
     </message>
     <message>
         <source>&amp;Discard Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zahodiť zmeny</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zru&amp;šiť</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uložiť</translation>
     </message>
     <message>
         <source>Open Palette File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť súbor palety</translation>
     </message>
     <message>
         <source>Xml Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory XML (*.xml)</translation>
     </message>
     <message>
         <source>Empty palette: Palette must have at least 2 color elements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prázdna paleta: paleta musí mať aspoň 2 farebné prvky.</translation>
     </message>
     <message>
         <source>Palette file '%1' loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor palety '%1' bol načítaný.</translation>
     </message>
     <message>
         <source>Palette file '%1' could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor palety '%1' nemožno importovať.</translation>
     </message>
     <message>
         <source>Rename Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Premenovať paletu</translation>
     </message>
     <message>
         <source>Save Palette As</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť paletu ako</translation>
     </message>
     <message>
         <source>Xml files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory XML (*.xml)</translation>
     </message>
 </context>
 <context>
     <name>ParamDoc</name>
     <message>
         <source>Load XML file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítať súbor XML.</translation>
     </message>
     <message>
         <source>No Parameter file specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie je zadaný súbor parametrov.</translation>
     </message>
     <message>
         <source>Parameter file %1 doesn't exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor parametrov %1 neexistuje.</translation>
     </message>
     <message>
         <source>Entry %1 not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Položka %1 nie je súbor.</translation>
     </message>
     <message>
         <source>Parameter file %1 is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor parametrov %1 nemožno čítať.</translation>
     </message>
     <message>
         <source>Parameter file %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor parametrov %1 nemožno otvoriť.</translation>
     </message>
     <message>
         <source>Parameter file %1 XML parsing error: %2 at %3:%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba syntaxe XML v súbore parametrov %1: %2 na %3:%4.</translation>
     </message>
     <message>
         <source>Cannot save the parameter document: "%1" is not a valid XML element name (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument parametrov nemožno uložiť: "%1" nie je platný názov prvku XML (%2).</translation>
     </message>
     <message>
         <source>Save %1 to XML file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť %1 do súboru XML.</translation>
     </message>
 </context>
 <context>
@@ -2470,7 +2470,7 @@ Chcete ho nahradiť?</translation>
     <name>RecordingRecovery</name>
     <message>
         <source>Unrecovered recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Neobnovené záznamy</translation>
     </message>
     <message>
         <source>A recording was interrupted before it was saved:
@@ -2522,7 +2522,7 @@ Obnoviť ho? Otvorí sa ako nový dátový súbor so všetkými rámcami až po 
     <name>ReportMsg</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>BPL</source>
@@ -2766,31 +2766,31 @@ Obnoviť ho? Otvorí sa ako nový dátový súbor so všetkými rámcami až po 
     </message>
     <message>
         <source>Warning Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Varovné správy</translation>
     </message>
     <message>
         <source>Probe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda %1</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Encoder parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre snímača dráhy</translation>
     </message>
     <message>
         <source>DGS Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre DGS</translation>
     </message>
     <message>
         <source>Weld %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvar %1</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria</translation>
     </message>
 </context>
 <context>
@@ -2983,11 +2983,11 @@ Obnoviť ho? Otvorí sa ako nový dátový súbor so všetkými rámcami až po 
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitúda</translation>
     </message>
     <message>
         <source>Raw Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Surové dáta</translation>
     </message>
     <message>
         <source>Scan(s):</source>
@@ -3314,51 +3314,51 @@ Chcete ho nahradiť?</translation>
     <name>YReportMaker</name>
     <message>
         <source>S%1 L-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 L-Scan</translation>
     </message>
     <message>
         <source>S%1 S-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 S-Scan</translation>
     </message>
     <message>
         <source>S%1 A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 A-Scan</translation>
     </message>
     <message>
         <source>S%1 B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 B-Scan</translation>
     </message>
     <message>
         <source>S%1 Thickness B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 hrúbkový B-Scan</translation>
     </message>
     <message>
         <source>S%1 C-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 C-Scan</translation>
     </message>
     <message>
         <source>S%1 D-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 D-Scan</translation>
     </message>
     <message>
         <source>S%1 Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 horný pohľad</translation>
     </message>
     <message>
         <source>S%1 End View</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 čelný pohľad</translation>
     </message>
     <message>
         <source>S%1 TOFD</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 TOFD</translation>
     </message>
     <message>
         <source>S%1 Merged C-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 zlúčený C-Scan</translation>
     </message>
     <message>
         <source>S%1 Merged Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 zlúčený horný pohľad</translation>
     </message>
     <message>
         <source>Wedge %1</source>
@@ -3366,15 +3366,15 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Probe %1 [Freq, Model]</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda %1 [frekv., model]</translation>
     </message>
     <message>
         <source>Wedge %1 [Velo, Model]</source>
-        <translation type="unfinished"></translation>
+        <translation>Klin %1 [rýchl., model]</translation>
     </message>
     <message>
         <source>Velocity [LW/SW]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť [L/T]</translation>
     </message>
 </context>
 <context>
@@ -3437,23 +3437,23 @@ Chcete ho nahradiť?</translation>
     <name>YViewFrame</name>
     <message>
         <source>S-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohľad S-Scan</translation>
     </message>
     <message>
         <source>A-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohľad A-Scan</translation>
     </message>
     <message>
         <source>Thickness B-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohľad hrúbkový B-Scan</translation>
     </message>
     <message>
         <source>C-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohľad C-Scan</translation>
     </message>
     <message>
         <source>B-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohľad B-Scan</translation>
     </message>
     <message>
         <source>L-Scan View</source>
@@ -3461,59 +3461,59 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Horný pohľad</translation>
     </message>
     <message>
         <source>End View</source>
-        <translation type="unfinished"></translation>
+        <translation>Čelný pohľad</translation>
     </message>
     <message>
         <source>Non-Corrected View</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekorigovaný pohľad</translation>
     </message>
     <message>
         <source>D-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohľad D-Scan</translation>
     </message>
     <message>
         <source>TOFD View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohľad TOFD</translation>
     </message>
     <message>
         <source>Encoded D-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohľad D-Scan so snímačom dráhy</translation>
     </message>
     <message>
         <source>Encoded TOFD View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohľad TOFD so snímačom dráhy</translation>
     </message>
     <message>
         <source>Encoded Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Horný pohľad so snímačom dráhy</translation>
     </message>
     <message>
         <source>Encoded End View</source>
-        <translation type="unfinished"></translation>
+        <translation>Čelný pohľad so snímačom dráhy</translation>
     </message>
     <message>
         <source>Merged C-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohľad zlúčený C-Scan</translation>
     </message>
     <message>
         <source>Merged Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Zlúčený horný pohľad</translation>
     </message>
     <message>
         <source>Sensitivity Curve View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohľad krivka citlivosti</translation>
     </message>
     <message>
         <source>TCG Calibration Curve View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohľad kalibračná krivka TCG</translation>
     </message>
     <message>
         <source>Wedge Delay Curve View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohľad krivka oneskorenia klinu</translation>
     </message>
     <message>
         <source># FL</source>

@@ -1873,7 +1873,7 @@
     </message>
     <message>
         <source>Trundler 2</source>
-        <translation>Trundler 2</translation>
+        <translation>2. kocsi</translation>
     </message>
     <message>
         <source>Two wedges are incompatible.</source>
@@ -2395,11 +2395,11 @@
     <name>Parameter::AspectRatioModeToggle</name>
     <message>
         <source>Fixed aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rögzített méretarány</translation>
     </message>
     <message>
         <source>Toggle between fixed aspect ratio and scaled aspect ratio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Váltás a rögzített és a méretezett méretarány között.</translation>
     </message>
 </context>
 <context>
@@ -2443,11 +2443,11 @@
     <name>Parameter::AxisDisplay</name>
     <message>
         <source>XYZ Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>XYZ tengely</translation>
     </message>
     <message>
         <source>Enable axis display.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tengelyek megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
@@ -2483,22 +2483,22 @@
     <name>Parameter::BeamDisplay</name>
     <message>
         <source>Beams</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyalábok</translation>
     </message>
     <message>
         <source>Enable beam(s) display.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nyaláb(ok) megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::BeamDivergence</name>
     <message>
         <source>Beam Divergence</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyalábszóródás</translation>
     </message>
     <message>
         <source>Beam divergence coefficient used by the TOFD beam representation.</source>
-        <translation type="unfinished"></translation>
+        <translation>A TOFD nyalábábrázolás által használt nyalábszóródási együttható.</translation>
     </message>
 </context>
 <context>
@@ -2524,11 +2524,11 @@
     <name>Parameter::BeamId</name>
     <message>
         <source>Focal Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Fókusztörvény</translation>
     </message>
     <message>
         <source>Beam to show in 3D view representation.</source>
-        <translation type="unfinished"></translation>
+        <translation>A 3D nézetben ábrázolandó nyaláb.</translation>
     </message>
 </context>
 <context>
@@ -2587,11 +2587,11 @@
     <name>Parameter::BottomRuler</name>
     <message>
         <source>Bottom Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Alsó vonalzó</translation>
     </message>
     <message>
         <source>Enable bottom ruler display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az alsó vonalzó megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
@@ -2752,11 +2752,11 @@
     <name>Parameter::CircularRuler</name>
     <message>
         <source>Circular Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Körvonalzó</translation>
     </message>
     <message>
         <source>Enable circular ruler display. N.B.: In L-scan, this cursor selects a specific beam.</source>
-        <translation type="unfinished"></translation>
+        <translation>A körvonalzó megjelenítésének bekapcsolása. Megj.: L-scanben ez a kurzor egy adott nyalábot választ ki.</translation>
     </message>
 </context>
 <context>
@@ -3338,15 +3338,15 @@
     <name>Parameter::DGSShow</name>
     <message>
         <source>Show DGS</source>
-        <translation type="unfinished"></translation>
+        <translation>DGS mutatása</translation>
     </message>
     <message>
         <source>Display DGS Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>DGS görbe megjelenítése</translation>
     </message>
     <message>
         <source>Shows or hides the DGS Curve in the A-Scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>A DGS görbe megjelenítése vagy elrejtése az A-Scanben.</translation>
     </message>
 </context>
 <context>
@@ -3401,15 +3401,15 @@
     <name>Parameter::DacShow</name>
     <message>
         <source>Show DAC</source>
-        <translation type="unfinished"></translation>
+        <translation>DAC mutatása</translation>
     </message>
     <message>
         <source>Display DAC Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>DAC görbe megjelenítése</translation>
     </message>
     <message>
         <source>Shows or hides the DAC Curve in the A-Scan view.</source>
-        <translation type="unfinished"></translation>
+        <translation>A DAC görbe megjelenítése vagy elrejtése az A-Scan nézetben.</translation>
     </message>
 </context>
 <context>
@@ -3479,11 +3479,11 @@
     <name>Parameter::Delay</name>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Késleltetés</translation>
     </message>
     <message>
         <source>Enable delay display.</source>
-        <translation type="unfinished"></translation>
+        <translation>A késleltetés megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
@@ -3501,49 +3501,49 @@
     <name>Parameter::DepthAmplitude</name>
     <message>
         <source>Depth/Amp Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélység/ampl. mód</translation>
     </message>
     <message>
         <source>Depth/Amplitude Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélység/amplitúdó mód</translation>
     </message>
     <message>
         <source>Toggles the extraction mode for the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nézet kivonási módjának váltása.</translation>
     </message>
     <message>
         <source>Palette Pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta helye</translation>
     </message>
     <message>
         <source>Palette Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta helyzete</translation>
     </message>
     <message>
         <source>Determine where the color palette will be displayed in view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meghatározza, hol jelenjen meg a színpaletta a nézetben.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DepthPath</name>
     <message>
         <source>Depth/Path Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélység/hangút mód</translation>
     </message>
     <message>
         <source>Toggles the display of depth or path based measures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Váltás a mélység- és a hangútalapú mérések megjelenítése között.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DimensionDisplay</name>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Méretek</translation>
     </message>
     <message>
         <source>Enable dimensions display.</source>
-        <translation type="unfinished"></translation>
+        <translation>A méretek megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
@@ -3576,11 +3576,11 @@
     <name>Parameter::DisplayMode</name>
     <message>
         <source>Display Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelenítési mód</translation>
     </message>
     <message>
         <source>Sets a specific viewing mode for the 3D display.</source>
-        <translation type="unfinished"></translation>
+        <translation>A 3D megjelenítés adott nézeti módjának beállítása.</translation>
     </message>
 </context>
 <context>
@@ -3598,11 +3598,11 @@
     <name>Parameter::DotsGrid</name>
     <message>
         <source>Dots Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontrács</translation>
     </message>
     <message>
         <source>Enable Dots grid display.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pontrács megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
@@ -3662,11 +3662,11 @@
     <name>Parameter::ElementDisplay</name>
     <message>
         <source>Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemek</translation>
     </message>
     <message>
         <source>Enable element(s) display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az elem(ek) megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
@@ -3861,11 +3861,11 @@
     <name>Parameter::EncodedScrollingMode</name>
     <message>
         <source>View Scrolling Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Nézet görgetési módja</translation>
     </message>
     <message>
         <source>Choose the scrolling mode of the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki a nézet görgetési módját.</translation>
     </message>
 </context>
 <context>
@@ -3924,11 +3924,11 @@
     <name>Parameter::Envelope</name>
     <message>
         <source>Envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Burkológörbe</translation>
     </message>
     <message>
         <source>Enable envelope mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>A burkológörbe mód bekapcsolása.</translation>
     </message>
 </context>
 <context>
@@ -4043,15 +4043,15 @@
     <name>Parameter::FocalLawList</name>
     <message>
         <source>the start angle (%1) is above the stop angle (%2). Set a start angle below the stop angle on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>a kezdőszög (%1) nagyobb a zárószögnél (%2). A Letapogatás lapon állítson be a zárószögnél kisebb kezdőszöget.</translation>
     </message>
     <message>
         <source>the angular resolution (%1) makes no steps from the start angle (%2) to the stop angle (%3). Correct it on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>a szögfelbontás (%1) mellett nincs lépés a kezdőszögtől (%2) a zárószögig (%3). Javítsa a Letapogatás lapon.</translation>
     </message>
     <message>
         <source>a value of the scan, of its probe or of its wedge cannot be used. Check them on the Scan, Probe and Wedge pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>a letapogatás, a vizsgálófej vagy az ék egyik értéke nem használható. Ellenőrizze a Letapogatás, a Vizsgálófej és az Ék lapon.</translation>
     </message>
     <message>
         <source>Focal Law calculation: %1</source>
@@ -4059,27 +4059,27 @@
     </message>
     <message>
         <source>no probe is selected for the scan. Choose one on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>a letapogatáshoz nincs vizsgálófej kiválasztva. Válasszon egyet a Letapogatás lapon.</translation>
     </message>
     <message>
         <source>the part has no velocity for the wave mode of the scan. Enter it on the Part page or change the wave mode on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>a munkadarabnak nincs hangsebessége a letapogatás hullámmódjához. Adja meg a Munkadarab lapon, vagy változtassa meg a hullámmódot a Letapogatás lapon.</translation>
     </message>
     <message>
         <source>the active elements (%1 to %2) do not fit the probe. Correct the first and last active elements on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>az aktív elemek (%1 – %2) nem férnek el a vizsgálófejen. Javítsa az első és az utolsó aktív elemet a Letapogatás lapon.</translation>
     </message>
     <message>
         <source>the probe %1 has a value the calculation cannot use. Check it on the Probe page.</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1 vizsgálófejnek olyan értéke van, amelyet a számítás nem tud használni. Ellenőrizze a Vizsgálófej lapon.</translation>
     </message>
     <message>
         <source>the wedge of the probe %1 has a value the calculation cannot use. Check it on the Wedge page.</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1 vizsgálófej ékének olyan értéke van, amelyet a számítás nem tud használni. Ellenőrizze az Ék lapon.</translation>
     </message>
     <message>
         <source>%1 (%2) is not valid. Correct it on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1 (%2) érvénytelen. Javítsa a Letapogatás lapon.</translation>
     </message>
 </context>
 <context>
@@ -4104,22 +4104,22 @@
     <name>Parameter::FrameRange</name>
     <message>
         <source>Frame Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Kerettartomány</translation>
     </message>
     <message>
         <source>Length of the zoomed area, in frame quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nagyított terület hossza keretszámban.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FrameStart</name>
     <message>
         <source>Frame Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Kezdő keret</translation>
     </message>
     <message>
         <source>First frame of the zoomed area.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nagyított terület első kerete.</translation>
     </message>
 </context>
 <context>
@@ -4262,22 +4262,22 @@
     <name>Parameter::Grids</name>
     <message>
         <source>Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Rácsok</translation>
     </message>
     <message>
         <source>Enable grids display.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rácsok megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::HazDisplay</name>
     <message>
         <source>HAZ</source>
-        <translation type="unfinished"></translation>
+        <translation>HHZ</translation>
     </message>
     <message>
         <source>Enable HAZ display.</source>
-        <translation type="unfinished"></translation>
+        <translation>A hőhatásövezet (HHZ) megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
@@ -4370,22 +4370,22 @@
     <name>Parameter::HorizontalGrid</name>
     <message>
         <source>Horizontal Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Vízszintes rács</translation>
     </message>
     <message>
         <source>Enable horizontal grid display.</source>
-        <translation type="unfinished"></translation>
+        <translation>A vízszintes rács megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::IFTCulling</name>
     <message>
         <source>IFT Culling</source>
-        <translation type="unfinished"></translation>
+        <translation>IFT-levágás</translation>
     </message>
     <message>
         <source>Keep only the samples past the IFT gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Csak az IFT-kapu utáni minták megtartása.</translation>
     </message>
 </context>
 <context>
@@ -4744,22 +4744,22 @@
     <name>Parameter::LeftRuler</name>
     <message>
         <source>Left Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Bal vonalzó</translation>
     </message>
     <message>
         <source>Enable left ruler display.</source>
-        <translation type="unfinished"></translation>
+        <translation>A bal vonalzó megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LegendDisplay</name>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelmagyarázat</translation>
     </message>
     <message>
         <source>Enable legend display.</source>
-        <translation type="unfinished"></translation>
+        <translation>A jelmagyarázat megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
@@ -5138,11 +5138,11 @@
     <name>Parameter::NearField</name>
     <message>
         <source>Near Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Közeltér</translation>
     </message>
     <message>
         <source>Enable near field display.</source>
-        <translation type="unfinished"></translation>
+        <translation>A közeltér megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
@@ -5208,11 +5208,11 @@
     <name>Parameter::Orientation</name>
     <message>
         <source>View Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nézet tájolása</translation>
     </message>
     <message>
         <source>Choose the orientation of the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki a nézet tájolását.</translation>
     </message>
 </context>
 <context>
@@ -5231,7 +5231,7 @@
     </message>
     <message>
         <source>Number of parts (half-skips) to display in 2D view.</source>
-        <translation type="unfinished"></translation>
+        <translation>A 2D nézetben megjelenítendő munkadarab-szakaszok (félugrások) száma.</translation>
     </message>
 </context>
 <context>
@@ -5256,15 +5256,15 @@
     <name>Parameter::PCSDisplay</name>
     <message>
         <source>PCS</source>
-        <translation type="unfinished"></translation>
+        <translation>PCS</translation>
     </message>
     <message>
         <source>Probe Center Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejközéppont-távolság (PCS)</translation>
     </message>
     <message>
         <source>Enable Probe Center Spacing display (TOFD only).</source>
-        <translation type="unfinished"></translation>
+        <translation>A fejközéppont-távolság (PCS) megjelenítésének bekapcsolása (csak TOFD).</translation>
     </message>
 </context>
 <context>
@@ -5286,11 +5286,11 @@
     <name>Parameter::Palette</name>
     <message>
         <source>View Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Nézet palettája</translation>
     </message>
     <message>
         <source>Selects the color palette used to show the amplitude or depth in views.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiválasztja a nézetekben az amplitúdó vagy a mélység megjelenítésére használt színpalettát.</translation>
     </message>
 </context>
 <context>
@@ -5305,11 +5305,11 @@
     <name>Parameter::PartDisplay</name>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkadarab</translation>
     </message>
     <message>
         <source>Enable part display.</source>
-        <translation type="unfinished"></translation>
+        <translation>A munkadarab megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
@@ -5327,11 +5327,11 @@
     <name>Parameter::PartOverlay</name>
     <message>
         <source>Part Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkadarab-rávetítés</translation>
     </message>
     <message>
         <source>Enable part overlay display.</source>
-        <translation type="unfinished"></translation>
+        <translation>A munkadarab-rávetítés megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
@@ -5718,11 +5718,11 @@
     </message>
     <message>
         <source>Reference A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia A-Scan</translation>
     </message>
     <message>
         <source>Selects the Reference A-Scan to display in the view background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiválasztja a nézet hátterében megjelenítendő referencia A-Scant.</translation>
     </message>
 </context>
 <context>
@@ -5869,11 +5869,11 @@
     <name>Parameter::RightRuler</name>
     <message>
         <source>Right Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Jobb vonalzó</translation>
     </message>
     <message>
         <source>Enable right ruler display.</source>
-        <translation type="unfinished"></translation>
+        <translation>A jobb vonalzó megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
@@ -5969,11 +5969,11 @@
     <name>Parameter::Rulers</name>
     <message>
         <source>Rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vonalzók</translation>
     </message>
     <message>
         <source>Enable rulers display.</source>
-        <translation type="unfinished"></translation>
+        <translation>A vonalzók megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
@@ -6017,11 +6017,11 @@
     <name>Parameter::ScanAxisDisplay</name>
     <message>
         <source>Scan Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Letapogatási tengely</translation>
     </message>
     <message>
         <source>Enable scan axis display.</source>
-        <translation type="unfinished"></translation>
+        <translation>A letapogatási tengely megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
@@ -6156,22 +6156,22 @@
     <name>Parameter::ScrollBar</name>
     <message>
         <source>ScrollBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Görgetősáv</translation>
     </message>
     <message>
         <source>Scroll Bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Görgetősáv.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ScrollingMode</name>
     <message>
         <source>View Scrolling Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Nézet görgetési módja</translation>
     </message>
     <message>
         <source>Choose the scrolling mode of the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki a nézet görgetési módját.</translation>
     </message>
 </context>
 <context>
@@ -6282,15 +6282,15 @@
     <name>Parameter::ShowBScan</name>
     <message>
         <source>Show B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>B-Scan mutatása</translation>
     </message>
     <message>
         <source>Show B-Scan data</source>
-        <translation type="unfinished"></translation>
+        <translation>B-Scan adatok mutatása</translation>
     </message>
     <message>
         <source>Display or not the data of the B-Scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>A B-Scan adatainak megjelenítése vagy elrejtése.</translation>
     </message>
 </context>
 <context>
@@ -6489,7 +6489,7 @@
     </message>
     <message>
         <source>Enable Stream Direction display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az áramlási irány megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
@@ -6530,15 +6530,15 @@
     <name>Parameter::TCGShow</name>
     <message>
         <source>Show TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG mutatása</translation>
     </message>
     <message>
         <source>Display TCG Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG görbe megjelenítése</translation>
     </message>
     <message>
         <source>Shows or hides the TCG Curve in the A-Scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>A TCG görbe megjelenítése vagy elrejtése az A-Scanben.</translation>
     </message>
 </context>
 <context>
@@ -6731,11 +6731,11 @@
     <name>Parameter::TopRuler</name>
     <message>
         <source>Top Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Felső vonalzó</translation>
     </message>
     <message>
         <source>Enable top ruler display.</source>
-        <translation type="unfinished"></translation>
+        <translation>A felső vonalzó megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
@@ -6968,11 +6968,11 @@
     <name>Parameter::VerticalGrid</name>
     <message>
         <source>Vertical Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Függőleges rács</translation>
     </message>
     <message>
         <source>Enable vertical grid display.</source>
-        <translation type="unfinished"></translation>
+        <translation>A függőleges rács megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
@@ -6997,26 +6997,26 @@
     <name>Parameter::ViewOrientation</name>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tájolás</translation>
     </message>
     <message>
         <source>Point of view for the 3D display.</source>
-        <translation type="unfinished"></translation>
+        <translation>A 3D megjelenítés nézőpontja.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ViewTag</name>
     <message>
         <source>Show Measures</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérések mutatása</translation>
     </message>
     <message>
         <source>Show Measures in View</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérések mutatása a nézetben</translation>
     </message>
     <message>
         <source>Enable the display of cursor measurement overlays in the view area.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kurzormérések rávetítésének megjelenítése a nézetterületen.</translation>
     </message>
 </context>
 <context>
@@ -7122,11 +7122,11 @@
     <name>Parameter::WedgeDisplay</name>
     <message>
         <source>Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ék</translation>
     </message>
     <message>
         <source>Enable wedge display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ék megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
@@ -7174,22 +7174,22 @@
     <name>Parameter::WindowDisplay</name>
     <message>
         <source>Scan Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Letapogatási terület</translation>
     </message>
     <message>
         <source>Enable scan area display.</source>
-        <translation type="unfinished"></translation>
+        <translation>A letapogatási terület megjelenítésének bekapcsolása.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::WireDisplay</name>
     <message>
         <source>Wire Frame Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Drótvázas megjelenítés</translation>
     </message>
     <message>
         <source>Enable wire frame display. Shows only the contour of the wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>A drótvázas megjelenítés bekapcsolása. Csak az ék körvonalát mutatja.</translation>
     </message>
 </context>
 <context>
@@ -7233,33 +7233,33 @@
     <name>Parameter::ZoomSmallestAxisSize</name>
     <message>
         <source>Zoom Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagyítási tengely</translation>
     </message>
     <message>
         <source>Zoom Smallest Axis factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>A legkisebb tengely nagyítási tényezője.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ZoomView</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagyítás</translation>
     </message>
     <message>
         <source>Zoom factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagyítási tényező.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ZoomView2</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagyítás</translation>
     </message>
     <message>
         <source>Zoom factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagyítási tényező.</translation>
     </message>
 </context>
 <context>

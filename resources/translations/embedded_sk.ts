@@ -1873,7 +1873,7 @@
     </message>
     <message>
         <source>Trundler 2</source>
-        <translation>Trundler 2</translation>
+        <translation>Vozík 2</translation>
     </message>
     <message>
         <source>Two wedges are incompatible.</source>
@@ -2395,11 +2395,11 @@
     <name>Parameter::AspectRatioModeToggle</name>
     <message>
         <source>Fixed aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Pevný pomer strán</translation>
     </message>
     <message>
         <source>Toggle between fixed aspect ratio and scaled aspect ratio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepína medzi pevným a škálovaným pomerom strán.</translation>
     </message>
 </context>
 <context>
@@ -2443,11 +2443,11 @@
     <name>Parameter::AxisDisplay</name>
     <message>
         <source>XYZ Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Osi XYZ</translation>
     </message>
     <message>
         <source>Enable axis display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie osí.</translation>
     </message>
 </context>
 <context>
@@ -2483,22 +2483,22 @@
     <name>Parameter::BeamDisplay</name>
     <message>
         <source>Beams</source>
-        <translation type="unfinished"></translation>
+        <translation>Zväzky</translation>
     </message>
     <message>
         <source>Enable beam(s) display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie zväzku(ov).</translation>
     </message>
 </context>
 <context>
     <name>Parameter::BeamDivergence</name>
     <message>
         <source>Beam Divergence</source>
-        <translation type="unfinished"></translation>
+        <translation>Divergencia zväzku</translation>
     </message>
     <message>
         <source>Beam divergence coefficient used by the TOFD beam representation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koeficient divergencie zväzku použitý pri zobrazení zväzku TOFD.</translation>
     </message>
 </context>
 <context>
@@ -2524,11 +2524,11 @@
     <name>Parameter::BeamId</name>
     <message>
         <source>Focal Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusačný zákon</translation>
     </message>
     <message>
         <source>Beam to show in 3D view representation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zväzok, ktorý sa zobrazí v 3D pohľade.</translation>
     </message>
 </context>
 <context>
@@ -2587,11 +2587,11 @@
     <name>Parameter::BottomRuler</name>
     <message>
         <source>Bottom Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolné pravítko</translation>
     </message>
     <message>
         <source>Enable bottom ruler display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie dolného pravítka.</translation>
     </message>
 </context>
 <context>
@@ -2752,11 +2752,11 @@
     <name>Parameter::CircularRuler</name>
     <message>
         <source>Circular Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Kruhové pravítko</translation>
     </message>
     <message>
         <source>Enable circular ruler display. N.B.: In L-scan, this cursor selects a specific beam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie kruhového pravítka. Pozn.: v L-scane tento kurzor vyberá konkrétny zväzok.</translation>
     </message>
 </context>
 <context>
@@ -3338,15 +3338,15 @@
     <name>Parameter::DGSShow</name>
     <message>
         <source>Show DGS</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť DGS</translation>
     </message>
     <message>
         <source>Display DGS Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť krivku DGS</translation>
     </message>
     <message>
         <source>Shows or hides the DGS Curve in the A-Scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazí alebo skryje krivku DGS v A-Scane.</translation>
     </message>
 </context>
 <context>
@@ -3401,15 +3401,15 @@
     <name>Parameter::DacShow</name>
     <message>
         <source>Show DAC</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť DAC</translation>
     </message>
     <message>
         <source>Display DAC Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť krivku DAC</translation>
     </message>
     <message>
         <source>Shows or hides the DAC Curve in the A-Scan view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazí alebo skryje krivku DAC v pohľade A-Scan.</translation>
     </message>
 </context>
 <context>
@@ -3479,11 +3479,11 @@
     <name>Parameter::Delay</name>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Oneskorenie</translation>
     </message>
     <message>
         <source>Enable delay display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie oneskorenia.</translation>
     </message>
 </context>
 <context>
@@ -3501,49 +3501,49 @@
     <name>Parameter::DepthAmplitude</name>
     <message>
         <source>Depth/Amp Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim hĺbka/ampl.</translation>
     </message>
     <message>
         <source>Depth/Amplitude Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim hĺbka/amplitúda</translation>
     </message>
     <message>
         <source>Toggles the extraction mode for the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepína režim extrakcie pohľadu.</translation>
     </message>
     <message>
         <source>Palette Pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha palety</translation>
     </message>
     <message>
         <source>Palette Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha palety</translation>
     </message>
     <message>
         <source>Determine where the color palette will be displayed in view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Určuje, kde sa v pohľade zobrazí farebná paleta.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DepthPath</name>
     <message>
         <source>Depth/Path Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim hĺbka/dráha</translation>
     </message>
     <message>
         <source>Toggles the display of depth or path based measures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepína zobrazenie meraní podľa hĺbky alebo podľa dráhy.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::DimensionDisplay</name>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmery</translation>
     </message>
     <message>
         <source>Enable dimensions display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie rozmerov.</translation>
     </message>
 </context>
 <context>
@@ -3576,11 +3576,11 @@
     <name>Parameter::DisplayMode</name>
     <message>
         <source>Display Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim zobrazenia</translation>
     </message>
     <message>
         <source>Sets a specific viewing mode for the 3D display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaví konkrétny režim zobrazenia pre 3D zobrazenie.</translation>
     </message>
 </context>
 <context>
@@ -3598,11 +3598,11 @@
     <name>Parameter::DotsGrid</name>
     <message>
         <source>Dots Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodová mriežka</translation>
     </message>
     <message>
         <source>Enable Dots grid display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie bodovej mriežky.</translation>
     </message>
 </context>
 <context>
@@ -3662,11 +3662,11 @@
     <name>Parameter::ElementDisplay</name>
     <message>
         <source>Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvky</translation>
     </message>
     <message>
         <source>Enable element(s) display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie prvku(ov).</translation>
     </message>
 </context>
 <context>
@@ -3861,11 +3861,11 @@
     <name>Parameter::EncodedScrollingMode</name>
     <message>
         <source>View Scrolling Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim posúvania pohľadu</translation>
     </message>
     <message>
         <source>Choose the scrolling mode of the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvoľte režim posúvania pohľadu.</translation>
     </message>
 </context>
 <context>
@@ -3924,11 +3924,11 @@
     <name>Parameter::Envelope</name>
     <message>
         <source>Envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Obálka</translation>
     </message>
     <message>
         <source>Enable envelope mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť režim obálky.</translation>
     </message>
 </context>
 <context>
@@ -4043,15 +4043,15 @@
     <name>Parameter::FocalLawList</name>
     <message>
         <source>the start angle (%1) is above the stop angle (%2). Set a start angle below the stop angle on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>počiatočný uhol (%1) je väčší ako koncový uhol (%2). Na stránke Skenovanie nastavte počiatočný uhol menší ako koncový.</translation>
     </message>
     <message>
         <source>the angular resolution (%1) makes no steps from the start angle (%2) to the stop angle (%3). Correct it on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>pri uhlovom rozlíšení (%1) nevzniká žiadny krok od počiatočného uhla (%2) po koncový uhol (%3). Opravte ho na stránke Skenovanie.</translation>
     </message>
     <message>
         <source>a value of the scan, of its probe or of its wedge cannot be used. Check them on the Scan, Probe and Wedge pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>niektorú hodnotu skenovania, jeho sondy alebo klinu nemožno použiť. Skontrolujte ich na stránkach Skenovanie, Sonda a Klin.</translation>
     </message>
     <message>
         <source>Focal Law calculation: %1</source>
@@ -4059,27 +4059,27 @@
     </message>
     <message>
         <source>no probe is selected for the scan. Choose one on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>pre skenovanie nie je vybraná žiadna sonda. Vyberte ju na stránke Skenovanie.</translation>
     </message>
     <message>
         <source>the part has no velocity for the wave mode of the scan. Enter it on the Part page or change the wave mode on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>diel nemá rýchlosť pre druh vlny skenovania. Zadajte ju na stránke Diel alebo zmeňte druh vlny na stránke Skenovanie.</translation>
     </message>
     <message>
         <source>the active elements (%1 to %2) do not fit the probe. Correct the first and last active elements on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>aktívne prvky (%1 až %2) sa nezmestia do sondy. Opravte prvý a posledný aktívny prvok na stránke Skenovanie.</translation>
     </message>
     <message>
         <source>the probe %1 has a value the calculation cannot use. Check it on the Probe page.</source>
-        <translation type="unfinished"></translation>
+        <translation>sonda %1 má hodnotu, ktorú výpočet nemôže použiť. Skontrolujte ju na stránke Sonda.</translation>
     </message>
     <message>
         <source>the wedge of the probe %1 has a value the calculation cannot use. Check it on the Wedge page.</source>
-        <translation type="unfinished"></translation>
+        <translation>klin sondy %1 má hodnotu, ktorú výpočet nemôže použiť. Skontrolujte ju na stránke Klin.</translation>
     </message>
     <message>
         <source>%1 (%2) is not valid. Correct it on the Scan page.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) nie je platné. Opravte to na stránke Skenovanie.</translation>
     </message>
 </context>
 <context>
@@ -4104,22 +4104,22 @@
     <name>Parameter::FrameRange</name>
     <message>
         <source>Frame Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah rámcov</translation>
     </message>
     <message>
         <source>Length of the zoomed area, in frame quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka priblíženej oblasti v počte rámcov.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::FrameStart</name>
     <message>
         <source>Frame Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Počiatočný rámec</translation>
     </message>
     <message>
         <source>First frame of the zoomed area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvý rámec priblíženej oblasti.</translation>
     </message>
 </context>
 <context>
@@ -4262,22 +4262,22 @@
     <name>Parameter::Grids</name>
     <message>
         <source>Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Mriežky</translation>
     </message>
     <message>
         <source>Enable grids display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie mriežok.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::HazDisplay</name>
     <message>
         <source>HAZ</source>
-        <translation type="unfinished"></translation>
+        <translation>TOO</translation>
     </message>
     <message>
         <source>Enable HAZ display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie TOO.</translation>
     </message>
 </context>
 <context>
@@ -4370,22 +4370,22 @@
     <name>Parameter::HorizontalGrid</name>
     <message>
         <source>Horizontal Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodorovná mriežka</translation>
     </message>
     <message>
         <source>Enable horizontal grid display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie vodorovnej mriežky.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::IFTCulling</name>
     <message>
         <source>IFT Culling</source>
-        <translation type="unfinished"></translation>
+        <translation>Orezanie IFT</translation>
     </message>
     <message>
         <source>Keep only the samples past the IFT gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponechať len vzorky za clonou IFT.</translation>
     </message>
 </context>
 <context>
@@ -4744,22 +4744,22 @@
     <name>Parameter::LeftRuler</name>
     <message>
         <source>Left Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Ľavé pravítko</translation>
     </message>
     <message>
         <source>Enable left ruler display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie ľavého pravítka.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::LegendDisplay</name>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda</translation>
     </message>
     <message>
         <source>Enable legend display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie legendy.</translation>
     </message>
 </context>
 <context>
@@ -5138,11 +5138,11 @@
     <name>Parameter::NearField</name>
     <message>
         <source>Near Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Blízke pole</translation>
     </message>
     <message>
         <source>Enable near field display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie blízkeho poľa.</translation>
     </message>
 </context>
 <context>
@@ -5208,11 +5208,11 @@
     <name>Parameter::Orientation</name>
     <message>
         <source>View Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientácia pohľadu</translation>
     </message>
     <message>
         <source>Choose the orientation of the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvoľte orientáciu pohľadu.</translation>
     </message>
 </context>
 <context>
@@ -5231,7 +5231,7 @@
     </message>
     <message>
         <source>Number of parts (half-skips) to display in 2D view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet úsekov dielu (polovičných skokov) zobrazených v 2D pohľade.</translation>
     </message>
 </context>
 <context>
@@ -5256,15 +5256,15 @@
     <name>Parameter::PCSDisplay</name>
     <message>
         <source>PCS</source>
-        <translation type="unfinished"></translation>
+        <translation>PCS</translation>
     </message>
     <message>
         <source>Probe Center Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialenosť stredov sond (PCS)</translation>
     </message>
     <message>
         <source>Enable Probe Center Spacing display (TOFD only).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie vzdialenosti stredov sond (PCS) (len TOFD).</translation>
     </message>
 </context>
 <context>
@@ -5286,11 +5286,11 @@
     <name>Parameter::Palette</name>
     <message>
         <source>View Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta pohľadu</translation>
     </message>
     <message>
         <source>Selects the color palette used to show the amplitude or depth in views.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolí farebnú paletu, ktorou sa v pohľadoch zobrazuje amplitúda alebo hĺbka.</translation>
     </message>
 </context>
 <context>
@@ -5305,11 +5305,11 @@
     <name>Parameter::PartDisplay</name>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Diel</translation>
     </message>
     <message>
         <source>Enable part display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie dielu.</translation>
     </message>
 </context>
 <context>
@@ -5327,11 +5327,11 @@
     <name>Parameter::PartOverlay</name>
     <message>
         <source>Part Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekrytie dielu</translation>
     </message>
     <message>
         <source>Enable part overlay display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie prekrytia dielu.</translation>
     </message>
 </context>
 <context>
@@ -5718,11 +5718,11 @@
     </message>
     <message>
         <source>Reference A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčný A-Scan</translation>
     </message>
     <message>
         <source>Selects the Reference A-Scan to display in the view background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolí referenčný A-Scan, ktorý sa zobrazí v pozadí pohľadu.</translation>
     </message>
 </context>
 <context>
@@ -5869,11 +5869,11 @@
     <name>Parameter::RightRuler</name>
     <message>
         <source>Right Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravé pravítko</translation>
     </message>
     <message>
         <source>Enable right ruler display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie pravého pravítka.</translation>
     </message>
 </context>
 <context>
@@ -5969,11 +5969,11 @@
     <name>Parameter::Rulers</name>
     <message>
         <source>Rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravítka</translation>
     </message>
     <message>
         <source>Enable rulers display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie pravítok.</translation>
     </message>
 </context>
 <context>
@@ -6017,11 +6017,11 @@
     <name>Parameter::ScanAxisDisplay</name>
     <message>
         <source>Scan Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Os skenovania</translation>
     </message>
     <message>
         <source>Enable scan axis display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie osi skenovania.</translation>
     </message>
 </context>
 <context>
@@ -6156,22 +6156,22 @@
     <name>Parameter::ScrollBar</name>
     <message>
         <source>ScrollBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Posuvník</translation>
     </message>
     <message>
         <source>Scroll Bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posuvník.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ScrollingMode</name>
     <message>
         <source>View Scrolling Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim posúvania pohľadu</translation>
     </message>
     <message>
         <source>Choose the scrolling mode of the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvoľte režim posúvania pohľadu.</translation>
     </message>
 </context>
 <context>
@@ -6282,15 +6282,15 @@
     <name>Parameter::ShowBScan</name>
     <message>
         <source>Show B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť B-Scan</translation>
     </message>
     <message>
         <source>Show B-Scan data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť dáta B-Scan</translation>
     </message>
     <message>
         <source>Display or not the data of the B-Scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazí alebo nezobrazí dáta B-Scan.</translation>
     </message>
 </context>
 <context>
@@ -6489,7 +6489,7 @@
     </message>
     <message>
         <source>Enable Stream Direction display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie smeru prúdenia.</translation>
     </message>
 </context>
 <context>
@@ -6530,15 +6530,15 @@
     <name>Parameter::TCGShow</name>
     <message>
         <source>Show TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť TCG</translation>
     </message>
     <message>
         <source>Display TCG Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť krivku TCG</translation>
     </message>
     <message>
         <source>Shows or hides the TCG Curve in the A-Scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazí alebo skryje krivku TCG v A-Scane.</translation>
     </message>
 </context>
 <context>
@@ -6731,11 +6731,11 @@
     <name>Parameter::TopRuler</name>
     <message>
         <source>Top Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Horné pravítko</translation>
     </message>
     <message>
         <source>Enable top ruler display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie horného pravítka.</translation>
     </message>
 </context>
 <context>
@@ -6968,11 +6968,11 @@
     <name>Parameter::VerticalGrid</name>
     <message>
         <source>Vertical Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvislá mriežka</translation>
     </message>
     <message>
         <source>Enable vertical grid display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie zvislej mriežky.</translation>
     </message>
 </context>
 <context>
@@ -6997,26 +6997,26 @@
     <name>Parameter::ViewOrientation</name>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientácia</translation>
     </message>
     <message>
         <source>Point of view for the 3D display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhol pohľadu pre 3D zobrazenie.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ViewTag</name>
     <message>
         <source>Show Measures</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť merania</translation>
     </message>
     <message>
         <source>Show Measures in View</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť merania v pohľade</translation>
     </message>
     <message>
         <source>Enable the display of cursor measurement overlays in the view area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie prekrytí meraní kurzorov v oblasti pohľadu.</translation>
     </message>
 </context>
 <context>
@@ -7122,11 +7122,11 @@
     <name>Parameter::WedgeDisplay</name>
     <message>
         <source>Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>Klin</translation>
     </message>
     <message>
         <source>Enable wedge display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie klinu.</translation>
     </message>
 </context>
 <context>
@@ -7174,22 +7174,22 @@
     <name>Parameter::WindowDisplay</name>
     <message>
         <source>Scan Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblasť skenovania</translation>
     </message>
     <message>
         <source>Enable scan area display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zobrazenie oblasti skenovania.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::WireDisplay</name>
     <message>
         <source>Wire Frame Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Drôtové zobrazenie</translation>
     </message>
     <message>
         <source>Enable wire frame display. Shows only the contour of the wedge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť drôtové zobrazenie. Zobrazí len obrys klinu.</translation>
     </message>
 </context>
 <context>
@@ -7233,33 +7233,33 @@
     <name>Parameter::ZoomSmallestAxisSize</name>
     <message>
         <source>Zoom Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Os priblíženia</translation>
     </message>
     <message>
         <source>Zoom Smallest Axis factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor priblíženia najmenšej osi.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ZoomView</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Priblíženie</translation>
     </message>
     <message>
         <source>Zoom factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor priblíženia.</translation>
     </message>
 </context>
 <context>
     <name>Parameter::ZoomView2</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Priblíženie</translation>
     </message>
     <message>
         <source>Zoom factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor priblíženia.</translation>
     </message>
 </context>
 <context>

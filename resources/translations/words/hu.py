@@ -500,7 +500,7 @@ T.update({
     'Top left Column': 'Bal felső oszlop',
     'Top-Left': 'Bal felső',
     'Top-Right': 'Jobb felső',
-    'Trundler 2': 'Trundler 2',
+    'Trundler 2': '2. kocsi',
     'Two wedges are incompatible.': 'A két ék nem kompatibilis.',
     'Type MAB Mini Angle Beam': 'MAB típusú mini szögfej',
     'UI': 'Felület',
@@ -2600,6 +2600,321 @@ T.update({
         'A(z) %2. letapogatás %1 értéke nem adható át a készüléknek.',
     'The pulse repetition frequency of scan %1 must be above 0.':
         'A(z) %1. letapogatás impulzusismétlési frekvenciájának 0-nál nagyobbnak kell lennie.',
+})
+
+T.update({
+    'Fixed aspect ratio': 'Rögzített méretarány',
+    'Toggle between fixed aspect ratio and scaled aspect ratio.':
+        'Váltás a rögzített és a méretezett méretarány között.',
+    'XYZ Axis': 'XYZ tengely',
+    'Enable axis display.': 'A tengelyek megjelenítésének bekapcsolása.',
+    'Beams': 'Nyalábok',
+    'Enable beam(s) display.': 'A nyaláb(ok) megjelenítésének bekapcsolása.',
+    'Beam Divergence': 'Nyalábszóródás',
+    'Beam divergence coefficient used by the TOFD beam representation.':
+        'A TOFD nyalábábrázolás által használt nyalábszóródási együttható.',
+    'Beam to show in 3D view representation.':
+        'A 3D nézetben ábrázolandó nyaláb.',
+    'Bottom Ruler': 'Alsó vonalzó',
+    'Enable bottom ruler display.':
+        'Az alsó vonalzó megjelenítésének bekapcsolása.',
+    'Circular Ruler': 'Körvonalzó',
+    'Enable circular ruler display. N.B.: In L-scan, this cursor selects a specific beam.':
+        'A körvonalzó megjelenítésének bekapcsolása. Megj.: L-scanben ez a kurzor egy adott nyalábot választ ki.',
+    'Show DGS': 'DGS mutatása',
+    'Display DGS Curve': 'DGS görbe megjelenítése',
+    'Shows or hides the DGS Curve in the A-Scan.':
+        'A DGS görbe megjelenítése vagy elrejtése az A-Scanben.',
+    'Show DAC': 'DAC mutatása',
+    'Display DAC Curve': 'DAC görbe megjelenítése',
+    'Shows or hides the DAC Curve in the A-Scan view.':
+        'A DAC görbe megjelenítése vagy elrejtése az A-Scan nézetben.',
+    'Delay': 'Késleltetés',
+    'Enable delay display.': 'A késleltetés megjelenítésének bekapcsolása.',
+    'Depth/Amp Mode': 'Mélység/ampl. mód',
+    'Depth/Amplitude Mode': 'Mélység/amplitúdó mód',
+    'Toggles the extraction mode for the view.':
+        'A nézet kivonási módjának váltása.',
+    'Palette Pos.': 'Paletta helye',
+    'Palette Position': 'Paletta helyzete',
+    'Determine where the color palette will be displayed in view.':
+        'Meghatározza, hol jelenjen meg a színpaletta a nézetben.',
+    'Depth/Path Mode': 'Mélység/hangút mód',
+    'Toggles the display of depth or path based measures.':
+        'Váltás a mélység- és a hangútalapú mérések megjelenítése között.',
+    'Dimensions': 'Méretek',
+    'Enable dimensions display.': 'A méretek megjelenítésének bekapcsolása.',
+    'Sets a specific viewing mode for the 3D display.':
+        'A 3D megjelenítés adott nézeti módjának beállítása.',
+    'Dots Grid': 'Pontrács',
+    'Enable Dots grid display.': 'A pontrács megjelenítésének bekapcsolása.',
+    'Elements': 'Elemek',
+    'Enable element(s) display.': 'Az elem(ek) megjelenítésének bekapcsolása.',
+    'View Scrolling Mode': 'Nézet görgetési módja',
+    'Choose the scrolling mode of the view.':
+        'Válassza ki a nézet görgetési módját.',
+    'Enable envelope mode.': 'A burkológörbe mód bekapcsolása.',
+    'the start angle (%1) is above the stop angle (%2). Set a start angle below the stop angle on the Scan page.':
+        'a kezdőszög (%1) nagyobb a zárószögnél (%2). A Letapogatás lapon állítson be a zárószögnél kisebb kezdőszöget.',
+    'the angular resolution (%1) makes no steps from the start angle (%2) to the stop angle (%3). Correct it on the Scan page.':
+        'a szögfelbontás (%1) mellett nincs lépés a kezdőszögtől (%2) a zárószögig (%3). Javítsa a Letapogatás lapon.',
+    'a value of the scan, of its probe or of its wedge cannot be used. Check them on the Scan, Probe and Wedge pages.':
+        'a letapogatás, a vizsgálófej vagy az ék egyik értéke nem használható. Ellenőrizze a Letapogatás, a Vizsgálófej és az Ék lapon.',
+    'no probe is selected for the scan. Choose one on the Scan page.':
+        'a letapogatáshoz nincs vizsgálófej kiválasztva. Válasszon egyet a Letapogatás lapon.',
+    'the part has no velocity for the wave mode of the scan. Enter it on the Part page or change the wave mode on the Scan page.':
+        'a munkadarabnak nincs hangsebessége a letapogatás hullámmódjához. Adja meg a Munkadarab lapon, vagy változtassa meg a hullámmódot a Letapogatás lapon.',
+    'the active elements (%1 to %2) do not fit the probe. Correct the first and last active elements on the Scan page.':
+        'az aktív elemek (%1 – %2) nem férnek el a vizsgálófejen. Javítsa az első és az utolsó aktív elemet a Letapogatás lapon.',
+    'the probe %1 has a value the calculation cannot use. Check it on the Probe page.':
+        'a(z) %1 vizsgálófejnek olyan értéke van, amelyet a számítás nem tud használni. Ellenőrizze a Vizsgálófej lapon.',
+    'the wedge of the probe %1 has a value the calculation cannot use. Check it on the Wedge page.':
+        'a(z) %1 vizsgálófej ékének olyan értéke van, amelyet a számítás nem tud használni. Ellenőrizze az Ék lapon.',
+    '%1 (%2) is not valid. Correct it on the Scan page.':
+        'a(z) %1 (%2) érvénytelen. Javítsa a Letapogatás lapon.',
+    'Frame Range': 'Kerettartomány',
+    'Length of the zoomed area, in frame quantity.':
+        'A nagyított terület hossza keretszámban.',
+    'Frame Start': 'Kezdő keret',
+    'First frame of the zoomed area.': 'A nagyított terület első kerete.',
+    'Grids': 'Rácsok',
+    'Enable grids display.': 'A rácsok megjelenítésének bekapcsolása.',
+    'Enable HAZ display.':
+        'A hőhatásövezet (HHZ) megjelenítésének bekapcsolása.',
+    'Horizontal Grid': 'Vízszintes rács',
+    'Enable horizontal grid display.':
+        'A vízszintes rács megjelenítésének bekapcsolása.',
+    'IFT Culling': 'IFT-levágás',
+    'Keep only the samples past the IFT gate.':
+        'Csak az IFT-kapu utáni minták megtartása.',
+    'Left Ruler': 'Bal vonalzó',
+    'Enable left ruler display.':
+        'A bal vonalzó megjelenítésének bekapcsolása.',
+    'Legend': 'Jelmagyarázat',
+    'Enable legend display.': 'A jelmagyarázat megjelenítésének bekapcsolása.',
+    'Near Field': 'Közeltér',
+    'Enable near field display.': 'A közeltér megjelenítésének bekapcsolása.',
+    'View Orientation': 'Nézet tájolása',
+    'Choose the orientation of the view.': 'Válassza ki a nézet tájolását.',
+    'Number of parts (half-skips) to display in 2D view.':
+        'A 2D nézetben megjelenítendő munkadarab-szakaszok (félugrások) száma.',
+    'Enable Probe Center Spacing display (TOFD only).':
+        'A fejközéppont-távolság (PCS) megjelenítésének bekapcsolása (csak TOFD).',
+    'View Palette': 'Nézet palettája',
+    'Selects the color palette used to show the amplitude or depth in views.':
+        'Kiválasztja a nézetekben az amplitúdó vagy a mélység megjelenítésére használt színpalettát.',
+    'Enable part display.': 'A munkadarab megjelenítésének bekapcsolása.',
+    'Part Overlay': 'Munkadarab-rávetítés',
+    'Enable part overlay display.':
+        'A munkadarab-rávetítés megjelenítésének bekapcsolása.',
+    'Reference A-Scan': 'Referencia A-Scan',
+    'Selects the Reference A-Scan to display in the view background.':
+        'Kiválasztja a nézet hátterében megjelenítendő referencia A-Scant.',
+    'Right Ruler': 'Jobb vonalzó',
+    'Enable right ruler display.':
+        'A jobb vonalzó megjelenítésének bekapcsolása.',
+    'Rulers': 'Vonalzók',
+    'Enable rulers display.': 'A vonalzók megjelenítésének bekapcsolása.',
+    'Enable scan axis display.':
+        'A letapogatási tengely megjelenítésének bekapcsolása.',
+    'ScrollBar': 'Görgetősáv',
+    'Scroll Bar.': 'Görgetősáv.',
+    'Show B-Scan': 'B-Scan mutatása',
+    'Show B-Scan data': 'B-Scan adatok mutatása',
+    'Display or not the data of the B-Scan.':
+        'A B-Scan adatainak megjelenítése vagy elrejtése.',
+    'Enable Stream Direction display.':
+        'Az áramlási irány megjelenítésének bekapcsolása.',
+    'Show TCG': 'TCG mutatása',
+    'Display TCG Curve': 'TCG görbe megjelenítése',
+    'Shows or hides the TCG Curve in the A-Scan.':
+        'A TCG görbe megjelenítése vagy elrejtése az A-Scanben.',
+    'Top Ruler': 'Felső vonalzó',
+    'Enable top ruler display.':
+        'A felső vonalzó megjelenítésének bekapcsolása.',
+    'Vertical Grid': 'Függőleges rács',
+    'Enable vertical grid display.':
+        'A függőleges rács megjelenítésének bekapcsolása.',
+    'Orientation': 'Tájolás',
+    'Point of view for the 3D display.': 'A 3D megjelenítés nézőpontja.',
+    'Show Measures': 'Mérések mutatása',
+    'Show Measures in View': 'Mérések mutatása a nézetben',
+    'Enable the display of cursor measurement overlays in the view area.':
+        'A kurzormérések rávetítésének megjelenítése a nézetterületen.',
+    'Enable wedge display.': 'Az ék megjelenítésének bekapcsolása.',
+    'Scan Area': 'Letapogatási terület',
+    'Enable scan area display.':
+        'A letapogatási terület megjelenítésének bekapcsolása.',
+    'Wire Frame Display': 'Drótvázas megjelenítés',
+    'Enable wire frame display. Shows only the contour of the wedge.':
+        'A drótvázas megjelenítés bekapcsolása. Csak az ék körvonalát mutatja.',
+    'Zoom Axis': 'Nagyítási tengely',
+    'Zoom Smallest Axis factor.': 'A legkisebb tengely nagyítási tényezője.',
+    'Zoom': 'Nagyítás',
+    'Zoom factor.': 'Nagyítási tényező.',
+    'Version': 'Verzió',
+    'Version %1': 'Verzió %1',
+    'Storage file "%1" Error: %2': 'Tárolófájl "%1" hiba: %2',
+    'Trying to set file path (%1) on an already open file (%2)':
+        'Fájl elérési út (%1) beállítási kísérlete egy már megnyitott fájlon (%2)',
+    'Trying to open an already open file (%2)':
+        'Kísérlet egy már megnyitott fájl (%2) megnyitására',
+    'Failed to open storage (no-create mode)':
+        'A tároló nem nyitható meg (létrehozás nélküli mód)',
+    'Failed to open storage (%1)': 'A tároló nem nyitható meg (%1)',
+    'file is empty': 'a fájl üres',
+    'Invalid or corrupt file': 'Érvénytelen vagy sérült fájl',
+    'Could not read file: %1': 'A fájl nem olvasható: %1',
+    'File version is from a future release of software':
+        'A fájlverzió a szoftver egy jövőbeli kiadásából származik',
+    'unsupported compression format: %1':
+        'nem támogatott tömörítési formátum: %1',
+    'Could not write file: %1': 'A fájl nem írható: %1',
+    'the value "%1" cannot be stored': 'a(z) "%1" érték nem tárolható',
+    'Cannot read frame %1, storage is closed':
+        'A(z) %1. keret nem olvasható, a tároló zárva van',
+    'Cannot write frame %1, storage is closed':
+        'A(z) %1. keret nem írható, a tároló zárva van',
+    'Cannot write frame %1, storage is read-only':
+        'A(z) %1. keret nem írható, a tároló csak olvasható',
+    'Could not write frame: %1': 'A keret nem írható: %1',
+    'the frame is empty': 'a keret üres',
+    "the frame has %1 bytes, the container's frames have %2":
+        'a keret %1 bájtos, a tároló keretei %2 bájtosak',
+    "the frame's stored position lies outside the frame area":
+        'a keret tárolt helyzete kívül esik a keretterületen',
+    'Cannot read value (key:%1), storage is closed':
+        'Az érték nem olvasható (kulcs:%1), a tároló zárva van',
+})
+
+T.update({
+    'Cannot write value (key:%1), storage is closed':
+        'Az érték nem írható (kulcs:%1), a tároló zárva van',
+    'Cannot write value (key:%1), storage is read-only':
+        'Az érték nem írható (kulcs:%1), a tároló csak olvasható',
+    'Cannot begin a journal, storage is not open for writing':
+        'Napló nem kezdhető, a tároló nincs írásra megnyitva',
+    'Cannot begin a journal on a container that holds frames':
+        'Napló nem kezdhető olyan tárolón, amely kereteket tartalmaz',
+    'Part Datum': 'Munkadarab nullpont',
+    'Wedge Ref': 'Ék ref.',
+    'Grp Ref': 'Csoport ref.',
+    'WEDGE View': 'ÉK nézet',
+    'PROBE View': 'VIZSGÁLÓFEJ nézet',
+    'PART View': 'MUNKADARAB nézet',
+    'PLAN View': 'FELÜLNÉZET',
+    'R: Radius': 'R: sugár',
+    'Report Info': 'Jegyzőkönyv adatai',
+    'Report Settings': 'Jegyzőkönyv beállításai',
+    'Hardware Settings': 'Hardverbeállítások',
+    'Menus': 'Menük',
+    'GPIO/Trundler': 'GPIO/kocsi',
+    'Display': 'Megjelenítés',
+    'System': 'Rendszer',
+    'Network': 'Hálózat',
+    'Support': 'Támogatás',
+    'Statistics': 'Statisztika',
+    'Identifiers': 'Azonosítók',
+    'Weld Geometry': 'Varratgeometria',
+    'Calibration Block': 'Kalibráló próbatest',
+    'Settings': 'Beállítások',
+    'Adv. Settings': 'Speciális beállítások',
+    'Acquisition Area': 'Adatgyűjtési terület',
+    'Focusing': 'Fókuszálás',
+    'Probe Connect': 'Vizsgálófej csatlakoztatása',
+    'Straightening': 'Kiegyenesítés',
+    'LW Removal': 'LH-eltávolítás',
+    'DGS Options': 'DGS beállítások',
+    'DAC Options': 'DAC beállítások',
+    'Encoding Area': 'Útadós terület',
+    'Probe/Wedge %1': 'Vizsgálófej/ék %1',
+    'Position': 'Pozíció',
+    'Measures': 'Mérések',
+    'Alarm': 'Riasztás',
+    'Data Extraction': 'Adatkivonás',
+    'Overlays': 'Rávetítések',
+    'Rulers & Grids': 'Vonalzók és rácsok',
+    'Palette Properties': 'Paletta tulajdonságai',
+    'Scroll & Zoom': 'Görgetés és nagyítás',
+    'Graph Options': 'Grafikon beállításai',
+    'New Palette': 'Új paletta',
+    "Can't save palette, error: %1": 'A paletta nem menthető, hiba: %1',
+    "Palette '%1' saved as '%2'.": "A(z) '%1' paletta mentve '%2' néven.",
+    'Copy': 'Másolás',
+    "Palette renamed to '%1'.": "A paletta új neve: '%1'.",
+    'Save As New Palette': 'Mentés új palettaként',
+    'Palette name:': 'Paletta neve:',
+    'Palette Editor': 'Palettaszerkesztő',
+    'Palette Name:': 'Paletta neve:',
+    'Scale:': 'Skála:',
+    'No Data': 'Nincs adat',
+    'No IFT': 'Nincs IFT',
+    'Save As...': 'Mentés másként...',
+    'The palette has been modified.': 'A paletta módosult.',
+    'Do you want to save your changes?': 'Menti a változásokat?',
+    '&Discard Changes': 'Változások &elvetése',
+    '&Cancel': '&Mégse',
+    '&Save': '&Mentés',
+    'Open Palette File': 'Palettafájl megnyitása',
+    'Xml Files (*.xml)': 'XML-fájlok (*.xml)',
+    'Empty palette: Palette must have at least 2 color elements.':
+        'Üres paletta: a palettának legalább 2 színelemet kell tartalmaznia.',
+    "Palette file '%1' loaded.": "A(z) '%1' palettafájl betöltve.",
+    "Palette file '%1' could not be imported.":
+        "A(z) '%1' palettafájl nem importálható.",
+    'Rename Palette': 'Paletta átnevezése',
+    'Save Palette As': 'Paletta mentése másként',
+    'Xml files (*.xml)': 'XML-fájlok (*.xml)',
+    'Load XML file.': 'XML-fájl betöltése.',
+    'No Parameter file specified.': 'Nincs megadva paraméterfájl.',
+    "Parameter file %1 doesn't exist.": 'A(z) %1 paraméterfájl nem létezik.',
+    'Entry %1 not a file.': 'A(z) %1 bejegyzés nem fájl.',
+    'Parameter file %1 is not readable.':
+        'A(z) %1 paraméterfájl nem olvasható.',
+    'Parameter file %1 could not be opened.':
+        'A(z) %1 paraméterfájl nem nyitható meg.',
+    'Parameter file %1 XML parsing error: %2 at %3:%4.':
+        'A(z) %1 paraméterfájl XML-elemzési hibája: %2, hely: %3:%4.',
+    'Cannot save the parameter document: "%1" is not a valid XML element name (%2).':
+        'A paraméterdokumentum nem menthető: a(z) "%1" nem érvényes XML-elemnév (%2).',
+    'Save %1 to XML file.': '%1 mentése XML-fájlba.',
+    'Unrecovered recordings': 'Helyre nem állított felvételek',
+    'Warning Messages': 'Figyelmeztető üzenetek',
+    'Encoder parameters': 'Útadó paraméterei',
+    'DGS Parameters': 'DGS paraméterek',
+    'Weld %1': '%1. varrat',
+    'Raw Data': 'Nyers adatok',
+    'S%1 L-Scan': 'S%1 L-Scan',
+    'S%1 S-Scan': 'S%1 S-Scan',
+    'S%1 A-Scan': 'S%1 A-Scan',
+    'S%1 B-Scan': 'S%1 B-Scan',
+    'S%1 Thickness B-Scan': 'S%1 vastagság B-Scan',
+    'S%1 C-Scan': 'S%1 C-Scan',
+    'S%1 D-Scan': 'S%1 D-Scan',
+    'S%1 Top View': 'S%1 felülnézet',
+    'S%1 End View': 'S%1 véglapnézet',
+    'S%1 TOFD': 'S%1 TOFD',
+    'S%1 Merged C-Scan': 'S%1 egyesített C-Scan',
+    'S%1 Merged Top View': 'S%1 egyesített felülnézet',
+    'Probe %1 [Freq, Model]': '%1. vizsgálófej [frekv., típus]',
+    'Wedge %1 [Velo, Model]': '%1. ék [hangseb., típus]',
+    'Velocity [LW/SW]': 'Hangsebesség [L/T]',
+    'S-Scan View': 'S-Scan nézet',
+    'A-Scan View': 'A-Scan nézet',
+    'Thickness B-Scan View': 'Vastagság B-Scan nézet',
+    'C-Scan View': 'C-Scan nézet',
+    'B-Scan View': 'B-Scan nézet',
+    'Non-Corrected View': 'Nem korrigált nézet',
+    'D-Scan View': 'D-Scan nézet',
+    'TOFD View': 'TOFD nézet',
+    'Encoded D-Scan View': 'Útadós D-Scan nézet',
+    'Encoded TOFD View': 'Útadós TOFD nézet',
+    'Encoded Top View': 'Útadós felülnézet',
+    'Encoded End View': 'Útadós véglapnézet',
+    'Merged C-Scan View': 'Egyesített C-Scan nézet',
+    'Sensitivity Curve View': 'Érzékenységi görbe nézet',
+    'TCG Calibration Curve View': 'TCG kalibrációs görbe nézet',
+    'Wedge Delay Curve View': 'Ékkésleltetési görbe nézet',
 })
 
 # The same source text read differently where it appears.
