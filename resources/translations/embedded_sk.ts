@@ -1301,7 +1301,7 @@
     </message>
     <message>
         <source>Offline</source>
-        <translation>Offline</translation>
+        <translation>Odpojené</translation>
     </message>
     <message>
         <source>Orange</source>

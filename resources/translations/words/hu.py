@@ -350,7 +350,7 @@ T.update({
     'Numerical': 'Numerikus',
     'OK': 'OK',
     'Off': 'Ki',
-    'Offline': 'Offline',
+    'Offline': 'Kapcsolat nélkül',
     'Orange': 'Narancs',
     'Other': 'Egyéb',
     'Output': 'Kimenet',

@@ -346,7 +346,7 @@ T.update({
     'Numerical': 'Číselne',
     'OK': 'OK',
     'Off': 'Vyp.',
-    'Offline': 'Offline',
+    'Offline': 'Odpojené',
     'Orange': 'Oranžová',
     'Other': 'Iné',
     'Output': 'Výstup',
