@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QList>
+#include <QRegularExpression>
 
 namespace zel {
 namespace gui {
@@ -33,7 +34,11 @@ bool Actions::addAction(const QString& name, const QString& iconPath, const QStr
         return false;
     auto* action = new QAction(QIcon(iconPath), text, this);
     action->setObjectName(name);
-    action->setStatusTip(statusTip.isEmpty() ? QString(text).remove(QLatin1Char('&')) : statusTip);
+    const QString plain = plainText(text);
+    // Qt strips only the "&" of a toolbar text, which leaves "(P)" behind.
+    if (plain != QString(text).remove(QLatin1Char('&')))
+        action->setIconText(plain);
+    action->setStatusTip(statusTip.isEmpty() ? plain : statusTip);
     action->setShortcut(shortcut);
     action->setCheckable(checkable);
     action->setChecked(checked);
@@ -41,6 +46,24 @@ bool Actions::addAction(const QString& name, const QString& iconPath, const QStr
     setActionEnabled(action, enabled);
     mActions.insert(name, action);
     return true;
+}
+
+QString Actions::plainText(const QString& text)
+{
+    static const QRegularExpression group(QStringLiteral("\\s*[(\uFF08]&[^&\\s][)\uFF09]"));
+    QString plain = text;
+    plain.remove(group);
+    QString out;
+    out.reserve(plain.size());
+    for (int i = 0; i < plain.size(); ++i) {
+        if (plain.at(i) == QLatin1Char('&')) {
+            if (i + 1 < plain.size() && plain.at(i + 1) == QLatin1Char('&'))
+                out += plain.at(++i);
+            continue;
+        }
+        out += plain.at(i);
+    }
+    return out;
 }
 
 void Actions::registerAction(const QString& name, QAction* action, int flags)

@@ -26,8 +26,8 @@ public:
     ~Actions() override;
 
     // Creates and lists a new action; false when the name is taken already
-    // (nothing is created then). An empty status tip becomes the text
-    // without its "&".
+    // (nothing is created then). An empty status tip becomes the plain text;
+    // the toolbar shows the plain text too.
     bool addAction(const QString& name, const QString& iconPath, const QString& text, const QKeySequence& shortcut,
                    const QString& statusTip, int flags, bool enabled, bool checked, bool checkable);
     // Lists an action made elsewhere (without parent) and takes it over. An
@@ -55,6 +55,11 @@ public:
     void setEnabledByFlags(int mask, bool enabled);
 
     static const char* flagsProperty() { return "actionflags"; }
+
+    // A command's text as toolbars and status tips show it: without its
+    // accelerator, whether marked in place ("&Play") or, as Chinese and
+    // Japanese texts do, as a trailing group ("播放(&P)"); "&&" stays one "&".
+    static QString plainText(const QString& text);
 
 private:
     // Guarded: an action deleted elsewhere leaves a null entry, skipped.

@@ -37,6 +37,15 @@ void SheetsChangeWatch::watchAction(QAction* action)
                 mBaselineTaken = true;
             }
             scheduleCheck();
+            // The views take commands through queued connections: the
+            // comparison the input scheduled can run before the command has
+            // done its work. One more comes after whatever the command
+            // queued, whichever of its connections runs first.
+            QTimer::singleShot(0, this, [this] {
+                QTimer::singleShot(0, this, [this] {
+                    zel::logger::logExceptions(QStringLiteral("SheetsChangeWatch: a comparison"), [this] { check(); });
+                });
+            });
         });
     });
 }

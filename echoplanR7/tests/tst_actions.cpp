@@ -53,6 +53,32 @@ TEST(Actions, AddActionAndLookUp)
     EXPECT_EQ(actions.findChildren<QAction*>().size(), 3);
 }
 
+// Toolbars and status tips show a command without its accelerator, also where
+// a language marks it as a trailing group, as Chinese texts do.
+TEST(Actions, ToolbarAndStatusTipShowTheTextWithoutItsAccelerator)
+{
+    struct Case { const char* text; const char* plain; };
+    const Case cases[] = {
+        {"&Play", "Play"},
+        {"Save &As...", "Save As..."},
+        {"播放(&P)", "播放"},
+        {"停止 (&S)", "停止"},
+        {"打开（&O）", "打开"},
+        {"Pitch && Catch", "Pitch & Catch"},
+    };
+    Actions actions;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(Actions::plainText(text), QString::fromUtf8(c.plain));
+        const QString name = QStringLiteral("a%1").arg(n++);
+        ASSERT_TRUE(add(actions, name, text));
+        EXPECT_EQ(actions.action(name)->iconText(), QString::fromUtf8(c.plain));
+        EXPECT_EQ(actions.action(name)->statusTip(), QString::fromUtf8(c.plain));
+    }
+}
+
 TEST(Actions, GroupSwitches)
 {
     Actions actions;

@@ -390,7 +390,9 @@ QDomElement CursorPos::saveXml(param::ParamDoc& doc) const
     QDomElement element = doc.createElement(objectName());
     if (xmlVersion() != 1)
         setXmlVersionAttribute(element, xmlVersion());
-    const auto number = [](double v) { return QString::number(v, 'g', 6); };
+    // As many digits as bring the same double back: a point read again
+    // falls on the sample it was on.
+    const auto number = [](double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); };
     element.setAttribute(QStringLiteral("x"), number(mState.x));
     element.setAttribute(QStringLiteral("y"), number(mState.y));
     element.setAttribute(QStringLiteral("z"), number(mState.z));

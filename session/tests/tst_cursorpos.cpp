@@ -24,6 +24,7 @@
 #include "config/scans/tofd.h"
 
 #include <QDomDocument>
+#include <QLocale>
 #include <QTemporaryFile>
 
 #include <cmath>
@@ -539,7 +540,7 @@ TEST_F(CursorPositions, DocumentsKeepThePhysicalPointAndTheEncoderOnlyWhenUnlock
     QDomElement locked, unlocked;
     {
         Transaction guard;
-        // Half a sample in: the six digits of the document keep the sample.
+        // Half a sample in.
         double x = 0, z = 0;
         beamPoint(sectorial(), 4, 20.5 / buckets(sectorial()), x, z);
         p->calculateFromPhysPos(x, 0.0, z);
@@ -558,7 +559,9 @@ TEST_F(CursorPositions, DocumentsKeepThePhysicalPointAndTheEncoderOnlyWhenUnlock
     EXPECT_EQ(names, (QStringList {QStringLiteral("amplitude"), QStringLiteral("x"), QStringLiteral("y"),
                          QStringLiteral("z")}));
     EXPECT_EQ(locked.attribute(QStringLiteral("amplitude")), QStringLiteral("42.5"));
-    EXPECT_EQ(locked.attribute(QStringLiteral("z")), QString::number(p->cachedZ(), 'g', 6));
+    // As many digits as give the same double back: a point on the edge of
+    // a sample, where the views place points, stays on its sample.
+    EXPECT_EQ(QLocale::c().toDouble(locked.attribute(QStringLiteral("z"))), p->cachedZ());
     EXPECT_TRUE(unlocked.hasAttribute(QStringLiteral("scanEncoder")));
     EXPECT_TRUE(unlocked.hasAttribute(QStringLiteral("indexEncoder")));
 

@@ -106,17 +106,23 @@ QString YView::addCursorFromLayout(int cursorType, const QDomNode& saved, int la
     case CursorType::CorrectedBox: name = addCorrectedBox(layoutId); break;
     case CursorType::Hyperbolic: name = addHyperbolicCursor(layoutId); break;
     case CursorType::CartesianExtractor: name = addCartExtractorCursor(layoutId); break;
+    // The inspector places frame extractors as any other cursor: they come
+    // back with the sheets, and the views extracted from them find them.
+    case CursorType::FrameExtractor: name = addFrameExtractorCursor(layoutId); break;
     default:
-        // Frame extractors, the curve cursors, gates of the interface and
-        // anything unknown are not made from a layout.
+        // The curve cursors, gates of the interface and anything unknown
+        // are not made from a layout.
         return QString();
     }
     if (!saved.isNull() && !name.isEmpty()) {
         try {
             Transaction guard;
             Param* cursor = session()->findCursorOrAnnotation(name);
+            // A layout keeps each cursor as a document of its own; a
+            // document node cannot be imported, its element can.
+            const QDomNode root = saved.isDocument() ? QDomNode(saved.toDocument().documentElement()) : saved;
             QDomDocument document;
-            document.appendChild(document.importNode(saved, true));
+            document.appendChild(document.importNode(root, true));
             zel::param::ParamDoc(document, 0).restore(cursor);
         } catch (const zel::Exception& e) {
             zel::logger::error(QStringLiteral("YView::addCursorFromLayout: %1").arg(e.message()));

@@ -219,7 +219,7 @@ TEST_F(ViewBases, CursorsFromLayoutsAndTheirLinks)
         Transaction guard(true);
         cursors = view->session()->cursors()->count();
     }
-    EXPECT_TRUE(view->addCursorFromLayout(enums::CursorType::FrameExtractor, QDomNode(), 3).isEmpty());
+    EXPECT_TRUE(view->addCursorFromLayout(enums::CursorType::TCGCursor, QDomNode(), 3).isEmpty());
     EXPECT_TRUE(view->addCursorFromLayout(99, QDomNode(), 3).isEmpty());
     EXPECT_EQ(view->addCursorFromLayout(enums::CursorType::Master, QDomNode(), 3), view->masterCursorName());
     {

@@ -1,0 +1,426 @@
+// What the inspector places on the views of a recording comes back where it
+// was: every cursor kind a sheet can hold, placed away from where it starts,
+// then the sheets saved with the file and the file closed and opened again,
+// saved as a session and loaded again, or saved as a layout and dropped
+// again. Each cursor's stored form and the values its points show are
+// compared with what they were before.
+#include "views/tests/support/recordedfixture.h"
+
+#include "views/class/kinds/registerviewkinds.h"
+#include "views/class/yview.h"
+#include "views/class/yviewframe.h"
+#include "views/draw/yviewcursormanager.h"
+
+#include "config/file.h"
+#include "enums/catalogue.h"
+#include "layout/items/layoutitemfactory.h"
+#include "layout/tree/childsheet.h"
+#include "layout/tree/layouttree_template.h"
+#include "layout/xmlviewtypes.h"
+#include "layout/ylayoutdoc.h"
+#include "paramsys/paramdoc.h"
+#include "session/cursors/axis.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorlist.h"
+#include "session/cursors/cursorpos.h"
+#include "session/session.h"
+#include "ylib/interpolation.h"
+
+#include <QFile>
+#include <QMap>
+
+#include <functional>
+
+namespace viewtest {
+namespace {
+
+using CT = zel::enums::CursorType;
+using Tree = LayoutTree<ChildSheet>;
+
+// The sheet the inspector works on: the S-scan and the A-scan of the
+// sectorial scan, the TOFD view of the TOFD scan and a B-scan.
+const char kLayout[] = "<!DOCTYPE ViewLayout><ViewLayout version=\"1\" name=\"Round trip\"><window>"
+                       "<sheet name=\"Round trip\">"
+                       "<row height=\"50\"><view type=\"sscan\" scanid=\"0\" width=\"50\"/>"
+                       "<view type=\"ascan\" scanid=\"0\" width=\"50\"/></row>"
+                       "<row height=\"50\"><view type=\"tofd\" scanid=\"1\" width=\"50\"/>"
+                       "<view type=\"bscan\" scanid=\"0\" width=\"50\"/></row>"
+                       "</sheet></window></ViewLayout>";
+
+// The n-th cursor or annotation of that type the view owns.
+zel::session::Cursor* cursorOf(YView* view, int type, int n)
+{
+    Transaction guard(true);
+    zel::session::Session* session = view->session();
+    for (zel::param::ParamList* list : {static_cast<zel::param::ParamList*>(session->cursors()),
+             static_cast<zel::param::ParamList*>(session->annotations())}) {
+        for (zel::param::Param* child : list->children()) {
+            auto* cursor = dynamic_cast<zel::session::Cursor*>(child);
+            if (cursor && cursor->ownerView()->variantValue().toString() == view->viewName()
+                && cursor->cursorType()->variantValue().toInt() == type && n-- == 0)
+                return cursor;
+        }
+    }
+    return nullptr;
+}
+
+// Where a point goes: its index, and fractions of the view's width and
+// height.
+struct PointAt
+{
+    int index;
+    double across;
+    double down;
+};
+
+// One cursor kind: on which view it is placed (the layout's view type and
+// scan), how the user adds it, and where its points go in order (a box
+// follows its first corner and is drawn open by its last).
+struct Kind
+{
+    const char* what;
+    const char* viewType;
+    int scanId;
+    int cursorType;
+    std::function<QString(YView*)> add;
+    QVector<PointAt> points;
+    // What the inspector sets besides the place (colour, lock), if anything.
+    std::function<void(zel::session::Cursor*)> status = {};
+};
+
+const QVector<Kind>& kinds()
+{
+    static const QVector<Kind> table = {
+        {"gate G1 on the A-scan", "ascan", 0, CT::Gate, [](YView* v) { return v->addGateCursor(-1); },
+            {{0, 0.08, 0.6}, {1, 0.31, 0.6}}},
+        {"gate G2 on the A-scan", "ascan", 0, CT::Gate, [](YView* v) { return v->addGateCursor(-1); },
+            {{0, 0.62, 0.7}, {1, 0.83, 0.7}},
+            [](zel::session::Cursor* c) {
+                c->color()->setValue(zel::enums::Color::Value(zel::enums::Color::Green));
+                c->locked()->setValue(BaseType<bool>(true));
+            }},
+        {"gate on the S-scan", "sscan", 0, CT::Gate, [](YView* v) { return v->addGateCursor(-1); },
+            {{0, 0.2, 0.12}, {1, 0.2, 0.4}}},
+        {"hyperbolic cursor H1", "tofd", 1, CT::Hyperbolic, [](YView* v) { return v->addHyperbolicCursor(-1); },
+            {{0, 0.3, 0.21}}},
+        {"hyperbolic cursor H2", "tofd", 1, CT::Hyperbolic, [](YView* v) { return v->addHyperbolicCursor(-1); },
+            {{0, 0.7, 0.27}},
+            [](zel::session::Cursor* c) { c->color()->setValue(zel::enums::Color::Value(zel::enums::Color::Blue)); }},
+        {"Cartesian cursor", "sscan", 0, CT::Cartesian, [](YView* v) { return v->addCartesianCursor(-1); },
+            {{0, 0.37, 0.43}}},
+        {"corrected cursor", "sscan", 0, CT::Corrected, [](YView* v) { return v->addCorrectedCursor(-1); },
+            {{0, 0.41, 0.22}}},
+        {"angular cursor", "sscan", 0, CT::Angular, [](YView* v) { return v->addAngularCursor(-1); },
+            {{0, 0.66, 0.35}}},
+        {"freehand cursor", "sscan", 0, CT::Freehand, [](YView* v) { return v->addFreeHandCursor(-1); },
+            {{0, 0.15, 0.3}, {1, 0.55, 0.62}}},
+        {"measurement box", "sscan", 0, CT::Box, [](YView* v) { return v->addBoxCursor(-1, 0); },
+            {{0, 0.22, 0.18}, {3, 0.48, 0.51}}},
+        {"angular box", "sscan", 0, CT::AngularBox, [](YView* v) { return v->addAngularBox(-1); },
+            {{0, 0.3, 0.2}, {3, 0.6, 0.45}}},
+        {"annotation box", "sscan", 0, CT::Box, [](YView* v) { return v->addBoxCursor(-1, 1); },
+            {{0, 0.6, 0.55}, {3, 0.8, 0.75}}},
+        {"Cartesian extractor on the TOFD view", "tofd", 1, CT::CartesianExtractor,
+            [](YView* v) {
+                // Every view of a recording has one from its start.
+                zel::session::Cursor* own = cursorOf(v, CT::CartesianExtractor, 0);
+                return own ? own->objectName() : QString();
+            },
+            {{0, 0.45, 0.33}}},
+        {"frame extractor on the B-scan", "bscan", 0, CT::FrameExtractor,
+            [](YView* v) { return v->addFrameExtractorCursor(-1); }, {{0, 0.58, 0.5}}},
+        // TODO(curves): the DAC, TCG and DGS curves with their points, and
+        // the calibration statuses, belong here as rows. They are kept in
+        // the scan's configuration, not with the sheets, and do not come
+        // back yet; their fix adds them.
+    };
+    return table;
+}
+
+// How a placed cursor stands: what its stored form says and what each of
+// its points shows.
+struct Standing
+{
+    QString stored;
+    QStringList shown;
+    bool operator==(const Standing& o) const { return stored == o.stored && shown == o.shown; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Standing& s)
+{
+    return out << s.shown.join(QStringLiteral(" | ")).toStdString() << "\n" << s.stored.toStdString();
+}
+
+Standing standingOf(zel::session::Cursor* cursor)
+{
+    Transaction guard(true);
+    Standing s;
+    // The names of the cursor and its points are handed out anew at every
+    // opening; the y of a point of a sectorial or linear scan is that of
+    // the beam plane, which only the conversion from a physical position
+    // sets (the views place points within the plane).
+    zel::param::ParamDoc doc(cursor, zel::param::ParamDoc::normal);
+    QDomElement root = doc.documentElement();
+    root.setTagName(QStringLiteral("cursor"));
+    QDomElement points = root.firstChildElement(QStringLiteral("point"));
+    int index = 0;
+    for (QDomElement p = points.firstChildElement(); !p.isNull(); p = p.nextSiblingElement(), ++index) {
+        p.setTagName(QStringLiteral("p%1").arg(index));
+        p.removeAttribute(QStringLiteral("y"));
+    }
+    s.stored = doc.toString();
+    const auto number = [](double v) { return QString::number(v, 'f', 3); };
+    for (zel::param::Param* child : cursor->points()->children()) {
+        auto* p = static_cast<zel::session::CursorPos*>(child);
+        s.shown << QStringLiteral("law %1 sample %2 path %3 angle %4 x %5 z %6 amplitude %7 scan %8")
+                       .arg(p->focalLaw()->value().value())
+                       .arg(p->sample()->value().value())
+                       .arg(number(p->metalPath()->value().value()), number(p->angle()->value().value()),
+                           number(p->xScan()->value().value()), number(p->zScan()->value().value()),
+                           number(p->amplitude()->value().value()), number(p->scanEncoder()->value().value()));
+    }
+    return s;
+}
+
+// The roads by which the sheets leave and come back.
+enum class Road { FileSavedAndReopened, Session, LayoutDroppedAgain };
+
+class CursorRoundTrip : public RecordedFixture, public testing::WithParamInterface<Road>
+{
+protected:
+    void SetUp() override
+    {
+        RecordedFixture::SetUp();
+        registerViewKinds();
+        LayoutItemFactory::DeInit();
+        LayoutItemFactory::Init();
+        LayoutItemFactory::Register<YViewFrame>(QStringLiteral("YViewFrame"));
+    }
+    void TearDown() override
+    {
+        mSheet.reset();
+        QCoreApplication::processEvents();
+        LayoutItemFactory::DeInit();
+        RecordedFixture::TearDown();
+    }
+
+    void loadSheet(const YLayoutDoc& doc, StSheetInfo& sheet, config::File* file)
+    {
+        StLayoutContext context;
+        context.live = false;
+        context.fileName = file->objectName();
+        {
+            Transaction guard(true);
+            context.encoderSetup = file->config()->encoders()->setup()->value().toInt();
+        }
+        mSheet = std::make_unique<Tree>(nullptr);
+        mSheet->rootSheet()->resize(1000, 800);
+        mSheet->rootSheet()->show();
+        mSheet->resetAndLoadLayout(doc, sheet, context);
+        QCoreApplication::processEvents();
+        for (YView* view : views())
+            RecordedViewHost::settle(view);
+    }
+    QList<YView*> views() const
+    {
+        QList<YView*> list;
+        for (Tree::LeafIterator it(mSheet.get()); !it.atEnd(); it.step()) {
+            auto* frame = dynamic_cast<YViewFrame*>(it.current()->content());
+            if (frame && frame->view())
+                list << frame->view();
+        }
+        return list;
+    }
+    // The view of the kind's view type and scan.
+    YView* viewFor(const Kind& kind) const
+    {
+        for (Tree::LeafIterator it(mSheet.get()); !it.atEnd(); it.step()) {
+            auto* frame = dynamic_cast<YViewFrame*>(it.current()->content());
+            if (!frame || !frame->view())
+                continue;
+            StViewInfo info;
+            frame->saveViewInfo(&info);
+            if (info.scanId == kind.scanId && xmlViewTypeKey(info.className, info.subType) == QLatin1String(kind.viewType))
+                return frame->view();
+        }
+        return nullptr;
+    }
+    // The kind's place among the kinds of its view and type.
+    static int ordinalOf(const Kind& kind)
+    {
+        int n = 0;
+        for (const Kind& other : kinds()) {
+            if (&other == &kind)
+                return n;
+            if (QLatin1String(other.viewType) == QLatin1String(kind.viewType) && other.scanId == kind.scanId
+                && other.cursorType == kind.cursorType)
+                ++n;
+        }
+        return n;
+    }
+    static void place(YView* view, zel::session::Cursor* cursor, const QVector<PointAt>& points)
+    {
+        zel::interpolation::PiecewiseInterpolant across;
+        zel::interpolation::PiecewiseInterpolant down;
+        view->axisRangeInterpolant(across, 1);
+        view->axisRangeInterpolant(down, 2);
+        Transaction guard;
+        for (const PointAt& at : points) {
+            auto* p = static_cast<zel::session::CursorPos*>(cursor->points()->children().at(at.index));
+            cursor->axes().horizontal.setValue(*p, across.value(at.across));
+            cursor->axes().vertical.setValue(*p, down.value(at.down));
+        }
+    }
+    void settleAll()
+    {
+        QCoreApplication::processEvents();
+        for (YView* view : views())
+            RecordedViewHost::settle(view);
+    }
+    QMap<QString, Standing> standings() const
+    {
+        QMap<QString, Standing> all;
+        for (const Kind& kind : kinds()) {
+            YView* view = viewFor(kind);
+            zel::session::Cursor* cursor = view ? cursorOf(view, kind.cursorType, ordinalOf(kind)) : nullptr;
+            all.insert(QLatin1String(kind.what), cursor ? standingOf(cursor) : Standing{QStringLiteral("missing"), {}});
+        }
+        return all;
+    }
+
+    std::unique_ptr<Tree> mSheet;
+};
+
+TEST_P(CursorRoundTrip, EveryCursorKindComesBackWhereTheInspectorPlacedIt)
+{
+    const RecordedData& data = recording(RecordingRecipe::sectorialAndTofdOnVWeld());
+    ASSERT_TRUE(data.isValid());
+    config::File* file = data.open(QStringLiteral("placed"));
+    ASSERT_NE(file, nullptr);
+    const QString layoutPath = mDir.filePath(QStringLiteral("roundtrip.xml"));
+    {
+        QFile out(layoutPath);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(kLayout);
+    }
+    YLayoutDoc layout;
+    layout.load(layoutPath);
+    ASSERT_EQ(layout.mWindows.size(), 1);
+    loadSheet(layout, layout.mWindows[0][0], file);
+    ASSERT_EQ(views().size(), 4);
+
+    // Each kind added, then moved away from where it started.
+    for (const Kind& kind : kinds()) {
+        SCOPED_TRACE(kind.what);
+        YView* view = viewFor(kind);
+        ASSERT_NE(view, nullptr);
+        const QString name = kind.add(view);
+        ASSERT_FALSE(name.isEmpty());
+        settleAll();
+        zel::session::Cursor* cursor = cursorOf(view, kind.cursorType, ordinalOf(kind));
+        ASSERT_NE(cursor, nullptr);
+        const Standing added = standingOf(cursor);
+        place(view, cursor, kind.points);
+        if (kind.status) {
+            Transaction guard;
+            kind.status(cursor);
+        }
+        settleAll();
+        EXPECT_FALSE(standingOf(cursor) == added) << "placing moved nothing";
+    }
+    const QMap<QString, Standing> placed = standings();
+
+    switch (GetParam()) {
+    case Road::FileSavedAndReopened: {
+        // As Save does: the sheets go into the file, which is written,
+        // closed and opened again.
+        YLayoutDoc workspace;
+        workspace.mKind = WorkspaceLayout;
+        StConfigFile entry;
+        entry.fileName = file->objectName();
+        entry.file = file->filePath();
+        workspace.mConfigs.append(entry);
+        workspace.mWindows.append({mSheet->toSheetInfo()});
+        workspace.endSave();
+        const QString path = file->filePath();
+        {
+            Transaction guard;
+            file->setSessionLayout(workspace.toByteArray());
+            file->save();
+        }
+        mSheet.reset();
+        QCoreApplication::processEvents();
+        {
+            Transaction guard;
+            files()->removeChild(file);
+        }
+        {
+            Transaction guard;
+            file = static_cast<config::File*>(files()->addNamedChild(QStringLiteral("reopened")));
+            file->load(path);
+        }
+        QByteArray stored;
+        {
+            Transaction guard(true);
+            stored = file->sessionLayout()->value();
+        }
+        YLayoutDoc reopened;
+        reopened.loadFromByteArray(stored);
+        ASSERT_EQ(reopened.mWindows.size(), 1);
+        loadSheet(reopened, reopened.mWindows[0][0], file);
+        break;
+    }
+    case Road::Session: {
+        YLayoutDoc session;
+        session.mKind = WorkspaceLayout;
+        StConfigFile entry;
+        entry.fileName = file->objectName();
+        entry.file = file->filePath();
+        session.mConfigs.append(entry);
+        session.mWindows.append({mSheet->toSheetInfo()});
+        session.endSave();
+        const QString path = mDir.filePath(QStringLiteral("placed.utsession"));
+        session.save(path);
+        mSheet.reset();
+        QCoreApplication::processEvents();
+        YLayoutDoc restored;
+        restored.load(path);
+        restored.bindConfigFiles();
+        ASSERT_EQ(restored.mWindows.size(), 1);
+        loadSheet(restored, restored.mWindows[0][0], file);
+        break;
+    }
+    case Road::LayoutDroppedAgain: {
+        const QString path = mDir.filePath(QStringLiteral("placed.xml"));
+        mSheet->toLayoutDoc().save(path);
+        mSheet.reset();
+        QCoreApplication::processEvents();
+        YLayoutDoc dropped;
+        dropped.load(path);
+        ASSERT_EQ(dropped.mWindows.size(), 1);
+        loadSheet(dropped, dropped.mWindows[0][0], file);
+        break;
+    }
+    }
+    settleAll();
+    const QMap<QString, Standing> back = standings();
+    for (const Kind& kind : kinds()) {
+        SCOPED_TRACE(kind.what);
+        const QString what = QLatin1String(kind.what);
+        EXPECT_EQ(back.value(what), placed.value(what));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, CursorRoundTrip,
+    testing::Values(Road::FileSavedAndReopened, Road::Session, Road::LayoutDroppedAgain),
+    [](const testing::TestParamInfo<Road>& info) {
+        switch (info.param) {
+        case Road::FileSavedAndReopened: return std::string("FileSavedAndReopened");
+        case Road::Session: return std::string("Session");
+        case Road::LayoutDroppedAgain: return std::string("LayoutDroppedAgain");
+        }
+        return std::string();
+    });
+
+} // namespace
+} // namespace viewtest
