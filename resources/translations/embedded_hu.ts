@@ -6904,11 +6904,11 @@
     <name>Parameter::UnitSystem</name>
     <message>
         <source>Measurement system used by the device.</source>
-        <translation>A készülék által használt mértékegységrendszer.</translation>
+        <translation>A készülék által használt mértékrendszer.</translation>
     </message>
     <message>
         <source>Unit System</source>
-        <translation>Mértékegységrendszer</translation>
+        <translation>Mértékrendszer</translation>
     </message>
 </context>
 <context>

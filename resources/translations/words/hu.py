@@ -1606,8 +1606,8 @@ T.update({
     'Background Color': 'Háttérszín',
     'Colors used in the user interface.': 'A felhasználói felület színei.',
     'Measurement system used by the device.':
-        'A készülék által használt mértékegységrendszer.',
-    'Unit System': 'Mértékegységrendszer',
+        'A készülék által használt mértékrendszer.',
+    'Unit System': 'Mértékrendszer',
     'Phased Array scans are not supported on curved surfaces.':
         'Phased array letapogatás görbült felületen nem támogatott.',
     'Quantity of PA scans is over the limit of %1.':
