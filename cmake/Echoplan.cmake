@@ -17,8 +17,9 @@ endif()
 # ThreadSanitizer build (preset "tsan", outside CI). Debian's Qt is not
 # instrumented, so locks taken inside Qt (QMutex, QRecursiveMutex,
 # QReadWriteLock, QSemaphore, QWaitCondition) are invisible to it and code
-# they guard shows as racing. The team's lock shim, built here as
-# qt_tsan_shim and linked into every target, tells it about them
+# they guard shows as racing. The team's lock shim (cmake/tsan, with its
+# origin and licence), built here as qt_tsan_shim and linked into every
+# target, tells it about them
 # (scripts/tsan-suite.sh runs the suite). Accesses made inside the
 # uninstrumented libraries (Qt, GLib, Mesa) are not checked
 # (ignore_noninstrumented_modules); .ci/tsan.supp drops the few reports that
@@ -27,7 +28,7 @@ option(ECHOPLAN_TSAN "Build with ThreadSanitizer" OFF)
 if(ECHOPLAN_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
-  set(ECHOPLAN_TSAN_SHIM ${PROJECT_SOURCE_DIR}/../shared/tools/tsan/qt_tsan_shim.cpp CACHE FILEPATH
+  set(ECHOPLAN_TSAN_SHIM ${PROJECT_SOURCE_DIR}/cmake/tsan/qt_tsan_shim.cpp CACHE FILEPATH
     "The lock shim that makes Qt's locks visible to ThreadSanitizer")
   if(NOT EXISTS ${ECHOPLAN_TSAN_SHIM})
     message(FATAL_ERROR "ECHOPLAN_TSAN needs Qt's lock shim: set ECHOPLAN_TSAN_SHIM to qt_tsan_shim.cpp "

@@ -84,6 +84,9 @@ public:
     QUuid uuid() const;
     bool isAnalysis() const;
     QString filePath() const;
+    // Whether the open file was deleted or renamed (or another took its
+    // name) since it was opened: save() would not reach its path.
+    bool isMovedOrDeleted() const;
 
     // The header values ("appVersion", "unitSerial", "configFileVersion",
     // "config", "layout", "sessionLayout") into an open writable container.
@@ -102,6 +105,7 @@ public:
     // The temporary recording the recorder thread writes live frames into.
     Storage& beginTempRecording() const;
     void concludeTmpRecording() const;
+    // Removes the temporary recording and the earlier ones it replaced.
     void discardTmpRecording() const;
     QString nextTmpRecordingPath(const QFileInfo& fileInfo) const;
     // Removes from `folder` the partial copies that a save-as interrupted
@@ -146,6 +150,7 @@ private:
     void saveAsAnalysedData(const QFileInfo& target);
     void saveAsLiveRecording(const QFileInfo& target);
     void saveAsConfiguration(const QFileInfo& target);
+    void removeSupersededRecordings() const;
 
     std::unique_ptr<FilePrivate> d;
     param::ParamList* mMisc = nullptr;

@@ -17,50 +17,33 @@
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/paramdoc.h"
 #include "ylib/logger.h"
+#include "ylib/partialcopy.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <cerrno>
-#include <cstdio>
 #include <unistd.h>
 
 namespace zel::config {
 
 namespace {
 
-Exception copyFailure(const QString& path)
+// The disk is blamed only when it is the cause.
+Exception copyFailure(const QString& path, const QString& cause = QString())
 {
+    if (!cause.isEmpty())
+        return Exception(QStringLiteral("Could not copy recording to %1: %2").arg(path, cause), 4);
     return Exception(
         QStringLiteral("Could not copy recording to %1. Disk might be write-protected or full.").arg(path), 4);
 }
 
-// A name for a new file in the target's folder, not yet taken.
-QString besideTarget(const QFileInfo& target)
-{
-    const QDir folder(target.absolutePath());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = QStringLiteral(".%1.%2.part")
-                                 .arg(target.fileName())
-                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        const QString candidate = folder.filePath(name);
-        if (!QFileInfo::exists(candidate))
-            return candidate;
-    }
-    return folder.filePath(QStringLiteral(".%1.part").arg(target.fileName()));
-}
-
-// The names besideTarget gives.
-bool isPartialCopyName(const QString& name)
-{
-    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.part$"));
-    return pattern.match(name).hasMatch();
-}
+using partialcopy::besideTarget;
+using partialcopy::isPartialCopyName;
+using partialcopy::renameOver;
 
 // Copies the bytes of `source` into the new file `destination` and puts them
 // on disk; false on any failure.
@@ -83,9 +66,14 @@ bool copyFile(const QString& source, const QString& destination)
     return in.error() == QFileDevice::NoError;
 }
 
-bool renameOver(const QString& from, const QString& to)
+// A temporary recording goes with its journal: alone the journal could only
+// mislead a recovery.
+void removeTmpRecordingFile(const QString& path)
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    if (path.isEmpty())
+        return;
+    QFile::remove(path);
+    QFile::remove(Storage::journalPathOf(path));
 }
 
 } // namespace
@@ -96,6 +84,12 @@ void File::save()
     const QFileInfo own = value();
     if (own.fileName().isEmpty())
         throw Exception(QStringLiteral("Could not save file: file has no name"), 5);
+    // A flush would go to the open file wherever it is now, or nowhere.
+    if (isMovedOrDeleted())
+        throw Exception(QStringLiteral("The file %1 was deleted or renamed after it was opened; nothing was saved. "
+                                       "Save it with Save As.")
+                            .arg(own.filePath()),
+                        4);
     if (!d->storage.isOpen() && !own.exists()) {
         // A new file (or one started over from a stored state): its
         // container comes into being now.
@@ -116,13 +110,21 @@ void File::save()
     markConfigModifiedForRecalculation();
 }
 
+bool File::isMovedOrDeleted() const
+{
+    return d->storage.isOpen() && !d->storage.isAtItsPath();
+}
+
 void File::saveAs(const QString& path, bool switchToTarget)
 {
     param::Transaction guard(false);
     const QFileInfo target(QFileInfo(path).absoluteFilePath());
     const QFileInfo own = value();
-    const bool sameFile = target.absoluteFilePath() == own.absoluteFilePath()
-                          || (target.exists() && own.exists() && target.canonicalFilePath() == own.canonicalFilePath());
+    // A file deleted or renamed since it was opened may be saved under its
+    // old name again: that is a new file there.
+    const bool sameFile = !isMovedOrDeleted()
+        && (target.absoluteFilePath() == own.absoluteFilePath()
+            || (target.exists() && own.exists() && target.canonicalFilePath() == own.canonicalFilePath()));
     if (sameFile) {
         save();
         return;
@@ -136,7 +138,9 @@ void File::saveAs(const QString& path, bool switchToTarget)
     } else if (suffix == QLatin1String("utcfg")) {
         saveAsConfiguration(target);
     } else {
-        throw Exception(QStringLiteral("Unsupported file extension: %1").arg(suffix), 4);
+        throw Exception(QStringLiteral("Unsupported file extension: %1")
+                            .arg(suffix.isEmpty() ? QStringLiteral("none (use .utdata or .utcfg)") : suffix),
+                        4);
     }
     if (switchToTarget) {
         // Only now, with the target complete, does the open file let go.
@@ -158,8 +162,11 @@ void File::saveAsAnalysedData(const QFileInfo& target)
                                .canonicalFilePath();
     const QString part = besideTarget(target);
     try {
-        if (source.isEmpty() || !copyFile(source, part))
-            throw copyFailure(target.filePath());
+        // From the open container: it reads also when its path was deleted
+        // or renamed since.
+        QString cause;
+        if (d->storage.isOpen() ? !d->storage.copyTo(part, &cause) : source.isEmpty() || !copyFile(source, part))
+            throw copyFailure(target.filePath(), cause);
         {
             Storage copy(part, Storage::ReadWriteNoCreate);
             // The copy holds the same frames at the same offsets: it takes
@@ -214,9 +221,11 @@ void File::saveAsLiveRecording(const QFileInfo& target)
         }
         QFile::remove(recording);
     }
-    // The recording now belongs to the target.
+    // The recording now belongs to the target; the ones it replaced were
+    // decided on with it.
     QFile::remove(journal);
     d->recording.setFilePath(QString());
+    removeSupersededRecordings();
 }
 
 void File::saveAsConfiguration(const QFileInfo& target)
@@ -284,8 +293,9 @@ Storage& File::beginTempRecording() const
 {
     param::Transaction guard(false);
     if (!d->recording.filePath().isEmpty()) {
-        // Never deleted here: only the user discards a recording. One left
-        // with its journal is a leftover the shell offers back.
+        // Not deleted here: the user has not decided on it yet. It goes when
+        // the file's recording is saved or discarded, and is offered back
+        // only after a crash.
         logger::warn(QStringLiteral("%1 keeping non-explicitely discarded TMP recording file %2")
                          .arg(QStringLiteral("zel::Storage& zel::config::File::beginTempRecording() const"),
                               d->recording.filePath()));
@@ -296,6 +306,7 @@ Storage& File::beginTempRecording() const
             d->recording.close(false);
         }
         d->recording.endJournal(false);
+        d->supersededRecordings << d->recording.filePath();
         d->recording.setFilePath(QString());
     }
     try {
@@ -349,14 +360,16 @@ void File::discardTmpRecording() const
     if (d->recording.isOpen())
         d->recording.close(false);
     d->recording.endJournal(false);
-    const QString path = d->recording.filePath();
-    if (!path.isEmpty()) {
-        if (QFileInfo::exists(path))
-            QFile::remove(path);
-        // Its journal goes with it: alone it could only mislead a recovery.
-        QFile::remove(Storage::journalPathOf(path));
-    }
+    removeTmpRecordingFile(d->recording.filePath());
     d->recording.setFilePath(QString());
+    removeSupersededRecordings();
+}
+
+void File::removeSupersededRecordings() const
+{
+    for (const QString& path : qAsConst(d->supersededRecordings))
+        removeTmpRecordingFile(path);
+    d->supersededRecordings.clear();
 }
 
 } // namespace zel::config

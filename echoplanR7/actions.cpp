@@ -35,9 +35,12 @@ bool Actions::addAction(const QString& name, const QString& iconPath, const QStr
     auto* action = new QAction(QIcon(iconPath), text, this);
     action->setObjectName(name);
     const QString plain = plainText(text);
-    // Qt strips only the "&" of a toolbar text, which leaves "(P)" behind.
-    if (plain != QString(text).remove(QLatin1Char('&')))
-        action->setIconText(plain);
+    // Qt strips only the "&" and a trailing ellipsis of a toolbar text,
+    // which leaves "(P)" behind.
+    if (plain != QString(text).remove(QLatin1Char('&'))) {
+        static const QRegularExpression ellipsis(QStringLiteral("(\\.\\.\\.|\u2026)$"));
+        action->setIconText(QString(plain).remove(ellipsis));
+    }
     action->setStatusTip(statusTip.isEmpty() ? plain : statusTip);
     action->setShortcut(shortcut);
     action->setCheckable(checkable);
@@ -51,19 +54,7 @@ bool Actions::addAction(const QString& name, const QString& iconPath, const QStr
 QString Actions::plainText(const QString& text)
 {
     static const QRegularExpression group(QStringLiteral("\\s*[(\uFF08]&[^&\\s][)\uFF09]"));
-    QString plain = text;
-    plain.remove(group);
-    QString out;
-    out.reserve(plain.size());
-    for (int i = 0; i < plain.size(); ++i) {
-        if (plain.at(i) == QLatin1Char('&')) {
-            if (i + 1 < plain.size() && plain.at(i + 1) == QLatin1Char('&'))
-                out += plain.at(++i);
-            continue;
-        }
-        out += plain.at(i);
-    }
-    return out;
+    return QString(text).remove(group).remove(QLatin1Char('&'));
 }
 
 void Actions::registerAction(const QString& name, QAction* action, int flags)

@@ -56,9 +56,9 @@ public:
 
     static const char* flagsProperty() { return "actionflags"; }
 
-    // A command's text as toolbars and status tips show it: without its
-    // accelerator, whether marked in place ("&Play") or, as Chinese and
-    // Japanese texts do, as a trailing group ("播放(&P)"); "&&" stays one "&".
+    // A command's text as status tips show it: without its accelerator,
+    // whether marked in place ("&Play") or, as Chinese texts do, as a
+    // trailing group ("播放(&P)").
     static QString plainText(const QString& text);
 
 private:

@@ -337,12 +337,14 @@ void EchoplanMainWindow::deleteFileDocks()
 void EchoplanMainWindow::handleMessageReceived(QString path)
 {
     zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::handleMessageReceived"), [&] {
-        if (!path.isEmpty() && QFileInfo::exists(path)) {
-            if (path.endsWith(QLatin1String(".utsession")))
-                loadSession(path);
-            else
-                openFile(path);
-        }
+        // A name that does not exist (or whose bytes were no UTF-8 and came
+        // out changed) goes to openFile, which says it was not found.
+        if (path.isEmpty())
+            return;
+        if (path.endsWith(QLatin1String(".utsession")) && QFileInfo::exists(path))
+            loadSession(path);
+        else
+            openFile(path);
     });
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
 }

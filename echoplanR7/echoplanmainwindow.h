@@ -100,8 +100,10 @@ public:
     // cancelled or a save failed: the caller then stops closing.
     static bool askToSaveFiles(const QStringList& fileIds, QWidget* parent);
     // Saves one file: to its own path, or through the save-as question when
-    // it has none or holds a live recording. False when nothing was saved.
-    static bool saveFileInteractively(const QString& fileId, QWidget* parent);
+    // `askPath`, when it has none or when it holds a live recording (then
+    // `savedRecording` is set). False when nothing was saved.
+    static bool saveFileInteractively(const QString& fileId, QWidget* parent, bool askPath = false,
+                                      bool* savedRecording = nullptr);
     // Whether the user changed the sheets, their views, cursors, gates or
     // annotations since the file was attached or last saved (a change also
     // marks the file modified).
@@ -225,6 +227,13 @@ private:
     void deleteCursorBridges();
     // Takes a half-open file out again, the way closing does.
     void undoOpening();
+    // Shows the sheets stored in the window's file and, for recorded data
+    // with a sound configuration, starts its replay, as opening does.
+    enum class StoredFileShown { Shown, InvalidData, ReplayRefused };
+    StoredFileShown showStoredFile(QString& reason);
+    void postInvalidData(const QString& reason);
+    // A recording saved as a data file is shown as the opened data file.
+    void showSavedRecording();
     // Calls a sheet-tab command by name, when the tab widget has it.
     void callSheets(const char* method);
     void closeFileSteps();

@@ -18,9 +18,11 @@
 #include "ylib/messagebox.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include <exception>
 
@@ -292,10 +294,50 @@ bool EchoplanMainWindow::askToSaveFiles(const QStringList& fileIds, QWidget* par
     return true;
 }
 
-bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* parent)
+namespace {
+
+// The kinds a file can be saved as, the one it is saved as by default first:
+// a recording and an opened data file as data, a set-up as configuration
+// (it has no frames to save as data).
+QString saveFilter(bool recording, bool analysed)
 {
-    bool needsPath = false;
+    const QString data = QCoreApplication::translate("EchoplanMainWindow", "Data files (*.utdata)");
+    const QString configuration = QCoreApplication::translate("EchoplanMainWindow", "Configuration files (*.utcfg)");
+    if (recording)
+        return data;
+    if (analysed)
+        return data + QStringLiteral(";;") + configuration;
+    return configuration;
+}
+
+// Asks for the path to save under; a name typed without an extension takes
+// the one of the chosen kind. Empty when the user cancelled.
+QString askSavePath(QWidget* parent, const QString& filter)
+{
+    QString chosen;
+    QString target = sSavePathHook ? sSavePathHook(filter)
+                                   : QFileDialog::getSaveFileName(
+                                       parent, QCoreApplication::translate("EchoplanMainWindow", "Save As"),
+                                       qApp->property("MyFilesPath").toString(), filter, &chosen);
+    if (target.isEmpty() || !QFileInfo(target).suffix().isEmpty())
+        return target;
+    if (chosen.isEmpty())
+        chosen = filter.section(QStringLiteral(";;"), 0, 0);
+    const QRegularExpressionMatch suffix = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(chosen);
+    if (suffix.hasMatch())
+        target += QLatin1Char('.') + suffix.captured(1);
+    return target;
+}
+
+} // namespace
+
+bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* parent, bool askPath,
+                                               bool* savedRecording)
+{
+    bool needsPath = askPath;
     bool recording = false;
+    bool analysed = false;
+    bool moved = false;
     QString currentPath;
     {
         Transaction guard(true);
@@ -304,22 +346,27 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
             return false;
         currentPath = file->filePath();
         recording = SaveFilesDialog::hasUnsavedRecording(fileId);
-        needsPath = currentPath.isEmpty() || recording;
+        analysed = file->isAnalysis();
+        moved = !recording && !currentPath.isEmpty() && file->isMovedOrDeleted();
+        needsPath = needsPath || currentPath.isEmpty() || recording || moved;
     }
+    // Saved in place, it would reach the file wherever it went, or nothing.
+    if (moved
+        && zel::gui::MessageBox::questionButtons(
+               QCoreApplication::translate("EchoplanMainWindow",
+                                           "The file %1 was deleted or renamed after it was opened.\n\nSave it under a "
+                                           "name of your choice?")
+                   .arg(QDir::toNativeSeparators(currentPath)),
+               QCoreApplication::translate("EchoplanMainWindow", "Save"), QMessageBox::Save | QMessageBox::Cancel,
+               QMessageBox::Save, QString(), parent)
+               != QMessageBox::Save)
+        return false;
     QString target = currentPath;
     if (needsPath) {
-        // A live file's recording is saved as a data file; a configuration
-        // without a path as a configuration file.
-        const QString filter = recording ? QCoreApplication::translate("EchoplanMainWindow", "Data files (*.utdata)")
-                                         : QCoreApplication::translate("EchoplanMainWindow", "Configuration files (*.utcfg)");
-        target = sSavePathHook ? sSavePathHook(filter)
-                               : QFileDialog::getSaveFileName(parent, QCoreApplication::translate("EchoplanMainWindow", "Save As"),
-                                                              qApp->property("MyFilesPath").toString(), filter);
+        // A moved file is offered as its kind, as Save As would.
+        target = askSavePath(parent, saveFilter(recording, analysed));
         if (target.isEmpty())
             return false;
-        const QString suffix = recording ? QStringLiteral("utdata") : QStringLiteral("utcfg");
-        if (QFileInfo(target).suffix().isEmpty())
-            target += QLatin1Char('.') + suffix;
     }
     try {
         if (needsPath && recording)
@@ -337,6 +384,8 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
         }
         if (needsPath && recording)
             restSessionOf(fileId, false);
+        if (savedRecording)
+            *savedRecording = needsPath && recording;
         if (EchoplanMainWindow* window = windowShowing(fileId))
             window->markSheetsStored();
         return true;
@@ -352,8 +401,9 @@ void EchoplanMainWindow::slotSaveCurrentFile()
 {
     zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::slotSaveCurrentFile"), [this] {
         const QString fileId = currentFileId();
-        if (!fileId.isEmpty())
-            saveFileInteractively(fileId, this);
+        bool recording = false;
+        if (!fileId.isEmpty() && saveFileInteractively(fileId, this, false, &recording) && recording)
+            showSavedRecording();
         slotRefreshWindowTitle();
     });
 }
@@ -362,26 +412,9 @@ void EchoplanMainWindow::slotSaveAsCurrentFile()
 {
     zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::slotSaveAsCurrentFile"), [this] {
         const QString fileId = currentFileId();
-        if (fileId.isEmpty())
-            return;
-        const QString filter = QCoreApplication::translate(
-            "EchoplanMainWindow", "Configuration files (*.utcfg);;Data files (*.utdata)");
-        const QString target = sSavePathHook ? sSavePathHook(filter)
-                                             : QFileDialog::getSaveFileName(this, tr("Save As"),
-                                                                            qApp->property("MyFilesPath").toString(), filter);
-        if (target.isEmpty())
-            return;
-        try {
-            storeSheetsOf(fileId);
-            {
-                Transaction guard;
-                if (zel::config::File* file = fileNamed(fileId))
-                    file->saveAs(target, true);
-            }
-            markSheetsStored();
-        } catch (const zel::Exception& e) {
-            reportFailure(e.message(), this);
-        }
+        bool recording = false;
+        if (!fileId.isEmpty() && saveFileInteractively(fileId, this, true, &recording) && recording)
+            showSavedRecording();
         slotRefreshWindowTitle();
     });
 }

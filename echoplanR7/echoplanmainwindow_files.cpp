@@ -229,61 +229,34 @@ bool EchoplanMainWindow::loadFile(const QString& path)
         }
         if (sLoadedFileHook)
             sLoadedFileHook(currentFileId());
-        QByteArray layout;
-        {
-            Transaction guard;
-            if (zel::config::File* file = SaveFilesDialog::fileById(currentFileId()))
-                layout = file->storage().value(QStringLiteral("sessionLayout")).toByteArray();
-        }
-        restoreSessionLayout(layout);
-
-        bool playSet = false;
-        QString warning;
-        bool dataWarning = false;
-        {
-            Transaction guard;
-            zel::config::File* file = SaveFilesDialog::fileById(currentFileId());
-            if (!file)
-                throw zel::Exception(tr("the file %1 left the file list").arg(path), 3);
-            zel::config::Config* config = file->config();
-            if (config->analysis()->value().value()) {
-                QString reason;
-                if (config->isValid(reason)) {
-                    config->userState()->setValue(zel::enums::UserState::Play);
-                    playSet = true;
-                } else {
-                    warning = reason;
-                    dataWarning = true;
-                }
-            }
-            config->userState()->setLockState(zel::param::Param::LOCKED);
-        }
-        if (playSet) {
-            bool refused = false;
-            QString reason;
-            {
-                Transaction guard;
-                zel::config::File* file = SaveFilesDialog::fileById(currentFileId());
-                refused = !file || file->config()->userState()->value().value() != zel::enums::UserState::Play;
-                if (refused && file)
-                    file->config()->isValid(reason);
-            }
-            if (refused) {
-                // Closed the whole way: the restored views and their threads
-                // must not outlive the file they read.
-                undoOpening();
-                postCritical(tr("Error loading file, the configuration is invalid or corrupt.\nReason: %1").arg(reason),
-                             tr("Error loading file"));
-                return false;
-            }
+        QString reason;
+        const StoredFileShown shown = showStoredFile(reason);
+        if (shown == StoredFileShown::ReplayRefused) {
+            // Closed the whole way: the restored views and their threads
+            // must not outlive the file they read.
+            undoOpening();
+            postCritical(tr("Error loading file, the configuration is invalid or corrupt.\nReason: %1").arg(reason),
+                         tr("Error loading file"));
+            return false;
         }
         addRecentFile(path);
         attachFile(currentFileId());
-        if (dataWarning)
-            postCritical(tr("This file contains acquisition data, but its configuration is invalid. Data analysis "
-                            "features will not be available. \n\nReason: %1")
-                             .arg(warning),
-                         tr("Error loading file"));
+        bool writtenElsewhere = false;
+        {
+            Transaction guard(true);
+            if (zel::config::File* file = SaveFilesDialog::fileById(currentFileId()))
+                writtenElsewhere = file->storage().isWrittenElsewhere();
+        }
+        // Both saving would each overwrite what the other saved.
+        if (writtenElsewhere)
+            zel::gui::MessageBox::postMessage(
+                QMessageBox::Warning,
+                tr("The file %1 is open for writing in another program. What is saved there or here replaces what "
+                   "the other saved.")
+                    .arg(QDir::toNativeSeparators(path)),
+                tr("Open file"));
+        if (shown == StoredFileShown::InvalidData)
+            postInvalidData(reason);
         return true;
     } catch (const zel::Exception& e) {
         // A half-open file could never be opened again ("already opened").
@@ -292,6 +265,78 @@ bool EchoplanMainWindow::loadFile(const QString& path)
         postCritical(tr("Error loading file: %1").arg(e.message()), tr("Error loading file"));
         return false;
     }
+}
+
+EchoplanMainWindow::StoredFileShown EchoplanMainWindow::showStoredFile(QString& reason)
+{
+    QByteArray layout;
+    {
+        Transaction guard;
+        if (zel::config::File* file = SaveFilesDialog::fileById(currentFileId()))
+            layout = file->storage().value(QStringLiteral("sessionLayout")).toByteArray();
+    }
+    restoreSessionLayout(layout);
+
+    bool playSet = false;
+    bool invalid = false;
+    {
+        Transaction guard;
+        zel::config::File* file = SaveFilesDialog::fileById(currentFileId());
+        if (!file)
+            throw zel::Exception(tr("the file %1 left the file list").arg(currentFileId()), 3);
+        zel::config::Config* config = file->config();
+        if (config->analysis()->value().value()) {
+            if (config->isValid(reason)) {
+                config->userState()->setValue(zel::enums::UserState::Play);
+                playSet = true;
+            } else {
+                invalid = true;
+            }
+        }
+        config->userState()->setLockState(zel::param::Param::LOCKED);
+    }
+    if (invalid)
+        return StoredFileShown::InvalidData;
+    if (!playSet)
+        return StoredFileShown::Shown;
+    Transaction guard;
+    zel::config::File* file = SaveFilesDialog::fileById(currentFileId());
+    if (file && file->config()->userState()->value().value() == zel::enums::UserState::Play)
+        return StoredFileShown::Shown;
+    if (file)
+        file->config()->isValid(reason);
+    return StoredFileShown::ReplayRefused;
+}
+
+void EchoplanMainWindow::postInvalidData(const QString& reason)
+{
+    postCritical(tr("This file contains acquisition data, but its configuration is invalid. Data analysis "
+                    "features will not be available. \n\nReason: %1")
+                     .arg(reason),
+                 tr("Error loading file"));
+}
+
+void EchoplanMainWindow::showSavedRecording()
+{
+    zel::logger::logExceptions(QStringLiteral("EchoplanMainWindow::showSavedRecording"), [this] {
+        QString reason;
+        const StoredFileShown shown = showStoredFile(reason);
+        // The panel of a data file, as opening builds it.
+        const QString fileId = currentFileId();
+        deleteFileDocks();
+        attachFile(fileId);
+        switch (shown) {
+        case StoredFileShown::InvalidData:
+            postInvalidData(reason);
+            break;
+        case StoredFileShown::ReplayRefused:
+            postCritical(tr("The recording was saved, but it cannot be replayed.\nReason: %1").arg(reason),
+                         tr("Error loading file"));
+            break;
+        case StoredFileShown::Shown:
+            break;
+        }
+    });
 }
 
 void EchoplanMainWindow::slotNewFile()

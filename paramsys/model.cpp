@@ -20,11 +20,7 @@
 namespace zel {
 namespace param {
 
-namespace {
-
-// The help page text: the help resource first, where the pages live; a file
-// of that name in the working directory stays the fallback.
-QString helpPageText(const QString& page)
+QString Model::helpPageText(const QString& page)
 {
     QFile resource(QStringLiteral(":/") + page);
     if (resource.open(QIODevice::ReadOnly))
@@ -36,6 +32,8 @@ QString helpPageText(const QString& page)
     stream.setCodec("UTF-8");
     return stream.readAll();
 }
+
+namespace {
 
 // The target's current name: a proxy keeps the name its target had when it
 // was made, and parameters may be renamed since.
@@ -82,7 +80,7 @@ QVariant Model::Column::data(Param* target, int role) const
         const QString page = target->property("helpFile").toString();
         if (page.isEmpty())
             return QVariant();
-        return helpPageText(page);
+        return Model::helpPageText(page);
     }
     case HiddenRole:
         return !target->isShown();
@@ -613,6 +611,26 @@ QMimeData* Model::mimeData(const QModelIndexList& indexes) const
     stream << paths;
     mime->setData(QStringLiteral("application/x-layout-parampath"), pathBytes);
     return mime;
+}
+
+QStringList Model::pathsOfMimeData(const QByteArray& bytes, bool* ok)
+{
+    // A count and that many texts; a damaged count or text stops the
+    // reading and gives nothing.
+    QDataStream in(bytes);
+    useStoredFormat(in);
+    qint32 count = 0;
+    in >> count;
+    QStringList paths;
+    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok && !in.atEnd(); ++i) {
+        QString path;
+        in >> path;
+        paths << path;
+    }
+    *ok = in.status() == QDataStream::Ok && count >= 0 && paths.size() == count;
+    if (!*ok)
+        paths.clear();
+    return paths;
 }
 
 Qt::ItemFlags Model::flags(const QModelIndex& index) const

@@ -114,6 +114,14 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    // The parameter paths of the "application/x-layout-parampath" data that
+    // mimeData() writes, as a drop target reads them (the data can come from
+    // another process); empty with `ok` false when the data is damaged.
+    static QStringList pathsOfMimeData(const QByteArray& bytes, bool* ok);
+    // The text of a help page (the What's This of a row): the help resource
+    // first, where the pages live; a file of that name in the working folder
+    // stays the fallback.
+    static QString helpPageText(const QString& page);
     void fetchMore(const QModelIndex& parent) override;
     bool canFetchMore(const QModelIndex& parent) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;

@@ -10,6 +10,7 @@
 #include "ylib/logger.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -337,6 +339,30 @@ void ParamItemDelegate::startLiveEdit(QWidget* editor, Param* leaf, const QVaria
     mLiveEditorObject = editor;
 }
 
+void ParamItemDelegate::writeTellingRefusal(const QModelIndex& index, QWidget* widget, const QRect& anchor,
+                                            const std::function<void()>& write) const
+{
+    // The channel is emitted on the thread that ends the transaction, which
+    // is this one while the write runs: a direct connection hears this
+    // write's refusal only.
+    QString reason;
+    const QMetaObject::Connection heard = connect(
+        &transactionPrivate::ValidationFailureEmitter::instance(), &transactionPrivate::ValidationFailureEmitter::failReason,
+        this, [&reason](const QString& text, int) { reason = text; }, Qt::DirectConnection);
+    try {
+        write();
+    } catch (...) {
+        disconnect(heard);
+        throw;
+    }
+    disconnect(heard);
+    if (reason.trimmed().isEmpty())
+        return;
+    if (widget)
+        QToolTip::showText(widget->mapToGlobal(anchor.bottomLeft()), reason, widget, anchor, 8000);
+    emit const_cast<ParamItemDelegate*>(this)->editRefused(index, reason);
+}
+
 void ParamItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     if (mInSetModelData)
@@ -347,7 +373,13 @@ void ParamItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         bool& flag;
         ~Reset() { flag = false; }
     } reset{mInSetModelData};
+    QWidget* widget = editor ? editor->parentWidget() : nullptr;
+    writeTellingRefusal(index, widget, editor ? editor->geometry() : QRect(),
+                        [&] { writeModelData(editor, model, index); });
+}
 
+void ParamItemDelegate::writeModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         Transaction guard(false);
         if (Leaf* leaf = leafOf(index)) {
@@ -403,12 +435,20 @@ bool ParamItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, co
                                     const QModelIndex& index)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
-        Transaction guard(false);
-        Leaf* leaf = leafOf(index);
-        if (leaf && isBoolLeaf(leaf) && isEditable(index)) {
-            model->setData(index, QVariant(!leaf->variantValue().toBool()), Qt::EditRole);
+        bool toggled = false;
+        QWidget* widget = const_cast<QWidget*>(option.widget);
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget))
+            widget = view->viewport();
+        writeTellingRefusal(index, widget, option.rect, [&] {
+            Transaction guard(false);
+            Leaf* leaf = leafOf(index);
+            if (leaf && isBoolLeaf(leaf) && isEditable(index)) {
+                model->setData(index, QVariant(!leaf->variantValue().toBool()), Qt::EditRole);
+                toggled = true;
+            }
+        });
+        if (toggled)
             return true;
-        }
     }
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }

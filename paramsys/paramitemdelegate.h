@@ -3,8 +3,9 @@
 // step, decimals and unit for numbers, a check indicator toggled by a click
 // for booleans, the standard editor otherwise. Leaves flagged for live update
 // write every change while the editor is open, as one undo step; a revert
-// restores the value the edit started from. The parameter tree views install
-// one for their value column.
+// restores the value the edit started from. A value the tree refuses is shown
+// back with the refusal's reason beside its cell. The parameter tree views
+// install one for their value column.
 #pragma once
 
 #include <QAbstractItemDelegate>
@@ -13,6 +14,8 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QVariant>
+
+#include <functional>
 
 class QComboBox;
 class QDoubleSpinBox;
@@ -47,6 +50,11 @@ public:
     // The text shown for a value that none of its choices has.
     static QString notAvailableText();
 
+signals:
+    // A value written from a cell's editor was refused; `reason` is what the
+    // validation said, shown beside the cell.
+    void editRefused(const QModelIndex& index, const QString& reason);
+
 public slots:
     void setEditorPalette(QPalette editorPalette);
     void scheduleLiveUpdate();
@@ -63,6 +71,11 @@ private slots:
 
 private:
     void startLiveEdit(QWidget* editor, Param* leaf, const QVariant& value) const;
+    void writeModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const;
+    // Runs a write of the cell and tells the user, beside the cell shown by
+    // `anchor` (in `widget`), why the tree refused it.
+    void writeTellingRefusal(const QModelIndex& index, QWidget* widget, const QRect& anchor,
+                             const std::function<void()>& write) const;
     // Ends a live edit on whatever path: the held undo branch takes its one
     // snapshot, the timer goes, the fields return to idle.
     void endLiveEdit();

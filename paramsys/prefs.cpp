@@ -9,6 +9,7 @@
 #include "ylib/interpolation.h"
 #include "ylib/logger.h"
 #include "ylib/messagebox.h"
+#include "ylib/scriptfonts.h"
 #include "ylib/translators.h"
 
 #include <QCoreApplication>
@@ -194,6 +195,7 @@ void Prefs::Language::loadTranslations()
         QCoreApplication::installTranslator(&gui::appTranslator);
         QCoreApplication::installTranslator(&gui::embeddedTranslator);
     }
+    gui::useScriptFonts(code);
     if (!loaded) {
         const QString programFiles = QStringLiteral("translations/embedded_%1.qm").arg(code) +
                                      QStringLiteral(", translations/echoplan_%1.qm").arg(code);

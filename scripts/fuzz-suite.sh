@@ -25,6 +25,11 @@ seeds() {
         fuzz_singleinstance) echo echoplanR7/platform/fuzz/corpus ;;
         fuzz_configfile) echo config/fuzz/corpus ;;
         fuzz_probefile) echo commonUI/fuzz/corpus ;;
+        fuzz_journal) echo libs/dorvutils/fuzz/corpus/journal ;;
+        fuzz_emusample) echo libs/vorl/fuzz/corpus/emusample ;;
+        fuzz_hwprofile) echo libs/vorl/hwprofiles ;;
+        fuzz_dropdata) echo paramsys/fuzz/corpus/dropdata ;;
+        fuzz_helptext) echo paramsys/fuzz/corpus/helptext resources/help/en ;;
     esac
 }
 

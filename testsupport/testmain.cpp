@@ -2,6 +2,8 @@
 // folder, and GoogleTest.
 #include <gmock/gmock.h>
 
+#include "threadsatexit.h"
+
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -21,6 +23,7 @@ using TestApplication = QCoreApplication;
 
 int main(int argc, char** argv)
 {
+    testsupport::endThreadsBeforeTheLeakCheck();
 #ifdef ECHOPLAN_TEST_3D
     // With an X display (xvfb-run) the 3D tests render through xcb, where
     // widget grabs work too; without one they stay offscreen and the
@@ -43,7 +46,13 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
     qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
 
+    testsupport::TbbWorkers workers;
     ::testing::InitGoogleMock(&argc, argv);
-    TestApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    int code = 0;
+    {
+        TestApplication app(argc, argv);
+        code = RUN_ALL_TESTS();
+    }
+    workers.endWorkers();
+    return code;
 }

@@ -108,8 +108,10 @@ void YXmlParser::save(QFile& file)
     mDocument.save(stream, 4);
     stream.flush();
     if (stream.status() != QTextStream::Ok) {
+        // Taken before cancelWriting(), which puts its own text in its place.
+        const QString cause = out.errorString();
         out.cancelWriting();
-        throwWriteError(name, out.errorString());
+        throwWriteError(name, cause);
     }
     if (!out.commit())
         throwWriteError(name, out.errorString());

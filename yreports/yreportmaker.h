@@ -130,6 +130,8 @@ public:
                        zel::param::Param* second = nullptr);
     static bool rowText(const ReportRow& row, QString& value, QString& label);
     bool drawTable(const ReportTable& table, int width, int& height, int x, int& y, bool centred, bool headerBrush);
+    // Each column's width for its widest text, as drawTable gives it unscaled.
+    QList<int> columnWidths(const ReportTable& table) const;
     bool drawSection(int width, int& height, int x, int& y, int blocks, int rowsPerBlock, int gap,
                      const QList<ReportRow>& rows, QStringList headerLabel, QStringList headerValue);
 

@@ -92,12 +92,16 @@ QString YReportMaker::viewCaption(const ReportViewEntry& entry)
     case VT::Conventional:
         pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 A-Scan");
         break;
-    // The B-scan of recorded data is titled "B-Scan View" on screen and its
-    // live forms "D-Scan View": the report names them alike.
+    // Every type that opens as the D-scan (recorded, scrolling or encoded)
+    // is named as its view is titled on screen, "D-Scan View".
     case VT::BScan:
+    case VT::BScanCorrected:
     case VT::DScan:
+    case VT::ScrollingBScan:
+    case VT::ScrollingDScan:
     case VT::EncodedBScan:
-        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 B-Scan");
+    case VT::EncodedDScan:
+        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 D-Scan");
         break;
     case VT::ThicknessBScan:
     case VT::ThicknessBScanEnc:
@@ -105,18 +109,15 @@ QString YReportMaker::viewCaption(const ReportViewEntry& entry)
         pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 Thickness B-Scan");
         break;
     case VT::CScan:
+    case VT::ScrollingCScan:
     case VT::EncodedCScan:
         pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 C-Scan");
-        break;
-    case VT::ScrollingBScan:
-    case VT::ScrollingDScan:
-    case VT::EncodedDScan:
-        pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 D-Scan");
         break;
     case VT::LScan:
         pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 L-Scan");
         break;
     case VT::Top:
+    case VT::ScrollingTop:
     case VT::EncodedTop:
         pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 Top View");
         break;
@@ -131,6 +132,7 @@ QString YReportMaker::viewCaption(const ReportViewEntry& entry)
         pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 TOFD");
         break;
     case VT::MergedCScan:
+    case VT::MergedCScanEncoded:
         pattern = QT_TRANSLATE_NOOP("YReportMaker", "S%1 Merged C-Scan");
         break;
     case VT::MergedTop:

@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <algorithm>
+
 using namespace zel;
 
 bool YReportMaker::drawFileInfo()
@@ -82,20 +84,29 @@ bool YReportMaker::drawMeasurementBar()
 bool YReportMaker::drawLegend(const QPixmap& picture, int x, int y)
 {
     mCanvas.drawRect(QRect(QPoint(x, y), QPoint(x + 203, y + 159)));
-    QPixmap scaled;
-    if (!picture.isNull() && picture.width() > 0)
-        scaled = picture.scaled(66, 44, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     mCanvas.drawText(x + 5, y + 10, QCoreApplication::translate("ReportMsg", "Legend :"));
-    if (!scaled.isNull())
-        mCanvas.drawPixmap(QRect(x + 5, y + 15, scaled.width(), scaled.height()), scaled);
     const ReportTable table{
         {QCoreApplication::translate("ReportMsg", "Abbrev."), QCoreApplication::translate("ReportMsg", "BPL"), QCoreApplication::translate("ReportMsg", "D"), QCoreApplication::translate("ReportMsg", "SD"), QCoreApplication::translate("ReportMsg", "A"), QCoreApplication::translate("ReportMsg", "L"),
          QCoreApplication::translate("ReportMsg", "DLT")},
         {QCoreApplication::translate("ReportMsg", "Description"), QCoreApplication::translate("ReportMsg", "Path Length"), QCoreApplication::translate("ReportMsg", "Depth"), QCoreApplication::translate("ReportMsg", "Surface Dist."),
          QCoreApplication::translate("ReportMsg", "Amplitude"), QCoreApplication::translate("ReportMsg", "Length"), QCoreApplication::translate("ReportMsg", "Delta")}};
+    // The table gets the width its words need (longer in some languages);
+    // the layout picture beside it shrinks to leave it, and goes when
+    // there is no useful room left for it.
+    const int room = 193;
+    int needed = int(table.size()) - 1;
+    for (int w : columnWidths(table))
+        needed += w;
+    const int pictureWidth = std::min(66, room - 5 - needed);
+    QPixmap scaled;
+    if (!picture.isNull() && picture.width() > 0 && pictureWidth >= 24)
+        scaled = picture.scaled(pictureWidth, 44, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (!scaled.isNull())
+        mCanvas.drawPixmap(QRect(x + 5, y + 15, scaled.width(), scaled.height()), scaled);
+    const int tableX = scaled.isNull() ? x + 5 : x + 10 + scaled.width();
     int height = 0;
     int top = y + 15;
-    if (!drawTable(table, 125, height, scaled.width() + 10, top, true, true))
+    if (!drawTable(table, x + 5 + room - tableX, height, tableX, top, true, true))
         return false;
     // The footnote names the signal-processing leaves of the first scan; a
     // report without scans has none to name.

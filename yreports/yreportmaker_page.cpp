@@ -283,15 +283,8 @@ void YReportMaker::drawTableRows(const ReportTable& table, const QList<int>& wid
         mCanvas.drawText(text.first, int(align), text.second);
 }
 
-bool YReportMaker::drawTable(const ReportTable& table, int width, int& height, int x, int& y, bool centred,
-                             bool withHeaderBrush)
+QList<int> YReportMaker::columnWidths(const ReportTable& table) const
 {
-    height = 0;
-    // A table without columns (a measurement bar without items) takes no space.
-    if (table.isEmpty())
-        return true;
-    const QFontMetrics metrics = mCanvas.fontMetrics();
-    const int lh = metrics.height();
     QList<int> widths;
     for (const QStringList& column : table) {
         int w = 0;
@@ -301,6 +294,19 @@ bool YReportMaker::drawTable(const ReportTable& table, int width, int& height, i
         }
         widths << w + 5;
     }
+    return widths;
+}
+
+bool YReportMaker::drawTable(const ReportTable& table, int width, int& height, int x, int& y, bool centred,
+                             bool withHeaderBrush)
+{
+    height = 0;
+    // A table without columns (a measurement bar without items) takes no space.
+    if (table.isEmpty())
+        return true;
+    const QFontMetrics metrics = mCanvas.fontMetrics();
+    const int lh = metrics.height();
+    QList<int> widths = columnWidths(table);
     if (width != 0) {
         const int avail = width - widths.size() + 1;
         int sum = 0;

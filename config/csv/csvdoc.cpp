@@ -11,6 +11,7 @@
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
+#include "ylib/partialcopy.h"
 #include "ylib/programsettings.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,9 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QSettings>
+
+#include <cerrno>
+#include <cstring>
 
 namespace zel::config {
 
@@ -133,8 +137,28 @@ QString CSVDoc::lastDirectoryKey()
 
 bool CSVDoc::writeFile(const QString& path)
 {
-    QFile file(path);
-    return write(&file);
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        QFile file(path);
+        return write(&file);
+    }
+    const QString part = partialcopy::besideTarget(target);
+    bool ok = false;
+    {
+        QFile file(part);
+        ok = write(&file);
+    }
+    mDeviceFailed = mDeviceFailed || (QFileInfo::exists(part) && !partialcopy::syncToDisk(part));
+    // A build that stopped (a file or scan not found) gives what it wrote,
+    // as a direct write did; a device error or a cancel gives nothing.
+    const bool keep = ok || (mBuildFailed && !mDeviceFailed && !mCancelled);
+    if (keep && QFileInfo::exists(part) && partialcopy::renameOver(part, target.absoluteFilePath()))
+        return ok && !mDeviceFailed;
+    if (keep)
+        logger::error(QStringLiteral("CSVDoc::writeFile could not rename %1 to %2: %3")
+                          .arg(part, target.absoluteFilePath(), QString::fromLocal8Bit(std::strerror(errno))));
+    QFile::remove(part);
+    return false;
 }
 
 bool CSVDoc::write(QIODevice* device)
@@ -143,6 +167,7 @@ bool CSVDoc::write(QIODevice* device)
         return false;
     mBuildFailed = false;
     mCancelled = false;
+    mDeviceFailed = false;
     mWriter.setDevice(device);
     try {
         build(device);
@@ -170,6 +195,7 @@ bool CSVDoc::write(QIODevice* device)
         device->close();
     }
     mWriter.setDevice(nullptr);
+    mDeviceFailed = !deviceOk;
     return deviceOk && !mBuildFailed && !mCancelled;
 }
 

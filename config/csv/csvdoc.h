@@ -70,7 +70,11 @@ public:
     explicit CSVDoc(QWidget* parent);
     ~CSVDoc() override;
 
-    // Opens the path and writes the document there.
+    // Writes the document to the path: into a new file beside it, renamed
+    // over it once whole, so that a failed export (a full disk) leaves an
+    // earlier file at the path as it was and no file cut mid-line. A build
+    // that stops (a file not found) still gives the lines it wrote. Devices and other non-regular files are written
+    // directly.
     bool writeFile(const QString& path);
     // Opens the device write-only and builds the document into it. False
     // when it cannot be opened, when the build failed, stopped early or was
@@ -159,6 +163,7 @@ private:
 
     bool mBuildFailed = false;
     bool mCancelled = false;
+    bool mDeviceFailed = false;
 };
 
 } // namespace zel::config

@@ -133,6 +133,12 @@ public:
     void setInterpolation(bool on);
     void setSplit(bool on);
     void refreshOffsetCurves();
+    // Brings the calibration status in line with the points after the user
+    // added or removed some: measured points make a calibration that was
+    // "None" or "Failure" "Partial"; a list left without points is "None"
+    // again. Without it a curve under "None" is dropped by the next
+    // reconciliation, at the latest when the file is opened again.
+    void statusFollowsPoints();
 
     // The gain offsets in dB available to the curves of a focal law,
     // relative to the scan's gain.

@@ -130,6 +130,21 @@ template <class T> bool CurveList<T>::isEmpty() const
     return true;
 }
 
+template <class T> void CurveList<T>::statusFollowsPoints()
+{
+    if (!mCalStatus)
+        return;
+    param::Transaction guard(false);
+    using Status = enums::CalibrationStatus;
+    const int status = mCalStatus->value().toInt();
+    if (isEmpty()) {
+        if (status != Status::None)
+            mCalStatus->setValue(Status::Value(Status::None));
+    } else if (status == Status::None || status == Status::Failure) {
+        mCalStatus->setValue(Status::Value(Status::Partial));
+    }
+}
+
 template <class T> QHash<int, Curve::Points> CurveList<T>::realCurvePoints() const
 {
     QHash<int, Points> points;

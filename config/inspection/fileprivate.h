@@ -8,6 +8,7 @@
 #include "dorvutils/storage.h"
 #include "paramsys/breaker.h"
 
+#include <QStringList>
 #include <QUuid>
 
 // The private state block of a file: its identifier, its two containers and
@@ -28,6 +29,9 @@ struct FilePrivate
     File::ConfigIsModified configIsModified;
     File::IsModified isModified;
     Storage recording;
+    // Earlier recordings of this file that a later one replaced: kept on
+    // disk until the user saves or discards the file's recording.
+    QStringList supersededRecordings;
     Storage storage;
     DateOfRecording dateOfRecording;
     param::LeafRTInput<BaseType<QString>> frameDataUnitSerial;

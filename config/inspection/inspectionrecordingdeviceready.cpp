@@ -3,11 +3,14 @@
 #include "config/config.h"
 #include "config/configuserstate.h"
 
+#include "device/storage.h"
 #include "device/storagelowdiskspace.h"
 #include "paramsys/childnotfoundexception.h"
 #include "ylib/logger.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace zel::config {
 
@@ -55,9 +58,29 @@ int Inspection::RecordingDeviceReady::checkValue(QString& reason) const
     if (value().value() || next != enums::UserState::Record)
         return param::LeafOutput<BaseType<bool>>::checkValue(reason);
     if (!reason.isNull())
-        reason += QCoreApplication::translate("Inspection::RecordingDeviceReady",
-                                              "The recording device doesn't have enough free space to continue.");
+        reason += unreadyReason();
     return 0;
+}
+
+// A folder that takes no file says so: a full disk is not its cause.
+QString Inspection::RecordingDeviceReady::unreadyReason() const
+{
+    device::Storage* storage = nullptr;
+    try {
+        storage = mSelection ? dynamic_cast<device::Storage*>(mSelection->item()) : nullptr;
+    } catch (const param::ChildNotFoundException&) {
+        // No storage selected: the general text.
+    }
+    if (storage) {
+        const QString folder = storage->mountPoint()->value().value();
+        const QFileInfo info(folder);
+        if (storage->isReadOnly()->value().value() || (info.isDir() && !info.isWritable()))
+            return QCoreApplication::translate("Inspection::RecordingDeviceReady",
+                                               "The recording folder %1 is read-only.")
+                .arg(QDir::toNativeSeparators(folder));
+    }
+    return QCoreApplication::translate("Inspection::RecordingDeviceReady",
+                                       "The recording device doesn't have enough free space to continue.");
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Inspection::RecordingDeviceReady, param::LeafOutput<BaseType<bool>>)

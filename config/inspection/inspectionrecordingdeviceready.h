@@ -24,6 +24,7 @@ protected:
     bool recalculate() override;
 
 private:
+    QString unreadyReason() const;
     // Guarded: at teardown the selection may go first.
     QPointer<RecordingDevice> mSelection;
 };

@@ -114,12 +114,56 @@ QString lawText(const char* text)
     return QCoreApplication::translate("Parameter::FocalLawList", text);
 }
 
-// The calculator's own text of a result, in the user's language.
+// Where the inputs of a calculator's refusal are corrected.
+const char* refusalHint(int code)
+{
+    using E = flc::Error;
+    switch (code) {
+    case E::NoSolutionFound:
+    case E::FocusExitPointMismatch:
+    case E::InvalidFocalisation:
+        return QT_TRANSLATE_NOOP("Parameter::FocalLawList",
+                                 "Check the angles, the focalisation and the focal distance on the Scan page.");
+    case E::AnglesNotInSameQuadrant:
+    case E::FocusBehindWedgeOffset:
+        return QT_TRANSLATE_NOOP("Parameter::FocalLawList",
+                                 "Correct the start and stop angles or the focalisation on the Scan page.");
+    case E::TooManyElements:
+    case E::AllElementsDeactivated:
+    case E::LinearElementMismatch:
+    case E::TooManyElementsForLinearScan:
+    case E::TooFewElementsForLinearScan:
+        return QT_TRANSLATE_NOOP("Parameter::FocalLawList", "Correct the active elements on the Scan page.");
+    case E::TooManyFocalLaws:
+        return QT_TRANSLATE_NOOP("Parameter::FocalLawList",
+                                 "Lower the number of beams (the angles, the resolution or the elements) on the "
+                                 "Scan page.");
+    case E::WedgeLengthExceedsDiameter:
+    case E::WedgeWidthExceedsDiameter:
+    case E::ProbeSpacingExceedsDiameter:
+    case E::WedgesIncompatible:
+    case E::ElementOutsideWedge:
+    case E::BeamExitPointOutsideWedge:
+    case E::ConvexLimitsReached:
+    case E::CutAngleSidesEqual:
+    case E::TofdProbesMustBeOnWedges:
+    case E::BeamReflectedBackIntoWedge:
+        return QT_TRANSLATE_NOOP("Parameter::FocalLawList",
+                                 "Check the probe, its wedge and the part on the Probe, Wedge and Part pages.");
+    default:
+        return nullptr;
+    }
+}
+
+// The calculator's own text of a result in the user's language, and where
+// to correct what it refused.
 QString resultText(int code)
 {
     if (code < 0 || code >= flc::Error::Count)
         return QStringLiteral("flc::Error::E::%1(BAD)").arg(code);
-    return QCoreApplication::translate("List_Member", flc::errorText(code).toUtf8().constData());
+    const QString text = QCoreApplication::translate("List_Member", flc::errorText(code).toUtf8().constData());
+    const char* hint = refusalHint(code);
+    return hint ? text + QLatin1Char(' ') + lawText(hint) : text;
 }
 
 } // namespace

@@ -255,6 +255,25 @@ enums::wizard::ReferenceType::Value ScanPA::SensitivityReferenceType::defaultVal
     return RefType::Value(RefType::Radius);
 }
 
+bool ScanPA::WedgeDelayReferenceType::setValue(const enums::wizard::ReferenceType::Value& v)
+{
+    Transaction guard(false);
+    if (v == value())
+        return false;
+    // As the reference does: a running device stops for the new laws and
+    // starts again on them, instead of the change being refused.
+    File::notifyDeviceSetupChanged(this);
+    return LeafInput::setValue(v);
+}
+
+bool ScanPA::WedgeDelayCalStatus::setValue(const enums::CalibrationStatus::Value& v)
+{
+    Transaction guard(false);
+    if (v != value())
+        File::notifyDeviceSetupChanged(this);
+    return CalibrationStatus::setValue(v);
+}
+
 param::Param::WidgetProps ScanPA::WedgeDelayReferenceType::widgetProperties() const
 {
     return WP_PLAYMODE_ENABLED;

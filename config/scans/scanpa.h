@@ -195,10 +195,13 @@ public:
     ZEL_PARAM_CLASS_IDENTITY
 };
 
+// Accepted or left, it brings the correction into the focal laws or takes it
+// out: a change of the device's set-up.
 class ScanPA::WedgeDelayCalStatus : public CalibrationStatus
 {
 public:
     using CalibrationStatus::CalibrationStatus;
+    bool setValue(const enums::CalibrationStatus::Value& v) override;
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 };
@@ -215,10 +218,13 @@ public:
     ZEL_PARAM_CLASS_IDENTITY
 };
 
+// It decides where the correction sends each law's echo, and so the
+// corrected focal laws: changing it changes the device's set-up.
 class ScanPA::WedgeDelayReferenceType : public param::LeafInput<enums::wizard::ReferenceType::Value>
 {
 public:
     using LeafInput::LeafInput;
+    bool setValue(const enums::wizard::ReferenceType::Value& v) override;
     WidgetProps widgetProperties() const override;
     enums::wizard::ReferenceType::Value defaultValue() const override;
     ZEL_PARAM_VOCABULARY

@@ -163,6 +163,9 @@ ScanPA::ACCurveParam::~ACCurveParam() = default;
 
 void ScanPA::ACCurveParam::store(const Points& points)
 {
+    // The measured wedge delays give the focal laws' correction.
+    if (mScan && this == mScan->wedgeDelayCurve() && points != value())
+        File::notifyDeviceSetupChanged(this);
     ParamT::setValue(points);
 }
 

@@ -2,6 +2,7 @@
 // cancellation, the dialogs, and the configuration, view data, depth and
 // thickness exports, written to files and read back.
 #include "testsupport/capturedstderr.h"
+#include "testsupport/smallfilesystem.h"
 #include "filefixture.h"
 
 #include "config/csv/configcsvdoc.h"
@@ -393,6 +394,29 @@ TEST_F(Csv, DeviceErrorsMakeTheWriteFail)
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.close();
     EXPECT_FALSE(doc.readFile(existing.fileName()));
+}
+
+// Written beside the target and renamed over it once whole.
+TEST_F(Csv, AnExportOverAnEarlierOneOnAFullDiskKeepsTheEarlierWhole)
+{
+    const QString folder = path(QStringLiteral("small"));
+    testsupport::SmallFileSystem disk(folder, 64);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why();
+    const QString target = QDir(folder).filePath(QStringLiteral("export.csv"));
+    CancellingViewData first(mInner, listOf({ slice({ 1 }), slice({ 2 }) }), -1);
+    ASSERT_TRUE(first.writeFile(target));
+    const QByteArray earlier = fileBytes(target);
+    ASSERT_FALSE(earlier.isEmpty());
+    ASSERT_TRUE(disk.fill());
+    // More than the page the earlier file holds.
+    QList<Slice> many;
+    for (int i = 0; i < 400; ++i)
+        many << slice({ qint16(i), qint16(2 * i), qint16(3 * i) });
+    config::ViewDataCSVDoc second(mInner, listOf(many), false);
+    EXPECT_FALSE(second.writeFile(target));
+    EXPECT_EQ(fileBytes(target), earlier);
+    EXPECT_TRUE(QDir(folder).entryList({ QStringLiteral("*.part") }, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 // --- the dialogs ---

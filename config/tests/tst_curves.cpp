@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QDomDocument>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtEndian>
 
@@ -1166,6 +1167,134 @@ TEST_F(Curves, AcceptedStatusesAndTheirCurvesReloadIntact)
         ASSERT_NE(c, nullptr);
         ASSERT_EQ(c->pointCount(), 2);
         EXPECT_EQ(c->points().at(1).path, stop / 2);
+    }
+}
+
+// What the inspector measures on a file's curves comes back when the file is
+// opened again: the points and the status they left, whatever the scan.
+TEST_F(Curves, PointsAndTheStatusesTheyLeaveComeBackWithTheFile)
+{
+    using Status = enums::CalibrationStatus;
+    struct Case
+    {
+        const char* name;
+        bool conventional;
+        bool accepted; // else the status the points leave
+    };
+    const Case cases[] = {
+        { "sectorial, measured", false, false },
+        { "sectorial, accepted", false, true },
+        { "conventional, measured", true, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name).replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("_"));
+        File* file = addFile(name + QStringLiteral(".utcfg"));
+        File* reopened = addFile(name + QStringLiteral("_again.utcfg"));
+        auto scanOf = [&c](File* f) -> Scan* {
+            QList<Scan*> scans;
+            for (param::Param* p : f->config()->scans()->children())
+                scans << static_cast<Scan*>(p);
+            return c.conventional ? scans.last() : scans.first();
+        };
+        {
+            Transaction guard;
+            if (c.conventional) {
+                file->config()->probes()->addNamedChild(QStringLiteral("mono"), QStringLiteral("config::ProbeMono"));
+                file->config()->scans()->addNamedChild(QStringLiteral("C"), QStringLiteral("config::Conventional"));
+            }
+        }
+        {
+            Transaction guard;
+            Scan* s = scanOf(file);
+            s->tcgCurveList()->notifyDependencyAffected(nullptr);
+            s->dacCurveList()->notifyDependencyAffected(nullptr);
+            config::TCGCurveList* tcg = s->tcgCurveList();
+            config::DACCurveList* dac = s->dacCurveList();
+            const double stop = tcg->stopPath();
+            const double start = tcg->startPath();
+            edited(tcg, 0)->addPoint(start, 0, 0.0);
+            for (double f : { 0.3, 0.55 })
+                edited(tcg, 0)->addPoint(start + f * (stop - start), tcg->sampleOfPath(start + f * (stop - start)), 6.5 * f);
+            for (double f : { 0.25, 0.5, 0.8 })
+                edited(dac, 0)->addPoint(start + f * (stop - start), dac->sampleOfPath(start + f * (stop - start)), 90.0 * (1.0 - f));
+            tcg->statusFollowsPoints();
+            dac->statusFollowsPoints();
+            if (c.accepted) {
+                s->tcg()->calStatus()->setValue(Status::Value(Status::Accepted));
+                s->dacCalStatus()->setValue(Status::Value(Status::Accepted));
+            }
+        }
+        const Status::E expected = c.accepted ? Status::Accepted : Status::Partial;
+        {
+            Transaction guard(true);
+            EXPECT_EQ(scanOf(file)->tcg()->calStatus()->value().toInt(), int(expected));
+            EXPECT_EQ(scanOf(file)->dacCalStatus()->value().toInt(), int(expected));
+        }
+        {
+            Transaction guard;
+            file->saveAs(path(name + QStringLiteral(".utcfg")), true);
+        }
+        {
+            Transaction guard;
+            reopened->load(path(name + QStringLiteral(".utcfg")));
+        }
+        Transaction guard(true);
+        Scan* before = scanOf(file);
+        Scan* after = scanOf(reopened);
+        EXPECT_EQ(after->tcg()->calStatus()->value().toInt(), int(expected));
+        EXPECT_EQ(after->dacCalStatus()->value().toInt(), int(expected));
+        const auto same = [](const QHash<int, Points>& stored, const QHash<int, Points>& back) {
+            ASSERT_EQ(back.keys(), stored.keys());
+            for (int law : stored.keys()) {
+                const Points& a = stored.value(law);
+                const Points& b = back.value(law);
+                ASSERT_EQ(b.size(), a.size()) << "focal law " << law;
+                for (int i = 0; i < a.size(); ++i) {
+                    EXPECT_EQ(b.at(i).sample, a.at(i).sample) << i;
+                    EXPECT_NEAR(b.at(i).path, a.at(i).path, 1e-5 * std::max(1.0, std::fabs(a.at(i).path))) << i;
+                    EXPECT_NEAR(b.at(i).value, a.at(i).value, 1e-5 * std::max(1.0, std::fabs(a.at(i).value))) << i;
+                }
+            }
+        };
+        EXPECT_EQ(before->tcgCurveList()->realCurvePoints().value(0).size(), 3);
+        EXPECT_EQ(before->dacCurveList()->realCurvePoints().value(0).size(), 3);
+        same(before->tcgCurveList()->realCurvePoints(), after->tcgCurveList()->realCurvePoints());
+        same(before->dacCurveList()->realCurvePoints(), after->dacCurveList()->realCurvePoints());
+    }
+}
+
+// Removing the last point returns a calibration to "None"; measuring a
+// point makes a failed one partial; an accepted one stays accepted.
+TEST_F(Curves, TheStatusFollowsThePointsTheUserLeaves)
+{
+    using Status = enums::CalibrationStatus;
+    struct Case
+    {
+        Status::E before;
+        bool points;
+        Status::E after;
+    };
+    const Case cases[] = {
+        { Status::None, true, Status::Partial },
+        { Status::Failure, true, Status::Partial },
+        { Status::Accepted, true, Status::Accepted },
+        { Status::Partial, false, Status::None },
+        { Status::Accepted, false, Status::None },
+        { Status::None, false, Status::None },
+    };
+    Transaction guard;
+    config::DACCurveList* dac = sectorial()->dacCurveList();
+    dac->notifyDependencyAffected(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.before) << (c.points ? " with points" : " without"));
+        dac->clearCurves();
+        // Set before the points: "None" and "Failure" drop the curves.
+        dac->calStatus()->setValue(Status::Value(c.before));
+        if (c.points)
+            edited(dac, 0)->addPoint(dac->stopPath() / 2, dac->sampleOfPath(dac->stopPath() / 2), 50.0);
+        dac->statusFollowsPoints();
+        EXPECT_EQ(dac->calStatus()->value().toInt(), int(c.after));
     }
 }
 

@@ -67,6 +67,8 @@ TEST_F(FileSave, SaveRequiresANameAndAWritableFile)
     EXPECT_EQ(messageOf([&] { file->saveAs(path(QStringLiteral("x.txt")), false); }),
               QStringLiteral("Unsupported file extension: txt"));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("x.txt"))));
+    EXPECT_EQ(messageOf([&] { file->saveAs(path(QStringLiteral("bare")), false); }),
+              QStringLiteral("Unsupported file extension: none (use .utdata or .utcfg)"));
 }
 
 TEST_F(FileSave, SaveAsTheSameFileThroughOtherSpellingsSaves)
@@ -249,30 +251,52 @@ TEST_F(FileSave, TemporaryRecordingNamesNeverReuseALeftover)
               QByteArray("earlier recording"));
 }
 
-TEST_F(FileSave, ANewRecordingKeepsTheUnsavedOneAndDiscardingRemovesItsJournal)
+TEST_F(FileSave, ANewRecordingKeepsTheUnsavedOneUntilTheUserDecides)
 {
+    // Saving or discarding the file's recording decides on the ones it
+    // replaced too: none is left for the next start to offer as interrupted.
     addUnit();
-    File* file = newFile(QStringLiteral("weld.utcfg"));
-    const QString first = record(file, 3);
-    const QString second = record(file, 1);
-    // Only the user discards a recording.
-    EXPECT_EQ(QDir(myFiles()).entryList({QStringLiteral("*.tmp")}, QDir::Files),
-              (QStringList{QFileInfo(first).fileName(), QFileInfo(second).fileName()}));
-    {
-        Storage recording(first, Storage::ReadOnly);
-        EXPECT_EQ(recording.frameQty(), 3);
-    }
-    {
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "saved" : "discarded");
+        File* file = newFile(save ? QStringLiteral("saved.utcfg") : QStringLiteral("discarded.utcfg"));
+        const QString first = record(file, 3);
+        {
+            Transaction guard;
+            QFile journal(Storage::journalPathOf(first));
+            ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+        }
+        const QString second = record(file, 1);
+        EXPECT_EQ(QDir(myFiles()).entryList({QStringLiteral("*.tmp")}, QDir::Files),
+                  (QStringList{QFileInfo(first).fileName(), QFileInfo(second).fileName()}));
+        {
+            Storage recording(first, Storage::ReadOnly);
+            EXPECT_EQ(recording.frameQty(), 3);
+        }
+        {
+            Transaction guard;
+            EXPECT_EQ(file->tmpRecordingPath(), second);
+            if (save) {
+                file->saveAs(path(QStringLiteral("saved.utdata")), false);
+            } else {
+                QFile journal(Storage::journalPathOf(second));
+                ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+                journal.close();
+                file->discardTmpRecording();
+            }
+            EXPECT_TRUE(file->tmpRecordingPath().isEmpty());
+        }
+        for (const QString& tmp : {first, second}) {
+            EXPECT_FALSE(QFileInfo::exists(tmp));
+            EXPECT_FALSE(QFileInfo::exists(Storage::journalPathOf(tmp)));
+        }
+        EXPECT_TRUE(session::leftoverRecordings(myFiles()).isEmpty());
+        if (save) {
+            Storage data(path(QStringLiteral("saved.utdata")), Storage::ReadOnly);
+            EXPECT_EQ(data.frameQty(), 1);
+        }
         Transaction guard;
-        EXPECT_EQ(file->tmpRecordingPath(), second);
-        QFile journal(Storage::journalPathOf(second));
-        ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
-        file->discardTmpRecording();
-        EXPECT_TRUE(file->tmpRecordingPath().isEmpty());
+        files()->removeChild(file);
     }
-    EXPECT_FALSE(QFileInfo::exists(second));
-    EXPECT_FALSE(QFileInfo::exists(Storage::journalPathOf(second)));
-    EXPECT_TRUE(QFileInfo::exists(first));
 }
 
 // The recording folder on a file system of 512 KiB that the test mounts.
@@ -401,14 +425,12 @@ TEST_F(FullDisk, ANewRecordingLeavesTheUnsavedOneRecoverable)
     File* file = newFile(QStringLiteral("weld.utcfg"));
     const QString tmp = recordIntoAFullDisk(file, 20);
     freeRoom();
-    {
-        Transaction guard;
-        file->beginTempRecording();
-        file->discardTmpRecording();
-    }
+    Transaction guard;
+    file->beginTempRecording();
     ASSERT_TRUE(QFileInfo::exists(tmp));
     ASSERT_TRUE(QFileInfo::exists(Storage::journalPathOf(tmp)));
     EXPECT_GE(session::recoverRecording(tmp).report.frames, 20);
+    file->discardTmpRecording();
 }
 
 TEST_F(FileSave, AFileWithoutPathRecordsUnderItsName)
@@ -486,4 +508,94 @@ TEST_F(FileSave, ReadOnlyFolderRefusesTheCopyAndKeepsTheOpenFile)
     Transaction guard;
     EXPECT_EQ(file->storage().frame(1), frameBytes(1));
     EXPECT_EQ(file->value().absoluteFilePath(), data);
+}
+
+TEST_F(FileSave, SaveAfterTheFileWasDeletedOrRenamedSaysSoAndSaveAsToItsNameWorks)
+{
+    struct Case
+    {
+        const char* what;
+        bool renamed;
+    };
+    const Case cases[] = {{"deleted", false}, {"renamed", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString own = writeConfigFile(QStringLiteral("%1.utcfg").arg(QLatin1String(c.what)));
+        const QString elsewhere = path(QStringLiteral("%1-elsewhere.utcfg").arg(QLatin1String(c.what)));
+        File* file = addFile(QFileInfo(own).fileName());
+        Transaction guard;
+        file->load(own);
+        if (c.renamed)
+            ASSERT_TRUE(QFile::rename(own, elsewhere));
+        else
+            ASSERT_TRUE(QFile::remove(own));
+        const QByteArray movedBytes = fileBytes(elsewhere);
+        EXPECT_TRUE(file->isMovedOrDeleted());
+        file->layout()->setValue("<changed/>");
+        const QString message = messageOf([&] { file->save(); });
+        EXPECT_TRUE(message.contains(QStringLiteral("was deleted or renamed"))) << message.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(own));
+        EXPECT_EQ(fileBytes(elsewhere), movedBytes);
+        EXPECT_TRUE(file->isModified()->value().value());
+
+        file->saveAs(own, true);
+        EXPECT_FALSE(file->isMovedOrDeleted());
+        EXPECT_FALSE(file->isModified()->value().value());
+        EXPECT_TRUE(Storage(own, Storage::ReadOnly).value(QStringLiteral("configFileVersion")).isValid());
+        files()->removeChild(file);
+    }
+}
+
+TEST_F(FileSave, ADataFileDeletedWhileOpenIsSavedAsFromTheOpenContainer)
+{
+    const QString data = writeDataFile(QStringLiteral("gone.utdata"), 4);
+    File* file = openData(data, QStringLiteral("gone.utdata"));
+    ASSERT_TRUE(QFile::remove(data));
+    const QString rescued = path(QStringLiteral("rescued.utdata"));
+    {
+        Transaction guard;
+        file->saveAs(rescued, true);
+    }
+    Storage copy(rescued, Storage::ReadOnly);
+    EXPECT_EQ(copy.frameQty(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(copy.frame(quint64(i)), frameBytes(i)) << i;
+    EXPECT_TRUE(leftovers(mDir.path()).isEmpty());
+}
+
+TEST_F(FileSave, SaveAsToTheLongestLegalNamesWorks)
+{
+    // The partial copy beside the target is 15 bytes longer than its name:
+    // a name of 241 to 255 bytes once left no room for it.
+    const QString data = writeDataFile(QStringLiteral("d.utdata"), 2);
+    File* file = openData(data, QStringLiteral("d.utdata"));
+    struct Case
+    {
+        int bytes;
+        QString filler; // one character of the name, of 1 or 2 bytes
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {240, QStringLiteral("a"), ".utdata"},
+        {241, QStringLiteral("b"), ".utdata"},
+        {255, QStringLiteral("c"), ".utdata"},
+        {255, QStringLiteral("c"), ".utcfg"},
+        {255, QString(QChar(0xe9)), ".utdata"}, // é, 2 bytes in UTF-8
+    };
+    for (const Case& c : cases) {
+        const int suffixBytes = int(std::strlen(c.suffix));
+        const int fillerBytes = QFile::encodeName(c.filler).size();
+        const QString name = c.filler.repeated((c.bytes - suffixBytes) / fillerBytes) + QLatin1String(c.suffix);
+        ASSERT_EQ(QFile::encodeName(name).size(), c.bytes);
+        SCOPED_TRACE(c.bytes);
+        {
+            Transaction guard;
+            EXPECT_TRUE(messageOf([&] { file->saveAs(path(name), false); }).isEmpty());
+        }
+        EXPECT_TRUE(QFileInfo::exists(path(name)));
+        if (QLatin1String(c.suffix) == QLatin1String(".utdata")) {
+            EXPECT_EQ(Storage(path(name), Storage::ReadOnly).frame(1), frameBytes(1));
+        }
+        EXPECT_TRUE(leftovers(mDir.path()).isEmpty());
+    }
 }

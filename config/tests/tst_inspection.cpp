@@ -328,6 +328,32 @@ TEST_F(InspectionTest, RecordingIsRefusedWhileTheStorageIsLow)
     EXPECT_TRUE(ready->value().value());
 }
 
+TEST_F(InspectionTest, ARefusedRecordingNamesAReadOnlyFolderAsTheCause)
+{
+    File* f = file();
+    auto* internal = static_cast<device::Storage*>((*device::List::local()->storage())[QStringLiteral("Internal")]);
+    struct Case { bool readOnly; const char* reason; };
+    const Case cases[] = {
+        {false, "The recording device doesn't have enough free space to continue."},
+        {true, "The recording folder %1 is read-only."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.readOnly);
+        Transaction guard;
+        internal->available()->setValue(0.0);
+        internal->isReadOnly()->setValue(c.readOnly);
+        f->config()->userState()->setValue(enums::UserState::Record);
+        int verdict = 2;
+        EXPECT_EQ(reasonOf(insp(f)->recordingDeviceReady(), &verdict),
+            QString::fromLatin1(c.reason).arg(QDir::toNativeSeparators(internal->mountPoint()->value().value())));
+        EXPECT_EQ(verdict, 0);
+        EXPECT_FALSE(Transaction::validateAndCommitOrCancel());
+    }
+    Transaction guard;
+    internal->isReadOnly()->setValue(false);
+    internal->available()->setValue(1e12);
+}
+
 TEST_F(InspectionTest, WithoutAStorageTheReadinessIsFalseAndAnalysisAcceptsAnyName)
 {
     File* f = file();

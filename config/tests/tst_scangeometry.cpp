@@ -185,7 +185,8 @@ TEST_F(ScanGeometry, ACalculatorRefusalIsTheListsReasonAndARollbackRestoresTheRe
         EXPECT_EQ(s->focalLawList()->result().code, int(flc::Error::FocusBehindWedgeOffset));
     }
     EXPECT_THAT(reasonOf(s->focalLawList()).toStdString(),
-        testing::HasSubstr("Focal Law calculation: Focus behind wedge offset."));
+        testing::HasSubstr("Focal Law calculation: Focus behind wedge offset. Correct the start and stop angles or "
+                           "the focalisation on the Scan page."));
 
     // Back to a sound fan, committed; then a refused change is rolled back.
     {

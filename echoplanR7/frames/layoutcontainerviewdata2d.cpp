@@ -443,6 +443,8 @@ void LayoutContainerViewData2D::slotCursorActionTriggered(QAction* act)
             const SizingCurveCommands::Result r = SizingCurveCommands::addPointFromGate(v);
             if (!r.message.isEmpty())
                 MessageBox::postMessage(QMessageBox::Warning, r.message, tr("Unable to add a curve point"));
+            else if (!r.notice.isEmpty())
+                MessageBox::postMessage(QMessageBox::Information, r.notice, tr("Add Curve Point"));
         } else if (is("calibration_velocity")) {
             runVelocityCalibration(v);
         } else if (is("calibration_accept")) {

@@ -139,13 +139,16 @@ ConfigTreeItem::ConfigTreeItem(QString fileId, QTreeWidgetItem* parentItem)
         config->scans()->connectAffectedTo(this, SLOT(slotScanListChanged()));
         config->probes()->connectAffectedTo(this, SLOT(slotProbeListChanged()));
         // What decides which layouts fit a live file may change while it is
-        // set up; a recorded file's does not.
+        // set up: a scan's kind (which replaces the scan), its probes, the
+        // set-up becoming valid. Any change below the configuration is
+        // looked at; only one that changes what the tree offers rebuilds it.
+        config->connectAffectedRecursiveTo(this, SLOT(scheduleLayoutRefresh()));
         config->analysis()->connectAffectedTo(this, SLOT(scheduleLayoutRefresh()));
         config->encoders()->setup()->connectAffectedTo(this, SLOT(scheduleLayoutRefresh()));
         file->layout()->connectAffectedTo(this, SLOT(scheduleLayoutRefresh()));
         mRefreshTimer.setSingleShot(true);
         mRefreshTimer.setInterval(0);
-        connect(&mRefreshTimer, &QTimer::timeout, this, &ConfigTreeItem::slotScanListChanged);
+        connect(&mRefreshTimer, &QTimer::timeout, this, &ConfigTreeItem::refreshIfSetupChanged);
         slotProbeListChanged();
         slotScanListChanged();
     } catch (const zel::param::ChildNotFoundException&) {
@@ -157,8 +160,40 @@ ConfigTreeItem::~ConfigTreeItem() = default;
 
 void ConfigTreeItem::scheduleLayoutRefresh()
 {
-    // One rebuild for the several changes of one commit.
+    // One look for the several changes of one commit.
     mRefreshTimer.start();
+}
+
+QString ConfigTreeItem::setupKey() const
+{
+    // The validity check takes a transaction that may write.
+    Transaction guard;
+    const zel::config::File* file = fileOf(mFileId);
+    const zel::config::Config* config = file->config();
+    QStringList key { QString::number(offersLayouts(config)), QString::number(isAnalysed(config)),
+                      config->encoders()->setup()->value().toString(),
+                      QString::number(qHash(file->layout()->value())) };
+    for (const zel::param::Param* p : config->scans()->children()) {
+        const auto* scan = static_cast<const zel::config::Scan*>(p);
+        const int type = scan->scanType()->value().toInt();
+        key << scan->objectName() << scan->uiNameShort() << QString::number(type)
+            << QString::number(hasZeroDegreeBeam(scan, type));
+    }
+    return key.join(QLatin1Char('\n'));
+}
+
+void ConfigTreeItem::refreshIfSetupChanged()
+{
+    commonui::guardedCall("ConfigTreeItem::refreshIfSetupChanged", [&] {
+        try {
+            if (setupKey() == mSetupKey)
+                return;
+        } catch (const zel::param::ChildNotFoundException&) {
+            // A refresh queued before the file closed.
+            return;
+        }
+        slotScanListChanged();
+    });
 }
 
 QString ConfigTreeItem::userLayoutsFolder()
@@ -238,30 +273,29 @@ void ConfigTreeItem::slotScanListChanged()
                     delete mScanItems.takeAt(i);
             }
             setHidden(mAcquisitionLayoutItem, !hasStoredLayout(file));
-            if (offersLayouts(config)) {
-                for (zel::param::Param* scan : scans->children()) {
-                    static_cast<zel::config::Scan*>(scan)->scanType()->connectAffectedTo(
-                        this, SLOT(scheduleLayoutRefresh()));
-                    QTreeWidgetItem* item = nullptr;
-                    for (int i = mScanItems.size() - 1; i >= 0 && !item; --i) {
-                        if (mScanItems[i]->text(2) == scan->objectName())
-                            item = mScanItems[i];
-                    }
-                    if (item) {
-                        item->setText(0, scan->uiNameShort());
-                        deleteChildren(item);
-                    } else {
-                        item = newItem(scan->uiNameShort(), 0, scan->objectName());
-                        QTreeWidgetItem* anchor = mScanItems.isEmpty() ? mMultiScanItem : mScanItems.last();
-                        const int at = mParentItem->indexOfChild(anchor);
-                        mParentItem->insertChild(at < 0 ? 0 : at + 1, item);
-                        mScanItems.append(item);
-                    }
-                    fillScanItem(item, scan->objectName());
+            // The scan nodes always name the scans as they are now; only a
+            // set-up that can run offers layouts under them.
+            for (zel::param::Param* scan : scans->children()) {
+                QTreeWidgetItem* item = nullptr;
+                for (int i = mScanItems.size() - 1; i >= 0 && !item; --i) {
+                    if (mScanItems[i]->text(2) == scan->objectName())
+                        item = mScanItems[i];
                 }
+                if (item) {
+                    item->setText(0, scan->uiNameShort());
+                    deleteChildren(item);
+                } else {
+                    item = newItem(scan->uiNameShort(), 0, scan->objectName());
+                    QTreeWidgetItem* anchor = mScanItems.isEmpty() ? mMultiScanItem : mScanItems.last();
+                    const int at = mParentItem->indexOfChild(anchor);
+                    mParentItem->insertChild(at < 0 ? 0 : at + 1, item);
+                    mScanItems.append(item);
+                }
+                fillScanItem(item, scan->objectName());
             }
             rebuildMultiScan();
             rebuildUserLayouts();
+            mSetupKey = setupKey();
         } catch (const zel::param::ChildNotFoundException&) {
             // A refresh queued before the file closed.
             return;

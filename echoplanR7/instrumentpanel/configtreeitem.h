@@ -41,8 +41,12 @@ public slots:
 
 private slots:
     void scheduleLayoutRefresh();
+    void refreshIfSetupChanged();
 
 private:
+    // What the nodes and the layouts offered are made from: the scans, their
+    // kinds and names, whether the set-up can run, the stored layout.
+    QString setupKey() const;
     void fillScanItem(QTreeWidgetItem* item, const QString& scanName);
     void rebuildMultiScan();
     void rebuildUserLayouts();
@@ -59,4 +63,5 @@ private:
     QTreeWidgetItem* mUserLayoutsItem = nullptr;
     QList<QTreeWidgetItem*> mScanItems;
     QTimer mRefreshTimer;
+    QString mSetupKey;
 };

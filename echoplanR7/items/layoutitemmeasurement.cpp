@@ -6,12 +6,12 @@
 #include "config/inspection/measureitemselection.h"
 #include "dorvutils/storedvariant.h"
 #include "paramsys/childnotfoundexception.h"
+#include "paramsys/model.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "ylib/logexceptions.h"
 
 #include <QApplication>
-#include <QDataStream>
 #include <QDomDocument>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -299,18 +299,10 @@ void LayoutItemMeasurement::dropEvent(QDropEvent* event)
         return;
     }
     zel::logger::logExceptions(QStringLiteral("LayoutItemMeasurement::dropEvent"), [this, &bytes] {
-        // The item model writes a count and that many texts; a damaged count
-        // or text stops the reading and drops nothing.
-        QDataStream in(bytes);
-        qint32 count = 0;
-        in >> count;
-        QStringList paths;
-        for (qint32 i = 0; i < count && in.status() == QDataStream::Ok && !in.atEnd(); ++i) {
-            QString path;
-            in >> path;
-            paths << path;
-        }
-        if (in.status() != QDataStream::Ok || count < 0 || paths.size() != count)
+        // Damaged data drops nothing.
+        bool ok = false;
+        const QStringList paths = zel::param::Model::pathsOfMimeData(bytes, &ok);
+        if (!ok)
             return;
         const QString marker = mFileId + QLatin1String(poolMarker);
         for (const QString& path : qAsConst(paths))

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QTabBar>
 #include <QTabWidget>
 
 using zel::param::Transaction;
@@ -23,6 +24,10 @@ PropertiesDock::PropertiesDock(QWidget* parent, const QString& name)
     connect(mCursorTree, &ParamTreeView::signalHelpWanted, this, &PropertiesDock::signalHelpWanted);
     mTabs->addTab(mViewTree, QIcon(), tr("View Properties"));
     mTabs->addTab(mCursorTree, QIcon(), tr("Cursor Properties"));
+    // Both tabs whole, whatever the language's words: the dock is at least
+    // as wide as the two names instead of scrolling one out of sight.
+    mTabs->tabBar()->setUsesScrollButtons(false);
+    mTabs->tabBar()->setElideMode(Qt::ElideNone);
     setWindowTitle(tr("Properties"));
     setWidget(mTabs);
     toggleViewAction()->setIcon(QIcon(QStringLiteral(":/icons/crystalsvg/22x22/edit.png")));

@@ -22,6 +22,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <exception>
+
 using zel::param::Transaction;
 
 namespace {
@@ -61,6 +63,40 @@ void markUnsaved(const QString& path)
         if (file && absolute(file->filePath()) == absolute(path))
             file->layoutIsModified()->setValue(true);
     }
+}
+
+// What the replay met, in words that tell damage from rewritten cells.
+QString describe(const zel::Storage::RecoveryReport& report)
+{
+    QStringList parts {QStringLiteral("%1 frames").arg(report.frames)};
+    if (report.framesSuperseded > 0)
+        parts << QStringLiteral("%1 earlier versions of rewritten frames").arg(report.framesSuperseded);
+    if (report.framesSkipped > 0)
+        parts << QStringLiteral("%1 frames lost").arg(report.framesSkipped);
+    if (report.damagedBytes > 0)
+        parts << QStringLiteral("%1 damaged journal bytes passed over").arg(report.damagedBytes);
+    if (report.headerDamaged)
+        parts << QStringLiteral("journal header damaged");
+    return parts.join(QStringLiteral(", "));
+}
+
+// A leftover that cannot be recovered is said once and set aside, kept as
+// it was found: asking again at every start would fail the same way.
+void failed(const QString& leftover, const QString& why)
+{
+    zel::logger::error(QStringLiteral("RecordingRecovery: %1: %2").arg(leftover, why));
+    QString keptIn;
+    try {
+        keptIn = zel::session::setAsideRecording(leftover);
+        zel::logger::info(QStringLiteral("RecordingRecovery: %1 kept as %2").arg(leftover, keptIn));
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("RecordingRecovery: %1 stays where it is: %2").arg(leftover, e.message()));
+    }
+    const QString text = keptIn.isEmpty()
+        ? tr("The recording %1 could not be recovered.").arg(QDir::toNativeSeparators(leftover))
+        : tr("The recording %1 could not be recovered. It is kept as %2.")
+              .arg(QDir::toNativeSeparators(leftover), QDir::toNativeSeparators(keptIn));
+    zel::gui::MessageBox::postMessage(QMessageBox::Critical, text, tr("Recover recording"), why);
 }
 
 } // namespace
@@ -126,19 +162,16 @@ int RecordingRecovery::offer(EchoplanMainWindow* window, const QStringList& fold
                 continue;
             }
             const zel::session::RecoveredRecording result = zel::session::recoverRecording(leftover);
-            zel::logger::info(QStringLiteral("RecordingRecovery: %1 recovered as %2 (%3 frames, %4 records skipped)")
-                                  .arg(leftover, result.path)
-                                  .arg(result.report.frames)
-                                  .arg(result.report.framesSkipped));
+            zel::logger::info(QStringLiteral("RecordingRecovery: %1 recovered as %2 (%3)")
+                                  .arg(leftover, result.path, describe(result.report)));
             if (window && window->openFile(result.path)) {
                 markUnsaved(result.path);
                 ++recovered;
             }
         } catch (const zel::Exception& e) {
-            zel::logger::error(QStringLiteral("RecordingRecovery: %1: %2").arg(leftover, e.message()));
-            zel::gui::MessageBox::postMessage(QMessageBox::Critical,
-                                              tr("The recording %1 could not be recovered.").arg(leftover),
-                                              tr("Recover recording"), e.message());
+            failed(leftover, e.message());
+        } catch (const std::exception& e) {
+            failed(leftover, QString::fromLocal8Bit(e.what()));
         }
     }
     return recovered;

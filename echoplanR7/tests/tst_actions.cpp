@@ -57,25 +57,22 @@ TEST(Actions, AddActionAndLookUp)
 // a language marks it as a trailing group, as Chinese texts do.
 TEST(Actions, ToolbarAndStatusTipShowTheTextWithoutItsAccelerator)
 {
-    struct Case { const char* text; const char* plain; };
+    struct Case { const char* text; const char* statusTip; const char* toolbar; };
     const Case cases[] = {
-        {"&Play", "Play"},
-        {"Save &As...", "Save As..."},
-        {"播放(&P)", "播放"},
-        {"停止 (&S)", "停止"},
-        {"打开（&O）", "打开"},
-        {"Pitch && Catch", "Pitch & Catch"},
+        {"&Play", "Play", "Play"},
+        {"Save &As...", "Save As...", "Save As"},
+        {"播放(&P)", "播放", "播放"},
+        {"停止 (&S)", "停止", "停止"},
+        {"打开（&O）...", "打开...", "打开"},
     };
     Actions actions;
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const QString text = QString::fromUtf8(c.text);
-        EXPECT_EQ(Actions::plainText(text), QString::fromUtf8(c.plain));
         const QString name = QStringLiteral("a%1").arg(n++);
-        ASSERT_TRUE(add(actions, name, text));
-        EXPECT_EQ(actions.action(name)->iconText(), QString::fromUtf8(c.plain));
-        EXPECT_EQ(actions.action(name)->statusTip(), QString::fromUtf8(c.plain));
+        ASSERT_TRUE(add(actions, name, QString::fromUtf8(c.text)));
+        EXPECT_EQ(actions.action(name)->statusTip(), QString::fromUtf8(c.statusTip));
+        EXPECT_EQ(actions.action(name)->iconText(), QString::fromUtf8(c.toolbar));
     }
 }
 

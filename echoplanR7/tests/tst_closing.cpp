@@ -6,6 +6,9 @@
 #include "echoplanR7/shell/savesessiondialog.h"
 #include "config/configuserstate.h"
 #include "config/config.h"
+#include "device/list.h"
+#include "device/ut.h"
+#include "device/utlist.h"
 #include "dorvutils/storage.h"
 #include "config/inspection/fileismodified.h"
 #include "config/inspection/inspection.h"
@@ -186,6 +189,79 @@ TEST_F(ClosingTest, SaveWritesTheFileAndAFileWithoutPathTakesSaveAs)
     window->slotCloseCurrentFile();
     EXPECT_FALSE(isListed(QStringLiteral("config_File105")));
     EXPECT_TRUE(QFileInfo::exists(chosen + QStringLiteral(".utcfg")));
+}
+
+TEST_F(ClosingTest, SaveAndSaveAsOfferTheFilesKindAndCompleteABareName)
+{
+    // Save and Save As ask alike: a recording is saved as data, a set-up as
+    // configuration, an opened data file as data or configuration; a name
+    // typed without an extension takes the offered kind's.
+    const QString data = QStringLiteral("Data files (*.utdata)");
+    const QString configuration = QStringLiteral("Configuration files (*.utcfg)");
+    enum Kind { SetUp, Recording, OpenedData };
+    const struct Case {
+        const char* name;
+        Kind kind;
+        bool saveAs;
+        QString filter;
+        const char* written;
+    } cases[] = {
+        { "setup", SetUp, true, configuration, "setup.utcfg" },
+        { "recording", Recording, false, data, "recording.utdata" },
+        { "recordingas", Recording, true, data, "recordingas.utdata" },
+        { "opened", OpenedData, true, data + QStringLiteral(";;") + configuration, "opened.utdata" },
+    };
+    {
+        // The unit the recordings name, so that they open as data files.
+        Transaction guard;
+        static_cast<zel::device::UT*>(zel::device::List::local()->ut()->addNamedChild(QStringLiteral("ut0")))
+            ->hwId()
+            ->setValue(QStringLiteral("testprobe"));
+    }
+    EchoplanMainWindow* window = newWindow();
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString id = QStringLiteral("config_File%1").arg(200 + ++n);
+        zel::config::File* file = attachNewFile(window, id);
+        if (c.kind != SetUp) {
+            Transaction guard;
+            zel::Storage& storage = file->beginTempRecording();
+            storage.setFrame(0, QByteArray(64, 'r'));
+            file->concludeTmpRecording();
+            storage.close(true);
+        }
+        if (c.kind == OpenedData) {
+            Transaction guard;
+            file->saveAs(mDir.filePath(QStringLiteral("recorded.utdata")), true);
+        }
+        QString offered;
+        EchoplanMainWindow::setSavePathHook([&](const QString& filter) {
+            offered = filter;
+            return mDir.filePath(QLatin1String(c.name));
+        });
+        if (c.saveAs)
+            window->slotSaveAsCurrentFile();
+        else
+            window->slotSaveCurrentFile();
+        EXPECT_EQ(offered, c.filter);
+        const QString written = mDir.filePath(QLatin1String(c.written));
+        EXPECT_TRUE(QFileInfo::exists(written));
+        {
+            Transaction guard(true);
+            EXPECT_EQ(file->filePath(), written) << qPrintable(file->filePath());
+            EXPECT_TRUE(file->tmpRecordingPath().isEmpty());
+        }
+        if (c.kind != SetUp) {
+            zel::Storage saved(written, zel::Storage::ReadOnly);
+            EXPECT_EQ(saved.frameQty(), 1);
+        }
+        answerWith(QMessageBox::Ignore);
+        window->slotCloseCurrentFile();
+        ASSERT_FALSE(isListed(id));
+    }
+    for (const QString& box : qAsConst(mBoxes))
+        EXPECT_FALSE(box.contains(QLatin1String("Unsupported file extension"))) << qPrintable(box);
 }
 
 TEST_F(ClosingTest, AFailingStepIsLoggedAndTheWindowEndsWithoutFile)

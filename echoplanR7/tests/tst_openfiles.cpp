@@ -3,6 +3,7 @@
 #include "filesfixture.h"
 
 #include "config/configproductid.h"
+#include "testsupport/otherwriter.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -303,5 +304,59 @@ TEST_F(OpenFilesTest, EveryAbsolutePathLiesOnTheOneRoot)
     EXPECT_EQ(recentFiles().size(), 2);
 }
 #endif
+
+} // namespace
+
+namespace {
+
+TEST_F(OpenFilesTest, AFileHandedOverOrNamedAtStartThatDoesNotExistIsSaidNotFound)
+{
+    EchoplanMainWindow* window = newWindow();
+    const QString missing = mDir.filePath(QStringLiteral("missing.utcfg"));
+    // A name whose bytes were no UTF-8 reaches the program changed.
+    const QString undecodable = mDir.path() + QStringLiteral("/pl") + QChar(0xfffd) + QStringLiteral("te.utcfg");
+    for (const QString& path : {missing, undecodable}) {
+        mPosted.clear();
+        window->handleMessageReceived(path);
+        EXPECT_EQ(mPosted, QStringList(QStringLiteral("File %1 not found.").arg(path)));
+    }
+    EXPECT_EQ(fileCount(), 0);
+}
+
+TEST_F(OpenFilesTest, SavingAFileDeletedSinceItOpenedAsksAndSavesItUnderTheChosenName)
+{
+    const QString path = writeConfig(QStringLiteral("gone.utcfg"));
+    EchoplanMainWindow* window = newWindow();
+    ASSERT_TRUE(window->openFile(path));
+    ASSERT_TRUE(QFile::remove(path));
+    QString offered;
+    const QString chosen = mDir.filePath(QStringLiteral("again"));
+    EchoplanMainWindow::setSavePathHook([&](const QString& filter) {
+        offered = filter;
+        return chosen;
+    });
+    mReplies << QMessageBox::Save;
+    window->slotSaveCurrentFile();
+    EchoplanMainWindow::setSavePathHook({});
+    ASSERT_EQ(mQuestions.size(), 1);
+    EXPECT_TRUE(mQuestions[0].contains(QStringLiteral("was deleted or renamed"))) << qPrintable(mQuestions[0]);
+    EXPECT_TRUE(offered.contains(QLatin1String("*.utcfg")));
+    EXPECT_TRUE(QFileInfo::exists(chosen + QStringLiteral(".utcfg")));
+    EXPECT_TRUE(mPosted.isEmpty()) << qPrintable(mPosted.join('\n'));
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(OpenFilesTest, AFileOpenForWritingInAnotherProcessIsSaidSoOnOpening)
+{
+    const QString path = writeConfig(QStringLiteral("shared.utcfg"));
+    // The other instance, which has the file open for writing.
+    testsupport::OtherWriter other(path);
+    ASSERT_TRUE(other.holding());
+    EchoplanMainWindow* window = newWindow();
+    EXPECT_TRUE(window->openFile(path));
+    EXPECT_TRUE(other.letGo());
+    ASSERT_EQ(mPosted.size(), 1) << qPrintable(mPosted.join('\n'));
+    EXPECT_TRUE(mPosted[0].contains(QStringLiteral("is open for writing in another program"))) << qPrintable(mPosted[0]);
+}
 
 } // namespace

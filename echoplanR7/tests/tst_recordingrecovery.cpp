@@ -122,6 +122,49 @@ TEST_F(RecordingRecoveryTest, RecordAsksFirstAndADeclinedLeftoverIsKeptAsideNotD
     EXPECT_EQ(mQuestions.size(), 1);
 }
 
+TEST_F(RecordingRecoveryTest, ALeftoverThatCannotBeRecoveredIsSaidOnceAndKeptAside)
+{
+    EchoplanMainWindow* window = newWindow();
+    struct Case
+    {
+        const char* journal;
+        const char* what;
+    };
+    const Case cases[] = {
+        // A header whose check holds with a frame size of 2^32 - 1.
+        {"journal-frame-size-ffffffff.journal", "48 bytes"},
+        // A kill before the header reached the disk.
+        {"journal-empty.journal", "empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mPosted.clear();
+        mQuestions.clear();
+        const QString left = QDir(myFiles()).filePath(QStringLiteral("rec_%1.utdata.tmp").arg(QLatin1String(c.what).left(2)));
+        {
+            QFile container(left);
+            ASSERT_TRUE(container.open(QIODevice::WriteOnly));
+            container.write(QByteArray(96, '\0'));
+        }
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ECHOPLAN_SOURCE_DIR "/libs/dorvutils/tests/data/") + QLatin1String(c.journal),
+                                Storage::journalPathOf(left)));
+        mReplies << QMessageBox::Yes;
+        EXPECT_EQ(RecordingRecovery::offer(window, RecordingRecovery::recordingFolders()), 0);
+        EXPECT_EQ(mQuestions.size(), 1);
+        const QString aside = QDir(zel::session::setAsideFolderOf(myFiles())).filePath(QFileInfo(left).fileName());
+        ASSERT_EQ(mPosted.size(), 1) << mPosted.join('\n').toStdString();
+        EXPECT_TRUE(mPosted[0].contains(QStringLiteral("could not be recovered"))) << mPosted[0].toStdString();
+        EXPECT_TRUE(mPosted[0].contains(QDir::toNativeSeparators(aside))) << mPosted[0].toStdString();
+        EXPECT_FALSE(QFile::exists(left));
+        EXPECT_TRUE(QFile::exists(aside));
+        EXPECT_TRUE(QFile::exists(Storage::journalPathOf(aside)));
+
+        // Not offered at the next start.
+        EXPECT_EQ(RecordingRecovery::offer(window, RecordingRecovery::recordingFolders()), 0);
+        EXPECT_EQ(mQuestions.size(), 1);
+    }
+}
+
 TEST_F(RecordingRecoveryTest, TheRecordingOfAnOpenFileIsNoLeftover)
 {
     EchoplanMainWindow* window = newWindow();

@@ -16,7 +16,9 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -107,6 +109,7 @@ void Storage::resetState()
     mFreeRanges.clear();
     mFixedFrameSize = 0;
     mWritable = false;
+    mWrittenElsewhere = false;
 }
 
 bool Storage::writeAt(qint64 position, const char* data, qint64 size, QString* error)
@@ -201,6 +204,18 @@ void Storage::openLocked(OpenMode mode)
     // behind bytes held in a buffer.
     if (deviceMode == QIODevice::NotOpen || !mFile.open(deviceMode | QIODevice::Unbuffered))
         fail(fileError("Failed to open storage (%1)").arg(int(deviceMode)));
+    // A writer holds an advisory lock for as long as the file is open, so
+    // that another process opening the file can tell: two writers would
+    // overwrite each other's saves without a word. A reader only looks.
+    {
+        const int lockMode = mode == ReadOnly ? LOCK_SH : LOCK_EX;
+        int locked;
+        while ((locked = ::flock(mFile.handle(), lockMode | LOCK_NB)) != 0 && errno == EINTR) {
+        }
+        mWrittenElsewhere = locked != 0 && errno == EWOULDBLOCK;
+        if (locked == 0 && mode == ReadOnly)
+            ::flock(mFile.handle(), LOCK_UN);
+    }
 
     quint64 indexOffset = kHeaderSize;
     const qint64 fileSize = mFile.size();
@@ -467,6 +482,60 @@ bool Storage::isOpen() const
 {
     std::lock_guard<std::recursive_mutex> lock(mMutex);
     return mFile.isOpen();
+}
+
+bool Storage::isWrittenElsewhere() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
+    return mWrittenElsewhere;
+}
+
+bool Storage::isAtItsPath() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
+    if (!mFile.isOpen())
+        return true;
+    struct stat open {};
+    struct stat named {};
+    if (::fstat(mFile.handle(), &open) != 0)
+        return true;
+    return ::stat(QFile::encodeName(mFile.fileName()).constData(), &named) == 0 && named.st_dev == open.st_dev
+        && named.st_ino == open.st_ino;
+}
+
+bool Storage::copyTo(const QString& destination, QString* error) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
+    auto failed = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (!mFile.isOpen())
+        return failed(fileError("storage is not open"));
+    QFile out(destination);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return failed(out.errorString());
+    // From the open file, not its path: the path may name another file by
+    // now, or none.
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(mFile.handle(), buffer.data(), size_t(buffer.size()), at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return failed(QString::fromLocal8Bit(std::strerror(errno)));
+        if (n == 0)
+            break;
+        if (out.write(buffer.constData(), n) != n)
+            return failed(out.errorString());
+        at += n;
+    }
+    if (!out.flush())
+        return failed(out.errorString());
+    if (::fsync(out.handle()) != 0)
+        return failed(QString::fromLocal8Bit(std::strerror(errno)));
+    return true;
 }
 
 bool Storage::isWritable() const

@@ -56,6 +56,17 @@ public:
     bool isOpen() const;
     bool isWritable() const;
     bool isModified() const;
+    // Whether another process had the file open for writing when this one
+    // opened it (writers hold an advisory lock while they have it open).
+    bool isWrittenElsewhere() const;
+    // Whether filePath() still names the file that is open; false once that
+    // file was deleted or renamed (or another took its name), when a flush
+    // would reach no file at that path. True while nothing is open.
+    bool isAtItsPath() const;
+    // Copies the bytes of the open file into the new file `destination` and
+    // puts them on disk, also when its path is gone; false with the cause
+    // in `error` on any failure.
+    bool copyTo(const QString& destination, QString* error) const;
 
     // A copy of the frame's bytes (it stays valid whatever happens to the
     // container), or a null array for an unknown id.
@@ -131,16 +142,28 @@ public:
     {
         int frames = 0; // frames in the recovered container
         int recordsRead = 0; // valid records replayed
-        int framesSkipped = 0; // records whose bytes no longer match
-        bool stoppedEarly = false; // a torn or bad record ended the replay
+        // Records whose frame's bytes no longer match, with no later record
+        // of that frame that does: lost frames.
+        int framesSkipped = 0;
+        // Records replaced by a later record of the same frame (a cell of an
+        // encoded scan written again): nothing is lost.
+        int framesSuperseded = 0;
+        qint64 damagedBytes = 0; // journal bytes after the header that hold no valid record
+        bool stoppedEarly = false; // the journal ends inside a record (a torn last write)
+        // Neither copy of the header read: the frame size was found from the
+        // frames and the values are those that read before the damage.
+        bool headerDamaged = false;
     };
     // Writes the index and then the header of the container at
     // containerPath from its journal, so that it opens as any container.
-    // Throws Storage::Exception when the journal's header is unreadable or
-    // the container cannot be written; the journal is left in place.
+    // Every record whose check holds is replayed, also past damaged ones.
+    // Throws Storage::Exception when no frame can be recovered (an empty or
+    // foreign journal) or the container cannot be read or written; both
+    // files are then left as they were.
     static RecoveryReport recoverJournal(const QString& containerPath, const QString& journalPath);
 
 private:
+    static RecoveryReport recoverJournalFrom(const QString& containerPath, const QString& journalPath);
     struct FrameRead
     {
         QByteArray copy;
@@ -176,6 +199,7 @@ private:
     QList<QPair<qint64, qint64>> mFreeRanges;
     bool mWritable = false;
     bool mModified = false;
+    bool mWrittenElsewhere = false;
     // A standard mutex, not Qt's: ThreadSanitizer sees through it.
     mutable std::recursive_mutex mMutex;
     quint32 mFixedFrameSize = 0;

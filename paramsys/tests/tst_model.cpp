@@ -260,6 +260,40 @@ TEST_F(ModelTest, DragsEachParameterOnce)
     EXPECT_EQ(bytes.left(4), QByteArray("\0\0\0\1", 4));
 }
 
+TEST(ModelDropData, TheDraggedPathsReadBackAndDamagedDataGivesNone)
+{
+    auto stream = [](qint32 count, const QStringList& texts, const QByteArray& tail = QByteArray()) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_6);
+        out << count;
+        for (const QString& text : texts)
+            out << text;
+        return bytes + tail;
+    };
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+        QStringList paths;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"two paths", stream(2, {QStringLiteral("/a/b"), QStringLiteral("/c")}), {QStringLiteral("/a/b"), QStringLiteral("/c")}, true},
+        {"none", stream(0, {}), {}, true},
+        {"count beyond the texts", stream(3, {QStringLiteral("/a")}), {}, false},
+        {"negative count", stream(-1, {}), {}, false},
+        {"odd text length", stream(1, {}, QByteArray("\0\0\0\3abc", 7)), {}, false},
+        {"empty", QByteArray(), {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool ok = !c.ok;
+        EXPECT_EQ(zel::param::Model::pathsOfMimeData(c.bytes, &ok), c.paths);
+        EXPECT_EQ(ok, c.ok);
+    }
+}
+
 TEST_F(ModelTest, RolesOfValidityHelpAndHints)
 {
     auto* testLeaf = [&] {

@@ -17,6 +17,7 @@
 #include <QStandardItemModel>
 #include <QTest>
 #include <QThread>
+#include <QToolTip>
 #include <QWidget>
 
 #include <gmock/gmock.h>
@@ -65,6 +66,36 @@ public:
     }
 };
 
+// The reason a running acquisition gives for a crucial change.
+int refuse(QString& reason)
+{
+    if (!reason.isNull())
+        reason += QStringLiteral("cannot change crucial settings while session is active");
+    return 0;
+}
+
+// Refuses lengths above 50 mm.
+class GuardedLength : public LengthLeaf
+{
+public:
+    using LengthLeaf::LengthLeaf;
+    int checkValue(QString& reason) const override
+    {
+        return value().value() > 50.0 ? refuse(reason) : LengthLeaf::checkValue(reason);
+    }
+};
+
+// Refuses being turned on.
+class GuardedFlag : public BoolLeaf
+{
+public:
+    using BoolLeaf::BoolLeaf;
+    int checkValue(QString& reason) const override
+    {
+        return value().value() ? refuse(reason) : BoolLeaf::checkValue(reason);
+    }
+};
+
 class DelegateTest : public ModelTree
 {
 protected:
@@ -78,6 +109,8 @@ protected:
             flag = new BoolLeaf(h, QStringLiteral("flag"), false);
             slow = new Slow(h, QStringLiteral("slow"), zel::datatype::Length(10.0));
             slow->setWidgetProperties(Param::WP_LIVE_UPDATED);
+            guardedLength = new GuardedLength(h, QStringLiteral("guardedLength"), zel::datatype::Length(10.0));
+            guardedFlag = new GuardedFlag(h, QStringLiteral("guardedFlag"), false);
         }
         Transaction::enableUndoOnBranch(*h);
         model = std::make_unique<Model>(tree, nullptr, QStringLiteral("m"));
@@ -127,6 +160,8 @@ protected:
     Suggested* suggested = nullptr;
     BoolLeaf* flag = nullptr;
     Slow* slow = nullptr;
+    GuardedLength* guardedLength = nullptr;
+    GuardedFlag* guardedFlag = nullptr;
     std::unique_ptr<Model> model;
     std::unique_ptr<ParamItemDelegate> delegate;
     std::unique_ptr<QWidget> parent;
@@ -253,6 +288,48 @@ TEST_F(DelegateTest, ATypedValueOutsideTheLimitsIsKeptAndTheLimitSaid)
     EXPECT_DOUBLE_EQ(len->value().value(), 12.0);
     EXPECT_EQ(said.count(), 0);
     delete spin;
+}
+
+// A value the tree refuses goes back, and the reason is shown beside the
+// cell it was written from: typed in an editor or toggled by a click.
+TEST_F(DelegateTest, ARefusedValueGoesBackWithItsReasonBesideTheCell)
+{
+    parent->resize(300, 200);
+    parent->show();
+    QSignalSpy refused(delegate.get(), &ParamItemDelegate::editRefused);
+    const QString reason = QStringLiteral("cannot change crucial settings while session is active");
+
+    const QModelIndex length = cell(QStringLiteral("h/guardedLength"));
+    auto* spin = open<QDoubleSpinBox>(length);
+    ASSERT_TRUE(spin);
+    spin->setGeometry(10, 40, 100, 20);
+    spin->setValue(60.0);
+    delegate->setModelData(spin, model.get(), length);
+    EXPECT_DOUBLE_EQ(guardedLength->value().value(), 10.0);
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_EQ(refused.at(0).at(0).toModelIndex(), length);
+    EXPECT_TRUE(refused.at(0).at(1).toString().contains(reason)) << refused.at(0).at(1).toString().toStdString();
+    EXPECT_TRUE(QToolTip::text().contains(reason)) << QToolTip::text().toStdString();
+    QToolTip::hideText();
+
+    // An accepted value says nothing.
+    spin->setValue(20.0);
+    delegate->setModelData(spin, model.get(), length);
+    EXPECT_DOUBLE_EQ(guardedLength->value().value(), 20.0);
+    EXPECT_EQ(refused.count(), 1);
+    delete spin;
+
+    const QModelIndex flagCell = cell(QStringLiteral("h/guardedFlag"));
+    QStyleOptionViewItem option;
+    option.widget = parent.get();
+    option.rect = QRect(10, 80, 100, 20);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(12, 82), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    EXPECT_TRUE(delegate->editorEvent(&release, model.get(), option, flagCell));
+    EXPECT_FALSE(guardedFlag->variantValue().toBool());
+    ASSERT_EQ(refused.count(), 2);
+    EXPECT_EQ(refused.at(1).at(0).toModelIndex(), flagCell);
+    EXPECT_TRUE(QToolTip::text().contains(reason)) << QToolTip::text().toStdString();
+    QToolTip::hideText();
 }
 
 TEST_F(DelegateTest, ABoolToggleOnClickOnlyWhenEditable)

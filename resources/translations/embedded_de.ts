@@ -4042,6 +4042,26 @@
 <context>
     <name>Parameter::FocalLawList</name>
     <message>
+        <source>Check the angles, the focalisation and the focal distance on the Scan page.</source>
+        <translation>Prüfen Sie Winkel, Fokussierung und Fokusabstand auf der Seite Scan.</translation>
+    </message>
+    <message>
+        <source>Correct the start and stop angles or the focalisation on the Scan page.</source>
+        <translation>Korrigieren Sie Start- und Endwinkel oder die Fokussierung auf der Seite Scan.</translation>
+    </message>
+    <message>
+        <source>Correct the active elements on the Scan page.</source>
+        <translation>Korrigieren Sie die aktiven Elemente auf der Seite Scan.</translation>
+    </message>
+    <message>
+        <source>Lower the number of beams (the angles, the resolution or the elements) on the Scan page.</source>
+        <translation>Verringern Sie die Anzahl der Schallbündel (Winkel, Auflösung oder Elemente) auf der Seite Scan.</translation>
+    </message>
+    <message>
+        <source>Check the probe, its wedge and the part on the Probe, Wedge and Part pages.</source>
+        <translation>Prüfen Sie Prüfkopf, Vorlaufkeil und Bauteil auf den Seiten Prüfkopf, Vorlaufkeil und Bauteil.</translation>
+    </message>
+    <message>
         <source>the start angle (%1) is above the stop angle (%2). Set a start angle below the stop angle on the Scan page.</source>
         <translation>der Startwinkel (%1) liegt über dem Endwinkel (%2). Wählen Sie auf der Seite Scan einen Startwinkel unter dem Endwinkel.</translation>
     </message>
@@ -4050,16 +4070,16 @@
         <translation>die Winkelauflösung (%1) ergibt keine Schritte vom Startwinkel (%2) zum Endwinkel (%3). Korrigieren Sie sie auf der Seite Scan.</translation>
     </message>
     <message>
+        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
+        <translation>für den Scan ist kein Prüfkopf gewählt. Wählen Sie einen auf der Seite Scan.</translation>
+    </message>
+    <message>
         <source>a value of the scan, of its probe or of its wedge cannot be used. Check them on the Scan, Probe and Wedge pages.</source>
         <translation>ein Wert des Scans, seines Prüfkopfs oder seines Vorlaufkeils ist unbrauchbar. Prüfen Sie die Seiten Scan, Prüfkopf und Vorlaufkeil.</translation>
     </message>
     <message>
         <source>Focal Law calculation: %1</source>
         <translation>Berechnung der Fokusgesetze: %1</translation>
-    </message>
-    <message>
-        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
-        <translation>für den Scan ist kein Prüfkopf gewählt. Wählen Sie einen auf der Seite Scan.</translation>
     </message>
     <message>
         <source>the part has no velocity for the wave mode of the scan. Enter it on the Part page or change the wave mode on the Scan page.</source>

@@ -4042,6 +4042,26 @@
 <context>
     <name>Parameter::FocalLawList</name>
     <message>
+        <source>Check the angles, the focalisation and the focal distance on the Scan page.</source>
+        <translation>Revise los ángulos, la focalización y la distancia focal en la página Barrido.</translation>
+    </message>
+    <message>
+        <source>Correct the start and stop angles or the focalisation on the Scan page.</source>
+        <translation>Corrija los ángulos inicial y final o la focalización en la página Barrido.</translation>
+    </message>
+    <message>
+        <source>Correct the active elements on the Scan page.</source>
+        <translation>Corrija los elementos activos en la página Barrido.</translation>
+    </message>
+    <message>
+        <source>Lower the number of beams (the angles, the resolution or the elements) on the Scan page.</source>
+        <translation>Reduzca el número de haces (ángulos, resolución o elementos) en la página Barrido.</translation>
+    </message>
+    <message>
+        <source>Check the probe, its wedge and the part on the Probe, Wedge and Part pages.</source>
+        <translation>Revise el palpador, su zapata y la pieza en las páginas Palpador, Zapata y Pieza.</translation>
+    </message>
+    <message>
         <source>the start angle (%1) is above the stop angle (%2). Set a start angle below the stop angle on the Scan page.</source>
         <translation>el ángulo inicial (%1) es mayor que el ángulo final (%2). Elija un ángulo inicial menor que el ángulo final en la página Barrido.</translation>
     </message>
@@ -4050,16 +4070,16 @@
         <translation>la resolución angular (%1) no da pasos del ángulo inicial (%2) al ángulo final (%3). Corríjala en la página Barrido.</translation>
     </message>
     <message>
+        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
+        <translation>no hay ningún palpador elegido para el barrido. Elija uno en la página Barrido.</translation>
+    </message>
+    <message>
         <source>a value of the scan, of its probe or of its wedge cannot be used. Check them on the Scan, Probe and Wedge pages.</source>
         <translation>un valor del barrido, de su palpador o de su zapata no se puede usar. Revíselos en las páginas Barrido, Palpador y Zapata.</translation>
     </message>
     <message>
         <source>Focal Law calculation: %1</source>
         <translation>Cálculo de leyes focales: %1</translation>
-    </message>
-    <message>
-        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
-        <translation>no hay ningún palpador elegido para el barrido. Elija uno en la página Barrido.</translation>
     </message>
     <message>
         <source>the part has no velocity for the wave mode of the scan. Enter it on the Part page or change the wave mode on the Scan page.</source>

@@ -4042,6 +4042,26 @@
 <context>
     <name>Parameter::FocalLawList</name>
     <message>
+        <source>Check the angles, the focalisation and the focal distance on the Scan page.</source>
+        <translation>Vérifiez les angles, la focalisation et la distance focale dans la page Scan.</translation>
+    </message>
+    <message>
+        <source>Correct the start and stop angles or the focalisation on the Scan page.</source>
+        <translation>Corrigez les angles de début et de fin ou la focalisation dans la page Scan.</translation>
+    </message>
+    <message>
+        <source>Correct the active elements on the Scan page.</source>
+        <translation>Corrigez les éléments actifs dans la page Scan.</translation>
+    </message>
+    <message>
+        <source>Lower the number of beams (the angles, the resolution or the elements) on the Scan page.</source>
+        <translation>Réduisez le nombre de faisceaux (angles, résolution ou éléments) dans la page Scan.</translation>
+    </message>
+    <message>
+        <source>Check the probe, its wedge and the part on the Probe, Wedge and Part pages.</source>
+        <translation>Vérifiez le traducteur, son sabot et la pièce dans les pages Traducteur, Sabot et Pièce.</translation>
+    </message>
+    <message>
         <source>the start angle (%1) is above the stop angle (%2). Set a start angle below the stop angle on the Scan page.</source>
         <translation>l'angle de début (%1) est supérieur à l'angle de fin (%2). Choisissez un angle de début inférieur à l'angle de fin dans la page Scan.</translation>
     </message>
@@ -4050,16 +4070,16 @@
         <translation>la résolution angulaire (%1) ne fait aucun pas de l'angle de début (%2) à l'angle de fin (%3). Corrigez-la dans la page Scan.</translation>
     </message>
     <message>
+        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
+        <translation>aucun traducteur n'est choisi pour le scan. Choisissez-en un dans la page Scan.</translation>
+    </message>
+    <message>
         <source>a value of the scan, of its probe or of its wedge cannot be used. Check them on the Scan, Probe and Wedge pages.</source>
         <translation>une valeur du scan, de son traducteur ou de son sabot est inutilisable. Vérifiez-les dans les pages Scan, Traducteur et Sabot.</translation>
     </message>
     <message>
         <source>Focal Law calculation: %1</source>
         <translation>Calcul des lois focales : %1</translation>
-    </message>
-    <message>
-        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
-        <translation>aucun traducteur n'est choisi pour le scan. Choisissez-en un dans la page Scan.</translation>
     </message>
     <message>
         <source>the part has no velocity for the wave mode of the scan. Enter it on the Part page or change the wave mode on the Scan page.</source>

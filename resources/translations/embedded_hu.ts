@@ -4042,6 +4042,26 @@
 <context>
     <name>Parameter::FocalLawList</name>
     <message>
+        <source>Check the angles, the focalisation and the focal distance on the Scan page.</source>
+        <translation>Ellenőrizze a szögeket, a fókuszálást és a fókusztávolságot a Letapogatás lapon.</translation>
+    </message>
+    <message>
+        <source>Correct the start and stop angles or the focalisation on the Scan page.</source>
+        <translation>Javítsa a kezdő- és a zárószöget vagy a fókuszálást a Letapogatás lapon.</translation>
+    </message>
+    <message>
+        <source>Correct the active elements on the Scan page.</source>
+        <translation>Javítsa az aktív elemeket a Letapogatás lapon.</translation>
+    </message>
+    <message>
+        <source>Lower the number of beams (the angles, the resolution or the elements) on the Scan page.</source>
+        <translation>Csökkentse a nyalábok számát (a szögekkel, a felbontással vagy az elemekkel) a Letapogatás lapon.</translation>
+    </message>
+    <message>
+        <source>Check the probe, its wedge and the part on the Probe, Wedge and Part pages.</source>
+        <translation>Ellenőrizze a vizsgálófejet, az ékét és a munkadarabot a Vizsgálófej, az Ék és a Munkadarab lapon.</translation>
+    </message>
+    <message>
         <source>the start angle (%1) is above the stop angle (%2). Set a start angle below the stop angle on the Scan page.</source>
         <translation>a kezdőszög (%1) nagyobb a zárószögnél (%2). A Letapogatás lapon állítson be a zárószögnél kisebb kezdőszöget.</translation>
     </message>
@@ -4050,16 +4070,16 @@
         <translation>a szögfelbontás (%1) mellett nincs lépés a kezdőszögtől (%2) a zárószögig (%3). Javítsa a Letapogatás lapon.</translation>
     </message>
     <message>
+        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
+        <translation>a letapogatáshoz nincs vizsgálófej kiválasztva. Válasszon egyet a Letapogatás lapon.</translation>
+    </message>
+    <message>
         <source>a value of the scan, of its probe or of its wedge cannot be used. Check them on the Scan, Probe and Wedge pages.</source>
         <translation>a letapogatás, a vizsgálófej vagy az ék egyik értéke nem használható. Ellenőrizze a Letapogatás, a Vizsgálófej és az Ék lapon.</translation>
     </message>
     <message>
         <source>Focal Law calculation: %1</source>
         <translation>Fókusztörvény-számítás: %1</translation>
-    </message>
-    <message>
-        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
-        <translation>a letapogatáshoz nincs vizsgálófej kiválasztva. Válasszon egyet a Letapogatás lapon.</translation>
     </message>
     <message>
         <source>the part has no velocity for the wave mode of the scan. Enter it on the Part page or change the wave mode on the Scan page.</source>

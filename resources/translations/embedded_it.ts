@@ -4042,6 +4042,26 @@
 <context>
     <name>Parameter::FocalLawList</name>
     <message>
+        <source>Check the angles, the focalisation and the focal distance on the Scan page.</source>
+        <translation>Controllare gli angoli, la focalizzazione e la distanza focale nella pagina Scansione.</translation>
+    </message>
+    <message>
+        <source>Correct the start and stop angles or the focalisation on the Scan page.</source>
+        <translation>Correggere gli angoli iniziale e finale o la focalizzazione nella pagina Scansione.</translation>
+    </message>
+    <message>
+        <source>Correct the active elements on the Scan page.</source>
+        <translation>Correggere gli elementi attivi nella pagina Scansione.</translation>
+    </message>
+    <message>
+        <source>Lower the number of beams (the angles, the resolution or the elements) on the Scan page.</source>
+        <translation>Ridurre il numero di fasci (angoli, risoluzione o elementi) nella pagina Scansione.</translation>
+    </message>
+    <message>
+        <source>Check the probe, its wedge and the part on the Probe, Wedge and Part pages.</source>
+        <translation>Controllare la sonda, il suo zoccolo e il pezzo nelle pagine Sonda, Zoccolo e Pezzo.</translation>
+    </message>
+    <message>
         <source>the start angle (%1) is above the stop angle (%2). Set a start angle below the stop angle on the Scan page.</source>
         <translation>l'angolo iniziale (%1) è maggiore dell'angolo finale (%2). Impostare un angolo iniziale minore dell'angolo finale nella pagina Scansione.</translation>
     </message>
@@ -4050,16 +4070,16 @@
         <translation>la risoluzione angolare (%1) non fa passi dall'angolo iniziale (%2) all'angolo finale (%3). Correggerla nella pagina Scansione.</translation>
     </message>
     <message>
+        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
+        <translation>nessuna sonda è scelta per la scansione. Sceglierne una nella pagina Scansione.</translation>
+    </message>
+    <message>
         <source>a value of the scan, of its probe or of its wedge cannot be used. Check them on the Scan, Probe and Wedge pages.</source>
         <translation>un valore della scansione, della sua sonda o del suo zoccolo non è utilizzabile. Controllarli nelle pagine Scansione, Sonda e Zoccolo.</translation>
     </message>
     <message>
         <source>Focal Law calculation: %1</source>
         <translation>Calcolo delle leggi focali: %1</translation>
-    </message>
-    <message>
-        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
-        <translation>nessuna sonda è scelta per la scansione. Sceglierne una nella pagina Scansione.</translation>
     </message>
     <message>
         <source>the part has no velocity for the wave mode of the scan. Enter it on the Part page or change the wave mode on the Scan page.</source>

@@ -4042,6 +4042,26 @@
 <context>
     <name>Parameter::FocalLawList</name>
     <message>
+        <source>Check the angles, the focalisation and the focal distance on the Scan page.</source>
+        <translation>Verifique os ângulos, a focalização e a distância focal na página Varredura.</translation>
+    </message>
+    <message>
+        <source>Correct the start and stop angles or the focalisation on the Scan page.</source>
+        <translation>Corrija os ângulos inicial e final ou a focalização na página Varredura.</translation>
+    </message>
+    <message>
+        <source>Correct the active elements on the Scan page.</source>
+        <translation>Corrija os elementos ativos na página Varredura.</translation>
+    </message>
+    <message>
+        <source>Lower the number of beams (the angles, the resolution or the elements) on the Scan page.</source>
+        <translation>Reduza o número de feixes (ângulos, resolução ou elementos) na página Varredura.</translation>
+    </message>
+    <message>
+        <source>Check the probe, its wedge and the part on the Probe, Wedge and Part pages.</source>
+        <translation>Verifique o cabeçote, sua sapata e a peça nas páginas Cabeçote, Sapata e Peça.</translation>
+    </message>
+    <message>
         <source>the start angle (%1) is above the stop angle (%2). Set a start angle below the stop angle on the Scan page.</source>
         <translation>o ângulo inicial (%1) é maior que o ângulo final (%2). Defina um ângulo inicial menor que o ângulo final na página Varredura.</translation>
     </message>
@@ -4050,16 +4070,16 @@
         <translation>a resolução angular (%1) não dá passos do ângulo inicial (%2) ao ângulo final (%3). Corrija-a na página Varredura.</translation>
     </message>
     <message>
+        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
+        <translation>nenhum cabeçote está escolhido para a varredura. Escolha um na página Varredura.</translation>
+    </message>
+    <message>
         <source>a value of the scan, of its probe or of its wedge cannot be used. Check them on the Scan, Probe and Wedge pages.</source>
         <translation>um valor da varredura, do seu cabeçote ou da sua sapata não pode ser usado. Verifique-os nas páginas Varredura, Cabeçote e Sapata.</translation>
     </message>
     <message>
         <source>Focal Law calculation: %1</source>
         <translation>Cálculo das leis focais: %1</translation>
-    </message>
-    <message>
-        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
-        <translation>nenhum cabeçote está escolhido para a varredura. Escolha um na página Varredura.</translation>
     </message>
     <message>
         <source>the part has no velocity for the wave mode of the scan. Enter it on the Part page or change the wave mode on the Scan page.</source>

@@ -4042,6 +4042,26 @@
 <context>
     <name>Parameter::FocalLawList</name>
     <message>
+        <source>Check the angles, the focalisation and the focal distance on the Scan page.</source>
+        <translation>Проверьте углы, фокусировку и фокусное расстояние на странице «Сканирование».</translation>
+    </message>
+    <message>
+        <source>Correct the start and stop angles or the focalisation on the Scan page.</source>
+        <translation>Исправьте начальный и конечный углы или фокусировку на странице «Сканирование».</translation>
+    </message>
+    <message>
+        <source>Correct the active elements on the Scan page.</source>
+        <translation>Исправьте активные элементы на странице «Сканирование».</translation>
+    </message>
+    <message>
+        <source>Lower the number of beams (the angles, the resolution or the elements) on the Scan page.</source>
+        <translation>Уменьшите число лучей (углы, разрешение или элементы) на странице «Сканирование».</translation>
+    </message>
+    <message>
+        <source>Check the probe, its wedge and the part on the Probe, Wedge and Part pages.</source>
+        <translation>Проверьте ПЭП, его призму и деталь на страницах «ПЭП», «Призма» и «Деталь».</translation>
+    </message>
+    <message>
         <source>the start angle (%1) is above the stop angle (%2). Set a start angle below the stop angle on the Scan page.</source>
         <translation>начальный угол (%1) больше конечного угла (%2). Задайте на странице «Сканирование» начальный угол меньше конечного.</translation>
     </message>
@@ -4050,16 +4070,16 @@
         <translation>при угловом разрешении (%1) нет ни одного шага от начального угла (%2) до конечного (%3). Исправьте его на странице «Сканирование».</translation>
     </message>
     <message>
+        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
+        <translation>для сканирования не выбран ПЭП. Выберите его на странице «Сканирование».</translation>
+    </message>
+    <message>
         <source>a value of the scan, of its probe or of its wedge cannot be used. Check them on the Scan, Probe and Wedge pages.</source>
         <translation>значение сканирования, его ПЭП или его призмы невозможно использовать. Проверьте их на страницах «Сканирование», «ПЭП» и «Призма».</translation>
     </message>
     <message>
         <source>Focal Law calculation: %1</source>
         <translation>Расчёт фокальных законов: %1</translation>
-    </message>
-    <message>
-        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
-        <translation>для сканирования не выбран ПЭП. Выберите его на странице «Сканирование».</translation>
     </message>
     <message>
         <source>the part has no velocity for the wave mode of the scan. Enter it on the Part page or change the wave mode on the Scan page.</source>

@@ -4042,6 +4042,26 @@
 <context>
     <name>Parameter::FocalLawList</name>
     <message>
+        <source>Check the angles, the focalisation and the focal distance on the Scan page.</source>
+        <translation>Skontrolujte uhly, fokusáciu a ohniskovú vzdialenosť na stránke Skenovanie.</translation>
+    </message>
+    <message>
+        <source>Correct the start and stop angles or the focalisation on the Scan page.</source>
+        <translation>Opravte počiatočný a koncový uhol alebo fokusáciu na stránke Skenovanie.</translation>
+    </message>
+    <message>
+        <source>Correct the active elements on the Scan page.</source>
+        <translation>Opravte aktívne prvky na stránke Skenovanie.</translation>
+    </message>
+    <message>
+        <source>Lower the number of beams (the angles, the resolution or the elements) on the Scan page.</source>
+        <translation>Znížte počet zväzkov (uhlami, rozlíšením alebo prvkami) na stránke Skenovanie.</translation>
+    </message>
+    <message>
+        <source>Check the probe, its wedge and the part on the Probe, Wedge and Part pages.</source>
+        <translation>Skontrolujte sondu, jej klin a diel na stránkach Sonda, Klin a Diel.</translation>
+    </message>
+    <message>
         <source>the start angle (%1) is above the stop angle (%2). Set a start angle below the stop angle on the Scan page.</source>
         <translation>počiatočný uhol (%1) je väčší ako koncový uhol (%2). Na stránke Skenovanie nastavte počiatočný uhol menší ako koncový.</translation>
     </message>
@@ -4050,16 +4070,16 @@
         <translation>pri uhlovom rozlíšení (%1) nevzniká žiadny krok od počiatočného uhla (%2) po koncový uhol (%3). Opravte ho na stránke Skenovanie.</translation>
     </message>
     <message>
+        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
+        <translation>pre skenovanie nie je vybraná žiadna sonda. Vyberte ju na stránke Skenovanie.</translation>
+    </message>
+    <message>
         <source>a value of the scan, of its probe or of its wedge cannot be used. Check them on the Scan, Probe and Wedge pages.</source>
         <translation>niektorú hodnotu skenovania, jeho sondy alebo klinu nemožno použiť. Skontrolujte ich na stránkach Skenovanie, Sonda a Klin.</translation>
     </message>
     <message>
         <source>Focal Law calculation: %1</source>
         <translation>Výpočet fokusačných zákonov: %1</translation>
-    </message>
-    <message>
-        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
-        <translation>pre skenovanie nie je vybraná žiadna sonda. Vyberte ju na stránke Skenovanie.</translation>
     </message>
     <message>
         <source>the part has no velocity for the wave mode of the scan. Enter it on the Part page or change the wave mode on the Scan page.</source>

@@ -4042,6 +4042,26 @@
 <context>
     <name>Parameter::FocalLawList</name>
     <message>
+        <source>Check the angles, the focalisation and the focal distance on the Scan page.</source>
+        <translation>请在扫查页面上检查角度、聚焦方式和焦距。</translation>
+    </message>
+    <message>
+        <source>Correct the start and stop angles or the focalisation on the Scan page.</source>
+        <translation>请在扫查页面上修正起始角度和终止角度或聚焦方式。</translation>
+    </message>
+    <message>
+        <source>Correct the active elements on the Scan page.</source>
+        <translation>请在扫查页面上修正激活晶片。</translation>
+    </message>
+    <message>
+        <source>Lower the number of beams (the angles, the resolution or the elements) on the Scan page.</source>
+        <translation>请在扫查页面上减少波束数量（角度、分辨率或晶片）。</translation>
+    </message>
+    <message>
+        <source>Check the probe, its wedge and the part on the Probe, Wedge and Part pages.</source>
+        <translation>请在探头、楔块和工件页面上检查探头、其楔块和工件。</translation>
+    </message>
+    <message>
         <source>the start angle (%1) is above the stop angle (%2). Set a start angle below the stop angle on the Scan page.</source>
         <translation>起始角度（%1）大于终止角度（%2）。请在扫查页面设置小于终止角度的起始角度。</translation>
     </message>
@@ -4050,16 +4070,16 @@
         <translation>角度分辨率（%1）在起始角度（%2）与终止角度（%3）之间无法形成步距。请在扫查页面更正。</translation>
     </message>
     <message>
+        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
+        <translation>扫查未选择探头。请在扫查页面选择一个。</translation>
+    </message>
+    <message>
         <source>a value of the scan, of its probe or of its wedge cannot be used. Check them on the Scan, Probe and Wedge pages.</source>
         <translation>扫查、其探头或其楔块的某个值无法使用。请在扫查、探头和楔块页面检查。</translation>
     </message>
     <message>
         <source>Focal Law calculation: %1</source>
         <translation>聚焦法则计算：%1</translation>
-    </message>
-    <message>
-        <source>no probe is selected for the scan. Choose one on the Scan page.</source>
-        <translation>扫查未选择探头。请在扫查页面选择一个。</translation>
     </message>
     <message>
         <source>the part has no velocity for the wave mode of the scan. Enter it on the Part page or change the wave mode on the Scan page.</source>

@@ -134,6 +134,13 @@ public:
         std::lock_guard<std::mutex> lock(mMutex);
         return mCounters;
     }
+    // The echoes of each frame received: its bytes after the first scan's
+    // header, which holds the frame's timing.
+    std::vector<QByteArray> echoes() const
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mEchoes;
+    }
 
 public slots:
     void executePipelineLive(zel::session::Frame frame)
@@ -146,8 +153,11 @@ public slots:
             return;
         }
         mIds.push_back(frame.id());
-        if (frame.data().size() >= vorl::ScanHeader::Size)
+        if (frame.data().size() >= vorl::ScanHeader::Size) {
             mCounters.push_back(vorl::ScanHeader::read(frame.data().data()).frameCounter);
+            mEchoes.push_back(QByteArray(frame.data().data() + vorl::ScanHeader::Size,
+                                         int(frame.data().size() - vorl::ScanHeader::Size)));
+        }
         if (mHold)
             mHeld.push_back(frame);
     }
@@ -158,6 +168,7 @@ private:
     mutable std::mutex mMutex;
     std::vector<quint64> mIds;
     std::vector<quint32> mCounters;
+    std::vector<QByteArray> mEchoes;
     std::vector<session::Frame> mHeld;
     bool mHold = false;
     std::atomic<int> mEmpty { 0 };

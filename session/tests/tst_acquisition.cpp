@@ -266,6 +266,58 @@ INSTANTIATE_TEST_SUITE_P(Modes, Recording,
                       RecordCase {"encoded, slow view, long transaction", false, 1, 3, 15, true}),
     [](const ::testing::TestParamInfo<RecordCase>& info) { return std::to_string(info.index); });
 
+// The emulated device keeps nothing of the file that used it before: a new
+// file's run starts at the same record and hears the same echoes, even after
+// a file of another shape and gain played on it.
+TEST_F(Acquisition, EachNewFileStartsTheEmulatorFromTheSameState)
+{
+    constexpr quint64 kFrames = 6;
+    struct Run
+    {
+        std::vector<quint32> counters;
+        std::vector<QByteArray> echoes;
+    };
+    auto run = [&](const QString& name, int beams, unsigned samples, double gain) {
+        Run result;
+        vorl::Emu* emu = limitedEmulator(kFrames);
+        if (!emu) {
+            ADD_FAILURE() << "no emulator";
+            return result;
+        }
+        config::File* file = openFile(name, beams, samples);
+        {
+            Transaction guard;
+            auto* scan = static_cast<config::Scan*>(file->config()->scans()->children().first());
+            scan->gain()->setValue(datatype::Gain(gain));
+        }
+        session::Session* s = sessionOf(file);
+        FakeView view;
+        EXPECT_TRUE(s->connectFrameReceiver(&view, kSlot));
+        EXPECT_TRUE(setUserState(file, enums::UserState::Play));
+        EXPECT_TRUE(waitUntil([&] { return view.ids().size() == kFrames; }, 10000)) << name.toStdString();
+        EXPECT_TRUE(setUserState(file, enums::UserState::Stop));
+        EXPECT_TRUE(waitUntil([&] { return s->isDeviceIdle(); }, 10000));
+        result.counters = view.counters();
+        result.echoes = view.echoes();
+        s->disconnectFrameReceiver(&view, kSlot);
+        Transaction guard;
+        files()->removeChild(file);
+        return result;
+    };
+    const Run first = run(QStringLiteral("first"), 4, 256, 20.0);
+    const Run other = run(QStringLiteral("other"), 8, 512, 32.0);
+    const Run again = run(QStringLiteral("again"), 4, 256, 20.0);
+    ASSERT_EQ(first.echoes.size(), kFrames);
+    ASSERT_EQ(other.echoes.size(), kFrames);
+    EXPECT_EQ(again.counters, first.counters);
+    ASSERT_EQ(again.echoes.size(), first.echoes.size());
+    for (size_t i = 0; i < first.echoes.size(); ++i)
+        EXPECT_TRUE(again.echoes[i] == first.echoes[i]) << "frame " << i + 1;
+    // The reflector moves from frame to frame: the frames a run stops on
+    // differ, which is what two stopped files show.
+    EXPECT_FALSE(first.echoes.front() == first.echoes.back());
+}
+
 TEST_F(Acquisition, ACrucialChangeIsRefusedOnlyWhileTheDeviceTriggers)
 {
     config::File* file = openFile(QStringLiteral("weld"));

@@ -141,5 +141,63 @@ TEST_F(WedgeDelayRun, AcceptedWhileTriggeringItRestartsTheRunWithTheCorrectedLaw
     }));
 }
 
+// What the wedge-delay calibration changes while the device triggers is
+// taken, not refused as a crucial change: the reference type, and a
+// measurement accepted under an unchanged reference. The run goes on.
+TEST_F(WedgeDelayRun, ItsInputsChangeWhileTriggeringAndTheRunGoesOn)
+{
+    session::Session* s = sessionOf(mFile);
+    {
+        Transaction guard;
+        mScan->wedgeDelayReference()->setValue(datatype::Length(50.0));
+        ASSERT_TRUE(Transaction::finish());
+    }
+    auto triggering = [&] {
+        const quint64 before = s->currentFrame().id();
+        return waitUntil([&] {
+            return emulator()->status() == vorl::Device::Triggering && s->currentFrame().id() > before;
+        });
+    };
+    ASSERT_TRUE(triggering());
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        std::function<bool()> taken;
+    };
+    const Case cases[] = {
+        { "reference type",
+            [&] { mScan->wedgeDelayReferenceType()->setValue(RefType::Value(RefType::Thickness)); },
+            [&] { return mScan->wedgeDelayReferenceType()->value() == RefType::Thickness; } },
+        { "reference type back",
+            [&] { mScan->wedgeDelayReferenceType()->setValue(RefType::Value(RefType::Radius)); },
+            [&] { return mScan->wedgeDelayReferenceType()->value() == RefType::Radius; } },
+        { "accepted measurement",
+            [&] {
+                QString reason;
+                acceptMeasurement(mScan, reason);
+            },
+            [&] { return mScan->wedgeDelayCalStatus()->value() == Status::Accepted; } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString reason = QStringLiteral("");
+        bool committed = false;
+        {
+            Transaction guard;
+            c.change();
+            Transaction::Validate(reason);
+            committed = Transaction::finish();
+        }
+        EXPECT_TRUE(committed) << qPrintable(reason);
+        {
+            Transaction guard(true);
+            EXPECT_TRUE(c.taken());
+        }
+        EXPECT_TRUE(triggering());
+    }
+    EXPECT_NE(elementDelays(mScan), mPlainDelays);
+}
+
 } // namespace
 } // namespace sessiontest

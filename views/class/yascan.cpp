@@ -14,6 +14,9 @@
 
 #include "config/file.h"
 #include "config/scans/scan.h"
+#include "config/scans/scan_dac.h"
+#include "config/scans/scan_dgs.h"
+#include "config/scans/wizardtcgparams.h"
 #include "datasource/cumulators/singlecumulator.h"
 #include "datasource/extractors/beamextractor.h"
 #include "datasource/slice/slice.h"
@@ -27,8 +30,10 @@
 #include "session/frames/frame.h"
 #include "session/session.h"
 #include "session/views/view2ddata.h"
+#include "session/views/options/options2d.h"
 #include "session/views/viewoptions2ddata.h"
 #include "vorl/framedata.h"
+#include "views/draw/yviewcursormanager.h"
 #include "ylib/logger.h"
 
 #include <QPainter>
@@ -422,6 +427,45 @@ void YAScan::updateParamSysMeasure()
         notify(0);
         mCursorManager.refreshCursors();
     }
+    showSizingCurve();
+}
+
+void YAScan::showSizingCurve()
+{
+    using Curve = zel::enums::Scan::CurveType;
+    using CT = zel::enums::CursorType;
+    int cursorType = -1;
+    try {
+        Transaction guard(true);
+        zel::config::Scan* s = scan();
+        zel::session::ViewOptions2dData* options = viewEntry()->options();
+        switch (s->dacOrTcgSelection()->value().toInt()) {
+        case Curve::TCG:
+            if (s->tcg()->active()->value().value() && options->tcgShow()->value().value())
+                cursorType = CT::TCGCursor;
+            break;
+        case Curve::DAC:
+            if (s->dacActive()->value().value() && options->dacShow()->value().value())
+                cursorType = CT::DACCursor;
+            break;
+        case Curve::DGS:
+            if (s->dgsActive()->value().value() && options->dgsShow()->value().value())
+                cursorType = CT::DGSCursor;
+            break;
+        default:
+            break;
+        }
+    } catch (const zel::Exception& e) {
+        zel::logger::error(QStringLiteral("YAScan::showSizingCurve: ") + e.message());
+        return;
+    }
+    if (cursorType < 0 || mCursorManager.cursorOfType(cursorType))
+        return;
+    const QString added = cursorType == CT::TCGCursor ? mCursorManager.addTcgCursor()
+        : cursorType == CT::DACCursor                 ? mCursorManager.addDacCursor()
+                                                      : mCursorManager.addDgsCursor();
+    if (!added.isEmpty())
+        mCursorManager.refreshCursors();
 }
 
 bool YAScan::appendBeamSamples(const zel::vorl::FrameData& frame, int scanIndex, int focalLaw, QVector<short>* out)

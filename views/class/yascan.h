@@ -94,6 +94,10 @@ private:
     // The interface gate in samples, read on the GUI thread under the data
     // lock for the view thread's search.
     void readInterfaceSettings();
+    // Gives the view the cursor of the scan's chosen sizing curve while that
+    // curve is on and the view shows it: a file opened again or a layout
+    // dropped again draws the curve that was built.
+    void showSizingCurve();
     // The cursor refresh and the change callback after a search, coalesced
     // into one queued call to the GUI thread.
     void postInterfaceMoved();

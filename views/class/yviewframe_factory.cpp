@@ -48,7 +48,9 @@ namespace {
 using Row = YViewFrame::FactoryRow;
 
 // Type -> class -> title (translated by typeTitle); the rows that
-// adaptViewType always replaces are marked adapted.
+// adaptViewType always replaces are marked adapted. A title names the view's
+// kind, the same for recorded, scrolling and encoded data, so that a view
+// keeps its name when its file is saved and opened again.
 const Row kRows[] = {
     /* 0 */ {YViewFrame::Creatable, "YSLScan", QT_TRANSLATE_NOOP("YViewFrame", "S-Scan View")},
     /* 1 */ {YViewFrame::Creatable, "YAScan", QT_TRANSLATE_NOOP("YViewFrame", "A-Scan View")},
@@ -61,7 +63,7 @@ const Row kRows[] = {
     /* 6 */ {YViewFrame::Creatable, "YThicknessBScanScrolling",
              QT_TRANSLATE_NOOP("YViewFrame", "Thickness B-Scan View")},
     /* 7 */ {YViewFrame::Creatable, "YCScan", QT_TRANSLATE_NOOP("YViewFrame", "C-Scan View")},
-    /* 8 */ {YViewFrame::Creatable, "YDScan", QT_TRANSLATE_NOOP("YViewFrame", "B-Scan View")},
+    /* 8 */ {YViewFrame::Creatable, "YDScan", QT_TRANSLATE_NOOP("YViewFrame", "D-Scan View")},
     /* 9 */ {YViewFrame::Creatable, "YSLScan", QT_TRANSLATE_NOOP("YViewFrame", "L-Scan View")},
     /* 10 */ {YViewFrame::NotImplemented, nullptr, nullptr},
     /* 11 */ {YViewFrame::NotImplemented, nullptr, nullptr},
@@ -79,11 +81,10 @@ const Row kRows[] = {
     /* 23 */ {YViewFrame::Creatable, "YScrollingTOFDScan", QT_TRANSLATE_NOOP("YViewFrame", "TOFD View")},
     /* 24 */ {YViewFrame::Adapted, nullptr, nullptr},
     /* 25 */ {YViewFrame::Creatable, "YCScanEnc", QT_TRANSLATE_NOOP("YViewFrame", "C-Scan View")},
-    /* 26 */ {YViewFrame::Creatable, "YDScanEncScrolling",
-             QT_TRANSLATE_NOOP("YViewFrame", "Encoded D-Scan View")},
-    /* 27 */ {YViewFrame::Creatable, "YTOFDViewEnc", QT_TRANSLATE_NOOP("YViewFrame", "Encoded TOFD View")},
-    /* 28 */ {YViewFrame::Creatable, "YTopViewEnc", QT_TRANSLATE_NOOP("YViewFrame", "Encoded Top View")},
-    /* 29 */ {YViewFrame::Creatable, "YEndViewEnc", QT_TRANSLATE_NOOP("YViewFrame", "Encoded End View")},
+    /* 26 */ {YViewFrame::Creatable, "YDScanEncScrolling", QT_TRANSLATE_NOOP("YViewFrame", "D-Scan View")},
+    /* 27 */ {YViewFrame::Creatable, "YTOFDViewEnc", QT_TRANSLATE_NOOP("YViewFrame", "TOFD View")},
+    /* 28 */ {YViewFrame::Creatable, "YTopViewEnc", QT_TRANSLATE_NOOP("YViewFrame", "Top View")},
+    /* 29 */ {YViewFrame::Creatable, "YEndViewEnc", QT_TRANSLATE_NOOP("YViewFrame", "End View")},
     /* 30 */ {YViewFrame::Creatable, "YAScan", QT_TRANSLATE_NOOP("YViewFrame", "A-Scan View")},
     /* 31 */ {YViewFrame::Creatable, "YTOFDView", QT_TRANSLATE_NOOP("YViewFrame", "TOFD View")},
     /* 32 */ {YViewFrame::Unsupported, nullptr, nullptr},
@@ -174,7 +175,9 @@ QString YViewFrame::typeTitle(int type, int scanType)
     const FactoryRow row = factoryRow(type);
     if (row.kind != Creatable)
         return QString();
-    if (type == VT::SLScan && scanType == ST::Linear)
+    // Only a sectorial scan's beams fan out; the others' are side by side,
+    // as the report names them too.
+    if (type == VT::SLScan && scanType != ST::Sectorial)
         return tr("L-Scan View");
     return tr(row.title);
 }

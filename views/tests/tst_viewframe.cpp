@@ -232,6 +232,8 @@ TEST_F(ViewFrameTest, FactoryTableOverEveryTypeAndContext)
     mCreateViews = false;
     const StLayoutContext contexts[] = {context(false), context(true, 0), context(true, 1)};
     for (int type = -1; type <= 46; ++type) {
+        // A view keeps its name live (time-based or encoded) and reopened.
+        const QString recordedTitle = YViewFrame::typeTitle(YViewFrame::adaptViewType(type, contexts[0]), 0);
         for (int c = 0; c < 3; ++c) {
             SCOPED_TRACE(testing::Message() << "type " << type << " context " << c);
             const int adapted = YViewFrame::adaptViewType(type, contexts[c]);
@@ -242,6 +244,7 @@ TEST_F(ViewFrameTest, FactoryTableOverEveryTypeAndContext)
             if (row.kind == YViewFrame::Creatable) {
                 EXPECT_EQ(mCreated, QStringList{QString::fromLatin1(row.className)});
                 EXPECT_FALSE(YViewFrame::typeTitle(adapted, 0).isEmpty());
+                EXPECT_EQ(YViewFrame::typeTitle(adapted, 0), recordedTitle);
             } else {
                 EXPECT_TRUE(mCreated.isEmpty());
                 EXPECT_TRUE(YViewFrame::typeTitle(adapted, 0).isEmpty());
@@ -263,10 +266,11 @@ TEST_F(ViewFrameTest, FactoryTableOverEveryTypeAndContext)
         const char* title;
     };
     const Case cases[] = {
-        {2, 0, "YDScan", "B-Scan View"},
+        {2, 0, "YDScan", "D-Scan View"},
         {2, 1, "YScrollingBScan", "D-Scan View"},
-        {2, 2, "YDScanEncScrolling", "Encoded D-Scan View"},
-        {18, 0, "YDScan", "B-Scan View"},
+        {2, 2, "YDScanEncScrolling", "D-Scan View"},
+        {18, 0, "YDScan", "D-Scan View"},
+        {21, 2, "YTopViewEnc", "Top View"},
         {40, 1, "YMergedCScan", "Merged C-Scan View"},
         {30, 0, "YAScan", "A-Scan View"},
         {1, 0, "YAScan", "A-Scan View"},
@@ -278,6 +282,7 @@ TEST_F(ViewFrameTest, FactoryTableOverEveryTypeAndContext)
         EXPECT_EQ(YViewFrame::typeTitle(adapted, 0), QLatin1String(c.title));
     }
     EXPECT_EQ(YViewFrame::typeTitle(0, 1), QStringLiteral("L-Scan View"));
+    EXPECT_EQ(YViewFrame::typeTitle(0, 3), QStringLiteral("L-Scan View"));
     EXPECT_EQ(YViewFrame::typeTitle(0, 0), QStringLiteral("S-Scan View"));
     EXPECT_EQ(YViewFrame::factoryRow(15).kind, YViewFrame::NotImplemented);
 }

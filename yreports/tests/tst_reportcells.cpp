@@ -87,19 +87,22 @@ TEST_F(ReportCellsTest, CaptionsNameTheViewAndItsScan)
         const char* caption;
     } cases[] = {
         {"sector", VT::E(0), false, 0, "S1 S-Scan"},
-        {"bscan", VT::E(2), false, 2, "2: S1 B-Scan"},
+        // Every type that opens as the D-scan is named as its view, "D-Scan
+        // View", is titled: recorded, scrolling and encoded alike.
+        {"bscan", VT::E(2), false, 2, "2: S1 D-Scan"},
         {"scrolling", VT::E(18), false, 0, "S1 D-Scan"},
-        // As the screen titles them: "B-Scan View" on recorded data, "D-Scan
-        // View" and "Encoded D-Scan View" live.
-        {"analysisbscan", VT::E(8), false, 0, "S1 B-Scan"},
+        {"analysisbscan", VT::E(8), false, 0, "S1 D-Scan"},
         {"livedscan", VT::E(22), false, 0, "S1 D-Scan"},
+        {"encodedbscan", VT::E(24), false, 0, "S1 D-Scan"},
         {"encodeddscan", VT::E(26), false, 0, "S1 D-Scan"},
         {"cscan", VT::E(7), false, 0, "S1 C-Scan"},
+        {"scrollingcscan", VT::E(19), false, 0, "S1 C-Scan"},
         {"tofd", VT::E(31), true, 3, "3: S2 TOFD"},
         {"tofdsector", VT::E(0), true, 0, "S2 L-Scan"},
         {"mergedend", VT::E(38), false, 0, ""},
         {"mergedend1", VT::E(38), false, 1, "1: "},
-        {"scrollingtop", VT::E(21), false, 0, ""},
+        {"scrollingtop", VT::E(21), false, 0, "S1 Top View"},
+        {"encodedtop", VT::E(28), false, 0, "S1 Top View"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,7 +218,7 @@ TEST_F(ReportCellsTest, ViewTablesShowTheLayoutOfTheirViewType)
         {VT::E(1), {"S1 A-Scan", "BPL", "Depth", "SD", "Amplitude"}},
         {VT::E(7), {"S1 C-Scan", "SD", "Scan Frame", "Amplitude"}},
         {VT::E(16), {"S1 End View", "Depth", "Scan Frame", "Amplitude"}},
-        {VT::E(2), {"S1 B-Scan", "BPL", "Depth", "SD", "Scan Frame", "Angle", "Amplitude"}},
+        {VT::E(2), {"S1 D-Scan", "BPL", "Depth", "SD", "Scan Frame", "Angle", "Amplitude"}},
         {VT::E(31), {"S1 TOFD", "BPL", "Depth", "SD", "Scan Frame", "Peak"}},
     };
     int n = 0;
@@ -234,7 +237,7 @@ TEST_F(ReportCellsTest, ViewTablesShowTheLayoutOfTheirViewType)
     setEncoderSetup(enums::Encoder::Setup::ScanAndIndexAxes);
     const YReportMaker::ReportTable encoded = mMaker->viewCursorTable(entry(QStringLiteral("v4"), 2, {"C5"}));
     EXPECT_EQ(titles(encoded),
-              QStringList({"S1 B-Scan", "BPL", "Depth", "SD", "Scan Axis", "Index Axis", "Angle", "Amplitude"}));
+              QStringList({"S1 D-Scan", "BPL", "Depth", "SD", "Scan Axis", "Index Axis", "Angle", "Amplitude"}));
 }
 
 TEST_F(ReportCellsTest, SectorViewTablesAddDeltaRowsAndBoxRows)
@@ -360,8 +363,8 @@ TEST_F(ReportCellsTest, MeasurementsTableCellsFollowTheViewType)
     const YReportMaker::ReportTable table = mMaker->measurementsTable();
     EXPECT_EQ(titles(table), QStringList({"Scan / Cursor", "Value1", "Value2", "Value3", "Value4"}));
     EXPECT_EQ(table.first().mid(1),
-              QStringList({"S1 S-Scan/C0", "S1 A-Scan/C1", "S1 A-Scan/G1", "S1 A-Scan/D1", "S1 B-Scan/C2",
-                           "S1 B-Scan/F1", "S1 B-Scan/C3", "S1 C-Scan/C4", "S1 End View/C5", "S1 TOFD/C6"}));
+              QStringList({"S1 S-Scan/C0", "S1 A-Scan/C1", "S1 A-Scan/G1", "S1 A-Scan/D1", "S1 D-Scan/C2",
+                           "S1 D-Scan/F1", "S1 D-Scan/C3", "S1 C-Scan/C4", "S1 End View/C5", "S1 TOFD/C6"}));
     const int rowOf[] = {1, 2, 5, 7, 8, 9, 10};
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(int(cases[i].type));

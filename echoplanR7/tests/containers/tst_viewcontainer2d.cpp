@@ -13,6 +13,7 @@
 #include "config/config.h"
 #include "config/curves/daccurve.h"
 #include "config/curves/daccurvelist.h"
+#include "config/curves/tcgcurvelist.h"
 #include "config/geometry/part.h"
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_paths.h"
@@ -34,6 +35,7 @@
 #include "layout/layoutitemdrag.h"
 #include "layout/ylayoutdoc.h"
 #include "views/class/yviewwidget.h"
+#include "views/draw/cursors/ycurvecursortcg.h"
 #include "views/draw/cursors/yviewcursor.h"
 #include "views/draw/yviewcursormanager.h"
 #include "ylib/dialogprovider.h"
@@ -263,6 +265,82 @@ TEST_F(Container2dTest, ADacCurveBuiltOnTheAScanReachesTheScansCurveList)
             got << point.sample;
     }
     EXPECT_EQ(got, QList<int>({ 60, 120, 200 }));
+    delete c;
+}
+
+// Add Curve Point on a TCG curve: every refusal says why in a message, the
+// second point on one echo says that it was measured again, and the TCG and
+// DAC statuses follow the points.
+TEST_F(Container2dTest, TcgPointsSayWhyTheyAreRefusedAndTheStatusesFollowThePoints)
+{
+    using Status = zel::enums::CalibrationStatus;
+    LayoutContainerViewData2D* c = container(1);
+    ASSERT_TRUE(c->view());
+    c->setCurrent(true);
+    auto statuses = [c] {
+        Transaction guard(true);
+        zel::config::Scan* scan = c->view()->scan();
+        return std::make_pair(scan->tcg()->calStatus()->value().toInt(), scan->dacCalStatus()->value().toInt());
+    };
+    auto tcgPoints = [c] {
+        Transaction guard(true);
+        int n = 0;
+        for (const auto& points : c->view()->scan()->tcgCurveList()->realCurvePoints())
+            n += points.size();
+        return n;
+    };
+    auto addPoint = [this] {
+        mMessages.clear();
+        action(QStringLiteral("curve_addpoint"))->trigger();
+        QCoreApplication::processEvents();
+    };
+    action(QStringLiteral("cursor_gate"))->trigger();
+    action(QStringLiteral("cursor_gate"))->trigger();
+    action(QStringLiteral("cursor_tcg"))->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(c->view()->cursorManager().cursorOfType(zel::enums::CursorType::TCGCursor));
+    EXPECT_EQ(statuses(), std::make_pair(int(Status::None), int(Status::None)));
+
+    // The echo stands in the second gate only: the first is the reference.
+    setGatePeak(c->view(), 1, 150, 40.0);
+    addPoint();
+    ASSERT_EQ(mMessages.size(), 1);
+    EXPECT_EQ(mMessages[0].title, QStringLiteral("Unable to add a curve point"));
+    EXPECT_EQ(mMessages[0].text,
+        QStringLiteral("Unable to add TCG point, no peak was detected in the reference gate G1."));
+    EXPECT_EQ(tcgPoints(), 0);
+    EXPECT_EQ(statuses().first, int(Status::None));
+
+    setGatePeak(c->view(), 0, 100, 40.0);
+    addPoint();
+    EXPECT_TRUE(mMessages.isEmpty()) << (mMessages.isEmpty() ? "" : mMessages[0].text.toStdString());
+    const int measured = tcgPoints();
+    EXPECT_GE(measured, 1);
+    EXPECT_EQ(statuses().first, int(Status::Partial));
+
+    // While the first point is still acquired a second one waits.
+    addPoint();
+    ASSERT_EQ(mMessages.size(), 1);
+    EXPECT_EQ(mMessages[0].text,
+        QStringLiteral("Unable to add TCG point, the previous point is still being acquired."));
+    auto* tcg = static_cast<YCurveCursorTcg*>(c->view()->cursorManager().cursorOfType(zel::enums::CursorType::TCGCursor));
+    ASSERT_TRUE(QTest::qWaitFor([tcg] { return !tcg->isAcquisitionPending(); }, 5000));
+
+    // The same echo again: its point is measured again, and the user is told.
+    addPoint();
+    ASSERT_EQ(mMessages.size(), 1);
+    EXPECT_EQ(mMessages[0].icon, QMessageBox::Information);
+    EXPECT_TRUE(mMessages[0].text.contains(QStringLiteral("already had a point"))) << mMessages[0].text.toStdString();
+    EXPECT_EQ(tcgPoints(), measured);
+    ASSERT_TRUE(QTest::qWaitFor([tcg] { return !tcg->isAcquisitionPending(); }, 5000));
+
+    // A DAC point makes the DAC calibration partial too.
+    action(QStringLiteral("cursor_dac"))->trigger();
+    QCoreApplication::processEvents();
+    setGatePeak(c->view(), 0, 120, 50.0);
+    addPoint();
+    EXPECT_TRUE(mMessages.isEmpty()) << (mMessages.isEmpty() ? "" : mMessages[0].text.toStdString());
+    EXPECT_EQ(statuses().second, int(Status::Partial));
     delete c;
 }
 

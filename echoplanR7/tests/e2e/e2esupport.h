@@ -4,6 +4,12 @@
 #pragma once
 
 #include "echoplanR7/echoplanmainwindow.h"
+#include "echoplanR7/instrumentpanel/treeitemtype.h"
+#include "echoplanR7/instrumentpanel/viewsandextractionstreeview.h"
+#include "echoplanR7/sheets/epchildsheet.h"
+#include "echoplanR7/sheets/maintabwidget.h"
+#include "echoplanR7/sheets/sheet.h"
+#include "echoplanR7/sheets/sheetdrag.h"
 #include "echoplanR7/shell/savefilesdialog.h"
 #include "config/config.h"
 #include "config/configuserstate.h"
@@ -11,14 +17,21 @@
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectiondevice.h"
 #include "paramsys/transaction.h"
+#include "testsupport/threadsatexit.h"
 
 #include <gtest/gtest.h>
 
+#include <QDockWidget>
+#include <QDropEvent>
 #include <QElapsedTimer>
+#include <QItemSelectionModel>
+#include <QMimeData>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 
 #include <dlfcn.h>
 #include <functional>
+#include <memory>
 
 namespace e2e {
 
@@ -62,17 +75,80 @@ inline QString emulatedDeviceOffered(EchoplanMainWindow* window)
     return device;
 }
 
+inline Sheet* currentSheet(EchoplanMainWindow* window)
+{
+    auto* tabs = qobject_cast<MainTabWidget*>(window->tabWidget());
+    return tabs ? tabs->currentSheet() : nullptr;
+}
+
+// Drags the built-in layout whose name ends with `suffix` (" S/A") from the
+// views tree onto the first pane of the current sheet, as the inspector
+// does; its name, or why it could not.
+inline bool dropStandardLayout(EchoplanMainWindow* window, const QString& suffix, QString& said)
+{
+    auto* tree = window->instrumentDock() ? window->instrumentDock()->findChild<ViewsAndExtractionsTreeView*>()
+                                          : nullptr;
+    Sheet* sheet = currentSheet(window);
+    if (!tree || !sheet) {
+        said = QStringLiteral("no views tree or sheet");
+        return false;
+    }
+    QTreeWidgetItem* chosen = nullptr;
+    // The tree lists the file's layouts once it has read them.
+    waitFor(
+        [&] {
+            for (QTreeWidgetItemIterator it(tree); *it && !chosen; ++it) {
+                if ((*it)->type() == TreeItemStandardLayout && (*it)->text(0).endsWith(suffix))
+                    chosen = *it;
+            }
+            return chosen != nullptr;
+        },
+        10000);
+    EpChildSheet* pane = nullptr;
+    for (EpChildSheet* leaf : sheet->findChildren<EpChildSheet*>()) {
+        if (leaf->isLeaf() && !pane)
+            pane = leaf;
+    }
+    if (!chosen || !pane) {
+        said = chosen ? QStringLiteral("no pane") : QStringLiteral("no built-in layout ending with ") + suffix;
+        return false;
+    }
+    said = chosen->text(0);
+    tree->setCurrentItem(chosen);
+    std::unique_ptr<QMimeData> data(tree->model()->mimeData({tree->selectionModel()->currentIndex()}));
+    // A synthesised drop has no source: the tree is it.
+    SheetDrag::setSourceResolver([tree](const QDropEvent&) -> QObject* { return tree; });
+    // As a drag does: the pane takes the drag on entering, then the drop.
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    QCoreApplication::sendEvent(pane, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    drop.ignore();
+    if (enter.isAccepted())
+        QCoreApplication::sendEvent(pane, &drop);
+    SheetDrag::setSourceResolver({});
+    if (!enter.isAccepted() || !drop.isAccepted()) {
+        said = enter.isAccepted() ? QStringLiteral("the drop was refused") : QStringLiteral("the pane refused the drag");
+        return false;
+    }
+    return true;
+}
+
 // The program makes its own application object, on the display when there
 // is one.
 inline int runTests(int argc, char** argv)
 {
+    testsupport::endThreadsBeforeTheLeakCheck();
     if (!qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     // Keeps Mesa's driver loaded until the leak check at exit has run.
     if (!dlopen("swrast_dri.so", RTLD_NOW | RTLD_NODELETE))
         dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+    testsupport::TbbWorkers workers;
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int code = RUN_ALL_TESTS();
+    workers.endWorkers();
+    return code;
 }
 
 } // namespace e2e

@@ -269,11 +269,7 @@ struct Drive
         window->actions()->action(QStringLiteral("file_closeApp"))->trigger();
     }
 
-    static Sheet* currentSheet(EchoplanMainWindow* window)
-    {
-        auto* tabs = qobject_cast<MainTabWidget*>(window->tabWidget());
-        return tabs ? tabs->currentSheet() : nullptr;
-    }
+    static Sheet* currentSheet(EchoplanMainWindow* window) { return e2e::currentSheet(window); }
     // The frame of the sheet that shows an S-scan; null while none does.
     static LayoutContainerViewData2D* sectorialFrame(EchoplanMainWindow* window)
     {
@@ -289,49 +285,16 @@ struct Drive
     }
 
     // A built-in layout with a sectorial scan, dragged from the views tree
-    // onto the first pane of the sheet.
+    // onto the first pane of the sheet: "1 PA – S/A", an S-scan beside an
+    // A-scan.
     void dropLayout(EchoplanMainWindow* window)
     {
-        auto* tree = window->instrumentDock() ? window->instrumentDock()->findChild<ViewsAndExtractionsTreeView*>()
-                                              : nullptr;
-        Sheet* sheet = currentSheet(window);
-        check(tree && sheet, QStringLiteral("no views tree or sheet"));
-        if (!tree || !sheet)
+        QString said;
+        const bool dropped = e2e::dropStandardLayout(window, QStringLiteral(" S/A"), said);
+        check(dropped, said);
+        if (!dropped)
             return;
-        QTreeWidgetItem* chosen = nullptr;
-        // The tree lists the reopened file's layouts once it has read them.
-        check(waitFor([&] {
-                  for (QTreeWidgetItemIterator it(tree); *it && !chosen; ++it) {
-                      // "1 PA – S/A": an S-scan beside an A-scan.
-                      if ((*it)->type() == TreeItemStandardLayout && (*it)->text(0).endsWith(QLatin1String(" S/A")))
-                          chosen = *it;
-                  }
-                  return chosen != nullptr;
-              }),
-              QStringLiteral("no built-in S/A layout"));
-        EpChildSheet* pane = nullptr;
-        for (EpChildSheet* leaf : sheet->findChildren<EpChildSheet*>()) {
-            if (leaf->isLeaf() && !pane)
-                pane = leaf;
-        }
-        check(pane, QStringLiteral("no pane"));
-        if (!chosen || !pane)
-            return;
-        layoutName = chosen->text(0);
-        tree->setCurrentItem(chosen);
-        std::unique_ptr<QMimeData> data(tree->model()->mimeData({tree->selectionModel()->currentIndex()}));
-        // A synthesised drop has no source: the tree is it.
-        SheetDrag::setSourceResolver([tree](const QDropEvent&) -> QObject* { return tree; });
-        // As a drag does: the pane takes the drag on entering, then the drop.
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        enter.ignore();
-        QCoreApplication::sendEvent(pane, &enter);
-        check(enter.isAccepted(), QStringLiteral("the pane refused the drag"));
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        drop.ignore();
-        QCoreApplication::sendEvent(pane, &drop);
-        SheetDrag::setSourceResolver({});
-        check(drop.isAccepted(), QStringLiteral("the drop was refused"));
+        layoutName = said;
         check(waitFor([&] { return sectorialFrame(window) != nullptr; }), QStringLiteral("no S-scan shown"));
         check(waitFor([&] {
                   LayoutContainerViewData2D* frame = sectorialFrame(window);

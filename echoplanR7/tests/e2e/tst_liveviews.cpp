@@ -2,8 +2,8 @@
 // default product on the emulated unit, a sectorial scan, Play, then a
 // standard layout from the views tree dropped onto the sheet. Its A-scan and
 // S-scan views draw the live frames; Record, Stop and Report: the report's
-// sheet picture shows each pane as the screen shows it. Then the event loop
-// ends under the views.
+// sheet picture shows each pane as the screen shows it. Saved, the recording
+// shows as an opened data file. Then the event loop ends under the views.
 #include "echoplanR7/tests/e2e/e2esupport.h"
 
 #include "echoplanR7/echoplanmainwindow.h"
@@ -50,6 +50,7 @@
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QMimeData>
+#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTreeWidgetItemIterator>
@@ -192,6 +193,8 @@ struct Drive
     // The report's sheet picture against the screen: each pane's similarity
     // with its own picture on the screen and with the other pane's.
     QString reportPath;
+    // Where the recording is saved, given without its extension.
+    QString savedData;
     double ascanOwn = 0.0;
     double sscanOwn = 0.0;
     double ascanAsSscan = 1.0;
@@ -300,6 +303,47 @@ struct Drive
         sscanPaints = sscan->paintCount() - sscanPainted;
 
         recordAndReport(window, ascan, sscan);
+        saveAndReplay(window, ascan, sscan);
+    }
+
+    // The recording saved (Ctrl+S) is a data file shown as an opened one:
+    // the sheet's views are made again for the recorded data, the file
+    // replays, and each view draws its frames.
+    void saveAndReplay(EchoplanMainWindow* window, YView* liveAscan, YView* liveSscan)
+    {
+        const QPointer<YView> liveViews[] = {liveAscan, liveSscan};
+        QString offeredFilter;
+        EchoplanMainWindow::setSavePathHook([&](const QString& filter) {
+            offeredFilter = filter;
+            return savedData;
+        });
+        window->slotSaveCurrentFile();
+        EchoplanMainWindow::setSavePathHook(nullptr);
+        check(offeredFilter == QLatin1String("Data files (*.utdata)"),
+              QStringLiteral("the recording was offered to be saved as ") + offeredFilter);
+        check(QFile::exists(savedData + QStringLiteral(".utdata")), QStringLiteral("the recording was not saved"));
+        check(window->windowTitle().startsWith(QStringLiteral("saved-run.utdata")),
+              QStringLiteral("title ") + window->windowTitle());
+        {
+            Transaction guard(true);
+            zel::config::File* file = fileOf(window);
+            check(file && file->isAnalysis(), QStringLiteral("the saved recording is no data file"));
+        }
+        check(waitFor([&] { return !liveViews[0] && !liveViews[1]; }), QStringLiteral("the live views stayed"));
+        check(waitFor([&] { return committedState(window) == 1; }), QStringLiteral("the saved recording does not replay"));
+        YView* ascan = nullptr;
+        YView* sscan = nullptr;
+        check(waitFor([&] { return (ascan = shownView<YAScan>(window)) && (sscan = shownView<YSLScan>(window)); }),
+              QStringLiteral("no A-scan and S-scan on the saved recording"));
+        if (!ascan || !sscan)
+            return;
+        check(!ascan->viewThread()->receivesLiveFrames() && !sscan->viewThread()->receivesLiveFrames(),
+              QStringLiteral("the saved recording's views take live frames"));
+        check(waitFor([&] {
+                  return ascan->viewThread()->renderCount() > 0 && sscan->viewThread()->renderCount() > 0
+                      && ascan->paintCount() > 0 && sscan->paintCount() > 0;
+              }),
+              QStringLiteral("the saved recording's views draw nothing"));
     }
 
     // The first frame reaches the views while the GUI thread is busy, as
@@ -465,6 +509,7 @@ TEST(LiveViews, AStandardLayoutDroppedWhilePlayingDrawsLiveFrames)
         });
     Drive run;
     run.reportPath = answers.savePath;
+    run.savedData = home.filePath(QStringLiteral("saved-run"));
     char program[] = "echoplan";
     char force[] = "--force";
     char* argv[] = {program, force, nullptr};

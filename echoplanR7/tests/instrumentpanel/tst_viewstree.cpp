@@ -7,6 +7,11 @@
 #include "config/file.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probelist.h"
+#include "config/geometry/probeleaves.h"
+#include "config/geometry/wedge.h"
+#include "config/geometry/wedgeleaves.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_paths.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/storedvariant.h"
 #include "echoplanR7/instrumentpanel/configtreeitem.h"
@@ -237,6 +242,81 @@ TEST_F(ViewsTreeTest, ALiveFileOffersLiveLayoutsAndFollowsItsStoredLayout)
     }
     EXPECT_TRUE(waitFor([&] { return config->acquisitionLayoutItem()->isHidden(); }));
     EXPECT_EQ(config->scanItems().size(), 1);
+}
+
+TEST_F(ViewsTreeTest, TheScanNodeFollowsAChangeOfScanKindAtOnce)
+{
+    // A change of kind replaces the scan; the tree names it anew and offers
+    // the layouts of its new kind, none while the set-up cannot run.
+    config::File* file = newFile(QStringLiteral("f1"), QStringLiteral("mirel16128"), enums::PAUT::PAandUT);
+    ASSERT_NE(file, nullptr);
+    TestTree* tree = makeTree(QStringLiteral("f1"));
+    ConfigTreeItem* config = tree->configItem();
+    ASSERT_EQ(config->scanItems().size(), 1);
+    QTreeWidgetItem* node = config->scanItems().first();
+    const QString scanName = node->text(2);
+    auto layoutsOf = [](QTreeWidgetItem* item) {
+        QStringList names;
+        for (int i = 0; i < item->childCount(); ++i)
+            if (item->child(i)->type() == TreeItemStandardLayout)
+                names << item->child(i)->text(0);
+        return names;
+    };
+    ASSERT_FALSE(layoutsOf(node).isEmpty());
+    EXPECT_TRUE(layoutsOf(node).first().startsWith(QLatin1String("1 PA")));
+
+    using UserType = enums::Scan::UserType;
+    const struct Case {
+        const char* name;
+        UserType::E type;
+        bool secondMonoProbe;
+        const char* layoutPrefix; // null: the set-up cannot run, no layouts
+    } cases[] = {
+        { "mono PE", UserType::MonoPE, false, "1 Conv" },
+        { "TOFD with one mono probe", UserType::TOFD, false, nullptr },
+        { "TOFD with two", UserType::TOFD, true, "1 TOFD" },
+        { "sectorial again", UserType::SectorialPE, false, "1 PA" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString expectedName;
+        {
+            Transaction guard;
+            config::Config* cfg = file->config();
+            static_cast<config::Scan*>((*cfg->scans())[scanName])->userType()->setValue(UserType::Value(c.type));
+            if (c.secondMonoProbe) {
+                // The inspector gives the TOFD scan its receiving probe and
+                // both probes their wedges. A change of kind may replace a
+                // probe or a wedge: only names are kept.
+                const QString probe = cfg->probes()->addChild()->objectName();
+                static_cast<config::Probe*>((*cfg->probes())[probe])
+                    ->userType()
+                    ->setValue(enums::Probe::UserType::Value(enums::Probe::UserType::MonoCircular));
+                static_cast<config::Scan*>((*cfg->scans())[scanName])->probeNameRx()->setValue(probe);
+                for (const QString& name : namesOf(cfg->probes())) {
+                    auto* each = static_cast<config::Probe*>((*cfg->probes())[name]);
+                    if (each->isMono())
+                        each->wedge()->wedgeType()->setValue(enums::Wedge::Type::Value(enums::Wedge::Type::Angular));
+                }
+                // The angular wedges refract into the part in shear waves.
+                static_cast<config::Scan*>((*cfg->scans())[scanName])->waveMode()->setValue(enums::WaveMode::SWVelocity);
+            }
+            ASSERT_TRUE(Transaction::finish());
+        }
+        {
+            Transaction guard(true);
+            expectedName = (*file->config()->scans())[scanName]->uiNameShort();
+        }
+        EXPECT_TRUE(waitFor([&] {
+            const QStringList layouts = layoutsOf(node);
+            return node->text(0) == expectedName
+                && (c.layoutPrefix ? !layouts.isEmpty() && layouts.first().startsWith(QLatin1String(c.layoutPrefix))
+                                   : layouts.isEmpty());
+        })) << node->text(0).toStdString() << " " << layoutsOf(node).join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(config->scanItems(), QList<QTreeWidgetItem*>({ node }));
+        for (const QString& layout : layoutsOf(node))
+            EXPECT_TRUE(layout.startsWith(QLatin1String(c.layoutPrefix))) << layout.toStdString();
+    }
 }
 
 TEST_F(ViewsTreeTest, AProbeWithoutAWedgeLeavesOutOnlyItsWedgeNode)

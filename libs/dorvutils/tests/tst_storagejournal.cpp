@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <chrono>
 #include <csignal>
@@ -97,18 +98,20 @@ TEST_F(Journal, RecoveryGivesEveryCheckpointedFrameWithTheHeaderValues)
     expectFrames(left(), 10);
 }
 
-TEST_F(Journal, DamagedRecordsEndTheReplayWithWhatIsIntact)
+TEST_F(Journal, DamagedRecordsArePassedOverAndTheIntactOnesKept)
 {
     struct Case
     {
         const char* what;
         std::function<void(QFile&)> damage;
         int frames;
+        int skipped;
+        bool stoppedEarly;
     };
     const Case cases[] = {
-        {"torn last record", [](QFile& j) { j.resize(j.size() - 7); }, 9},
-        {"bad record check", [](QFile& j) { j.seek(j.size() - 24 * 3 + 2); j.write("\x55"); }, 7},
-        {"record past the end", [&](QFile&) { QFile c(left()); c.open(QIODevice::ReadWrite); c.resize(c.size() - 400); }, 8},
+        {"torn last record", [](QFile& j) { j.resize(j.size() - 7); }, 9, 0, true},
+        {"bad record check", [](QFile& j) { j.seek(j.size() - 24 * 3 + 2); j.write("\x55"); }, 9, 0, false},
+        {"record past the end", [&](QFile&) { QFile c(left()); c.open(QIODevice::ReadWrite); c.resize(c.size() - 400); }, 8, 2, false},
     };
     for (const Case& c : cases) {
         recordAndCrash(10, 0);
@@ -117,9 +120,81 @@ TEST_F(Journal, DamagedRecordsEndTheReplayWithWhatIsIntact)
         c.damage(journal);
         journal.close();
         const Storage::RecoveryReport report = Storage::recoverJournal(left(), Storage::journalPathOf(left()));
-        EXPECT_TRUE(report.stoppedEarly) << c.what;
+        EXPECT_EQ(report.stoppedEarly, c.stoppedEarly) << c.what;
         EXPECT_EQ(report.frames, c.frames) << c.what;
-        expectFrames(left(), c.frames);
+        EXPECT_EQ(report.framesSkipped, c.skipped) << c.what;
+        EXPECT_FALSE(report.headerDamaged) << c.what;
+        Storage reopened(left(), Storage::ReadOnly);
+        EXPECT_EQ(reopened.frameQty(), c.frames) << c.what;
+        for (quint64 id : reopened.frameIds())
+            EXPECT_EQ(reopened.frame(id), frameOf(int(id))) << c.what << " frame " << id;
+    }
+}
+
+// A copy of a fixture pair (container and journal) to recover in the test's folder.
+QString leftoverFromFixture(const QTemporaryDir& dir, const QString& container, const QString& journal)
+{
+    const QString path = dir.filePath(QStringLiteral("fixture.utdata.tmp"));
+    QFile::remove(path);
+    QFile::remove(Storage::journalPathOf(path));
+    if (container.isEmpty()) {
+        QFile made(path);
+        made.open(QIODevice::WriteOnly);
+        made.write(QByteArray(96, '\0'));
+    } else {
+        QFile::copy(QStringLiteral(ECHOPLAN_TEST_DATA "/") + container, path);
+    }
+    QFile::copy(QStringLiteral(ECHOPLAN_TEST_DATA "/") + journal, Storage::journalPathOf(path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(Storage::journalPathOf(path), QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+TEST_F(Journal, ATornRecordInTheMiddleOfAnOlderJournalCostsOnlyThatRecord)
+{
+    // Twelve frames; the fifth record was cut after 13 bytes and the seven
+    // after it are whole, out of step with the record size.
+    const QString path = leftoverFromFixture(mDir, QStringLiteral("journal-torn-middle.utdata.tmp"),
+                                             QStringLiteral("journal-torn-middle.utdata.tmp.journal"));
+    const Storage::RecoveryReport report = Storage::recoverJournal(path, Storage::journalPathOf(path));
+    EXPECT_EQ(report.frames, 11);
+    EXPECT_EQ(report.damagedBytes, 13);
+    EXPECT_FALSE(report.stoppedEarly);
+    EXPECT_FALSE(report.headerDamaged);
+    Storage reopened(path, Storage::ReadOnly);
+    EXPECT_EQ(reopened.value(QStringLiteral("frameVersion")).toUInt(), 1u);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(reopened.frame(quint64(i)), i == 4 ? QByteArray() : frameOf(i, 64)) << i;
+}
+
+TEST_F(Journal, AJournalThatGivesNoFrameFailsWithAStorageErrorAndKeepsBothFiles)
+{
+    struct Case
+    {
+        const char* journal;
+        const char* what;
+    };
+    const Case cases[] = {
+        // The header's check holds, its frame size is 2^32 - 1.
+        {"journal-frame-size-ffffffff.journal", "48 bytes"},
+        // A kill before the first checkpoint reached the disk.
+        {"journal-empty.journal", "empty"},
+        {"settings-huge-list.conf", "not a journal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = leftoverFromFixture(mDir, QString(), QString::fromLatin1(c.journal));
+        const QByteArray container = contentsOf(path);
+        const QByteArray journal = contentsOf(Storage::journalPathOf(path));
+        EXPECT_THROW(Storage::recoverJournal(path, Storage::journalPathOf(path)), Storage::Exception);
+        EXPECT_EQ(contentsOf(path), container);
+        EXPECT_EQ(contentsOf(Storage::journalPathOf(path)), journal);
     }
 }
 
@@ -176,17 +251,41 @@ TEST_F(Journal, ARewriteCheckpointedGivesTheNewVersionAndFreesTheOldPlace)
         EXPECT_EQ(flushed.frame(quint64(cell)), frameOf((rounds - 1) * cells + cell)) << cell;
 }
 
-TEST_F(Journal, AnUnreadableHeaderFailsAndKeepsBothFiles)
+TEST_F(Journal, ADamagedHeaderIsReadFromItsCopyOrTheFramesStillComeBack)
 {
-    recordAndCrash(3, 0);
-    QFile journal(Storage::journalPathOf(left()));
-    ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
-    journal.seek(17);
-    journal.write("\xff\xff");
-    journal.close();
-    EXPECT_THROW(Storage::recoverJournal(left(), Storage::journalPathOf(left())), Storage::Exception);
-    EXPECT_TRUE(QFile::exists(Storage::journalPathOf(left())));
-    EXPECT_TRUE(QFile::exists(left()));
+    struct Case
+    {
+        const char* what;
+        QList<qint64> damagedAt; // bytes of the journal overwritten
+        bool valuesKept;
+    };
+    const Case cases[] = {
+        {"first header", {17}, true},
+        {"first frame size", {9}, true},
+        {"both copies", {17, 4096 + 17}, false},
+        {"both magics", {2, 4096 + 2}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        recordAndCrash(30, 0);
+        QFile journal(Storage::journalPathOf(left()));
+        ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
+        for (qint64 at : c.damagedAt) {
+            journal.seek(at);
+            journal.write("\xff\x5a");
+        }
+        journal.close();
+        const Storage::RecoveryReport report = Storage::recoverJournal(left(), Storage::journalPathOf(left()));
+        EXPECT_EQ(report.frames, 30);
+        EXPECT_EQ(report.headerDamaged, !c.valuesKept);
+        if (c.valuesKept) {
+            expectFrames(left(), 30);
+        } else {
+            Storage reopened(left(), Storage::ReadOnly);
+            for (int i = 0; i < 30; ++i)
+                EXPECT_EQ(reopened.frame(quint64(i)), frameOf(i)) << i;
+        }
+    }
 }
 
 TEST_F(Journal, EndingAfterTheFinalFlushRemovesTheJournalOnly)
@@ -230,19 +329,19 @@ QByteArray zigzagFrame(quint64 write)
     return f;
 }
 
-// The writer that gets killed: rewrites the cells, checkpoints every 8
-// writes without waiting, and reports on `report` how many of its writes
-// are journalled on disk.
-[[noreturn]] void zigzagWriter(const QString& path, int report)
+// The writer that gets killed: makes 20,000 writes with `write` (bounded,
+// in case the kill never comes), checkpoints every 8 writes without
+// waiting, and reports on `report` how many of its writes are journalled on
+// disk.
+[[noreturn]] void reportingWriter(const QString& path, int report, const std::function<void(Storage&, quint64)>& write)
 {
     int code = 0;
     try {
         Storage storage(path, Storage::ReadWriteTruncate);
         storage.beginJournal(headerValues());
         quint64 reported = 0;
-        // Bounded, in case the kill never comes.
         for (quint64 w = 0; w < 20000; ++w) {
-            storage.setFrame(quint64(zigzagCell(w)), zigzagFrame(w));
+            write(storage, w);
             if (w % 8 == 7)
                 storage.checkpoint();
             const quint64 onDisk = storage.journalledRecords();
@@ -259,41 +358,67 @@ QByteArray zigzagFrame(quint64 write)
     ::_exit(code);
 }
 
+// What a writer killed at a random moment left: the journalled records it
+// reported last before the kill, and how it ended.
+struct KilledWriter
+{
+    quint64 durable = 0;
+    bool reported = false; // at least the records asked for were reported
+    int status = 0;
+};
+
+// Runs `writer` in a child that reports its journalled records on the pipe
+// it is given, and kills it at a random moment once `atLeast` are on disk,
+// so that there is something the recovery must give back.
+KilledWriter killWriter(const std::function<void(int)>& writer, quint64 atLeast, std::mt19937& random)
+{
+    KilledWriter killed;
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return killed;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        writer(pipeFds[1]);
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    pollfd readable {pipeFds[0], POLLIN, 0};
+    while (killed.durable < atLeast && ::poll(&readable, 1, 20000) == 1
+           && ::read(pipeFds[0], &killed.durable, sizeof killed.durable) == sizeof killed.durable) {
+    }
+    killed.reported = killed.durable >= atLeast;
+    ::usleep(useconds_t(std::uniform_int_distribution<int>(0, 20000)(random)));
+    // The last report before the kill: the writes surely on disk.
+    ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
+    for (quint64 more = 0; ::read(pipeFds[0], &more, sizeof more) == sizeof more;)
+        killed.durable = more;
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &killed.status, 0);
+    ::close(pipeFds[0]);
+    return killed;
+}
+
 TEST_F(Journal, AKillAtAnyMomentLeavesEveryCellCheckpointedOrLater)
 {
     std::mt19937 random(81);
-    std::uniform_int_distribution<int> delayUs(0, 20000);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (int kill = 0; kill < 40; ++kill) {
         SCOPED_TRACE(kill);
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the kill test takes too long";
         QFile::remove(live());
         QFile::remove(Storage::journalPathOf(live()));
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(pipeFds[0]);
-            zigzagWriter(live(), pipeFds[1]);
-        }
-        ::close(pipeFds[1]);
-        // The kill comes at a random moment after the first checkpoint is on
-        // disk, so that there is something the recovery must give back.
-        quint64 durable = 0;
-        pollfd readable {pipeFds[0], POLLIN, 0};
-        const bool reported = ::poll(&readable, 1, 20000) == 1
-            && ::read(pipeFds[0], &durable, sizeof durable) == sizeof durable;
-        ::usleep(useconds_t(delayUs(random)));
-        // The last report before the kill: the writes surely on disk.
-        ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
-        for (quint64 more = 0; ::read(pipeFds[0], &more, sizeof more) == sizeof more;)
-            durable = more;
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        ::close(pipeFds[0]);
-        ASSERT_TRUE(reported) << "the writer reported no checkpoint";
-        ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
+        const KilledWriter killed = killWriter(
+            [this](int report) {
+                // The zigzag of an encoded scan: cells written again and again.
+                reportingWriter(live(), report,
+                                [](Storage& storage, quint64 w) { storage.setFrame(quint64(zigzagCell(w)), zigzagFrame(w)); });
+            },
+            1, random);
+        ASSERT_TRUE(killed.reported) << "the writer reported no checkpoint";
+        ASSERT_TRUE(WIFSIGNALED(killed.status) || (WIFEXITED(killed.status) && WEXITSTATUS(killed.status) == 0))
+            << killed.status;
+        const quint64 durable = killed.durable;
 
         // The version of each cell the journal on disk surely holds.
         QHash<int, quint64> checkpointed;
@@ -314,6 +439,62 @@ TEST_F(Journal, AKillAtAnyMomentLeavesEveryCellCheckpointedOrLater)
             EXPECT_GE(write, checkpointed.value(cell)) << "cell " << cell << " went back";
             EXPECT_EQ(bytes, zigzagFrame(write)) << "cell " << cell << " holds a torn or foreign frame";
         }
+    }
+}
+
+// Where the records of a journal begin: after the header and its copy.
+qint64 recordsBeginOf(const QByteArray& journal)
+{
+    const qint64 headerEnd = 20 + qFromBigEndian<quint32>(journal.constData() + 12);
+    return (headerEnd + 4095) / 4096 * 4096 + headerEnd;
+}
+
+TEST_F(Journal, AKilledRecordingWithATornStretchInTheMiddleGivesEveryIntactRecordAfterIt)
+{
+    std::mt19937 random(99);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int kill = 0; kill < 10; ++kill) {
+        SCOPED_TRACE(kill);
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the kill test takes too long";
+        QFile::remove(live());
+        QFile::remove(Storage::journalPathOf(live()));
+        // Killed once enough is on disk for a stretch in the middle.
+        const KilledWriter killed = killWriter(
+            [this](int report) {
+                // Frame after frame, each once.
+                reportingWriter(live(), report,
+                                [](Storage& storage, quint64 w) { storage.setFrame(w, frameOf(int(w), 128)); });
+            },
+            400, random);
+        ASSERT_TRUE(killed.reported) << "the writer reported too little";
+        const quint64 durable = killed.durable;
+
+        // 2,400 bytes of garbage from inside a record of the middle on.
+        QFile journal(Storage::journalPathOf(live()));
+        ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
+        const qint64 records = recordsBeginOf(journal.read(16 + 4));
+        const qint64 tornFrom = records + qint64(durable / 2) * 24 + 11;
+        const qint64 tornTo = tornFrom + 2400;
+        QByteArray garbage(2400, Qt::Uninitialized);
+        for (char& b : garbage)
+            b = char(random());
+        journal.seek(tornFrom);
+        journal.write(garbage);
+        journal.close();
+
+        const Storage::RecoveryReport report = Storage::recoverJournal(live(), Storage::journalPathOf(live()));
+        EXPECT_EQ(report.framesSkipped, 0);
+        Storage recovered(live(), Storage::ReadOnly);
+        int lost = 0;
+        for (quint64 w = 0; w < durable; ++w) {
+            const qint64 at = records + qint64(w) * 24;
+            if (at + 24 > tornFrom && at < tornTo) {
+                ++lost;
+                continue;
+            }
+            ASSERT_EQ(recovered.frame(w), frameOf(int(w), 128)) << "frame " << w << " of " << durable;
+        }
+        EXPECT_EQ(lost, 101);
     }
 }
 

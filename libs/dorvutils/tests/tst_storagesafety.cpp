@@ -2,6 +2,8 @@
 #include "dorvutils/storage.h"
 
 #include "boundedchild.h"
+#include "testsupport/otherwriter.h"
+#include "testsupport/smallfilesystem.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +32,6 @@
 #include <fcntl.h>
 #include <functional>
 #include <random>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -305,43 +306,12 @@ TEST(StorageSafety, KilledWriterLeavesTheLastFlushedContainer)
     EXPECT_LT(QFileInfo(file).size(), framesBytes + framesBytes / 2 + 8192);
 }
 
-// A tmpfs of 256 KiB mounted for the test's lifetime.
-class SmallFileSystem
-{
-public:
-    explicit SmallFileSystem(const QString& path)
-        : mPath(path)
-    {
-        QDir().mkpath(path);
-        if (::geteuid() != 0) {
-            mWhy = "not root";
-            return;
-        }
-        if (::mount("tmpfs", path.toLocal8Bit().constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k") != 0)
-            mWhy = std::strerror(errno);
-        else
-            mMounted = true;
-    }
-    ~SmallFileSystem()
-    {
-        if (mMounted)
-            ::umount2(mPath.toLocal8Bit().constData(), MNT_DETACH);
-    }
-    bool mounted() const { return mMounted; }
-    std::string why() const { return mWhy; }
-
-private:
-    QString mPath;
-    std::string mWhy;
-    bool mMounted = false;
-};
-
 TEST(StorageSafety, FullDiskReportsTheSystemErrorAndKeepsTheContainer)
 {
     QTemporaryDir dir;
-    SmallFileSystem fs(dir.filePath(QStringLiteral("small")));
+    testsupport::SmallFileSystem fs(dir.filePath(QStringLiteral("small")), 256);
     if (!fs.mounted())
-        GTEST_SKIP() << "cannot mount a small tmpfs (" << fs.why() << "): full-disk test skipped";
+        GTEST_SKIP() << fs.why() << ": full-disk test skipped";
     const QString file = dir.filePath(QStringLiteral("small/full.utdata"));
 
     // In this process: write until the disk is full.
@@ -379,6 +349,31 @@ TEST(StorageSafety, FullDiskReportsTheSystemErrorAndKeepsTheContainer)
     EXPECT_GT(r.failures, 0);
     checkAfterKill(file, r.lastCycle);
     killRounds(file, 20, 4000);
+}
+
+TEST(StorageSafety, AFileOpenForWritingInAnotherProcessIsToldToTheNextOpener)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shared.utcfg"));
+    {
+        Storage made(path, Storage::ReadWriteTruncate);
+        made.setValue(QStringLiteral("x"), 1);
+    }
+    testsupport::OtherWriter other(path);
+    ASSERT_TRUE(other.holding());
+    for (Storage::OpenMode mode : {Storage::ReadWrite, Storage::ReadOnly, Storage::ReadWrite}) {
+        SCOPED_TRACE(int(mode));
+        Storage second(path, mode);
+        EXPECT_TRUE(second.isWrittenElsewhere());
+    }
+    EXPECT_TRUE(other.letGo());
+
+    // Once the other writer is gone, nobody else writes it; a reader holds
+    // no writer back.
+    Storage reader(path, Storage::ReadOnly);
+    EXPECT_FALSE(reader.isWrittenElsewhere());
+    Storage alone(path, Storage::ReadWrite);
+    EXPECT_FALSE(alone.isWrittenElsewhere());
 }
 
 } // namespace

@@ -2263,3 +2263,17 @@ T.update({
         "Seite Vorlaufkeil.",
     "unsupported compression format: %1": "nicht unterstütztes Kompressionsformat: %1",
 })
+
+# Where to correct what the focal-law calculator refused.
+T.update({
+    'Check the angles, the focalisation and the focal distance on the Scan page.':
+        'Prüfen Sie Winkel, Fokussierung und Fokusabstand auf der Seite Scan.',
+    'Correct the start and stop angles or the focalisation on the Scan page.':
+        'Korrigieren Sie Start- und Endwinkel oder die Fokussierung auf der Seite Scan.',
+    'Correct the active elements on the Scan page.':
+        'Korrigieren Sie die aktiven Elemente auf der Seite Scan.',
+    'Lower the number of beams (the angles, the resolution or the elements) on the Scan page.':
+        'Verringern Sie die Anzahl der Schallbündel (Winkel, Auflösung oder Elemente) auf der Seite Scan.',
+    'Check the probe, its wedge and the part on the Probe, Wedge and Part pages.':
+        'Prüfen Sie Prüfkopf, Vorlaufkeil und Bauteil auf den Seiten Prüfkopf, Vorlaufkeil und Bauteil.',
+})

@@ -2155,3 +2155,17 @@ T.update({
         "la zapata del palpador %1 tiene un valor que el cálculo no puede usar. Revísela en la página Zapata.",
     "unsupported compression format: %1": "formato de compresión no admitido: %1",
 })
+
+# Where to correct what the focal-law calculator refused.
+T.update({
+    'Check the angles, the focalisation and the focal distance on the Scan page.':
+        'Revise los ángulos, la focalización y la distancia focal en la página Barrido.',
+    'Correct the start and stop angles or the focalisation on the Scan page.':
+        'Corrija los ángulos inicial y final o la focalización en la página Barrido.',
+    'Correct the active elements on the Scan page.':
+        'Corrija los elementos activos en la página Barrido.',
+    'Lower the number of beams (the angles, the resolution or the elements) on the Scan page.':
+        'Reduzca el número de haces (ángulos, resolución o elementos) en la página Barrido.',
+    'Check the probe, its wedge and the part on the Probe, Wedge and Part pages.':
+        'Revise el palpador, su zapata y la pieza en las páginas Palpador, Zapata y Pieza.',
+})

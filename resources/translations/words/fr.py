@@ -2623,3 +2623,17 @@ T.update({
         "le sabot du traducteur %1 a une valeur inutilisable pour le calcul. Vérifiez-le dans la page Sabot.",
     "unsupported compression format: %1": "format de compression non pris en charge : %1",
 })
+
+# Where to correct what the focal-law calculator refused.
+T.update({
+    'Check the angles, the focalisation and the focal distance on the Scan page.':
+        'Vérifiez les angles, la focalisation et la distance focale dans la page Scan.',
+    'Correct the start and stop angles or the focalisation on the Scan page.':
+        'Corrigez les angles de début et de fin ou la focalisation dans la page Scan.',
+    'Correct the active elements on the Scan page.':
+        'Corrigez les éléments actifs dans la page Scan.',
+    'Lower the number of beams (the angles, the resolution or the elements) on the Scan page.':
+        'Réduisez le nombre de faisceaux (angles, résolution ou éléments) dans la page Scan.',
+    'Check the probe, its wedge and the part on the Probe, Wedge and Part pages.':
+        'Vérifiez le traducteur, son sabot et la pièce dans les pages Traducteur, Sabot et Pièce.',
+})

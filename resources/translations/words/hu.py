@@ -2917,6 +2917,19 @@ T.update({
     'Wedge Delay Curve View': 'Ékkésleltetési görbe nézet',
 })
 
+T.update({
+    'Check the angles, the focalisation and the focal distance on the Scan page.':
+        'Ellenőrizze a szögeket, a fókuszálást és a fókusztávolságot a Letapogatás lapon.',
+    'Correct the start and stop angles or the focalisation on the Scan page.':
+        'Javítsa a kezdő- és a zárószöget vagy a fókuszálást a Letapogatás lapon.',
+    'Correct the active elements on the Scan page.':
+        'Javítsa az aktív elemeket a Letapogatás lapon.',
+    'Lower the number of beams (the angles, the resolution or the elements) on the Scan page.':
+        'Csökkentse a nyalábok számát (a szögekkel, a felbontással vagy az elemekkel) a Letapogatás lapon.',
+    'Check the probe, its wedge and the part on the Probe, Wedge and Part pages.':
+        'Ellenőrizze a vizsgálófejet, az ékét és a munkadarabot a Vizsgálófej, az Ék és a Munkadarab lapon.',
+})
+
 # The same source text read differently where it appears.
 BY_CONTEXT.update({
     ('zel::param::Leaf', 'Index'): 'Sorszám',

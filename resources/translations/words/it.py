@@ -2081,3 +2081,17 @@ T.update({
         "lo zoccolo della sonda %1 ha un valore inutilizzabile per il calcolo. Controllarlo nella pagina Zoccolo.",
     "unsupported compression format: %1": "formato di compressione non supportato: %1",
 })
+
+# Where to correct what the focal-law calculator refused.
+T.update({
+    'Check the angles, the focalisation and the focal distance on the Scan page.':
+        'Controllare gli angoli, la focalizzazione e la distanza focale nella pagina Scansione.',
+    'Correct the start and stop angles or the focalisation on the Scan page.':
+        'Correggere gli angoli iniziale e finale o la focalizzazione nella pagina Scansione.',
+    'Correct the active elements on the Scan page.':
+        'Correggere gli elementi attivi nella pagina Scansione.',
+    'Lower the number of beams (the angles, the resolution or the elements) on the Scan page.':
+        'Ridurre il numero di fasci (angoli, risoluzione o elementi) nella pagina Scansione.',
+    'Check the probe, its wedge and the part on the Probe, Wedge and Part pages.':
+        'Controllare la sonda, il suo zoccolo e il pezzo nelle pagine Sonda, Zoccolo e Pezzo.',
+})

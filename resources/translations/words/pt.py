@@ -1217,3 +1217,17 @@ T.update({
         "a sapata do cabeçote %1 tem um valor que o cálculo não pode usar. Verifique-a na página Sapata.",
     "unsupported compression format: %1": "formato de compressão não suportado: %1",
 })
+
+# Where to correct what the focal-law calculator refused.
+T.update({
+    'Check the angles, the focalisation and the focal distance on the Scan page.':
+        'Verifique os ângulos, a focalização e a distância focal na página Varredura.',
+    'Correct the start and stop angles or the focalisation on the Scan page.':
+        'Corrija os ângulos inicial e final ou a focalização na página Varredura.',
+    'Correct the active elements on the Scan page.':
+        'Corrija os elementos ativos na página Varredura.',
+    'Lower the number of beams (the angles, the resolution or the elements) on the Scan page.':
+        'Reduza o número de feixes (ângulos, resolução ou elementos) na página Varredura.',
+    'Check the probe, its wedge and the part on the Probe, Wedge and Part pages.':
+        'Verifique o cabeçote, sua sapata e a peça nas páginas Cabeçote, Sapata e Peça.',
+})

@@ -2363,3 +2363,16 @@ BY_CONTEXT.update({
     ("Parameter::B", "B"): "B",
     ("Unit", "A"): "А",
 })
+
+T.update({
+    "Check the angles, the focalisation and the focal distance on the Scan page.":
+        "Проверьте углы, фокусировку и фокусное расстояние на странице «Сканирование».",
+    "Correct the start and stop angles or the focalisation on the Scan page.":
+        "Исправьте начальный и конечный углы или фокусировку на странице «Сканирование».",
+    "Correct the active elements on the Scan page.":
+        "Исправьте активные элементы на странице «Сканирование».",
+    "Lower the number of beams (the angles, the resolution or the elements) on the Scan page.":
+        "Уменьшите число лучей (углы, разрешение или элементы) на странице «Сканирование».",
+    "Check the probe, its wedge and the part on the Probe, Wedge and Part pages.":
+        "Проверьте ПЭП, его призму и деталь на страницах «ПЭП», «Призма» и «Деталь».",
+})

@@ -2869,6 +2869,19 @@ T.update({
     'Wedge Delay Curve View': 'Pohľad krivka oneskorenia klinu',
 })
 
+T.update({
+    'Check the angles, the focalisation and the focal distance on the Scan page.':
+        'Skontrolujte uhly, fokusáciu a ohniskovú vzdialenosť na stránke Skenovanie.',
+    'Correct the start and stop angles or the focalisation on the Scan page.':
+        'Opravte počiatočný a koncový uhol alebo fokusáciu na stránke Skenovanie.',
+    'Correct the active elements on the Scan page.':
+        'Opravte aktívne prvky na stránke Skenovanie.',
+    'Lower the number of beams (the angles, the resolution or the elements) on the Scan page.':
+        'Znížte počet zväzkov (uhlami, rozlíšením alebo prvkami) na stránke Skenovanie.',
+    'Check the probe, its wedge and the part on the Probe, Wedge and Part pages.':
+        'Skontrolujte sondu, jej klin a diel na stránkach Sonda, Klin a Diel.',
+})
+
 # The same source text read differently where it appears.
 BY_CONTEXT.update({
     ('zel::param::Leaf', 'Index'): 'Poradie',

@@ -2363,3 +2363,15 @@ T.update({
 BY_CONTEXT.update({
     ("List_Member", "Index"): "步进",
 })
+
+T.update({
+    "Check the angles, the focalisation and the focal distance on the Scan page.":
+        "请在扫查页面上检查角度、聚焦方式和焦距。",
+    "Correct the start and stop angles or the focalisation on the Scan page.":
+        "请在扫查页面上修正起始角度和终止角度或聚焦方式。",
+    "Correct the active elements on the Scan page.": "请在扫查页面上修正激活晶片。",
+    "Lower the number of beams (the angles, the resolution or the elements) on the Scan page.":
+        "请在扫查页面上减少波束数量（角度、分辨率或晶片）。",
+    "Check the probe, its wedge and the part on the Probe, Wedge and Part pages.":
+        "请在探头、楔块和工件页面上检查探头、其楔块和工件。",
+})

@@ -6,6 +6,8 @@
 #include "views/draw/cursors/ycurvecursortcg.h"
 #include "views/draw/yviewcursormanager.h"
 
+#include "config/curves/daccurvelist.h"
+#include "config/curves/tcgcurvelist.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_dgs.h"
@@ -55,6 +57,22 @@ bool curveIsOn(zel::config::Scan* scan, int curve)
     case Curve::DGS: return scan->dgsActive()->value().value();
     default: return scan->tcg()->active()->value().value();
     }
+}
+
+// The points the user measured on the scan's curve of that kind, all beams.
+int pointCount(zel::config::Scan* scan, int curve)
+{
+    Transaction read(true);
+    int n = 0;
+    const auto count = [&n](const auto& points) {
+        for (const auto& p : points)
+            n += p.size();
+    };
+    if (curve == Curve::DAC)
+        count(scan->dacCurveList()->realCurvePoints());
+    else if (curve == Curve::TCG)
+        count(scan->tcgCurveList()->realCurvePoints());
+    return n;
 }
 
 } // namespace
@@ -126,8 +144,10 @@ SizingCurveCommands::Result SizingCurveCommands::addPointFromGate(YView* view)
         return result;
     }
     result.cursorName = cursor->name();
+    const int before = pointCount(view->scan(), curve);
+    bool recorded = false;
     if (auto* dac = dynamic_cast<YCurveCursorDac*>(cursor)) {
-        dac->addPointFromGate();
+        recorded = dac->addPointFromGate();
     } else if (auto* dgs = dynamic_cast<YCurveCursorDGS*>(cursor)) {
         dgs->setReferenceFromGate();
     } else if (auto* tcg = dynamic_cast<YCurveCursorTcg*>(cursor)) {
@@ -136,11 +156,12 @@ SizingCurveCommands::Result SizingCurveCommands::addPointFromGate(YView* view)
             Transaction read(true);
             gate = tcg->referenceGate();
         }
-        if (!gate)
-            result.message = tr("Unable to add a TCG point, no reference gate found.");
-        else
-            tcg->startPointAcquisition(gate);
+        result.message = tcg->startPointAcquisition(gate);
+        recorded = result.message.isEmpty();
     }
+    if (recorded && pointCount(view->scan(), curve) <= before)
+        result.notice = tr("The echo in the reference gate already had a point on the curve: that point was measured "
+                           "again. Move the reference gate to the next echo to add a point.");
     view->askForWidgetUpdate();
     return result;
 }

@@ -15,6 +15,7 @@ public:
     {
         QString cursorName; // the cursor made or found, empty when none
         QString message;    // why the command did nothing, empty on success
+        QString notice;     // what a command that worked tells the user, if anything
     };
 
     // Makes `cursorType` (12 TCG, 13 DAC, 14 DGS) the scan's sizing curve,
@@ -22,7 +23,9 @@ public:
     static Result showCurve(YView* view, int cursorType);
 
     // Records the reference gate's echo into the scan's chosen curve through
-    // the view's cursor of that curve. The cursors report their own refusals
-    // (no gate, no echo, saturated signal).
+    // the view's cursor of that curve. The DAC and DGS cursors post their own
+    // refusals (no gate, no echo, saturated signal); the TCG's come back in
+    // the message. An echo that already had its point gets it measured again,
+    // which the notice says: the curve looks the same.
     static Result addPointFromGate(YView* view);
 };

@@ -85,23 +85,23 @@ void YCurveCursorDac::paramChanged()
     mView->askForWidgetUpdate();
 }
 
-void YCurveCursorDac::addPointFromGate()
+bool YCurveCursorDac::addPointFromGate()
 {
     Transaction guard;
     zel::session::Gate* gate = referenceGate();
     if (!gate) {
         postCritical("Unable to add DAC point, no reference gate found.");
-        return;
+        return false;
     }
     if (!gate->rawPeakFound()->value().value()) {
         postCritical("Unable to add DAC point, no peak was detected in the reference gate.");
-        return;
+        return false;
     }
     zel::session::Peak* peak = gate->rawPeak();
     const double amplitude = peak->amplitude()->value().value();
     if (aScanPercentFsh() < amplitude) {
         postCritical("Unable to add DAC point, the peak signal is saturated.");
-        return;
+        return false;
     }
     zel::config::Scan* scan = viewScan();
     zel::config::DACCurveList* list = scan->dacCurveList();
@@ -127,12 +127,18 @@ void YCurveCursorDac::addPointFromGate()
     const int focalLaw = peak->focalLaw()->variantValue().toInt();
     const int sample = peak->sample()->variantValue().toInt();
     const double path = peak->metalPath()->value().value();
+    // The peak's beam may be another than the one the view shows.
+    list->realizeCurve(focalLaw);
     zel::config::DacCurve* curve = list->curveForFocalLaw(focalLaw);
-    if (!curve)
-        return;
+    if (!curve) {
+        postCritical("Unable to add DAC point, the scan keeps no DAC curve for this beam.");
+        return false;
+    }
     const int index = curve->addPoint(path, sample, amplitude / curve->offsetCurveFactor(sample));
+    list->statusFollowsPoints();
     mSelectedPoint.store(index);
     mNeedsRefresh.store(true);
+    return true;
 }
 
 void YCurveCursorDac::deleteSelectedPoint()
@@ -148,6 +154,7 @@ void YCurveCursorDac::deleteSelectedPoint()
     const int point = curvePointOfMarker(selected);
     if (point >= 0)
         curve->removePoint(point);
+    curveList()->statusFollowsPoints();
     selectPreviousPoint();
     setPosFromData();
 }

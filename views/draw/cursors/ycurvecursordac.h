@@ -21,8 +21,8 @@ public:
 
     List* curveList() override;
     // The reference gate's peak becomes a point of its focal law's curve;
-    // refusals are posted as critical messages.
-    void addPointFromGate();
+    // refusals are posted as critical messages. True when it was recorded.
+    bool addPointFromGate();
     // Removes the selected drawn point from the curve of the master focal law.
     void deleteSelectedPoint();
     bool isViewInCalibration() const { return mViewInCalibration.load(); }

@@ -270,6 +270,7 @@ template <class T> void YCurveCursorSizing<T>::clearCurve()
     makeCurrentCurveMeasured();
     if (T* curve = curveList()->curveForFocalLaw(masterFocalLaw()))
         curve->clearPoints();
+    curveList()->statusFollowsPoints();
     mNeedsRefresh.store(true);
 }
 

@@ -404,6 +404,7 @@ void YCurveCursorTcg::deleteCurrentPoint()
     if (!curve)
         return;
     curve->removePoint(selected);
+    tcgList()->statusFollowsPoints();
     selectPreviousPoint();
     setPosFromData();
     mNeedsRefresh.store(true);
@@ -419,6 +420,7 @@ void YCurveCursorTcg::addPointAfterLast()
     if (curve->pointCount() == 0)
         curve->addPointAtSample(0, 0.0);
     mSelectedPoint.store(curve->appendPoint());
+    tcgList()->statusFollowsPoints();
     mNeedsRefresh.store(true);
 }
 
@@ -430,28 +432,34 @@ void YCurveCursorTcg::clearCurve()
     makeCurrentCurveMeasured();
     if (zel::config::TcgCurve* curve = tcgList()->curveForFocalLaw(masterFocalLaw()))
         curve->clearPoints();
+    tcgList()->statusFollowsPoints();
     mNeedsRefresh.store(true);
 }
 
-void YCurveCursorTcg::startPointAcquisition(zel::session::Cursor* gate)
+QString YCurveCursorTcg::startPointAcquisition(zel::session::Cursor* gate)
 {
+    auto tr = [](const char* text) { return QCoreApplication::translate("YCurveCursorTcg", text); };
     if (!gate)
-        return;
+        return tr("Unable to add TCG point, no reference gate found.");
     Transaction guard;
+    // Without an echo there is no gain that brings it to the reference.
+    const QString noPeak = tr("Unable to add TCG point, no peak was detected in the reference gate %1.")
+                               .arg(gate->shortName()->value().value());
     if (!gate->rawPeakFound()->value().value())
-        return;
-    mAcqGate = gate;
-    makeCurrentCurveMeasured();
-    zel::config::TcgCurve* curve = tcgList()->curveForFocalLaw(masterFocalLaw());
-    if (!curve)
-        return;
+        return noPeak;
+    if (mAcqTimer.isActive())
+        return tr("Unable to add TCG point, the previous point is still being acquired.");
     zel::session::Peak* peak = gate->rawPeak();
     const int sample = peak->sample()->variantValue().toInt();
     const double a0 = std::fabs(peak->amplitude()->value().value());
-    // Without an echo there is no gain that brings it to the reference.
-    if (!(a0 > 0.0)) {
+    if (!(a0 > 0.0))
+        return noPeak;
+    mAcqGate = gate;
+    makeCurrentCurveMeasured();
+    zel::config::TcgCurve* curve = tcgList()->curveForFocalLaw(masterFocalLaw());
+    if (!curve) {
         mAcqGate = nullptr;
-        return;
+        return tr("Unable to add TCG point, the scan keeps no TCG curve for this beam.");
     }
     const double g0 = curve->gainAtSample(sample);
     const double g1 = 20.0 * std::log10(mRefAmplitude / a0) + g0;
@@ -464,6 +472,7 @@ void YCurveCursorTcg::startPointAcquisition(zel::session::Cursor* gate)
         if (!after->isConstantGain())
             after->resetToFirstGain();
     }
+    return QString();
 }
 
 void YCurveCursorTcg::addAcquisitionStep(int sample, double gain, int step)
@@ -474,8 +483,10 @@ void YCurveCursorTcg::addAcquisitionStep(int sample, double gain, int step)
     mAcqSample = sample;
     mStepGains[std::size_t(qBound(0, step, 3))] = gain;
     zel::config::TcgCurve* curve = tcgList()->curveForFocalLaw(masterFocalLaw());
-    if (curve)
+    if (curve) {
         mSelectedPoint.store(curve->addPointAtSample(sample, gain));
+        tcgList()->statusFollowsPoints();
+    }
     mNeedsRefresh.store(true);
     if (step > 2)
         return;

@@ -43,8 +43,9 @@ public:
     void rebuildReferenceLines();
     void addPointAfterLast();
     void clearCurve();
-    // Starts the automatic acquisition on the peak of a session gate.
-    void startPointAcquisition(zel::session::Cursor* gate);
+    // Starts the automatic acquisition on the peak of a session gate; the
+    // reason it cannot, for the user, empty when it started.
+    QString startPointAcquisition(zel::session::Cursor* gate);
 
     double gainHalfRange() const { return mHalfRange; }
     double growthThreshold() const { return mGrowthThreshold; }

@@ -1,0 +1,305 @@
+// A translated interface shows no English: the main window's menus, the
+// parameter panel's group headings and pages, the Properties dock of an
+// S-scan, the view frame titles and the 3D legend, read in English and then
+// in French, differ wherever the French inspector's word differs.
+#include "containerfixture.h"
+
+#include "echoplanR7/frames/layoutcontainerviewdata2d.h"
+#include "echoplanR7/shell/echoplanmainwindowcontainer.h"
+#include "echoplanR7/shell/propertiesdock.h"
+
+#include "commonUI/menus/menubuilder.h"
+#include "commonUI/trees/paramtreeview.h"
+#include "config/config.h"
+#include "config/geometry/probe.h"
+#include "config/geometry/probelist.h"
+#include "config/scans/scan.h"
+#include "config/scans/scanlist.h"
+#include "i3d/inspectionboxvtk.h"
+#include "i3d/legendbox.h"
+#include "paramsys/menucategory.h"
+#include "paramsys/paramlist.h"
+#include "paramsys/prefs.h"
+#include "paramsys/system.h"
+#include "views/class/yviewframe.h"
+#include "yreports/yreportmaker.h"
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+#include <utility>
+
+namespace containertest {
+namespace {
+
+// What a screen shows, in order, each text under the place it is shown.
+using Shown = QList<std::pair<QString, QString>>;
+
+// The shown texts a French inspector writes as the English source does.
+const char* const kKeptTerms[] = {
+    // The field's names of displays and techniques, kept in every language.
+    "A-Scan", "B-Scan", "C-Scan", "S-Scan", "TOFD",
+    // French words spelt as the English ones ("le gain", "le type", "la
+    // focalisation", "le couplant", "le site", "la qualification").
+    "Gain", "Type", "Focalisation", "Couplant", "Site", "Qualification", "Palette", "Palettes", "Annotations",
+    "Menus",
+};
+
+bool isKept(const QString& text)
+{
+    QString plain = text;
+    plain.remove(QLatin1Char('&'));
+    if (plain.endsWith(QLatin1String("...")))
+        plain.chop(3);
+    for (const char* term : kKeptTerms)
+        if (plain == QLatin1String(term))
+            return true;
+    // Numbers, units and marks are no words.
+    return !plain.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}")));
+}
+
+void setLanguage(int language)
+{
+    Transaction guard;
+    auto* prefs = dynamic_cast<zel::param::Prefs*>(zel::param::System::instance()->prefs());
+    ASSERT_NE(prefs, nullptr);
+    prefs->language().setValue(zel::enums::Prefs::Language::Value(language));
+}
+
+void addMenu(Shown& shown, const QString& where, const QMenu* menu)
+{
+    shown << std::make_pair(where, menu->title());
+    int k = 0;
+    for (QAction* action : menu->actions()) {
+        const QString place = QStringLiteral("%1/%2").arg(where).arg(k++);
+        if (action->menu())
+            addMenu(shown, place, action->menu());
+        else if (!action->isSeparator() && !action->text().isEmpty())
+            shown << std::make_pair(place + QLatin1Char(' ') + action->objectName(), action->text());
+    }
+}
+
+void addRows(Shown& shown, const QString& where, const QAbstractItemModel* model, const QModelIndex& parent)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const QString place = QStringLiteral("%1/%2").arg(where).arg(row);
+        shown << std::make_pair(place, index.data(Qt::DisplayRole).toString());
+        addRows(shown, place, model, index);
+    }
+}
+
+class TranslatedScreensTest : public ContainerFixture
+{
+protected:
+    void TearDown() override
+    {
+        setLanguage(0);
+        ContainerFixture::TearDown();
+    }
+
+    // The parameter page of an entry list, as the panel shows it.
+    void addPage(Shown& shown, const QString& where, const QStringList& entries)
+    {
+        ParamTreeView page(nullptr, where);
+        page.setRootParam(zel::param::System::instance(), true);
+        page.setFileId(mFile->objectName());
+        page.setParams(entries);
+        page.expandAll();
+        addRows(shown, where, page.model(), QModelIndex());
+    }
+
+    // What a window opened now shows, with a new S-scan frame.
+    Shown shownTexts()
+    {
+        Shown shown;
+        auto* windows = EchoplanMainWindowContainer::instance();
+        EchoplanMainWindow* window = windows->createMainWindow(QString());
+        int k = 0;
+        for (QAction* action : window->menuBar()->actions())
+            if (action->menu())
+                addMenu(shown, QStringLiteral("menu%1").arg(k++), action->menu());
+        window->setSaveQuestionAsked(true);
+        windows->closeMainWindow(window, true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        zel::config::Scan* scan = nullptr;
+        zel::config::Probe* probe = nullptr;
+        {
+            Transaction guard(true);
+            scan = dynamic_cast<zel::config::Scan*>(mFile->config()->scans()->children().value(0));
+            probe = dynamic_cast<zel::config::Probe*>(mFile->config()->probes()->children().value(0));
+        }
+        const QString id = mFile->objectName();
+        addPage(shown, QStringLiteral("inspection"), MenuBuilder::menuInspection(id));
+        addPage(shown, QStringLiteral("part"), MenuBuilder::menuPart(id));
+        addPage(shown, QStringLiteral("geometry"), MenuBuilder::menuGeometry(id));
+        addPage(shown, QStringLiteral("encoder"), MenuBuilder::menuEncoder(id));
+        if (scan)
+            addPage(shown, QStringLiteral("scan"), MenuBuilder::menuScan(scan));
+        if (probe) {
+            addPage(shown, QStringLiteral("probe"), MenuBuilder::menuProbe(probe));
+            addPage(shown, QStringLiteral("wedge"), MenuBuilder::menuWedge(probe));
+        }
+        // The Properties dock of an S-scan.
+        std::unique_ptr<LayoutContainerViewData2D> sscan(container(0));
+        EXPECT_TRUE(sscan->view());
+        addPage(shown, QStringLiteral("properties"), MenuBuilder::menuView(id, sscan->item()->viewId()));
+        // Every group heading the pages made, shown or folded away.
+        {
+            Transaction guard(true);
+            for (const QObject* child : mFile->misc()->children())
+                if (const auto* heading = dynamic_cast<const zel::param::MenuCategory*>(child))
+                    shown << std::make_pair(QStringLiteral("heading ") + heading->objectName(), heading->uiNameShort());
+        }
+
+        for (int type = 0; type < 46; ++type) {
+            const QString title = YViewFrame::typeTitle(type, 0);
+            if (!title.isEmpty())
+                shown << std::make_pair(QStringLiteral("view title %1").arg(type), title);
+        }
+        if (auto* frame = qobject_cast<YViewFrame*>(sscan->item()))
+            shown << std::make_pair(QStringLiteral("frame title"), frame->viewTitle().section(QLatin1Char('|'), 1).trimmed());
+
+        zel::i3d::InspectionBoxVTK box;
+        box.refreshLegend();
+        int row = 0;
+        for (const QLabel* label : box.legend()->textLabels())
+            shown << std::make_pair(QStringLiteral("3D legend %1").arg(row++), label->text());
+        return shown;
+    }
+};
+
+TEST_F(TranslatedScreensTest, FrenchScreensShowNoEnglishSourceText)
+{
+    setLanguage(0);
+    const Shown english = shownTexts();
+    setLanguage(2);
+    const Shown french = shownTexts();
+
+    ASSERT_EQ(french.size(), english.size());
+    EXPECT_GT(english.size(), 200);
+    QStringList untranslated;
+    for (int i = 0; i < english.size(); ++i) {
+        ASSERT_EQ(french[i].first, english[i].first);
+        const QString& text = english[i].second;
+        if (french[i].second == text && !isKept(text))
+            untranslated << english[i].first + QStringLiteral(": ") + text;
+    }
+    EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(QLatin1Char('\n')).toStdString();
+
+    // The places the walk must reach, so that an empty page cannot pass.
+    auto has = [&](const char* where, const char* text) {
+        for (const auto& [place, shownText] : english)
+            if (place.startsWith(QLatin1String(where)) && shownText == QLatin1String(text))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(has("scan", "Acquisition Area"));
+    EXPECT_TRUE(has("probe", "Adv. Settings"));
+    EXPECT_TRUE(has("properties", "Palette Properties"));
+    EXPECT_TRUE(has("properties", "View Orientation"));
+    EXPECT_TRUE(has("heading geometry_wedge0", "Probe/Wedge 1"));
+    EXPECT_TRUE(has("frame title", "S-Scan View"));
+    EXPECT_TRUE(has("3D legend", "Part Datum"));
+}
+
+// The Properties dock's two tabs show whole in German, whose names are the
+// longest, rather than one of them scrolled out of the bar.
+TEST_F(TranslatedScreensTest, ThePropertiesTabsShowWholeInGerman)
+{
+    setLanguage(3);
+    auto* windows = EchoplanMainWindowContainer::instance();
+    EchoplanMainWindow* window = windows->createMainWindow(QString());
+    window->resize(800, 600);
+    window->show();
+    QTabBar* bar = window->propertiesDock()->tabs()->tabBar();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_EQ(bar->count(), 2);
+    for (int tab = 0; tab < 2; ++tab) {
+        SCOPED_TRACE(bar->tabText(tab).toStdString());
+        EXPECT_NE(bar->tabText(tab), QStringLiteral("View Properties"));
+        EXPECT_GE(bar->tabRect(tab).left(), 0);
+        EXPECT_LE(bar->tabRect(tab).right(), bar->width());
+        EXPECT_GE(bar->tabRect(tab).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(tab)));
+    }
+    window->setSaveQuestionAsked(true);
+    windows->closeMainWindow(window, true);
+}
+
+// Grabs, for a look, of a main window, the Scan page, an S-scan frame and
+// the report's first page in each language of ECHOPLAN_SHOT_LANGUAGES
+// (locale codes, "fr de" when unset), into ECHOPLAN_SHOT_DIR; skipped
+// without that folder. The report page needs pdftoppm.
+TEST_F(TranslatedScreensTest, GrabsForALook)
+{
+    const QString folder = qEnvironmentVariable("ECHOPLAN_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ECHOPLAN_SHOT_DIR is not set";
+    QDir().mkpath(folder);
+    QString codes = qEnvironmentVariable("ECHOPLAN_SHOT_LANGUAGES");
+    if (codes.isEmpty())
+        codes = QStringLiteral("fr de");
+    for (const QString& code : codes.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        int language = -1;
+        for (int l = 0; l < 10; ++l)
+            if (zel::param::Prefs::Language::localeCode(l) == code)
+                language = l;
+        ASSERT_GE(language, 0) << code.toStdString();
+        setLanguage(language);
+        auto save = [&](QWidget* widget, const char* what) {
+            widget->show();
+            QTest::qWait(300);
+            EXPECT_TRUE(widget->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, QLatin1String(what), code)));
+        };
+        auto* windows = EchoplanMainWindowContainer::instance();
+        EchoplanMainWindow* window = windows->createMainWindow(QString());
+        window->resize(1280, 900);
+        save(window, "main");
+        window->setSaveQuestionAsked(true);
+        windows->closeMainWindow(window, true);
+
+        zel::config::Scan* scan = nullptr;
+        {
+            Transaction guard(true);
+            scan = dynamic_cast<zel::config::Scan*>(mFile->config()->scans()->children().value(0));
+        }
+        ASSERT_NE(scan, nullptr);
+        ParamTreeView page(nullptr, QStringLiteral("scanPage"));
+        page.setRootParam(zel::param::System::instance(), true);
+        page.setFileId(mFile->objectName());
+        page.setParams(MenuBuilder::menuScan(scan));
+        page.expandAll();
+        page.resize(360, 900);
+        save(&page, "scanpage");
+
+        std::unique_ptr<LayoutContainerViewData2D> sscan(container(0));
+        sscan->resize(700, 520);
+        save(sscan.get(), "sscan");
+
+        YReportMaker maker(mFile->objectName(), QString());
+        maker.setContents({}, nullptr, YReportMaker::InspectionSection | YReportMaker::ProbeSections
+                                           | YReportMaker::WedgeSections | YReportMaker::ScanSections
+                                           | YReportMaker::EncoderSection | YReportMaker::PartSection
+                                           | YReportMaker::Warnings);
+        const QString pdf = QStringLiteral("%1/report-%2.pdf").arg(folder, code);
+        ASSERT_TRUE(maker.makeReport(pdf)) << maker.errorMessage().toStdString();
+        QProcess::execute(QStringLiteral("pdftoppm"), { QStringLiteral("-png"), QStringLiteral("-r"),
+                                                         QStringLiteral("110"), QStringLiteral("-f"),
+                                                         QStringLiteral("1"), QStringLiteral("-l"),
+                                                         QStringLiteral("1"), pdf,
+                                                         QStringLiteral("%1/report-%2").arg(folder, code) });
+    }
+}
+
+} // namespace
+} // namespace containertest

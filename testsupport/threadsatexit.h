@@ -1,0 +1,107 @@
+// A deterministic end for a test process: its own threads are gone before
+// the leak check at exit stops the world. Qt's threads are detached: a
+// QThread that wait() saw finish, a thread-pool thread let go, Qt's D-Bus
+// thread stopped by its global's destructor, all still run their last
+// instructions for a while, and so do TBB's workers, which TBB lets go at
+// exit without waiting; under load LeakSanitizer's tracer could meet one of
+// them mid-exit and fail ("Tracer caught signal 11").
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#if defined(ECHOPLAN_TEST_TBB)
+#include <oneapi/tbb/global_control.h>
+#endif
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <unistd.h>
+
+namespace testsupport {
+
+// Threads of libraries that live as long as the process, idle: Mesa's
+// rendering threads and GLib's main, D-Bus and settings threads.
+inline bool livesWithTheProcess(const QByteArray& name)
+{
+    for (const char* prefix : {"llvmpipe", "gmain", "gdbus", "dconf", "pool-spawner", "gallium"}) {
+        if (name.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+// The names of the threads other than the calling one and those above.
+inline QStringList otherThreads()
+{
+    QStringList names;
+    const QString self = QString::number(::gettid());
+    for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (tid == self)
+            continue;
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(tid));
+        const QByteArray name = comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
+        // A thread gone between the listing and the read is gone.
+        if (!QFile::exists(comm.fileName()) || livesWithTheProcess(name))
+            continue;
+        names << QStringLiteral("%1 (%2)").arg(QString::fromLocal8Bit(name), tid);
+    }
+    return names;
+}
+
+// Waits until no other thread is left; names the ones still there after
+// three seconds (a thread that long alive is not mid-exit, but it may be a
+// fault of the test or of the code it ran).
+inline void waitForOtherThreadsToEnd()
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (QStringList left = otherThreads(); !left.isEmpty(); left = otherThreads()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            std::fprintf(stderr, "threads still running at exit: %s\n", qPrintable(left.join(QStringLiteral(", "))));
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+// The workers of TBB, where VTK runs its parallel loops: left alone they
+// are let go by TBB's own teardown at exit without a wait, and end after
+// it. A process that made one of these first ends them with endWorkers(),
+// once the tests and the application are done; elsewhere it does nothing.
+class TbbWorkers
+{
+public:
+#if defined(ECHOPLAN_TEST_TBB)
+    TbbWorkers()
+        : mHandle(tbb::attach {})
+    {
+    }
+    void endWorkers()
+    {
+        if (mHandle && !tbb::finalize(mHandle, std::nothrow))
+            std::fprintf(stderr, "TBB's workers could not be ended before exit\n");
+    }
+
+private:
+    tbb::task_scheduler_handle mHandle;
+#else
+    void endWorkers() {}
+#endif
+};
+
+// For main(), first: the wait runs at exit after the destructors of Qt's
+// globals (registered later, they run first) and before the leak check
+// (registered when the sanitizer started, it runs last). Only where a leak
+// check runs.
+inline void endThreadsBeforeTheLeakCheck()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    std::atexit(waitForOtherThreadsToEnd);
+#endif
+}
+
+} // namespace testsupport

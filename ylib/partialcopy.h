@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFileInfo>
+#include <QString>
+#include <QtGlobal>
+
+// The complete new file that a save writes beside its target and then
+// renames over it in one step, so that a failure at any point leaves the old
+// target whole. Saves of files and exports share these names; the start
+// removes copies an interrupted save left behind by isPartialCopyName().
+
+namespace zel::partialcopy {
+
+// A name in the target's folder that is not taken: "." + the target's name
+// + "." + 8 hex digits + ".part". A target name too long for that within the
+// folder's name limit is shortened (at a character), so that every legal
+// target name has a partial copy.
+Q_DECL_EXPORT QString besideTarget(const QFileInfo& target);
+// The names besideTarget gives.
+Q_DECL_EXPORT bool isPartialCopyName(const QString& name);
+// Puts the bytes of the written file at `path` on disk; false when that fails.
+Q_DECL_EXPORT bool syncToDisk(const QString& path);
+// One rename(2), replacing `to`; errno tells why it failed.
+Q_DECL_EXPORT bool renameOver(const QString& from, const QString& to);
+
+} // namespace zel::partialcopy
