@@ -239,9 +239,9 @@ void File::saveAsConfiguration(const QFileInfo& target)
                             4);
         {
             Storage container(part, Storage::ReadWrite);
-            // A configuration file carries no session layout; the open file
-            // keeps its own.
-            writeHeaderWith(&container, QByteArray());
+            // The sheets go with the configuration too: the gates, cursors
+            // and curves placed on them are the inspector's work.
+            writeHeader(&container);
             container.close(true);
         }
         if (!renameOver(part, target.absoluteFilePath()))

@@ -10,6 +10,8 @@
 #include "paramsys/leafinput.h"
 #include "paramsys/leafoutput.h"
 
+#include <cmath>
+
 namespace zel {
 namespace param {
 
@@ -67,7 +69,18 @@ public:
 
     // Sets the request (the real leaf's own setValue); true when the request
     // changed, whether or not the used value does.
-    bool setValue(const T& value) override { return mRealLeaf.LeafT<T>::setValue(value); }
+    // Not-a-number and the infinities are refused with a logged line: they
+    // have no nearest limit to be adjusted to.
+    bool setValue(const T& value) override
+    {
+        if constexpr (LeafT<T>::Value::kind == LeafKind::Real) {
+            if (!std::isfinite(value.value())) {
+                this->logUnreadable(QString::number(value.value()));
+                return false;
+            }
+        }
+        return mRealLeaf.LeafT<T>::setValue(value);
+    }
 
     RealLeaf& realLeaf() { return mRealLeaf; }
     const RealLeaf& realLeaf() const { return mRealLeaf; }

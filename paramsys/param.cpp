@@ -797,6 +797,9 @@ void Param::rollback()
 void Param::commit()
 {
     const quint64 id = Transaction::currentId();
+    // Cleared before the signals: a directly connected receiver that changes
+    // this parameter marks it again, and the transaction commits it again.
+    d->affected = false;
     if (d->affectedMark != id) {
         d->affectedMark = id;
         if (d->affectedReceivers.load(std::memory_order_relaxed) > 0)
@@ -809,7 +812,6 @@ void Param::commit()
         if (p->d->recursiveReceivers.load(std::memory_order_relaxed) > 0)
             emit p->affectedRecursive();
     }
-    d->affected = false;
 }
 
 namespace {

@@ -87,7 +87,7 @@ bool isTypingKey(int key)
     switch (key) {
     case Qt::Key_0: case Qt::Key_1: case Qt::Key_2: case Qt::Key_3: case Qt::Key_4:
     case Qt::Key_5: case Qt::Key_6: case Qt::Key_7: case Qt::Key_8: case Qt::Key_9:
-    case Qt::Key_Colon: case Qt::Key_Plus: case Qt::Key_Comma: case Qt::Key_Period: case Qt::Key_Less:
+    case Qt::Key_Colon: case Qt::Key_Plus: case Qt::Key_Minus: case Qt::Key_Comma: case Qt::Key_Period: case Qt::Key_Less:
     case Qt::Key_Backspace: case Qt::Key_Delete: case Qt::Key_Return: case Qt::Key_Enter:
         return true;
     default:
@@ -178,6 +178,11 @@ void ParamItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QMod
         }
     }
     bool invalid = !index.data(Model::ValidRole).toBool() && index.data(Model::ValidRole).isValid();
+    if (invalid && mInvalidReadingsAsDashes && !category) {
+        // No reading is no fault: the header of a view says "--" without a mark.
+        option->text = QStringLiteral("--");
+        return;
+    }
     if (!invalid && category && index.model()) {
         const QModelIndex first = index.model()->index(0, 0, index.sibling(index.row(), 0));
         invalid = first.isValid()

@@ -49,6 +49,9 @@ public:
 
     // The text shown for a value that none of its choices has.
     static QString notAvailableText();
+    // A table of readings (the measurement table) shows a reading that has
+    // no valid value as "--", as the views' headers do, not its last number.
+    void setInvalidReadingsAsDashes(bool dashes) { mInvalidReadingsAsDashes = dashes; }
 
 signals:
     // A value written from a cell's editor was refused; `reason` is what the
@@ -91,6 +94,7 @@ private:
     QPalette* mEditorPalette = nullptr;
     QIcon mInvalidIcon;
     int mRowHeight;
+    bool mInvalidReadingsAsDashes = false;
     QTimer* mLiveTimer = nullptr;
 };
 

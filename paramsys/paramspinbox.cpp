@@ -3,6 +3,20 @@
 namespace zel {
 namespace param {
 
+namespace {
+
+// The editor's text without its prefix, suffix and surrounding spaces.
+QString bareText(QString text, const QString& prefix, const QString& suffix)
+{
+    if (!prefix.isEmpty() && text.startsWith(prefix))
+        text.remove(0, prefix.size());
+    if (!suffix.isEmpty() && text.endsWith(suffix))
+        text.chop(suffix.size());
+    return text.trimmed();
+}
+
+} // namespace
+
 ParamSpinBox::ParamSpinBox(QWidget* parent)
     : QDoubleSpinBox(parent)
 {
@@ -14,7 +28,13 @@ QValidator::State ParamSpinBox::validate(QString& input, int& pos) const
     if (state != QValidator::Invalid)
         return state;
     double value = 0.0;
-    return readNumber(input, &value) ? QValidator::Intermediate : QValidator::Invalid;
+    if (readNumber(input, &value))
+        return QValidator::Intermediate;
+    // A sign on its own begins a number: refusing it would turn "-5" into
+    // "5" without a word, where the delegate says what "-5" was limited to.
+    const QString text = bareText(input, prefix(), suffix());
+    const bool sign = text == locale().negativeSign() || text == locale().positiveSign();
+    return sign ? QValidator::Intermediate : QValidator::Invalid;
 }
 
 bool ParamSpinBox::typedValue(double* value) const
@@ -24,11 +44,7 @@ bool ParamSpinBox::typedValue(double* value) const
 
 bool ParamSpinBox::readNumber(QString text, double* value) const
 {
-    if (!prefix().isEmpty() && text.startsWith(prefix()))
-        text.remove(0, prefix().size());
-    if (!suffix().isEmpty() && text.endsWith(suffix()))
-        text.chop(suffix().size());
-    text = text.trimmed();
+    text = bareText(text, prefix(), suffix());
     if (text.isEmpty())
         return false;
     bool ok = false;

@@ -354,7 +354,13 @@ void Transaction::commit()
             if (indexed)
                 done.insert(p, 0);
             committed.push_back(p);
+            const quint64 stamp = p->changeStamp();
             p->commit();
+            // Changed by a receiver of its own commit: committed once more,
+            // the signals of this transaction already sent, so that the
+            // change is neither lost nor left marked outside the set.
+            if (p->isAffected() && p->changeStamp() != stamp)
+                p->commit();
         }
         if (set.version() == version)
             break;

@@ -189,10 +189,16 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mSamplePoints = new SamplePoints(this, QStringLiteral("samplePoints"));
     for (param::Param* input :
         { static_cast<param::Param*>(mFocalLawList), static_cast<param::Param*>(mRangePath),
-            static_cast<param::Param*>(mStartPath), static_cast<param::Param*>(mBucketsPerBeam) })
+            static_cast<param::Param*>(mStartPath), static_cast<param::Param*>(mBucketsPerBeam),
+            static_cast<param::Param*>(mAcquisitionFreq), static_cast<param::Param*>(mSubSampling),
+            static_cast<param::Param*>(mVelocity) })
         mSamplePoints->addInput(input);
     mFocalLawPolygons = new FocalLawPolygons(this, QStringLiteral("focalLawPolygons"));
     mFocalLawPolygons->addInput(mInterExitPointList);
+    for (param::Param* input : { static_cast<param::Param*>(mStartPath), static_cast<param::Param*>(mRangePath),
+             static_cast<param::Param*>(mBucketsPerBeam), static_cast<param::Param*>(mAcquisitionFreq),
+             static_cast<param::Param*>(mSubSampling), static_cast<param::Param*>(mVelocity) })
+        mFocalLawPolygons->addInput(input);
     mActualPrfPeriod = new ActualPrfPeriod(this, QStringLiteral("actualPrfPeriod"));
     mDuration = new Duration(this, QStringLiteral("duration"));
     mVelocityWizard = new wizard::velocity::common::Params(this, QStringLiteral("velocityWizard"));
@@ -203,6 +209,9 @@ Scan::Scan(param::Param* parent, const QString& name, bool phasedArray)
     mDacCurveList
         = new DACCurveList(this, QStringLiteral("dacCurveList"), mDacCalStatus, mDacInterpolate, mDacSplit);
     mDelayOffset = new DelayOffset(this, QStringLiteral("delayOffset"), 0.0);
+    // The device rounds the delay with the start path: the samples move.
+    mSamplePoints->addInput(mDelayOffset);
+    mFocalLawPolygons->addInput(mDelayOffset);
     mDgsActive = new DGSActive(this, QStringLiteral("dgsActive"), false);
     mDgsSplit = new DGSSplit(this, QStringLiteral("dgsSplit"), false);
     mDgsSplit->addDependency(mDgsActive);

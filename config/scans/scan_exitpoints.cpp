@@ -14,6 +14,7 @@
 #include "config/inspection/encoderssetup.h"
 #include "config/inspection/encoderstep.h"
 #include "config/prefs.h"
+#include "config/scans/sampleaxis.h"
 
 #include "config/scans/scan_sampling.h"
 
@@ -270,6 +271,9 @@ bool Scan::SamplePoints::recalculate() const
     const Scan* scan = parent<Scan>();
     const QVector<InterExitPoint>& points = scan->interExitPointList()->value();
     const unsigned n = scan->bucketsPerBeam()->value().value();
+    const SampleAxis axis = SampleAxis::of(scan);
+    const double start = scan->startPath()->value().value();
+    const double range = scan->rangePath()->value().value();
     QList<QPointF>& samples = storedValue();
     // Each point of a list is an allocation of its own: the points already
     // there are written over, only the difference is added or dropped.
@@ -286,8 +290,8 @@ bool Scan::SamplePoints::recalculate() const
         const double x1 = point.stopPathPoint.x();
         const double z1 = point.stopPathPoint.z();
         for (unsigned k = 0; k < n; ++k) {
-            // One sample per beam is the start point.
-            const double t = n > 1 ? double(k) / double(n - 1) : 0.0;
+            // Each sample where the digitiser put it along the window.
+            const double t = range != 0.0 ? (axis.pathOf(k) - start) / range : 0.0;
             const QPointF sample(x0 + t * (x1 - x0), z0 + t * (z1 - z0));
             if (i < samples.size())
                 samples[i] = sample;
@@ -320,11 +324,21 @@ bool Scan::FocalLawPolygons::recalculate() const
         QPointF at;
         return math::intersectLines(a, b, at) && std::isfinite(at.x()) && std::isfinite(at.y()) ? at : fallback;
     };
+    // A beam's strip spans its samples where the digitiser takes them: the
+    // view lays the samples along it.
+    const SampleAxis axis = SampleAxis::of(scan);
+    const double startPath = scan->startPath()->value().value();
+    const double rangePath = scan->rangePath()->value().value();
+    const double buckets = scan->bucketsPerBeam()->value().value();
+    const double first = rangePath != 0.0 ? (axis.pathOf(0.0) - startPath) / rangePath : 0.0;
+    const double last = rangePath != 0.0 ? (axis.pathOf(buckets) - startPath) / rangePath : 1.0;
     for (const InterExitPoint& point : points) {
         const double sinB = point.exitAngleSin;
         const double cosB = point.exitAngleCos;
-        const QPointF start(point.startPathPoint.x(), point.startPathPoint.z());
-        const QPointF stop(point.stopPathPoint.x(), point.stopPathPoint.z());
+        const QPointF a(point.startPathPoint.x(), point.startPathPoint.z());
+        const QPointF b(point.stopPathPoint.x(), point.stopPathPoint.z());
+        const QPointF start = a + (b - a) * first;
+        const QPointF stop = a + (b - a) * last;
         const QLineF l1(start, start + QPointF(-cosB, sinB));
         const QLineF l2(stop, stop + QPointF(-cosB, sinB));
         const auto boundary = [](const datatype::Point3d& p, double angle) {

@@ -6,6 +6,7 @@
 #include "config/geometry/probe.h"
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_gain.h"
 #include "config/scans/scan_paths.h"
@@ -167,7 +168,25 @@ interpolation::TofdParameters TOFD::depthLaw() const
 interpolation::TofdDepth TOFD::depthFromTime(double time) const
 {
     Transaction guard(true);
-    return interpolation::tofdDepthFromTime(time, depthLaw(), thicknessOf(this));
+    const interpolation::TofdParameters law = depthLaw();
+    const double thickness = thicknessOf(this);
+    interpolation::TofdDepth at = interpolation::tofdDepthFromTime(time, law, thickness);
+    if (at.reach == interpolation::TofdReach::InPart || !(law.velocity > 0.0))
+        return at;
+    // A face is known to a sample: the sample that holds the lateral wave's
+    // first half-cycle or the back wall's echo may lie a period beyond the
+    // face's exact time, and still belongs to the part.
+    const double period = 2.0 * SampleAxis::of(this).spacing() / law.velocity;
+    if (at.reach == interpolation::TofdReach::BeforeLateralWave) {
+        if (time >= law.lateralWaveTime - period) {
+            at.depth = 0.0;
+            at.reach = interpolation::TofdReach::InPart;
+        }
+    } else if (interpolation::tofdDepthFromTime(time - period, law, thickness).reach
+        != interpolation::TofdReach::BelowBackWall) {
+        at.reach = interpolation::TofdReach::InPart;
+    }
+    return at;
 }
 
 // --- the lateral wave in the window ---

@@ -223,7 +223,8 @@ TEST_F(FileSave, ConfigurationSaveAsOfALiveFileKeepsTheRecording)
     }
     {
         Storage stored(path(QStringLiteral("setup.utcfg")), Storage::ReadOnly);
-        EXPECT_TRUE(stored.value(QStringLiteral("sessionLayout")).toByteArray().isEmpty());
+        // The sheets, with what the inspector placed on them, come back.
+        EXPECT_EQ(stored.value(QStringLiteral("sessionLayout")).toByteArray(), QByteArray("<session/>"));
     }
     {
         Transaction guard;

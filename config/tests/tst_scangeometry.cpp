@@ -23,6 +23,7 @@
 #include "config/prefs.h"
 #include "config/scans/conventional.h"
 #include "config/scans/lscan.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_gain.h"
 #include "config/scans/scan_ift.h"
@@ -555,14 +556,23 @@ TEST_F(ScanGeometry, ExitPointStripsMeetHalfwayAndTheRangePointsLieOnTheBeams)
     }
     EXPECT_LT(s->minimumDepthPosition()->value().value(), s->maximumDepthPosition()->value().value());
 
-    // The samples of each beam run from its start point to its stop point.
+    // The samples of each beam lie on it where the digitiser takes them,
+    // from about its start point to about its stop point.
     const int n = int(s->bucketsPerBeam()->value().value());
     const QList<QPointF>& samples = s->samplePoints()->value();
     ASSERT_GT(n, 1);
     ASSERT_EQ(samples.size(), n * points.size());
+    const config::SampleAxis axis = config::SampleAxis::of(s);
+    const double start = s->startPath()->value().value();
+    const double range = s->rangePath()->value().value();
+    const auto along = [&](const Scan::InterExitPoint& p, double path, bool depth) {
+        const double t = (path - start) / range;
+        return depth ? p.startPathPoint.z() + t * (p.stopPathPoint.z() - p.startPathPoint.z())
+                     : p.startPathPoint.x() + t * (p.stopPathPoint.x() - p.startPathPoint.x());
+    };
     for (int k : { 0, int(points.size()) - 1 }) {
-        EXPECT_NEAR(samples[k * n].x(), points[k].startPathPoint.x(), 1e-9);
-        EXPECT_NEAR(samples[k * n + n - 1].y(), points[k].stopPathPoint.z(), 1e-9);
+        EXPECT_NEAR(samples[k * n].x(), along(points[k], axis.pathOf(0), false), 1e-9);
+        EXPECT_NEAR(samples[k * n + n - 1].y(), along(points[k], axis.pathOf(n - 1), true), 1e-9);
     }
     // One quadrilateral per beam, widened beyond its strip.
     const QVector<QPolygonF>& polygons = s->focalLawPolygons()->value();
@@ -1247,8 +1257,16 @@ TEST_F(ScanGeometry, EachPolygonIsItsStripWidenedByThreeAndAHalfMicrometres)
             const Scan::InterExitPoint& p = points[k];
             const QPolygonF& polygon = polygons[k];
             ASSERT_EQ(polygon.size(), 4);
-            const QPointF start(p.startPathPoint.x(), p.startPathPoint.z());
-            const QPointF stop(p.stopPathPoint.x(), p.stopPathPoint.z());
+            // The strip reaches from the first sample to the end of the last,
+            // where the digitiser takes them.
+            const config::SampleAxis axis = config::SampleAxis::of(scan);
+            const double range = scan->rangePath()->value().value();
+            const double first = (axis.pathOf(0.0) - 5.0) / range;
+            const double last = (axis.pathOf(scan->bucketsPerBeam()->value().value()) - 5.0) / range;
+            const QPointF from(p.startPathPoint.x(), p.startPathPoint.z());
+            const QPointF to(p.stopPathPoint.x(), p.stopPathPoint.z());
+            const QPointF start = from + (to - from) * first;
+            const QPointF stop = from + (to - from) * last;
             const QPointF across(-p.exitAngleCos, p.exitAngleSin);
             // Side A is the boundary of smaller x.
             const datatype::Point3d a = increasing ? p.zoneStart : p.zoneStop;
@@ -1256,7 +1274,7 @@ TEST_F(ScanGeometry, EachPolygonIsItsStripWidenedByThreeAndAHalfMicrometres)
             const datatype::Point3d b = increasing ? p.zoneStop : p.zoneStart;
             const double angleB = increasing ? p.zoneStopAngle : p.zoneStartAngle;
             const QPointF offset = sectorialScan ? across * 0.0035 : QPointF(-0.0035, 0.0);
-            // Without their offsets the corners are where the range's ends
+            // Without their offsets the corners are where the samples' ends
             // meet the strip's boundaries.
             const QPointF corners[] = { polygon[0] - offset, polygon[1] - offset, polygon[2] + offset,
                 polygon[3] + offset };
@@ -1274,7 +1292,10 @@ TEST_F(ScanGeometry, EachPolygonIsItsStripWidenedByThreeAndAHalfMicrometres)
     }
 }
 
-TEST_F(ScanGeometry, SamplePointsRunFromTheStartToTheStopOfEachBeam)
+// The digitiser keeps one clock period in 128: at 50 MHz and 20 mm/µs one
+// sample every 25.6 mm of path, from the start delay of 50 periods
+// (10 mm there and back).
+TEST_F(ScanGeometry, SamplePointsLieWhereTheDigitiserTakesThem)
 {
     {
         Transaction guard;
@@ -1298,7 +1319,7 @@ TEST_F(ScanGeometry, SamplePointsRunFromTheStartToTheStopOfEachBeam)
     const QList<QPointF>& samples = conventional->samplePoints()->value();
     // The beam goes straight down from its exit point.
     const double x = conventional->focalLawList()->value().first().rx.exitPoint.x();
-    const QList<QPointF> expected { { x, 10 }, { x, 20 }, { x, 30 }, { x, 40 } };
+    const QList<QPointF> expected { { x, 10 }, { x, 35.6 }, { x, 61.2 }, { x, 86.8 } };
     ASSERT_EQ(samples.size(), expected.size());
     for (int i = 0; i < samples.size(); ++i) {
         EXPECT_NEAR(samples[i].x(), expected[i].x(), 1e-9) << i;

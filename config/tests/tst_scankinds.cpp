@@ -23,9 +23,11 @@
 #include "config/prefs.h"
 #include "config/scans/conventional.h"
 #include "config/scans/lscan.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_gain.h"
 #include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"
 #include "config/scans/tofd.h"
@@ -733,6 +735,74 @@ TEST_F(ScanKinds, TofdDepthsFromTimeArePossible)
     EXPECT_NEAR(t->depthFromTime(placed - lateral + backWall).depth, 10.0, 1e-6);
     EXPECT_NEAR(t->depthFromTime(placed).depth, 0.0, 1e-3);
     EXPECT_EQ(int(t->depthFromTime(placed - 0.1).reach), int(interpolation::TofdReach::BeforeLateralWave));
+}
+
+// The faces are known to a sample: the sample that holds the back wall's
+// echo lies up to a period after the echo's exact time, the sample of the
+// lateral wave's first half-cycle up to a period before it. Both belong to
+// the part; a sample beyond that does not. The sample times are the
+// digitiser's: (D + j × k) clock periods from the pulse, less the delay
+// offset, with D the start delay rounded to a period.
+TEST_F(ScanKinds, TheSamplesAtTheFacesOfATofdPartAreInThePart)
+{
+    struct Case
+    {
+        const char* what;
+        double thickness, spacing;
+        enums::WaveMode::E mode;
+        double start, range, delay;
+        enums::Scan::SubSampling::E ratio;
+    };
+    const Case cases[] = {
+        {"10 mm plate, longitudinal", 10.0, 40.0, enums::WaveMode::LWVelocity, 15.0, 15.0, 0.0,
+            enums::Scan::SubSampling::Ratio1_1},
+        {"25 mm plate, shear, a delay", 25.0, 40.0, enums::WaveMode::SWVelocity, 15.013, 25.0, 0.731,
+            enums::Scan::SubSampling::Ratio1_2},
+    };
+    partValue("longWaveVelocity", 5.9);
+    partValue("shearWaveVelocity", 3.23);
+    probePair(40.0);
+    auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
+    select(t, QStringLiteral("tx"), QStringLiteral("rx"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        partValue("thickness", c.thickness);
+        {
+            Transaction guard;
+            t->waveMode()->setValue(c.mode);
+            t->startPath()->setValue(c.start);
+            t->rangePath()->setValue(c.range);
+            t->delayOffset()->setValue(c.delay);
+            t->subSamplingSelector()->setValue(c.ratio);
+        }
+        Transaction guard(true);
+        const double v = t->velocity()->value().value();
+        const double f = t->acquisitionFreq()->value().value() / 1e6;
+        const double k = t->subSampling()->value().value();
+        ASSERT_GT(v, 0.0);
+        ASSERT_GT(f, 0.0);
+        const double startDelay = std::round((2.0 * c.start / v + c.delay) * f);
+        const auto timeOf = [&](double j) { return (startDelay + j * k) / f - c.delay; };
+        const auto sampleBefore = [&](double time) { return std::floor(((time + c.delay) * f - startDelay) / k); };
+        const config::SampleAxis axis = config::SampleAxis::of(t);
+        EXPECT_NEAR(2.0 * axis.pathOf(7.0) / v, timeOf(7.0), 1e-12);
+        const double lateral = c.spacing / v;
+        const double backWall = 2.0 * std::sqrt(c.spacing * c.spacing / 4.0 + c.thickness * c.thickness) / v;
+        const double lw = sampleBefore(lateral);
+        const double bw = sampleBefore(backWall) + 1.0;
+        ASSERT_LT(timeOf(lw), lateral);
+        ASSERT_GE(timeOf(bw), backWall);
+        using Reach = interpolation::TofdReach;
+        EXPECT_EQ(int(t->depthFromTime(timeOf(lw - 1.0)).reach), int(Reach::BeforeLateralWave));
+        const interpolation::TofdDepth first = t->depthFromTime(timeOf(lw));
+        EXPECT_EQ(int(first.reach), int(Reach::InPart));
+        EXPECT_EQ(first.depth, 0.0);
+        const interpolation::TofdDepth last = t->depthFromTime(timeOf(bw));
+        EXPECT_EQ(int(last.reach), int(Reach::InPart));
+        EXPECT_GE(last.depth, c.thickness);
+        EXPECT_NEAR(last.depth, c.thickness, 0.05);
+        EXPECT_EQ(int(t->depthFromTime(timeOf(bw + 2.0)).reach), int(Reach::BelowBackWall));
+    }
 }
 
 // --- linear scans ---

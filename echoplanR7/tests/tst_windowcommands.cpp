@@ -12,6 +12,7 @@
 #include "paramsys/prefs.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QFileInfo>
 #include <QLabel>
@@ -195,7 +196,10 @@ TEST_F(WindowCommandsTest, RestartNoticeOnlyWhenTheLanguageChangedAndClosed)
             QTest::keyClick(&dialog, Qt::Key_Escape);
         else
             dialog.close();
-        EXPECT_EQ(mPosted.count(QStringLiteral("You need to restart the application to see these changes.")), c.notices);
+        // Messages take the chosen language at once, so the notice comes in it.
+        const QString notice = QCoreApplication::translate(
+            "PreferenceDialog", "You need to restart the application to see these changes.");
+        EXPECT_EQ(mPosted.count(notice), c.notices);
         Transaction guard;
         prefs()->language().setValue(zel::enums::Prefs::Language::Value(0));
     }

@@ -9,10 +9,12 @@
 #include "paramsys/leafrtinput.h"
 #include "paramsys/menucategory.h"
 #include "paramsys/prefs.h"
+#include "ylib/logger.h"
 
 #include <QDomElement>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 using namespace zel::param;
@@ -371,6 +373,30 @@ TEST_F(LeafInputTest, AdjustedLeafKeepsTheRequestAcrossLimits)
     EXPECT_EQ(count->value().value(), 1025u);
     EXPECT_EQ(count->typeString(), QStringLiteral("inputAdj:Output:unsigned int"));
     EXPECT_EQ(count->uiLeaf(), count);
+}
+
+// Not-a-number and the infinities have no nearest limit: the request stays
+// as it was and a line says which leaf refused what.
+TEST_F(LeafInputTest, AnAdjustedLeafRefusesANumberThatIsNotFinite)
+{
+    Clamped& zone = *branch->zone;
+    zel::logger::init();
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+             -std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(bad);
+        testing::internal::CaptureStderr();
+        bool taken = true;
+        {
+            Transaction guard;
+            taken = zone.setVariantValue(bad);
+        }
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(taken);
+        EXPECT_NE(log.find(zone.path().toStdString()), std::string::npos) << log;
+        Transaction guard(true);
+        EXPECT_EQ(zone.realLeaf().value().value(), 0.5);
+        EXPECT_EQ(zone.value().value(), 0.5);
+    }
 }
 
 TEST_F(LeafInputTest, FailedTransactionRestoresInputsBeforeComputedLeaves)

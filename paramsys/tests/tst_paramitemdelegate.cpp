@@ -96,6 +96,25 @@ public:
     }
 };
 
+// A length that cannot be negative, as a part's thickness.
+class Thickness : public LengthLeaf
+{
+public:
+    using LengthLeaf::LengthLeaf;
+    zel::datatype::Length min() const override { return 0.25; }
+    zel::datatype::Length max() const override { return 4000.0; }
+    // Set: no valid value, as a gate's reading before the gate triggers.
+    bool noReading = false;
+    int checkValue(QString& reason) const override
+    {
+        if (!noReading)
+            return LengthLeaf::checkValue(reason);
+        if (!reason.isNull())
+            reason = QStringLiteral("no echo in the gate");
+        return 0;
+    }
+};
+
 class DelegateTest : public ModelTree
 {
 protected:
@@ -111,6 +130,7 @@ protected:
             slow->setWidgetProperties(Param::WP_LIVE_UPDATED);
             guardedLength = new GuardedLength(h, QStringLiteral("guardedLength"), zel::datatype::Length(10.0));
             guardedFlag = new GuardedFlag(h, QStringLiteral("guardedFlag"), false);
+            thickness = new Thickness(h, QStringLiteral("thickness"), zel::datatype::Length(10.0));
         }
         Transaction::enableUndoOnBranch(*h);
         model = std::make_unique<Model>(tree, nullptr, QStringLiteral("m"));
@@ -162,6 +182,7 @@ protected:
     Slow* slow = nullptr;
     GuardedLength* guardedLength = nullptr;
     GuardedFlag* guardedFlag = nullptr;
+    Thickness* thickness = nullptr;
     std::unique_ptr<Model> model;
     std::unique_ptr<ParamItemDelegate> delegate;
     std::unique_ptr<QWidget> parent;
@@ -233,6 +254,53 @@ TEST_F(DelegateTest, NumbersGetLimitsStepDecimalsAndUnit)
     delegate->setModelData(spin, model.get(), index);
     EXPECT_DOUBLE_EQ(len->value().value(), traits.max().toDouble());
     EXPECT_EQ(delegate->sizeHint(QStyleOptionViewItem(), index).height(), 28);
+}
+
+// A minus sign is a key like any other: a length that cannot be negative
+// takes "-5" as typed and says what it was limited to, as it does for a
+// number above its maximum; it is never read as "5" without a word.
+TEST_F(DelegateTest, ANegativeNumberForAPositiveLeafIsLimitedWithTheSameMessage)
+{
+    const QModelIndex index = cell(QStringLiteral("h/thickness"));
+    struct Case
+    {
+        const char* typed;
+        double written;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"-5", 0.25, "thickness: -5.00 mm is out of range (min: 0.25 mm, max: 4000.00 mm), limited to 0.25 mm"},
+        {"99999", 4000.0, "thickness: 99999.00 mm is out of range (min: 0.25 mm, max: 4000.00 mm), limited to 4000.00 mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto* spin = open<QDoubleSpinBox>(index);
+        ASSERT_TRUE(spin);
+        spin->selectAll();
+        QTest::keyClicks(spin, QLatin1String(c.typed));
+        EXPECT_EQ(spin->cleanText(), QLatin1String(c.typed));
+        QSignalSpy said(&transactionPrivate::ValidationFailureEmitter::instance(),
+                        &transactionPrivate::ValidationFailureEmitter::failReason);
+        delegate->setModelData(spin, model.get(), index);
+        EXPECT_DOUBLE_EQ(thickness->value().value(), c.written);
+        ASSERT_EQ(said.count(), 1);
+        EXPECT_EQ(said.at(0).at(0).toString().toStdString(), c.message);
+        delete spin;
+    }
+}
+
+// A table of readings says "--" for a reading without a valid value, as the
+// view's header does, where a parameter page shows the value and its mark.
+TEST_F(DelegateTest, AReadingWithoutAValidValueReadsDashesInATableOfReadings)
+{
+    const QModelIndex index = cell(QStringLiteral("h/thickness"));
+    thickness->noReading = true;
+    const QString number = displayText(index);
+    EXPECT_NE(number, QStringLiteral("--"));
+    delegate->setInvalidReadingsAsDashes(true);
+    EXPECT_EQ(displayText(index), QStringLiteral("--"));
+    thickness->noReading = false;
+    EXPECT_EQ(displayText(index), number);
 }
 
 TEST_F(DelegateTest, ATypedValueOutsideTheLimitsIsKeptAndTheLimitSaid)

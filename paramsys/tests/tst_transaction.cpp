@@ -476,3 +476,37 @@ TEST_F(TransactionTest, ChangesMadeByDirectReceiversDuringCommitAreCommittedToo)
     EXPECT_EQ(b->committedValue(), 1);
     EXPECT_FALSE(b->isAffected());
 }
+
+// A receiver of a parameter's own commit that changes that parameter (a
+// cursor snapping the point it was just given): the change made during the
+// commit is committed too, so a later refusal rolls back to it, and the
+// parameter does not stay marked.
+TEST_F(TransactionTest, AChangeOfAParameterWhileItCommitsIsCommittedToo)
+{
+    QObject context;
+    bool once = false;
+    QObject::connect(a, &Param::affected, &context, [&] {
+        if (!once)
+            a->setValue(a->value() + 1);
+        once = true;
+    });
+    {
+        Transaction guard;
+        a->setValue(1);
+    }
+    {
+        Transaction guard(true);
+        EXPECT_EQ(a->value(), 2);
+        EXPECT_EQ(a->committedValue(), 2);
+        EXPECT_FALSE(a->isAffected());
+    }
+    // A refused change later goes back to what was committed.
+    {
+        Transaction guard;
+        a->minimum = 0;
+        a->setValue(-1);
+    }
+    Transaction guard(true);
+    EXPECT_EQ(a->value(), 2);
+    EXPECT_FALSE(a->isAffected());
+}

@@ -5,6 +5,7 @@
 #include "session/views/view2ddata.h"
 #include "session/views/viewhandle.h"
 
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_paths.h"
@@ -255,10 +256,7 @@ double AxisMP::step(const CursorPos& pos) const
 {
     param::Transaction guard(true);
     config::Scan* scan = pos.scan();
-    const double stop = scan->stopPath()->value().value();
-    const double start = scan->startPath()->value().value();
-    const unsigned buckets = unsigned(scan->bucketsPerBeam()->value().value());
-    return buckets == 0 ? 0.0 : (stop - start) / buckets;
+    return config::SampleAxis::of(scan).spacing();
 }
 
 // --- amplitude ---

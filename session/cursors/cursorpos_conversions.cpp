@@ -5,6 +5,7 @@
 #include "session/cursors/cursor.h"
 
 #include "config/file.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
@@ -100,6 +101,52 @@ interpolation::PiecewiseInterpolant tofdLaw(const CursorPos* pos, const config::
     return law;
 }
 
+// Where a sample lies in the scan's nominal window (0 at the start path, 1
+// at the stop path): the window's geometry and the TOFD depth law are laid
+// over that window, the samples where the digitiser puts them.
+double windowFraction(const config::Scan* scan, double sample)
+{
+    const double range = scan->rangePath()->value().value();
+    if (range == 0.0)
+        return 0.0;
+    const double path = config::SampleAxis::of(scan).pathOf(sample);
+    return (path - scan->startPath()->value().value()) / range;
+}
+
+// The shares of the nominal window from the first sample to the end of the
+// last: the samples may begin a little before the start path and end a
+// little after the stop path, and the points reach as far as they do.
+struct SampleReach
+{
+    double first, last;
+};
+
+SampleReach sampleReach(const config::Scan* scan, int buckets)
+{
+    return SampleReach {std::min(0.0, windowFraction(scan, 0.0)), std::max(1.0, windowFraction(scan, double(buckets)))};
+}
+
+// The point of a beam at a fraction of the nominal window.
+datatype::Point3d pointAt(const config::Scan::InterExitPoint& r, double fraction)
+{
+    const datatype::Point3d& a = r.startPathPoint;
+    const datatype::Point3d& b = r.stopPathPoint;
+    return datatype::Point3d(a.x() + (b.x() - a.x()) * fraction, a.y() + (b.y() - a.y()) * fraction,
+        a.z() + (b.z() - a.z()) * fraction);
+}
+
+// The sample whose cell holds a fraction of the nominal window, at most
+// `buckets`; a point between the start path and the first sample belongs to
+// the first.
+int sampleOfFraction(const config::Scan* scan, double fraction, int buckets)
+{
+    const double path = scan->startPath()->value().value() + fraction * scan->rangePath()->value().value();
+    const double sample = config::SampleAxis::of(scan).sampleAt(path) + kOnCellEdge;
+    if (!(sample < double(buckets)))
+        return buckets;
+    return sample > 0.0 ? int(sample) : 0;
+}
+
 const config::Scan::InterExitPoint& exitPointOf(const QVector<config::Scan::InterExitPoint>& points, int focalLaw)
 {
     // A focal law restored by a rollback, or kept while the list shrank, may
@@ -136,7 +183,7 @@ void CursorPos::calculateFromUTPos(int sample, int focalLaw)
             const int beams = int(s->beamQty()->value().value());
             mState.focalLaw = std::min(std::max(mState.focalLaw, 0), beams - 1);
         }
-        const double fraction = n > 0 ? double(mState.sample) / double(n) : 0.0;
+        const double fraction = windowFraction(s, double(mState.sample));
         if (auto* tofd = dynamic_cast<config::TOFD*>(s)) {
             const datatype::Point3d center = tofd->probeCenter3d()->value();
             mState.x = center.x();
@@ -146,12 +193,9 @@ void CursorPos::calculateFromUTPos(int sample, int focalLaw)
             if (mState.focalLaw >= points.size())
                 mState.focalLaw = points.size() - 1;
             const config::Scan::InterExitPoint& r = exitPointOf(points, mState.focalLaw);
-            const double start = r.startPathPoint.x();
-            const double stop = r.stopPathPoint.x();
-            const double startZ = r.startPathPoint.z();
-            const double stopZ = r.stopPathPoint.z();
-            mState.x = n > 0 ? start + (stop - start) * mState.sample / n : start;
-            mState.z = n > 0 ? startZ + (stopZ - startZ) * mState.sample / n : startZ;
+            const datatype::Point3d at = pointAt(r, fraction);
+            mState.x = at.x();
+            mState.z = at.z();
         }
         mIsComputed = true;
     } catch (const Exception& e) {
@@ -269,16 +313,19 @@ void CursorPos::searchSector(config::Scan* s)
     mState.focalLaw = j;
 
     const config::Scan::InterExitPoint& r = exitPointOf(points, j);
+    const auto [first, last] = sampleReach(s, buckets);
+    const datatype::Point3d from = pointAt(r, first);
+    const datatype::Point3d to = pointAt(r, last);
     bool beforeStart = false;
-    if (along(r, r.startPathPoint, x, z) < -kOnLine) {
+    if (along(r, from, x, z) < -kOnLine) {
         if (locked)
-            projectAcross(r, r.startPathPoint, x, z);
+            projectAcross(r, from, x, z);
         else
             beforeStart = true;
     }
-    if (!(along(r, r.stopPathPoint, x, z) < 0.0)) {
+    if (!(along(r, to, x, z) < 0.0)) {
         if (locked)
-            projectAcross(r, r.stopPathPoint, x, z);
+            projectAcross(r, to, x, z);
         else
             beforeStart = true;
     }
@@ -287,12 +334,12 @@ void CursorPos::searchSector(config::Scan* s)
         mIsComputed = true;
         return;
     }
-    const double dS = std::fabs(along(r, r.startPathPoint, x, z));
-    const double dT = std::fabs(along(r, r.stopPathPoint, x, z));
+    const double dS = std::fabs(along(r, from, x, z));
+    const double dT = std::fabs(along(r, to, x, z));
     if (dS + dT == 0.0)
         mState.sample = 0;
     else
-        mState.sample = std::min(int(buckets * dS / (dS + dT) + kOnCellEdge), buckets);
+        mState.sample = sampleOfFraction(s, first + (last - first) * dS / (dS + dT), buckets);
     const QVector<flc::FocalLawTxRx>& laws = s->focalLawList()->value();
     if (!laws.isEmpty())
         mState.y = laws.first().rx.exitPoint.y();
@@ -305,11 +352,13 @@ void CursorPos::searchTofd(config::Scan* s)
     if (mState.z <= 0.0)
         mState.z = 0.0;
     double t = tofdLaw(this, tofd).inverse(mState.z);
+    const int n = int(tofd->bucketsPerBeam()->value().value());
+    const auto [first, last] = sampleReach(s, n);
     if (isLockedInScanArea()) {
-        if (t > 1.0)
-            t = 1.0;
-        if (!(t > 0.0))
-            t = 0.0;
+        if (t > last)
+            t = last;
+        if (!(t > first))
+            t = first;
     }
     const double startTime = tofd->startTime()->value().value();
     const double stopTime = tofd->stopTime()->value().value();
@@ -318,9 +367,7 @@ void CursorPos::searchTofd(config::Scan* s)
     mState.x = center.x();
     mState.y = center.y();
     mState.focalLaw = 0;
-    const int n = int(tofd->bucketsPerBeam()->value().value());
-    const double sample = std::trunc(n * t);
-    mState.sample = (sample < 0.0 || sample > n || std::isnan(sample)) ? n : int(sample);
+    mState.sample = (t < first || std::isnan(t)) ? n : sampleOfFraction(s, t, n);
     mState.metalPath = time * myCursor()->velocity()->value().value();
     mMetalPath->markStale();
     mIsComputed = true;
@@ -350,9 +397,7 @@ void CursorPos::recalculateSecondaryMeasures()
                     throw Exception(QCoreApplication::translate("CursorPos", "No exit points found"), 2);
                 mState.angle = exitPointOf(points, mState.focalLaw).exitAngle * kDegreesPerRadian;
             }
-            const int n = int(s->bucketsPerBeam()->value().value());
-            const double start = s->startPath()->value().value();
-            mState.metalPath = n > 0 ? start + mState.sample * s->rangePath()->value().value() / n : start;
+            mState.metalPath = config::SampleAxis::of(s).pathOf(mState.sample);
         } catch (const Exception& e) {
             logFailure("recalculateSecondaryMeasures", e);
         }

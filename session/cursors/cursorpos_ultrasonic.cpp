@@ -18,6 +18,7 @@
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionframeqty.h"
 #include "config/prefs.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_gain.h"
 #include "config/scans/scan_paths.h"
@@ -779,17 +780,13 @@ bool CursorPos::MetalPath::setValue(const TravelLength& v)
     try {
         const double m = v.value();
         const double start = s->startPath()->value().value();
-        const double stop = s->stopPath()->value().value();
         const int n = int(s->bucketsPerBeam()->value().value());
-        int sample;
-        if (m <= start || BaseType<double>(m) == BaseType<double>(start)) {
-            sample = 0;
-        } else if (m >= stop || BaseType<double>(m) == BaseType<double>(stop)) {
-            sample = n;
-        } else {
-            const double range = s->rangePath()->value().value();
-            const double q = range != 0.0 ? (m - start) * n / range : 0.0;
-            sample = int(std::copysign(std::floor(std::fabs(q) + 0.5), q));
+        int sample = 0;
+        if (!(m <= start || BaseType<double>(m) == BaseType<double>(start))) {
+            // The nearest sample where the digitiser put it, kept inside
+            // the beam.
+            const double q = std::floor(config::SampleAxis::of(s).sampleAt(m) + 0.5);
+            sample = q < double(n) ? std::max(int(q), 0) : n;
         }
         mPosition->calculateFromUTPos(sample, mPosition->mState.focalLaw);
     } catch (const Exception&) {

@@ -1,5 +1,6 @@
 #include "session/device/devicesetup.h"
 
+#include "config/scans/sampleaxis.h"
 #include "dorvutils/exception.h"
 #include "enums/catalogue.h"
 #include "enums/configenums.h"
@@ -327,8 +328,8 @@ vorl::ScanConfig scanSettings(const Scan& scan, double constantPeriod)
         return quint32(v);
     };
     vorl::ScanConfig c;
-    c.startDelay = unsignedField(std::trunc((2.0 * scan.startPath / scan.velocity + scan.delayOffset) / 1e6 * f + 0.5),
-                                 "start delay");
+    c.startDelay = unsignedField(
+        config::SampleAxis::deviceStartDelay(scan.startPath, scan.velocity, scan.delayOffset, f), "start delay");
     c.selections = scan.filterSelections;
     c.smoothing = unsignedField(scan.smoothing, "smoothing");
     c.signalReprocessing = unsignedField(scan.signalReprocessing, "signal reprocessing");

@@ -5,6 +5,8 @@
 #include "session/cursors/axisimpl.h"
 #include "session/views/viewhandle.h"
 
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
 #include "paramsys/unit.h"
 #include "ylib/ymath.h"
 
@@ -155,8 +157,10 @@ TEST_F(CursorAxes, MovesGoByWholeStepsOfTheirKind)
     const double step = path.step(*p());
     {
         Transaction guard(true);
-        EXPECT_DOUBLE_EQ(step, (sectorial()->stopPath()->value().value() - sectorial()->startPath()->value().value())
-                / buckets(sectorial()));
+        // The digitiser's spacing: half the velocity over the sample rate.
+        const config::Scan* s = sectorial();
+        EXPECT_DOUBLE_EQ(step, s->velocity()->value().value() / 2.0 * s->subSampling()->value().value() * 1e6
+                / s->acquisitionFreq()->value().value());
     }
     const double before = path.value(*p());
     path.moveBy(*p(), 3.4 * step);

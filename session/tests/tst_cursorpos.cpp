@@ -20,6 +20,9 @@
 #include "paramsys/prefs.h"
 #include "paramsys/unit.h"
 #include "config/scans/lscan.h"
+#include "config/scans/sampleaxis.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
 #include "config/scans/scan_gain.h"
 #include "config/scans/tofd.h"
 
@@ -49,6 +52,19 @@ protected:
         if (!mFree)
             mFree = addCursor(QStringLiteral("free"), CT::Cartesian, mView->objectName(), 1);
         return point(mFree, 0);
+    }
+    // The path of a sample where the digitiser took it.
+    static double pathOf(const config::Scan* s, double sample)
+    {
+        Transaction guard(true);
+        return config::SampleAxis::of(s).pathOf(sample);
+    }
+    // The share of the way from the start to the stop path at which a
+    // sample lies.
+    static double fractionOf(const config::Scan* s, double sample)
+    {
+        Transaction guard(true);
+        return (pathOf(s, sample) - s->startPath()->value().value()) / s->rangePath()->value().value();
     }
     // The point `fraction` of the way from S to T on a law.
     static void beamPoint(const config::Scan* s, int law, double fraction, double& x, double& z)
@@ -131,7 +147,7 @@ TEST_F(CursorPositions, APointBetweenTwoSamplesOfALawFindsThatLawAndSampleOnEver
             for (int sample : {0, 7, n / 2, n - 1}) {
                 SCOPED_TRACE(testing::Message() << law << " " << sample);
                 double x = 0, z = 0;
-                beamPoint(c.scan, law, (sample + 0.5) / n, x, z);
+                beamPoint(c.scan, law, fractionOf(c.scan, sample + 0.5), x, z);
                 p->calculateFromPhysPos(x, 3.0, z);
                 EXPECT_EQ(p->focalLaw()->value().value(), law);
                 EXPECT_EQ(p->sample()->value().value(), sample);
@@ -139,11 +155,10 @@ TEST_F(CursorPositions, APointBetweenTwoSamplesOfALawFindsThatLawAndSampleOnEver
                 // Back: the sample's own point, on the beam.
                 p->calculateFromUTPos(sample, law);
                 double bx = 0, bz = 0;
-                beamPoint(c.scan, law, double(sample) / n, bx, bz);
+                beamPoint(c.scan, law, fractionOf(c.scan, sample), bx, bz);
                 EXPECT_NEAR(p->xScan()->value().value(), bx, 1e-9);
                 EXPECT_NEAR(p->zScan()->value().value(), bz, 1e-9);
-                EXPECT_NEAR(p->metalPath()->value().value(),
-                    c.scan->startPath()->value().value() + sample * c.scan->rangePath()->value().value() / n, 1e-9);
+                EXPECT_NEAR(p->metalPath()->value().value(), pathOf(c.scan, sample), 1e-9);
                 EXPECT_NEAR(p->angle()->value().value(), exitPoint(c.scan, law).exitAngle * 180.0 / M_PI, 1e-9);
             }
         }
@@ -333,16 +348,18 @@ TEST_F(CursorPositions, ConfinementProjectsOntoTheEdgesAndOnlyTheLockAlsoOntoThe
     EXPECT_FALSE(locked->wasPositioned()->value().value());
 }
 
-TEST_F(CursorPositions, TheLastSampleLiesOnTheStopPointAndEqualResultsTakeNoStamp)
+TEST_F(CursorPositions, TheEndOfTheLastSampleLiesPastTheSamplesAndEqualResultsTakeNoStamp)
 {
     CursorPos* p = freePoint();
     Transaction guard;
     const int n = buckets(sectorial());
     p->calculateFromUTPos(n, 5);
     EXPECT_EQ(p->cachedSample(), n);
-    EXPECT_NEAR(p->cachedX(), exitPoint(sectorial(), 5).stopPathPoint.x(), 1e-9);
-    EXPECT_NEAR(p->cachedZ(), exitPoint(sectorial(), 5).stopPathPoint.z(), 1e-9);
-    // Unconfined, a point on the stop line has no sample.
+    double endX = 0, endZ = 0;
+    beamPoint(sectorial(), 5, fractionOf(sectorial(), n), endX, endZ);
+    EXPECT_NEAR(p->cachedX(), endX, 1e-9);
+    EXPECT_NEAR(p->cachedZ(), endZ, 1e-9);
+    // Unconfined, a point where the last sample ends has no sample.
     p->calculateFromPhysPos(p->cachedX(), p->cachedY(), p->cachedZ());
     EXPECT_EQ(p->cachedFocalLaw(), 5);
     EXPECT_EQ(p->cachedSample(), -1);
@@ -353,7 +370,73 @@ TEST_F(CursorPositions, TheLastSampleLiesOnTheStopPointAndEqualResultsTakeNoStam
     p->calculateFromPhysPos(x, 2.0, z);
     p->calculateFromUTPos(-1, 5);
     EXPECT_EQ(p->changeStamp(), stamp);
-    EXPECT_EQ(p->cachedSample(), n * 505 / 1000);
+    const double path = sectorial()->startPath()->value().value() + 0.505 * sectorial()->rangePath()->value().value();
+    EXPECT_EQ(p->cachedSample(), int(config::SampleAxis::of(sectorial()).sampleAt(path)));
+}
+
+// The digitiser takes sample j at (D + j × k) clock periods from the pulse,
+// D the start delay it rounds to a whole period and k the sub-sampling
+// ratio: the path is half the velocity times that time, less the delay
+// offset. The window's range over its sample count is not the spacing (the
+// count holds one sample more and is rounded up to a multiple of 4), and
+// the start path is not the first sample.
+TEST_F(CursorPositions, EverySampleReadsThePathWhereTheDigitiserTookIt)
+{
+    using F = enums::ClockFrequency;
+    using R = enums::Scan::SubSampling;
+    struct Case
+    {
+        const char* what;
+        F::E clock;
+        double hertz;
+        R::E ratio;
+        unsigned k;
+        double start, range, delay;
+    };
+    const Case cases[] = {
+        {"100 MHz, every sample", F::Freq100MHz, 100e6, R::Ratio1_1, 1, 10.0, 40.0, 0.0},
+        {"a short window", F::Freq50MHz, 50e6, R::Ratio1_1, 1, 10.0, 2.0, 0.0},
+        {"sub-sampled 1:8", F::Freq100MHz, 100e6, R::Ratio1_8, 8, 10.0, 40.0, 0.0},
+        {"a start between two periods", F::Freq50MHz, 50e6, R::Ratio1_2, 2, 10.013, 30.0, 1.237},
+    };
+    config::SScan* s = sectorial();
+    CursorPos* p = freePoint();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            Transaction guard;
+            s->acquisitionFreqSelect()->setValue(F::Value(c.clock));
+            s->subSamplingSelector()->setValue(R::Value(c.ratio));
+            s->startPath()->setValue(datatype::TravelLength(c.start));
+            s->rangePath()->setValue(datatype::TravelLength(c.range));
+            s->delayOffset()->setValue(datatype::Lapse(c.delay));
+        }
+        Transaction guard;
+        ASSERT_EQ(s->acquisitionFreq()->value().value(), c.hertz);
+        ASSERT_EQ(s->subSampling()->value().value(), c.k);
+        const double v = s->velocity()->value().value();
+        const double periodUs = 1e6 / c.hertz;
+        const double startDelay = std::round((2.0 * c.start / v + c.delay) / periodUs);
+        EXPECT_EQ(config::SampleAxis::deviceStartDelay(c.start, v, c.delay, c.hertz), startDelay);
+        const auto pathOf = [&](double j) { return v / 2.0 * ((startDelay + j * c.k) * periodUs - c.delay); };
+        const int n = buckets(s);
+        for (int j : {0, 1, n / 2, n - 1}) {
+            SCOPED_TRACE(j);
+            p->calculateFromUTPos(j, 5);
+            EXPECT_NEAR(p->metalPath()->value().value(), pathOf(j), 1e-9);
+            double x = 0, z = 0;
+            beamPoint(s, 5, (pathOf(j) - c.start) / c.range, x, z);
+            EXPECT_NEAR(p->cachedX(), x, 1e-9);
+            EXPECT_NEAR(p->cachedZ(), z, 1e-9);
+            // A point a third of a sample further on is still that sample,
+            // and so is a path typed there.
+            beamPoint(s, 5, (pathOf(j + 1.0 / 3.0) - c.start) / c.range, x, z);
+            p->calculateFromPhysPos(x, p->cachedY(), z);
+            EXPECT_EQ(p->cachedSample(), j);
+            p->metalPath()->setValue(datatype::TravelLength(pathOf(j - 1.0 / 3.0)));
+            EXPECT_EQ(p->cachedSample(), j);
+        }
+    }
 }
 
 TEST_F(CursorPositions, AScanWithoutExitPointsIsOneInformationLine)
@@ -414,7 +497,8 @@ TEST_F(CursorPositions, LeavesOfTheUltrasonicCoordinatesClampAndConvert)
     EXPECT_EQ(p->sample()->value().value(), n / 2);
     EXPECT_TRUE(p->focalLaw()->setValue(datatype::IntegerIndex(500)));
     EXPECT_EQ(p->focalLaw()->value().value(), 30);
-    // The metal path's ends give samples 0 and N.
+    // A metal path takes the nearest sample; before the start it is sample
+    // 0, past the samples N.
     struct PathCase
     {
         double path;
@@ -422,8 +506,10 @@ TEST_F(CursorPositions, LeavesOfTheUltrasonicCoordinatesClampAndConvert)
     };
     const double start = s->startPath()->value().value();
     const double stop = s->stopPath()->value().value();
-    for (const PathCase& c : {PathCase {start - 3.0, 0}, PathCase {start, 0}, PathCase {stop, n},
-             PathCase {stop + 9.0, n}, PathCase {start + (stop - start) / 4.0, n / 4}}) {
+    const auto nearest = [&](double path) { return int(std::lround(config::SampleAxis::of(s).sampleAt(path))); };
+    const double quarter = start + (stop - start) / 4.0;
+    for (const PathCase& c : {PathCase {start - 3.0, 0}, PathCase {start, 0}, PathCase {stop, nearest(stop)},
+             PathCase {pathOf(s, n) + 9.0, n}, PathCase {quarter, nearest(quarter)}}) {
         SCOPED_TRACE(c.path);
         p->metalPath()->setValue(datatype::TravelLength(c.path));
         EXPECT_EQ(p->sample()->value().value(), c.sample);
@@ -813,8 +899,8 @@ TEST_F(CursorPositions, TheBeamOfAConventionalScanConvertsBothWays)
     CursorPos* c = point(onConventional, 0);
     const int n = buckets(conventional);
     const config::Scan::InterExitPoint& beam = exitPoint(conventional, 0);
-    const double x = beam.startPathPoint.x() + (beam.stopPathPoint.x() - beam.startPathPoint.x()) * (40.5 / n);
-    const double z = beam.startPathPoint.z() + (beam.stopPathPoint.z() - beam.startPathPoint.z()) * (40.5 / n);
+    double x = 0, z = 0;
+    beamPoint(conventional, 0, fractionOf(conventional, 40.5), x, z);
     c->calculateFromPhysPos(x, 0.0, z);
     EXPECT_EQ(c->cachedFocalLaw(), 0);
     EXPECT_EQ(c->cachedSample(), 40);
@@ -822,7 +908,8 @@ TEST_F(CursorPositions, TheBeamOfAConventionalScanConvertsBothWays)
     EXPECT_TRUE(c->focalLaw()->setValue(datatype::IntegerIndex(3)) || c->cachedFocalLaw() == 0);
     EXPECT_EQ(c->cachedFocalLaw(), 0);
     c->calculateFromUTPos(n, 0);
-    EXPECT_NEAR(c->cachedZ(), beam.stopPathPoint.z(), 1e-9);
+    beamPoint(conventional, 0, fractionOf(conventional, n), x, z);
+    EXPECT_NEAR(c->cachedZ(), z, 1e-9);
 }
 
 TEST_F(CursorPositions, AroundAPipeTheDepthIsTheTrueDepthAndTheSurfaceXIsFixed)

@@ -2,6 +2,7 @@
 // moves with spacing and locks, link chains, and the 2D view entries' gates.
 #include "cursorfixture.h"
 
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan_sampling.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/system.h"
@@ -26,10 +27,16 @@ protected:
         mView = addView(QStringLiteral("cscan"), VT::CScan, sectorial());
     }
     // The travel length of one sample of the sectorial scan.
+    // The path from one sample to the next and that of sample 0.
     double sampleStep() const
     {
         Transaction guard(true);
-        return sectorial()->rangePath()->value().value() / buckets(sectorial());
+        return config::SampleAxis::of(sectorial()).spacing();
+    }
+    double firstSamplePath() const
+    {
+        Transaction guard(true);
+        return config::SampleAxis::of(sectorial()).start();
     }
     QString owner() const { return mView->objectName(); }
     session::View2dData* mView = nullptr;
@@ -210,7 +217,7 @@ TEST_F(Cursors, TheListFindsCursorsByLayoutIdAndByOwner)
 TEST_F(Cursors, AGateKeepsItsWidthAndItsStartBeforeItsEnd)
 {
     const double step = sampleStep();
-    const double start = 10.0;
+    const double start = firstSamplePath();
     Cursor* gate = addCursor(QStringLiteral("gate"), CT::Gate, owner(), 2);
     CursorPos* p0 = point(gate, 0);
     CursorPos* p1 = point(gate, 1);

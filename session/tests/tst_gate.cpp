@@ -3,6 +3,7 @@
 // polarity, gate width and 3D length.
 #include "cursorfixture.h"
 
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan_gain.h"
 #include "paramsys/paramdoc.h"
 
@@ -213,19 +214,27 @@ TEST_F(Gates, TheGateWidthFollowsThePointsAndMovesTheEnd)
         start->calculateFromUTPos(10, 5);
         end->calculateFromUTPos(20, 5);
     }
+    // A path goes to the nearest sample: within half a sample of it.
+    double half = 0.0;
+    {
+        Transaction guard(true);
+        half = config::SampleAxis::of(sectorial()).spacing() / 2.0 + 1e-9;
+    }
     setPath(start, 10.0);
     setPath(end, 25.0);
-    ASSERT_NEAR(path(start), 10.0, 1e-9);
-    ASSERT_NEAR(path(end), 25.0, 1e-9);
-    EXPECT_NEAR(width(gate), 15.0, 1e-9);
+    ASSERT_NEAR(path(start), 10.0, half);
+    ASSERT_NEAR(path(end), 25.0, half);
+    EXPECT_NEAR(width(gate), path(end) - path(start), 1e-9);
+    const double first = path(start);
     {
         Transaction guard;
-        EXPECT_NEAR(gate->cursorWidth()->max().value(), 20.0, 1e-9);
+        // As far as the stop path, 30 mm.
+        EXPECT_NEAR(gate->cursorWidth()->max().value(), 30.0 - first, 1e-9);
         gate->cursorWidth()->setValue(datatype::TravelLength(40.0));
     }
-    EXPECT_NEAR(path(end), 30.0, 1e-9);
-    EXPECT_NEAR(width(gate), 20.0, 1e-9);
-    EXPECT_NEAR(path(start), 10.0, 1e-9);
+    EXPECT_NEAR(path(end), 30.0, half);
+    EXPECT_NEAR(width(gate), path(end) - first, 1e-9);
+    EXPECT_EQ(path(start), first);
 
     // One point: the width is whatever is set.
     Gate* one = addGate(QStringLiteral("one"), CT::Gate, owner(), 1);

@@ -17,6 +17,7 @@
 #include "config/inspection/encoder.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/inspection.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scanlist.h"
@@ -501,6 +502,8 @@ void YView::subscribeToParamSys()
     if (analysed)
         watch(mCriticalBreaker, options, {"frameStart", "frameRange"});
     watch(mCriticalBreaker, s, {"startPath", "rangePath", "bucketsPerBeam", "samplesPerBeam", "beamQty", "signalRectification"});
+    // Where the samples lie: the clock, the ratio and the rounded start.
+    watch(mCriticalBreaker, s, {"acquisitionFreq", "subSampling", "delayOffset"});
     if (scanType == zel::enums::Scan::Type::Sectorial)
         watch(mCriticalBreaker, s, {"startAngle", "stopAngleAdj", "angularResolution"});
     if (scanType == zel::enums::Scan::Type::Linear)
@@ -626,8 +629,11 @@ void YView::updateParamSysCritical()
             mCriticalBreaker->setValue(false);
             zel::config::Scan* s = scan();
             mScan.mScanType = s->classType();
-            mScan.mStopPath = float(numberOf(s, "stopPath"));
-            mScan.mStartPath = float(numberOf(s, "startPath"));
+            // The window the samples span, where the digitiser took them: the
+            // view maps its samples and paths over it.
+            const zel::config::SampleAxis axis = zel::config::SampleAxis::of(s);
+            mScan.mStartPath = float(axis.start());
+            mScan.mStopPath = float(axis.pathOf(qMax(1, intOf(s, "bucketsPerBeam"))));
             switch (mScan.mScanType) {
             case zel::enums::Scan::Type::Sectorial:
                 mScan.mStartAngle = float(numberOf(s, "startAngle"));

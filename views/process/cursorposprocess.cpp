@@ -150,7 +150,10 @@ void FindXYForEncodedScrolling(
             zel::logger::error(QStringLiteral("FindXYForEncodedScrolling: no depth scale, no pixel"));
         return;
     }
-    const int i = toward0((pos.zScan / c - layout.mStartPath) / range * layout.mSamplesPerBeam);
+    // A point lies on its sample's start edge; the window's ends are floats,
+    // whose rounding may leave it a hair short, in the sample before.
+    constexpr double kOnSampleEdge = 1e-3;
+    const int i = toward0((pos.zScan / c - layout.mStartPath) / range * layout.mSamplesPerBeam + kOnSampleEdge);
     const int line = toward0(
         (pos.scanFrame - layout.mFirstFrame - p.mFirstLine) / p.mLinesPerPixel + 0.5 * p.mPixelsPerLine + 0.5);
     place(state, line, samplePixel(p, i), x, y);

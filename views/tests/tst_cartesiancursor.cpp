@@ -172,7 +172,8 @@ TEST_F(CartesianCursorTest, ZonesAndPlacement)
     YCartesianCursor* c = cursorNamed<YCartesianCursor>(view, view->cursorManager().addCartesianCursor(-1));
     ASSERT_TRUE(c);
     view->cursorManager().refreshCursors();
-    EXPECT_DOUBLE_EQ(value(view, c, true), 30.0);
+    // The sound path lands on the nearest sample.
+    EXPECT_NEAR(value(view, c, true), 30.0, 0.05);
     EXPECT_DOUBLE_EQ(value(view, c, false), 30.0);
     EXPECT_EQ(c->pixelPos(), QPoint(200, 150));
     const QList<YViewCursor::HotZone> zones = c->hotZones();
@@ -251,12 +252,14 @@ TEST_F(CartesianCursorTest, ANeverPlacedCursorGoesToTheMiddleOnce)
         auto* cursor = cursorNamed<YCartesianCursor>(view, c.add(view));
         ASSERT_TRUE(cursor);
         cursor->updateGeometry();
-        EXPECT_DOUBLE_EQ(value(view, cursor, true), 50.0);
+        // The sound path lands on the sample nearest to the middle.
+        const double middle = value(view, cursor, true);
+        EXPECT_NEAR(middle, 50.0, 0.05);
         EXPECT_DOUBLE_EQ(value(view, cursor, false), 30.0);
         // Zoomed in, then resized: it stays on the value it was given.
         view->setRanges(10.0f, 30.0f, 0.0f, 20.0f);
         cursor->updateGeometry();
-        EXPECT_DOUBLE_EQ(value(view, cursor, true), 50.0);
+        EXPECT_DOUBLE_EQ(value(view, cursor, true), middle);
         EXPECT_DOUBLE_EQ(value(view, cursor, false), 30.0);
     }
 }

@@ -27,6 +27,10 @@ protected:
     }
 };
 
+// A sound path lands on the sample nearest to it, where the digitiser
+// took that sample: within a sample (0.03 mm here) of the place asked.
+constexpr double kOnASample = 0.05;
+
 TEST_F(FreeHandCursorTest, NewSegmentRunsFrom40And60PercentOfTheVisibleRanges)
 {
     FakeView* view = makeView(VT::NonCorrectedSScan, AK::MetalPath, AK::FocalLaw);
@@ -35,9 +39,9 @@ TEST_F(FreeHandCursorTest, NewSegmentRunsFrom40And60PercentOfTheVisibleRanges)
     EXPECT_EQ(c->endStyle(), 2);
     view->cursorManager().refreshCursors();
     // Sound path 10 to 50 across, focal laws 0 to 60 down.
-    EXPECT_DOUBLE_EQ(value(view, c, true, 0), 26.0);
+    EXPECT_NEAR(value(view, c, true, 0), 26.0, kOnASample);
     EXPECT_DOUBLE_EQ(value(view, c, false, 0), 36.0);
-    EXPECT_DOUBLE_EQ(value(view, c, true, 1), 34.0);
+    EXPECT_NEAR(value(view, c, true, 1), 34.0, kOnASample);
     EXPECT_DOUBLE_EQ(value(view, c, false, 1), 24.0);
     {
         Transaction guard(true);
@@ -47,7 +51,7 @@ TEST_F(FreeHandCursorTest, NewSegmentRunsFrom40And60PercentOfTheVisibleRanges)
     // A placed segment stays where it is.
     place(view, c, 12.0, 30.0, 0);
     view->cursorManager().refreshCursors();
-    EXPECT_DOUBLE_EQ(value(view, c, true, 0), 12.0);
+    EXPECT_NEAR(value(view, c, true, 0), 12.0, kOnASample);
 }
 
 TEST_F(FreeHandCursorTest, ZonesBandAndHandlesWithTheHandleWinning)
@@ -77,12 +81,12 @@ TEST_F(FreeHandCursorTest, ZonesBandAndHandlesWithTheHandleWinning)
 
     // The handle moves only its end; the band moves both.
     c->mouseMoveTo(11, 340, 100, 1);
-    EXPECT_DOUBLE_EQ(value(view, c, true, 1), 44.0);
-    EXPECT_DOUBLE_EQ(value(view, c, true, 0), 20.0);
+    EXPECT_NEAR(value(view, c, true, 1), 44.0, kOnASample);
+    EXPECT_NEAR(value(view, c, true, 0), 20.0, kOnASample);
     c->startMouseMove(100, 150, 0);
     c->mouseMoveTo(2, 120, 150, 0);
-    EXPECT_DOUBLE_EQ(value(view, c, true, 0), 22.0);
-    EXPECT_DOUBLE_EQ(value(view, c, true, 1), 46.0);
+    EXPECT_NEAR(value(view, c, true, 0), 22.0, kOnASample);
+    EXPECT_NEAR(value(view, c, true, 1), 46.0, kOnASample);
 
     // A slanted segment: the band's corners 6 pixels out at 45 degrees.
     place(view, c, 20.0, 30.0, 0);

@@ -128,8 +128,8 @@ TEST_F(GateCursorTest, FirstPlacementByTheGatesBeforeIt)
             YGateCursor* g = gates[size_t(c.index)].get();
             Transaction guard(true);
             session::Cursor* s = g->sessionCursor();
-            EXPECT_DOUBLE_EQ((*s->points())[0]->metalPath()->value().value(), c.start);
-            // The end lands on a sample.
+            // Both ends land on a sample.
+            EXPECT_NEAR((*s->points())[0]->metalPath()->value().value(), c.start, 0.05);
             EXPECT_NEAR((*s->points())[1]->metalPath()->value().value(), c.end, 0.05);
             EXPECT_DOUBLE_EQ((*s->points())[0]->amplitude()->value().value(), c.level);
             EXPECT_DOUBLE_EQ((*s->points())[1]->amplitude()->value().value(), c.level);

@@ -58,6 +58,10 @@ protected:
     }
 };
 
+// A sound path lands on the sample nearest to it, where the digitiser
+// took that sample: within a sample (0.03 mm here) of the place asked.
+constexpr double kOnASample = 0.05;
+
 TEST_F(SquareBoxTest, NewBoxesTakeTheirDefaultPlaces)
 {
     QVector<config::Scan::InterExitPoint> beams;
@@ -100,15 +104,16 @@ TEST_F(SquareBoxTest, NewBoxesTakeTheirDefaultPlaces)
     white.fill(Qt::white);
     EXPECT_EQ(other->drawnCursors(), white) << "nothing drawn before it is placed";
 
-    // An annotation box covers 40 % to 60 % of both ranges (10-50 mm, laws 0-60).
+    // An annotation box covers 40 % to 60 % of both ranges (10-50 mm, laws
+    // 0-60), its sound paths on the nearest samples.
     box = newBox(other, true);
     ASSERT_TRUE(box);
     EXPECT_TRUE(positioned(box));
-    EXPECT_NEAR(value(other, box, true, 0), 26.0, 1e-4);
-    EXPECT_NEAR(value(other, box, true, 3), 34.0, 1e-4);
+    EXPECT_NEAR(value(other, box, true, 0), 26.0, kOnASample);
+    EXPECT_NEAR(value(other, box, true, 3), 34.0, kOnASample);
     EXPECT_NEAR(value(other, box, false, 0), 24.0, 1e-9);
     EXPECT_NEAR(value(other, box, false, 3), 36.0, 1e-9);
-    EXPECT_NEAR(value(other, box, true, 1), 26.0, 1e-4) << "P1 shares P0's horizontal value";
+    EXPECT_NEAR(value(other, box, true, 1), 26.0, kOnASample) << "P1 shares P0's horizontal value";
     EXPECT_NEAR(value(other, box, false, 2), 24.0, 1e-9) << "P2 shares P0's vertical value";
 }
 
@@ -169,14 +174,14 @@ TEST_F(SquareBoxTest, CornersWinOverEdgesAndDraggingP1MovesTwoEdges)
     // P1 to (20 mm, law 50): P0 moves horizontally, P3 vertically.
     box->startMouseMove(160, 180, 0);
     box->mouseMoveTo(7, 100, 250, 0);
-    EXPECT_NEAR(value(view, box, true, 0), 20.0, 1e-4);
+    EXPECT_NEAR(value(view, box, true, 0), 20.0, kOnASample);
     EXPECT_NEAR(value(view, box, false, 0), 24.0, 1e-9);
-    EXPECT_NEAR(value(view, box, true, 3), 34.0, 1e-4);
+    EXPECT_NEAR(value(view, box, true, 3), 34.0, kOnASample);
     EXPECT_NEAR(value(view, box, false, 3), 50.0, 1e-9);
     // Still a rectangle.
-    EXPECT_NEAR(value(view, box, true, 1), 20.0, 1e-4);
+    EXPECT_NEAR(value(view, box, true, 1), 20.0, kOnASample);
     EXPECT_NEAR(value(view, box, false, 1), 50.0, 1e-9);
-    EXPECT_NEAR(value(view, box, true, 2), 34.0, 1e-4);
+    EXPECT_NEAR(value(view, box, true, 2), 34.0, kOnASample);
     EXPECT_NEAR(value(view, box, false, 2), 24.0, 1e-9);
 }
 

@@ -180,7 +180,9 @@ TEST_F(SLScanView, ShowsEveryBeamInItsPaletteColourInEachOrientation)
         const QImage shown = grabbed(view);
         int checked = 0;
         for (int beam : {0, 5, 10, 15}) {
-            for (int sample : {64, 128, 192}) {
+            // Samples where a beam's strip is wider than a pixel: near the
+            // apex a pixel takes its neighbour's colour.
+            for (int sample : {128, 160, 192}) {
                 ViewDataPoint point;
                 point.sample = sample;
                 point.value = beam;

@@ -10,8 +10,10 @@
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
 #include "config/inspection/encoderstart.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
 #include "paramsys/model.h"
 #include "paramsys/paramdoc.h"
 #include "paramsys/prefs.h"
@@ -137,15 +139,21 @@ TEST_F(UnitsTable, EachUnitSystemShowsOneLengthUnitOnThePageTheRulerTheAnnotatio
         }
         EXPECT_EQ(page, expected);
 
-        // The ruler along the sound path: the same unit and the same stop.
+        // The ruler along the sound path: the same unit, to the end of the
+        // last sample where the digitiser takes it (just past the stop).
+        double samplesEnd = 0.0;
+        {
+            Transaction guard(true);
+            samplesEnd = zel::config::SampleAxis::of(scan).pathOf(scan->bucketsPerBeam()->value().value());
+        }
         frame->AdjustRulers();
         Ruler* ruler = frame->bottomRuler();
         ASSERT_TRUE(waitUntil([&] {
             frame->AdjustRulers();
             return ruler->unit() == u.length;
         })) << zel::param::unitToString(ruler->unit(), false).toStdString();
-        EXPECT_NEAR(std::max(ruler->startValue(), ruler->endValue()), stopPath / u.millimetresPerUnit,
-            1e-3 * stopPath / u.millimetresPerUnit);
+        EXPECT_NEAR(std::max(ruler->startValue(), ruler->endValue()), samplesEnd / u.millimetresPerUnit,
+            1e-3 * samplesEnd / u.millimetresPerUnit);
 
         // The annotation table's area column.
         const QString area = cellOf(annotations, QStringLiteral("Area"));

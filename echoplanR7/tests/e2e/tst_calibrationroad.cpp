@@ -261,7 +261,7 @@ struct Drive
     QString home;
     QStringList failures;
     QStringList boxes;
-    // The checks that wait on gates stored with their positions.
+    // The gates that did not come back where they were placed.
     QStringList gateFailures;
     Curves built;
     bool reopened = false;
@@ -514,12 +514,8 @@ struct Drive
                 && back.velocityStatus == built.velocityStatus && std::fabs(back.velocity - built.velocity) < 1e-4,
             QStringLiteral("statuses came back as %1, not %2").arg(describe(back), describe(built)));
         LayoutContainerViewData2D* again = nullptr;
-        if (!waitFor([&] { return (again = aScanFrame(window)) != nullptr; }, 5000)) {
-            // A configuration opens without the live sheet: the inspector
-            // drops the layout again.
-            check(e2e::dropStandardLayout(window, QStringLiteral(" S/A"), said), said);
-            check(waitFor([&] { return (again = aScanFrame(window)) != nullptr; }), QStringLiteral("no A-scan reopened"));
-        }
+        check(waitFor([&] { return (again = aScanFrame(window)) != nullptr; }),
+            QStringLiteral("the sheet with the A-scan did not come back"));
         if (!again)
             return;
         YView* reopenedView = again->view();
@@ -576,11 +572,8 @@ TEST(CalibrationRoad, GatesVelocityAndCurvesComeBackWithTheFile)
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(run.reopened);
     EXPECT_TRUE(run.failures.isEmpty()) << qPrintable(run.failures.join('\n') + QStringLiteral("\n") + run.boxes.join('\n'));
-    // The gates come back with the sheet they were placed on. A configuration
-    // file does not bring its live sheet back yet: the gates' places are
-    // printed for now, and become an expectation once it does.
-    for (const QString& pending : qAsConst(run.gateFailures))
-        std::printf("[ pending ] %s\n", qPrintable(pending));
+    // The gates come back with the sheet they were placed on.
+    EXPECT_TRUE(run.gateFailures.isEmpty()) << qPrintable(run.gateFailures.join('\n'));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "views/class/yview.h"
 #include "views/draw/cursors/yviewcursor.h"
 
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
@@ -65,9 +66,8 @@ QString YSinglePositionDisplay::depthText(zel::session::CursorPos* position)
     try {
         // A TOFD time that no tip of the part can answer has no depth to show.
         if (auto* tofd = dynamic_cast<zel::config::TOFD*>(position->scan())) {
-            const double n = double(tofd->bucketsPerBeam()->value().value());
-            const double fraction = n > 0.0 ? position->sample()->value().value() / n : 0.0;
-            const double time = tofd->startTime()->value().value() + fraction * tofd->rangeTime()->value().value();
+            const double path = zel::config::SampleAxis::of(tofd).pathOf(position->sample()->value().value());
+            const double time = 2.0 * path / tofd->velocity()->value().value();
             if (tofd->depthFromTime(time).reach != zel::interpolation::TofdReach::InPart)
                 return QCoreApplication::translate("YSinglePositionDisplay", "Outside the part");
         }

@@ -1,0 +1,36 @@
+#include "config/scans/sampleaxis.h"
+
+#include "config/scans/scan.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "paramsys/transaction.h"
+
+#include <cmath>
+
+namespace zel::config {
+
+double SampleAxis::deviceStartDelay(double startPath, double velocity, double delayOffset, double frequency)
+{
+    return std::trunc((2.0 * startPath / velocity + delayOffset) / 1e6 * frequency + 0.5);
+}
+
+SampleAxis SampleAxis::of(const Scan* scan)
+{
+    param::Transaction read(true);
+    const double start = scan->startPath()->value().value();
+    const double frequency = scan->acquisitionFreq()->value().value();
+    const double velocity = scan->velocity()->value().value();
+    const unsigned k = scan->subSampling()->value().value();
+    if (frequency > 0.0 && velocity > 0.0 && k > 0 && std::isfinite(frequency) && std::isfinite(velocity)) {
+        const double delayOffset = scan->delayOffset()->value().value();
+        const double periods = deviceStartDelay(start, velocity, delayOffset, frequency);
+        // µs of one clock period, times half the velocity: mm of path.
+        const double period = 1e6 / frequency;
+        if (std::isfinite(periods))
+            return SampleAxis(velocity * 0.5 * (periods * period - delayOffset), velocity * 0.5 * period * k);
+    }
+    const unsigned n = scan->bucketsPerBeam()->value().value();
+    return SampleAxis(start, n > 0 ? scan->rangePath()->value().value() / n : 0.0);
+}
+
+} // namespace zel::config

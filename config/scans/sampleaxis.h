@@ -1,0 +1,45 @@
+#pragma once
+
+// Where the digitiser puts the samples of one A-scan along the sound path.
+// Every reading that turns a sample index into a path (a cursor, a gate, an
+// axis, the S-scan's grid) goes through this, so they agree with each other
+// and with the device.
+
+namespace zel::config {
+
+class Scan;
+
+class SampleAxis
+{
+public:
+    SampleAxis() = default;
+    SampleAxis(double start, double spacing)
+        : mStart(start)
+        , mSpacing(spacing)
+    {
+    }
+    // The axis of a scan as it is set up now: the device's clock, the
+    // sub-sampling ratio, the velocity and the start delay the device
+    // really applies. A scan without a clock or a velocity falls back on
+    // its range over its sample count.
+    static SampleAxis of(const Scan* scan);
+    // The device's start delay, in clock periods: the start path's two-way
+    // time plus the delay offset (µs), rounded to a whole period of the
+    // clock frequency (Hz). The device cannot start between two periods.
+    static double deviceStartDelay(double startPath, double velocity, double delayOffset, double frequency);
+
+    // The sound path (mm) of the first sample.
+    double start() const { return mStart; }
+    // The sound path (mm) from one sample to the next.
+    double spacing() const { return mSpacing; }
+    // The path of a sample index, fractional or not.
+    double pathOf(double sample) const { return mStart + sample * mSpacing; }
+    // The fractional sample index of a path; 0 without a spacing.
+    double sampleAt(double path) const { return mSpacing != 0.0 ? (path - mStart) / mSpacing : 0.0; }
+
+private:
+    double mStart = 0.0;
+    double mSpacing = 0.0;
+};
+
+} // namespace zel::config
