@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPinchGesture>
 #include <QPixmap>
+#include <QTimer>
 
 #include <vtkActor2D.h>
 #include <vtkGenericOpenGLRenderWindow.h>
@@ -481,6 +482,7 @@ bool Box3d::event(QEvent* event)
 
 void Box3d::paintGL()
 {
+    const bool requested = d->partRequested || d->probesRequested || d->legendRequested;
     d->painting = true;
     try {
         paint();
@@ -496,8 +498,22 @@ void Box3d::paintGL()
     d->painting = false;
     // A request made during the paint (an object that found itself corrupt)
     // gets exactly one further paint.
-    if (d->partRequested || d->probesRequested || d->legendRequested)
+    if (d->partRequested || d->probesRequested || d->legendRequested) {
         update();
+    } else if (requested) {
+        // The paint above only blits the frame VTK rendered last: the scene
+        // changed here (a new unit in the legend, a rebuilt part) shows on
+        // the next render, which nothing else asks for until the user
+        // touches the view.
+        QTimer::singleShot(0, this, [this] {
+            try {
+                if (isVisible())
+                    renderWindow()->Render();
+            } catch (const std::exception& e) {
+                logFailure("paintGL", e);
+            }
+        });
+    }
 }
 
 void Box3d::changeEvent(QEvent* event)

@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 using namespace paneltest;
@@ -307,6 +308,54 @@ TEST_F(ParamTreeViewTest, AnEditCommitsAloneAndARefusedValueShowsTheOldOne)
         EXPECT_DOUBLE_EQ(scan->gain()->value().value(), 12.5);
     }
     EXPECT_EQ(view->model()->index(0, 1, gainHeading).data().toString(), shown);
+}
+
+// The instrument panel asks for the same list again after every change of
+// its item, a collapse included: none of it moves the view the user scrolled.
+TEST_F(ParamTreeViewTest, EditsCollapsesAndTheSameListAgainKeepTheScrollAndTheOpenHeadings)
+{
+    config::File* file = openFile(QStringLiteral("weld"));
+    auto view = scanPanel(file, ST::Sectorial);
+    const QStringList list = MenuBuilder::menuScan(scanOf(file, ST::Sectorial));
+    view->resize(400, 200);
+    view->show();
+    settle();
+    QScrollBar* bar = view->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 6);
+    const int scrolled = bar->maximum() / 2;
+    bar->setValue(scrolled);
+    view->collapse(topRow(*view, QStringLiteral("TX")));
+    view->expand(topRow(*view, QStringLiteral("Focusing")));
+    settle();
+    const QMap<QString, bool> open = headings(*view);
+    const QModelIndex current = view->currentIndex();
+    ASSERT_TRUE(current.isValid());
+    ASSERT_EQ(bar->value(), scrolled);
+
+    struct Step { const char* what; std::function<void()> act; bool rxOpen = true; };
+    const Step steps[] = {
+        {"edit", [&] {
+             const QModelIndex gain = view->model()->index(0, 1, topRow(*view, QStringLiteral("Gain")));
+             ASSERT_TRUE(view->model()->setData(gain, 12.5));
+         }},
+        {"collapse", [&] { view->collapse(topRow(*view, QStringLiteral("RX"))); }, false},
+        {"expand", [&] { view->expand(topRow(*view, QStringLiteral("RX"))); }},
+        {"same list", [&] { view->setParams(list); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        settle();
+        EXPECT_EQ(bar->value(), scrolled);
+        QMap<QString, bool> expected = open;
+        expected[QStringLiteral("RX")] = step.rxOpen;
+        EXPECT_EQ(headings(*view), expected);
+        EXPECT_EQ(view->currentIndex(), current);
+    }
+    // Another list starts again from its first row.
+    view->setParams(MenuBuilder::menuReport(file->objectName()));
+    settle();
+    EXPECT_EQ(view->currentIndex(), view->model()->index(0, 0));
 }
 
 TEST_F(ParamTreeViewTest, FileIdsThatNameNoFile)

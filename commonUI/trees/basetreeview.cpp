@@ -105,7 +105,14 @@ void BaseTreeView::setFileId(const QString& fileId)
 
 void BaseTreeView::setParams(const QStringList& panelList)
 {
+    const zel::param::Param* root = mModel->root();
+    if (panelList == mShownParams && root == mShownRoot && mProxy->rowCount() > 0) {
+        mProxy->updateAllRecursive();
+        return;
+    }
     mProxy->setParams(panelList);
+    mShownParams = panelList;
+    mShownRoot = root;
     selectFirst();
 }
 
@@ -270,6 +277,8 @@ void BaseTreeView::currentChanged(const QModelIndex& current, const QModelIndex&
 void BaseTreeView::rowsInserted(const QModelIndex& parent, int start, int end)
 {
     QTreeView::rowsInserted(parent, start, end);
+    // The view stays where the user scrolled it: rows that come or go
+    // with an edit do not move it to the current row.
     commonui::guardedCall("BaseTreeView::rowsInserted", [&] { restoreExpanded(parent, start, end); });
 }
 
@@ -353,5 +362,4 @@ void BaseTreeView::restoreExpanded(const QModelIndex& parent, int first, int las
         throw;
     }
     mRestoring = false;
-    scrollTo(currentIndex(), QAbstractItemView::EnsureVisible);
 }

@@ -34,7 +34,10 @@ public:
     // an empty id is no file. An unknown id is logged and gives none.
     void setFileId(const QString& fileId);
     QString fileId() const { return mFileId; }
-    // Shows the rows of a panel list and makes the first row current.
+    // Shows the rows of a panel list and makes the first row current. The
+    // list the view already shows, on the same root, keeps its rows, its
+    // current row and its scroll position: an edit or a collapse that asks
+    // for the same menu again must not send the user back to the top.
     void setParams(const QStringList& panelList);
     // Adds each path as one more top-level row.
     void addParams(const QStringList& paths);
@@ -92,4 +95,6 @@ private:
     // leaves back (a read-only transaction is open, and the state is the
     // leaf's own).
     bool mRestoring = false;
+    QStringList mShownParams;
+    const zel::param::Param* mShownRoot = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QTextBrowser>
 #include <QUrl>
@@ -30,9 +31,21 @@ HelpDisplayDock::~HelpDisplayDock() = default;
 void HelpDisplayDock::setHtml(const QString& htmlPageURL)
 {
     zel::logger::logExceptions(QStringLiteral("HelpDisplayDock::setHtml"), [&] {
-        if (htmlPageURL.startsWith(QLatin1String("<html>")))
+        if (htmlPageURL.startsWith(QLatin1String("<html>"))) {
             mBrowser->setHtml(htmlPageURL);
-        else
-            mBrowser->setSource(QUrl(QStringLiteral("qrc:/") + htmlPageURL));
+            return;
+        }
+        // An item without a page, or a page the resource lacks, would leave
+        // the browser blank: the index or a line saying so instead.
+        const QString index = QStringLiteral("help/en/index.html");
+        QString page = htmlPageURL;
+        if (page.isEmpty() && QFile::exists(QStringLiteral(":/") + index))
+            page = index;
+        if (!page.isEmpty() && QFile::exists(QStringLiteral(":/") + page)) {
+            mBrowser->setSource(QUrl(QStringLiteral("qrc:/") + page));
+            return;
+        }
+        mBrowser->setSource(QUrl());
+        mBrowser->setHtml(QStringLiteral("<p><i>%1</i></p>").arg(tr("This item has no help page.").toHtmlEscaped()));
     });
 }

@@ -17,7 +17,8 @@ public:
 
 public slots:
     // A text starting with "<html>" is a whole document; anything else is a
-    // resource path, shown from "qrc:/" followed by it.
+    // resource path, shown from "qrc:/" followed by it. An empty path shows
+    // the help index; a path the resource lacks says the item has no page.
     void setHtml(const QString& htmlPageURL);
 
 private:

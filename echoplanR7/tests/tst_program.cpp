@@ -260,6 +260,13 @@ TEST_F(HelpResourceTest, TheHelpDockShowsTheProbeLeafsOwnPage)
             {"#0/nbElementsDim1", "calden/help/en/probe_nb_elmt_dim1_dim2.html", "Limits: 1 to 128"},
             {"#0/manufacturer", "calden/help/en/probe_identifiers.html", "Probe manufacturing company."},
         };
+        // An item without a page shows the index; a page the resource
+        // lacks says so.
+        dock.setHtml(QString());
+        EXPECT_EQ(dock.browser()->source(), QUrl(QStringLiteral("qrc:/help/en/index.html")));
+        EXPECT_TRUE(dock.browser()->toPlainText().contains(QLatin1String("Echoplan help")));
+        dock.setHtml(QStringLiteral("help/en/no_such_page.html"));
+        EXPECT_EQ(dock.browser()->toPlainText(), QStringLiteral("This item has no help page."));
         for (const Case& c : cases) {
             SCOPED_TRACE(c.leaf);
             bool ok = false;

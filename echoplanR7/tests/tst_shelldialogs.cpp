@@ -75,13 +75,14 @@ TEST(HelpDisplayDockTest, ShowsHtmlOrAResourcePage)
 
     dock.setHtml(QStringLiteral("<html><body>Gain</body></html>"));
     EXPECT_EQ(dock.browser()->toPlainText(), QStringLiteral("Gain"));
-    struct Case { const char* text; const char* source; };
-    const Case cases[] = {{"help/en/gain.html", "qrc:/help/en/gain.html"},
-                          {"<HTML>x", "qrc:/<HTML>x"},
-                          {"", "qrc:/"}};
-    for (const Case& c : cases) {
-        dock.setHtml(QString::fromLatin1(c.text));
-        EXPECT_EQ(dock.browser()->source(), QUrl(QString::fromLatin1(c.source))) << c.text;
+    // Without the help resource neither a page nor the index exists: each
+    // path, the empty one of an item without a page included, says so
+    // rather than leaving the browser blank.
+    for (const char* text : {"help/en/gain.html", "<HTML>x", ""}) {
+        dock.setHtml(QStringLiteral("<html><body>Gain</body></html>"));
+        dock.setHtml(QString::fromLatin1(text));
+        EXPECT_EQ(dock.browser()->toPlainText(), QStringLiteral("This item has no help page.")) << text;
+        EXPECT_TRUE(dock.browser()->source().isEmpty()) << text;
     }
 }
 

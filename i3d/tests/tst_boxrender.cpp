@@ -16,6 +16,7 @@
 #include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"
 #include "i3d/inspectionboxvtk.h"
+#include "i3d/legendbox.h"
 #include "i3d/measurementsbox.h"
 #include "i3d/probe/probevtk.h"
 #include "i3d/probe/wedgevtk.h"
@@ -24,10 +25,13 @@
 #include "session/encoderpos.h"
 #include "session/session.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <vtkActor.h>
+#include <vtkCallbackCommand.h>
 #include <vtkCamera.h>
+#include <vtkCommand.h>
 #include <vtkDataSet.h>
 #include <vtkMatrix4x4.h>
 #include <vtkPolyDataMapper.h>
@@ -277,6 +281,29 @@ TEST_F(BoxRender, OneChangeCostsAtMostOneFurtherPaint)
     settle();
     EXPECT_LE(box.paints - before, 2);
     EXPECT_FALSE(box.probes().at(0)->isRefreshRequested());
+}
+
+// A new unit reaches the legend on screen by itself: VTK renders the
+// changed scene without the user touching the view.
+TEST_F(BoxRender, ANewUnitIsRenderedWithoutTouchingTheView)
+{
+    SKIP_WITHOUT_DISPLAY();
+    setImperial(false);
+    CountingInspection box;
+    showAndPaint(box, 400, 300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.paints > 0 && !box.isProbesRefreshRequested(); }, 5000));
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    int renders = 0;
+    vtkNew<vtkCallbackCommand> counter;
+    counter->SetClientData(&renders);
+    counter->SetCallback([](vtkObject*, unsigned long, void* data, void*) { ++*static_cast<int*>(data); });
+    box.renderWindow()->AddObserver(vtkCommand::EndEvent, counter);
+    setImperial(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return renders > 0 && !box.isLegendRefreshRequested(); }, 5000));
+    EXPECT_EQ(box.legend()->textLabels().last()->text(), QStringLiteral("Units:in"));
+    box.renderWindow()->RemoveObserver(counter);
+    setImperial(false);
 }
 
 TEST_F(BoxRender, TheReportPictureOfThePlan)

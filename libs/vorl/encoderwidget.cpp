@@ -4,6 +4,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QRecursiveMutex>
 #include <QSettings>
@@ -97,6 +98,15 @@ EncoderWidget::EncoderWidget(QWidget* parent)
     if (settings.value(QLatin1String(MinKey), false).toBool())
         showMinimized();
     sync();
+}
+
+void EncoderWidget::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // Kept as the user leaves it: the program may end with the window still
+    // open, after the application that could destroy it is gone.
+    if (isVisible())
+        QSettings().setValue(QLatin1String(PosKey), pos());
 }
 
 EncoderWidget::~EncoderWidget()

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class QMoveEvent;
 class QPushButton;
 class QSlider;
 class QSpinBox;
@@ -27,6 +28,9 @@ public slots:
     void sync();
     void setScanAxis(int value);
     void setIndexAxis(int value);
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     QSlider* mScanSlider;

@@ -79,10 +79,21 @@ void EncoderWidgetController::placeBeside(QWidget* widget, QWidget* window)
     QPoint at(main.right() + 8, main.top());
     if (QScreen* screen = window->screen()) {
         const QRect room = screen->availableGeometry();
-        // The right side first, else the left, else inside the right edge.
-        if (at.x() + size.width() > room.right() + 1)
-            at.setX(main.left() - 8 - size.width() >= room.left() ? main.left() - 8 - size.width()
-                                                                    : room.right() + 1 - size.width());
+        // The right side first, else the left, else below. A window that
+        // leaves no room around it gets the window at its bottom-right
+        // corner: its top holds the menus, the toolbar and the head of the
+        // Properties dock.
+        if (at.x() + size.width() > room.right() + 1) {
+            if (main.left() - 8 - size.width() >= room.left()) {
+                at.setX(main.left() - 8 - size.width());
+            } else if (main.bottom() + 8 + size.height() <= room.bottom() + 1) {
+                at = QPoint(qMax(room.left(), qMin(main.left(), room.right() + 1 - size.width())),
+                            main.bottom() + 8);
+            } else {
+                at.setX(room.right() + 1 - size.width());
+                at.setY(qMin(main.bottom(), room.bottom()) + 1 - size.height());
+            }
+        }
         at.setX(qMax(at.x(), room.left()));
         at.setY(qBound(room.top(), at.y(), qMax(room.top(), room.bottom() + 1 - size.height())));
     }

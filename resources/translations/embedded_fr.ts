@@ -7080,7 +7080,7 @@
     <name>Parameter::Wedge</name>
     <message>
         <source>W%1 - %2</source>
-        <translation>S%1 - %2</translation>
+        <translation>Sa%1 - %2</translation>
     </message>
 </context>
 <context>

@@ -436,6 +436,21 @@ TEST_F(TranslationsTest, CataloguesReadAsAnInspectorExpects)
         EXPECT_TRUE(menus.contains(QString::fromUtf8(text))) << text;
 }
 
+// The tree names the first wedge and the first scan side by side: no
+// language may give both the same name.
+TEST_F(TranslationsTest, TheFirstWedgeAndTheFirstScanReadApartInEveryLanguage)
+{
+    for (int language = 0; language < 10; ++language) {
+        if (!zel::param::Prefs::Language::isOffered(language))
+            continue;
+        SCOPED_TRACE(language);
+        setLanguage(language);
+        const QString wedge = QCoreApplication::translate("Parameter::Wedge", "W%1 - %2").arg(1).arg(QStringLiteral("x"));
+        const QString scan = QCoreApplication::translate("Parameter::Scan", "S%1 - %2").arg(1).arg(QStringLiteral("x"));
+        EXPECT_NE(wedge, scan) << qPrintable(wedge);
+    }
+}
+
 // The refusal at Play of a fan whose start angle is above its stop angle
 // names the two angles and the page, in the user's language, and passes on
 // no text of the calculator.

@@ -135,6 +135,48 @@ TEST(EncoderWidget, WithoutASavedPlaceItOpensBesideTheProgramsWindow)
     EXPECT_EQ(windowCount(), 0);
 }
 
+// A program window as wide as the screen leaves no room beside it: the
+// window goes below it, or, when it fills the screen, to its bottom-right
+// corner, off the menus, the toolbar and the head of the docks. A move is
+// kept at once, not only when the window is destroyed.
+TEST(EncoderWidget, BesideAWindowAsWideAsTheScreenItGoesBelowOrToTheBottomRightCorner)
+{
+    for (const bool fills : {false, true}) {
+        SCOPED_TRACE(fills ? "fills the screen" : "upper half");
+        QSettings().clear();
+        QWidget main;
+        main.show();
+        QRect wanted = main.screen()->availableGeometry();
+        if (!fills)
+            wanted.setHeight(wanted.height() / 2);
+        main.setGeometry(wanted);
+        QApplication::setActiveWindow(&main);
+        settle();
+        ASSERT_EQ(QApplication::activeWindow(), &main);
+        EncoderWidgetController::instance()->showWidget();
+        EncoderWidget* window = EncoderWidgetController::instance()->widget();
+        ASSERT_TRUE(window);
+        const QRect room = main.screen()->availableGeometry();
+        const QRect outer = main.frameGeometry();
+        const QRect frame = window->frameGeometry();
+        EXPECT_TRUE(room.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width();
+        if (fills) {
+            EXPECT_EQ(frame.right(), room.right());
+            EXPECT_EQ(frame.bottom(), qMin(outer.bottom(), room.bottom()));
+            EXPECT_GT(frame.top(), outer.top() + outer.height() / 3);
+        } else {
+            EXPECT_EQ(frame.top(), outer.bottom() + 8);
+            EXPECT_FALSE(frame.intersects(outer));
+        }
+
+        window->move(60, 70);
+        EXPECT_EQ(QSettings().value(QStringLiteral("vorl/emu/encoderwidget/pos")).toPoint(), window->pos());
+        EncoderWidgetController::instance()->hideWidget();
+        settle();
+        EXPECT_EQ(windowCount(), 0);
+    }
+}
+
 TEST(EncoderWidget, ClosesWhenTheFileLetsItsDeviceGo)
 {
     QSettings().clear();
