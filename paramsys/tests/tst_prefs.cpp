@@ -176,7 +176,8 @@ TEST_F(PrefsTest, FailedSaveWarnsAndKeepsTheValues)
     QDir(store).removeRecursively();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes.first().icon, QMessageBox::Warning);
-    EXPECT_EQ(boxes.first().title, QStringLiteral("Error saving the system preferences file"));
+    // The language just chosen speaks at once, the warning too.
+    EXPECT_EQ(boxes.first().title, zel::param::Prefs::tr("Error saving the system preferences file"));
     EXPECT_THAT(boxes.first().text.toStdString(), HasSubstr(store.toStdString()));
     {
         Transaction guard(true);

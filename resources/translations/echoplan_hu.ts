@@ -5,2468 +5,2481 @@
     <name>AngularCalibration</name>
     <message>
         <source>the configuration refused it.</source>
-        <translation type="unfinished"></translation>
+        <translation>a konfiguráció elutasította.</translation>
     </message>
     <message>
         <source>Run the wedge delay or the sensitivity calibration in its calibration curve view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ékkésleltetés vagy az érzékenység kalibrálását a kalibrációs görbe nézetében végezze.</translation>
     </message>
     <message>
         <source>The wedge delay and sensitivity calibrations need a sectorial or linear scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ékkésleltetés és az érzékenység kalibrálásához szektoriális vagy lineáris letapogatás szükséges.</translation>
     </message>
     <message>
         <source>The view holds no measurement of the scan's %1 focal laws yet: move the probe over the reference reflector.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nézet még nem tartalmaz mérést a letapogatás %1 fókusztörvényéről: vigye a vizsgálófejet a referenciareflektor fölé.</translation>
     </message>
     <message>
         <source>Focal law %1 has no echo in the calibration zone: move the probe over the reference reflector, or adjust the zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. fókusztörvénynek nincs visszhangja a kalibrációs zónában: vigye a vizsgálófejet a referenciareflektor fölé, vagy állítsa be a zónát.</translation>
     </message>
     <message>
         <source>The wedge delay reference is not reached by every focal law of the scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ékkésleltetés referenciáját a letapogatás nem minden fókusztörvénye éri el.</translation>
     </message>
     <message>
         <source>The wedge delay calibration is accepted; the measured echoes lay up to %1 mm from the reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ékkésleltetés kalibrálása elfogadva; a mért visszhangok legfeljebb %1 mm-re voltak a referenciától.</translation>
     </message>
     <message>
         <source>Unable to accept the calibration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A kalibrálás nem fogadható el: %1</translation>
     </message>
     <message>
         <source>The sensitivity correction cannot be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az érzékenységkorrekció nem számítható ki.</translation>
     </message>
     <message>
         <source>The sensitivity calibration is accepted; the measured amplitudes lay up to %1 % from the reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az érzékenység kalibrálása elfogadva; a mért amplitúdók legfeljebb %1 %-kal tértek el a referenciától.</translation>
     </message>
     <message>
         <source>Clear the wedge delay or the sensitivity calibration in its calibration curve view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ékkésleltetés vagy az érzékenység kalibrálását a kalibrációs görbe nézetében törölje.</translation>
     </message>
     <message>
         <source>The wedge delay calibration is cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ékkésleltetés kalibrálása törölve.</translation>
     </message>
     <message>
         <source>The sensitivity calibration is cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az érzékenység kalibrálása törölve.</translation>
     </message>
     <message>
         <source>Unable to clear the calibration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A kalibrálás nem törölhető: %1</translation>
     </message>
 </context>
 <context>
     <name>AnnotationModel</name>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zárolás</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Név</translation>
     </message>
 </context>
 <context>
     <name>AnnotationPreferenceDialog</name>
     <message>
         <source>Annotations Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotációs oszlopok</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezárás</translation>
     </message>
 </context>
 <context>
     <name>AnnotationPrefsModel</name>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Oszlop</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelenítés</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Meghatározás</translation>
     </message>
 </context>
 <context>
     <name>AnnotationPropertyDialog</name>
     <message>
         <source>Bonding</source>
-        <translation type="unfinished"></translation>
+        <translation>Kötés</translation>
     </message>
     <message>
         <source>Amplitude defect zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitúdó-hibazóna</translation>
     </message>
     <message>
         <source>Amplitude detection mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitúdó-felismerési mód</translation>
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>%FSH</source>
-        <translation type="unfinished"></translation>
+        <translation>%FSH</translation>
     </message>
     <message>
         <source>Thickness defect zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastagsági hibazóna</translation>
     </message>
     <message>
         <source>Defect Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibazóna</translation>
     </message>
 </context>
 <context>
     <name>AnnotationTableView</name>
     <message>
         <source>No Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincsenek annotációk</translation>
     </message>
 </context>
 <context>
     <name>AnnotationWidget</name>
     <message>
         <source>Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotációk</translation>
     </message>
 </context>
 <context>
     <name>BaseTreeView</name>
     <message>
         <source>No items</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincsenek elemek</translation>
     </message>
 </context>
 <context>
     <name>BeamformerEncoderMaxSpeed</name>
     <message>
         <source>Encoder precision cannot be guaranteed over %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az útadó pontossága %1 felett nem garantálható.</translation>
     </message>
 </context>
 <context>
     <name>Box::6DbDropDepth</name>
     <message>
         <source>6db Drop Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>6 dB-es esés mélység</translation>
     </message>
     <message>
         <source>The 6db Drop depth axis position in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A 6 dB-es esés mélységtengely-pozíciója a dobozban</translation>
     </message>
 </context>
 <context>
     <name>Box::6DbDropIndex</name>
     <message>
         <source>6db Drop Index</source>
-        <translation type="unfinished"></translation>
+        <translation>6 dB-es esés léptetés</translation>
     </message>
     <message>
         <source>The 6db Drop index axis position in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A 6 dB-es esés léptetésitengely-pozíciója a dobozban</translation>
     </message>
 </context>
 <context>
     <name>Box::6DbDropScan</name>
     <message>
         <source>6db Drop Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>6 dB-es esés letapogatás</translation>
     </message>
     <message>
         <source>The 6db Drop scan axis position in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A 6 dB-es esés letapogatásitengely-pozíciója a dobozban</translation>
     </message>
 </context>
 <context>
     <name>Box::6dbDropArea</name>
     <message>
         <source>6db Drop Area</source>
-        <translation type="unfinished"></translation>
+        <translation>6 dB-es esés területe</translation>
     </message>
     <message>
         <source>The 6db Drop Area in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A 6 dB-es esés területe a dobozban</translation>
     </message>
 </context>
 <context>
     <name>Box::Area</name>
     <message>
         <source>Box Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Doboz területe</translation>
     </message>
     <message>
         <source>The area of the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>A doboz területe.</translation>
     </message>
 </context>
 <context>
     <name>Box::BondingRation</name>
     <message>
         <source>Bonding Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Kötési arány</translation>
     </message>
     <message>
         <source>The bonding ratio in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A kötési arány a dobozban</translation>
     </message>
 </context>
 <context>
     <name>Box::CenterPos</name>
     <message>
         <source>Box Center Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Doboz középpontja</translation>
     </message>
     <message>
         <source>The center point of the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A doboz középpontja</translation>
     </message>
 </context>
 <context>
     <name>Box::Height</name>
     <message>
         <source>Box Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Doboz magassága</translation>
     </message>
     <message>
         <source>The height of the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>A doboz magassága.</translation>
     </message>
 </context>
 <context>
     <name>Box::MaxRefDbValue</name>
     <message>
         <source>Max reference dB value</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. referencia dB-érték</translation>
     </message>
     <message>
         <source>The max value point in reference dB in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A legnagyobb érték pontja referencia dB-ben a dobozban</translation>
     </message>
 </context>
 <context>
     <name>Box::MaxValue</name>
     <message>
         <source>Max Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. érték</translation>
     </message>
     <message>
         <source>The max value point in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A legnagyobb érték pontja a dobozban</translation>
     </message>
 </context>
 <context>
     <name>Box::MeanValue</name>
     <message>
         <source>Mean Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Átlagérték</translation>
     </message>
     <message>
         <source>The mean value in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Az átlagérték a dobozban</translation>
     </message>
 </context>
 <context>
     <name>Box::MinValue</name>
     <message>
         <source>Min Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. érték</translation>
     </message>
     <message>
         <source>The min value point in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A legkisebb érték pontja a dobozban</translation>
     </message>
 </context>
 <context>
     <name>Box::StandardDeviation</name>
     <message>
         <source>Standard Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Szórás</translation>
     </message>
     <message>
         <source>The standard deviation in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>A szórás a dobozban</translation>
     </message>
 </context>
 <context>
     <name>Box::Width</name>
     <message>
         <source>Box Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Doboz szélessége</translation>
     </message>
     <message>
         <source>The width of the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>A doboz szélessége.</translation>
     </message>
 </context>
 <context>
     <name>Config::ProductMap</name>
     <message>
         <source>"%1" is not a supported product.  DO NOT USE THIS UTCFG/UTDATA FILE AS THIS MAY LEAD TO DATA CORRUPTION.  You may need to update your %2 software.  Please contact support for additional help regarding this message.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) "%1" nem támogatott termék.  NE HASZNÁLJA EZT AZ UTCFG/UTDATA FÁJLT, MERT ADATSÉRÜLÉSHEZ VEZETHET.  Lehet, hogy frissítenie kell a(z) %2 szoftvert.  Az üzenettel kapcsolatos további segítségért forduljon az ügyfélszolgálathoz.</translation>
     </message>
     <message>
         <source>The description of product "%1" (%2) is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) "%1" (%2) termék leírása sérült.</translation>
     </message>
 </context>
 <context>
     <name>ConfigTreeItem</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Összegzés</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérés</translation>
     </message>
     <message>
         <source>3D Views</source>
-        <translation type="unfinished"></translation>
+        <translation>3D nézetek</translation>
     </message>
     <message>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Áttekintés</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkadarab</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Felülnézet</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria</translation>
     </message>
     <message>
         <source>Acquisition Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtési elrendezés</translation>
     </message>
     <message>
         <source>Layout (MultiScan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elrendezés (MultiScan)</translation>
     </message>
     <message>
         <source>User Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználói elrendezések</translation>
     </message>
     <message>
         <source>No name</source>
-        <translation type="unfinished"></translation>
+        <translation>Névtelen</translation>
     </message>
     <message>
         <source>Standard Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Szabványos elrendezések</translation>
     </message>
 </context>
 <context>
     <name>Cursor</name>
     <message>
         <source>Scan used by this Position was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>A pozíció által használt letapogatás nem található</translation>
     </message>
 </context>
 <context>
     <name>Cursor::AbsoluteLength</name>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Hossz</translation>
     </message>
     <message>
         <source>The distance between the 2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>A 2 pont közötti távolság.</translation>
     </message>
 </context>
 <context>
     <name>Cursor::CursorWidth</name>
     <message>
         <source>Gate Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapuszélesség</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Hossz</translation>
     </message>
     <message>
         <source>The distance between the 2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>A 2 pont közötti távolság.</translation>
     </message>
     <message>
         <source>The width of the gate cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>A kapukurzor szélessége</translation>
     </message>
 </context>
 <context>
     <name>Cursor::GateAlarm</name>
     <message>
         <source>Gate Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapuriasztás</translation>
     </message>
     <message>
         <source>Activates the alarm when the signal is above or under the gate threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekapcsolja a riasztást, ha a jel a kapuküszöb felett vagy alatt van.</translation>
     </message>
 </context>
 <context>
     <name>Cursor::TriggeredBy</name>
     <message>
         <source>Triggered by</source>
-        <translation type="unfinished"></translation>
+        <translation>Triggerforrás</translation>
     </message>
     <message>
         <source>Reference point used for measures.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mérésekhez használt referenciapont.</translation>
     </message>
 </context>
 <context>
     <name>CursorList</name>
     <message>
         <source>LayoutID %1 not found in CursorList</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 LayoutID nem található a kurzorlistában</translation>
     </message>
 </context>
 <context>
     <name>CursorPos</name>
     <message>
         <source>No exit points found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem találhatók kilépési pontok</translation>
     </message>
     <message>
         <source>Focal law %1 is outside the %2 exit points</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. fókusztörvény kívül esik a(z) %2 kilépési ponton</translation>
     </message>
     <message>
         <source>The part has no true geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>A munkadarabnak nincs valós geometriája</translation>
     </message>
     <message>
         <source>Not enough exit points</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs elég kilépési pont</translation>
     </message>
     <message>
         <source>Not a sectorial scan, impossible to set a different angle than what the scan requires.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem szektoriális letapogatás, nem állítható be a letapogatás által megköveteltől eltérő szög.</translation>
     </message>
 </context>
 <context>
     <name>DGSCurve</name>
     <message>
         <source>Probe Effective Diameter (PED) is too small (&lt; 0.01)</source>
-        <translation type="unfinished"></translation>
+        <translation>A vizsgálófej effektív átmérője (PED) túl kicsi (&lt; 0.01)</translation>
     </message>
     <message>
         <source>Reference reflector is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>A referenciareflektor a tartományon kívül esik.</translation>
     </message>
     <message>
         <source>Probe Effective Diameter (PED) is too small (&lt; 0.01).</source>
-        <translation type="unfinished"></translation>
+        <translation>A vizsgálófej effektív átmérője (PED) túl kicsi (&lt; 0.01).</translation>
     </message>
     <message>
         <source>Near Field (NFL) is too small (&lt; 0.01).</source>
-        <translation type="unfinished"></translation>
+        <translation>A közeltér (NFL) túl kicsi (&lt; 0.01).</translation>
     </message>
     <message>
         <source>Reference echo is out of range (0.7 - 100 Nearfields).</source>
-        <translation type="unfinished"></translation>
+        <translation>A referenciavisszhang a tartományon kívül esik (0.7 - 100 közeltérhossz).</translation>
     </message>
     <message>
         <source>Reference echo is outside the range of the DGS Curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>A referenciavisszhang a DGS görbe tartományán kívül esik.</translation>
     </message>
     <message>
         <source>Unable to calculate DSR from reference; check the calibration, reference type and size.</source>
-        <translation type="unfinished"></translation>
+        <translation>A DSR nem számítható ki a referenciából; ellenőrizze a kalibrálást, a referencia típusát és méretét.</translation>
     </message>
     <message>
         <source>The DGS reference echo accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A DGS referenciavisszhang elfogadva.</translation>
     </message>
 </context>
 <context>
     <name>Device</name>
     <message>
         <source>The hardware profile %1 is damaged (%2); the built-in profile is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 hardverprofil sérült (%2); a beépített profil van használatban.</translation>
     </message>
 </context>
 <context>
     <name>EchoplanMainWindow</name>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Új fájl</translation>
     </message>
     <message>
         <source>Defect zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibazóna</translation>
     </message>
     <message>
         <source>The configuration refused the state %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A konfiguráció elutasította a(z) %1 állapotot.</translation>
     </message>
     <message>
         <source>Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtés</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Data files (*.utdata)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatfájlok (*.utdata)</translation>
     </message>
     <message>
         <source>Configuration files (*.utcfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurációs fájlok (*.utcfg)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés másként</translation>
     </message>
     <message>
         <source>The file %1 was deleted or renamed after it was opened.
 
 Save it under a name of your choice?</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájlt megnyitása után törölték vagy átnevezték.
+
+Menti egy választott néven?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés</translation>
     </message>
     <message>
         <source>References A-Scan files imported limit (%1) is already reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az importált referencia A-Scan fájlok korlátja (%1) már elérve.</translation>
     </message>
     <message>
         <source>Import Reference A-Scan CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia A-Scan CSV-fájl importálása</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-fájlok (*.csv)</translation>
     </message>
     <message>
         <source>Reference A-Scan file imported successfully, see A-Scan view properties panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>A referencia A-Scan fájl importálása sikerült, lásd az A-Scan nézet tulajdonságpanelét.</translation>
     </message>
     <message>
         <source>File %1 cannot be opened. Only Orvane CSV Ref. A-Scan files can be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl nem nyitható meg. Csak Orvane CSV ref. A-Scan fájlok importálhatók.</translation>
     </message>
     <message>
         <source>Orvane files (*.utcfg *.utdata)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane fájlok (*.utcfg *.utdata)</translation>
     </message>
     <message>
         <source>Config files (*.utcfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurációs fájlok (*.utcfg)</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl megnyitása</translation>
     </message>
     <message>
         <source>File %1 not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl nem található.</translation>
     </message>
     <message>
         <source>File %1 or a file with the same name is already opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl vagy egy azonos nevű fájl már meg van nyitva.</translation>
     </message>
     <message>
         <source>File Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlverzió: %1</translation>
     </message>
     <message>
         <source>Cannot load %1 because it was made by a future version of the software</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem tölthető be, mert a szoftver egy újabb verziójával készült</translation>
     </message>
     <message>
         <source>Error loading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a fájl betöltésekor</translation>
     </message>
     <message>
         <source>This file was created using an earlier version of the software.
 If you proceed, review your parameters carefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a fájl a szoftver egy korábbi verziójával készült.
+Ha folytatja, gondosan ellenőrizze a paramétereket.</translation>
     </message>
     <message>
         <source>Error loading file, the configuration is invalid or corrupt.
 Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a fájl betöltésekor, a konfiguráció érvénytelen vagy sérült.
+Ok: %1</translation>
     </message>
     <message>
         <source>The file %1 is open for writing in another program. What is saved there or here replaces what the other saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl írásra meg van nyitva egy másik programban. Amit ott vagy itt mentenek, felülírja, amit a másik mentett.</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl megnyitása</translation>
     </message>
     <message>
         <source>Error loading file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a fájl betöltésekor: %1</translation>
     </message>
     <message>
         <source>the file %1 left the file list</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1 fájl kikerült a fájllistából</translation>
     </message>
     <message>
         <source>This file contains acquisition data, but its configuration is invalid. Data analysis features will not be available. 
 
 Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a fájl adatgyűjtési adatokat tartalmaz, de a konfigurációja érvénytelen. Az adatkiértékelő funkciók nem lesznek elérhetők. 
+
+Ok: %1</translation>
     </message>
     <message>
         <source>The recording was saved, but it cannot be replayed.
 Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A felvétel el lett mentve, de nem játszható vissza.
+Ok: %1</translation>
     </message>
     <message>
         <source>Unable to create file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem hozható létre:
+%1</translation>
     </message>
     <message>
         <source>Error creating config file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a konfigurációs fájl létrehozásakor</translation>
     </message>
     <message>
         <source>Select target product</source>
-        <translation type="unfinished"></translation>
+        <translation>Céltermék kiválasztása</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Nézet</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Kész</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fájl</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;zerkesztés</translation>
     </message>
     <message>
         <source>&amp;Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eszköztárak</translation>
     </message>
     <message>
         <source>&amp;Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;lrendezés</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nézet</translation>
     </message>
     <message>
         <source>&amp;Rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vonalzók</translation>
     </message>
     <message>
         <source>&amp;Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Rács&amp;ok</translation>
     </message>
     <message>
         <source>&amp;Report</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jegyzőkönyv</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Súgó</translation>
     </message>
     <message>
         <source>Cannot save empty session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üres munkamenet nem menthető.</translation>
     </message>
     <message>
         <source>Error saving session</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a munkamenet mentésekor</translation>
     </message>
     <message>
         <source>Cannot save session containing unsaved new files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem menthető olyan munkamenet, amely nem mentett új fájlokat tartalmaz.</translation>
     </message>
     <message>
         <source>Save session as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkamenet mentése másként...</translation>
     </message>
     <message>
         <source>Session files (*.utsession)</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkamenetfájlok (*.utsession)</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 már létezik.
+Le szeretné cserélni?</translation>
     </message>
     <message>
         <source>the window has no sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>az ablakban nincsenek lapok</translation>
     </message>
     <message>
         <source>Error saving session: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a munkamenet mentésekor: %1</translation>
     </message>
     <message>
         <source>Load session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkamenet betöltése...</translation>
     </message>
     <message>
         <source>Error loading session: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a munkamenet betöltésekor: %1</translation>
     </message>
     <message>
         <source>Error loading session</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a munkamenet betöltésekor</translation>
     </message>
     <message>
         <source>This operation will close all existing files and sheets.  Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a művelet bezár minden megnyitott fájlt és lapot.  Folytatja?</translation>
     </message>
     <message>
         <source>Close Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezárja a fájlokat?</translation>
     </message>
     <message>
         <source>The following file could not be found, would you like to search at another location?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A következő fájl nem található. Szeretné máshol keresni?
+
+%1</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem található</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Part &amp;Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkadarab-&amp;rávetítés</translation>
     </message>
     <message>
         <source>Aspect-Ratio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Méretarány mód</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérés</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Névjegy</translation>
     </message>
     <message>
         <source>&amp;Accept Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrálás &amp;elfogadása</translation>
     </message>
     <message>
         <source>&amp;Angular</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szöges</translation>
     </message>
     <message>
         <source>&amp;Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tengelyek</translation>
     </message>
     <message>
         <source>&amp;Bottom Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alsó vonalzó</translation>
     </message>
     <message>
         <source>&amp;Cartesian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Derékszögű</translation>
     </message>
     <message>
         <source>&amp;Circular Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Körvonalzó</translation>
     </message>
     <message>
         <source>&amp;Clear Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrálás &amp;törlése</translation>
     </message>
     <message>
         <source>&amp;Close File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl &amp;bezárása</translation>
     </message>
     <message>
         <source>&amp;Create Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jegyzőkönyv &amp;készítése...</translation>
     </message>
     <message>
         <source>&amp;DAC Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;DAC görbe</translation>
     </message>
     <message>
         <source>&amp;Delete Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotáció &amp;törlése</translation>
     </message>
     <message>
         <source>&amp;Delete Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzor &amp;törlése</translation>
     </message>
     <message>
         <source>&amp;Delete this sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Lap tö&amp;rlése</translation>
     </message>
     <message>
         <source>&amp;Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Méretek</translation>
     </message>
     <message>
         <source>&amp;Dots Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pontrács</translation>
     </message>
     <message>
         <source>&amp;Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elemek</translation>
     </message>
     <message>
         <source>&amp;Export Annotation table to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotációs táblázat &amp;exportálása CSV-be...</translation>
     </message>
     <message>
         <source>&amp;Export Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kép e&amp;xportálása...</translation>
     </message>
     <message>
         <source>&amp;Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportálás CSV-be...</translation>
     </message>
     <message>
         <source>&amp;Freehand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szabadkézi</translation>
     </message>
     <message>
         <source>&amp;Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kapu</translation>
     </message>
     <message>
         <source>&amp;Horizontal Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vízszintes rács</translation>
     </message>
     <message>
         <source>&amp;Hyperbolic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hiperbolikus</translation>
     </message>
     <message>
         <source>&amp;Import Reference A-Scan...</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia A-Scan &amp;importálása...</translation>
     </message>
     <message>
         <source>&amp;Keep Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Méretarány megtartá&amp;sa</translation>
     </message>
     <message>
         <source>&amp;Left Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bal vonalzó</translation>
     </message>
     <message>
         <source>&amp;Link to...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Összekapcsolás...</translation>
     </message>
     <message>
         <source>&amp;Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zárolás</translation>
     </message>
     <message>
         <source>&amp;Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mérés</translation>
     </message>
     <message>
         <source>&amp;New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ú&amp;j fájl</translation>
     </message>
     <message>
         <source>&amp;Open File ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl meg&amp;nyitása ...</translation>
     </message>
     <message>
         <source>&amp;Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rávetítés</translation>
     </message>
     <message>
         <source>&amp;Palettes...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paletták...</translation>
     </message>
     <message>
         <source>&amp;Part</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Munkadarab</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lejátszás</translation>
     </message>
     <message>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beállítások...</translation>
     </message>
     <message>
         <source>&amp;Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tulajdonságok</translation>
     </message>
     <message>
         <source>&amp;Recents Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Legutóbbi fájlok</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Felvétel</translation>
     </message>
     <message>
         <source>&amp;Rename this sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Lap át&amp;nevezése</translation>
     </message>
     <message>
         <source>&amp;Right Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jobb vonalzó</translation>
     </message>
     <message>
         <source>&amp;Save Envelope To Ref. A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Burkológörbe mentése ref. A-Scanként</translation>
     </message>
     <message>
         <source>&amp;Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl &amp;mentése</translation>
     </message>
     <message>
         <source>&amp;Save Reference A-Scan...</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia A-Scan me&amp;ntése...</translation>
     </message>
     <message>
         <source>&amp;Scan Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letapogatási tengely</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leállítás</translation>
     </message>
     <message>
         <source>&amp;TCG Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TCG görbe</translation>
     </message>
     <message>
         <source>&amp;Top Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Felső vonalzó</translation>
     </message>
     <message>
         <source>&amp;Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolat &amp;bontása</translation>
     </message>
     <message>
         <source>&amp;Velocity Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hangsebesség-kalibrálás</translation>
     </message>
     <message>
         <source>&amp;Vertical Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Függőleges rács</translation>
     </message>
     <message>
         <source>&amp;Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;k</translation>
     </message>
     <message>
         <source>&amp;Wire Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drótváz mód</translation>
     </message>
     <message>
         <source>3D &amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>3D &amp;beállítások</translation>
     </message>
     <message>
         <source>A&amp;ngular Box</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;zöges doboz</translation>
     </message>
     <message>
         <source>Add &amp;Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annotáció hozzáadása</translation>
     </message>
     <message>
         <source>Add &amp;Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kurzor hozzáadása</translation>
     </message>
     <message>
         <source>Add &amp;Horizontal Splitter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vízszintes elválasztó hozzáadása</translation>
     </message>
     <message>
         <source>Add &amp;Vertical Splitter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Függőleges elválasztó hozzáadása</translation>
     </message>
     <message>
         <source>Add Curve &amp;Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Görbe&amp;pont hozzáadása</translation>
     </message>
     <message>
         <source>Add a &amp;new sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ú&amp;j lap hozzáadása</translation>
     </message>
     <message>
         <source>Annotations Columns...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotációs oszlopok...</translation>
     </message>
     <message>
         <source>Cle&amp;ar this sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Lap &amp;kiürítése</translation>
     </message>
     <message>
         <source>Clear &amp;history</source>
-        <translation type="unfinished"></translation>
+        <translation>Előzmények &amp;törlése</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>Előzmények törlése</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Szín</translation>
     </message>
     <message>
         <source>D&amp;GS Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;GS görbe</translation>
     </message>
     <message>
         <source>Defect Zone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibazóna...</translation>
     </message>
     <message>
         <source>Delete &amp;Area</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terület törlése</translation>
     </message>
     <message>
         <source>Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlés...</translation>
     </message>
     <message>
         <source>Depth/Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélység/amplitúdó</translation>
     </message>
     <message>
         <source>Display Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelenítési mód</translation>
     </message>
     <message>
         <source>Dupli&amp;cate this sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Lap &amp;másolása</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kilépés</translation>
     </message>
     <message>
         <source>E&amp;xit Point</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kilépési pont</translation>
     </message>
     <message>
         <source>Extraction &amp;Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivonó&amp;doboz</translation>
     </message>
     <message>
         <source>Frame &amp;Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keretkivonó</translation>
     </message>
     <message>
         <source>P&amp;ause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szünet</translation>
     </message>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta</translation>
     </message>
     <message>
         <source>Palette position</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta helyzete</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Átnevezés...</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Forgatás</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés má&amp;sként...</translation>
     </message>
     <message>
         <source>Save Session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkamenet mentése...</translation>
     </message>
     <message>
         <source>Save sheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lap mentése...</translation>
     </message>
     <message>
         <source>Select Target &amp;Product...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cél&amp;termék kiválasztása...</translation>
     </message>
     <message>
         <source>Skips</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugrások</translation>
     </message>
     <message>
         <source>Toggle Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Háttér váltása</translation>
     </message>
     <message>
         <source>Toggle Units (mm/in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mértékegység váltása (mm/in)</translation>
     </message>
     <message>
         <source>Triggered By</source>
-        <translation type="unfinished"></translation>
+        <translation>Triggerforrás</translation>
     </message>
     <message>
         <source>W&amp;indow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ablak</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nagyítás</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kicsinyítés</translation>
     </message>
 </context>
 <context>
     <name>EpAboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Névjegy</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzió</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzió %1</translation>
     </message>
 </context>
 <context>
     <name>File Handling Error</name>
     <message>
         <source>Version mismatch for %1 (loading: v%2, current: v%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzióeltérés: %1 (betöltött: v%2, jelenlegi: v%3)</translation>
     </message>
     <message>
         <source>Storage file "%1" Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tárolófájl "%1" hiba: %2</translation>
     </message>
     <message>
         <source>Trying to set file path (%1) on an already open file (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl elérési út (%1) beállítási kísérlete egy már megnyitott fájlon (%2)</translation>
     </message>
     <message>
         <source>Trying to open an already open file (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kísérlet egy már megnyitott fájl (%2) megnyitására</translation>
     </message>
     <message>
         <source>Failed to open storage (no-create mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>A tároló nem nyitható meg (létrehozás nélküli mód)</translation>
     </message>
     <message>
         <source>Failed to open storage (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A tároló nem nyitható meg (%1)</translation>
     </message>
     <message>
         <source>file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>a fájl üres</translation>
     </message>
     <message>
         <source>Invalid or corrupt file</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen vagy sérült fájl</translation>
     </message>
     <message>
         <source>Could not read file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem olvasható: %1</translation>
     </message>
     <message>
         <source>File version is from a future release of software</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájlverzió a szoftver egy jövőbeli kiadásából származik</translation>
     </message>
     <message>
         <source>unsupported compression format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nem támogatott tömörítési formátum: %1</translation>
     </message>
     <message>
         <source>Could not write file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem írható: %1</translation>
     </message>
     <message>
         <source>the value "%1" cannot be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) "%1" érték nem tárolható</translation>
     </message>
     <message>
         <source>storage is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>a tároló nincs megnyitva</translation>
     </message>
     <message>
         <source>Cannot read frame %1, storage is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. keret nem olvasható, a tároló zárva van</translation>
     </message>
     <message>
         <source>Cannot write frame %1, storage is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. keret nem írható, a tároló zárva van</translation>
     </message>
     <message>
         <source>Cannot write frame %1, storage is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. keret nem írható, a tároló csak olvasható</translation>
     </message>
     <message>
         <source>Could not write frame: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A keret nem írható: %1</translation>
     </message>
     <message>
         <source>the frame is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>a keret üres</translation>
     </message>
     <message>
         <source>the frame has %1 bytes, the container's frames have %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a keret %1 bájtos, a tároló keretei %2 bájtosak</translation>
     </message>
     <message>
         <source>the frame's stored position lies outside the frame area</source>
-        <translation type="unfinished"></translation>
+        <translation>a keret tárolt helyzete kívül esik a keretterületen</translation>
     </message>
     <message>
         <source>Cannot read value (key:%1), storage is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Az érték nem olvasható (kulcs:%1), a tároló zárva van</translation>
     </message>
     <message>
         <source>Cannot write value (key:%1), storage is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Az érték nem írható (kulcs:%1), a tároló zárva van</translation>
     </message>
     <message>
         <source>Cannot write value (key:%1), storage is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Az érték nem írható (kulcs:%1), a tároló csak olvasható</translation>
     </message>
     <message>
         <source>Cannot begin a journal, storage is not open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Napló nem kezdhető, a tároló nincs írásra megnyitva</translation>
     </message>
     <message>
         <source>Cannot begin a journal on a container that holds frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Napló nem kezdhető olyan tárolón, amely kereteket tartalmaz</translation>
     </message>
     <message>
         <source>Not enough memory to read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs elég memória a fájl beolvasásához</translation>
     </message>
     <message>
         <source>The recording was interrupted before its first frames reached the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>A felvétel megszakadt, mielőtt az első képkockái a lemezre kerültek</translation>
     </message>
     <message>
         <source>No frame of the recording could be recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>A felvétel egyetlen képkockája sem volt helyreállítható</translation>
     </message>
 </context>
 <context>
     <name>HelpDisplayDock</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Súgó</translation>
     </message>
     <message>
         <source>This item has no help page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ehhez az elemhez nincs súgóoldal.</translation>
     </message>
 </context>
 <context>
     <name>HelpPageCatalogue</name>
     <message>
         <source>Choices: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Választható: %1</translation>
     </message>
     <message>
         <source>Limits: %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Határok: %1 – %2</translation>
     </message>
     <message>
         <source>Limits: at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Határok: legalább %1</translation>
     </message>
     <message>
         <source>Limits: at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Határok: legfeljebb %1</translation>
     </message>
     <message>
         <source>Unit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mértékegység: %1</translation>
     </message>
 </context>
 <context>
     <name>HighPrf</name>
     <message>
         <source>PRF above %1 Hz may cause phantom echoes.</source>
-        <translation type="unfinished"></translation>
+        <translation>A %1 Hz feletti PRF fantomvisszhangokat okozhat.</translation>
     </message>
 </context>
 <context>
     <name>HighScanPower</name>
     <message>
         <source>Power consumption above usual, expect shorter battery autonomy. Tip: Try lowering scan PRFs, max frame rate, or shortening inspection distances (start + range paths).</source>
-        <translation type="unfinished"></translation>
+        <translation>A szokásosnál nagyobb energiafogyasztás, az akkumulátor hamarabb lemerül. Tipp: csökkentse a letapogatások PRF-jét, a legnagyobb képkockasebességet, vagy rövidítse a vizsgálati távolságokat (kezdő + tartomány hangút).</translation>
     </message>
 </context>
 <context>
     <name>HighVoltage</name>
     <message>
         <source>Constantly using voltage &gt; 200V may cause premature probe wear, especially for high freq. probes.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tartósan &gt; 200V feszültség a vizsgálófej idő előtti kopását okozhatja, különösen nagyfrekvenciás fejeknél.</translation>
     </message>
 </context>
 <context>
     <name>Inspection</name>
     <message>
         <source>%1: the acquisition time of this scan is undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ennek a letapogatásnak az adatgyűjtési ideje nincs meghatározva</translation>
     </message>
     <message>
         <source>The scan axis step is not a finite length</source>
-        <translation type="unfinished"></translation>
+        <translation>A letapogatási tengely lépésköze nem véges hosszúság</translation>
     </message>
 </context>
 <context>
     <name>Inspection::RecordingDeviceReady</name>
     <message>
         <source>The recording folder %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 felvételi mappa csak olvasható.</translation>
     </message>
     <message>
         <source>The recording device doesn't have enough free space to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rögzítőeszközön nincs elég szabad hely a folytatáshoz.</translation>
     </message>
 </context>
 <context>
     <name>Inspection::ScanQty</name>
     <message>
         <source>Choose the number of simultaneous scans desired. The maximum number of scans is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki az egyidejű letapogatások kívánt számát. A letapogatások legnagyobb száma %1.</translation>
     </message>
 </context>
 <context>
     <name>Inspection::VoltageMono</name>
     <message>
         <source>Adjusts the voltage of square-wave pulsing for mono element scans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono-elemes letapogatásoknál beállítja a négyszögjel-impulzus feszültségét.</translation>
     </message>
     <message>
         <source>Voltage Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Feszültség mono</translation>
     </message>
 </context>
 <context>
     <name>Inspection::VoltagePA</name>
     <message>
         <source>Adjusts the voltage of square-wave pulsing for phased-array scans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phased array letapogatásoknál beállítja a négyszögjel-impulzus feszültségét.</translation>
     </message>
     <message>
         <source>Voltage Phased Ar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feszültség phased ar.</translation>
     </message>
     <message>
         <source>Voltage Phased Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Feszültség phased array</translation>
     </message>
 </context>
 <context>
     <name>InspectionBox</name>
     <message>
         <source>Units:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Mértékegység:mm</translation>
     </message>
     <message>
         <source>Units:in</source>
-        <translation type="unfinished"></translation>
+        <translation>Mértékegység:in</translation>
     </message>
     <message>
         <source>3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>3D nézet</translation>
     </message>
     <message>
         <source>Part Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkadarab nullpont</translation>
     </message>
     <message>
         <source>Wedge Ref</source>
-        <translation type="unfinished"></translation>
+        <translation>Ék ref.</translation>
     </message>
     <message>
         <source>Grp Ref</source>
-        <translation type="unfinished"></translation>
+        <translation>Csoport ref.</translation>
     </message>
     <message>
         <source>WEDGE View</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉK nézet</translation>
     </message>
     <message>
         <source>PROBE View</source>
-        <translation type="unfinished"></translation>
+        <translation>VIZSGÁLÓFEJ nézet</translation>
     </message>
     <message>
         <source>PART View</source>
-        <translation type="unfinished"></translation>
+        <translation>MUNKADARAB nézet</translation>
     </message>
     <message>
         <source>PLAN View</source>
-        <translation type="unfinished"></translation>
+        <translation>FELÜLNÉZET</translation>
     </message>
     <message>
         <source>R: Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>R: sugár</translation>
     </message>
 </context>
 <context>
     <name>InterfaceTriggering</name>
     <message>
         <source>Recommend against using Interface Triggering with Beam Steering, low Focal Distance or Angular wedges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem ajánlott a határfelületi triggerelés nyalábeltérítéssel, kis fókusztávolsággal vagy szöges ékkel.</translation>
     </message>
     <message>
         <source>Beam steering is not recommended while using Interface triggering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Határfelületi triggerelés mellett a nyalábeltérítés nem ajánlott.</translation>
     </message>
     <message>
         <source>Focus may not be precise while using Interface triggering, we recommend a high focus distance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Határfelületi triggerelés mellett a fókusz pontatlan lehet; nagy fókusztávolságot javaslunk.</translation>
     </message>
     <message>
         <source>Using an angular wedge is not recommended when Interface triggering is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekapcsolt határfelületi triggerelés mellett szöges ék használata nem ajánlott.</translation>
     </message>
 </context>
 <context>
     <name>LScan::Angle</name>
     <message>
         <source>L-Scan angle</source>
-        <translation type="unfinished"></translation>
+        <translation>L-Scan szög</translation>
     </message>
     <message>
         <source> (When only 1 element is used, no beam stearing is possible.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Ha csak 1 elemet használ, nyalábeltérítés nem lehetséges.)</translation>
     </message>
 </context>
 <context>
     <name>LayoutContainerView3D</name>
     <message>
         <source> View 3D </source>
-        <translation type="unfinished"></translation>
+        <translation> 3D nézet </translation>
     </message>
 </context>
 <context>
     <name>LayoutContainerViewData2D</name>
     <message>
         <source> View Data 2D </source>
-        <translation type="unfinished"></translation>
+        <translation> 2D adatnézet </translation>
     </message>
     <message>
         <source>Unable to add the curve</source>
-        <translation type="unfinished"></translation>
+        <translation>A görbe nem adható hozzá</translation>
     </message>
     <message>
         <source>Unable to add a curve point</source>
-        <translation type="unfinished"></translation>
+        <translation>Görbepont nem adható hozzá</translation>
     </message>
     <message>
         <source>Add Curve Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Görbepont hozzáadása</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrálás</translation>
     </message>
     <message>
         <source>You have reached the maximum number of cursors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elérte a kurzorok legnagyobb számát.</translation>
     </message>
     <message>
         <source>Unable to add cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>A kurzor nem adható hozzá</translation>
     </message>
     <message>
         <source>The velocity is now %1 m/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>A hangsebesség most %1 m/s.</translation>
     </message>
     <message>
         <source>Velocity Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangsebesség-kalibrálás</translation>
     </message>
     <message>
         <source>Wedge Delay Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ékkésleltetés-kalibrálás</translation>
     </message>
     <message>
         <source>Sensitivity Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Érzékenységkalibrálás</translation>
     </message>
     <message>
         <source>Calibrate the velocity on an A-scan of this scan: place its two gates on the echoes of the two reference reflectors given on the Scan page (Velocity Calibration), then click its Vel indicator or choose Velocity Calibration in its Add Cursor menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>A hangsebességet ennek a letapogatásnak egy A-scanjén kalibrálja: helyezze két kapuját a Letapogatás lapon (Hangsebesség-kalibrálás) megadott két referenciareflektor visszhangjára, majd kattintson a Hseb jelzőjére, vagy válassza a Hangsebesség-kalibrálás pontot a Kurzor hozzáadása menüjében.</translation>
     </message>
     <message>
         <source>Sizing curves are built on an A-scan of this scan: add the curve there (Add Cursor).</source>
-        <translation type="unfinished"></translation>
+        <translation>A méretezési görbék ennek a letapogatásnak egy A-scanjén készülnek: ott adja hozzá a görbét (Kurzor hozzáadása).</translation>
     </message>
     <message>
         <source>Sizing Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Méretezési görbék</translation>
     </message>
     <message>
         <source>The wedge delay calibration is measured in the Wedge Delay Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Wedge Delay Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ékkésleltetés kalibrálását a "Kalibrálás" elrendezés Ékkésleltetési görbe nézetében méri: állítsa be referenciáját és zónáját a Letapogatás lapon (Ékkésleltetés-kalibrálás), vigye a vizsgálófejet a referenciareflektor fölé, majd válassza a Kalibrálás elfogadása pontot a nézet Kurzor hozzáadása menüjében.</translation>
     </message>
     <message>
         <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az érzékenység kalibrálását a "Kalibrálás" elrendezés Érzékenységi görbe nézetében méri: állítsa be referenciáját és zónáját a Letapogatás lapon (Érzékenységkalibrálás), vigye a vizsgálófejet a referenciareflektor fölé, majd válassza a Kalibrálás elfogadása pontot a nézet Kurzor hozzáadása menüjében.</translation>
     </message>
     <message numerus="yes">
         <source>%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?</source>
         <comment>To translator: you can write a singular and plural form for this message.</comment>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation><numerusform>%n nézet van ebből a nézetből kivonva. A kivont nézetek is bezáródnak. Folytatja?</numerusform></translation>
     </message>
     <message>
         <source>Closing view</source>
-        <translation type="unfinished"></translation>
+        <translation>Nézet bezárása</translation>
     </message>
     <message>
         <source>You have reached the maximum number of cursors. Extract the view from an existing cursor or delete an unused cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elérte a kurzorok legnagyobb számát. Vonja ki a nézetet egy meglévő kurzorból, vagy töröljön egy nem használt kurzort.</translation>
     </message>
     <message>
         <source>Can't create cursor for extraction, too many cursors!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem hozható létre kurzor a kivonáshoz, túl sok a kurzor!</translation>
     </message>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Kép exportálása</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem írható</translation>
     </message>
     <message>
         <source>Save to CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés CSV-fájlba</translation>
     </message>
     <message>
         <source>Envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Burkológörbe</translation>
     </message>
     <message>
         <source>Envelope Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Burkológörbe minimuma</translation>
     </message>
     <message>
         <source>The envelope holds no data yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>A burkológörbe még nem tartalmaz adatot.</translation>
     </message>
     <message>
         <source>Extract From -- new cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivonás -- új kurzor</translation>
     </message>
     <message>
         <source>Extract From -- current cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivonás -- jelenlegi kurzor</translation>
     </message>
     <message>
         <source>A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Scan</translation>
     </message>
     <message>
         <source>B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>B-Scan</translation>
     </message>
     <message>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Felülnézet</translation>
     </message>
     <message>
         <source>Merged Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyesített felülnézet</translation>
     </message>
     <message>
         <source>End View</source>
-        <translation type="unfinished"></translation>
+        <translation>Véglapnézet</translation>
     </message>
     <message>
         <source>C-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Scan</translation>
     </message>
     <message>
         <source>Thickness B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastagság B-Scan</translation>
     </message>
     <message>
         <source>Merged C-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyesített C-Scan</translation>
     </message>
     <message>
         <source>&amp;Quick Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gyors tulajdonságok</translation>
     </message>
 </context>
 <context>
     <name>LayoutFrame</name>
     <message>
         <source>No view</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs nézet</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Új fájl</translation>
     </message>
 </context>
 <context>
     <name>LayoutItemDefault</name>
     <message>
         <source>Drag-and-drop view here ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Húzza ide a nézetet ...</translation>
     </message>
 </context>
 <context>
     <name>LayoutItemMeasurement</name>
     <message>
         <source>Add Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérés hozzáadása</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérések</translation>
     </message>
 </context>
 <context>
     <name>LayoutItemSummary</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Összegzés</translation>
     </message>
     <message>
         <source>Inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizsgálat</translation>
     </message>
     <message>
         <source>Weld</source>
-        <translation type="unfinished"></translation>
+        <translation>Varrat</translation>
     </message>
     <message>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Útadó</translation>
     </message>
     <message>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizsgálófej</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Letapogatás</translation>
     </message>
     <message>
         <source>Probe / Wedge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizsgálófej / ék %1</translation>
     </message>
     <message>
         <source>Scan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. letapogatás</translation>
     </message>
     <message>
         <source>Probe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. vizsgálófej</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlnév</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Új fájl</translation>
     </message>
     <message>
         <source>%1 per frame</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 keretenként</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum: %1</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkadarab</translation>
     </message>
     <message>
         <source>Velocity ( %1: %2, %3: %4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangsebesség ( %1: %2, %3: %4 )</translation>
     </message>
     <message>
         <source>%1D Encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1D útadós</translation>
     </message>
     <message>
         <source>%1D Encoded ( Expected File Size : %2 )</source>
-        <translation type="unfinished"></translation>
+        <translation>%1D útadós ( várható fájlméret : %2 )</translation>
     </message>
     <message>
         <source>Probe / Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizsgálófej / ék</translation>
     </message>
     <message>
         <source>Probe %1 ( 1D, %2 Elements, %3 )</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. vizsgálófej ( 1D, %2 elem, %3 )</translation>
     </message>
     <message>
         <source>Probe %1 ( 2D, %2x%3 Elements, %4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. vizsgálófej ( 2D, %2x%3 elem, %4 )</translation>
     </message>
     <message>
         <source>Probe %1 ( %2, %3 )</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. vizsgálófej ( %2, %3 )</translation>
     </message>
     <message>
         <source>Model ( %1 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Típus ( %1 )</translation>
     </message>
     <message>
         <source>Error : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba : %1</translation>
     </message>
     <message>
         <source>Wedge %1 ( Flat, %2 )</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. ék ( sík, %2 )</translation>
     </message>
     <message>
         <source>Wedge %1 ( Angular, %2, %3 %4, %5 %6 )</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. ék ( szöges, %2, %3 %4, %5 %6 )</translation>
     </message>
     <message>
         <source>Wedge %1 ( Angular, %2, %3 %4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. ék ( szöges, %2, %3 %4 )</translation>
     </message>
     <message>
         <source>No Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs ék</translation>
     </message>
     <message>
         <source>Path ( Start %1, Range %2, %3 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangút ( kezdet %1, tartomány %2, %3 )</translation>
     </message>
     <message>
         <source>Scan %1 ( %3, %2 %4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. letapogatás ( %3, %2 %4 )</translation>
     </message>
     <message>
         <source>Angle ( Start %1, Stop %2, Resolution %3 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Szög ( kezdet %1, vég %2, felbontás %3 )</translation>
     </message>
     <message>
         <source>Elements Used ( TX %1-%2, RX %3-%4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Használt elemek ( TX %1-%2, RX %3-%4 )</translation>
     </message>
     <message>
         <source>Scan %1 ( %2, %3 )</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. letapogatás ( %2, %3 )</translation>
     </message>
     <message>
         <source>Angle ( Angle %1, %2 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Szög ( szög %1, %2 )</translation>
     </message>
     <message>
         <source>Double Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettős felbontás</translation>
     </message>
     <message>
         <source>Standard Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Normál felbontás</translation>
     </message>
     <message>
         <source>Element Used ( TX %1-%2, RX %3-%4 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Használt elem ( TX %1-%2, RX %3-%4 )</translation>
     </message>
     <message>
         <source>Scan %1 ( %2 )</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. letapogatás ( %2 )</translation>
     </message>
 </context>
 <context>
     <name>Leaf</name>
     <message>
         <source>available choices don't include "%1"</source>
-        <translation type="unfinished"></translation>
+        <translation>a választható értékek nem tartalmazzák ezt: "%1"</translation>
     </message>
     <message>
         <source>"%1" is not a valid selection</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) "%1" nem érvényes választás</translation>
     </message>
     <message>
         <source>item "%1" not found on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) "%1" elem nem található itt: %2</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs</translation>
     </message>
     <message>
         <source>%1: "%2" is an invalid value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a(z) "%2" érvénytelen érték</translation>
     </message>
     <message>
         <source>%1: "%2" is out of range (min:"%3", max:"%4")</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a(z) "%2" kívül esik a tartományon (min.:"%3", max.:"%4")</translation>
     </message>
 </context>
 <context>
     <name>MainTabWidget</name>
     <message>
         <source>Sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. lap</translation>
     </message>
     <message>
         <source>Rename sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Lap átnevezése</translation>
     </message>
     <message>
         <source>Enter the new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg az új nevet:</translation>
     </message>
     <message>
         <source>Do you really want to clear sheet "%1" ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan kiüríti a(z) "%1" lapot?</translation>
     </message>
     <message>
         <source>Do you really want to delete sheet "%1" ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan törli a(z) "%1" lapot?</translation>
     </message>
     <message>
         <source>Error copying sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a lap másolásakor: %1</translation>
     </message>
     <message>
         <source>Error copying sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a lap másolásakor</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>A művelet nem engedélyezett</translation>
     </message>
     <message>
         <source>Cannot save empty layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üres elrendezés nem menthető.</translation>
     </message>
     <message>
         <source>This layout could not be saved because it contains views extracted from multiple files.  To save your current session, use "File-&gt;Save Session" instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez az elrendezés nem menthető, mert több fájlból kivont nézeteket tartalmaz.  A jelenlegi munkamenet mentéséhez használja a "Fájl-&gt;Munkamenet mentése" parancsot.</translation>
     </message>
     <message>
         <source>Cannot save config layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>A konfigurációs elrendezés nem menthető.</translation>
     </message>
     <message>
         <source>Operation not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>A művelet nem támogatott</translation>
     </message>
     <message>
         <source>Save Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Elrendezés mentése</translation>
     </message>
     <message>
         <source>Error while saving layout:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba az elrendezés mentésekor:
+</translation>
     </message>
     <message>
         <source>Could not create directory %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 könyvtár nem hozható létre.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
     <name>Menu_Category</name>
     <message>
         <source>Report Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Jegyzőkönyv adatai</translation>
     </message>
     <message>
         <source>Report Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Jegyzőkönyv beállításai</translation>
     </message>
     <message>
         <source>Hardware Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardverbeállítások</translation>
     </message>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Menük</translation>
     </message>
     <message>
         <source>GPIO/Trundler</source>
-        <translation type="unfinished"></translation>
+        <translation>GPIO/kocsi</translation>
     </message>
     <message>
         <source>Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotációk</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelenítés</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendszer</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Hálózat</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Támogatás</translation>
     </message>
     <message>
         <source>Scan Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Letapogatási tengely</translation>
     </message>
     <message>
         <source>Index Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Léptetési tengely</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statisztika</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulajdonságok</translation>
     </message>
     <message>
         <source>Identifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Azonosítók</translation>
     </message>
     <message>
         <source>Weld Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Varratgeometria</translation>
     </message>
     <message>
         <source>Calibration Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibráló próbatest</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítások</translation>
     </message>
     <message>
         <source>Adv. Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Speciális beállítások</translation>
     </message>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Erősítés</translation>
     </message>
     <message>
         <source>Acquisition Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtési terület</translation>
     </message>
     <message>
         <source>Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fókuszálás</translation>
     </message>
     <message>
         <source>TX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX</translation>
     </message>
     <message>
         <source>RX</source>
-        <translation type="unfinished"></translation>
+        <translation>RX</translation>
     </message>
     <message>
         <source>Probe Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizsgálófej csatlakoztatása</translation>
     </message>
     <message>
         <source>Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemek</translation>
     </message>
     <message>
         <source>TOFD</source>
-        <translation type="unfinished"></translation>
+        <translation>TOFD</translation>
     </message>
     <message>
         <source>Straightening</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiegyenesítés</translation>
     </message>
     <message>
         <source>LW Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>LH-eltávolítás</translation>
     </message>
     <message>
         <source>DGS Options</source>
-        <translation type="unfinished"></translation>
+        <translation>DGS beállítások</translation>
     </message>
     <message>
         <source>DAC Options</source>
-        <translation type="unfinished"></translation>
+        <translation>DAC beállítások</translation>
     </message>
     <message>
         <source>Sizing Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Méretezési görbék</translation>
     </message>
     <message>
         <source>Velocity Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangsebesség-kalibrálás</translation>
     </message>
     <message>
         <source>Wedge Delay Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ékkésleltetés-kalibrálás</translation>
     </message>
     <message>
         <source>Sensitivity Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Érzékenységkalibrálás</translation>
     </message>
     <message>
         <source>Encoding Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Útadós terület</translation>
     </message>
     <message>
         <source>Probe/Wedge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizsgálófej/ék %1</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozíció</translation>
     </message>
     <message>
         <source>Measures</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérések</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Riasztás</translation>
     </message>
     <message>
         <source>Data Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatkivonás</translation>
     </message>
     <message>
         <source>Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Rávetítések</translation>
     </message>
     <message>
         <source>Rulers &amp; Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Vonalzók és rácsok</translation>
     </message>
     <message>
         <source>Palette Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta tulajdonságai</translation>
     </message>
     <message>
         <source>Scroll &amp; Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Görgetés és nagyítás</translation>
     </message>
     <message>
         <source>Graph Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikon beállításai</translation>
     </message>
     <message>
         <source>Beams</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyalábok</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérések</translation>
     </message>
     <message>
         <source>Reference A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia A-Scan</translation>
     </message>
 </context>
 <context>
     <name>ModelSortFilter</name>
     <message>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategória: %1</translation>
     </message>
 </context>
 <context>
     <name>NonDefaultAcqFreq</name>
     <message>
         <source>%1 is the recommended acquisition frequency for this probe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 az ajánlott mintavételi frekvencia ehhez a vizsgálófejhez.</translation>
     </message>
 </context>
 <context>
     <name>PaletteColor</name>
     <message>
         <source>Enter the position</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a pozíciót</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozíció:</translation>
     </message>
 </context>
 <context>
     <name>PaletteRuler</name>
     <message>
         <source>&amp;Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szűkítés</translation>
     </message>
     <message>
         <source>&amp;Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bővítés</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visszaállítás</translation>
     </message>
     <message>
         <source>&amp;Palette Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Palettaszerkesztő</translation>
     </message>
     <message>
         <source>&amp;Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tulajdonságok</translation>
     </message>
 </context>
 <context>
     <name>PalettesDialogPrivate</name>
     <message>
         <source>&amp;New Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Ú&amp;j paletta</translation>
     </message>
     <message>
         <source>&amp;Import Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta &amp;importálása</translation>
     </message>
     <message>
         <source>&amp;Export Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta &amp;exportálása</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bezárás</translation>
     </message>
     <message>
         <source>New Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Új paletta</translation>
     </message>
     <message>
         <source>Can't save palette, error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A paletta nem menthető, hiba: %1</translation>
     </message>
     <message>
         <source>Palette '%1' saved as '%2'.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) '%1' paletta mentve '%2' néven.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Másolás</translation>
     </message>
     <message>
         <source>Palette renamed to '%1'.</source>
-        <translation type="unfinished"></translation>
+        <translation>A paletta új neve: '%1'.</translation>
     </message>
     <message>
         <source>Save As New Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés új palettaként</translation>
     </message>
     <message>
         <source>Palette name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta neve:</translation>
     </message>
     <message>
         <source>Palette Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Palettaszerkesztő</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fájl</translation>
     </message>
     <message>
         <source>Palette Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta neve:</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Átnevezés...</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skála:</translation>
     </message>
     <message>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs adat</translation>
     </message>
     <message>
         <source>No IFT</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs IFT</translation>
     </message>
     <message>
         <source>Filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>Szűrt</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés másként...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezárás</translation>
     </message>
     <message>
         <source>The palette has been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>A paletta módosult.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Menti a változásokat?</translation>
     </message>
     <message>
         <source>&amp;Discard Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Változások &amp;elvetése</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mégse</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mentés</translation>
     </message>
     <message>
         <source>Open Palette File</source>
-        <translation type="unfinished"></translation>
+        <translation>Palettafájl megnyitása</translation>
     </message>
     <message>
         <source>Xml Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-fájlok (*.xml)</translation>
     </message>
     <message>
         <source>Empty palette: Palette must have at least 2 color elements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üres paletta: a palettának legalább 2 színelemet kell tartalmaznia.</translation>
     </message>
     <message>
         <source>Palette file '%1' loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) '%1' palettafájl betöltve.</translation>
     </message>
     <message>
         <source>Palette file '%1' could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) '%1' palettafájl nem importálható.</translation>
     </message>
     <message>
         <source>Rename Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta átnevezése</translation>
     </message>
     <message>
         <source>Save Palette As</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta mentése másként</translation>
     </message>
     <message>
         <source>Xml files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-fájlok (*.xml)</translation>
     </message>
 </context>
 <context>
     <name>ParamDoc</name>
     <message>
         <source>Load XML file.</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-fájl betöltése.</translation>
     </message>
     <message>
         <source>No Parameter file specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs megadva paraméterfájl.</translation>
     </message>
     <message>
         <source>Parameter file %1 doesn't exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 paraméterfájl nem létezik.</translation>
     </message>
     <message>
         <source>Entry %1 not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 bejegyzés nem fájl.</translation>
     </message>
     <message>
         <source>Parameter file %1 is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 paraméterfájl nem olvasható.</translation>
     </message>
     <message>
         <source>Parameter file %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 paraméterfájl nem nyitható meg.</translation>
     </message>
     <message>
         <source>Parameter file %1 XML parsing error: %2 at %3:%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 paraméterfájl XML-elemzési hibája: %2, hely: %3:%4.</translation>
     </message>
     <message>
         <source>Cannot save the parameter document: "%1" is not a valid XML element name (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>A paraméterdokumentum nem menthető: a(z) "%1" nem érvényes XML-elemnév (%2).</translation>
     </message>
     <message>
         <source>Save %1 to XML file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mentése XML-fájlba.</translation>
     </message>
 </context>
 <context>
     <name>ParamItemDelegate</name>
     <message>
         <source>%1: %2 is out of range (min: %3, max: %4), limited to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 kívül esik a tartományon (min.: %3, max.: %4), %5 értékre korlátozva</translation>
     </message>
 </context>
 <context>
     <name>ParamListView</name>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Betöltés</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáadás</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlés</translation>
     </message>
     <message>
         <source>File %1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl már létezik.
+Le szeretné cserélni?</translation>
     </message>
 </context>
 <context>
     <name>Paremeter::BeamIntersectionDepth</name>
     <message>
         <source>Beam Inter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyalábmetsz.</translation>
     </message>
     <message>
         <source>Beam Intersection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyalábmetszés</translation>
     </message>
     <message>
         <source>Beam intersection depth.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nyalábok metszéspontjának mélysége.</translation>
     </message>
 </context>
 <context>
     <name>Paremeter::BeamIntersectionDepthPct</name>
     <message>
         <source>Beam Inter Pct</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyalábmetsz. %</translation>
     </message>
     <message>
         <source>Beam Intersection Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyalábmetszés százalékban</translation>
     </message>
     <message>
         <source>Beam intersection depth percentage.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nyalábok metszéspontjának mélysége százalékban.</translation>
     </message>
 </context>
 <context>
     <name>PreferenceDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítások</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezárás</translation>
     </message>
     <message>
         <source>You need to restart the application to see these changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>A változások megjelenítéséhez újra kell indítania az alkalmazást.</translation>
     </message>
 </context>
 <context>
     <name>ProbeParamListView</name>
     <message>
         <source>Load file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl betöltése</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl mentése</translation>
     </message>
 </context>
 <context>
     <name>ProbesPinOverlap</name>
     <message>
         <source>Some PA probes are mapped to the same pins, adjust Probe First Element Pin #.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyes PA vizsgálófejek ugyanazokra az érintkezőkre vannak kiosztva; állítsa be az első elem érintkezőjét (#).</translation>
     </message>
 </context>
 <context>
     <name>Product</name>
     <message>
         <source>This product does not support Mono Element setups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a termék nem támogatja a mono-elemes beállításokat.</translation>
     </message>
     <message>
         <source>This product does not support Phased Array setups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a termék nem támogatja a phased array beállításokat.</translation>
     </message>
     <message>
         <source>Quantity of PA probes is over the limit of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A PA vizsgálófejek száma meghaladja a(z) %1 korlátot.</translation>
     </message>
     <message>
         <source>Quantity of Mono-Element (incl. TOFD) probes is over the limit of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mono-elemes (TOFD-t is beleértve) vizsgálófejek száma meghaladja a(z) %1 korlátot.</translation>
     </message>
     <message>
         <source>Quantity of probes is over the limit of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A vizsgálófejek száma meghaladja a(z) %1 korlátot.</translation>
     </message>
 </context>
 <context>
     <name>PropertiesDock</name>
     <message>
         <source>View Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Nézet tulajdonságai</translation>
     </message>
     <message>
         <source>Cursor Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzor tulajdonságai</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulajdonságok</translation>
     </message>
 </context>
 <context>
@@ -2475,1906 +2488,1917 @@ Do you want to replace it?</source>
         <source>Parse error at line %1, 
  column %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemzési hiba a(z) %1. sorban, 
+ %2. oszlop:
+%3</translation>
     </message>
     <message>
         <source>Error writing to file %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a(z) %1 fájl írásakor:
+%2</translation>
     </message>
     <message>
         <source>elements nested deeper than %1 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>az elemek %1 szintnél mélyebben vannak egymásba ágyazva</translation>
     </message>
     <message>
         <source>Cannot open file %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl nem nyitható meg:
+%2</translation>
     </message>
 </context>
 <context>
     <name>RecordingDevice</name>
     <message>
         <source>Recording device is running low on disk space (%1 Mbytes available). Consider using another device.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rögzítőeszközön kevés a szabad hely (%1 MB áll rendelkezésre). Fontolja meg másik eszköz használatát.</translation>
     </message>
 </context>
 <context>
     <name>RecordingRecovery</name>
     <message>
         <source>Unrecovered recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Helyre nem állított felvételek</translation>
     </message>
     <message>
         <source>A recording was interrupted before it was saved:
 %1
 
 Recover it? It opens as a new data file with every frame up to its last checkpoint. If not, it is kept in "%2".</source>
-        <translation type="unfinished"></translation>
+        <translation>Egy felvétel mentés előtt megszakadt:
+%1
+
+Helyreállítja? Új adatfájlként nyílik meg minden keretével az utolsó ellenőrzőpontig. Ha nem, a(z) "%2" helyen marad meg.</translation>
     </message>
     <message>
         <source>Recover recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Felvétel helyreállítása</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 felvétel nem állítható helyre.</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered. It is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 felvételt nem sikerült helyreállítani. %2 néven megmarad.</translation>
     </message>
 </context>
 <context>
     <name>ReportDialog</name>
     <message>
         <source>Create Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Jegyzőkönyv készítése</translation>
     </message>
     <message>
         <source>Report logo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jegyzőkönyv logója:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl megnyitása</translation>
     </message>
     <message>
         <source>Image files (*.png *.bmp *.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Képfájlok (*.png *.bmp *.jpg)</translation>
     </message>
 </context>
 <context>
     <name>ReportMsg</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Név</translation>
     </message>
     <message>
         <source>BPL</source>
-        <translation type="unfinished"></translation>
+        <translation>BPL</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélység</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitúdó</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Szög</translation>
     </message>
     <message>
         <source>Beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyaláb</translation>
     </message>
     <message>
         <source>Scan Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Letapogatási keret</translation>
     </message>
     <message>
         <source>Index Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Léptetési keret</translation>
     </message>
     <message>
         <source>Scan Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Letapogatási tengely</translation>
     </message>
     <message>
         <source>Index Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Léptetési tengely</translation>
     </message>
     <message>
         <source>Cross (SD/Depth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metszés (SD/mélység)</translation>
     </message>
     <message>
         <source>Cross (SD/ScanDist)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metszés (SD/letap. táv.)</translation>
     </message>
     <message>
         <source>Cross (Depth/ScanDist)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metszés (mélység/letap. táv.)</translation>
     </message>
     <message>
         <source>ERS</source>
-        <translation type="unfinished"></translation>
+        <translation>ERS</translation>
     </message>
     <message>
         <source>Ref Ampl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref. ampl.</translation>
     </message>
     <message>
         <source>Ref dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref. dB</translation>
     </message>
     <message>
         <source>Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta</translation>
     </message>
     <message>
         <source>Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Csúcs</translation>
     </message>
     <message>
         <source>[Top, Left]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Felső, bal]</translation>
     </message>
     <message>
         <source>[Bot, Right]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Alsó, jobb]</translation>
     </message>
     <message>
         <source>(Peak)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Csúcs)</translation>
     </message>
     <message>
         <source>(Flank)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Él)</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>L: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>H: %1</translation>
     </message>
     <message>
         <source>Delta (%1-%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta (%1-%2)</translation>
     </message>
     <message>
         <source>File Vers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlverzió</translation>
     </message>
     <message>
         <source>Data File Vers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatfájl-verzió</translation>
     </message>
     <message>
         <source>Inspection Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizsgálat dátuma</translation>
     </message>
     <message>
         <source>Legend :</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelmagyarázat :</translation>
     </message>
     <message>
         <source>Abbrev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rövidítés</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>DLT</source>
-        <translation type="unfinished"></translation>
+        <translation>DLT</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Leírás</translation>
     </message>
     <message>
         <source>Path Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangút hossza</translation>
     </message>
     <message>
         <source>Surface Dist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Felületi táv.</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Hossz</translation>
     </message>
     <message>
         <source>Scan </source>
-        <translation type="unfinished"></translation>
+        <translation>Letapogatás </translation>
     </message>
     <message>
         <source> Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation> kurzor</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Érték</translation>
     </message>
     <message>
         <source>Peak </source>
-        <translation type="unfinished"></translation>
+        <translation>Csúcs </translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Metszés</translation>
     </message>
     <message>
         <source>DLT(%1 %3, %2 %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>DLT(%1 %3, %2 %4)</translation>
     </message>
     <message>
         <source>Software: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szoftver: %1</translation>
     </message>
     <message>
         <source>, Unit serial #: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, készülék sorozatszáma: %1</translation>
     </message>
     <message>
         <source>Inspection Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizsgálati jegyzőkönyv</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. oldal</translation>
     </message>
     <message>
         <source>(End)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Vége)</translation>
     </message>
     <message>
         <source>Scan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. letapogatás</translation>
     </message>
     <message>
         <source>Signal Processing*</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelfeldolgozás*</translation>
     </message>
     <message>
         <source>Gain , Ref</source>
-        <translation type="unfinished"></translation>
+        <translation>Erősítés , ref.</translation>
     </message>
     <message>
         <source>Start/Stop Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Kezdő/záró hangút</translation>
     </message>
     <message>
         <source>Focal [Type, Dist]</source>
-        <translation type="unfinished"></translation>
+        <translation>Fókusz [típus, táv.]</translation>
     </message>
     <message>
         <source>Start/Stop Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kezdő/zárószög</translation>
     </message>
     <message>
         <source>Focal Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Fókusztávolság</translation>
     </message>
     <message>
         <source>Inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizsgálat</translation>
     </message>
     <message>
         <source>Info %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. adat</translation>
     </message>
     <message>
         <source>Encoder Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Útadó adatai</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkadarab</translation>
     </message>
     <message>
         <source>Warning Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Figyelmeztető üzenetek</translation>
     </message>
     <message>
         <source>Probe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. vizsgálófej</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Típus</translation>
     </message>
     <message>
         <source>Encoder parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Útadó paraméterei</translation>
     </message>
     <message>
         <source>DGS Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>DGS paraméterek</translation>
     </message>
     <message>
         <source>Weld %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. varrat</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria</translation>
     </message>
 </context>
 <context>
     <name>SScan::CalibrationZoneAngleRange</name>
     <message>
         <source>Zone Angle Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zóna szögtartománya</translation>
     </message>
     <message>
         <source>Calibration zone angle range.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kalibrációs zóna szögtartománya.</translation>
     </message>
 </context>
 <context>
     <name>SScan::CalibrationZoneAngleStart</name>
     <message>
         <source>Zone Angle Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Zóna kezdőszöge</translation>
     </message>
     <message>
         <source>Calibration zone starting angle.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kalibrációs zóna kezdőszöge.</translation>
     </message>
 </context>
 <context>
     <name>Sampling</name>
     <message>
         <source>Suggesting sampling resolution between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Javasolt mintavételi felbontás: %1 és %2 között.</translation>
     </message>
     <message>
         <source>%1 samples/%3 may create large data files (sugg. under %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 minta/%3 nagy adatfájlokat eredményezhet (javasolt: %2 alatt).</translation>
     </message>
     <message>
         <source>%1 samples/%3 is a low sampling resolution (sugg. above %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 minta/%3 alacsony mintavételi felbontás (javasolt: %2 felett).</translation>
     </message>
 </context>
 <context>
     <name>SaveFilesDialog</name>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Változások mentése</translation>
     </message>
     <message>
         <source>The following files have unsaved changes.  Select files to save:</source>
-        <translation type="unfinished"></translation>
+        <translation>A következő fájlok nem mentett változásokat tartalmaznak.  Válassza ki a mentendő fájlokat:</translation>
     </message>
     <message>
         <source>Do not Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs mentés</translation>
     </message>
     <message>
         <source>&lt;New File&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Új fájl&gt;</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Összes mentése</translation>
     </message>
     <message>
         <source>Save Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijelöltek mentése</translation>
     </message>
 </context>
 <context>
     <name>SaveLayoutDialog</name>
     <message>
         <source>Layout Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Elrendezés tulajdonságai</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Név</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Leírás</translation>
     </message>
 </context>
 <context>
     <name>SaveSessionDialog</name>
     <message>
         <source>Save Session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkamenet mentése...</translation>
     </message>
     <message>
         <source>Do not Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs mentés</translation>
     </message>
 </context>
 <context>
     <name>Scan::WaveMode</name>
     <message>
         <source>Using selected wave mode, given the current wedge (%1) and the part velocities, the refracted beam doesn't penetrate material.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kiválasztott hullámmóddal, a jelenlegi ék (%1) és a munkadarab hangsebességei mellett a megtört nyaláb nem hatol be az anyagba.</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::CalibrationZoneBeamRange</name>
     <message>
         <source>Zone Beam Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zóna nyalábtartománya</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::CalibrationZoneBeamStart</name>
     <message>
         <source>Zone Beam Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Zóna kezdőnyalábja</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::CalibrationZoneUserRange</name>
     <message>
         <source>Box Range Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Doboz mélységtartománya</translation>
     </message>
     <message>
         <source>Box Range Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Doboz hangúttartománya</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::CalibrationZoneUserStart</name>
     <message>
         <source>Box Start Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Doboz kezdőmélysége</translation>
     </message>
     <message>
         <source>Box Start Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Doboz kezdő hangútja</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::WedgeDelayCorrection</name>
     <message>
         <source>%1 of %2: FL %3 doesn't intersect</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2: a(z) %3. FT nem metsz</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::WedgeDelayReference</name>
     <message>
         <source>Reference Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia-hangút</translation>
     </message>
 </context>
 <context>
     <name>ScanPA::WedgeDelayTolerance</name>
     <message>
         <source>Tolerance Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Tűrés-hangút</translation>
     </message>
 </context>
 <context>
     <name>Sheet</name>
     <message>
         <source>The layout has no sheet %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az elrendezésnek nincs %1. lapja.</translation>
     </message>
     <message>
         <source>Unable to load layout: Would create too many views.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az elrendezés nem tölthető be: túl sok nézet jönne létre.</translation>
     </message>
     <message>
         <source>Configuration details</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguráció részletei</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatok</translation>
     </message>
     <message>
         <source>Data Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbeállítások</translation>
     </message>
     <message>
         <source>Can generate large files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagy fájlokat hozhat létre</translation>
     </message>
     <message>
         <source>Data Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatformátum:</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitúdó</translation>
     </message>
     <message>
         <source>Raw Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyers adatok</translation>
     </message>
     <message>
         <source>Scan(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Letapogatás(ok):</translation>
     </message>
     <message>
         <source>All scan(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minden letapogatás</translation>
     </message>
     <message>
         <source>Frame from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Keret ettől:</translation>
     </message>
     <message>
         <source>to:</source>
-        <translation type="unfinished"></translation>
+        <translation>eddig:</translation>
     </message>
     <message>
         <source>FL from:</source>
-        <translation type="unfinished"></translation>
+        <translation>FT ettől:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Export CSV to...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportálása ide...</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem írható</translation>
     </message>
     <message>
         <source>Error creating report file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a jegyzőkönyvfájl létrehozásakor.</translation>
     </message>
     <message>
         <source>In Progress... Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Folyamatban... Kérem, várjon...</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Jegyzőkönyv</translation>
     </message>
     <message>
         <source>Save report as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jegyzőkönyv mentése másként...</translation>
     </message>
     <message>
         <source>Report files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jegyzőkönyvfájlok (*.pdf)</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 már létezik.
+Le szeretné cserélni?</translation>
     </message>
 </context>
 <context>
     <name>SheetTabsPlaceholder</name>
     <message>
         <source>Sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. lap</translation>
     </message>
 </context>
 <context>
     <name>SizingCurveCommands</name>
     <message>
         <source>No sizing curve of this kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs ilyen fajta méretezési görbe.</translation>
     </message>
     <message>
         <source>This sizing curve needs a fully rectified signal: set the scan's rectification to Full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ehhez a méretezési görbéhez teljesen egyenirányított jel kell: állítsa a letapogatás egyenirányítását Teljes értékre.</translation>
     </message>
     <message>
         <source>The scan refused this sizing curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>A letapogatás elutasította ezt a méretezési görbét.</translation>
     </message>
     <message>
         <source>You have reached the maximum number of cursors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elérte a kurzorok legnagyobb számát.</translation>
     </message>
     <message>
         <source>Add a DAC, DGS or TCG curve to the A-scan first (Add Cursor).</source>
-        <translation type="unfinished"></translation>
+        <translation>Előbb adjon DAC, DGS vagy TCG görbét az A-scanhez (Kurzor hozzáadása).</translation>
     </message>
     <message>
         <source>The echo in the reference gate already had a point on the curve: that point was measured again. Move the reference gate to the next echo to add a point.</source>
-        <translation type="unfinished"></translation>
+        <translation>A referenciakapuban lévő visszhangnak már volt pontja a görbén: ezt a pontot újra megmérte. Új pont hozzáadásához tolja a referenciakaput a következő visszhangra.</translation>
     </message>
 </context>
 <context>
     <name>VelocityCalibration</name>
     <message>
         <source>Unable to calibrate the velocity: no view.</source>
-        <translation type="unfinished"></translation>
+        <translation>A hangsebesség nem kalibrálható: nincs nézet.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: the A-scan needs two gates, one on the echo of each reference reflector.</source>
-        <translation type="unfinished"></translation>
+        <translation>A hangsebesség nem kalibrálható: az A-scanhez két kapu kell, mindkét referenciareflektor visszhangján egy-egy.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: no echo was detected in gate %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A hangsebesség nem kalibrálható: a(z) %1. kapuban nem észlelhető visszhang.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: the echoes give %1 mm/µs, which no material has. Check the gates and the reference reflectors.</source>
-        <translation type="unfinished"></translation>
+        <translation>A hangsebesség nem kalibrálható: a visszhangokból %1 mm/µs adódik, ami egyetlen anyagra sem jellemző. Ellenőrizze a kapukat és a referenciareflektorokat.</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A hangsebesség nem kalibrálható: %1</translation>
     </message>
     <message>
         <source>Unable to calibrate the velocity: the configuration refused %1 mm/µs.</source>
-        <translation type="unfinished"></translation>
+        <translation>A hangsebesség nem kalibrálható: a konfiguráció elutasította a(z) %1 mm/µs értéket.</translation>
     </message>
 </context>
 <context>
     <name>View2dData::MasterCursor</name>
     <message>
         <source>Data Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatkapu</translation>
     </message>
     <message>
         <source>Gate used for data extraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatkivonáshoz használt kapu.</translation>
     </message>
 </context>
 <context>
     <name>View2dData::ReferenceCursor</name>
     <message>
         <source>Reference Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenciakapu</translation>
     </message>
     <message>
         <source>Gate to use for reference extraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>A referenciakivonáshoz használt kapu.</translation>
     </message>
 </context>
 <context>
     <name>ViewsAndExtractionsTreeView</name>
     <message>
         <source>Rename Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Elrendezés átnevezése</translation>
     </message>
     <message>
         <source>Error while saving layout:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba az elrendezés mentésekor:
+</translation>
     </message>
     <message>
         <source>Do you really want to delete layout "%1" ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan törli a(z) "%1" elrendezést?</translation>
     </message>
     <message>
         <source>Could not delete file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl nem törölhető</translation>
     </message>
 </context>
 <context>
     <name>WedgeParamListView</name>
     <message>
         <source>Load file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl betöltése</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl mentése</translation>
     </message>
 </context>
 <context>
     <name>WedgePosition::MasterProbeName</name>
     <message>
         <source>The probe to follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>A követendő vizsgálófej.</translation>
     </message>
     <message>
         <source>A probe cannot follow itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egy vizsgálófej nem követheti önmagát.</translation>
     </message>
 </context>
 <context>
     <name>YCurveCursorTcg</name>
     <message>
         <source>%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dB</translation>
     </message>
     <message>
         <source>TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG</translation>
     </message>
     <message>
         <source>Unable to add TCG point, no reference gate found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem adható hozzá TCG-pont, nincs referenciakapu.</translation>
     </message>
     <message>
         <source>Unable to add TCG point, no peak was detected in the reference gate %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem adható hozzá TCG-pont, a(z) %1 referenciakapuban nem észlelhető csúcs.</translation>
     </message>
     <message>
         <source>Unable to add TCG point, the previous point is still being acquired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem adható hozzá TCG-pont, az előző pont felvétele még folyamatban van.</translation>
     </message>
     <message>
         <source>Unable to add TCG point, the scan keeps no TCG curve for this beam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem adható hozzá TCG-pont, a szkennelés ehhez a nyalábhoz nem tart TCG-görbét.</translation>
     </message>
 </context>
 <context>
     <name>YInstrumentToolbar</name>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Új fájl</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs</translation>
     </message>
 </context>
 <context>
     <name>YInstrumentToolbarWidget</name>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Nézetek</translation>
     </message>
     <message>
         <source>Inspection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizsgálat</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkadarab</translation>
     </message>
     <message>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizsgálófej</translation>
     </message>
     <message>
         <source>Wedge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ék</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Letapogatás</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria</translation>
     </message>
     <message>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Útadó</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérések</translation>
     </message>
 </context>
 <context>
     <name>YLayoutWidget</name>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Felülnézet</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
 </context>
 <context>
     <name>YMergedCScan</name>
     <message>
         <source>Processing Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatok feldolgozása...</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás</translation>
     </message>
     <message>
         <source>There is no data to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs exportálható adat.</translation>
     </message>
 </context>
 <context>
     <name>YModuleManager</name>
     <message>
         <source>The values of the file are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl értékei érvénytelenek.</translation>
     </message>
 </context>
 <context>
     <name>YParam</name>
     <message>
         <source>%1::%2(BAD)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1::%2(HIBÁS)</translation>
     </message>
 </context>
 <context>
     <name>YProbeContent</name>
     <message>
         <source>Reached maximum probe quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elérte a vizsgálófejek legnagyobb számát.</translation>
     </message>
     <message>
         <source>New %1 Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Új %1 vizsgálófej</translation>
     </message>
     <message>
         <source>Create new probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Új vizsgálófej létrehozása</translation>
     </message>
     <message>
         <source>Cannot delete the only probe left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az egyetlen megmaradt vizsgálófej nem törölhető.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete Probe "%1"?</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan törli a(z) "%1" vizsgálófejet?</translation>
     </message>
 </context>
 <context>
     <name>YReportMaker</name>
     <message>
         <source>S%1 L-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 L-Scan</translation>
     </message>
     <message>
         <source>S%1 S-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 S-Scan</translation>
     </message>
     <message>
         <source>S%1 A-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 A-Scan</translation>
     </message>
     <message>
         <source>S%1 D-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 D-Scan</translation>
     </message>
     <message>
         <source>S%1 Thickness B-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 vastagság B-Scan</translation>
     </message>
     <message>
         <source>S%1 C-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 C-Scan</translation>
     </message>
     <message>
         <source>S%1 Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 felülnézet</translation>
     </message>
     <message>
         <source>S%1 End View</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 véglapnézet</translation>
     </message>
     <message>
         <source>S%1 TOFD</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 TOFD</translation>
     </message>
     <message>
         <source>S%1 Merged C-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 egyesített C-Scan</translation>
     </message>
     <message>
         <source>S%1 Merged Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>S%1 egyesített felülnézet</translation>
     </message>
     <message>
         <source>Wedge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. ék</translation>
     </message>
     <message>
         <source>Probe %1 [Freq, Model]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. vizsgálófej [frekv., típus]</translation>
     </message>
     <message>
         <source>Wedge %1 [Velo, Model]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. ék [hangseb., típus]</translation>
     </message>
     <message>
         <source>Velocity [LW/SW]</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangsebesség [L/T]</translation>
     </message>
 </context>
 <context>
     <name>YScanContent</name>
     <message>
         <source>Reached maximum scan quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elérte a letapogatások legnagyobb számát.</translation>
     </message>
     <message>
         <source>New %1 Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Új %1 letapogatás</translation>
     </message>
     <message>
         <source>Create new scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Új letapogatás létrehozása</translation>
     </message>
     <message>
         <source>Cannot delete the only scan left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az egyetlen megmaradt letapogatás nem törölhető.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete Scan "%1"?</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan törli a(z) "%1" letapogatást?</translation>
     </message>
 </context>
 <context>
     <name>YSinglePositionDisplay</name>
     <message>
         <source>Outside the part</source>
-        <translation type="unfinished"></translation>
+        <translation>A munkadarabon kívül</translation>
     </message>
 </context>
 <context>
     <name>YView</name>
     <message>
         <source>Cannot unlink extractors.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kivonók kapcsolata nem bontható.</translation>
     </message>
     <message>
         <source>No exit points found, can't extract box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem találhatók kilépési pontok, a doboz nem vonható ki.</translation>
     </message>
     <message>
         <source>Exit points not in sync with beamQty, can't extract box.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kilépési pontok nincsenek összhangban a nyalábszámmal, a doboz nem vonható ki.</translation>
     </message>
 </context>
 <context>
     <name>YViewCursorManager</name>
     <message>
         <source>This cursor can't be deleted since a view is extracted from its position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a kurzor nem törölhető, mert egy nézet a pozíciójából van kivonva.</translation>
     </message>
     <message>
         <source>Error deleting cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a kurzor törlésekor.</translation>
     </message>
 </context>
 <context>
     <name>YViewFrame</name>
     <message>
         <source>S-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>S-Scan nézet</translation>
     </message>
     <message>
         <source>A-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Scan nézet</translation>
     </message>
     <message>
         <source>Thickness B-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastagság B-Scan nézet</translation>
     </message>
     <message>
         <source>C-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Scan nézet</translation>
     </message>
     <message>
         <source>D-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>D-Scan nézet</translation>
     </message>
     <message>
         <source>L-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>L-Scan nézet</translation>
     </message>
     <message>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Felülnézet</translation>
     </message>
     <message>
         <source>End View</source>
-        <translation type="unfinished"></translation>
+        <translation>Véglapnézet</translation>
     </message>
     <message>
         <source>Non-Corrected View</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem korrigált nézet</translation>
     </message>
     <message>
         <source>TOFD View</source>
-        <translation type="unfinished"></translation>
+        <translation>TOFD nézet</translation>
     </message>
     <message>
         <source>Merged C-Scan View</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyesített C-Scan nézet</translation>
     </message>
     <message>
         <source>Merged Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyesített felülnézet</translation>
     </message>
     <message>
         <source>Sensitivity Curve View</source>
-        <translation type="unfinished"></translation>
+        <translation>Érzékenységi görbe nézet</translation>
     </message>
     <message>
         <source>TCG Calibration Curve View</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG kalibrációs görbe nézet</translation>
     </message>
     <message>
         <source>Wedge Delay Curve View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ékkésleltetési görbe nézet</translation>
     </message>
     <message>
         <source># FL</source>
-        <translation type="unfinished"></translation>
+        <translation>FT #</translation>
     </message>
     <message>
         <source>Vel</source>
         <comment>Velocity Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hseb</translation>
     </message>
     <message>
         <source>WDly</source>
         <comment>Wedge Delay Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ékkés</translation>
     </message>
     <message>
         <source>Sen</source>
         <comment>Sensitivity Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>Érz</translation>
     </message>
     <message>
         <source>DAC</source>
         <comment>DAC Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>DAC</translation>
     </message>
     <message>
         <source>DGS</source>
         <comment>DGS Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>DGS</translation>
     </message>
     <message>
         <source>TCG</source>
         <comment>TCG Calibration Indicator</comment>
-        <translation type="unfinished"></translation>
+        <translation>TCG</translation>
     </message>
     <message>
         <source> Min</source>
-        <translation type="unfinished"></translation>
+        <translation> Min</translation>
     </message>
     <message>
         <source> Max</source>
-        <translation type="unfinished"></translation>
+        <translation> Max</translation>
     </message>
     <message>
         <source> Avg</source>
-        <translation type="unfinished"></translation>
+        <translation> Átl</translation>
     </message>
     <message>
         <source> Cur</source>
-        <translation type="unfinished"></translation>
+        <translation> Akt</translation>
     </message>
     <message>
         <source> ML</source>
-        <translation type="unfinished"></translation>
+        <translation> ML</translation>
     </message>
 </context>
 <context>
     <name>YXmlColorPalette</name>
     <message>
         <source>YXmlColorPalette error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>YXmlColorPalette hiba: %1</translation>
     </message>
 </context>
 <context>
     <name>zel::config::CSVDoc</name>
     <message>
         <source>Save to CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés CSV-fájlba</translation>
     </message>
     <message>
         <source>Open CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-fájl megnyitása</translation>
     </message>
 </context>
 <context>
     <name>zel::config::ConfigCSVDoc</name>
     <message>
         <source>Generating CSV Config File...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV konfigurációs fájl készítése...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás</translation>
     </message>
 </context>
 <context>
     <name>zel::config::DepthCScanCSVDoc</name>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Adattípus</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélység</translation>
     </message>
     <message>
         <source>Generating CSV Depth File...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV mélységfájl készítése...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás</translation>
     </message>
 </context>
 <context>
     <name>zel::config::File</name>
     <message>
         <source>Config File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurációs fájl neve</translation>
     </message>
     <message>
         <source>%1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fájl</translation>
     </message>
     <message>
         <source>%1 file data frames</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fájl adatkeretei</translation>
     </message>
     <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Váratlan szoftverhiba történt. A hibáról napló készült. Ha a probléma továbbra is fennáll, forduljon az ügyfélszolgálathoz. (%1, forrás: %2)</translation>
     </message>
     <message>
         <source>No session found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem található munkamenet</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem található</translation>
     </message>
 </context>
 <context>
     <name>zel::config::ThicknessCSVDoc</name>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Adattípus</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastagság</translation>
     </message>
     <message>
         <source>Generating CSV Depth File...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV mélységfájl készítése...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás</translation>
     </message>
 </context>
 <context>
     <name>zel::config::ViewDataCSVDoc</name>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Adattípus</translation>
     </message>
     <message>
         <source>ViewData</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewData</translation>
     </message>
     <message>
         <source>Generating CSV File...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-fájl készítése...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás</translation>
     </message>
 </context>
 <context>
     <name>zel::interpolation::InterpolantTOFD</name>
     <message>
         <source>no TOFD scan reader is installed, cannot read scan "%1" of "%2"</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs telepítve TOFD letapogatás-olvasó, a(z) "%2" "%1" letapogatása nem olvasható</translation>
     </message>
     <message>
         <source>%1 is not a TOFD scan, it has no TOFD depth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1 nem TOFD letapogatás, nincs TOFD mélységtengelye</translation>
     </message>
 </context>
 <context>
     <name>zel::param::Leaf</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorszám</translation>
     </message>
     <message>
         <source>Index of this parameter in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>A paraméter sorszáma a listában.</translation>
     </message>
     <message>
         <source>%1 Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 száma</translation>
     </message>
     <message>
         <source>Sets the quantity of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítja a(z) %1 mennyiségét</translation>
     </message>
 </context>
 <context>
     <name>zel::param::OutputBase</name>
     <message>
         <source>%1 tried to recalculate but failed, most likely one of the inputs is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 újraszámítása sikertelen, valószínűleg az egyik bemenet érvénytelen</translation>
     </message>
 </context>
 <context>
     <name>zel::param::Param</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Általános</translation>
     </message>
     <message>
         <source>400 ohms</source>
-        <translation type="unfinished"></translation>
+        <translation>400 ohm</translation>
     </message>
     <message>
         <source>50 ohms</source>
-        <translation type="unfinished"></translation>
+        <translation>50 ohm</translation>
     </message>
     <message>
         <source>Analog Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Analóg szűrő</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Terület</translation>
     </message>
     <message>
         <source>Area occupied by samples of the defect</source>
-        <translation type="unfinished"></translation>
+        <translation>A hiba mintái által elfoglalt terület</translation>
     </message>
     <message>
         <source>Area occupied by the annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Az annotáció által elfoglalt terület</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus</translation>
     </message>
     <message>
         <source>Bonding</source>
-        <translation type="unfinished"></translation>
+        <translation>Kötés</translation>
     </message>
     <message>
         <source>Broad (0.2-20.0 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Széles (0.2-20.0 MHz)</translation>
     </message>
     <message>
         <source>Center Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Középponti mélység</translation>
     </message>
     <message>
         <source>Center Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Középponti léptetés</translation>
     </message>
     <message>
         <source>Center Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Középponti letapogatás</translation>
     </message>
     <message>
         <source>Center True Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Középponti valós mélység</translation>
     </message>
     <message>
         <source>Center of the annotation in Depth axis, considering the number of half skips</source>
-        <translation type="unfinished"></translation>
+        <translation>Az annotáció középpontja a mélységtengelyen, a félugrások számát figyelembe véve</translation>
     </message>
     <message>
         <source>Center of the annotation in Depth axis, without taking into account the multiple half skips</source>
-        <translation type="unfinished"></translation>
+        <translation>Az annotáció középpontja a mélységtengelyen, a többszörös félugrások figyelembevétele nélkül</translation>
     </message>
     <message>
         <source>Center of the annotation in Index axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Az annotáció középpontja a léptetési tengelyen</translation>
     </message>
     <message>
         <source>Center of the annotation in Scan axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Az annotáció középpontja a letapogatási tengelyen</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés</translation>
     </message>
     <message>
         <source>Comment2</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés2</translation>
     </message>
     <message>
         <source>Comment3</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés3</translation>
     </message>
     <message>
         <source>Comment4</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés4</translation>
     </message>
     <message>
         <source>Cursor Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzormérések</translation>
     </message>
     <message>
         <source>Cursor Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzorpozíció</translation>
     </message>
     <message>
         <source>Defect Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibamérések</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélység</translation>
     </message>
     <message>
         <source>Depth 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélység 1</translation>
     </message>
     <message>
         <source>Depth 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélység 2</translation>
     </message>
     <message>
         <source>Depth of the maximum amplitude in annotation area with regard to the part surface considering the number of half skips</source>
-        <translation type="unfinished"></translation>
+        <translation>Az annotációs terület legnagyobb amplitúdójának mélysége a munkadarab felületétől, a félugrások számát figyelembe véve</translation>
     </message>
     <message>
         <source>Depth of the maximum amplitude in annotation area with regard to the part surface. The depth does not take into account the multiple half skips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az annotációs terület legnagyobb amplitúdójának mélysége a munkadarab felületétől. A mélység nem veszi figyelembe a többszörös félugrásokat.</translation>
     </message>
     <message>
         <source>Digital Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitális szűrő</translation>
     </message>
     <message>
         <source>End position of the defect zone in Depth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>A hibazóna végpontja a mélységtengelyen</translation>
     </message>
     <message>
         <source>End position of the defect zone in Index axis</source>
-        <translation type="unfinished"></translation>
+        <translation>A hibazóna végpontja a léptetési tengelyen</translation>
     </message>
     <message>
         <source>End position of the defect zone in Scan axis</source>
-        <translation type="unfinished"></translation>
+        <translation>A hibazóna végpontja a letapogatási tengelyen</translation>
     </message>
     <message>
         <source>High (4.25-19.0 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Magas (4.25-19.0 MHz)</translation>
     </message>
     <message>
         <source>Index 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Léptetés 1</translation>
     </message>
     <message>
         <source>Index 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Léptetés 2</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Belső</translation>
     </message>
     <message>
         <source>Length of the annotation in Depth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Az annotáció hossza a mélységtengelyen</translation>
     </message>
     <message>
         <source>Length of the annotation in Index axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Az annotáció hossza a léptetési tengelyen</translation>
     </message>
     <message>
         <source>Length of the annotation in Scan axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Az annotáció hossza a letapogatási tengelyen</translation>
     </message>
     <message>
         <source>Length of the defect zone in Depth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>A hibazóna hossza a mélységtengelyen</translation>
     </message>
     <message>
         <source>Length of the defect zone in Index axis</source>
-        <translation type="unfinished"></translation>
+        <translation>A hibazóna hossza a léptetési tengelyen</translation>
     </message>
     <message>
         <source>Length of the defect zone in Scan axis</source>
-        <translation type="unfinished"></translation>
+        <translation>A hibazóna hossza a letapogatási tengelyen</translation>
     </message>
     <message>
         <source>Low (0.24-7.3 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alacsony (0.24-7.3 MHz)</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Max D</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. M</translation>
     </message>
     <message>
         <source>Max dB REF</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. dB REF</translation>
     </message>
     <message>
         <source>Maximum amplitude in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Legnagyobb amplitúdó az annotációs területen</translation>
     </message>
     <message>
         <source>Maximum amplitude in reference dB in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Legnagyobb amplitúdó referencia dB-ben az annotációs területen</translation>
     </message>
     <message>
         <source>Maximum depth in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Legnagyobb mélység az annotációs területen</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Átlag</translation>
     </message>
     <message>
         <source>Mean amplitude in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Átlagos amplitúdó az annotációs területen</translation>
     </message>
     <message>
         <source>Mid (2.1-9.1 MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Közép (2.1-9.1 MHz)</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Min D</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. M</translation>
     </message>
     <message>
         <source>Minimum amplitude in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Legkisebb amplitúdó az annotációs területen</translation>
     </message>
     <message>
         <source>Minimum depth in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Legkisebb mélység az annotációs területen</translation>
     </message>
     <message>
         <source>Name of the view where the annotation was marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Annak a nézetnek a neve, amelyben az annotációt megjelölték</translation>
     </message>
     <message>
         <source>Percentage of data under the bonding ratio reference specified in Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>A Mérések alatt megadott kötésiarány-referencia alatti adatok százaléka</translation>
     </message>
     <message>
         <source>Pulse Damping Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulzuscsillapító szűrő</translation>
     </message>
     <message>
         <source>Scan 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Letapogatás 1</translation>
     </message>
     <message>
         <source>Scan 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Letapogatás 2</translation>
     </message>
     <message>
         <source>Standard Dev</source>
-        <translation type="unfinished"></translation>
+        <translation>Szórás</translation>
     </message>
     <message>
         <source>Standard deviation statistic of amplitudes in annotation area</source>
-        <translation type="unfinished"></translation>
+        <translation>Az amplitúdók szórása az annotációs területen</translation>
     </message>
     <message>
         <source>Start position of the defect zone in Depth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>A hibazóna kezdőpontja a mélységtengelyen</translation>
     </message>
     <message>
         <source>Start position of the defect zone in Index axis</source>
-        <translation type="unfinished"></translation>
+        <translation>A hibazóna kezdőpontja a léptetési tengelyen</translation>
     </message>
     <message>
         <source>Start position of the defect zone in Scan axis</source>
-        <translation type="unfinished"></translation>
+        <translation>A hibazóna kezdőpontja a letapogatási tengelyen</translation>
     </message>
     <message>
         <source>True Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Valós mélység</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Típus</translation>
     </message>
     <message>
         <source>Type of annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Az annotáció típusa</translation>
     </message>
     <message>
         <source>User comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználói megjegyzés</translation>
     </message>
     <message>
         <source>User comment 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználói megjegyzés 2</translation>
     </message>
     <message>
         <source>User comment 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználói megjegyzés 3</translation>
     </message>
     <message>
         <source>User comment 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználói megjegyzés 4</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Nézet</translation>
     </message>
     <message>
         <source>Δ Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ mélység</translation>
     </message>
     <message>
         <source>Δ Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ léptetés</translation>
     </message>
     <message>
         <source>Δ Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ letapogatás</translation>
     </message>
 </context>
 <context>
     <name>zel::param::ParamList</name>
     <message>
         <source>List of %1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lista</translation>
     </message>
     <message>
         <source>Item quantity in list (%1) out of range (min:%2 max:%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista elemszáma (%1) kívül esik a tartományon (min.:%2 max.:%3).</translation>
     </message>
 </context>
 <context>
     <name>zel::param::Prefs</name>
     <message>
         <source>The stored preferences are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tárolt beállítások érvénytelenek.</translation>
     </message>
     <message>
         <source>The preferences have been corrupted.
 Default values were restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>A beállítások megsérültek.
+Az alapértelmezett értékek vissza lettek állítva.</translation>
     </message>
     <message>
         <source>Error loading the system preferences file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a rendszerbeállítás-fájl betöltésekor</translation>
     </message>
     <message>
         <source>The preferences could not be written to "%1".</source>
-        <translation type="unfinished"></translation>
+        <translation>A beállítások nem írhatók ide: "%1".</translation>
     </message>
     <message>
         <source>Error saving the system preferences file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a rendszerbeállítás-fájl mentésekor</translation>
     </message>
 </context>
 <context>
     <name>zel::session::AmplitudeThreshold</name>
     <message>
         <source>Palette Ampl. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta ampl. %1</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Alacsony</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Magas</translation>
     </message>
     <message>
         <source>Amplitude of the %1 color of the palette.</source>
-        <translation type="unfinished"></translation>
+        <translation>A paletta %1 színének amplitúdója.</translation>
     </message>
     <message>
         <source>lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>legalsó</translation>
     </message>
     <message>
         <source>highest</source>
-        <translation type="unfinished"></translation>
+        <translation>legfelső</translation>
     </message>
 </context>
 <context>
     <name>zel::session::AmplitudeThresholdMeasurement</name>
     <message>
         <source>Palette Ampl. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta ampl. %1</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Alacsony</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Magas</translation>
     </message>
 </context>
 <context>
     <name>zel::session::AnnotationTableCSVDoc</name>
     <message>
         <source>Generating CSV Annotation File...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV annotációfájl készítése...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás</translation>
     </message>
 </context>
 <context>
     <name>zel::session::DataCSVDoc</name>
     <message>
         <source>Generating CSV Data File...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV adatfájl készítése...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás</translation>
     </message>
     <message>
         <source>Loading CSV Data File...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV adatfájl betöltése...</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importálás</translation>
     </message>
     <message>
         <source>File version too old to be imported correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl verziója túl régi a helyes importáláshoz</translation>
     </message>
     <message>
         <source>File not in a know data format, can't be imported correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem ismert adatformátumú, nem importálható helyesen</translation>
     </message>
 </context>
 <context>
     <name>zel::session::DepthThreshold</name>
     <message>
         <source>Palette Depth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta mélység %1</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Alacsony</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Magas</translation>
     </message>
     <message>
         <source>Depth of the %1 color of the palette.</source>
-        <translation type="unfinished"></translation>
+        <translation>A paletta %1 színének mélysége.</translation>
     </message>
     <message>
         <source>lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>legalsó</translation>
     </message>
     <message>
         <source>highest</source>
-        <translation type="unfinished"></translation>
+        <translation>legfelső</translation>
     </message>
 </context>
 <context>
     <name>zel::session::DepthThresholdMeasurement</name>
     <message>
         <source>Palette Depth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta mélység %1</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Alacsony</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Magas</translation>
     </message>
 </context>
 <context>
     <name>zel::session::PaletteMonitor</name>
     <message>
         <source>Apply palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletta alkalmazása</translation>
     </message>
     <message>
         <source>Would you like to apply this palette to all %1 views?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkalmazza ezt a palettát minden %1 nézetre?</translation>
     </message>
     <message>
         <source>Yes, and set as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Igen, és legyen alapértelmezett</translation>
     </message>
     <message>
         <source>Would you like to apply this palette to all %1 views in the future?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkalmazza ezt a palettát a jövőben minden %1 nézetre?</translation>
     </message>
     <message>
         <source>Set as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítás alapértelmezettként</translation>
     </message>
 </context>
 <context>
     <name>zel::session::Recorder</name>
     <message>
         <source>Recording stopped because of a file error</source>
-        <translation type="unfinished"></translation>
+        <translation>A felvétel fájlhiba miatt leállt</translation>
     </message>
     <message>
         <source>The recording could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A felvétel nem fejezhető be.</translation>
     </message>
 </context>
 <context>
     <name>zel::session::Session</name>
     <message>
         <source>cannot change crucial settings while session is active</source>
-        <translation type="unfinished"></translation>
+        <translation>aktív munkamenet közben a kritikus beállítások nem módosíthatók</translation>
     </message>
     <message>
         <source>%1 frames were not delivered (%2 passed by the device's buffer, %3 missing in the frame counters).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 keret nem érkezett meg (%2 a készülék pufferében veszett el, %3 hiányzik a keretszámlálókban).</translation>
     </message>
     <message>
         <source>Frames were lost during the acquisition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatgyűjtés során keretek vesztek el.</translation>
     </message>
     <message>
         <source>An error occured while configuring the acquisition hardware.
 Contact support for help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt az adatgyűjtő hardver konfigurálásakor.
+Segítségért forduljon az ügyfélszolgálathoz.</translation>
     </message>
     <message>
         <source>There doesn't seem to be any acquisition devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Úgy tűnik, nincs adatgyűjtő készülék.</translation>
     </message>
     <message>
         <source>Could not obtain the acquisition device: </source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatgyűjtő készülék nem érhető el: </translation>
     </message>
     <message>
         <source>The maximum frame rate must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>A legnagyobb képkockasebességnek 0-nál nagyobbnak kell lennie.</translation>
     </message>
     <message>
         <source>Recording stopped because of very low disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>A felvétel a nagyon kevés szabad lemezterület miatt leállt.</translation>
     </message>
     <message>
         <source>Critically Low Disk Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritikusan kevés a lemezterület</translation>
     </message>
     <message>
         <source>Scan %1 is phased-array but not a phased-array scan object.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. letapogatás phased array, de nem phased array letapogatás-objektum.</translation>
     </message>
     <message>
         <source>Scan %1 is sectorial but not a sectorial scan object.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. letapogatás szektoriális, de nem szektoriális letapogatás-objektum.</translation>
     </message>
     <message>
         <source>Scan %1 is linear but not a linear scan object.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. letapogatás lineáris, de nem lineáris letapogatás-objektum.</translation>
     </message>
 </context>
 <context>
     <name>zel::session::devicesetup</name>
     <message>
         <source>The %1 delay of focal law %2 (%3 units) does not fit the device's 12 bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %2. fókusztörvény %1 késleltetése (%3 egység) nem fér el a készülék 12 bitjén.</translation>
     </message>
     <message>
         <source>Element %1 of focal law %2 lies beyond the device's %3 channels and 8 multiplexer positions.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %2. fókusztörvény %1. eleme kívül esik a készülék %3 csatornáján és 8 multiplexer-pozícióján.</translation>
     </message>
     <message>
         <source>The scan list is empty: no pulse repetition period.</source>
-        <translation type="unfinished"></translation>
+        <translation>A letapogatáslista üres: nincs impulzusismétlési periódus.</translation>
     </message>
     <message>
         <source>The maximum frame rate must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>A legnagyobb képkockasebességnek 0-nál nagyobbnak kell lennie.</translation>
     </message>
     <message>
         <source>The pulse repetition period must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az impulzusismétlési periódusnak 0-nál nagyobbnak kell lennie.</translation>
     </message>
     <message>
         <source>Scan %1 has no focal law.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. letapogatásnak nincs fókusztörvénye.</translation>
     </message>
     <message>
         <source>Scan %1 has an invalid sampling.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. letapogatás mintavételezése érvénytelen.</translation>
     </message>
     <message>
         <source>The device has no phased-array channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>A készüléknek nincs phased array csatornája.</translation>
     </message>
     <message>
         <source>The velocity of scan %1 must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. letapogatás hangsebességének 0-nál nagyobbnak kell lennie.</translation>
     </message>
     <message>
         <source>The %1 of scan %2 cannot be given to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %2. letapogatás %1 értéke nem adható át a készüléknek.</translation>
     </message>
     <message>
         <source>The pulse repetition frequency of scan %1 must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1. letapogatás impulzusismétlési frekvenciájának 0-nál nagyobbnak kell lennie.</translation>
     </message>
 </context>
 </TS>
