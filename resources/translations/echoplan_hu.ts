@@ -2808,7 +2808,7 @@ Helyreállítja? Új adatfájlként nyílik meg minden keretével az utolsó ell
     </message>
     <message>
         <source>Info %1</source>
-        <translation>%1. adat</translation>
+        <translation>Adat %1</translation>
     </message>
     <message>
         <source>Encoder Info</source>

@@ -2276,7 +2276,7 @@ T.update({
     'Start/Stop Path': 'Kezdő/záró hangút',
     'Focal [Type, Dist]': 'Fókusz [típus, táv.]',
     'Start/Stop Angle': 'Kezdő/zárószög',
-    'Info %1': '%1. adat',
+    'Info %1': 'Adat %1',
     'Zone Angle Range': 'Zóna szögtartománya',
     'Calibration zone angle range.': 'A kalibrációs zóna szögtartománya.',
     'Zone Angle Start': 'Zóna kezdőszöge',
