@@ -18,9 +18,11 @@
 #include "config/inspection/inspectiondevice.h"
 #include "paramsys/transaction.h"
 #include "testsupport/threadsatexit.h"
+#include "ylib/dialogprovider.h"
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QDockWidget>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -35,7 +37,7 @@
 
 namespace e2e {
 
-inline bool waitFor(const std::function<bool()>& done, int ms)
+inline bool waitFor(const std::function<bool()>& done, int ms = 10000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -46,6 +48,17 @@ inline bool waitFor(const std::function<bool()>& done, int ms)
     }
     return true;
 }
+
+// The user's answer to every dialog of ours: shown, then accepted.
+class AcceptingDialogs : public zel::gui::DialogProvider
+{
+public:
+    int exec(QDialog& dialog) override
+    {
+        dialog.show();
+        return QDialog::Accepted;
+    }
+};
 
 inline zel::config::File* fileOf(EchoplanMainWindow* window)
 {

@@ -66,21 +66,7 @@ namespace {
 
 using e2e::committedState;
 using e2e::fileOf;
-
-bool waitFor(const std::function<bool()>& done, int ms = 10000)
-{
-    return e2e::waitFor(done, ms);
-}
-
-class Answers : public zel::gui::DialogProvider
-{
-public:
-    int exec(QDialog& dialog) override
-    {
-        dialog.show();
-        return QDialog::Accepted;
-    }
-};
+using e2e::waitFor;
 
 zel::config::Scan* scanOf(EchoplanMainWindow* window)
 {
@@ -547,7 +533,7 @@ TEST(CalibrationRoad, GatesVelocityAndCurvesComeBackWithTheFile)
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_DATA_HOME");
     qputenv("DORV_DATADIR", SESSION_SAMPLE_DIR);
-    Answers answers;
+    e2e::AcceptingDialogs answers;
     zel::gui::DialogProvider::setInstance(&answers);
     Drive run;
     run.home = home.path();

@@ -72,22 +72,13 @@ namespace {
 
 using e2e::committedState;
 using e2e::fileOf;
-
-bool waitFor(const std::function<bool()>& done, int ms = 10000)
-{
-    return e2e::waitFor(done, ms);
-}
+using e2e::waitFor;
 
 // The user's answers: the first product, every dialog of ours accepted, and
 // the report saved under the given name.
-class Answers : public zel::gui::DialogProvider
+class Answers : public e2e::AcceptingDialogs
 {
 public:
-    int exec(QDialog& dialog) override
-    {
-        dialog.show();
-        return QDialog::Accepted;
-    }
     QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return saveAs; }
     QString saveAs;
 };

@@ -77,14 +77,9 @@ bool waitFor(const std::function<bool()>& done, int ms = 20000)
     return e2e::waitFor(done, ms);
 }
 
-class Answers : public zel::gui::DialogProvider
+class Answers : public e2e::AcceptingDialogs
 {
 public:
-    int exec(QDialog& dialog) override
-    {
-        dialog.show();
-        return QDialog::Accepted;
-    }
     QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&) override
     {
         return savePath;

@@ -42,15 +42,11 @@ namespace {
 
 using e2e::committedState;
 using e2e::fileOf;
-
-bool waitFor(const std::function<bool()>& done, int ms = 10000)
-{
-    return e2e::waitFor(done, ms);
-}
+using e2e::waitFor;
 
 // Every dialog accepted as it opens; the Add dialog's choice is a new
 // single-element probe.
-class Answers : public zel::gui::DialogProvider
+class Answers : public e2e::AcceptingDialogs
 {
 public:
     int exec(QDialog& dialog) override
