@@ -191,6 +191,10 @@ QString HelpPageCatalogue::pageHtml(const QList<Topic>& topics)
 
 zel::config::File* HelpPageCatalogue::addProductFile(const QString& id, const QString& scratchFolder)
 {
+    // As the start-up registers them: the views of the files' sessions. A
+    // caller that never started the program needs them too.
+    zel::session::registerViewClasses();
+    zel::config::registerClasses();
     // Committed before anything reads it, so that the product's limits hold.
     zel::param::Transaction guard;
     auto* files = static_cast<zel::param::ParamList*>(zel::param::System::instance()->files());
@@ -231,9 +235,6 @@ void HelpPageCatalogue::collectFromEveryProduct(const QString& scratchFolder)
     using zel::param::Transaction;
     zel::vorl::init();
     zel::param::System::init();
-    // As the start-up registers them: the views of the files' sessions.
-    zel::session::registerViewClasses();
-    zel::config::registerClasses();
     auto* files = static_cast<zel::param::ParamList*>(zel::param::System::instance()->files());
     for (const auto& choice : zel::config::Config::ProductId::productList()) {
         const QString id = choice.value.toString();
