@@ -389,6 +389,18 @@ TEST_F(EncodedLayouts, ATopOrEndViewWithoutABoxExtractsEveryBeam)
 class RasterLayouts : public SheetsOn<RasterFixture>
 {
 protected:
+    // The frame of that view type on a sheet of the built-in layout of that
+    // name, which the file must be offered; null (and a failure) when not.
+    YViewFrame* sheetOf(config::File* file, const QString& name, int viewType)
+    {
+        const QStringList names = offered(file);
+        EXPECT_TRUE(names.contains(name)) << names.join(", ").toStdString();
+        std::unique_ptr<YLayoutDoc> doc = names.contains(name) ? builtinLayout(name) : nullptr;
+        if (!doc)
+            return nullptr;
+        loadSheet(*doc, file);
+        return frameOf(viewType);
+    }
     static QStringList offered(config::File* file)
     {
         YLayoutFilter layouts(QStringLiteral(":/layouts"));
@@ -433,12 +445,7 @@ TEST_F(RasterLayouts, TheThicknessLayoutReadsThePlatesThicknessAtItsCursor)
         expected = scan->startPath()->value().value() + kBackWall * sample;
         file->config()->part()->thickness()->setValue(datatype::Length(expected));
     }
-    const QString name = QStringLiteral("1 PA \u2013 Thickness");
-    ASSERT_TRUE(offered(file).contains(name)) << offered(file).join(", ").toStdString();
-    std::unique_ptr<YLayoutDoc> doc = builtinLayout(name);
-    ASSERT_TRUE(doc);
-    loadSheet(*doc, file);
-    YViewFrame* frame = frameOf(VT::ThicknessBScan);
+    YViewFrame* frame = sheetOf(file, QStringLiteral("1 PA \u2013 Thickness"), VT::ThicknessBScan);
     ASSERT_NE(frame, nullptr);
     {
         Transaction guard(true);
@@ -481,12 +488,7 @@ TEST_F(RasterLayouts, ARasterOfOneScanIsOfferedAMergedTopViewThatPlacesEachIndex
     const Raster r = linearRaster();
     ASSERT_EQ(r.scanPositions, 10);
     config::File* file = encodedRaster(QStringLiteral("oneraster"), r, indexedSample);
-    const QString name = QStringLiteral("1 PA \u2013 S/Merged");
-    ASSERT_TRUE(offered(file).contains(name)) << offered(file).join(", ").toStdString();
-    std::unique_ptr<YLayoutDoc> doc = builtinLayout(name);
-    ASSERT_TRUE(doc);
-    loadSheet(*doc, file);
-    YViewFrame* frame = frameOf(VT::MergedTop);
+    YViewFrame* frame = sheetOf(file, QStringLiteral("1 PA \u2013 S/Merged"), VT::MergedTop);
     ASSERT_NE(frame, nullptr);
     YView* view = frame->view();
     ASSERT_TRUE(waitUntil(

@@ -176,6 +176,22 @@ protected:
         if (!qEnvironmentVariableIsEmpty("ECHOPLAN_SCREENSHOTS"))
             image.save(QDir(qEnvironmentVariable("ECHOPLAN_SCREENSHOTS")).filePath(name + QStringLiteral(".png")));
     }
+
+    // A TOFD view of 200 x 160 following a gate of its own, on a TOFD raster
+    // of 1024 samples an A-scan; `tofd` is the file's TOFD scan.
+    YTOFDView* tofdView(const QString& name, const RasterFill& fill, config::TOFD*& tofd)
+    {
+        Raster r = raster();
+        r.tofd = true;
+        r.samples = 1024;
+        config::File* file = encodedRaster(name, r, fill);
+        auto* view = makeView<YTOFDView>(file, 200, 160);
+        session::Gate* master = addGate(view, QStringLiteral("master_") + view->viewName(), 12, 60, 1.0);
+        Transaction guard;
+        view->viewEntry()->masterCursor()->setVariantValue(master->objectName());
+        tofd = static_cast<config::TOFD*>(file->config()->scans()->children().first());
+        return view;
+    }
 };
 
 // The frame's points over the index pixels: the probe's share of the index
@@ -904,17 +920,10 @@ QList<int> brightRows(const QImage& image, int x)
 // as an orange band only when both the removal and its indicators are.
 TEST_F(RasterViews, TheTofdViewStraightensTheLateralWaveAndShowsItsBands)
 {
-    Raster r = raster();
-    r.tofd = true;
-    r.samples = 1024;
-    config::File* file = encodedRaster(QStringLiteral("lateral"), r, lateralWaveSample);
-    auto* view = makeView<YTOFDView>(file, 200, 160);
-    session::Gate* master = addGate(view, QStringLiteral("master_") + view->viewName(), 12, 60, 1.0);
     config::TOFD* tofd = nullptr;
+    auto* view = tofdView(QStringLiteral("lateral"), lateralWaveSample, tofd);
     {
         Transaction guard;
-        view->viewEntry()->masterCursor()->setVariantValue(master->objectName());
-        tofd = static_cast<config::TOFD*>(file->config()->scans()->children().first());
         ASSERT_EQ(tofd->bucketsPerBeam()->value().value(), 1024u);
         ASSERT_EQ(tofd->startTime()->value().value(), 0.0);
         // The lateral wave at a quarter of the window (half a sample on), an
@@ -1040,18 +1049,11 @@ qint16 flatWaveWithTip(int frame, quint32, quint32 sample)
 // sample outside the zone, the tip's echo among them, is the recorded one.
 TEST_F(RasterViews, TheTofdViewRemovesTheLateralWaveInItsZoneAndLeavesTheRest)
 {
-    Raster r = raster();
-    r.tofd = true;
-    r.samples = 1024;
-    config::File* file = encodedRaster(QStringLiteral("removal"), r, flatWaveWithTip);
-    auto* view = makeView<YTOFDView>(file, 200, 160);
-    session::Gate* master = addGate(view, QStringLiteral("master_") + view->viewName(), 12, 60, 1.0);
     config::TOFD* tofd = nullptr;
+    auto* view = tofdView(QStringLiteral("removal"), flatWaveWithTip, tofd);
     double perSample = 0.0;
     {
         Transaction guard;
-        view->viewEntry()->masterCursor()->setVariantValue(master->objectName());
-        tofd = static_cast<config::TOFD*>(file->config()->scans()->children().first());
         ASSERT_EQ(tofd->startTime()->value().value(), 0.0);
         perSample = tofd->rangeTime()->value().value() / 1024;
         // Samples 224 to 287: the wave's burst, the tip far below.
@@ -1129,23 +1131,16 @@ TEST_F(RasterViews, StraighteningAWaveNotYetPlacedKeepsItFlatAndFlattensACurvedO
 {
     for (const bool curved : {false, true}) {
         SCOPED_TRACE(curved ? "curved" : "flat");
-        Raster r = raster();
-        r.tofd = true;
-        r.samples = 1024;
-        config::File* file = encodedRaster(curved ? QStringLiteral("curvedwave") : QStringLiteral("flatwave"), r,
-            [curved](int frame, quint32, quint32 sample) { return noisyWave(frame, sample, curved); });
-        auto* view = makeView<YTOFDView>(file, 200, 160);
-        session::Gate* master = addGate(view, QStringLiteral("master_") + view->viewName(), 12, 60, 1.0);
         config::TOFD* tofd = nullptr;
+        auto* view = tofdView(curved ? QStringLiteral("curvedwave") : QStringLiteral("flatwave"),
+            [curved](int frame, quint32, quint32 sample) { return noisyWave(frame, sample, curved); }, tofd);
         double perSample = 0.0;
         {
             Transaction guard;
-            view->viewEntry()->masterCursor()->setVariantValue(master->objectName());
-            tofd = static_cast<config::TOFD*>(file->config()->scans()->children().first());
             perSample = tofd->rangeTime()->value().value() / 1024;
             // The probes apart so that the lateral wave's theoretical time is
             // the wave's sample, to within one.
-            auto* rx = static_cast<config::Probe*>((*file->config()->probes())[QStringLiteral("rx")]);
+            auto* rx = static_cast<config::Probe*>((*view->config()->probes())[QStringLiteral("rx")]);
             const double target = (kLateralWave + 0.5) * perSample;
             for (int round = 0; round < 3; ++round) {
                 const double now = tofd->theoreticalTimeLateralWave()->value().value();
