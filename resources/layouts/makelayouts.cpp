@@ -25,7 +25,7 @@ namespace {
 using VT = zel::enums::View2dType;
 using CT = zel::enums::CursorType;
 
-constexpr int expectedLayouts = 250;
+constexpr int expectedLayouts = 251;
 
 enum Kind { PA, Conv, Tofd };
 
@@ -313,12 +313,23 @@ const std::vector<Template>& templates()
                         stacked({ b.view(0, VT::DScan) }) };
                 return std::vector<Column> { stacked({ first }), stacked({ b.view(0, VT::DScan) }) };
             } },
-        { "thickness", "Thickness", "The thickness B-scan of the scan below its main view, for inspections with a 0 degree beam.",
+        { "thickness", "Thickness", "The thickness B-scan of the scan below its main view and its gated A-scan, with the minimum, maximum, mean and current thickness, for inspections with a 0 degree beam.",
             [](const Mix& mix) { return mix.scans() <= 2 && mix.tofd == 0 && (mix.pa == 0 || mix.scans() == 1); },
             [](Builder& b, const Mix& mix) {
-                return perScan(b, mix, [&mix](Builder& b, Kind, int scan) {
-                    StViewInfo* first = mainView(b, mix, scan);
-                    return Column { { first, 60 }, { b.view(scan, VT::ThicknessBScan), 40 } };
+                return perScan(b, mix, [](Builder& b, Kind kind, int scan) {
+                    // The thickness is measured in the A-scan's gate and read
+                    // at the B-scan's cursor: without them it has no value.
+                    StViewInfo* s = kind == PA ? b.view(scan, VT::SLScan) : nullptr;
+                    StViewInfo* a = b.view(scan, VT::AScan);
+                    if (s)
+                        Builder::follow(a, b.cursor(s, CT::Angular));
+                    const int gate = b.cursor(a, CT::Gate);
+                    StViewInfo* thickness = b.view(scan, VT::ThicknessBScan);
+                    Builder::follow(thickness, gate);
+                    b.cursor(thickness, CT::CartesianExtractor);
+                    if (s)
+                        return Column { { s, 40 }, { a, 20 }, { thickness, 40 } };
+                    return Column { { a, 60 }, { thickness, 40 } };
                 });
             } },
         { "ac", "A/C", "A-scan and C-scan of each conventional scan, with no sectorial view.",
@@ -343,8 +354,10 @@ const std::vector<Template>& templates()
                 return std::vector<Column> { stacked({ s, a }),
                     stacked({ b.view(0, VT::WedgeDelayCurve), b.view(0, VT::SensitivityCurve) }) };
             } },
-        { "merged", "S/Merged", "The sectorial view of each phased-array scan with the merged C-scan and merged top view of all of them, for two-axis encoded data.",
-            [](const Mix& mix) { return mix.pa >= 2 && mix.conv == 0 && mix.tofd == 0; },
+        { "merged", "S/Merged", "The sectorial view of each phased-array scan with the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.",
+            // A raster of one scan has no other picture that places its
+            // index positions side by side.
+            [](const Mix& mix) { return mix.pa >= 1 && mix.conv == 0 && mix.tofd == 0; },
             [](Builder& b, const Mix& mix) {
                 std::vector<Column> columns = perScan(b, mix, [](Builder& b, Kind, int scan) {
                     return stacked({ b.view(scan, VT::SLScan) });

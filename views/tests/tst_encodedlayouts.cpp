@@ -2,12 +2,18 @@
 // what their C-scan and top view show once a sheet's layout tree has made
 // their views on the reopened file: the data, also where the top view names
 // no box cursor, and the same data after the sheets went through a session.
+#include "views/tests/rasterfixture.h"
 #include "views/tests/support/recordedfixture.h"
 
 #include "views/class/kinds/registerviewkinds.h"
 #include "views/class/yviewframe.h"
+#include "views/draw/colorstages.h"
 
 #include "config/file.h"
+#include "config/config.h"
+#include "config/geometry/part.h"
+#include "config/inspection/filemeasurementspool.h"
+#include "config/inspection/measvalue.h"
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"
 #include "layout/items/layoutitemfactory.h"
@@ -18,8 +24,10 @@
 #include "session/cursors/cursor.h"
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
 
 namespace viewtest {
@@ -77,12 +85,13 @@ Colours coloursOf(const QImage& image)
 
 using Tree = LayoutTree<ChildSheet>;
 
-class EncodedLayouts : public RecordedFixture
+// Sheets of the program's layout tree over a file of the base fixture.
+template <class Base> class SheetsOn : public Base
 {
 protected:
     void SetUp() override
     {
-        RecordedFixture::SetUp();
+        Base::SetUp();
         registerViewKinds();
         LayoutItemFactory::DeInit();
         LayoutItemFactory::Init();
@@ -92,7 +101,7 @@ protected:
     {
         dropSheets();
         LayoutItemFactory::DeInit();
-        RecordedFixture::TearDown();
+        Base::TearDown();
     }
 
     // A sheet of the layout tree that a sheet of the program holds, loaded
@@ -140,6 +149,10 @@ protected:
     }
 
     std::vector<std::unique_ptr<Tree>> mSheets;
+};
+
+class EncodedLayouts : public SheetsOn<RecordedFixture>
+{
 };
 
 // What the views tree offers a file: the layouts for all its scans, and
@@ -369,6 +382,142 @@ TEST_F(EncodedLayouts, ATopOrEndViewWithoutABoxExtractsEveryBeam)
             EXPECT_TRUE(taken.contains(qint32(beam * scan.samples + scan.samples / 2))) << "beam " << beam;
         mHost.close(frame);
     }
+}
+
+
+// Built-in layouts on synthetic two-axis rasters of one linear 0 degree scan.
+class RasterLayouts : public SheetsOn<RasterFixture>
+{
+protected:
+    // The frame of that view type on a sheet of the built-in layout of that
+    // name, which the file must be offered; null (and a failure) when not.
+    YViewFrame* sheetOf(config::File* file, const QString& name, int viewType)
+    {
+        const QStringList names = offered(file);
+        EXPECT_TRUE(names.contains(name)) << names.join(", ").toStdString();
+        std::unique_ptr<YLayoutDoc> doc = names.contains(name) ? builtinLayout(name) : nullptr;
+        if (!doc)
+            return nullptr;
+        loadSheet(*doc, file);
+        return frameOf(viewType);
+    }
+    static QStringList offered(config::File* file)
+    {
+        YLayoutFilter layouts(QStringLiteral(":/layouts"));
+        YLayoutFilter::Filter f;
+        YLayoutFilter::filterForFile(f, file->objectName());
+        layouts.filter(f);
+        QStringList names;
+        for (const YLayoutDoc& doc : layouts.filteredLayouts())
+            names << doc.mName;
+        return names;
+    }
+    Raster linearRaster() const
+    {
+        Raster r;
+        r.linear = true;
+        r.indexStepIsCoverage = true;
+        return r;
+    }
+};
+
+// A plate seen at 0 degrees: its back wall at sample 22 of 64 in every beam.
+constexpr quint32 kBackWall = 22;
+qint16 plateSample(int, quint32, quint32 sample)
+{
+    return sample == kBackWall ? qint16(16000) : qint16(100);
+}
+
+// The Thickness layout measures in its A-scan's gate, placed around the
+// part's back wall: its thickness B-scan has that gate as its data gate, and
+// the B-scan's cursor reads the plate's thickness as its minimum, maximum,
+// mean and current values.
+TEST_F(RasterLayouts, TheThicknessLayoutReadsThePlatesThicknessAtItsCursor)
+{
+    config::File* file = encodedRaster(QStringLiteral("plate"), linearRaster(), plateSample);
+    double expected = 0.0;
+    double sample = 0.0;
+    {
+        // The part is the plate the data shows.
+        Transaction guard;
+        auto* scan = static_cast<config::Scan*>(file->config()->scans()->children().first());
+        sample = scan->rangePath()->value().value() / 64;
+        expected = scan->startPath()->value().value() + kBackWall * sample;
+        file->config()->part()->thickness()->setValue(datatype::Length(expected));
+    }
+    YViewFrame* frame = sheetOf(file, QStringLiteral("1 PA \u2013 Thickness"), VT::ThicknessBScan);
+    ASSERT_NE(frame, nullptr);
+    {
+        Transaction guard(true);
+        zel::session::Cursor* master = frame->view()->masterCursor();
+        ASSERT_NE(master, nullptr);
+        EXPECT_EQ(master->cursorType()->variantValue().toInt(), int(zel::enums::CursorType::Gate));
+    }
+    // The four readings of the B-scan's cursor, once they hold a value.
+    QMap<QString, double> readings;
+    const auto read = [&] {
+        readings.clear();
+        Transaction guard(true);
+        for (zel::param::Param* child : file->measurementsPool()->children()) {
+            auto* value = dynamic_cast<config::MeasValue*>(child);
+            if (!value || value->noData())
+                continue;
+            for (const char* stem : {"Min", "Max", "Avg", "Cur"}) {
+                if (value->objectName().endsWith(QLatin1String(stem)))
+                    readings[QLatin1String(stem)] = value->value().value();
+            }
+        }
+        return readings.size() == 4 && readings.value(QStringLiteral("Cur")) > 0.0;
+    };
+    EXPECT_TRUE(waitUntil(read, 10000)) << readings.size() << " readings";
+    for (auto it = readings.cbegin(); it != readings.cend(); ++it)
+        EXPECT_NEAR(it.value(), expected, sample) << it.key().toStdString();
+}
+
+// Each index position's echo has a height of its own.
+qint16 indexedSample(int frame, quint32, quint32 sample)
+{
+    return sample == 30 ? qint16(4000 + 9000 * (frame / 10)) : qint16(100);
+}
+
+// A raster of one scan is offered the merged layout, whose top view places
+// each index position's data in its own band across the scan axis, in the
+// order of the positions.
+TEST_F(RasterLayouts, ARasterOfOneScanIsOfferedAMergedTopViewThatPlacesEachIndexPosition)
+{
+    const Raster r = linearRaster();
+    ASSERT_EQ(r.scanPositions, 10);
+    config::File* file = encodedRaster(QStringLiteral("oneraster"), r, indexedSample);
+    YViewFrame* frame = sheetOf(file, QStringLiteral("1 PA \u2013 S/Merged"), VT::MergedTop);
+    ASSERT_NE(frame, nullptr);
+    YView* view = frame->view();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const zel::datasource::SliceList list = view->lastSliceList();
+            return !list.slices.isEmpty() && list.receivedQty >= list.expectedQty && list.expectedQty > 0;
+        },
+        10000));
+    RecordedViewHost::settle(view);
+    const QImage shown = RecordedViewHost::grabView(frame);
+    RecordedViewHost::saveScreenshot(shown, QStringLiteral("mergedtop_oneraster.png"));
+    const auto colourOf = [&](int pass) {
+        return view->renderData().mColorTable.at(sampleToColorIndex(indexedSample(pass * 10, 0, 30))) | 0xFF000000u;
+    };
+    ASSERT_NE(colourOf(0), colourOf(1));
+    ASSERT_NE(colourOf(1), colourOf(2));
+    // Down a column in the middle of the scan axis: the bands of the three
+    // positions, one after the other, whichever way the index axis runs.
+    const int x = shown.width() / 2;
+    QList<int> order;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int pass = 0; pass < r.indexPositions; ++pass) {
+            if (shown.pixel(x, y) == colourOf(pass) && (order.isEmpty() || order.last() != pass))
+                order << pass;
+        }
+    }
+    if (!order.isEmpty() && order.first() == 2)
+        std::reverse(order.begin(), order.end());
+    EXPECT_EQ(order, (QList<int>{0, 1, 2}));
 }
 
 } // namespace

@@ -26,6 +26,8 @@
 #include "views/class/kinds/ytofdview.h"
 #include "views/class/kinds/ytofdviewenc.h"
 #include "config/scans/tofd.h"
+#include "config/geometry/wedgeposition.h"
+#include "config/geometry/wedgepositionleaves.h"
 #include "views/class/kinds/ytopview.h"
 #include "views/class/kinds/ytopviewenc.h"
 #include "views/class/kinds/yendviewenc.h"
@@ -47,6 +49,8 @@
 #include <QFileDialog>
 #include <QProgressDialog>
 #include <QTimer>
+
+#include <cmath>
 
 
 namespace viewtest {
@@ -171,6 +175,22 @@ protected:
     {
         if (!qEnvironmentVariableIsEmpty("ECHOPLAN_SCREENSHOTS"))
             image.save(QDir(qEnvironmentVariable("ECHOPLAN_SCREENSHOTS")).filePath(name + QStringLiteral(".png")));
+    }
+
+    // A TOFD view of 200 x 160 following a gate of its own, on a TOFD raster
+    // of 1024 samples an A-scan; `tofd` is the file's TOFD scan.
+    YTOFDView* tofdView(const QString& name, const RasterFill& fill, config::TOFD*& tofd)
+    {
+        Raster r = raster();
+        r.tofd = true;
+        r.samples = 1024;
+        config::File* file = encodedRaster(name, r, fill);
+        auto* view = makeView<YTOFDView>(file, 200, 160);
+        session::Gate* master = addGate(view, QStringLiteral("master_") + view->viewName(), 12, 60, 1.0);
+        Transaction guard;
+        view->viewEntry()->masterCursor()->setVariantValue(master->objectName());
+        tofd = static_cast<config::TOFD*>(file->config()->scans()->children().first());
+        return view;
     }
 };
 
@@ -900,17 +920,10 @@ QList<int> brightRows(const QImage& image, int x)
 // as an orange band only when both the removal and its indicators are.
 TEST_F(RasterViews, TheTofdViewStraightensTheLateralWaveAndShowsItsBands)
 {
-    Raster r = raster();
-    r.tofd = true;
-    r.samples = 1024;
-    config::File* file = encodedRaster(QStringLiteral("lateral"), r, lateralWaveSample);
-    auto* view = makeView<YTOFDView>(file, 200, 160);
-    session::Gate* master = addGate(view, QStringLiteral("master_") + view->viewName(), 12, 60, 1.0);
     config::TOFD* tofd = nullptr;
+    auto* view = tofdView(QStringLiteral("lateral"), lateralWaveSample, tofd);
     {
         Transaction guard;
-        view->viewEntry()->masterCursor()->setVariantValue(master->objectName());
-        tofd = static_cast<config::TOFD*>(file->config()->scans()->children().first());
         ASSERT_EQ(tofd->bucketsPerBeam()->value().value(), 1024u);
         ASSERT_EQ(tofd->startTime()->value().value(), 0.0);
         // The lateral wave at a quarter of the window (half a sample on), an
@@ -1001,6 +1014,172 @@ TEST_F(RasterViews, TheTofdViewStraightensTheLateralWaveAndShowsItsBands)
             << qRed(inRemoval) << "," << qGreen(inRemoval) << "," << qBlue(inRemoval);
         EXPECT_LE(std::abs(qRed(outside) - qGreen(outside)), 8);
         EXPECT_LE(std::abs(qRed(outside) - qBlue(outside)), 8);
+    }
+}
+
+
+// A flat lateral wave, a 5 MHz burst of 20 samples a period at sample 256,
+// and a tip echo at sample 700 in frames 3 to 5; a low noise of its own in
+// every frame, so that no two A-scans are alike.
+constexpr int kTipFirst = 3;
+constexpr int kTipLast = 5;
+double burst(double at, double centre)
+{
+    const double u = at - centre;
+    return std::exp(-(u * u) / (2.0 * 8.0 * 8.0)) * std::sin(2.0 * M_PI * u / 20.0);
+}
+qint16 noiseOf(int frame, quint32 sample)
+{
+    quint32 x = quint32(frame) * 73856093u ^ sample * 83492791u ^ 0x9E3779B9u;
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    return qint16(int(x % 301u) - 150);
+}
+qint16 flatWaveWithTip(int frame, quint32, quint32 sample)
+{
+    double v = 20000.0 * burst(sample, kLateralWave);
+    if (frame % kScan >= kTipFirst && frame % kScan <= kTipLast)
+        v += 16000.0 * burst(sample, 700.0);
+    return qint16(std::lround(v) + noiseOf(frame, sample));
+}
+
+// The removal on a TOFD raster: inside its zone the lateral wave, the same
+// in every A-scan, is taken away (what stays is under a tenth of it); every
+// sample outside the zone, the tip's echo among them, is the recorded one.
+TEST_F(RasterViews, TheTofdViewRemovesTheLateralWaveInItsZoneAndLeavesTheRest)
+{
+    config::TOFD* tofd = nullptr;
+    auto* view = tofdView(QStringLiteral("removal"), flatWaveWithTip, tofd);
+    double perSample = 0.0;
+    {
+        Transaction guard;
+        ASSERT_EQ(tofd->startTime()->value().value(), 0.0);
+        perSample = tofd->rangeTime()->value().value() / 1024;
+        // Samples 224 to 287: the wave's burst, the tip far below.
+        tofd->lwRemovalZoneStart()->setVariantValue(224.5 * perSample);
+        tofd->lwRemovalZoneRange()->setVariantValue(64 * perSample);
+    }
+    int zoneFirst = 0;
+    int zoneEnd = 0;
+    {
+        Transaction guard(true);
+        const double start = tofd->lwRemovalZoneStart()->value().value();
+        const double range = tofd->lwRemovalZoneRange()->value().value();
+        zoneFirst = int(std::ceil(start / perSample));
+        zoneEnd = int(std::ceil((start + range) / perSample));
+    }
+    ASSERT_LT(zoneFirst, kLateralWave - 20);
+    ASSERT_GT(zoneEnd, kLateralWave + 20);
+    ASSERT_LT(zoneEnd, 600);
+    for (const bool active : {false, true}) {
+        SCOPED_TRACE(active ? "removal on" : "removal off");
+        {
+            Transaction guard;
+            tofd->lwRemovalActive()->setVariantValue(active);
+        }
+        view->updateParamSysCritical();
+        const auto removed = [&](const zel::datasource::Slice& s) {
+            return s.sampleQty() == 1024 && s[quint32(kLateralWave) + 5] != flatWaveWithTip(0, 0, kLateralWave + 5);
+        };
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const zel::datasource::SliceList list = view->lastSliceList();
+                return list.slices.size() == kScan && removed(list.slices.first()) == active;
+            },
+            10000));
+        const zel::datasource::SliceList list = view->lastSliceList();
+        for (int frame = 0; frame < kScan; ++frame) {
+            SCOPED_TRACE(frame);
+            const zel::datasource::Slice& s = list.slices.at(frame);
+            ASSERT_EQ(s.sampleQty(), 1024u);
+            int strongest = 0;
+            int outsideChanged = 0;
+            for (int j = 0; j < 1024; ++j) {
+                const qint16 recorded = flatWaveWithTip(frame, 0, quint32(j));
+                // The zone's edge samples are left out: their times are a
+                // rounding away from its limits.
+                if (std::abs(j - zoneFirst) <= 1 || std::abs(j - zoneEnd) <= 1)
+                    continue;
+                if (j >= zoneFirst && j < zoneEnd)
+                    strongest = std::max(strongest, std::abs(int(s[quint32(j)])));
+                else if (s[quint32(j)] != recorded)
+                    ++outsideChanged;
+            }
+            EXPECT_EQ(outsideChanged, 0);
+            if (active)
+                EXPECT_LT(strongest, 2000);
+            else
+                EXPECT_GT(strongest, 15000);
+        }
+    }
+}
+
+
+// A lateral wave with a low noise of its own in every frame: flat at sample
+// 256, or curved, moving up and down by up to 12 samples.
+qint16 noisyWave(int frame, quint32 sample, bool curved)
+{
+    const int centre = curved ? lateralWaveAt(frame) / 2 + kLateralWave / 2 : kLateralWave;
+    return qint16(std::lround(20000.0 * burst(sample, centre)) + noiseOf(frame, sample) * 2 / 3);
+}
+
+// Straightening a lateral wave not yet placed: it is looked for at its
+// theoretical time, so a flat wave stays flat rather than following the
+// noise after the start of the window, and a curved one comes out flat.
+TEST_F(RasterViews, StraighteningAWaveNotYetPlacedKeepsItFlatAndFlattensACurvedOne)
+{
+    for (const bool curved : {false, true}) {
+        SCOPED_TRACE(curved ? "curved" : "flat");
+        config::TOFD* tofd = nullptr;
+        auto* view = tofdView(curved ? QStringLiteral("curvedwave") : QStringLiteral("flatwave"),
+            [curved](int frame, quint32, quint32 sample) { return noisyWave(frame, sample, curved); }, tofd);
+        double perSample = 0.0;
+        {
+            Transaction guard;
+            perSample = tofd->rangeTime()->value().value() / 1024;
+            // The probes apart so that the lateral wave's theoretical time is
+            // the wave's sample, to within one.
+            auto* rx = static_cast<config::Probe*>((*view->config()->probes())[QStringLiteral("rx")]);
+            const double target = (kLateralWave + 0.5) * perSample;
+            for (int round = 0; round < 3; ++round) {
+                const double now = tofd->theoreticalTimeLateralWave()->value().value();
+                const double offset = rx->wedgePos()->indexOffset()->value().value();
+                rx->wedgePos()->indexOffset()->setValue(
+                    datatype::Position(offset + (target - now) * tofd->velocity()->value().value()));
+            }
+            ASSERT_NEAR(tofd->theoreticalTimeLateralWave()->value().value(), target, perSample);
+            // Never placed: the position sits just after the start.
+            ASSERT_LT(tofd->lateralWavePosition()->value().value(), 10 * perSample);
+            tofd->lateralWaveIFTTolerance()->setVariantValue(30 * perSample);
+            tofd->activateStraightening()->setVariantValue(true);
+        }
+        view->updateParamSysCritical();
+        // The row of each A-scan's crest near the wave.
+        const auto crests = [&] {
+            QList<int> rows;
+            for (const zel::datasource::Slice& s : view->lastSliceList().slices) {
+                int best = -1;
+                for (quint32 j = kLateralWave - 40; j < kLateralWave + 40 && j < s.sampleQty(); ++j) {
+                    if (s[j] <= 32752 && (best < 0 || s[j] > s[quint32(best)]))
+                        best = int(j);
+                }
+                rows << best;
+            }
+            return rows;
+        };
+        QList<int> rows;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                rows = crests();
+                return rows.size() == kScan && settle(view) && crests() == rows;
+            },
+            10000));
+        QList<int> expected;
+        for (int frame = 0; frame < kScan; ++frame)
+            expected << rows.first();
+        EXPECT_EQ(rows, expected);
+        destroy(view);
     }
 }
 

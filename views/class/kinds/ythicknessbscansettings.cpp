@@ -4,6 +4,10 @@
 #include "views/class/yview.h"
 #include "views/process/viewlookups.h"
 
+#include "config/config.h"
+#include "config/geometry/part.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_paths.h"
 #include "datasource/slice/slicelist.h"
 #include "datasource/steps/extractorsettings.h"
 #include "enums/catalogue.h"
@@ -51,6 +55,31 @@ void readGateWindow(zel::session::Gate* gate, zel::datasource::GateWindow& windo
     }
     window.mode = gate->triggeredBy()->value().toInt() == 1 ? 1u : 0u;
     window.absolute = gate->isAbsoluteTriggered()->value().value();
+}
+
+// A data gate nobody has placed yet is put around the part's back wall, from
+// half to one and a half times its thickness: a plate seen at 0 degrees then
+// reads its thickness at once, where the A-scan's own first placement (from
+// a quarter of the range on) lies beyond the back wall of a thin plate.
+void placeAroundBackWall(YView& view, zel::session::Gate* gate)
+{
+    if (gate->wasPositioned()->value().value() || gate->points()->count() < 2)
+        return;
+    zel::config::Scan* scan = view.scan();
+    const double start = scan->startPath()->value().value();
+    const double stop = scan->stopPath()->value().value();
+    const double thickness = view.config()->part()->thickness()->value().value();
+    if (!(thickness > 0.0) || !(stop > start))
+        return;
+    const double first = qBound(start, 0.5 * thickness, stop);
+    const double last = qBound(start, 1.5 * thickness, stop);
+    if (!(last > first))
+        return;
+    zel::session::CursorPos* a = cursorPoint(gate, 0);
+    zel::session::CursorPos* b = cursorPoint(gate, lastPointIndex(gate));
+    a->amplitude()->setValue(zel::datatype::Amplitude(25.0));
+    a->metalPath()->setValue(zel::datatype::TravelLength(first));
+    b->metalPath()->setValue(zel::datatype::TravelLength(last));
 }
 
 // The gate's window leaves: `lastPoint` is the end point to follow.
@@ -138,8 +167,10 @@ bool YThicknessBScanSettings::rebuildDependencies()
 {
     mGateWatcher->removeAllDependencies();
     zel::session::View2dData* entry = mView->viewEntry();
-    if (zel::session::Gate* master = selectedGate(entry, entry->masterCursor()))
+    if (zel::session::Gate* master = selectedGate(entry, entry->masterCursor())) {
+        placeAroundBackWall(*mView, master);
         watchGate(mGateWatcher, master, lastPointIndex(master));
+    }
     mGateWatcher->addDependency(entry->masterCursor());
     mGateWatcher->addDependency(entry->referenceCursor());
     zel::session::Gate* reference = selectedGate(entry, entry->referenceCursor());

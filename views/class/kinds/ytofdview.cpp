@@ -125,12 +125,17 @@ void YTOFDView::stageBuilder9(QList<RenderStage>& stages)
 void YTOFDView::readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings)
 {
     YView::readerSettings(t, settings);
-    settings.frameIds.clear();
+    settings.frameIds = lineFrameIds();
+}
+
+QList<quint32> YTOFDView::lineFrameIds()
+{
+    QList<quint32> ids;
     try {
         zel::param::Transaction guard(true);
         zel::session::Cursor* cursor = masterCursor();
         if (!cursor)
-            return;
+            return ids;
         // The whole index line; the funnel keeps the displayed window. A file
         // recorded in time has a single line of all its frames (its index
         // step stays at one frame).
@@ -138,11 +143,12 @@ void YTOFDView::readerSettings(zel::param::Transaction& t, zel::datasource::Read
         const qint64 n = qMax(mScan.mFramesPerIndexStep, mScan.mTotalFrameCount);
         for (qint64 k = 0; k < n; ++k) {
             if (line * n + k >= 0)
-                settings.frameIds.append(quint32(line * n + k));
+                ids.append(quint32(line * n + k));
         }
     } catch (const zel::param::ChildNotFoundException&) {
         // No cursor point: no frame is read.
     }
+    return ids;
 }
 
 void YTOFDView::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)
@@ -165,8 +171,9 @@ void YTOFDView::extractorSettings(zel::param::Transaction& t, zel::datasource::E
     sync = zel::datasource::GateWindow();
     sync.enabled = tofd->activateStraightening()->value().value();
     if (sync.enabled) {
-        const double lateral = tofd->lateralWavePosition()->value().value();
-        const double tolerance = tofd->lateralWaveIFTTolerance()->value().value();
+        double lateral = tofd->lateralWavePosition()->value().value();
+        double tolerance = tofd->lateralWaveIFTTolerance()->value().value();
+        straighteningAt(*tofd, lateral, tolerance);
         const projectionsupport::StraighteningWindow window = projectionsupport::straighteningWindow(
             start, stop, lateral, tolerance, double(tofd->bucketsPerBeam()->value().value()));
         sync.first = window.first;
@@ -186,6 +193,41 @@ void YTOFDView::extractorSettings(zel::param::Transaction& t, zel::datasource::E
         mData.mOverlayColors.append(QColor(255, 165, 0, 80));
         addOverlayBand(fraction(zoneStart), fraction(zoneEnd));
     }
+}
+
+void YTOFDView::straighteningAt(const zel::config::TOFD& tofd, double& lateral, double& tolerance)
+{
+    // A lateral wave not yet placed leaves its position just after the start
+    // of the window, in the noise: the peaks found there would shift every
+    // A-scan at random and roughen a straight wave. The wave is then looked
+    // for where it must be, as the depths take it, with the tolerance asked
+    // for kept inside the window.
+    const zel::interpolation::TofdParameters law = tofd.depthLaw();
+    if (law.lateralWaveTime == lateral)
+        return;
+    const double start = law.timeOffset;
+    const double stop = tofd.stopTime()->value().value();
+    if (!(law.lateralWaveTime > start && law.lateralWaveTime < stop))
+        return;
+    lateral = law.lateralWaveTime;
+    tolerance = qMin(tofd.lateralWaveIFTTolerance()->requested().value(), qMin(lateral - start, stop - lateral));
+}
+
+void YTOFDView::transformerSettings(zel::param::Transaction& t, zel::datasource::TransformerSettings& settings)
+{
+    YView::transformerSettings(t, settings);
+    zel::param::Transaction guard(true);
+    const zel::config::TOFD* tofd = TofdRelation::tofdScan(*this);
+    if (!tofd)
+        return;
+    // The zone is given in microseconds: the samples' times must be too, not
+    // sound paths in millimetres.
+    settings.ascanStart = tofd->startTime()->value().value();
+    settings.ascanRange = tofd->rangeTime()->value().value();
+    // One batch of all the line's A-scans, every frame read giving one slice:
+    // the reference is the mean of the quiet ones among them. A batch of one
+    // A-scan has no quieter one and would remove nothing.
+    settings.lwBatchSize = qMax(1, lineFrameIds().size());
 }
 
 void YTOFDView::cumulatorSettings(zel::param::Transaction&, zel::datasource::CumulatorSettings& settings)

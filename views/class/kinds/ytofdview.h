@@ -29,6 +29,8 @@ public:
     void stageBuilder9(QList<RenderStage>& stages) override;
     void readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings) override;
     void extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings) override;
+    // The removal works on the whole index line at once, in times of flight.
+    void transformerSettings(zel::param::Transaction& t, zel::datasource::TransformerSettings& settings) override;
     void cumulatorSettings(zel::param::Transaction& t, zel::datasource::CumulatorSettings& settings) override;
 
 public slots:
@@ -37,6 +39,11 @@ public slots:
     void updateParamSysMeasure() override;
 
 private:
+    // The frames of the index line the master cursor stands on.
+    QList<quint32> lineFrameIds();
+    // Where straightening looks for the lateral wave and how far either side,
+    // from the scan's placed position and tolerance.
+    static void straighteningAt(const zel::config::TOFD& tofd, double& lateral, double& tolerance);
     // A band across the image between the time fractions a and b.
     void addOverlayBand(double a, double b);
     // Logs once that the scan is not TOFD.
