@@ -104,9 +104,12 @@ struct Drive
     }
 
     // Sets the row's leaf to the choice of that value, as its editor does.
+    // A page rebuilds its rows after each committed change: the row is
+    // waited for.
     bool setRow(ParamListView* page, const QString& name, const QVariant& value)
     {
-        const QModelIndex index = readRows(page, name);
+        QModelIndex index;
+        waitFor([&] { return (index = readRows(page, name)).isValid(); });
         return index.isValid() && page->paramTreeView()->model()->setData(index, value);
     }
 
