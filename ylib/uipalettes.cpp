@@ -22,6 +22,8 @@ const QColor yellow(255, 240, 0);
 const QColor grey120(120, 120, 120);
 const QColor grey90(90, 90, 90);
 const QColor grey60(60, 60, 60);
+const QColor grey40(40, 40, 40);
+const QColor grey235(235, 235, 235);
 const QColor cyan(0, 182, 222);
 const QColor green(36, 168, 52);
 
@@ -31,8 +33,8 @@ void setAll(QPalette& palette, QPalette::ColorRole role, const QColor& color)
     palette.setBrush(role, QBrush(color));
 }
 
-void fillTheme(QPalette& palette, const QColor& text, const QColor& background, const QColor& light,
-    const QColor& dark, const QColor& mid)
+void fillTheme(QPalette& palette, const QColor& text, const QColor& background, const QColor& alternate,
+    const QColor& light, const QColor& dark, const QColor& mid)
 {
     setAll(palette, QPalette::WindowText, text);
     setAll(palette, QPalette::Button, background);
@@ -43,6 +45,9 @@ void fillTheme(QPalette& palette, const QColor& text, const QColor& background, 
     setAll(palette, QPalette::ButtonText, text);
     setAll(palette, QPalette::Base, background);
     setAll(palette, QPalette::Window, background);
+    // Set here, not inherited from the style: every other row of a table
+    // must stay a shade of the theme's background under its text.
+    setAll(palette, QPalette::AlternateBase, alternate);
     for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
         palette.setBrush(QPalette::Disabled, role, QBrush(grey120));
 }
@@ -83,9 +88,9 @@ QPalette focusVariant(const QPalette& unfocused)
 
 void initUiPalettes()
 {
-    fillTheme(uiPaletteNormal, white, black, white, grey120, black);
+    fillTheme(uiPaletteNormal, white, black, grey40, white, grey120, black);
     uiPaletteNormalFocus = focusVariant(uiPaletteNormal);
-    fillTheme(uiPaletteHighContrast, black, white, grey60, white, white);
+    fillTheme(uiPaletteHighContrast, black, white, grey235, grey60, white, white);
     uiPaletteHighContrastFocus = focusVariant(uiPaletteHighContrast);
     fillThumbnail(uiPaletteCyan, cyan);
     fillThumbnail(uiPaletteGreen, green);

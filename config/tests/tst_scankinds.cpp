@@ -569,6 +569,47 @@ TEST_F(ScanKinds, TheTofdProbeCheckWantsTwoMatchingProbes)
     EXPECT_EQ(check(), QStringLiteral("Dual Crystal probes are not compatible with TOFD scans."));
 }
 
+TEST_F(ScanKinds, PlayNamesTheFirstRealCauseOfATofdSetUpAndItsRowIsMarked)
+{
+    // As a new user sets TOFD up on 45 degree wedges: Play is refused with
+    // the first thing left to do, and the row where it is chosen carries
+    // the same reason; nothing further is marked before it.
+    const QString noProbe = QStringLiteral("No probe selected or no appropriate probe available.");
+    const QString noBeam = QStringLiteral("the refracted beam doesn't penetrate material.");
+    probePair(60.0, 45.0);
+    auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
+    struct Case
+    {
+        const char* what;
+        const char* tx;
+        const char* rx;
+        enums::WaveMode::E mode;
+        QString play;
+        QString probes;
+        QString wave;
+    };
+    const Case cases[] = {
+        { "no probe selected", "", "", enums::WaveMode::LWVelocity, noProbe, noProbe, QString() },
+        { "longitudinal waves on shear-wave wedges", "tx", "rx", enums::WaveMode::LWVelocity, noBeam, QString(), noBeam },
+        { "shear waves", "tx", "rx", enums::WaveMode::SWVelocity, QString(), QString(), QString() },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        select(t, QLatin1String(c.tx), QLatin1String(c.rx));
+        {
+            Transaction guard;
+            t->waveMode()->setValue(enums::WaveMode::Value(c.mode));
+        }
+        const QString play = reasonOf(config());
+        EXPECT_EQ(play.isEmpty(), c.play.isEmpty()) << play.toStdString();
+        EXPECT_TRUE(play.endsWith(c.play)) << play.toStdString();
+        for (const param::Param* row : { static_cast<const param::Param*>(t->probeNameTx()), static_cast<const param::Param*>(t->probeNameRx()) })
+            EXPECT_EQ(reasonOf(row), c.probes);
+        const QString wave = reasonOf(t->waveMode());
+        EXPECT_TRUE(c.wave.isEmpty() ? wave.isEmpty() : wave.endsWith(c.wave)) << wave.toStdString();
+    }
+}
+
 TEST_F(ScanKinds, WithoutProbesTheTofdGeometryIsZero)
 {
     probePair(60.0);

@@ -26,11 +26,13 @@
 #include "session/views/viewoptions2ddata.h"
 #include "ylib/logexceptions.h"
 #include "ylib/logger.h"
+#include "ylib/uipalettes.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QPalette>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -169,10 +171,16 @@ bool YViewFrame::layoutFrame(int width, int height)
     if (mInfoBar) {
         const int code = mInfoBar->arrange(mWidget->width(), height, 0);
         mLayout->removeWidget(mInfoBar);
-        if (mView && mView->viewType() != zel::enums::View2dType::BScan && (code == 4 || code == 7 || code == 8))
+        const bool onFrame
+            = mView && mView->viewType() != zel::enums::View2dType::BScan && (code == 4 || code == 7 || code == 8);
+        if (onFrame)
             mLayout->addWidget(mInfoBar, 0, 0, 1, 6);
         else
             mLayout->addWidget(mInfoBar, 3, 3);
+        // Over the view the tags stand on its dark picture whatever the
+        // interface theme: they take the light-on-black theme's colours
+        // there, and the frame's own above it.
+        mInfoBar->setPalette(onFrame ? QPalette() : zel::gui::uiPaletteNormal);
     }
     if (!mLoading) {
         UpdateViewTagsBar();

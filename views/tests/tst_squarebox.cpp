@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <vector>
 
 namespace cursortest {
 namespace {
@@ -115,6 +117,37 @@ TEST_F(SquareBoxTest, NewBoxesTakeTheirDefaultPlaces)
     EXPECT_NEAR(value(other, box, false, 3), 36.0, 1e-9);
     EXPECT_NEAR(value(other, box, true, 1), 26.0, kOnASample) << "P1 shares P0's horizontal value";
     EXPECT_NEAR(value(other, box, false, 2), 24.0, 1e-9) << "P2 shares P0's vertical value";
+}
+
+TEST_F(SquareBoxTest, ANewAnnotationNeverLiesOverAnOlderOne)
+{
+    // The view spans 10-50 mm and laws 0-60: every box stays inside and no
+    // two share their first corner, also after one was moved away and back.
+    FakeView* view = makeView();
+    std::vector<YSquareBox*> boxes;
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        YSquareBox* box = newBox(view, true);
+        ASSERT_TRUE(box);
+        EXPECT_GE(value(view, box, true, 0), 10.0 - kOnASample);
+        EXPECT_LE(value(view, box, true, 3), 50.0 + kOnASample);
+        EXPECT_GE(value(view, box, false, 0), 0.0);
+        EXPECT_LE(value(view, box, false, 3), 60.0);
+        for (YSquareBox* older : boxes) {
+            const bool sameH = std::fabs(value(view, box, true, 0) - value(view, older, true, 0)) < 1.0;
+            const bool sameV = std::fabs(value(view, box, false, 0) - value(view, older, false, 0)) < 1.0;
+            EXPECT_FALSE(sameH && sameV) << older->name().toStdString() << " is covered";
+        }
+        boxes.push_back(box);
+    }
+    EXPECT_NEAR(value(view, boxes.front(), true, 0), 26.0, kOnASample) << "the first one takes the middle";
+    // The middle, freed, is taken again by the next one.
+    place(view, boxes.front(), 12.0, 2.0, 0);
+    place(view, boxes.front(), 16.0, 10.0, 3);
+    YSquareBox* next = newBox(view, true);
+    ASSERT_TRUE(next);
+    EXPECT_NEAR(value(view, next, true, 0), 26.0, kOnASample);
+    EXPECT_NEAR(value(view, next, false, 0), 24.0, 1e-9);
 }
 
 TEST_F(SquareBoxTest, CornersAreLinkedByTheirAxisKinds)

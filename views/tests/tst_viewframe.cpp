@@ -1198,6 +1198,39 @@ TEST_F(ViewFrameTest, TheGainTagReadsOnTheBackgroundOfEitherInterfacePalette)
     (*param::System::instance()->prefs())[QStringLiteral("uiPalette")]->setVariantValue(0u);
 }
 
+TEST_F(ViewFrameTest, OverTheViewTheGainTagReadsOnItsDarkPictureInEitherPalette)
+{
+    // A sectorial view paints black around its fan in both interface
+    // themes; where the info bar lies over the view (not above it) the gain
+    // text must stand out of black, elsewhere out of the frame's colour.
+    zel::gui::initUiPalettes();
+    config::File* file = dataFile(QStringLiteral("overview"), 4);
+    bool overTheView = false;
+    for (unsigned palette : {0u, 1u}) {
+        setPreference("uiPalette", palette);
+        for (const QSize size : {QSize(480, 320), QSize(300, 500)}) {
+            SCOPED_TRACE(QStringLiteral("palette %1, %2x%3").arg(palette).arg(size.width()).arg(size.height()).toStdString());
+            YViewFrame* frame = load(record(file, int(VT::SLScan)), context(false), size.width(), size.height());
+            ASSERT_NE(frame->view(), nullptr);
+            settle(frame->view());
+            QCoreApplication::processEvents();
+            YViewTag* gain = nullptr;
+            for (YViewTag* tag : frame->infoBar()->findChildren<YViewTag*>())
+                if (tag->label() == QStringLiteral("dB"))
+                    gain = tag;
+            ASSERT_NE(gain, nullptr);
+            const bool over = frame->infoBar()->geometry().intersects(frame->viewWidget()->geometry());
+            overTheView = overTheView || over;
+            const int text = qGray(gain->palette().color(QPalette::Active, QPalette::Text).rgb());
+            const int background = over ? 0 : qGray(param::Prefs::UIPalette::foregroundColor(int(palette)));
+            EXPECT_GT(std::abs(text - background), 128) << (over ? "over the view" : "on the frame");
+            close(frame);
+        }
+    }
+    EXPECT_TRUE(overTheView) << "no size put the bar over the sectorial view";
+    setPreference("uiPalette", 0u);
+}
+
 TEST_F(ViewFrameTest, SlotsOfAFrameWhoseEntryIsGoneLogAndReturn)
 {
     config::File* file = dataFile(QStringLiteral("gone"), 2);

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -60,6 +61,21 @@ TEST(UiPalettes, ThemesAndFocusVariants)
         EXPECT_TRUE(*pair.second == expected);
         EXPECT_EQ(pair.second->color(QPalette::Inactive, QPalette::WindowText),
             pair.first->color(QPalette::Inactive, QPalette::WindowText));
+    }
+}
+
+TEST(UiPalettes, TextReadsOnEveryRowOfATableInBothThemes)
+{
+    // A table alternates its rows between the base and the alternate base:
+    // the text, and the greyed text of a reading, stand out of both.
+    zel::gui::initUiPalettes();
+    for (const QPalette* palette : { &zel::gui::uiPaletteNormal, &zel::gui::uiPaletteHighContrast }) {
+        EXPECT_TRUE(palette->resolve() & (1u << QPalette::AlternateBase)) << "inherited from the style";
+        for (QPalette::ColorRole row : { QPalette::Base, QPalette::AlternateBase }) {
+            const int background = qGray(palette->color(QPalette::Active, row).rgb());
+            EXPECT_GT(std::abs(qGray(palette->color(QPalette::Active, QPalette::Text).rgb()) - background), 160) << row;
+            EXPECT_GT(std::abs(qGray(palette->color(QPalette::Disabled, QPalette::Text).rgb()) - background), 72) << row;
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "echoplanR7/sheets/sheet.h"
 #include "echoplanR7/sheets/sheetdrag.h"
 #include "echoplanR7/shell/savefilesdialog.h"
+#include "echoplanR7/shell/startup.h"
 #include "config/config.h"
 #include "config/configuserstate.h"
 #include "config/file.h"
@@ -19,6 +20,7 @@
 #include "paramsys/transaction.h"
 #include "testsupport/threadsatexit.h"
 #include "ylib/dialogprovider.h"
+#include "ylib/messagebox.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
 
@@ -145,6 +148,38 @@ inline bool dropStandardLayout(EchoplanMainWindow* window, const QString& suffix
         return false;
     }
     return true;
+}
+
+// Runs the real program in `home` on the sample data `samples`, every
+// dialog accepted, its message boxes kept in `boxes` and its questions
+// answered with `answer` where offered; `drive` gets the first window.
+// The program's exit code.
+inline int runInHome(const QTemporaryDir& home, const char* samples, QStringList& boxes,
+    QMessageBox::StandardButton answer, const std::function<void(EchoplanMainWindow*)>& drive)
+{
+    qputenv("HOME", home.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    qputenv("DORV_DATADIR", samples);
+    AcceptingDialogs answers;
+    zel::gui::DialogProvider::setInstance(&answers);
+    zel::gui::MessageBox::setMessageRecorder(
+        [&boxes](const zel::gui::MessageBox::Recorded& m) { boxes << m.title + QStringLiteral(": ") + m.text; });
+    zel::gui::MessageBox::setQuestionHook([&boxes, answer](const QString& text, const QString&,
+                                              QMessageBox::StandardButtons buttons, QMessageBox::StandardButton) {
+        boxes << QStringLiteral("question: ") + text;
+        return (buttons & answer) ? answer : QMessageBox::Ok;
+    });
+    char program[] = "echoplan";
+    char force[] = "--force";
+    char* argv[] = {program, force, nullptr};
+    int argc = 2;
+    const int code = zel::shell::runEchoplan(argc, argv, drive);
+    zel::gui::DialogProvider::setInstance(nullptr);
+    zel::gui::MessageBox::setMessageRecorder({});
+    zel::gui::MessageBox::setQuestionHook({});
+    EchoplanMainWindow::setSaveDialogHook(nullptr);
+    return code;
 }
 
 // The program makes its own application object, on the display when there

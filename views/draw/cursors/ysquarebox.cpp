@@ -17,8 +17,10 @@
 #include "ylib/logger.h"
 
 #include <QPainter>
+#include <QPointF>
 
 #include <algorithm>
+#include <cmath>
 
 using zel::param::Transaction;
 using zel::session::Cursor;
@@ -157,23 +159,64 @@ void YSquareBox::Minimize()
         if (cursor->points()->count() < 4)
             return;
         const zel::cursor::AxisPair& axes = cursor->axes();
-        CursorPos* p0 = (*cursor->points())[0];
-        CursorPos* p3 = (*cursor->points())[3];
         float lo = 0.0f;
         float hi = 0.0f;
         horizontalLimits(lo, hi);
-        double span = double(hi) - lo;
-        double centre = lo + span * 0.5;
-        axes.horizontal.setValue(*p0, centre - 0.1 * span);
-        axes.horizontal.setValue(*p3, centre + 0.1 * span);
+        const double hLo = lo;
+        const double hSpan = double(hi) - lo;
         verticalLimits(lo, hi);
-        span = double(hi) - lo;
-        centre = lo + span * 0.5;
-        axes.vertical.setValue(*p0, centre - 0.1 * span);
-        axes.vertical.setValue(*p3, centre + 0.1 * span);
+        const double vLo = lo;
+        const double vSpan = double(hi) - lo;
+        const QPointF offset = freeAnnotationOffset(hLo, hSpan, vLo, vSpan);
+        const double h = hLo + hSpan * (0.5 + offset.x());
+        const double v = vLo + vSpan * (0.5 + offset.y());
+        CursorPos* p0 = (*cursor->points())[0];
+        CursorPos* p3 = (*cursor->points())[3];
+        axes.horizontal.setValue(*p0, h - 0.1 * hSpan);
+        axes.horizontal.setValue(*p3, h + 0.1 * hSpan);
+        axes.vertical.setValue(*p0, v - 0.1 * vSpan);
+        axes.vertical.setValue(*p3, v + 0.1 * vSpan);
     } catch (const zel::Exception&) {
         // A box that cannot be placed keeps the corners already written.
     }
+}
+
+QPointF YSquareBox::freeAnnotationOffset(double hLo, double hSpan, double vLo, double vSpan) const
+{
+    // The first corners of the other annotations of this view, as fractions
+    // of the view's ranges.
+    QList<QPointF> taken;
+    const YViewCursorManager& manager = view()->cursorManager();
+    for (int i = 0; i < manager.cursorCount(); ++i) {
+        const YViewCursor* other = manager.cursorAt(i);
+        if (!other || other == this || !other->isAnnotation())
+            continue;
+        try {
+            const Cursor* box = other->sessionCursor();
+            if (box->points()->count() < 4)
+                continue;
+            const CursorPos* p0 = (*box->points())[0];
+            const zel::cursor::AxisPair& axes = sessionCursor()->axes();
+            taken << QPointF(hSpan == 0.0 ? 0.0 : (axes.horizontal.value(*p0) - hLo) / hSpan,
+                vSpan == 0.0 ? 0.0 : (axes.vertical.value(*p0) - vLo) / vSpan);
+        } catch (const zel::Exception&) {
+            // An annotation whose corners cannot be read covers nothing.
+        }
+    }
+    // Half a box apart, so that a new box never lies over an older one and
+    // both names show; the box (a fifth of each range) stays in the view.
+    static const int steps[] = {0, 1, -1, 2, -2, 3, -3, 4, -4};
+    for (int iy : steps) {
+        for (int ix : steps) {
+            const QPointF corner(0.4 + 0.1 * ix, 0.4 + 0.1 * iy);
+            const bool free = std::none_of(taken.cbegin(), taken.cend(), [&corner](const QPointF& t) {
+                return std::fabs(t.x() - corner.x()) < 0.05 && std::fabs(t.y() - corner.y()) < 0.05;
+            });
+            if (free)
+                return QPointF(0.1 * ix, 0.1 * iy);
+        }
+    }
+    return QPointF();
 }
 
 void YSquareBox::Maximize(int, int)

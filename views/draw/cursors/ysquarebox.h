@@ -2,6 +2,8 @@
 
 #include "views/draw/cursors/ybox.h"
 
+#include <QPointF>
+
 class YCursorNameDisplay;
 
 // The rectangular measurement box of the 2D views, on whatever pair of axes
@@ -25,10 +27,15 @@ public:
     // A plain box covers the scan's beams on X and Z axes; an annotation box
     // moves the view's cartesian extractor onto its peak.
     void Maximize(int x, int y) override;
-    // The middle fifth of the view on both axes.
+    // A fifth of the view on both axes, in the middle unless another
+    // annotation of the view lies there: then offset, inside the view.
     void Minimize() override;
     void LockOnPeak();
 
 private:
+    // The offset from the middle, as fractions of the view's ranges, of the
+    // first place on a grid that no other annotation of the view takes.
+    QPointF freeAnnotationOffset(double hLo, double hSpan, double vLo, double vSpan) const;
+
     YCursorNameDisplay* mNameDisplay = nullptr;
 };
