@@ -162,11 +162,15 @@ int FilterSettingSelection::checkValue(QString& reason) const
 QString FilterSettingSelection::automaticText() const
 {
     const QString picked = mAutoSelected->value().value();
+    // No pick could be made (no probe selected yet, as a new TOFD set-up
+    // starts): an ordinary state the row shows plainly, not a fault.
+    if (picked.isEmpty())
+        return Base::contentsString();
     try {
         if (!list())
             throw param::ChildNotFoundException(path() + QStringLiteral(" has no settings list"));
         const param::Param* item = list()->findChild(picked, 0);
-        if (!item || picked.isEmpty())
+        if (!item)
             throw param::ChildNotFoundException(list()->path() + QStringLiteral(" has no ") + picked);
         return QCoreApplication::translate("Parameter::FilterSelect", "Auto: %1").arg(item->uiNameShort());
     } catch (const param::ChildNotFoundException&) {

@@ -492,7 +492,9 @@ TEST_F(Filters, AManualChoiceIsMirroredNotAppliedAndStoredWithoutAPick)
     EXPECT_EQ(reasonOf(choice), QString());
 }
 
-TEST_F(Filters, WithoutAProbeThePickIsEmptyAndTheTextPlainWithAnErrorLine)
+// Without a probe (a new TOFD set-up) no pick can be made: the row reads
+// plainly and the log stays quiet. A pick the list lacks is a fault and says so.
+TEST_F(Filters, WithoutAProbeThePickIsEmptyAndTheTextPlainButAMissingPickIsLogged)
 {
     Transaction guard;
     FilterSettingSelection* choice = selectionOf(scan(0), QStringLiteral("digitalFir"));
@@ -501,10 +503,22 @@ TEST_F(Filters, WithoutAProbeThePickIsEmptyAndTheTextPlainWithAnErrorLine)
     logger::init(); // the log writes nothing before
     testing::internal::CaptureStderr();
     const QString text = choice->contentsString();
-    const std::string log = testing::internal::GetCapturedStderr();
+    std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(choice->autoSelected()->value().value(), QString());
     EXPECT_TRUE(choice->autoSelected()->isDirty());
     EXPECT_EQ(text, QStringLiteral("auto"));
+    EXPECT_EQ(log.find("auto-selected item not in the param list"), std::string::npos) << log;
+
+    // A recorded file's pick that this list has no item for.
+    config()->analysis()->setValue(true);
+    QDomDocument doc;
+    QDomElement element = doc.createElement(QStringLiteral("autoSelected"));
+    element.setAttribute(QStringLiteral("leafValue"), QStringLiteral("_99_MHz"));
+    doc.appendChild(element);
+    choice->autoSelected()->loadXml(element);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(choice->contentsString(), QStringLiteral("auto"));
+    log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("auto-selected item not in the param list"), std::string::npos) << log;
 }
 
