@@ -834,6 +834,7 @@ TEST_F(DgsCurves, TheCurveAndItsSettingsComeBackWithTheFile)
         s->dgsTbAtt()->setValue(datatype::GainPerLength(0.01));
         s->dgsRegLevel()->setValue(datatype::Length(2.0));
         s->gain()->setValue(datatype::Gain(40.0));
+        s->transferLoss()->setValue(datatype::Gain(1.5));
         const int sample = int(30.0 / (list()->stopPath() - list()->startPath()) * list()->sampleQty());
         ASSERT_EQ(curve()->acceptReference(sample, 90.0), 1);
         ASSERT_GT(curve()->rebuildFromDiagram(), 1);
@@ -861,6 +862,7 @@ TEST_F(DgsCurves, TheCurveAndItsSettingsComeBackWithTheFile)
             after->dgsProbeSensitivity()->value().value() },
         { "reference gain", before->dgsRefGain()->value().value(), after->dgsRefGain()->value().value() },
         { "gain", before->gain()->value().value(), after->gain()->value().value() },
+        { "transfer loss", before->transferLoss()->value().value(), after->transferLoss()->value().value() },
     };
     for (const auto& v : values) {
         SCOPED_TRACE(v.name);
