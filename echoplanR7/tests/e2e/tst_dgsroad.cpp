@@ -92,11 +92,12 @@ Reading readingOf(YView* view)
     Transaction guard(true);
     Reading r;
     const QList<zel::session::Gate*> gates = gatesOf(view);
-    if (gates.isEmpty() || !gates.first()->rawPeakFound()->value().value())
+    // The published peak: its height, level and size are of one frame.
+    if (gates.isEmpty() || !gates.first()->peakFound()->value().value())
         return r;
-    r.amplitude = gates.first()->rawPeak()->amplitude()->value().value();
-    QString reason(QStringLiteral(""));
     zel::session::Peak* peak = gates.first()->peak();
+    r.amplitude = peak->amplitude()->value().value();
+    QString reason(QStringLiteral(""));
     if (peak->ers()->checkValue(reason) != 0)
         r.ers = peak->ers()->value().value();
     else
@@ -149,26 +150,34 @@ struct Drive : e2e::Road
         return placed ? view : nullptr;
     }
 
-    // The largest reading over fresh frames (the emulated records alternate
-    // and differ by their noise only).
-    Reading readingOverFrames(EchoplanMainWindow* window, YView* view, int frames = 8)
+    // The reading once fresh frames came and the published peak stands
+    // where the gate's raw peak of the newest frame is.
+    Reading readingOfFreshFrames(EchoplanMainWindow* window, YView* view, int frames = 8)
     {
         zel::session::Session* session = e2e::sessionOf(window);
         quint64 seen = session ? session->currentFrame().id() : 0;
         int fresh = 0;
-        Reading best;
-        waitFor([&] {
+        Reading r;
+        const bool caughtUp = waitFor([&] {
             const quint64 id = session ? session->currentFrame().id() : 0;
             if (id != seen) {
                 seen = id;
                 ++fresh;
-                const Reading r = readingOf(view);
-                if (r.amplitude > best.amplitude)
-                    best = r;
             }
-            return fresh >= frames;
+            if (fresh < frames)
+                return false;
+            r = readingOf(view);
+            double raw = -1.0;
+            {
+                Transaction guard(true);
+                const QList<zel::session::Gate*> gates = gatesOf(view);
+                if (!gates.isEmpty() && gates.first()->rawPeakFound()->value().value())
+                    raw = gates.first()->rawPeak()->amplitude()->value().value();
+            }
+            return raw > 0.0 && std::fabs(r.amplitude - raw) < 0.02 * raw;
         });
-        return best;
+        check(caughtUp, QStringLiteral("the published peak (%1 %) never came to the raw one").arg(r.amplitude));
+        return r;
     }
 
     quint64 storedFrames(EchoplanMainWindow* window)
@@ -179,7 +188,8 @@ struct Drive : e2e::Road
 
     void walk(EchoplanMainWindow* window)
     {
-        if (!newConventionalFile(window))
+        zel::vorl::Emu* emulator = newConventionalFile(window);
+        if (!emulator)
             return;
         QString said;
         check(e2e::dropStandardLayout(window, QStringLiteral(" S/A"), said), said);
@@ -214,7 +224,14 @@ struct Drive : e2e::Road
         check(built.status == Status::Partial && built.samples.size() > 1,
             QStringLiteral("no DGS curve: ") + describe(built));
         check(std::fabs(built.gain - startGain) > 0.05, QStringLiteral("the gain never moved: ") + describe(built));
-        before = readingOverFrames(window, view);
+        // The curve set the gain: read once the device has it.
+        const quint32 tenths = quint32(std::trunc(built.gain * 10.0 + 0.5));
+        check(waitFor([&] {
+                  const QVector<zel::vorl::ScanEntry> scans = emulator->scans();
+                  return !scans.isEmpty() && scans.first().config.gain == tenths;
+              }),
+            QStringLiteral("the device never got the DGS gain"));
+        before = readingOfFreshFrames(window, view);
         check(before.ers > 0.0 || (before.amplitude > 0.0 && std::isfinite(before.refDb)),
             QStringLiteral("no ERS or dB read from G1 (amplitude %1 %)").arg(before.amplitude));
         e2e::grabWindow(window, QStringLiteral("dgs"), QStringLiteral("built"));
