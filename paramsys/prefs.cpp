@@ -215,6 +215,24 @@ Prefs::DateFormat::DateFormat(Param* parent, const QString& name) : Base(parent,
 {
 }
 
+QString Prefs::DateFormat::datePattern(enums::Prefs::DateFormat::E format)
+{
+    switch (format) {
+    case enums::Prefs::DateFormat::MMDDYY:
+        return QStringLiteral("MM-dd-yyyy");
+    case enums::Prefs::DateFormat::DDMMYY:
+        return QStringLiteral("dd-MM-yyyy");
+    default:
+        return QStringLiteral("yyyy-MM-dd");
+    }
+}
+
+QString Prefs::DateFormat::datePattern() const
+{
+    Transaction read(true);
+    return datePattern(enums::Prefs::DateFormat::E(value().toInt()));
+}
+
 Prefs::PowerSaving::PowerSaving(Param* parent, const QString& name) : Base(parent, name, false)
 {
 }

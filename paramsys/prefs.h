@@ -104,6 +104,11 @@ public:
     public:
         using Base = InputLeaf<enums::Prefs::DateFormat::Value>;
         DateFormat(Param* parent, const QString& name);
+        /// The date in the chosen order for QDateTime::toString, the year in
+        /// full so that no date reads two ways: "yyyy-MM-dd", "MM-dd-yyyy"
+        /// or "dd-MM-yyyy".
+        QString datePattern() const;
+        static QString datePattern(enums::Prefs::DateFormat::E format);
         QString uiNameShort() const override;
         QString uiNameLong() const override;
         QString helpString() const override;

@@ -10,6 +10,8 @@
 #include "config/scans/scanlist.h"
 #include "dorvutils/storage.h"
 #include "paramsys/leaf.h"
+#include "paramsys/prefs.h"
+#include "paramsys/system.h"
 #include "paramsys/transaction.h"
 
 #include <QCoreApplication>
@@ -49,13 +51,17 @@ bool YReportMaker::drawFileInfo()
             table.append({QCoreApplication::translate("ReportMsg", "Data File Vers."), dataVersion});
         labelled(reports::uiOrNull(cfg, QStringLiteral("inspection/operatorName")));
         labelled(reports::uiOrNull(cfg, QStringLiteral("inspection/procedureRef")));
+        // The date in the order the preferences choose for reports.
+        const auto* prefs = dynamic_cast<const param::Prefs*>(param::System::instance()->prefs());
+        const QString day = prefs ? prefs->dateFormat().datePattern()
+                                  : param::Prefs::DateFormat::datePattern(enums::Prefs::DateFormat::YYMMDD);
         QString date;
         if (analysis) {
             const QDateTime recorded = reports::valueOf(f->dateOfRecording()).toDateTime();
             if (recorded.isValid())
-                date = recorded.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+                date = recorded.toString(day + QStringLiteral(" hh:mm:ss"));
         } else {
-            date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd h:mm"));
+            date = QDateTime::currentDateTime().toString(day + QStringLiteral(" h:mm"));
         }
         table.append({QCoreApplication::translate("ReportMsg", "Inspection Date"), date});
     }

@@ -488,8 +488,9 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
         break;
     case enums::Scan::Type::TOFD:
         addLeaves(rows, scan,
-                  {"startPath", "rangePath", "stopPath", "lateralWavePosition", "lateralWaveIFTTolerance",
-                   "lateralWaveIFTPeakPolarity", "lwRemovalThreshold", "lwRemovalZoneStart", "lwRemovalZoneRange",
+                  {"startPath", "rangePath", "stopPath", "lateralWavePosition", "activateStraightening",
+                   "lateralWaveIFTTolerance", "lateralWaveIFTPeakPolarity", "lwRemovalActive", "lwRemovalThreshold",
+                   "lwRemovalZoneStart", "lwRemovalZoneRange",
                    "theoreticalTimeLateralWave", "theoreticalTimeBackwall", "delayOffset", "waveMode", "prf",
                    "subSamplingSelector", "rejectMode", "rejectThreshold", "averaging"});
         filters();

@@ -175,7 +175,7 @@ TEST_F(MenuBuilderTest, TheScanListIsTheSameNinetySevenEntriesForEveryScanType)
         config::Scan* scan = scanOf(mFile, type);
         ASSERT_TRUE(scan);
         const QStringList list = MenuBuilder::menuScan(scan);
-        ASSERT_EQ(list.size(), 135);
+        ASSERT_EQ(list.size(), 143);
         QString scanPath;
         {
             Transaction guard(true);
@@ -186,10 +186,18 @@ TEST_F(MenuBuilderTest, TheScanListIsTheSameNinetySevenEntriesForEveryScanType)
         EXPECT_EQ(list.at(3), QStringLiteral("files/%1/misc/scan_gain/@").arg(id()));
         EXPECT_EQ(list.at(4), QLatin1Char('>') + scanPath + QStringLiteral("/gain/@"));
         EXPECT_EQ(list.at(6), QStringLiteral(">files/%1/action/setrefgain/@").arg(id()));
-        EXPECT_EQ(list.at(96), QLatin1Char('>') + scanPath + QStringLiteral("/samplesPerMm/@"));
+        EXPECT_EQ(list.at(104), QLatin1Char('>') + scanPath + QStringLiteral("/samplesPerMm/@"));
         // The calibration groups follow the statistics.
-        EXPECT_EQ(list.at(97), QStringLiteral("files/%1/misc/scan_sizingcurves/@").arg(id()));
-        EXPECT_EQ(list.at(98), QLatin1Char('>') + scanPath + QStringLiteral("/dacOrTcgSelection/@"));
+        EXPECT_EQ(list.at(105), QStringLiteral("files/%1/misc/scan_sizingcurves/@").arg(id()));
+        EXPECT_EQ(list.at(106), QLatin1Char('>') + scanPath + QStringLiteral("/dacOrTcgSelection/@"));
+        // The DGS group holds the reflector, the probe and the test block
+        // the DGS diagram needs, before its sub-curve options.
+        const int dgs = list.indexOf(QStringLiteral("files/%1/misc/scan_dgsoptions/@").arg(id()));
+        QStringList dgsRows;
+        for (const char* name : { "dgsRefType", "dgsRefSize", "dgsNFL", "dgsPED", "dgsTbVel", "dgsTbAtt", "dgsDVK",
+                 "transferLoss", "dgsRegLevel" })
+            dgsRows << QLatin1Char('>') + scanPath + QLatin1Char('/') + QLatin1String(name) + QStringLiteral("/@");
+        EXPECT_EQ(list.mid(dgs + 1, dgsRows.size()), dgsRows);
         EXPECT_EQ(list.last(), QLatin1Char('>') + scanPath + QStringLiteral("/sensitivityCalStatus/@"));
         // The TOFD groups follow the focusing group.
         EXPECT_EQ(list.indexOf(QStringLiteral("files/%1/misc/scan_tofd/@").arg(id())),

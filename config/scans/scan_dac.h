@@ -21,6 +21,7 @@ class DACRefCorrect : public CurveRefCorrection
 public:
     DACRefCorrect(config::Scan* scan, const QString& name);
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 };
 
 } // namespace zel

@@ -25,6 +25,8 @@ DGSRefCorrect::DGSRefCorrect(config::Scan* scan, const QString& name)
 // The tag names the truth-value leaf as the base: the shared part is no
 // class of the documents.
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(DGSRefCorrect, LeafInput)
+ZEL_PARAM_VOCABULARY_DEFINE(DGSRefCorrect, LeafInput, "DGSRefCorrect", "Ref Correct", "Reference Correction",
+    "help/en/scan_curve_reference_correction.html", "Enables correction of the curve shape when Gain is increased.")
 
 } // namespace zel
 

@@ -22,6 +22,7 @@ class DGSRefCorrect : public CurveRefCorrection
 public:
     DGSRefCorrect(config::Scan* scan, const QString& name);
     ZEL_PARAM_CLASS_IDENTITY
+    ZEL_PARAM_VOCABULARY
 };
 
 } // namespace zel

@@ -816,6 +816,70 @@ TEST_F(DgsCurves, TheEffectiveDiameterKeepsItsValueWhenItHasNone)
     EXPECT_NEAR(s->dgsPED()->value().value(), 20.0, 1e-9);
 }
 
+// What the inspector sets for DGS and the curve built from it come back
+// with the file: the reflector, the probe and test-block data, the
+// sensitivity the reference gave, the gains and the curve's points.
+TEST_F(DgsCurves, TheCurveAndItsSettingsComeBackWithTheFile)
+{
+    File* reopened = addFile(QStringLiteral("dgs_again.utcfg"));
+    {
+        Transaction guard;
+        Scan* s = scan();
+        s->signalRectification()->setValue(
+            enums::Scan::SignalRectification::Value(enums::Scan::SignalRectification::Full));
+        s->dacOrTcgSelection()->setValue(enums::Scan::CurveType::Value(enums::Scan::CurveType::DGS));
+        s->dgsActive()->setValue(true);
+        s->dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
+        s->dgsRefSize()->setValue(datatype::Length(2.0));
+        s->dgsTbAtt()->setValue(datatype::GainPerLength(0.01));
+        s->dgsRegLevel()->setValue(datatype::Length(2.0));
+        s->gain()->setValue(datatype::Gain(40.0));
+        s->transferLoss()->setValue(datatype::Gain(1.5));
+        const int sample = int(30.0 / (list()->stopPath() - list()->startPath()) * list()->sampleQty());
+        ASSERT_EQ(curve()->acceptReference(sample, 90.0), 1);
+        ASSERT_GT(curve()->rebuildFromDiagram(), 1);
+        s->dgsCalStatus()->setValue(enums::CalibrationStatus::Value(enums::CalibrationStatus::Partial));
+        mFile->saveAs(path(QStringLiteral("dgs.utcfg")), true);
+    }
+    shownBoxes();
+    {
+        Transaction guard;
+        reopened->load(path(QStringLiteral("dgs.utcfg")));
+    }
+    Transaction guard(true);
+    Scan* before = scan();
+    Scan* after = reopened->config()->scans()->at(0);
+    EXPECT_TRUE(after->dgsActive()->value().value());
+    EXPECT_EQ(after->dgsRefType()->value().toInt(), int(enums::Scan::DGSRefType::FlatBottomHole));
+    const struct { const char* name; double stored; double back; } values[] = {
+        { "reflector size", before->dgsRefSize()->value().value(), after->dgsRefSize()->value().value() },
+        { "near field", before->dgsNFL()->value().value(), after->dgsNFL()->value().value() },
+        { "effective diameter", before->dgsPED()->value().value(), after->dgsPED()->value().value() },
+        { "test-block velocity", before->dgsTbVel()->value().value(), after->dgsTbVel()->value().value() },
+        { "test-block attenuation", before->dgsTbAtt()->value().value(), after->dgsTbAtt()->value().value() },
+        { "registration level", before->dgsRegLevel()->value().value(), after->dgsRegLevel()->value().value() },
+        { "probe sensitivity", before->dgsProbeSensitivity()->value().value(),
+            after->dgsProbeSensitivity()->value().value() },
+        { "reference gain", before->dgsRefGain()->value().value(), after->dgsRefGain()->value().value() },
+        { "gain", before->gain()->value().value(), after->gain()->value().value() },
+        { "transfer loss", before->transferLoss()->value().value(), after->transferLoss()->value().value() },
+    };
+    for (const auto& v : values) {
+        SCOPED_TRACE(v.name);
+        EXPECT_NEAR(v.back, v.stored, 1e-6 * std::max(1.0, std::fabs(v.stored)));
+    }
+    EXPECT_EQ(after->dgsCalStatus()->value().toInt(), int(enums::CalibrationStatus::Partial));
+    const config::DGSCurve* stored = before->dgsCurveList()->curveForFocalLaw(0);
+    const config::DGSCurve* back = after->dgsCurveList()->curveForFocalLaw(0);
+    ASSERT_TRUE(stored && back);
+    ASSERT_EQ(back->pointCount(), stored->pointCount());
+    for (int i = 0; i < stored->pointCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(back->points().at(i).sample, stored->points().at(i).sample);
+        EXPECT_NEAR(back->points().at(i).value, stored->points().at(i).value, 1e-5);
+    }
+}
+
 // --- the lists ---
 
 TEST_F(Curves, InterpolatedEntriesBlendTheirEditedNeighbours)
@@ -1293,6 +1357,18 @@ TEST_F(Curves, EachCurvePointAndCalibrationMarksASavedFileModified)
         { "TCG accepted", [](Scan* s) { s->tcg()->calStatus()->setValue(Status::Value(Status::Accepted)); } },
         { "velocity calibrated", [](Scan* s) {
              s->velocityWizard()->velocityCalibrationStatus()->setValue(Status::Value(Status::Accepted));
+         } },
+        { "DGS reflector type", [](Scan* s) {
+             s->dgsRefType()->setValue(enums::Scan::DGSRefType::FlatBottomHole);
+         } },
+        { "DGS near field", [](Scan* s) { s->dgsNFL()->setValue(datatype::Length(42.0)); } },
+        { "DGS test block", [](Scan* s) {
+             s->dgsTbVel()->setValue(datatype::Velocity(5.9));
+             s->dgsTbAtt()->setValue(datatype::GainPerLength(0.02));
+         } },
+        { "DGS curve built", [](Scan* s) {
+             s->dgsRegLevel()->setValue(datatype::Length(2.0));
+             edited(s->dgsCurveList(), 0)->rebuildFromDiagram();
          } },
     };
     for (const Case& c : cases) {

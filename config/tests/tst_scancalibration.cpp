@@ -1193,6 +1193,16 @@ TEST_F(Calibration, GainCurveAndCalibrationVocabulary)
             kShortPlayLive },
         { s->dacTolerance()->at(2u)->tol(), "[Parameter::Tol]Tolerance 3", "[Parameter::Tol]Tolerance 3",
             nullptr, nullptr, kShortPlayLive },
+        // The two reference-correction switches name themselves alike, each
+        // in its own context, never by their object names.
+        { s->dacRefCorrect(), "[Parameter::DACRefCorrect]Ref Correct",
+            "[Parameter::DACRefCorrect]Reference Correction",
+            "[Parameter::DACRefCorrect]help/en/scan_curve_reference_correction.html",
+            "[Parameter::DACRefCorrect]Enables correction of the curve shape when Gain is increased.", 94 },
+        { s->dgsRefCorrect(), "[Parameter::DGSRefCorrect]Ref Correct",
+            "[Parameter::DGSRefCorrect]Reference Correction",
+            "[Parameter::DGSRefCorrect]help/en/scan_curve_reference_correction.html",
+            "[Parameter::DGSRefCorrect]Enables correction of the curve shape when Gain is increased.", 94 },
         // The depth rows of the range vocabulary come with the ADDT leaves;
         // the reference's context ends in "l".
         { s->addtDepthReference(), "[Parameter::ADDTDepthReferencel]Depth Reference (Dr)",

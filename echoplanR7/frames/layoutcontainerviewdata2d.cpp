@@ -660,9 +660,14 @@ bool LayoutContainerViewData2D::confirmClose()
     const int n = extractedViewCount();
     if (n == 0)
         return true;
-    const QString text = tr("%n views is/are extracted from this view. The extracted view(s) will be closed at the "
-                            "same time. Do you want to continue?",
-                            "To translator: you can write a singular and plural form for this message.", n);
+    // The singular has its own text, so that English reads right without a
+    // catalogue; the plural keeps %n for the languages with several forms.
+    const QString text = n == 1
+        ? tr("1 view is extracted from this view. The extracted view will be closed at the same time. Do you want "
+             "to continue?")
+        : tr("%n views are extracted from this view. The extracted views will be closed at the same time. Do you "
+             "want to continue?",
+              "To translator: write every plural form your language has.", n);
     return MessageBox::question(text, tr("Closing view"), QMessageBox::No) == QMessageBox::Yes;
 }
 

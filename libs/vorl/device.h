@@ -94,7 +94,8 @@ public:
     /// scan's gain plus its correction.
     virtual void setScanGainCorrections(int index, const QVector<qint32>& tenths) = 0;
     virtual unsigned frameSize() = 0;
-    /// Per-scan gain tables of hardware devices.
+    /// A scan's gain table (GainTable::Size bytes: TCG, split DAC or DGS),
+    /// applied on top of its gain until cleared.
     virtual void setScanTcg(int scanIndex, const quint8* gainTable) = 0;
     virtual void clearScanTcg(int scanIndex) = 0;
     virtual void curveGainLimits(bool phasedArray, int gain, int* min, int* max) = 0;

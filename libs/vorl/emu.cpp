@@ -44,12 +44,13 @@ qint16 rectified(qint16 v, quint32 rectification)
     }
 }
 
-// The sample file stands for what the unit hears at the scan's gain: a
-// beam whose gain differs from it by its correction (tenths of a decibel)
-// hears its echoes that much louder or softer.
-double amplitudeFactor(qint32 gainCorrection)
+// The sample file stands for what the unit hears at the recorded gain: a
+// beam whose gain (the scan's, its correction and the gain table's, in
+// tenths of a decibel) differs from it hears its echoes that much louder or
+// softer, until the digitiser's full scale.
+double amplitudeFactor(double tenthsOverRecorded)
 {
-    return gainCorrection == 0 ? 1.0 : std::pow(10.0, gainCorrection / 200.0);
+    return tenthsOverRecorded == 0.0 ? 1.0 : std::pow(10.0, tenthsOverRecorded / 200.0);
 }
 
 qint16 amplified(qint16 v, double factor)
@@ -58,16 +59,46 @@ qint16 amplified(qint16 v, double factor)
     return qint16(std::clamp(x, -double(SampleData::SampleMax), double(SampleData::SampleMax)));
 }
 
-// Copies count samples into a beam block, amplified by the beam's factor
-// and rectified.
-void copySamples(char* to, const qint16* from, qint64 count, quint32 rectification, double factor)
+// The amplification of one beam: one factor, or one per sample of the beam
+// where a gain table shapes it.
+class BeamGain
+{
+public:
+    BeamGain(const ScanEntry& entry, quint32 beam, qint64 sampleQty)
+    {
+        const double flat = double(qint64(entry.config.gain) - SampleData::RecordedGainTenths)
+            + double(entry.base.beams.at(int(beam)).gainCorrection);
+        mFactor = amplitudeFactor(flat);
+        const GainTable* table = entry.gainTable.data();
+        if (!table || table->records(int(beam)).isEmpty())
+            return;
+        // The table counts raw samples: the A-scan's times its sub-sampling.
+        const quint32 step = quint32(entry.base.subSamplingMinusOne) + 1;
+        mFactors.resize(size_t(sampleQty));
+        for (qint64 k = 0; k < sampleQty; ++k)
+            mFactors[size_t(k)] = amplitudeFactor(flat + table->tenthsAt(int(beam), quint32(k) * step));
+    }
+    // The factor of the beam's sample k.
+    double at(qint64 k) const { return mFactors.empty() ? mFactor : mFactors[size_t(k)]; }
+    bool isUnity() const { return mFactors.empty() && mFactor == 1.0; }
+
+private:
+    double mFactor = 1.0;
+    std::vector<double> mFactors;
+};
+
+// Copies count samples into a beam block from its sample `first` on,
+// amplified as the beam's gain makes them and rectified.
+void copySamples(char* to, const qint16* from, qint64 count, quint32 rectification, const BeamGain& gain,
+    qint64 first = 0)
 {
     const bool raw = rectification == 0 || rectification > 3;
-    if (raw && factor == 1.0) {
+    if (raw && gain.isUnity()) {
         std::memcpy(to, from, size_t(2 * count));
         return;
     }
     for (qint64 k = 0; k < count; ++k) {
+        const double factor = gain.at(first + k);
         qint16 v = factor == 1.0 ? from[k] : amplified(from[k], factor);
         if (!raw)
             v = rectified(v, rectification);
@@ -228,7 +259,7 @@ void Emu::buildFrame(QByteArray& frame, const RawDataFile& file, const QVector<S
                 SampleData::fillPitchCatch(record, entry.config.pitchCatch, entry.config.startDelay * step,
                     step * (entry.base.subSamplingMinusOne + 1), quint32(samplesOut), line.data());
                 copySamples(blocks + 2 * b * samplesOut, line.data(), samplesOut, header.signalRectification,
-                    amplitudeFactor(entry.base.beams.at(int(b)).gainCorrection));
+                    BeamGain(entry, b, samplesOut));
             }
             part += header.partSize();
             continue;
@@ -243,7 +274,7 @@ void Emu::buildFrame(QByteArray& frame, const RawDataFile& file, const QVector<S
             if (begin < end) {
                 std::memset(beam, 0, size_t(2 * (begin - from)));
                 copySamples(beam + 2 * (begin - from), samples + begin, end - begin, header.signalRectification,
-                    amplitudeFactor(entry.base.beams.at(int(b)).gainCorrection));
+                    BeamGain(entry, b, samplesOut), begin - from);
                 std::memset(beam + 2 * (end - from), 0, size_t(2 * (from + samplesOut - end)));
             } else {
                 std::memset(beam, 0, size_t(2 * samplesOut));

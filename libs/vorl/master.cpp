@@ -140,6 +140,29 @@ void Master::setScanGainCorrections(int index, const QVector<qint32>& tenths)
     replaceScan(index, entry);
 }
 
+void Master::setScanTcg(int index, const quint8* gainTable)
+{
+    auto table = QSharedPointer<const GainTable>::create(gainTable);
+    if (table->isEmpty())
+        table.reset();
+    sync::Locker lock(mConfigMutex);
+    if (index < 0 || index >= mScans.size())
+        throw fatal(QStringLiteral("%1.setScanTcg index %2 out of range").arg(objectName()).arg(index));
+    const QSharedPointer<const GainTable>& kept = mScans.at(index).gainTable;
+    // The session sets the table with every live change: an equal one keeps
+    // the list, and with it the frames built from it.
+    if (kept == table || (kept && table && *kept == *table))
+        return;
+    ScanEntry entry = mScans.at(index);
+    entry.gainTable = table;
+    replaceScan(index, entry);
+}
+
+void Master::clearScanTcg(int index)
+{
+    setScanTcg(index, nullptr);
+}
+
 void Master::replaceScan(int index, const ScanEntry& entry)
 {
     // The scan thread reads a copy of the list taken under the lock after

@@ -40,8 +40,9 @@ public:
     void setScan(int index, const ScanConfig& config) override;
     void setScanGainCorrections(int index, const QVector<qint32>& tenths) override;
     unsigned frameSize() override { return mFrameSize; }
-    void setScanTcg(int, const quint8*) override {}
-    void clearScanTcg(int) override {}
+    /// Keeps the table with the scan (the emulator applies it to its echoes).
+    void setScanTcg(int index, const quint8* gainTable) override;
+    void clearScanTcg(int index) override;
     void curveGainLimits(bool phasedArray, int gain, int* min, int* max) override;
     void setFeatureSelections(const QHash<QString, QString>& selections) override;
     void setTrigMode(int mode) override;

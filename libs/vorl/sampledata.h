@@ -22,6 +22,10 @@ public:
     /// The largest amplitude a sample holds: 200 % of full screen; the
     /// values above it are the program's codes for samples without one.
     static constexpr int SampleMax = 32752;
+    /// The gain, in tenths of a decibel, at which the unit hears the echoes
+    /// with the amplitudes below: a new scan's 10 dB. Another gain raises or
+    /// lowers them by its difference, up to SampleMax.
+    static constexpr qint32 RecordedGainTenths = 100;
     /// The interface echo's sample on every line.
     static constexpr double InterfaceAt = 180.0;
     /// The back wall's distance below the interface at 0 degrees, in samples

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "vorl/channelarray.h"
+#include "vorl/gaintable.h"
 #include "vorl/sampledata.h"
 
 #include <QHash>
+#include <QSharedPointer>
 #include <QString>
 #include <QVector>
 #include <QtGlobal>
@@ -13,8 +15,9 @@ namespace vorl {
 
 /// One beam (focal law) of a scan: its gain correction, its delay and its
 /// channel tables. The beam's gain is the scan's gain plus its correction;
-/// the emulator raises or lowers the beam's samples by the correction. The
-/// receive count is the program's; the library does not read it.
+/// the emulator raises or lowers the beam's samples by that gain's
+/// difference from the one its sample file stands for. The receive count is
+/// the program's; the library does not read it.
 struct Q_DECL_EXPORT Beam
 {
     qint32 gainCorrection = 0; ///< tenths of a decibel, added to the scan's gain
@@ -53,7 +56,8 @@ struct Q_DECL_EXPORT ScanConfig
     quint8 iftActive = 0;
     quint8 contouringEnabled = 0;
     quint32 contouringDecay = 0;
-    quint32 gain = 0; ///< tenths of a decibel
+    /// Tenths of a decibel; a scan not set yet hears the sample file as it is.
+    quint32 gain = quint32(SampleData::RecordedGainTenths);
     double pulseWidth = 0.0; ///< seconds
     double minBeamPeriod = 0.001; ///< seconds
     quint32 iftStartSample = 0;
@@ -71,6 +75,9 @@ struct Q_DECL_EXPORT ScanEntry
 {
     ScanBaseConfig base;
     ScanConfig config;
+    /// The gain table (TCG, split DAC or DGS) set by setScanTcg; null when
+    /// cleared.
+    QSharedPointer<const GainTable> gainTable;
 };
 
 } // namespace vorl

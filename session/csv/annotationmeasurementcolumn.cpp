@@ -2,6 +2,8 @@
 
 #include "session/cursors/box.h"
 
+#include <QCoreApplication>
+
 namespace zel::session {
 
 namespace {
@@ -11,7 +13,16 @@ std::function<QString(const Box&)> member(QString (Box::*text)() const)
     return [text](const Box& box) { return (box.*text)(); };
 }
 
+const char* const kContext = "zel::session::AnnotationMeasurementColumn";
+
 } // namespace
+
+QString AnnotationMeasurementColumn::heading() const
+{
+    if (distinctName)
+        return QCoreApplication::translate(kContext, distinctName);
+    return pref ? pref->uiNameLong() : QString();
+}
 
 QVector<AnnotationMeasurementColumn> AnnotationMeasurementColumn::all(const config::Prefs& prefs)
 {
@@ -39,14 +50,18 @@ QVector<AnnotationMeasurementColumn> AnnotationMeasurementColumn::all(const conf
         { &defect.defectBondingPref, member(&Box::defectBondingText) },
         { &zone.defectZoneScan1Pref, member(&Box::defectZoneScan1Text) },
         { &zone.defectZoneScan2Pref, member(&Box::defectZoneScan2Text) },
-        { &zone.defectZoneDeltaScanPref, member(&Box::defectZoneDeltaScanText) },
+        { &zone.defectZoneDeltaScanPref, member(&Box::defectZoneDeltaScanText),
+            QT_TRANSLATE_NOOP("zel::session::AnnotationMeasurementColumn", "Defect Zone Δ Scan") },
         { &zone.defectZoneIndex1Pref, member(&Box::defectZoneIndex1Text) },
         { &zone.defectZoneIndex2Pref, member(&Box::defectZoneIndex2Text) },
-        { &zone.defectZoneDeltaIndexPref, member(&Box::defectZoneDeltaIndexText) },
+        { &zone.defectZoneDeltaIndexPref, member(&Box::defectZoneDeltaIndexText),
+            QT_TRANSLATE_NOOP("zel::session::AnnotationMeasurementColumn", "Defect Zone Δ Index") },
         { &zone.defectZoneDepth1Pref, member(&Box::defectZoneDepth1Text) },
         { &zone.defectZoneDepth2Pref, member(&Box::defectZoneDepth2Text) },
-        { &zone.defectZoneDeltaDepthPref, member(&Box::defectZoneDeltaDepthText) },
-        { &zone.defectZoneAreaPref, member(&Box::defectZoneAreaText) },
+        { &zone.defectZoneDeltaDepthPref, member(&Box::defectZoneDeltaDepthText),
+            QT_TRANSLATE_NOOP("zel::session::AnnotationMeasurementColumn", "Defect Zone Δ Depth") },
+        { &zone.defectZoneAreaPref, member(&Box::defectZoneAreaText),
+            QT_TRANSLATE_NOOP("zel::session::AnnotationMeasurementColumn", "Defect Zone Area") },
     };
 }
 

@@ -17,6 +17,12 @@ struct Q_DECL_EXPORT AnnotationMeasurementColumn
 {
     const config::Prefs::AnnotationPrefsItem* pref = nullptr;
     std::function<QString(const Box&)> text;
+    // The source text of a heading of its own where the preference's name
+    // repeats another column's (the defect zone's extents and area).
+    const char* distinctName = nullptr;
+
+    // The column's heading in an export: its own name, or the preference's.
+    QString heading() const;
 
     // The 28 measurement columns, in the table's order: cursor position,
     // cursor measurements, defect measurements.

@@ -32,6 +32,7 @@ struct Column
 {
     const Item* pref;
     TextOf text;
+    QString heading; // empty: the preference's name
 };
 
 QString ownerViewTitle(const Box& box)
@@ -54,7 +55,7 @@ QVector<Column> allColumns(const config::Prefs& prefs)
         { &general.generalTypePref, [](const Box& box) { return box.cursorType()->uiLeaf()->contentsString(); } },
     };
     for (const AnnotationMeasurementColumn& column : AnnotationMeasurementColumn::all(prefs))
-        columns.append({ column.pref, column.text });
+        columns.append({ column.pref, column.text, column.heading() });
     for (int i = 0; i < general.commentCount(); ++i) {
         columns.append({ general.comment(i), [i](const Box& box) {
                             const auto* annotation = dynamic_cast<const AnnotationBox*>(&box);
@@ -114,8 +115,10 @@ void AnnotationTableCSVDoc::build(QIODevice* device)
     {
         param::Transaction guard(true);
         mWriter.addCell(QStringLiteral("Name"));
+        // Each heading names one column: the defect zone's extents and area
+        // say so rather than repeat the box's.
         for (const Column& column : columns)
-            mWriter.addCell(column.pref->uiNameLong());
+            mWriter.addCell(column.heading.isEmpty() ? column.pref->uiNameLong() : column.heading);
         // Readers of stored tables expect a cell after the name.
         if (columns.isEmpty())
             mWriter.addCell(QString());

@@ -383,6 +383,16 @@ Box::Extent::Extent(Box* box, const QString& name, Coordinate coordinate)
 {
 }
 
+param::Unit Box::Extent::unit() const
+{
+    if (mCoordinate == Scan) {
+        param::Transaction guard(true);
+        if (CursorPos* p0 = mBox->corner(0))
+            return p0->scanEncoder()->unit();
+    }
+    return LeafOutput::unit();
+}
+
 param::Param::WidgetProps Box::Extent::widgetProperties() const
 {
     return WidgetProps(kComputedWidgetProps);

@@ -197,6 +197,9 @@ public:
     enum Coordinate { Scan, Index, Depth };
     Extent(Box* box, const QString& name, Coordinate coordinate);
     bool isUiEnabled() const override { return false; }
+    // Along the scan, the unit of the corners' scan positions: frames in a
+    // time-based set-up, where the centre counts frames too.
+    param::Unit unit() const override;
     WidgetProps widgetProperties() const override;
     void notifyDependencyAffected(const param::Param* dependency) override;
 

@@ -153,6 +153,38 @@ TEST_F(AnnotationCsv, TheEnabledColumnsAloneAreWritten)
     EXPECT_EQ(rows.at(8), (QStringList {QStringLiteral("A2"), QStringLiteral("--"), QStringLiteral("slag")}));
 }
 
+// With every column on, no heading repeats another: a reader finds each
+// column by its name. The defect zone's extents and area say they are the
+// zone's; the box's keep their names.
+TEST_F(AnnotationCsv, EveryHeadingNamesOneColumn)
+{
+    addAnnotation(QStringLiteral("a1"), QStringLiteral("A1"));
+    QStringList all;
+    {
+        Transaction guard(true);
+        config::Prefs::AnnotationPrefs& groups = prefs()->annotationPrefs;
+        for (param::Param* group : std::initializer_list<param::Param*> {
+                 &groups.generalPrefs, &groups.cursorPosPrefs, &groups.cursorMeasPrefs, &groups.defectZonePrefs }) {
+            for (param::Param* child : group->children())
+                if (dynamic_cast<config::Prefs::AnnotationPrefsItem*>(child))
+                    all << child->objectName();
+        }
+    }
+    enableColumns(all, {0, 1, 2, 3});
+    const QList<QStringList> rows = exportRows();
+    ASSERT_GE(rows.size(), 8);
+    const QStringList headings = rows.at(6);
+    ASSERT_EQ(headings.size(), rows.at(7).size());
+    for (const QString& heading : headings)
+        EXPECT_EQ(headings.count(heading), 1) << heading.toStdString();
+    for (const char* kept : { "Δ Scan", "Δ Index", "Δ Depth", "Area" })
+        EXPECT_TRUE(headings.contains(QString::fromUtf8(kept))) << kept;
+    for (const char* zone : { "Defect Zone Δ Scan", "Defect Zone Δ Index", "Defect Zone Δ Depth", "Defect Zone Area" })
+        EXPECT_TRUE(headings.contains(QString::fromUtf8(zone))) << zone;
+    // The zone's headings follow its limits, in the table's order.
+    EXPECT_EQ(headings.indexOf(QString::fromUtf8("Defect Zone Δ Scan")), headings.indexOf(QStringLiteral("Scan 2")) + 1);
+}
+
 TEST_F(AnnotationCsv, WithoutColumnsEachRowHasOneEmptyCellAndOnlyBoxesHaveRows)
 {
     addAnnotation(QStringLiteral("a1"), QStringLiteral("A1"));

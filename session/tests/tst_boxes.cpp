@@ -8,11 +8,14 @@
 #include "session/views/options/options2d.h"
 #include "session/views/viewoptions2ddata.h"
 
+#include "config/inspection/encodersconfig.h"
+#include "config/inspection/encoderssetup.h"
 #include "config/inspection/inspectionframeqty.h"
 #include "paramsys/paramdoc.h"
 #include "paramsys/prefs.h"
 
 #include <QDomDocument>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <functional>
@@ -247,7 +250,8 @@ TEST_F(Boxes, TheTextsShowDashesForAxesTheBoxDoesNotSpan)
     writeStatistics(box);
     EXPECT_EQ(dashedRows(box), (QList<int> {3, 7, 8, 25, 26, 27}));
     const QStringList shown = texts(box);
-    EXPECT_EQ(shown.at(0), QStringLiteral("6.00 mm"));
+    // A time-based file: the scan extent counts frames, as the centre does.
+    EXPECT_EQ(shown.at(0), QStringLiteral("6.00 frm"));
     EXPECT_EQ(shown.at(1), QStringLiteral("4.00 mm"));
     EXPECT_EQ(shown.at(3), QStringLiteral("24.00 mm²"));
     EXPECT_EQ(shown.at(8), QStringLiteral("80.0%"));
@@ -258,6 +262,38 @@ TEST_F(Boxes, TheTextsShowDashesForAxesTheBoxDoesNotSpan)
     }
     EXPECT_EQ(dashedRows(box), (QList<int> {1, 5, 19, 20, 21}));
     EXPECT_EQ(texts(box).at(3), QStringLiteral("12.00 mm²"));
+}
+
+// The scan extent is told in the unit of the centre's scan position beside
+// it: frames in a time-based file, millimetres once the scan is encoded.
+TEST_F(Boxes, TheScanExtentCountsInTheUnitOfTheCentresScanPosition)
+{
+    Box* box = addBox(QStringLiteral("box"));
+    placeCorners(box);
+    const auto unitText = [](QString text) {
+        return text.remove(QRegularExpression(QStringLiteral("^[-+0-9.,\\s]+")));
+    };
+    struct Case { const char* name; enums::Encoder::Setup::E setup; param::Unit unit; };
+    const Case cases[] = {
+        { "time-based", enums::Encoder::Setup::TimeBased, param::UnitFrame },
+        { "encoded", enums::Encoder::Setup::ScanAxisOnly, param::UnitMillimetre },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Transaction guard;
+            config()->encoders()->setup()->setValue(enums::Encoder::Setup::Value(c.setup));
+        }
+        Transaction guard(true);
+        EXPECT_EQ(box->deltaScan()->unit(), c.unit);
+        EXPECT_EQ(box->centerPos()->scanEncoder()->unit(), c.unit);
+        const QString extent = box->cursorPosDeltaScanText();
+        const QString centre = box->cursorPosCenterScanText();
+        EXPECT_EQ(unitText(extent), unitText(centre)) << extent.toStdString() << " | " << centre.toStdString();
+        EXPECT_EQ(extent.contains(QStringLiteral("mm")), c.unit == param::UnitMillimetre) << extent.toStdString();
+        // The index extent stays a length.
+        EXPECT_EQ(box->deltaIndex()->unit(), param::UnitMillimetre);
+    }
 }
 
 TEST_F(Boxes, AfterAResetEveryMeasurementReadsDashesAndTheCornerTextsStay)

@@ -87,7 +87,9 @@ TEST_F(SensitivityGain, AnAcceptedCalibrationSetsEachLawsGainOnTheRunningEmulato
         Transaction guard;
         scan->signalRectification()->setValue(enums::Scan::SignalRectification::Full);
         scan->startPath()->setValue(datatype::TravelLength(0.0));
-        scan->gain()->setValue(datatype::Gain(20.0));
+        // The gain the emulator's file stands for: its echoes as they are,
+        // so that the corrections move them clear of full scale.
+        scan->gain()->setValue(datatype::Gain(10.0));
         scan->refAmplitude()->setValue(datatype::Amplitude(reference));
         ASSERT_TRUE(Transaction::finish());
     }

@@ -6,6 +6,7 @@
 #include "config/geometry/probe.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/wedge.h"
+#include "config/inspection/dateofrecording.h"
 #include "config/inspection/inspectionidentity.h"
 #include "config/inspection/inspectionmeasurementbar.h"
 #include "config/prefs.h"
@@ -17,6 +18,7 @@
 #include "session/cursors/box.h"
 #include "ylib/logofolder.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPrinter>
@@ -223,6 +225,33 @@ TEST_F(ReportMakerTest, ARecordedFileShowsItsDataVersionAndRecordingTime)
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d"))))
         << "the recording time with seconds";
     QCoreApplication::setApplicationVersion(QString());
+
+    // The date follows the preferred order, the year in full.
+    QDateTime recorded;
+    {
+        Transaction guard(true);
+        auto* file = static_cast<config::File*>((*files())[QStringLiteral("recorded")]);
+        recorded = file->dateOfRecording()->variantValue().toDateTime();
+    }
+    ASSERT_TRUE(recorded.isValid());
+    const QDate d = recorded.date();
+    using Format = enums::Prefs::DateFormat;
+    const struct { Format::E format; QString date; } orders[] = {
+        { Format::DDMMYY, QString::asprintf("%02d-%02d-%04d", d.day(), d.month(), d.year()) },
+        { Format::MMDDYY, QString::asprintf("%02d-%02d-%04d", d.month(), d.day(), d.year()) },
+        { Format::YYMMDD, QString::asprintf("%04d-%02d-%02d", d.year(), d.month(), d.day()) },
+    };
+    auto* prefs = static_cast<config::Prefs*>(param::System::instance()->prefs());
+    for (const auto& o : orders) {
+        SCOPED_TRACE(o.date.toStdString());
+        {
+            Transaction guard;
+            prefs->dateFormat().setValue(Format::Value(o.format));
+        }
+        ASSERT_TRUE(report({}, 0, target(), &error, QStringLiteral("recorded"))) << error.toStdString();
+        const QString dated = textOf(target());
+        EXPECT_TRUE(dated.contains(o.date + recorded.toString(QStringLiteral(" hh:mm:ss")))) << dated.toStdString();
+    }
 }
 
 TEST_F(ReportMakerTest, ALongMeasurementsTableRunsOverPages)

@@ -7,6 +7,7 @@
 #include "yreports/reporttree.h"
 
 #include "config/config.h"
+#include "config/configanalysis.h"
 #include "config/geometry/part.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probelist.h"
@@ -22,6 +23,7 @@
 #include "session/views/view.h"
 
 #include <QElapsedTimer>
+#include <utility>
 
 namespace reporttest {
 namespace {
@@ -280,6 +282,36 @@ TEST_F(ReportSectionsTest, ScanRowsFollowTheScanTypeAndItsConditions)
     EXPECT_TRUE(has(t, tofd, "probeCenterSpacing"));
     EXPECT_FALSE(has(t, tofd, "travelMode"));
     EXPECT_FALSE(has(t, tofd, "signalRectification"));
+    // On a recorded file, whether straightening and lateral-wave removal
+    // are on stands before their settings.
+    {
+        Transaction guard;
+        config()->analysis()->setValue(BaseType<bool>(true));
+    }
+    const QList<ReportRow> recorded = rowsOf(tofd);
+    for (const auto& order : { std::make_pair("activateStraightening", "lateralWaveIFTTolerance"),
+             std::make_pair("lwRemovalActive", "lwRemovalThreshold") }) {
+        SCOPED_TRACE(order.first);
+        int on = -1;
+        int setting = -1;
+        {
+            Transaction guard(true);
+            for (int i = 0; i < recorded.size(); ++i) {
+                if (recorded.at(i).leaves.empty())
+                    continue;
+                if (recorded.at(i).leaves.front() == uiOrNull(tofd, QLatin1String(order.first)))
+                    on = i;
+                if (recorded.at(i).leaves.front() == uiOrNull(tofd, QLatin1String(order.second)))
+                    setting = i;
+            }
+        }
+        EXPECT_GE(on, 0);
+        EXPECT_EQ(setting, on + 1);
+    }
+    {
+        Transaction guard;
+        config()->analysis()->setValue(BaseType<bool>(false));
+    }
 
     // Two scans give two sections, the second 5 below the first.
     int height = 0;

@@ -48,6 +48,8 @@ using Shown = QList<std::pair<QString, QString>>;
 const char* const kKeptTerms[] = {
     // The field's names of displays and techniques, kept in every language.
     "A-Scan", "B-Scan", "C-Scan", "S-Scan", "TOFD",
+    // The DGS method's curvature correction, a symbol.
+    "Delta Vk",
     // French words spelt as the English ones ("le gain", "le type", "la
     // focalisation", "le couplant", "le site", "la qualification").
     "Gain", "Type", "Focalisation", "Couplant", "Site", "Qualification", "Palette", "Palettes", "Annotations",

@@ -1130,7 +1130,8 @@ TEST_F(ExtractionTest, ClosingAViewWithTwoExtractedViewsAsksAndARefusedDropDelet
     close->click();
     QCoreApplication::processEvents();
     ASSERT_EQ(mQuestions.size(), 1);
-    EXPECT_TRUE(mQuestions[0].startsWith(QStringLiteral("2 views"))) << mQuestions[0].toStdString();
+    EXPECT_EQ(mQuestions[0], QStringLiteral("2 views are extracted from this view. The extracted views will be closed "
+                                            "at the same time. Do you want to continue?"));
     EXPECT_TRUE(close->isEnabled());
     EXPECT_EQ(containerIn(panes()[0]), bScan);
 
@@ -1143,6 +1144,21 @@ TEST_F(ExtractionTest, ClosingAViewWithTwoExtractedViewsAsksAndARefusedDropDelet
     EXPECT_EQ(mQuestions.size(), 2);
     EXPECT_EQ(containerIn(panes()[0]), bScan);
     EXPECT_EQ(second->view()->cursorManager().cursorCount(), cursors);
+}
+
+// One extracted view is told in the singular.
+TEST_F(ExtractionTest, ClosingAViewWithOneExtractedViewAsksInTheSingular)
+{
+    LayoutContainerViewData2D* bScan = containerIn(panes()[0]);
+    ASSERT_TRUE(bScan && bScan->view());
+    extractInto(bScan, panes()[1]);
+    ASSERT_EQ(bScan->extractedViewCount(), 1);
+    mAnswer = QMessageBox::No;
+    bScan->titleBar()->closeButton()->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mQuestions.size(), 1);
+    EXPECT_EQ(mQuestions[0], QStringLiteral("1 view is extracted from this view. The extracted view will be closed at "
+                                            "the same time. Do you want to continue?"));
 }
 
 } // namespace

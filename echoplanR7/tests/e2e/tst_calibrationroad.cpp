@@ -5,7 +5,7 @@
 // DAC and TCG points recorded from the reference gate, Save, Close, Open.
 // What was built comes back: the gates where they were, the velocity and
 // its status, the curves' points and their statuses.
-#include "echoplanR7/tests/e2e/e2esupport.h"
+#include "echoplanR7/tests/e2e/liveroad.h"
 
 #include "echoplanR7/echoplanmainwindow.h"
 #include "echoplanR7/frames/layoutcontainerviewdata2d.h"
@@ -64,121 +64,14 @@ using Status = zel::enums::CalibrationStatus;
 
 namespace {
 
+using e2e::aScanFrame;
 using e2e::committedState;
 using e2e::fileOf;
+using e2e::gatesOf;
+using e2e::placeGate;
+using e2e::scanOf;
+using e2e::trigger;
 using e2e::waitFor;
-
-zel::config::Scan* scanOf(EchoplanMainWindow* window)
-{
-    Transaction guard(true);
-    zel::config::File* file = fileOf(window);
-    if (!file || file->config()->scans()->children().isEmpty())
-        return nullptr;
-    return dynamic_cast<zel::config::Scan*>(file->config()->scans()->children().first());
-}
-
-zel::session::Session* sessionOf(EchoplanMainWindow* window)
-{
-    Transaction guard(true);
-    zel::config::File* file = fileOf(window);
-    return file ? dynamic_cast<zel::session::Session*>(file->session()) : nullptr;
-}
-
-// Chooses the entry of a leaf whose text starts with `text`, as its combo
-// box does.
-bool choose(zel::param::Param* owner, const char* name, const QString& text)
-{
-    Transaction guard;
-    auto* leaf = qobject_cast<zel::param::Leaf*>(owner ? owner->findChild(QLatin1String(name), 0) : nullptr);
-    if (!leaf)
-        return false;
-    for (const auto& choice : leaf->choices(false)) {
-        if (choice.name.startsWith(text))
-            return leaf->setVariantValue(choice.value);
-    }
-    return false;
-}
-
-// The frame of the current sheet that shows an A-scan; null while none does.
-LayoutContainerViewData2D* aScanFrame(EchoplanMainWindow* window)
-{
-    Sheet* sheet = e2e::currentSheet(window);
-    if (!sheet)
-        return nullptr;
-    Transaction guard(true);
-    for (LayoutContainerViewData2D* frame : sheet->findChildren<LayoutContainerViewData2D*>()) {
-        if (dynamic_cast<YAScan*>(frame->view()))
-            return frame;
-    }
-    return nullptr;
-}
-
-// The gates of the A-scan, in creation order.
-QList<zel::session::Gate*> gatesOf(YView* view)
-{
-    QList<zel::session::Gate*> gates;
-    if (!view)
-        return gates;
-    Transaction guard(true);
-    for (zel::param::Param* child : view->session()->cursors()->children()) {
-        auto* gate = dynamic_cast<zel::session::Gate*>(child);
-        if (gate && !child->isOnDeathRow() && gate->ownerView()->value().value() == view->viewName()
-            && gate->cursorType()->variantValue().toInt() == zel::enums::CursorType::Gate)
-            gates << gate;
-    }
-    return gates;
-}
-
-// The centres of the echoes of the newest frame's first beam, in samples:
-// the largest magnitude of each run of samples above a third of full screen.
-QList<int> echoesOfCurrentFrame(EchoplanMainWindow* window)
-{
-    QList<int> centres;
-    zel::session::Session* session = sessionOf(window);
-    if (!session)
-        return centres;
-    const zel::session::Frame frame = session->currentFrame();
-    if (frame.isEmpty() || frame.data().size() < zel::vorl::ScanHeader::Size)
-        return centres;
-    zel::vorl::FrameScan part;
-    part.start = frame.data().data();
-    part.header = zel::vorl::ScanHeader::read(part.start);
-    const char* samples = part.beamSamples(0);
-    const int count = int(part.header.samplesOut());
-    const double level = zel::vorl::SampleData::FullScreen / 3.0;
-    int best = -1;
-    int bestValue = 0;
-    int quiet = 0;
-    for (int k = 0; k < count; ++k) {
-        qint16 v = 0;
-        std::memcpy(&v, samples + 2 * k, 2);
-        const int a = std::abs(int(v));
-        if (a >= level) {
-            quiet = 0;
-            if (a > bestValue) {
-                best = k;
-                bestValue = a;
-            }
-        } else if (best >= 0 && ++quiet > 2 * zel::vorl::SampleData::EchoHalfLength) {
-            centres << best;
-            best = -1;
-            bestValue = 0;
-        }
-    }
-    if (best >= 0)
-        centres << best;
-    // In the A-scan's samples, which the gates count in.
-    unsigned buckets = 0;
-    {
-        Transaction guard(true);
-        if (zel::config::Scan* scan = scanOf(window))
-            buckets = scan->bucketsPerBeam()->value().value();
-    }
-    if (buckets > 0 && count > 0)
-        for (int& c : centres)
-            c = int(qint64(c) * buckets / count);
-    return centres;
-}
 
 struct GatePlace
 {
@@ -242,74 +135,12 @@ QString describe(const Curves& c)
         .arg(c.velocityStatus);
 }
 
-struct Drive
+struct Drive : e2e::Road
 {
-    QString home;
-    QStringList failures;
-    QStringList boxes;
     // The gates that did not come back where they were placed.
     QStringList gateFailures;
     Curves built;
     bool reopened = false;
-
-    void check(bool ok, const QString& what)
-    {
-        if (!ok)
-            failures << what;
-    }
-    // A grab of the window for whoever looks, in ECHOPLAN_SHOT_DIR when set.
-    static void grab(EchoplanMainWindow* window, const QString& step)
-    {
-        const QString dir = qEnvironmentVariable("ECHOPLAN_SHOT_DIR");
-        if (dir.isEmpty())
-            return;
-        QCoreApplication::processEvents();
-        window->grab().save(QDir(dir).filePath(QStringLiteral("calibration-%1.png").arg(step)));
-    }
-    void trigger(EchoplanMainWindow* window, const char* name)
-    {
-        window->actions()->action(QLatin1String(name))->trigger();
-        QCoreApplication::processEvents();
-    }
-
-    // Places a gate over [first, last] at 10 % and waits for the drawn gate
-    // to find the echo's peak inside it on frames made after the gate was
-    // placed: a change of the set-up just before may have the device start
-    // again and the views clear.
-    bool placeGate(EchoplanMainWindow* window, YView* view, int index, int first, int last)
-    {
-        zel::session::Session* session = sessionOf(window);
-        // Frame ids start again with a restarted run: count new ones.
-        quint64 seen = session ? session->currentFrame().id() : 0;
-        int fresh = 0;
-        {
-            Transaction guard;
-            const QList<zel::session::Gate*> gates = gatesOf(view);
-            if (index >= gates.size())
-                return false;
-            zel::session::Gate* gate = gates.at(index);
-            (*gate->points())[1]->sample()->setValue(zel::datatype::IntegerIndex(last));
-            (*gate->points())[0]->sample()->setValue(zel::datatype::IntegerIndex(first));
-            (*gate->points())[0]->amplitude()->setValue(zel::datatype::Amplitude(10.0));
-            gate->wasPositioned()->setValue(zel::BaseType<bool>(true));
-        }
-        view->askForWidgetUpdate();
-        return waitFor([&] {
-            Transaction guard(true);
-            const QList<zel::session::Gate*> gates = gatesOf(view);
-            const quint64 id = session ? session->currentFrame().id() : 0;
-            if (id != seen) {
-                seen = id;
-                ++fresh;
-            }
-            if (fresh < 3)
-                return false;
-            if (index >= gates.size() || !gates.at(index)->rawPeakFound()->value().value())
-                return false;
-            const int at = gates.at(index)->rawPeak()->sample()->variantValue().toInt();
-            return at >= first && at <= last;
-        });
-    }
 
     // Whatever the road reached, the program ends the ordinary way.
     void drive(EchoplanMainWindow* window)
@@ -322,45 +153,8 @@ struct Drive
 
     void calibrate(EchoplanMainWindow* window)
     {
-        trigger(window, "file_newFile");
-        check(waitFor([&] { return !window->fileId().isEmpty(); }), QStringLiteral("no new file"));
-        QString device;
-        check(waitFor([&] { return !(device = e2e::emulatedDeviceOffered(window)).isEmpty(); }),
-            QStringLiteral("no emulated device offered"));
-        auto* emulator = qobject_cast<zel::vorl::Emu*>(zel::vorl::Device::list().value(device));
-        check(emulator, QStringLiteral("no emulator"));
-        if (!emulator)
+        if (!newConventionalFile(window))
             return;
-
-        // A single-element pulse-echo scan over both back-wall echoes, one
-        // view sample a sample of the emulated plate.
-        {
-            Transaction guard;
-            zel::config::File* file = fileOf(window);
-            file->config()->inspection()->device()->setValue(zel::BaseType<QString>(device));
-        }
-        {
-            Transaction guard(true);
-            zel::config::File* file = fileOf(window);
-            check(choose(file->config()->probes()->children().value(0), "userType", QStringLiteral("Mono Circular")),
-                QStringLiteral("no single-element probe"));
-        }
-        check(choose(scanOf(window), "userType", QStringLiteral("Mono PE")), QStringLiteral("no Mono PE scan"));
-        {
-            Transaction guard;
-            zel::config::Scan* scan = scanOf(window);
-            scan->subSamplingSelector()->setValue(zel::enums::Scan::SubSampling::Ratio1_1);
-            scan->startPath()->setValue(zel::datatype::TravelLength(0.0));
-            scan->rangePath()->setValue(zel::datatype::TravelLength(120.0));
-            scan->signalRectification()->setValue(
-                zel::enums::Scan::SignalRectification::Value(zel::enums::Scan::SignalRectification::Full));
-        }
-        {
-            Transaction guard(true);
-            zel::config::Scan* scan = scanOf(window);
-            check(scan && scan->scanType()->value().toInt() == zel::enums::Scan::Type::Conventional,
-                QStringLiteral("the scan is not conventional"));
-        }
 
         // An A-scan of the scan: the built-in "S/A" layout gives one to each
         // conventional scan.
@@ -375,26 +169,7 @@ struct Drive
         // second.
         int wall1 = -1;
         int wall2 = -1;
-        auto findWalls = [&](const QString& when) {
-            zel::session::Session* session = sessionOf(window);
-            quint64 seen = session ? session->currentFrame().id() : 0;
-            int fresh = 0;
-            QList<int> echoes;
-            const bool found = waitFor([&] {
-                const quint64 id = session ? session->currentFrame().id() : 0;
-                if (id != seen) {
-                    seen = id;
-                    ++fresh;
-                }
-                echoes = echoesOfCurrentFrame(window);
-                return fresh >= 3 && echoes.size() >= 3;
-            });
-            check(found, QStringLiteral("%1: the frame shows %2 echoes").arg(when).arg(echoes.size()));
-            wall1 = found ? echoes.at(echoes.size() - 2) : -1;
-            wall2 = found ? echoes.last() : -1;
-            return found;
-        };
-        if (!findWalls(QStringLiteral("in Play")))
+        if (!findWalls(window, QStringLiteral("in Play"), wall1, wall2))
             return;
 
         LayoutContainerViewData2D* frame = nullptr;
@@ -433,7 +208,7 @@ struct Drive
         check(std::fabs(curvesOf(window).velocity - 5.8) < 0.15,
             QStringLiteral("velocity %1").arg(curvesOf(window).velocity));
         // The new velocity lays the echoes out anew: the gates follow.
-        if (!findWalls(QStringLiteral("after the velocity calibration")))
+        if (!findWalls(window, QStringLiteral("after the velocity calibration"), wall1, wall2))
             return;
         check(placeGate(window, view, 0, wall1 - half, wall1 + half), QStringLiteral("G1 lost its echo"));
         check(placeGate(window, view, 1, wall2 - half, wall2 + half), QStringLiteral("G2 lost its echo"));
@@ -467,7 +242,7 @@ struct Drive
                 && built.velocityStatus == Status::Accepted,
             QStringLiteral("statuses: ") + describe(built));
         const QList<GatePlace> gates = gatePlaces(view);
-        grab(window, QStringLiteral("built"));
+        e2e::grabWindow(window, QStringLiteral("calibration"), QStringLiteral("built"));
         trigger(window, "acquisition_stop");
         check(waitFor([&] { return committedState(window) == 0; }), QStringLiteral("no Stop"));
 
@@ -509,7 +284,7 @@ struct Drive
                   return reopenedView->cursorManager().cursorOfType(zel::enums::CursorType::TCGCursor) != nullptr;
               }),
             QStringLiteral("no TCG curve drawn on the reopened A-scan"));
-        grab(window, QStringLiteral("reopened"));
+        e2e::grabWindow(window, QStringLiteral("calibration"), QStringLiteral("reopened"));
         QList<GatePlace> gatesBack;
         const bool placed = waitFor([&] { return (gatesBack = gatePlaces(reopenedView)) == gates; }, 3000);
         if (!placed) {
@@ -527,34 +302,8 @@ TEST(CalibrationRoad, GatesVelocityAndCurvesComeBackWithTheFile)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no X display";
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    qputenv("HOME", home.path().toLocal8Bit());
-    qunsetenv("XDG_CONFIG_HOME");
-    qunsetenv("XDG_DATA_HOME");
-    qputenv("DORV_DATADIR", SESSION_SAMPLE_DIR);
-    e2e::AcceptingDialogs answers;
-    zel::gui::DialogProvider::setInstance(&answers);
     Drive run;
-    run.home = home.path();
-    zel::gui::MessageBox::setMessageRecorder(
-        [&run](const zel::gui::MessageBox::Recorded& m) { run.boxes << m.title + QStringLiteral(": ") + m.text; });
-    zel::gui::MessageBox::setQuestionHook(
-        [&run](const QString& text, const QString&, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton) {
-            run.boxes << QStringLiteral("question: ") + text;
-            return (buttons & QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
-        });
-    char program[] = "echoplan";
-    char force[] = "--force";
-    char* argv[] = { program, force, nullptr };
-    int argc = 2;
-    const int code = zel::shell::runEchoplan(argc, argv, [&run](EchoplanMainWindow* window) { run.drive(window); });
-    zel::gui::DialogProvider::setInstance(nullptr);
-    zel::gui::MessageBox::setMessageRecorder({});
-    zel::gui::MessageBox::setQuestionHook({});
-    EchoplanMainWindow::setSavePathHook(nullptr);
-    EchoplanMainWindow::setSaveDialogHook(nullptr);
-
+    const int code = run.run([&run](EchoplanMainWindow* window) { run.drive(window); });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(run.reopened);
     EXPECT_TRUE(run.failures.isEmpty()) << qPrintable(run.failures.join('\n') + QStringLiteral("\n") + run.boxes.join('\n'));

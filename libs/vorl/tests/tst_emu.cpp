@@ -374,9 +374,9 @@ TEST(Emu, FramesCarryTheSamplesAsEachScansRectificationMakesThem)
     }
 }
 
-// A beam's gain is the scan's plus its correction: the emulator hears the
-// sample file at the scan's gain, so each beam's samples come out raised or
-// lowered by its own correction, clipped at 200 %, before rectification.
+// A beam's gain is the scan's plus its correction: at the scan's recorded
+// gain each beam's samples come out raised or lowered by its own
+// correction, clipped at 200 %, before rectification.
 TEST(Emu, EachBeamIsHeardAtItsOwnGainCorrection)
 {
     RawDataFile file;
@@ -431,4 +431,147 @@ TEST(Emu, EachBeamIsHeardAtItsOwnGainCorrection)
         EXPECT_EQ(frameOf(), plain);
     }
     EXPECT_THROW(device.setScanGainCorrections(1, corrections), zel::Exception);
+}
+
+namespace {
+// The largest magnitude of a beam's samples in [first, last).
+int peakOf(const FrameScan& part, quint32 beam, quint32 first, quint32 last)
+{
+    int peak = 0;
+    for (quint32 k = first; k < last; ++k) {
+        qint16 v;
+        std::memcpy(&v, part.beamSamples(beam) + 2 * k, 2);
+        peak = std::max(peak, std::abs(int(v)));
+    }
+    return peak;
+}
+
+// A device gain table: per focal law records of (raw sample, tenths, slope).
+struct TableRecord { quint32 rawSample; qint32 tenths; double slope; };
+QByteArray gainTable(const QVector<QVector<TableRecord>>& laws)
+{
+    QByteArray table(zel::vorl::GainTable::Size, '\0');
+    for (int law = 0; law < laws.size(); ++law)
+        for (int r = 0; r < laws.at(law).size(); ++r) {
+            char* at = table.data() + law * zel::vorl::GainTable::BlockSize + r * zel::vorl::GainTable::RecordSize;
+            const TableRecord& rec = laws.at(law).at(r);
+            const quint32 word = (rec.rawSample & 0x1fffffu) | (quint32(rec.tenths & 0x7ff) << 21);
+            std::memcpy(at, &word, 4);
+            at[4] = 1;
+            std::memcpy(at + 5, &rec.slope, 8);
+        }
+    return table;
+}
+} // namespace
+
+// The unit amplifies what it hears by the scan's gain: the sample file is
+// what it hears at 10 dB, and an echo's height follows 10^(ΔdB / 20) of it
+// up to the digitiser's full scale (200 %), as a DGS, DAC or TCG road needs.
+TEST(Emu, TheEchoFollowsTheScansGainInDecibels)
+{
+    RawDataFile file;
+    ASSERT_TRUE(file.open(QStringLiteral(VORL_SAMPLE_DATA)));
+    Emu device(QStringLiteral("emu-scangain"), QStringLiteral("mirel1664"));
+    zel::vorl::ScanBaseConfig base = vorltest::scan(1, 4096, 0.0f);
+    base.signalRectification = 1;
+    device.addScan(base);
+    auto peakAt = [&](double gainDb) {
+        ScanConfig live;
+        live.gain = quint32(std::trunc(gainDb * 10.0 + 0.5));
+        device.setScan(0, live);
+        QByteArray bytes;
+        Emu::buildFrame(bytes, file, device.scans(), 0, 0, 0, 0);
+        QVector<FrameScan> parts;
+        EXPECT_TRUE(FrameData(bytes.constData(), quint32(bytes.size())).scans(&parts));
+        // The first back-wall echo at 0 degrees.
+        const double wall = zel::vorl::SampleData::InterfaceAt + zel::vorl::SampleData::BackWallPath;
+        const int half = zel::vorl::SampleData::EchoHalfLength;
+        return parts.isEmpty() ? 0 : peakOf(parts[0], 0, quint32(wall - half), quint32(wall + half));
+    };
+    // A scan never set hears the file as it is.
+    QByteArray unset;
+    Emu::buildFrame(unset, file, device.scans(), 0, 0, 0, 0);
+    const double atRecorded = peakAt(10.0);
+    ASSERT_GT(atRecorded, 0.5 * zel::vorl::SampleData::FullScreen);
+    ASSERT_LT(atRecorded, zel::vorl::SampleData::FullScreen);
+    {
+        QByteArray recorded;
+        Emu::buildFrame(recorded, file, device.scans(), 0, 0, 0, 0);
+        EXPECT_EQ(recorded, unset);
+    }
+    const double percentAt10 = 100.0 * atRecorded / zel::vorl::SampleData::FullScreen;
+    const double gains[] = { 0.0, 4.4, 10.0, 10.1, 11.2, 16.0, 20.9, 30.0 };
+    for (double g : gains) {
+        SCOPED_TRACE(g);
+        const double expectedPercent = std::min(percentAt10 * std::pow(10.0, (g - 10.0) / 20.0), 200.0);
+        const double percent = 100.0 * peakAt(g) / zel::vorl::SampleData::FullScreen;
+        // One sample's rounding, or a few for the noise's own rounding.
+        EXPECT_NEAR(percent, expectedPercent, 0.05);
+    }
+}
+
+// A gain table (TCG, split DAC or DGS) adds its gain from each record's raw
+// sample on, growing by its slope; raw samples are the A-scan's times its
+// sub-sampling. Cleared, the beam sounds as the scan's gain alone makes it.
+TEST(Emu, AGainTableShapesTheBeamsGainAlongItsSamples)
+{
+    vorltest::DataDir data;
+    data.writeRamp(64, 256, 3);
+    RawDataFile ramp;
+    ASSERT_TRUE(ramp.open(data.samplePath()));
+    Emu device(QStringLiteral("emu-tcg"), QStringLiteral("mirel1664"));
+    device.addScan(vorltest::scan(2, 200, 0.0f, 1)); // 100 samples out, raw = 2 x sample
+    QByteArray plain;
+    Emu::buildFrame(plain, ramp, device.scans(), 0, 0, 0, 0);
+    // Beam 0: 0 dB until raw 40, +6 dB from raw 40, then from raw 100 on
+    // +2 dB rising by 0.1 tenth per raw sample. Beam 1 has no records.
+    const QByteArray table = gainTable({ { { 0, 0, 0.0 }, { 40, 60, 0.0 }, { 100, 20, 0.1 } } });
+    device.setScanTcg(0, reinterpret_cast<const quint8*>(table.constData()));
+    ASSERT_TRUE(device.scans().at(0).gainTable);
+    QByteArray shaped;
+    Emu::buildFrame(shaped, ramp, device.scans(), 0, 0, 0, 0);
+    QVector<FrameScan> before, after;
+    ASSERT_TRUE(FrameData(plain.constData(), quint32(plain.size())).scans(&before));
+    ASSERT_TRUE(FrameData(shaped.constData(), quint32(shaped.size())).scans(&after));
+    auto sampleOf = [](const FrameScan& part, quint32 beam, quint32 k) {
+        qint16 v;
+        std::memcpy(&v, part.beamSamples(beam) + 2 * k, 2);
+        return double(v);
+    };
+    for (quint32 k = 0; k < 100; ++k) {
+        SCOPED_TRACE(k);
+        const double raw = 2.0 * k;
+        const double tenths = raw < 40 ? 0.0 : raw < 100 ? 60.0 : 20.0 + 0.1 * (raw - 100.0);
+        const double expected
+            = std::clamp(std::round(sampleOf(before[0], 0, k) * std::pow(10.0, tenths / 200.0)), -32752.0, 32752.0);
+        EXPECT_EQ(sampleOf(after[0], 0, k), expected);
+        EXPECT_EQ(sampleOf(after[0], 1, k), sampleOf(before[0], 1, k));
+    }
+    // Setting the same table again keeps the list; clearing it restores the file.
+    const QVector<zel::vorl::ScanEntry> kept = device.scans();
+    device.setScanTcg(0, reinterpret_cast<const quint8*>(table.constData()));
+    EXPECT_TRUE(device.scans().isSharedWith(kept));
+    device.clearScanTcg(0);
+    EXPECT_FALSE(device.scans().at(0).gainTable);
+    QByteArray cleared;
+    Emu::buildFrame(cleared, ramp, device.scans(), 0, 0, 0, 0);
+    EXPECT_EQ(cleared, plain);
+    EXPECT_THROW(device.setScanTcg(1, reinterpret_cast<const quint8*>(table.constData())), zel::Exception);
+}
+
+// The device's 11-bit gains are signed: a negative TCG gain lowers the beam.
+TEST(Emu, GainTableRecordsReadBackAsWritten)
+{
+    const QByteArray bytes = gainTable({ {}, { { 0, -1024, 0.0 }, { 7, 1023, -0.5 }, { 3, 5, 0.0 } } });
+    const zel::vorl::GainTable table(reinterpret_cast<const quint8*>(bytes.constData()));
+    EXPECT_TRUE(table.records(0).isEmpty());
+    // A record not after its predecessor ends the focal law's list.
+    ASSERT_EQ(table.records(1).size(), 2);
+    EXPECT_EQ(table.records(1).at(0).tenths, -1024);
+    EXPECT_EQ(table.records(1).at(1).tenths, 1023);
+    EXPECT_EQ(table.records(1).at(1).rawSample, 7u);
+    EXPECT_EQ(table.tenthsAt(1, 6), -1024.0);
+    EXPECT_EQ(table.tenthsAt(1, 9), 1022.0);
+    EXPECT_EQ(table.tenthsAt(2, 9), 0.0);
+    EXPECT_TRUE(zel::vorl::GainTable(nullptr).isEmpty());
 }

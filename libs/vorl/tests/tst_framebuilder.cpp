@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 using zel::vorl::Emu;
@@ -115,4 +116,18 @@ TEST(FrameBuilder, FollowsTheScansAsTheyChange)
         delayed.startDelay = 100;
         device.setScan(0, delayed);
     });
+    expectSameFrames(device, sample, [&] {
+        ScanConfig louder;
+        louder.gain = 163;
+        device.setScan(0, louder);
+    });
+    // A gain table of 6 dB from raw sample 64 on, for every beam.
+    QByteArray table(zel::vorl::GainTable::Size, '\0');
+    for (int law = 0; law < 4; ++law) {
+        char* at = table.data() + law * zel::vorl::GainTable::BlockSize;
+        const quint32 word = 64u | (60u << 21);
+        std::memcpy(at, &word, 4);
+        at[4] = 1;
+    }
+    expectSameFrames(device, sample, [&] { device.setScanTcg(0, reinterpret_cast<const quint8*>(table.constData())); });
 }
