@@ -2,7 +2,9 @@
 
 // A console reporter that keeps each benchmark's rate of one counter
 // ("bytes_per_second", "items_per_second"), so that a program can print the
-// ratio of two benchmarks measured in the same run.
+// ratio of two benchmarks measured in the same run. A rate is kept under the
+// function's name and, for a benchmark with arguments, also under the name
+// followed by its arguments ("Case/16384/0").
 
 #include <benchmark/benchmark.h>
 
@@ -25,8 +27,11 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const auto it = run.counters.find(mCounter);
-            if (it != run.counters.end() && run.run_type == Run::RT_Iteration)
+            if (it != run.counters.end() && run.run_type == Run::RT_Iteration) {
                 rates[run.run_name.function_name] = it->second.value;
+                if (!run.run_name.args.empty())
+                    rates[run.run_name.function_name + "/" + run.run_name.args] = it->second.value;
+            }
         }
     }
 

@@ -1,8 +1,10 @@
 // Opening a recorded data file of 16,384 frames of 32 beams x 1024 samples
 // (1 GiB) with the main window's openFile until the S-scan view of the
-// sheet the file carries shows its first image with data, against opening
-// the same container with zel::Storage and reading its index, in the same
-// run. The peak memory of the process grows by far less than the file.
+// sheet the file carries shows its first image with data, against the floor
+// of any opening, in the same run: the container's header and its whole
+// index section read with pread(2) into memory, nothing parsed. Opening the
+// same container with zel::Storage (its index parsed into the frame table)
+// is printed too. The peak memory of the process grows by far less than the file.
 // Runs inside the program, started through its entry function.
 #include "bench/ratioreporter.h"
 #include "bench/recordedfile.h"
@@ -36,6 +38,9 @@
 #include <QThread>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
 
 using zel::param::Transaction;
 
@@ -151,6 +156,41 @@ void BM_StorageIndex(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The floor: the header's index offset, then every byte from there to the
+// end of the file, with pread(2) on a new descriptor.
+void BM_IndexPread(benchmark::State& state)
+{
+    const QByteArray path = QFile::encodeName(gPath);
+    std::vector<char> buffer;
+    for (auto _ : state) {
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        unsigned char head[32];
+        if (fd < 0 || ::pread(fd, head, sizeof head, 0) != ssize_t(sizeof head)) {
+            state.SkipWithError("the data file could not be read");
+            if (fd >= 0)
+                ::close(fd);
+            break;
+        }
+        quint64 indexOffset = 0;
+        for (int i = 24; i < 32; ++i)
+            indexOffset = (indexOffset << 8) | head[i];
+        const off_t end = ::lseek(fd, 0, SEEK_END);
+        buffer.resize(size_t(end > off_t(indexOffset) ? end - off_t(indexOffset) : 0));
+        size_t done = 0;
+        while (done < buffer.size()) {
+            const ssize_t n = ::pread(fd, buffer.data() + done, buffer.size() - done, off_t(indexOffset + done));
+            if (n <= 0)
+                break;
+            done += size_t(n);
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(buffer.data());
+        state.counters["index_KiB"] = double(done) / 1024.0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BM_IndexPread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StorageIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FirstImageInWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
@@ -179,10 +219,14 @@ int main(int argc, char** argv)
         RatioReporter reporter("items_per_second");
         benchmark::RunSpecifiedBenchmarks(&reporter);
         const double shown = reporter.rates["BM_FirstImageInWindow"];
+        const double floor = reporter.rates["BM_IndexPread"];
         const double index = reporter.rates["BM_StorageIndex"];
-        if (shown > 0 && index > 0)
-            std::printf("first image with data %.1f ms, storage index %.2f ms, ratio %.1f\n", 1000.0 / shown,
-                        1000.0 / index, index / shown);
+        if (shown > 0 && floor > 0)
+            std::printf("first image with data %.1f ms, reference: the index read with pread %.2f ms, ratio %.1f\n",
+                1000.0 / shown, 1000.0 / floor, floor / shown);
+        if (index > 0 && floor > 0)
+            std::printf("zel::Storage opened with its index parsed %.2f ms, ratio to the pread floor %.1f\n",
+                1000.0 / index, floor / index);
         zel::gui::MessageBox::setMessageRecorder({});
         zel::gui::MessageBox::setQuestionHook({});
         window->close();

@@ -6,6 +6,13 @@
 // write(2) calls, and the container's throughput is printed relative to
 // those. Each write case writes a new file and reads it back once after its
 // runs, comparing it with the frames.
+//
+// The recording's sync rhythm, per frame size (16 KiB, 64 KiB, 1 MiB; 256 MiB
+// of frames each): the journalled store path checkpointed in the journal's
+// own rhythm (Storage::journalCheckpointDue) and, for comparison, every 64
+// frames as recorders once did, against the disk's own sync bandwidth in the
+// same run: the same bytes written with one write(2) per frame and made
+// durable with one fdatasync at the end, as `dd conv=fdatasync` does.
 #include "bench/ratioreporter.h"
 
 #include "dorvutils/storage.h"
@@ -223,6 +230,99 @@ void Memcpy(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * kBytes);
 }
 
+// 256 MiB of frames of one size: a ring of 64 distinct frames.
+struct SizedFrames
+{
+    int size;
+    int count;
+    std::vector<QByteArray> ring;
+};
+
+const SizedFrames& sizedFrames(int size)
+{
+    static std::map<int, SizedFrames> all;
+    SizedFrames& f = all[size];
+    if (f.ring.empty()) {
+        f.size = size;
+        f.count = int((int64_t(256) << 20) / size);
+        for (int i = 0; i < 64; ++i) {
+            QByteArray b(size, Qt::Uninitialized);
+            for (int j = 0; j < size; ++j)
+                b[j] = char((i * 31 + j * 7) & 0xFF);
+            f.ring.push_back(b);
+        }
+    }
+    return f;
+}
+
+// range(0): the frame size; range(1): 0 in the journal's rhythm, 1 every 64
+// frames.
+void RecordingRhythm(benchmark::State& state)
+{
+    const SizedFrames& f = sizedFrames(int(state.range(0)));
+    const bool every64 = state.range(1) == 1;
+    const QString path = gDir->filePath(QStringLiteral("rhythm.utdata"));
+    const QHash<QString, QVariant> header {{QStringLiteral("device"), QByteArray(2000, 'd')},
+        {QStringLiteral("frameVersion"), 1u}};
+    int checkpoints = 0;
+    for (auto _ : state) {
+        removeUntimed(state, path);
+        zel::Storage storage(path, zel::Storage::ReadWriteTruncate);
+        storage.beginJournal(header);
+        checkpoints = 0;
+        for (int i = 0; i < f.count; ++i) {
+            const QByteArray& b = f.ring[size_t(i % 64)];
+            storage.setFrame(quint64(i), QByteArray::fromRawData(b.constData(), b.size()));
+            if (every64 ? storage.pendingJournalRecords() >= 64 : storage.journalCheckpointDue()) {
+                storage.checkpoint();
+                ++checkpoints;
+            }
+        }
+        storage.checkpoint();
+        storage.close(true);
+        storage.endJournal(true);
+    }
+    state.counters["checkpoints"] = checkpoints + 1;
+    state.SetBytesProcessed(state.iterations() * int64_t(f.count) * f.size);
+    zel::Storage check(path, zel::Storage::ReadOnly);
+    if (check.frameQty() != f.count || check.frame(quint64(f.count - 1)) != f.ring[size_t((f.count - 1) % 64)])
+        state.SkipWithError("the recording does not hold the frames");
+}
+
+// The floor: one write(2) per frame, one fdatasync at the end.
+void SyncedWrite(benchmark::State& state)
+{
+    const SizedFrames& f = sizedFrames(int(state.range(0)));
+    const QByteArray path = QFile::encodeName(gDir->filePath(QStringLiteral("synced.bin")));
+    for (auto _ : state) {
+        removeUntimed(state, QFile::decodeName(path));
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        for (int i = 0; i < f.count; ++i) {
+            const QByteArray& b = f.ring[size_t(i % 64)];
+            if (::write(fd, b.constData(), size_t(b.size())) != b.size())
+                state.SkipWithError("short write");
+        }
+        ::fdatasync(fd);
+        ::close(fd);
+    }
+    state.SetBytesProcessed(state.iterations() * int64_t(f.count) * f.size);
+}
+
+constexpr int kRhythmSizes[] = {16 * 1024, 64 * 1024, 1024 * 1024};
+
+// Each size's three cases one after the other, so that a slower spell of the
+// disk falls on a case and its reference alike.
+void registerRhythm()
+{
+    for (int size : kRhythmSizes) {
+        benchmark::RegisterBenchmark("SyncedWrite", SyncedWrite)->Arg(size)->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark("RecordingRhythm", RecordingRhythm)
+            ->Args({size, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark("RecordingRhythm", RecordingRhythm)
+            ->Args({size, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+    }
+}
+
 BENCHMARK(StorageWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StorageRecordJournalled)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SequentialWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -239,6 +339,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     gDir = &dir;
     benchmark::Initialize(&argc, argv);
+    registerRhythm();
     RatioReporter reporter("bytes_per_second");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
@@ -259,6 +360,16 @@ int main(int argc, char** argv)
         std::printf("write throughput / plain write(2):    %.3f\n", rate("StorageWrite") / rate("SequentialWrite"));
         std::printf("recording with the journal / plain write(2): %.3f (goal: at least 0.8)\n",
             rate("StorageRecordJournalled") / rate("SequentialWrite"));
+    }
+    for (int size : kRhythmSizes) {
+        const std::string tag = "/" + std::to_string(size);
+        const double floor = reporter.rates["SyncedWrite" + tag];
+        const double rhythm = reporter.rates["RecordingRhythm" + tag + "/0"];
+        const double every64 = reporter.rates["RecordingRhythm" + tag + "/1"];
+        if (floor > 0 && rhythm > 0)
+            std::printf("recording, frames of %7d bytes: %.0f MB/s; reference: write(2) + fdatasync %.0f MB/s; "
+                        "ratio %.3f (goal: at least 0.8); every 64 frames instead: %.0f MB/s, ratio %.3f\n",
+                size, rhythm / 1e6, floor / 1e6, rhythm / floor, every64 / 1e6, every64 / floor);
     }
     return 0;
 }

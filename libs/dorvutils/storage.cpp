@@ -31,6 +31,7 @@ constexpr quint64 kMagic = Q_UINT64_C(0xA33DFA861E94E4D1);
 constexpr quint64 kLegacyMagic = Q_UINT64_C(0x414DA9CAD2EB8465);
 constexpr quint64 kVersion = 3;
 constexpr qint64 kHeaderSize = 32;
+constexpr qint64 kPageSize = 4096;
 
 const QString kSaveDateKey = QStringLiteral("save date");
 const QString kFixedFrameSizeKey = QStringLiteral("fixedFrameSize");
@@ -683,6 +684,14 @@ qint64 Storage::placeNewFrame(qint64 size) const
             return range.first;
     }
     qint64 position = mFrameEnd;
+    // The first frame of a container starts on a page rather than right
+    // after the header: with the header's 32 bytes before them, frames of a
+    // page-multiple size would all straddle pages, and the page cache takes
+    // such writes far slower (16 KiB frames written with pwrite(2): about
+    // 1.5 times the time). The index holds every frame's offset, so the
+    // unused bytes before the first cost nothing else.
+    if (position == kHeaderSize && size >= kPageSize)
+        position = kPageSize;
     if (mIndexEnd > mIndexOffset && position < mIndexEnd && position + size > mIndexOffset)
         position = mIndexEnd;
     return position;

@@ -137,6 +137,16 @@ public:
     // Frame records on disk, and those not yet handed to a checkpoint.
     quint64 journalledRecords() const;
     int pendingJournalRecords() const;
+    // The bytes of the frames behind the records not yet handed over.
+    qint64 pendingJournalBytes() const;
+    // The journal's rhythm: a checkpoint is due once the frames waiting for
+    // one hold CheckpointBytes, or CheckpointMs have passed since the last
+    // one with frames waiting. Each checkpoint costs two syncs whatever it
+    // holds, so the rhythm follows bytes, not frames: small frames do not
+    // sync more often, and time bounds what a crash can leave unjournalled.
+    static constexpr qint64 CheckpointBytes = 16 * 1024 * 1024;
+    static constexpr int CheckpointMs = 1000;
+    bool journalCheckpointDue() const;
 
     struct RecoveryReport
     {

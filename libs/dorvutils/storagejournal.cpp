@@ -181,6 +181,7 @@ void Storage::beginJournal(const QHash<QString, QVariant>& headerValues)
     if (!journal->file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         fail(fileError("Could not write file: %1").arg(journal->file.errorString()));
     Journal* raw = journal.get();
+    journal->sinceCheckpoint.start();
     journal->syncer = std::thread([raw] { raw->run(); });
     mJournal = std::move(journal);
 }
@@ -194,6 +195,7 @@ void Storage::journalFrame(quint64 id, qint64 offset, const QByteArray& bytes)
     qToBigEndian(crc32(reinterpret_cast<const char*>(record), 20), record + 20);
     mJournal->pending.append(reinterpret_cast<const char*>(record), kRecordSize);
     ++mJournal->pendingRecords;
+    mJournal->pendingBytes += bytes.size();
 }
 
 void Storage::releaseRetiredFrames()
@@ -236,7 +238,9 @@ void Storage::checkpoint()
             mJournal->unqueuedIds.clear();
             mJournal->pending.clear();
             mJournal->pendingRecords = 0;
+            mJournal->pendingBytes = 0;
         }
+        mJournal->sinceCheckpoint.restart();
     }
     if (!failure.isEmpty())
         fail(fileError("Could not write file: %1").arg(failure));
@@ -281,6 +285,20 @@ int Storage::pendingJournalRecords() const
 {
     std::lock_guard<std::recursive_mutex> lock(mMutex);
     return mJournal ? mJournal->pendingRecords : 0;
+}
+
+qint64 Storage::pendingJournalBytes() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
+    return mJournal ? mJournal->pendingBytes : 0;
+}
+
+bool Storage::journalCheckpointDue() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mMutex);
+    if (!mJournal || mJournal->pendingRecords == 0)
+        return false;
+    return mJournal->pendingBytes >= CheckpointBytes || mJournal->sinceCheckpoint.elapsed() >= CheckpointMs;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "dorvutils/storage.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QList>
@@ -29,6 +30,8 @@ struct Storage::Journal
     QHash<QString, QVariant> headerValues;
     QByteArray pending; // records since the last checkpoint (under the storage's lock)
     int pendingRecords = 0;
+    qint64 pendingBytes = 0; // the frames' bytes behind those records
+    QElapsedTimer sinceCheckpoint; // since the journal began or the last checkpoint
     bool headerQueued = false;
     // A frame whose bytes a record handed to a checkpoint describes is never
     // overwritten: its rewrite goes elsewhere, and its old place waits here

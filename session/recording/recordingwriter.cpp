@@ -10,7 +10,6 @@ RecordingWriter::RecordingWriter(Storage* storage, const QHash<QString, QVariant
     : mStorage(storage)
 {
     mStorage->beginJournal(headerValues);
-    mSinceCheckpoint.start();
 }
 
 RecordingWriter::~RecordingWriter() = default;
@@ -20,13 +19,12 @@ void RecordingWriter::store(quint64 id, const char* data, int length)
     // Wrapped, not copied: the bytes stay in the device's buffer.
     mStorage->setFrame(id, QByteArray::fromRawData(data, length));
     ++mStored;
-    if (mStorage->pendingJournalRecords() >= CheckpointFrames || mSinceCheckpoint.elapsed() >= CheckpointMs)
-        checkpoint();
+    checkpointIfDue();
 }
 
 void RecordingWriter::checkpointIfDue()
 {
-    if (mStorage->pendingJournalRecords() > 0 && mSinceCheckpoint.elapsed() >= CheckpointMs)
+    if (mStorage->journalCheckpointDue())
         checkpoint();
 }
 
@@ -34,7 +32,6 @@ void RecordingWriter::checkpoint()
 {
     mStorage->checkpoint();
     ++mCheckpoints;
-    mSinceCheckpoint.restart();
 }
 
 void RecordingWriter::finish()

@@ -1,27 +1,23 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include "dorvutils/storage.h"
+
 #include <QHash>
 #include <QString>
 #include <QVariant>
 
 // The store path of a live recording: frames written straight from the
 // device's buffer into the recording's container, with the container's
-// crash journal checkpointed every 64 frames or every second, and the
-// final flush that makes the container whole. The recorder thread and the
-// recording benchmark use it.
-
-namespace zel {
-class Storage;
-}
+// crash journal checkpointed in its own rhythm (every 16 MiB of frames, or
+// every second with frames waiting), and the final flush that makes the
+// container whole. The recorder thread and the recording benchmark use it.
 
 namespace zel::session {
 
 class RecordingWriter
 {
 public:
-    static constexpr int CheckpointFrames = 64;
-    static constexpr int CheckpointMs = 1000;
+    static constexpr int CheckpointMs = Storage::CheckpointMs;
 
     // Starts the journal of an open, empty container; `headerValues` are the
     // values the finished recording will hold, as known now.
@@ -31,11 +27,11 @@ public:
     RecordingWriter& operator=(const RecordingWriter&) = delete;
 
     // Writes `length` bytes at `data` as frame `id` (no copy), then
-    // checkpoints when 64 frames or a second have passed since the last one.
+    // checkpoints when the journal's rhythm says one is due.
     // Throws the container's exception on a write failure.
     void store(quint64 id, const char* data, int length);
-    // A checkpoint when frames wait for one and a second has passed (for a
-    // timer while no frame comes).
+    // A checkpoint when the journal's rhythm says one is due (also for a
+    // timer while no frame comes: then time alone makes it due).
     void checkpointIfDue();
     void checkpoint();
     // Flushes and closes the container; the journal goes only when that
@@ -51,7 +47,6 @@ private:
     Storage* mStorage;
     quint64 mStored = 0;
     int mCheckpoints = 0;
-    QElapsedTimer mSinceCheckpoint;
 };
 
 } // namespace zel::session

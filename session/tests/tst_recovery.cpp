@@ -17,8 +17,9 @@ namespace {
 
 TEST(Recovery, AKilledRecorderLeavesEveryCheckpointedFrameByteForByte)
 {
-    // Several checkpoints' worth; the child then writes frames that no
-    // checkpoint covers before it is killed.
+    // Checkpointed in the journal's rhythm (the last one when all are
+    // stored); the child then writes frames that no checkpoint covers
+    // before it is killed.
     constexpr quint64 kFrames = 300;
     QTemporaryDir dir;
     const QString tmp = dir.filePath(QStringLiteral("weld_0000.utdata.tmp"));

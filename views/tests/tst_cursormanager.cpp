@@ -1,9 +1,12 @@
 // The view cursor manager: creation under its conditions, the current
 // cursor, the hit test and the pointer, key steps, the deletion rules and
-// the array's changes while a feed thread computes peaks.
+// the array's changes while a feed thread computes peaks; one frame's peaks
+// reaching the tree as one change.
 #include "views/tests/curvecursorfixture.h"
 
 #include "views/draw/cursors/crosshair.h"
+
+#include "session/cursors/cursorpos.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -13,6 +16,26 @@
 using namespace cursortest;
 
 namespace {
+
+// A dependent of a cursor position, as the tree's measurements are: counts
+// what it is told and the transactions whose commits signal it.
+class PeakWatcher : public param::Param
+{
+public:
+    explicit PeakWatcher(param::Param* watched)
+        : Param(nullptr, QStringLiteral("peakWatcher"))
+    {
+        addDependency(watched);
+        QObject::connect(this, &Param::affected, this, [this] { commits.append(Transaction::currentId()); });
+    }
+    void notifyDependencyAffected(const param::Param* dependency) override
+    {
+        ++told;
+        Param::notifyDependencyAffected(dependency);
+    }
+    int told = 0;
+    QList<quint64> commits;
+};
 
 // A cursor with the hot zones, steps and maximisations a test gives it.
 class ZonedCursor : public TestCursor
@@ -489,4 +512,54 @@ TEST_F(CursorManagerTest, CursorsComeAndGoWhileTheFeedComputesPeaks)
     feed.join();
     EXPECT_EQ(manager.cursorCount(), 1);
     EXPECT_TRUE(rawFound(manager.cursorOfType(CT::DACCursor)));
+}
+
+// The cursors of a frame write their results in the frame's one commit, and
+// a dependent of a raw peak or of one of its leaves is told at most once a
+// frame, however often the frame rewrote what it depends on. (The first
+// frame that finds an echo, which also makes the peak valid, comes first.)
+TEST_F(CursorManagerTest, OneFramesPeaksReachTheTreeAsOneChange)
+{
+    FakeView* view = makeAScan();
+    YViewCursorManager& manager = view->cursorManager();
+    editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
+    setDacCurve(view, 0, {{100, 80.0}, {1000, 40.0}});
+    ASSERT_FALSE(manager.addDacCursor().isEmpty());
+    ASSERT_FALSE(manager.addGateCursor(-1).isEmpty());
+    YViewCursor* dac = manager.cursorOfType(CT::DACCursor);
+    ASSERT_TRUE(dac);
+    std::vector<std::unique_ptr<PeakWatcher>> watchers;
+    {
+        Transaction guard;
+        session::CursorPos* raw = gateOf(dac)->rawPeak();
+        for (param::Param* watched : std::initializer_list<param::Param*> {
+                 raw, raw->sample(), raw->amplitude(), raw->xScan(), raw->zScan(), raw->metalPath()})
+            watchers.push_back(std::make_unique<PeakWatcher>(watched));
+    }
+    {
+        session::DatafeedMutexLocker lock(view);
+        manager.calculatePeaks(sliceWith(SampleQty, 400, percent(70.0)), 1, 2);
+    }
+    for (const int echo : {500, 700, 600}) {
+        SCOPED_TRACE(echo);
+        const datasource::SliceList list = sliceWith(SampleQty, echo, percent(70.0));
+        std::vector<int> told;
+        for (const auto& w : watchers) {
+            told.push_back(w->told);
+            w->commits.clear();
+        }
+        {
+            session::DatafeedMutexLocker lock(view);
+            manager.calculatePeaks(list, 1, 2);
+        }
+        EXPECT_TRUE(rawFound(dac));
+        EXPECT_EQ(rawSample(dac), echo);
+        EXPECT_EQ(watchers[0]->told - told[0], 1) << "the raw peak moved";
+        for (size_t i = 0; i < watchers.size(); ++i) {
+            EXPECT_LE(watchers[i]->told - told[i], 1) << "watcher " << i;
+            EXPECT_EQ(watchers[i]->commits.size(), watchers[i]->told - told[i]) << "watcher " << i;
+        }
+    }
+    Transaction guard;
+    watchers.clear();
 }

@@ -415,6 +415,38 @@ TEST_F(StorageTest, NewFramesLeaveTheIndexOnDiskAlone)
     EXPECT_EQ(storage.frame(10), QByteArray(16, 'y'));
 }
 
+// Frames of a page or more start on a page, so that page-multiple frames
+// never straddle pages; smaller ones follow the header; either reads back
+// after a reopen.
+TEST_F(StorageTest, LargeFramesStartOnAPage)
+{
+    struct Case
+    {
+        int size;
+        qint64 first;
+    };
+    for (const Case c : {Case {16, 32}, Case {4095, 32}, Case {4096, 4096}, Case {16384, 4096}, Case {126160, 4096}}) {
+        SCOPED_TRACE(c.size);
+        const QString file = path();
+        {
+            Storage storage(file, Storage::ReadWriteTruncate);
+            for (quint64 id = 0; id < 3; ++id)
+                storage.setFrame(id, QByteArray(c.size, char('a' + id)));
+            const QHash<quint64, qint64> offsets = storage.getFrameIdMap();
+            storage.putFrameIdMap(false);
+            for (quint64 id = 0; id < 3; ++id)
+                EXPECT_EQ(offsets.value(id), c.first + qint64(id) * c.size) << id;
+            storage.close(true);
+        }
+        Storage reopened(file, Storage::ReadOnly);
+        ASSERT_EQ(reopened.frameQty(), 3);
+        for (quint64 id = 0; id < 3; ++id)
+            EXPECT_EQ(reopened.frame(id), QByteArray(c.size, char('a' + id))) << id;
+        reopened.close(false);
+        QFile::remove(file);
+    }
+}
+
 TEST_F(StorageTest, ModifiedFlagSurvivesCloseAndOpen)
 {
     const QString file = path();

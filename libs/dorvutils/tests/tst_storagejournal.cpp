@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 #include <poll.h>
 #include <random>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using zel::Storage;
@@ -286,6 +288,46 @@ TEST_F(Journal, ADamagedHeaderIsReadFromItsCopyOrTheFramesStillComeBack)
                 EXPECT_EQ(reopened.frame(quint64(i)), frameOf(i)) << i;
         }
     }
+}
+
+// The rhythm follows the frames' bytes whatever their size, and time while
+// few bytes come; nothing is due without a frame waiting. (A "not yet due"
+// is only judged while less than the time bound has passed.)
+TEST_F(Journal, ACheckpointIsDueAfterItsBytesOrItsTimeNotAFrameCount)
+{
+    for (const int size : {16 * 1024, 1024 * 1024, 3 * 1024 * 1024}) {
+        Storage storage(live(), Storage::ReadWriteTruncate);
+        storage.beginJournal(headerValues());
+        QElapsedTimer since;
+        since.start();
+        EXPECT_FALSE(storage.journalCheckpointDue());
+        const int due = int((Storage::CheckpointBytes + size - 1) / size);
+        const QByteArray frame = frameOf(1, size);
+        for (int i = 0; i < due - 1; ++i)
+            storage.setFrame(quint64(i), frame);
+        if (since.elapsed() < Storage::CheckpointMs - 100) {
+            EXPECT_FALSE(storage.journalCheckpointDue()) << size << ": one frame short";
+        }
+        storage.setFrame(quint64(due - 1), frame);
+        EXPECT_TRUE(storage.journalCheckpointDue()) << size;
+        EXPECT_EQ(storage.pendingJournalBytes(), qint64(due) * size);
+        storage.checkpoint();
+        EXPECT_EQ(storage.pendingJournalBytes(), 0);
+        EXPECT_FALSE(storage.journalCheckpointDue()) << size << ": nothing waits";
+        storage.waitForCheckpoints();
+        EXPECT_EQ(storage.journalledRecords(), quint64(due));
+        storage.endJournal(true);
+    }
+    Storage storage(live(), Storage::ReadWriteTruncate);
+    storage.beginJournal(headerValues());
+    storage.setFrame(0, frameOf(0));
+    storage.checkpoint();
+    // The time passes with nothing waiting: still nothing due.
+    std::this_thread::sleep_for(std::chrono::milliseconds(Storage::CheckpointMs + 50));
+    EXPECT_FALSE(storage.journalCheckpointDue());
+    storage.setFrame(1, frameOf(1));
+    EXPECT_TRUE(storage.journalCheckpointDue()) << "a frame waits and the time has passed";
+    storage.endJournal(true);
 }
 
 TEST_F(Journal, EndingAfterTheFinalFlushRemovesTheJournalOnly)
