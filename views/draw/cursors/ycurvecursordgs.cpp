@@ -57,6 +57,9 @@ YCurveCursorDGS::YCurveCursorDGS(int layoutId, YView* view, const zel::cursor::A
     mRetryTimer.setParent(this);
     mRetryTimer.setSingleShot(true);
     mRetryTimer.setInterval(RetryMs);
+    // The retry gives the acquisition its full interval to bring the echo
+    // up; a coarse timer may fire up to 5 % early.
+    mRetryTimer.setTimerType(Qt::PreciseTimer);
     connect(&mRetryTimer, &QTimer::timeout, this, &YCurveCursorDGS::timerTrySettingPointTo90);
     {
         Transaction guard;
