@@ -2,6 +2,8 @@
 
 #include "paramsys/paramdoc.h"
 #include "paramsys/transaction.h"
+#include "paramsys/validationfailureemitter.h"
+#include "ylib/logger.h"
 
 #include "ylib/demangledname.h"
 #include "ylib/variantdeepequal.h"
@@ -151,6 +153,12 @@ void Leaf::loadXml(const QDomElement& element)
     if (isApplicable(nullptr) && element.hasAttribute(leafValueAttribute()))
         fromString(element.attribute(leafValueAttribute()));
     Param::loadXml(element);
+}
+
+void Leaf::tellRefusal(const QString& reason) const
+{
+    logger::warn(path() + QStringLiteral(" refused a value: ") + reason);
+    emit transactionPrivate::ValidationFailureEmitter::instance().failReason(reason, 0);
 }
 
 QString Leaf::uiNamePlusContents() const

@@ -163,6 +163,11 @@ public slots:
     // A text typed or chosen in the interface: the value of the choice of that
     // name, or else the text itself, through setVariantValue.
     void fromUiString(QString inNewValue);
+
+protected:
+    // A value refused before it was stored: the reason goes to the log with
+    // the leaf's path and to the user on the channel of refused validations.
+    void tellRefusal(const QString& reason) const;
 };
 
 } // namespace param

@@ -125,6 +125,16 @@ protected:
     // Writes the line of a refused stored text (or variant text) and keeps
     // the value.
     void logUnreadable(const QString& text) const;
+    // For setters that compute what they store from a number: true, with
+    // the reason told (tellRefusal), for a number the leaf cannot hold (not
+    // a number, an infinity, or outside min() and max()). The variant form
+    // also refuses a variant that does not read as a number, where the
+    // plain setVariantValue of an integer leaf would store 0.
+    bool refusesUnfit(const T& value) const;
+    bool refusesUnfit(const QVariant& value) const;
+    // Tells why a value is refused: out of the limits given, or invalid
+    // without them.
+    void tellUnfit(const QString& text, const T* lowest, const T* highest) const;
 
     Leaf* mUiLeaf;
     T mValue;
@@ -221,6 +231,77 @@ template <class T> void LeafT<T>::logUnreadable(const QString& text) const
 {
     logger::error(
         QStringLiteral("Error in Leaf::fromString of %1, cannot load value \"%2\"").arg(path(), text));
+}
+
+template <class T> void LeafT<T>::tellUnfit(const QString& text, const T* lowest, const T* highest) const
+{
+    if (!lowest || !highest) {
+        tellRefusal(QCoreApplication::translate("Leaf", "%1: \"%2\" is an invalid value").arg(uiNameShort(), text));
+        return;
+    }
+    tellRefusal(QCoreApplication::translate("Leaf", "%1: \"%2\" is out of range (min:\"%3\", max:\"%4\")")
+                    .arg(uiNameShort(), text, limitText(*lowest, atLowerBound(*lowest)),
+                        limitText(*highest, atUpperBound(*highest))));
+}
+
+template <class T> bool LeafT<T>::refusesUnfit(const T& v) const
+{
+    constexpr LeafKind kind = Value::kind;
+    if constexpr (kind == LeafKind::Real || kind == LeafKind::Integer || kind == LeafKind::Unsigned) {
+        const double x = double(v.value());
+        if (!std::isfinite(x)) {
+            tellUnfit(QString::number(x), nullptr, nullptr);
+            return true;
+        }
+        // The absolute limits hold where the present ones are open (no
+        // probe chosen yet, say).
+        const T lowest = absoluteMin();
+        const T highest = absoluteMax();
+        const auto within = [x](double lo, double hi) {
+            return (x >= lo || leafvalue::realEqual(x, lo)) && (x <= hi || leafvalue::realEqual(x, hi));
+        };
+        if (!within(double(lowest.value()), double(highest.value()))) {
+            tellUnfit(Value::toText(v), &lowest, &highest);
+            return true;
+        }
+        if (isInRange(v))
+            return false;
+        const T lo = min();
+        const T hi = max();
+        tellUnfit(Value::toText(v), &lo, &hi);
+        return true;
+    } else {
+        Q_UNUSED(v);
+        return false;
+    }
+}
+
+template <class T> bool LeafT<T>::refusesUnfit(const QVariant& v) const
+{
+    constexpr LeafKind kind = Value::kind;
+    if constexpr (kind == LeafKind::Real || kind == LeafKind::Integer || kind == LeafKind::Unsigned) {
+        bool ok = false;
+        const double x = v.toDouble(&ok);
+        if (!ok) {
+            tellUnfit(v.toString(), nullptr, nullptr);
+            return true;
+        }
+        if constexpr (kind == LeafKind::Real) {
+            return refusesUnfit(T(x));
+        } else {
+            // Beyond what the integer holds is beyond the leaf's range too.
+            using I = std::decay_t<decltype(Value::lower().value())>;
+            const double r = std::round(x);
+            if (std::isfinite(r) && r >= double(std::numeric_limits<I>::min())
+                && r <= double(std::numeric_limits<I>::max()))
+                return refusesUnfit(T(I(r)));
+            tellUnfit(QString::number(x), nullptr, nullptr);
+            return true;
+        }
+    } else {
+        Q_UNUSED(v);
+        return false;
+    }
 }
 
 template <class T> bool LeafT<T>::fromString(const QString& text)

@@ -269,6 +269,10 @@ datatype::Index Probe::FirstElement::max() const
     const int elements = int(mProbe->nbElements()->value().value());
     return unsigned(std::max(0, MaxElements - elements));
 }
+bool Probe::FirstElement::setVariantValue(const QVariant& value)
+{
+    return !refusesUnfit(value) && LeafInput::setVariantValue(value);
+}
 ZEL_PARAM_VOCABULARY_DEFINE(Probe::FirstElement, param::LeafInput<datatype::Index>, "FirstElement",
                             "First Elmt Pin #", "First Element Pin #", "help/en/probe_first_element_pin_nb.html",
                             "The pin on which the probe's first element is connected to on the probe connector.")

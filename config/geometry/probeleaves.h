@@ -178,6 +178,9 @@ public:
     bool isShown() const override;
     void notifyDependencyAffected(const Param* dependency) override;
     datatype::Index max() const override;
+    // A pin beyond the connector is refused with its reason; a stored file
+    // keeps what it holds.
+    bool setVariantValue(const QVariant& value) override;
     ZEL_PARAM_VOCABULARY
     ZEL_PARAM_CLASS_IDENTITY
 private:

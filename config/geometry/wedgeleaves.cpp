@@ -749,6 +749,8 @@ bool ProbeBackDistance::recalculate()
 bool ProbeBackDistance::setValue(const datatype::Length& d)
 {
     Transaction guard(false);
+    if (refusesUnfit(d))
+        return false;
     return mWedge->probeCenterFromBack()->setValue(d.value() + apertureCentre(mWedge->probe()));
 }
 bool ProbeBackDistance::isShown() const

@@ -53,6 +53,8 @@ bool EncodersConfig::Encoder::Stop::setValue(const datatype::Position& v)
 {
     Encoder* axis = parent<Encoder>();
     param::Transaction guard(false);
+    if (refusesUnfit(v))
+        return false;
     Distance* distance = axis->distance();
     if (distance->isLocked())
         return false;

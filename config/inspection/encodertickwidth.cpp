@@ -54,6 +54,8 @@ bool EncodersConfig::Encoder::TickWidth::setValue(const datatype::Length& width)
 {
     Encoder* axis = parent<Encoder>();
     param::Transaction guard(false);
+    if (refusesUnfit(width))
+        return false;
     const double w = width.value();
     const double r = 1.0 / w;
     // A width of 0 or below has no resolution to give.

@@ -176,6 +176,18 @@ datatype::Index Scan::FirstActiveElementTx::max() const
     return last->value();
 }
 
+bool Scan::FirstActiveElementTx::setVariantValue(const QVariant& value)
+{
+    // Only an element no probe has is refused: the two ends of a side are
+    // moved one after the other, the first past the last for a moment, and
+    // the run shows invalid until the other end follows.
+    bool number = false;
+    const double element = value.toDouble(&number);
+    const bool anyProbes = number && element >= double(absoluteMin().value())
+        && element <= double(absoluteMax().value());
+    return (anyProbes || !refusesUnfit(value)) && LeafInput::setVariantValue(value);
+}
+
 QDomElement Scan::FirstActiveElementTx::saveXml(param::ParamDoc& doc) const
 {
     if (doc.role() == param::ParamDoc::replacement)

@@ -114,6 +114,9 @@ public:
     datatype::Index absoluteMax() const override { return datatype::Index(127u); }
     datatype::Index absoluteMin() const override { return datatype::Index(0u); }
     WidgetProps widgetProperties() const override { return WP_SHORTMENU_VISIBLE; }
+    // An element beyond any probe's is refused with its reason; a stored file
+    // keeps what it holds.
+    bool setVariantValue(const QVariant& value) override;
     // Replacement documents carry the element over without its value.
     QDomElement saveXml(param::ParamDoc& doc) const override;
     ZEL_PARAM_CLASS_IDENTITY

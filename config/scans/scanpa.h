@@ -500,6 +500,9 @@ public:
     // "beamQty" − 2; with fewer than two beams no beam start is valid.
     datatype::Index max() const override;
     bool isValidValue(const datatype::Index& v) const override;
+    // A beam beyond the zone's range is refused with its reason; the views'
+    // own writes and stored files go through setValue.
+    bool setVariantValue(const QVariant& value) override;
     ZEL_PARAM_CLASS_IDENTITY
 private:
     ScanPA* mScan;

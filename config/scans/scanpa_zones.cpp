@@ -316,6 +316,11 @@ bool ScanPA::CalibrationZoneBeamStart::isValidValue(const datatype::Index& v) co
     return LeafRTInput::isValidValue(v);
 }
 
+bool ScanPA::CalibrationZoneBeamStart::setVariantValue(const QVariant& value)
+{
+    return !refusesUnfit(value) && LeafRTInput::setVariantValue(value);
+}
+
 ScanPA::CalibrationZoneBeamRange::CalibrationZoneBeamRange(
     ScanPA* scan, const QString& name, CalibrationZoneBeamStart* beamStart)
     : LeafInputAdj(scan, name, 1024u, false)

@@ -383,7 +383,12 @@ bool SScan::CalibrationZoneAngleStart::setValue(const datatype::Angle& v)
     const double resolution = mScan->angularResolution()->value().value();
     if (!isStep(resolution))
         return false;
-    const double beam = roundHalfUp((v.value() - mScan->startAngle()->value().value()) / resolution);
+    const double start = mScan->startAngle()->value().value();
+    const double beam = roundHalfUp((v.value() - start) / resolution);
+    // An angle is taken to the nearest beam; one whose beam lies outside the
+    // fan, or no number, is refused with the reason.
+    if (refusesUnfit(datatype::Angle(start + beam * resolution)))
+        return false;
     // No beam before the first, none beyond what an index holds.
     if (!std::isfinite(beam) || beam < 0.0 || beam > 4294967295.0)
         return false;
@@ -436,6 +441,8 @@ bool SScan::CalibrationZoneAngleRange::setValue(const datatype::Angle& v)
     if (!isStep(resolution))
         return false;
     const double beams = roundHalfUp(v.value() / resolution) + 1.0;
+    if (refusesUnfit(datatype::Angle((beams - 1.0) * resolution)))
+        return false;
     if (!std::isfinite(beams) || beams < 0.0 || beams > 4294967295.0)
         return false;
     return mScan->sensitivityZone().beamRange->setValue(BaseType<unsigned int>(unsigned(beams)));

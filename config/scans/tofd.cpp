@@ -189,6 +189,13 @@ interpolation::TofdDepth TOFD::depthFromTime(double time) const
     return at;
 }
 
+interpolation::TofdDepth TOFD::depthOfSample(double sample) const
+{
+    Transaction guard(true);
+    const double path = SampleAxis::of(this).pathOf(sample);
+    return depthFromTime(2.0 * path / velocity()->value().value());
+}
+
 // --- the lateral wave in the window ---
 
 TOFD::LateralWavePosition::LateralWavePosition(TOFD* scan)

@@ -258,6 +258,9 @@ public:
     // The depth of a diffracting tip whose echo comes at `time` (µs in the
     // scan's window) and whether it lies inside the part.
     interpolation::TofdDepth depthFromTime(double time) const;
+    // The same for the time at which the digitiser took a sample (an index,
+    // fractional between two): the rule of every depth reading of a point.
+    interpolation::TofdDepth depthOfSample(double sample) const;
 
     // Pitch-and-catch, travel mode, rectification, smoothing and contouring
     // are fixed for TOFD.

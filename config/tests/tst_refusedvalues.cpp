@@ -4,6 +4,8 @@
 // and leaves the file as it was.
 #include "filefixture.h"
 
+#include "config/scans/scan.h"
+#include "config/scans/scan_elements.h"
 #include "config/scans/scanlist.h"
 #include "paramsys/leaf.h"
 #include "paramsys/leafoutput.h"
@@ -11,6 +13,7 @@
 #include "paramsys/paramdoc.h"
 #include "ylib/logger.h"
 
+#include <QDomDocument>
 #include <QVariantList>
 
 #include <cmath>
@@ -77,12 +80,7 @@ class RefusedValues : public FileFixture
 
 } // namespace
 
-// Disabled until the leaves it still finds are mended: their setters take a
-// number out of range or not finite and store it, or refuse it without a
-// word. They are the encoders' "stop" and "tickWidth", the wedge's
-// "probeBackDistance", the probe's "firstElement", the scans' active
-// elements and the calibration zones' beam and angle starts and ranges.
-TEST_F(RefusedValues, DISABLED_EveryBadValueInAComputedRealOrAnIndexLeafIsRefusedWithAReasonAndChangesNothing)
+TEST_F(RefusedValues, EveryBadValueInAComputedRealOrAnIndexLeafIsRefusedWithAReasonAndChangesNothing)
 {
     const char* const kinds[] = {"config::SScan", "config::LScan", "config::Conventional", "config::TOFD"};
     logger::init();
@@ -140,4 +138,29 @@ TEST_F(RefusedValues, DISABLED_EveryBadValueInAComputedRealOrAnIndexLeafIsRefuse
         const param::ParamDoc after(file->config(), param::ParamDoc::normal);
         EXPECT_TRUE(before == after) << "the file's document changed";
     }
+}
+
+// A stored file keeps what it holds: an element beyond the probe's, written
+// by an older program, is read as it stands and shown invalid with its
+// reason for the user to mend, where a typed one is refused.
+TEST_F(RefusedValues, AStoredElementBeyondTheProbeIsReadAndShownInvalid)
+{
+    logger::init();
+    File* source = newFile(QStringLiteral("stored.utcfg"));
+    QDomDocument stored = param::ParamDoc(source->config(), param::ParamDoc::normal);
+    const QDomNodeList elements = stored.elementsByTagName(QStringLiteral("firstActiveElementTx"));
+    ASSERT_GT(elements.count(), 0);
+    for (int i = 0; i < elements.count(); ++i)
+        elements.at(i).toElement().setAttribute(param::Leaf::leafValueAttribute(), QStringLiteral("120"));
+    File* file = newFile(QStringLiteral("reopened.utcfg"));
+    {
+        Transaction guard;
+        param::ParamDoc(stored, 0).restore(file->config());
+    }
+    Transaction guard(true);
+    param::Leaf* first = file->config()->scans()->at(0)->firstActiveElementTx();
+    EXPECT_EQ(first->variantValue().toUInt(), 120u);
+    QString reason(QLatin1String(""));
+    EXPECT_FALSE(first->isValid(reason));
+    EXPECT_NE(reason.indexOf(QLatin1String("out of range")), -1) << reason.toStdString();
 }

@@ -349,6 +349,22 @@ bool CursorPos::isComputed() const
     return mIsComputed;
 }
 
+bool CursorPos::isDepthInPart(QString& reason) const
+{
+    param::Transaction guard(true);
+    try {
+        const auto* tofd = dynamic_cast<const config::TOFD*>(scan());
+        if (!tofd || !mIsComputed || tofd->depthOfSample(double(mState.sample)).reach == interpolation::TofdReach::InPart)
+            return true;
+    } catch (const Exception&) {
+        // No scan: nothing to say of the part.
+        return true;
+    }
+    if (!reason.isNull())
+        reason = QCoreApplication::translate("Parameter::CursorPos", "Outside the part");
+    return false;
+}
+
 int CursorPos::checkValue(QString& reason) const
 {
     param::Transaction guard(true);

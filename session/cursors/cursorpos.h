@@ -96,6 +96,10 @@ public:
     bool isMovable() const;
     bool isLockedInScanArea() const;
     bool isCircumferentialPipe() const;
+    // False, with the reason "Outside the part" unless the reason is null,
+    // when the point lies on a TOFD scan at a time no tip of the part can
+    // answer: the rule of the depth leaves and of the views' depth labels.
+    bool isDepthInPart(QString& reason) const;
     // Whether both points measure on scans of one name; false (with a log
     // line) when a scan cannot be found.
     static bool checkIfSameScan(const CursorPos* first, const CursorPos* second);

@@ -103,7 +103,9 @@ config::Part* partOf(const CursorPos* p)
 
 // --- scan frame ---
 
-#define ZEL_CURSORPOS_SCAN_LEAF(Class, field, label)                                                         \
+// The depth says where a TOFD point lies outside the part; the world, wedge,
+// user and true depths follow it.
+#define ZEL_CURSORPOS_SCAN_LEAF(Class, field, label, depth)                                                  \
     CursorPos::Class::Class(CursorPos* position, const QString& name)                                        \
         : LeafLinkableAxis(position, name)                                                                   \
     {                                                                                                        \
@@ -111,7 +113,7 @@ config::Part* partOf(const CursorPos* p)
     CursorPos::Class::~Class() = default;                                                                    \
     int CursorPos::Class::checkValue(QString& reason) const                                                  \
     {                                                                                                        \
-        if (mPosition->checkValue(reason) == 0)                                                              \
+        if (mPosition->checkValue(reason) == 0 || (depth && !mPosition->isDepthInPart(reason)))              \
             return 0;                                                                                        \
         return LeafLinkableAxis::checkValue(reason);                                                         \
     }                                                                                                        \
@@ -126,9 +128,9 @@ config::Part* partOf(const CursorPos* p)
     }                                                                                                        \
     ZEL_PARAM_CLASS_IDENTITY_DEFINE(CursorPos::Class, CursorPos::LeafLinkableAxis<Position>)
 
-ZEL_CURSORPOS_SCAN_LEAF(XScan, x, "X")
-ZEL_CURSORPOS_SCAN_LEAF(YScan, y, "Y")
-ZEL_CURSORPOS_SCAN_LEAF(ZScan, z, "Z")
+ZEL_CURSORPOS_SCAN_LEAF(XScan, x, "X", false)
+ZEL_CURSORPOS_SCAN_LEAF(YScan, y, "Y", false)
+ZEL_CURSORPOS_SCAN_LEAF(ZScan, z, "Z", true)
 
 bool CursorPos::XScan::setValue(const Position& v)
 {

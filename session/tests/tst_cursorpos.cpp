@@ -115,6 +115,29 @@ protected:
         const QVector<config::Scan::InterExitPoint>& points = s->interExitPointList()->value();
         return points.last().startPathPoint.x() >= points.first().startPathPoint.x();
     }
+    // A TOFD scan on two single-element probes on 60 degree wedges, 60 mm
+    // apart, refracted with the wave the wedges were cut for.
+    config::TOFD* tofdOnWedges(double startPath, double rangePath)
+    {
+        for (const char* name : {"tx", "rx"}) {
+            Transaction guard;
+            auto* probe = static_cast<config::Probe*>(
+                config()->probes()->addNamedChild(QLatin1String(name), QStringLiteral("config::ProbeMono")));
+            probe->wedge()->wedgeType()->setValue(enums::Wedge::Type::Value(enums::Wedge::Type::Angular));
+            probe->wedge()->refractedAngle()->setValue(datatype::Angle(60.0));
+            if (name[0] == 'r')
+                probe->wedgePos()->indexOffset()->setValue(datatype::Position(60.0));
+        }
+        auto* tofd = static_cast<config::TOFD*>(addScan(QStringLiteral("T"), "config::TOFD"));
+        Transaction guard;
+        tofd->probeNameTx()->setValue(BaseType<QString>(QStringLiteral("tx")));
+        tofd->probeNameRx()->setValue(BaseType<QString>(QStringLiteral("rx")));
+        tofd->startPath()->setValue(datatype::TravelLength(startPath));
+        tofd->rangePath()->setValue(datatype::TravelLength(rangePath));
+        tofd->waveMode()->setValue(
+            static_cast<config::Probe*>((*config()->probes())[QStringLiteral("rx")])->wedge()->waveMode()->value());
+        return tofd;
+    }
     session::View2dData* mView = nullptr;
     Cursor* mFree = nullptr;
 };
@@ -943,28 +966,8 @@ TEST_F(CursorPositions, AroundAPipeTheDepthIsTheTrueDepthAndTheSurfaceXIsFixed)
 
 TEST_F(CursorPositions, OnATofdScanEveryPointLiesUnderTheProbeCentre)
 {
-    // Two single-element probes on 60 degree wedges, 60 mm apart.
-    for (const char* name : {"tx", "rx"}) {
-        Transaction guard;
-        auto* probe = static_cast<config::Probe*>(
-            config()->probes()->addNamedChild(QLatin1String(name), QStringLiteral("config::ProbeMono")));
-        probe->wedge()->wedgeType()->setValue(enums::Wedge::Type::Value(enums::Wedge::Type::Angular));
-        probe->wedge()->refractedAngle()->setValue(datatype::Angle(60.0));
-        if (name[0] == 'r')
-            probe->wedgePos()->indexOffset()->setValue(datatype::Position(60.0));
-    }
-    auto* tofd = static_cast<config::TOFD*>(addScan(QStringLiteral("T"), "config::TOFD"));
-    {
-        Transaction guard;
-        tofd->probeNameTx()->setValue(BaseType<QString>(QStringLiteral("tx")));
-        tofd->probeNameRx()->setValue(BaseType<QString>(QStringLiteral("rx")));
-        // The whole window after the lateral wave (30 mm each way).
-        tofd->startPath()->setValue(datatype::TravelLength(35.0));
-        tofd->rangePath()->setValue(datatype::TravelLength(40.0));
-        // Refracted with the wave the wedges were cut for.
-        tofd->waveMode()->setValue(
-            static_cast<config::Probe*>((*config()->probes())[QStringLiteral("rx")])->wedge()->waveMode()->value());
-    }
+    // The whole window after the lateral wave (30 mm each way).
+    auto* tofd = tofdOnWedges(35.0, 40.0);
     const QString owner = addView(QStringLiteral("tofd"), VT::CScan, tofd)->objectName();
     CursorPos* free = point(addCursor(QStringLiteral("free"), CT::Cartesian, owner, 1), 0);
     CursorPos* locked = point(addCursor(QStringLiteral("locked"), CT::Cartesian, owner, 1, -1,
@@ -1006,6 +1009,64 @@ TEST_F(CursorPositions, OnATofdScanEveryPointLiesUnderTheProbeCentre)
     locked->calculateFromPhysPos(centreX, centreY, free->cachedZ() + 50.0);
     EXPECT_EQ(locked->cachedSample(), n);
     EXPECT_EQ(locked->cachedFocalLaw(), 0);
+}
+
+// The depth leaves of a TOFD point and the views' depth label follow one
+// rule: a sample whose time lies more than a sample period before the
+// lateral wave or after the back wall's echo has no depth in the part. The
+// times are the digitiser's, (D + j x k) clock periods from the pulse with
+// D the start delay rounded to a period; the faces' times come from the
+// probe spacing and the thickness.
+TEST_F(CursorPositions, ATofdPointOutsideThePartHasNoDepthOnAnyDepthLeaf)
+{
+    auto* tofd = tofdOnWedges(20.0, 50.0);
+    const QString owner = addView(QStringLiteral("tofd"), VT::CScan, tofd)->objectName();
+    CursorPos* p = point(addCursor(QStringLiteral("free"), CT::Cartesian, owner, 1), 0);
+    std::string why;
+    ASSERT_EQ(lawsOf(tofd, why), 1) << why;
+    for (const double thickness : {10.0, 25.0}) {
+        SCOPED_TRACE(thickness);
+        {
+            Transaction guard;
+            config()->part()->thickness()->setValue(datatype::Length(thickness));
+        }
+        Transaction guard;
+        const double v = tofd->velocity()->value().value();
+        const double f = tofd->acquisitionFreq()->value().value() / 1e6;
+        const double k = tofd->subSampling()->value().value();
+        const double delay = tofd->delayOffset()->value().value();
+        const double s = tofd->probeCenterSpacing()->value().value() / 2.0;
+        ASSERT_NEAR(s, 30.0, 1e-9);
+        const double startDelay = std::round((2.0 * 20.0 / v + delay) * f);
+        const double period = k / f;
+        const double lateral = 2.0 * s / v;
+        const double backWall = 2.0 * std::sqrt(s * s + thickness * thickness) / v;
+        int inside = 0;
+        int outside = 0;
+        const int n = buckets(tofd);
+        for (int j = 0; j < n; ++j) {
+            SCOPED_TRACE(j);
+            const double time = (startDelay + j * k) / f - delay;
+            const bool expected = time >= lateral - period && time <= backWall + period;
+            (expected ? inside : outside)++;
+            p->calculateFromUTPos(j, 0);
+            QString reason(QLatin1String(""));
+            EXPECT_EQ(p->isDepthInPart(reason), expected) << time << " us";
+            for (const param::Param* leaf : {static_cast<const param::Param*>(p->zScan()),
+                     static_cast<const param::Param*>(p->zUser()), static_cast<const param::Param*>(p->zWorld())}) {
+                reason = QLatin1String("");
+                EXPECT_EQ(leaf->isValid(reason), expected) << leaf->objectName().toStdString();
+                if (!expected)
+                    EXPECT_EQ(reason, QStringLiteral("Outside the part"));
+            }
+        }
+        // Before the lateral wave, inside and below the back wall.
+        EXPECT_GT(inside, 10);
+        EXPECT_GT(outside, 10);
+        p->calculateFromUTPos(0, 0);
+        QString reason(QLatin1String(""));
+        EXPECT_FALSE(p->isDepthInPart(reason)) << "before the lateral wave";
+    }
 }
 
 } // namespace

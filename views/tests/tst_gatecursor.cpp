@@ -324,6 +324,69 @@ TEST_F(GateCursorTest, EachFrameLeavesEveryGateItsOwnPeaksWhileOneFollows)
     }
 }
 
+// During acquisition a period shows its strongest echo; once the echo has
+// left the gate the reading follows the current frame at the next tick,
+// though no frame comes after it (the device idle, or the view drawn again
+// after the gate moved), and a later echo still outdoes a held "none".
+TEST_F(GateCursorTest, DuringAcquisitionTheReadingEndsOnTheCurrentFrame)
+{
+    ASSERT_TRUE(setConfigState(0, false));
+    FakeAScan* view = makeAScan(0.0, 100.0);
+    YGateCursor* g = addGate(view);
+    ASSERT_TRUE(g);
+    const int buckets = view->buckets();
+    setGate(g, 30, 70, 25.0);
+    g->rebuildMeasurementList();
+    const auto shown = [&](double& amplitude, int& sample) {
+        Transaction guard(true);
+        amplitude = gateOf(g)->peak()->amplitude()->value().value();
+        sample = gateOf(g)->peak()->sample()->value().value();
+        return gateOf(g)->peakFound()->value().value();
+    };
+    const auto reading = [&] {
+        Transaction guard(true);
+        auto* leaf = dynamic_cast<param::Leaf*>(mFile->measurementsPool()->findChild(QStringLiteral("G1peakAmp"), 0));
+        QString reason;
+        return leaf && leaf->isValid(reason) ? leaf->variantValue().toDouble() : -1.0;
+    };
+    const auto noise = [&] { return sliceWith(buckets, 50, percent(10.0)); };
+    struct Step
+    {
+        const char* what;
+        QList<datasource::SliceList> frames;
+        bool found;
+        double amplitude;
+        int sample;
+    };
+    const Step steps[] = {
+        {"an echo", {sliceWith(buckets, 50, percent(83.4))}, true, 83.4, 50},
+        {"the echo, then noise: the period's strongest", {sliceWith(buckets, 50, percent(83.4)), noise()}, true,
+            83.4, 50},
+        {"no frame since: the current frame's none", {}, false, 0.0, 0},
+        {"nothing new: none stays", {}, false, 0.0, 0},
+        {"noise, then a weaker echo", {noise(), sliceWith(buckets, 40, percent(40.0))}, true, 40.0, 40},
+        {"noise, then an echo in the same period", {noise(), sliceWith(buckets, 60, percent(30.0))}, true, 30.0, 60},
+        {"noise, tick after tick", {noise()}, false, 0.0, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        for (const datasource::SliceList& f : step.frames)
+            view->feed(f);
+        g->updatePeakFlankPos();
+        double amplitude = -1.0;
+        int sample = -1;
+        EXPECT_EQ(shown(amplitude, sample), step.found);
+        EXPECT_NEAR(amplitude, step.amplitude, 0.01);
+        if (step.found) {
+            EXPECT_EQ(sample, step.sample);
+            EXPECT_NEAR(reading(), step.amplitude, 0.01);
+        } else {
+            EXPECT_EQ(reading(), -1.0) << "a reading without an echo";
+        }
+    }
+    EXPECT_FALSE(rawFound(g));
+}
+
 // A cursor's refused write between two gates costs only that write: both
 // gates' peaks are written, and the refusal is reported once a frame.
 TEST_F(GateCursorTest, ARefusedWriteLeavesTheOtherCursorsWrittenAndIsReportedOnce)

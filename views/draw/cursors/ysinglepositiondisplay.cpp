@@ -3,11 +3,8 @@
 #include "views/class/yview.h"
 #include "views/draw/cursors/yviewcursor.h"
 
-#include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
-#include "config/scans/tofd.h"
 #include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leaf.h"
@@ -64,13 +61,11 @@ QString YSinglePositionDisplay::depthText(zel::session::CursorPos* position)
 {
     const QString plain = contentsOf(position, "zUser");
     try {
-        // A TOFD time that no tip of the part can answer has no depth to show.
-        if (auto* tofd = dynamic_cast<zel::config::TOFD*>(position->scan())) {
-            const double path = zel::config::SampleAxis::of(tofd).pathOf(position->sample()->value().value());
-            const double time = 2.0 * path / tofd->velocity()->value().value();
-            if (tofd->depthFromTime(time).reach != zel::interpolation::TofdReach::InPart)
-                return QCoreApplication::translate("YSinglePositionDisplay", "Outside the part");
-        }
+        // A TOFD time that no tip of the part can answer has no depth to show;
+        // the point's depth leaves say the same by the same rule.
+        QString outside(QLatin1String(""));
+        if (!position->isDepthInPart(outside))
+            return QCoreApplication::translate("YSinglePositionDisplay", "Outside the part");
         zel::session::Cursor* owner = position->myCursor();
         auto* entry = dynamic_cast<zel::session::View2dData*>(owner->ownerView()->item());
         // No drawn view before it is shown and while it closes.

@@ -206,6 +206,13 @@ protected:
     std::atomic<bool> mFlankPending { false };
     PeakResult mPeakResult;
     PeakResult mFlankResult;
+    // The newest frame's results, whatever the held ones: published by a tick
+    // with nothing pending, so that the reading ends on the current frame.
+    PeakResult mLatestPeak;
+    PeakResult mLatestFlank;
+    // Set while the newest result is not the held one.
+    std::atomic<bool> mPeakNewer { false };
+    std::atomic<bool> mFlankNewer { false };
     // The last result written and published for the cursor's own peak or
     // flank, with the change stamps of what it wrote: a pass over a recorded
     // file finds the same peak for slice after slice, and writing it again
@@ -230,6 +237,9 @@ private:
     void createSessionCursor(zel::param::ParamList* list, const QString& className, int layoutId,
         const zel::cursor::AxisPair& axes);
     void storeResult(const bool& isFlank, const PeakResult& result);
+    // With nothing pending: holds the newest result for publication when it
+    // is not the one on show. Inside the caller's transaction.
+    void holdLatest(bool isFlank);
     // The stamp of what a result of the cursor's own peak or flank writes.
     quint64 writtenStamp(bool isFlank);
     bool isWrittenAlready(bool isFlank, const PeakResult& result);

@@ -452,21 +452,49 @@ void YViewCursor::setPeakPositional(const bool& isFlank, const bool& found, Curs
     setPeakResult(isFlank, target, r);
 }
 
+namespace {
+// A reference amplitude of 0 is no reading of one: the held one stays.
+void hold(PeakResult& held, const PeakResult& r)
+{
+    const double previousReference = held.refAmplitude;
+    held = r;
+    if (r.refAmplitude == 0.0)
+        held.refAmplitude = previousReference;
+}
+} // namespace
+
 // Inside the caller's transaction, which both threads take around the held
 // records.
 void YViewCursor::storeResult(const bool& isFlank, const PeakResult& r)
 {
+    (isFlank ? mLatestFlank : mLatestPeak) = r;
     PeakResult& held = isFlank ? mFlankResult : mPeakResult;
     const bool pending = isFlank ? mFlankPending.load() : mPeakPending.load();
     bool replace = true;
     if (pending)
         replace = isFlank ? r.found : r.found && std::fabs(r.amplitude) >= std::fabs(held.amplitude);
-    if (!replace)
+    if (replace)
+        hold(held, r);
+    (isFlank ? mFlankNewer : mPeakNewer).store(!replace);
+}
+
+// A period shows its strongest result, which may be an echo of a frame
+// before the last: with no frame after it (the device idle, the view drawn
+// again after a gate moved) that echo would stay on show while the current
+// frame has none. A tick with nothing pending therefore shows the newest
+// result when it is not the one on show.
+void YViewCursor::holdLatest(bool isFlank)
+{
+    std::atomic<bool>& newer = isFlank ? mFlankNewer : mPeakNewer;
+    if ((isFlank ? mFlankPending.load() : mPeakPending.load()) || !newer.exchange(false))
         return;
-    const double previousReference = held.refAmplitude;
-    held = r;
-    if (r.refAmplitude == 0.0)
-        held.refAmplitude = previousReference;
+    PeakResult& held = isFlank ? mFlankResult : mPeakResult;
+    PeakResult next = held;
+    hold(next, isFlank ? mLatestFlank : mLatestPeak);
+    if (sameResult(next, held))
+        return;
+    held = next;
+    (isFlank ? mFlankPending : mPeakPending).store(true);
 }
 
 namespace {
@@ -525,6 +553,16 @@ bool YViewCursor::writeRawPeak(const bool& isFlank, const bool& found, CursorPos
 
 void YViewCursor::updatePeakFlankPos()
 {
+    // Idle ticks take no transaction.
+    if ((!mPeakPending.load() && mPeakNewer.load()) || (!mFlankPending.load() && mFlankNewer.load())) {
+        try {
+            Transaction guard;
+            holdLatest(false);
+            holdLatest(true);
+        } catch (const zel::Exception& e) {
+            zel::logger::error(QStringLiteral("Can't hold the newest peak: ") + e.message());
+        }
+    }
     if (mPeakPending.exchange(false)) {
         try {
             Transaction guard;
