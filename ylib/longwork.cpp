@@ -65,7 +65,8 @@ bool LongWork::run(const QString& label, bool cancellable, const Work& work, boo
             failure = std::current_exception();
         }
         finished.store(true);
-        QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
     });
 
     // Busy until the work tells its total.

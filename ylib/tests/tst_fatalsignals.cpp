@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -41,7 +41,11 @@ struct Case
 };
 
 const Case cases[] = {
-    { SIGSEGV, "SIGSEGV" }, { SIGABRT, "SIGABRT" }, { SIGBUS, "SIGBUS" }, { SIGFPE, "SIGFPE" }, { SIGILL, "SIGILL" },
+    { SIGSEGV, "SIGSEGV" },
+    { SIGABRT, "SIGABRT" },
+    { SIGBUS, "SIGBUS" },
+    { SIGFPE, "SIGFPE" },
+    { SIGILL, "SIGILL" },
 };
 
 TEST(FatalSignals, WriteTheSignalAndABacktraceThenDieOfIt)
@@ -59,7 +63,9 @@ TEST(FatalSignals, WriteTheSignalAndABacktraceThenDieOfIt)
     }
 }
 
-void handledElsewhere(int) {}
+void handledElsewhere(int)
+{
+}
 
 TEST(FatalSignals, LeaveAHandlerThatWasThereAndTakeEachSignalOnce)
 {

@@ -83,7 +83,8 @@ TEST(LongWork, TheWindowPaintsAndTheDialogShowsAndCancelsLongWork)
     user.start(10);
     bool cancelled = false;
     Qt::HANDLE workThread = nullptr;
-    const bool result = LongWork::run(QStringLiteral("Copying"), true,
+    const bool result = LongWork::run(
+        QStringLiteral("Copying"), true,
         [&](const LongWork::Progress& progress) {
             workThread = QThread::currentThreadId();
             paintsBefore = window.paints.load();
@@ -106,14 +107,13 @@ TEST(LongWork, ShortWorkShowsNothingAndAFailureReachesTheCaller)
     QObject::connect(&watch, &QTimer::timeout, [&] { sawDialog = sawDialog || shownDialog(); });
     watch.start(5);
     bool cancelled = true;
-    EXPECT_TRUE(LongWork::run(QStringLiteral("Short"), true, [](const LongWork::Progress& p) { return p(1, 1); },
-                              &cancelled));
+    EXPECT_TRUE(LongWork::run(
+        QStringLiteral("Short"), true, [](const LongWork::Progress& p) { return p(1, 1); }, &cancelled));
     EXPECT_FALSE(cancelled);
     EXPECT_FALSE(sawDialog);
     try {
-        LongWork::run(QStringLiteral("Failing"), false, [](const LongWork::Progress&) -> bool {
-            throw zel::Exception(QStringLiteral("disk gone"), 4);
-        });
+        LongWork::run(QStringLiteral("Failing"), false,
+            [](const LongWork::Progress&) -> bool { throw zel::Exception(QStringLiteral("disk gone"), 4); });
         ADD_FAILURE() << "no exception";
     } catch (const zel::Exception& e) {
         EXPECT_EQ(e.message(), QStringLiteral("disk gone"));
@@ -126,7 +126,8 @@ TEST(LongWork, ShortWorkShowsNothingAndAFailureReachesTheCaller)
     });
     std::thread other([&] {
         bool stopped = false;
-        LongWork::run(QStringLiteral("Elsewhere"), true,
+        LongWork::run(
+            QStringLiteral("Elsewhere"), true,
             [](const LongWork::Progress& p) { return p(1, 3) && p(2, 3) && p(3, 3); }, &stopped);
         EXPECT_TRUE(stopped);
     });

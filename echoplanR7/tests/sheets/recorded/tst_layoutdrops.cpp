@@ -31,10 +31,10 @@
 #include "session/views/registerviewclasses.h"
 
 #include <QDirIterator>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTest>
 
 using namespace shelltest;
@@ -44,11 +44,12 @@ using CT = zel::enums::CursorType;
 
 namespace {
 
-const char kLinearLayout[] = "<!DOCTYPE ViewLayout><ViewLayout version=\"1\" name=\"Lin\"><window><sheet name=\"Lin\">"
-                             "<row height=\"100\"><view type=\"sscan\" scanid=\"0\" width=\"50\"/>"
-                             "<view type=\"ascan\" scanid=\"0\" width=\"30\"/>"
-                             "<view class=\"LayoutItemDefault\" width=\"20\"/></row>"
-                             "</sheet></window></ViewLayout>";
+const char kLinearLayout[]
+    = "<!DOCTYPE ViewLayout><ViewLayout version=\"1\" name=\"Lin\"><window><sheet name=\"Lin\">"
+      "<row height=\"100\"><view type=\"sscan\" scanid=\"0\" width=\"50\"/>"
+      "<view type=\"ascan\" scanid=\"0\" width=\"30\"/>"
+      "<view class=\"LayoutItemDefault\" width=\"20\"/></row>"
+      "</sheet></window></ViewLayout>";
 
 class LayoutDrops : public FilesFixture
 {
@@ -64,16 +65,18 @@ protected:
         EchoplanMainWindow::setTabWidgetFactory(
             [](EchoplanMainWindow* window) -> QTabWidget* { return new MainTabWidget(window); });
         FilesFixture::SetUp();
-        ASSERT_TRUE(QTest::qWaitFor([] {
-            Transaction guard(true);
-            return !zel::device::List::local()->ut()->children().isEmpty();
-        }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                Transaction guard(true);
+                return !zel::device::List::local()->ut()->children().isEmpty();
+            },
+            10000));
         // Every question is answered Yes, as the inspector did.
-        zel::gui::MessageBox::setQuestionHook(
-            [this](const QString& text, const QString&, QMessageBox::StandardButtons, QMessageBox::StandardButton) {
-                mQuestions << text;
-                return QMessageBox::Yes;
-            });
+        zel::gui::MessageBox::setQuestionHook([this](const QString& text, const QString&,
+                                                  QMessageBox::StandardButtons, QMessageBox::StandardButton) {
+            mQuestions << text;
+            return QMessageBox::Yes;
+        });
         SheetDrag::setSourceResolver([this](const QDropEvent&) -> QObject* { return &mSource; });
     }
     void TearDown() override
@@ -154,11 +157,11 @@ protected:
             return false;
         QMenu menu;
         QAction* extract = aScan->addExtractAction(&menu, QStringLiteral("C-Scan"), QString(), VT::CScan,
-                                                   QStringLiteral(":/default_view_option/1CSCANH.xml"), CT::Gate);
+            QStringLiteral(":/default_view_option/1CSCANH.xml"), CT::Gate);
         extract->trigger();
         const QPoint at = empty->mapToGlobal(empty->rect().center());
-        QMouseEvent release(QEvent::MouseButtonRelease, aScan->mapFromGlobal(at), at, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, aScan->mapFromGlobal(at), at, Qt::LeftButton,
+            Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(aScan, &release);
         return QTest::qWaitFor([this] { return paneOf(VT::CScan) != nullptr; }, 10000)
             && aScan->extractedViewCount() == 1;
@@ -179,7 +182,8 @@ protected:
 
 TEST_F(LayoutDrops, ThicknessDroppedOverAViewAndOntoNewSheetsRoundAfterRound)
 {
-    const viewtest::RecordedData& data = viewtest::RecordedData::of(viewtest::RecordingRecipe::linearOnVWeld());
+    const viewtest::RecordedData& data
+        = viewtest::RecordedData::of(viewtest::RecordingRecipe::linearOnVWeld());
     ASSERT_TRUE(data.isValid()) << data.error().toStdString();
     const QString path = mDir.filePath(QStringLiteral("lin1.utdata"));
     ASSERT_TRUE(QFile::copy(data.path(), path));
@@ -209,7 +213,9 @@ TEST_F(LayoutDrops, ThicknessDroppedOverAViewAndOntoNewSheetsRoundAfterRound)
     // Each round starts from the S-scan and A-scan, drops the layout over
     // one of them (in turn), then onto a new sheet, which goes again.
     // A soak run asks for more rounds.
-    const int rounds = qEnvironmentVariableIsSet("ECHOPLAN_DROP_ROUNDS") ? qEnvironmentVariableIntValue("ECHOPLAN_DROP_ROUNDS") : 30;
+    const int rounds = qEnvironmentVariableIsSet("ECHOPLAN_DROP_ROUNDS")
+        ? qEnvironmentVariableIntValue("ECHOPLAN_DROP_ROUNDS")
+        : 30;
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         ASSERT_EQ(tabs()->currentIndex(), 0);
