@@ -65,8 +65,9 @@ bool LongWork::run(const QString& label, bool cancellable, const Work& work, boo
             failure = std::current_exception();
         }
         finished.store(true);
+        // Wakes the waiting loop below.
         QMetaObject::invokeMethod(
-            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+            &loop, [] {}, Qt::QueuedConnection);
     });
 
     // Busy until the work tells its total.
@@ -91,8 +92,14 @@ bool LongWork::run(const QString& label, bool cancellable, const Work& work, boo
             dialog.setValue(int(qBound<qint64>(0, done.load() * 1000 / of, 999)));
     });
     tick.start();
-    if (!finished.load())
-        loop.exec();
+    // Until the dialog shows, input is held back: a hidden modal dialog
+    // blocks nothing, and a click elsewhere must not act in the middle of
+    // the work. Timers and paints go on.
+    while (!finished.load()) {
+        const QEventLoop::ProcessEventsFlags flags
+            = dialog.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+        loop.processEvents(flags | QEventLoop::WaitForMoreEvents);
+    }
     worker.join();
     tick.stop();
     dialog.hide();
