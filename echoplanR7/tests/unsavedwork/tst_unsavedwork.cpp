@@ -4,7 +4,7 @@
 // makes it, is asked about at Close File and at Exit; once saved, nothing
 // is. (Curves and calibrations live in the configuration, whose changes
 // count through its undo stack.)
-#include "echoplanR7/tests/filesfixture.h"
+#include "echoplanR7/tests/recordedviewsfixture.h"
 
 #include "echoplanR7/frames/layoutcontainerviewdata2d.h"
 #include "echoplanR7/sheets/epchildsheet.h"
@@ -63,41 +63,18 @@ const char kLayout[] = "<!DOCTYPE ViewLayout><ViewLayout version=\"1\" name=\"Wo
                        "<row height=\"50\"><view type=\"tofd\" scanid=\"1\" width=\"100\"/></row>"
                        "</sheet></window></ViewLayout>";
 
-class UnsavedWork : public FilesFixture
+class UnsavedWork : public RecordedViewsFixture
 {
 protected:
     void SetUp() override
     {
-        qputenv("DORV_DATADIR", SESSION_SAMPLE_DIR);
-        zel::session::registerViewClasses();
-        registerViewKinds();
-        LayoutItemFactory::Init();
-        LayoutContainerFactory::Init();
-        registerSheetClasses();
-        EchoplanMainWindow::setTabWidgetFactory(
-            [](EchoplanMainWindow* window) -> QTabWidget* { return new MainTabWidget(window); });
-        FilesFixture::SetUp();
-        ASSERT_TRUE(QTest::qWaitFor([] {
-            Transaction guard(true);
-            return !zel::device::List::local()->ut()->children().isEmpty();
-        }, 10000));
+        RecordedViewsFixture::SetUp();
         EchoplanMainWindow::setSaveDialogHook([this](QDialog& dialog) {
             ++mAsked;
             static_cast<SaveFilesDialog&>(dialog).cancelClicked();
         });
     }
-    void TearDown() override
-    {
-        FilesFixture::TearDown();
-        EchoplanMainWindow::setTabWidgetFactory(nullptr);
-        LayoutContainerFactory::DeInit();
-        LayoutItemFactory::DeInit();
-    }
 
-    Sheet* sheet(EchoplanMainWindow* window = nullptr) const
-    {
-        return static_cast<MainTabWidget*>((window ? window : mWindow)->tabWidget())->currentSheet();
-    }
     // The frame showing that view type of the layout on that scan.
     LayoutContainerViewData2D* frameOf(int scanId, const char* viewType, EchoplanMainWindow* window = nullptr) const
     {
@@ -156,51 +133,6 @@ protected:
         Transaction guard(true);
         return SaveFilesDialog::hasUnsavedWork(window->fileId());
     }
-    // A copy of the recording, opened in mWindow with the layout on its
-    // first sheet.
-    QString openWithLayout(const viewtest::RecordingRecipe& recipe, const QString& name, const char* layoutXml)
-    {
-        const viewtest::RecordedData& data = viewtest::RecordedData::of(recipe);
-        EXPECT_TRUE(data.isValid()) << data.error().toStdString();
-        const QString path = mDir.filePath(name);
-        EXPECT_TRUE(QFile::copy(data.path(), path));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        const QString layoutPath = mDir.filePath(name + QStringLiteral(".xml"));
-        {
-            QFile out(layoutPath);
-            EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(layoutXml);
-        }
-        if (!mWindow) {
-            mWindow = newWindow();
-            mWindow->resize(1200, 900);
-            mWindow->show();
-        }
-        EXPECT_TRUE(mWindow->openFile(path));
-        StLayoutContext context;
-        context.fileName = mWindow->fileId();
-        context.live = false;
-        {
-            Transaction guard(true);
-            context.encoderSetup = fileOf(mWindow)->config()->encoders()->setup()->value().toInt();
-        }
-        {
-            // The layout names the kinds of the file's scans, as a layout saved
-            // from a sheet of this file does.
-            YLayoutDoc layout;
-            layout.load(layoutPath);
-            if (layout.mConfigs.isEmpty())
-                layout.mConfigs.append(StConfigFile());
-            Transaction guard(true);
-            const QList<zel::param::Param*> scans = fileOf(mWindow)->config()->scans()->children();
-            layout.mConfigs[0].scanCount = scans.size();
-            for (int i = 0; i < scans.size(); ++i)
-                layout.mConfigs[0].scanTypes.insert(i, scans[i]->findChild(QStringLiteral("type"), 0)->variantValue().toInt());
-            layout.save(layoutPath);
-        }
-        sheet()->slotLoadLayout(sheet()->tree().rootSheet(), layoutPath, context, 0);
-        return path;
-    }
     // The file's cursors and annotations as its session holds them.
     static QString marksOf(EchoplanMainWindow* window)
     {
@@ -210,7 +142,6 @@ protected:
             + zel::param::ParamDoc(session->annotations(), zel::param::ParamDoc::normal).toString();
     }
 
-    EchoplanMainWindow* mWindow = nullptr;
     int mAsked = 0;
 };
 

@@ -3,7 +3,7 @@
 // replaces (the question answered Yes), then onto a new sheet, many times
 // over. Each round must leave a working window; under the sanitizer build
 // it is where a use of a pane or view after its deletion shows.
-#include "echoplanR7/tests/filesfixture.h"
+#include "echoplanR7/tests/recordedviewsfixture.h"
 
 #include "echoplanR7/frames/layoutcontainerviewdata2d.h"
 #include "echoplanR7/sheets/epchildsheet.h"
@@ -51,26 +51,12 @@ const char kLinearLayout[]
       "<view class=\"LayoutItemDefault\" width=\"20\"/></row>"
       "</sheet></window></ViewLayout>";
 
-class LayoutDrops : public FilesFixture
+class LayoutDrops : public RecordedViewsFixture
 {
 protected:
     void SetUp() override
     {
-        qputenv("DORV_DATADIR", SESSION_SAMPLE_DIR);
-        zel::session::registerViewClasses();
-        registerViewKinds();
-        LayoutItemFactory::Init();
-        LayoutContainerFactory::Init();
-        registerSheetClasses();
-        EchoplanMainWindow::setTabWidgetFactory(
-            [](EchoplanMainWindow* window) -> QTabWidget* { return new MainTabWidget(window); });
-        FilesFixture::SetUp();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] {
-                Transaction guard(true);
-                return !zel::device::List::local()->ut()->children().isEmpty();
-            },
-            10000));
+        RecordedViewsFixture::SetUp();
         // Every question is answered Yes, as the inspector did.
         zel::gui::MessageBox::setQuestionHook([this](const QString& text, const QString&,
                                                   QMessageBox::StandardButtons, QMessageBox::StandardButton) {
@@ -82,14 +68,10 @@ protected:
     void TearDown() override
     {
         SheetDrag::setSourceResolver({});
-        FilesFixture::TearDown();
-        EchoplanMainWindow::setTabWidgetFactory(nullptr);
-        LayoutContainerFactory::DeInit();
-        LayoutItemFactory::DeInit();
+        RecordedViewsFixture::TearDown();
     }
 
     MainTabWidget* tabs() const { return static_cast<MainTabWidget*>(mWindow->tabWidget()); }
-    Sheet* sheet() const { return tabs()->currentSheet(); }
     // The pane showing a view of that type on the current sheet.
     EpChildSheet* paneOf(VT::E type) const
     {
@@ -177,38 +159,15 @@ protected:
     }
 
     QObject mSource;
-    EchoplanMainWindow* mWindow = nullptr;
 };
 
 TEST_F(LayoutDrops, ThicknessDroppedOverAViewAndOntoNewSheetsRoundAfterRound)
 {
-    const viewtest::RecordedData& data
-        = viewtest::RecordedData::of(viewtest::RecordingRecipe::linearOnVWeld());
-    ASSERT_TRUE(data.isValid()) << data.error().toStdString();
-    const QString path = mDir.filePath(QStringLiteral("lin1.utdata"));
-    ASSERT_TRUE(QFile::copy(data.path(), path));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     const QString thickness = builtInLayout(QStringLiteral("thickness"));
     ASSERT_FALSE(thickness.isEmpty());
-    const QString start = mDir.filePath(QStringLiteral("lin.xml"));
-    {
-        QFile out(start);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(kLinearLayout);
-    }
-    mWindow = newWindow();
-    mWindow->resize(1200, 900);
-    mWindow->show();
-    ASSERT_TRUE(mWindow->openFile(path));
-    {
-        YLayoutDoc layout;
-        layout.load(start);
-        layout.mConfigs.append(StConfigFile());
-        layout.mConfigs[0].scanCount = 1;
-        layout.save(start);
-    }
+    openWithLayout(viewtest::RecordingRecipe::linearOnVWeld(), QStringLiteral("lin1.utdata"), kLinearLayout);
     YLayoutDoc startDoc;
-    startDoc.load(start);
+    startDoc.load(mDir.filePath(QStringLiteral("lin1.utdata.xml")));
 
     // Each round starts from the S-scan and A-scan, drops the layout over
     // one of them (in turn), then onto a new sheet, which goes again.
