@@ -17,6 +17,7 @@
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/paramdoc.h"
 #include "ylib/logger.h"
+#include "ylib/longwork.h"
 #include "ylib/partialcopy.h"
 
 #include <QCoreApplication>
@@ -46,24 +47,45 @@ using partialcopy::isPartialCopyName;
 using partialcopy::renameOver;
 
 // Copies the bytes of `source` into the new file `destination` and puts them
-// on disk; false on any failure.
-bool copyFile(const QString& source, const QString& destination)
+// on disk, telling `progress` after each piece; false on any failure and
+// when `progress` answers false.
+bool copyFile(const QString& source, const QString& destination, const LongWork::Progress& progress = {})
 {
     QFile in(source);
     QFile out(destination);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
+    const qint64 total = in.size();
+    qint64 done = 0;
     QByteArray buffer;
     while (!in.atEnd()) {
-        buffer = in.read(1 << 20);
+        buffer = in.read(LongWork::pieceSize);
         if (buffer.isEmpty() && in.error() != QFileDevice::NoError)
             return false;
         if (out.write(buffer) != buffer.size())
+            return false;
+        done += buffer.size();
+        if (progress && !progress(done, total))
             return false;
     }
     if (!out.flush() || ::fsync(out.handle()) != 0)
         return false;
     return in.error() == QFileDevice::NoError;
+}
+
+// Runs `copy` into `part` off the GUI thread under a progress dialog that
+// may cancel it: then the partial copy goes and the exception says that the
+// target is as it was.
+bool copyShowingProgress(const QFileInfo& target, const QString& part, const LongWork::Work& copy)
+{
+    bool cancelled = false;
+    const bool copied = LongWork::run(
+        QCoreApplication::translate("File", "Saving %1...").arg(target.fileName()), true, copy, &cancelled);
+    if (cancelled) {
+        QFile::remove(part);
+        throw Exception(QStringLiteral("Saving %1 was cancelled; the file is as it was.").arg(target.filePath()), 2);
+    }
+    return copied;
 }
 
 // A temporary recording goes with its journal: alone the journal could only
@@ -165,7 +187,12 @@ void File::saveAsAnalysedData(const QFileInfo& target)
         // From the open container: it reads also when its path was deleted
         // or renamed since.
         QString cause;
-        if (d->storage.isOpen() ? !d->storage.copyTo(part, &cause) : source.isEmpty() || !copyFile(source, part))
+        const bool fromOpen = d->storage.isOpen();
+        const Storage& open = d->storage;
+        const bool copied = copyShowingProgress(target, part, [&](const LongWork::Progress& progress) {
+            return fromOpen ? open.copyTo(part, &cause, progress) : !source.isEmpty() && copyFile(source, part, progress);
+        });
+        if (!copied)
             throw copyFailure(target.filePath(), cause);
         {
             Storage copy(part, Storage::ReadWriteNoCreate);
@@ -215,7 +242,9 @@ void File::saveAsLiveRecording(const QFileInfo& target)
             throw copyFailure(target.filePath());
         // Another file system: a complete copy beside the target first.
         const QString part = besideTarget(target);
-        if (!copyFile(recording, part) || !renameOver(part, destination)) {
+        const bool copied = copyShowingProgress(
+            target, part, [&](const LongWork::Progress& progress) { return copyFile(recording, part, progress); });
+        if (!copied || !renameOver(part, destination)) {
             QFile::remove(part);
             throw copyFailure(target.filePath());
         }

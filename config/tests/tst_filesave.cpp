@@ -7,6 +7,7 @@
 
 #include "device/storage.h"
 #include "paramsys/paramdoc.h"
+#include "ylib/longwork.h"
 #include "session/recording/recordingwriter.h"
 #include "session/recording/recovery.h"
 
@@ -137,6 +138,64 @@ TEST_F(FileSave, FailingCopyLeavesSourceTargetAndOpenFile)
     EXPECT_EQ(fileBytes(path(QStringLiteral("blocked.utdata/keep"))), QByteArray("keep"));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("missing"))));
     EXPECT_TRUE(leftovers(mDir.path()).isEmpty());
+}
+
+// A recording of several pieces, saved as a file that exists: the copy tells
+// its progress piece by piece, and a cancel half-way leaves the old target
+// and the open file as they were, with no partial copy.
+TEST_F(FileSave, SaveAsOfALargeRecordingReportsProgressAndACancelKeepsTheTarget)
+{
+    const QString data = writeDataFile(QStringLiteral("big.utdata"), 4);
+    {
+        Storage padded(data, Storage::ReadWriteNoCreate);
+        padded.setValue(QStringLiteral("padding"), QByteArray(5 * int(LongWork::pieceSize), 'p'));
+        padded.close(true);
+    }
+    const qint64 size = QFileInfo(data).size();
+    const QString target = writeDataFile(QStringLiteral("old.utdata"), 1);
+    const QByteArray oldBytes = fileBytes(target);
+    File* file = openData(data, QStringLiteral("big.utdata"));
+    struct Case
+    {
+        const char* name;
+        qint64 cancelAt;
+    };
+    const Case cases[] = { { "cancelled after two pieces", 2 * LongWork::pieceSize }, { "to the end", -1 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QPair<qint64, qint64>> reports;
+        LongWork::setObserver([&](const QString& label, qint64 done, qint64 total) {
+            EXPECT_EQ(label, QStringLiteral("Saving old.utdata..."));
+            reports.append({ done, total });
+            return c.cancelAt < 0 || done < c.cancelAt;
+        });
+        QString said;
+        {
+            Transaction guard;
+            said = messageOf([&] { file->saveAs(target, false); });
+        }
+        LongWork::setObserver({});
+        ASSERT_GE(reports.size(), 2);
+        for (int i = 0; i < reports.size(); ++i) {
+            EXPECT_EQ(reports[i].second, size);
+            EXPECT_EQ(reports[i].first, qMin(size, (i + 1) * LongWork::pieceSize));
+        }
+        EXPECT_TRUE(leftovers(mDir.path()).isEmpty());
+        if (c.cancelAt >= 0) {
+            EXPECT_EQ(reports.size(), 2);
+            EXPECT_EQ(said, QStringLiteral("Saving %1 was cancelled; the file is as it was.").arg(target));
+            EXPECT_EQ(fileBytes(target), oldBytes);
+        } else {
+            EXPECT_TRUE(said.isEmpty()) << qPrintable(said);
+            EXPECT_EQ(reports.last().first, size);
+            Storage copy(target, Storage::ReadOnly);
+            EXPECT_EQ(copy.frameQty(), 4);
+            EXPECT_EQ(copy.frame(3), frameBytes(3));
+        }
+        Transaction guard;
+        EXPECT_TRUE(file->storage().isOpen());
+        EXPECT_EQ(file->value().absoluteFilePath(), data);
+    }
 }
 
 TEST_F(FileSave, LiveRecordingIsMovedIntoTheTargetOnce)

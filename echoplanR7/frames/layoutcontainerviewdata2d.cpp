@@ -149,6 +149,10 @@ LayoutContainerViewData2D::~LayoutContainerViewData2D()
 {
     if (mIsCurrent)
         clearFocus();
+    // The views extracted from this one go with it, as closing or replacing
+    // it said: left, they would follow a cursor that goes with this view.
+    zel::logger::logExceptions(QStringLiteral("LayoutContainerViewData2D::~LayoutContainerViewData2D"),
+                               [this] { closeExtractedViews(); });
 }
 
 YViewFrame* LayoutContainerViewData2D::viewFrame() const
@@ -632,26 +636,45 @@ void LayoutContainerViewData2D::slotZoomOutView()
     zel::logger::logExceptions(QStringLiteral("LayoutContainerViewData2D::slotZoomOutView"), [this] { zoomView(-1); });
 }
 
-int LayoutContainerViewData2D::extractedViewCount()
+QStringList LayoutContainerViewData2D::extractedViewNames()
 {
     YView* v = view();
     if (!v)
-        return 0;
+        return {};
     try {
         Transaction guard(true);
         zel::session::View2dData* own = v->viewEntry();
         auto* session = dynamic_cast<zel::session::Session*>(fileOf(v->fileId())->session());
         if (!own || !session)
-            return 0;
-        int count = 0;
+            return {};
+        QStringList names;
         for (auto* child : session->views()->children()) {
             auto* other = dynamic_cast<zel::session::View*>(child);
             if (other && other != own && own->isUpstreamOf(other))
-                ++count;
+                names << other->objectName();
         }
-        return count;
+        return names;
     } catch (const zel::Exception&) {
-        return 0;
+        return {};
+    }
+}
+
+int LayoutContainerViewData2D::extractedViewCount()
+{
+    return extractedViewNames().size();
+}
+
+void LayoutContainerViewData2D::closeExtractedViews()
+{
+    const QStringList names = extractedViewNames();
+    if (names.isEmpty())
+        return;
+    const QString fileId = view()->fileId();
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* other = qobject_cast<LayoutContainerViewData2D*>(widget);
+        YView* shown = other && other != this ? other->view() : nullptr;
+        if (shown && shown->fileId() == fileId && names.contains(shown->viewName()))
+            other->requestClose(true);
     }
 }
 

@@ -95,6 +95,11 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The session names of the views extracted from this one, directly or
+    // through other extracted views.
+    QStringList extractedViewNames();
+    // Asks the frames of those views to close.
+    void closeExtractedViews();
     // The session entry of the hosted view (by the item's file and view id);
     // null for an entry of another kind. Inside a transaction; throws the
     // look-up's exception.

@@ -15,6 +15,7 @@
 #include "paramsys/transaction.h"
 #include "session/recording/recovery.h"
 #include "ylib/logger.h"
+#include "ylib/longwork.h"
 #include "ylib/messagebox.h"
 
 #include <QCoreApplication>
@@ -161,7 +162,14 @@ int RecordingRecovery::offer(EchoplanMainWindow* window, const QStringList& fold
                 zel::logger::info(QStringLiteral("RecordingRecovery: %1 kept as %2").arg(leftover, kept));
                 continue;
             }
-            const zel::session::RecoveredRecording result = zel::session::recoverRecording(leftover);
+            // Reading a long journal takes long: off the GUI thread, not
+            // cancellable, since the recovery completes the file in place.
+            zel::session::RecoveredRecording result;
+            zel::LongWork::run(tr("Recovering %1...").arg(QFileInfo(leftover).fileName()), false,
+                               [&](const zel::LongWork::Progress&) {
+                                   result = zel::session::recoverRecording(leftover);
+                                   return true;
+                               });
             zel::logger::info(QStringLiteral("RecordingRecovery: %1 recovered as %2 (%3)")
                                   .arg(leftover, result.path, describe(result.report)));
             if (window && window->openFile(result.path)) {

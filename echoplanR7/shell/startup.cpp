@@ -21,6 +21,7 @@
 #include "views/class/kinds/registerviewkinds.h"
 #include "vorl/vorl.h"
 #include "ylib/appsetupvalues.h"
+#include "ylib/fatalsignals.h"
 #include "ylib/logexceptions.h"
 #include "ylib/logger.h"
 #include "ylib/messagebox.h"
@@ -115,6 +116,8 @@ int runEchoplan(int argc, char** argv)
 
 int runEchoplan(int argc, char** argv, const std::function<void(EchoplanMainWindow*)>& onFirstWindow)
 {
+    // First, before any thread: a crash anywhere leaves its cause in the log.
+    FatalSignals::install();
     QElapsedTimer started;
     started.start();
     const QString startFolder = QDir::currentPath();

@@ -79,7 +79,10 @@ TEST_F(RecordingRecoveryTest, ALeftoverIsOfferedOnceAndOpensAsADataFileWithUnsav
     EXPECT_EQ(RecordingRecovery::offer(window, RecordingRecovery::recordingFolders()), 1);
     ASSERT_EQ(mQuestions.size(), 1);
     EXPECT_TRUE(mQuestions[0].contains(QDir::toNativeSeparators(left)));
-    EXPECT_TRUE(mPosted.filter(QStringLiteral("could not")).isEmpty()) << mPosted.join('\n').toStdString();
+    // The recovery's own failure: the window the leftover was written from
+    // may go meanwhile, while the recovery runs, and say what it says.
+    EXPECT_TRUE(mPosted.filter(QStringLiteral("could not be recovered")).isEmpty())
+        << mPosted.join('\n').toStdString();
 
     const QString recovered = QDir(myFiles()).filePath(QStringLiteral("weld_0000.utdata"));
     zel::config::File* file = fileOf(window);

@@ -504,7 +504,8 @@ bool Storage::isAtItsPath() const
         && named.st_ino == open.st_ino;
 }
 
-bool Storage::copyTo(const QString& destination, QString* error) const
+bool Storage::copyTo(const QString& destination, QString* error,
+                     const std::function<bool(qint64 done, qint64 total)>& progress) const
 {
     std::lock_guard<std::recursive_mutex> lock(mMutex);
     auto failed = [error](const QString& why) {
@@ -520,6 +521,7 @@ bool Storage::copyTo(const QString& destination, QString* error) const
     // From the open file, not its path: the path may name another file by
     // now, or none.
     QByteArray buffer(1 << 20, Qt::Uninitialized);
+    const qint64 total = mFile.size();
     for (off_t at = 0;;) {
         const ssize_t n = ::pread(mFile.handle(), buffer.data(), size_t(buffer.size()), at);
         if (n < 0 && errno == EINTR)
@@ -531,6 +533,8 @@ bool Storage::copyTo(const QString& destination, QString* error) const
         if (out.write(buffer.constData(), n) != n)
             return failed(out.errorString());
         at += n;
+        if (progress && !progress(qint64(at), total))
+            return failed(QStringLiteral("cancelled"));
     }
     if (!out.flush())
         return failed(out.errorString());

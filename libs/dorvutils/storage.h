@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -65,8 +66,10 @@ public:
     bool isAtItsPath() const;
     // Copies the bytes of the open file into the new file `destination` and
     // puts them on disk, also when its path is gone; false with the cause
-    // in `error` on any failure.
-    bool copyTo(const QString& destination, QString* error) const;
+    // in `error` on any failure. `progress` hears the bytes copied of the
+    // total after each piece; answering false stops the copy as a failure.
+    bool copyTo(const QString& destination, QString* error,
+                const std::function<bool(qint64 done, qint64 total)>& progress = {}) const;
 
     // A copy of the frame's bytes (it stays valid whatever happens to the
     // container), or a null array for an unknown id.

@@ -30,6 +30,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QPointer>
+#include <QElapsedTimer>
 
 #include <cstdio>
 #include <csignal>
@@ -247,19 +250,35 @@ TEST(Recovery, AKilledRecordingIsOfferedAtTheNextStartAndOpensWithItsJournalledF
     char force[] = "--force";
     char* argv[] = {program, force, nullptr};
     int argc = 2;
-    const int code = zel::shell::runEchoplan(argc, argv, [&seen](EchoplanMainWindow* window) {
-        // The offer runs before the first window's work: the file is open.
-        {
-            Transaction guard(true);
-            if (zel::config::File* file = e2e::fileOf(window)) {
-                seen.path = QFileInfo(file->filePath()).absoluteFilePath();
-                seen.frames = file->storage().frameQty();
-                seen.modified = file->isModified()->value().value();
-                for (quint64 id : file->storage().frameIds())
-                    seen.readable = seen.readable && !file->storage().frame(id).isEmpty();
+    QTimer poll;
+    const int code = zel::shell::runEchoplan(argc, argv, [&seen, &poll](EchoplanMainWindow* window) {
+        // The recovery runs beside the first window's work: once the file is
+        // open and unsaved (or after ten seconds), it is looked at and the
+        // program ends.
+        QPointer<EchoplanMainWindow> guarded(window);
+        QElapsedTimer waited;
+        waited.start();
+        QObject::connect(&poll, &QTimer::timeout, [&seen, &poll, guarded, waited] {
+            if (!guarded)
+                return;
+            {
+                Transaction guard(true);
+                zel::config::File* file = e2e::fileOf(guarded);
+                // Opened, then marked unsaved.
+                if ((!file || !file->isModified()->value().value()) && waited.elapsed() < 10000)
+                    return;
+                if (file) {
+                    seen.path = QFileInfo(file->filePath()).absoluteFilePath();
+                    seen.frames = file->storage().frameQty();
+                    seen.modified = file->isModified()->value().value();
+                    for (quint64 id : file->storage().frameIds())
+                        seen.readable = seen.readable && !file->storage().frame(id).isEmpty();
+                }
             }
-        }
-        window->actions()->action(QStringLiteral("file_closeApp"))->trigger();
+            poll.stop();
+            guarded->actions()->action(QStringLiteral("file_closeApp"))->trigger();
+        });
+        poll.start(20);
     });
     zel::gui::DialogProvider::setInstance(nullptr);
     zel::gui::MessageBox::setMessageRecorder({});

@@ -4,7 +4,7 @@
 // makes it, is asked about at Close File and at Exit; once saved, nothing
 // is. (Curves and calibrations live in the configuration, whose changes
 // count through its undo stack.)
-#include "echoplanR7/tests/filesfixture.h"
+#include "echoplanR7/tests/recordedviewsfixture.h"
 
 #include "echoplanR7/frames/layoutcontainerviewdata2d.h"
 #include "echoplanR7/sheets/epchildsheet.h"
@@ -23,8 +23,12 @@
 
 #include "config/config.h"
 #include "config/scans/scanlist.h"
+#include "config/inspection/encoder.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
+#include "config/inspection/encoderstart.h"
+#include "config/inspection/encoderstep.h"
+#include "config/inspection/encoderstop.h"
 #include "device/list.h"
 #include "device/utlist.h"
 #include "enums/catalogue.h"
@@ -35,6 +39,7 @@
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
 #include "session/session.h"
+#include "paramsys/paramdoc.h"
 #include "session/views/registerviewclasses.h"
 
 #include <QMenuBar>
@@ -58,42 +63,22 @@ const char kLayout[] = "<!DOCTYPE ViewLayout><ViewLayout version=\"1\" name=\"Wo
                        "<row height=\"50\"><view type=\"tofd\" scanid=\"1\" width=\"100\"/></row>"
                        "</sheet></window></ViewLayout>";
 
-class UnsavedWork : public FilesFixture
+class UnsavedWork : public RecordedViewsFixture
 {
 protected:
     void SetUp() override
     {
-        qputenv("DORV_DATADIR", SESSION_SAMPLE_DIR);
-        zel::session::registerViewClasses();
-        registerViewKinds();
-        LayoutItemFactory::Init();
-        LayoutContainerFactory::Init();
-        registerSheetClasses();
-        EchoplanMainWindow::setTabWidgetFactory(
-            [](EchoplanMainWindow* window) -> QTabWidget* { return new MainTabWidget(window); });
-        FilesFixture::SetUp();
-        ASSERT_TRUE(QTest::qWaitFor([] {
-            Transaction guard(true);
-            return !zel::device::List::local()->ut()->children().isEmpty();
-        }, 10000));
+        RecordedViewsFixture::SetUp();
         EchoplanMainWindow::setSaveDialogHook([this](QDialog& dialog) {
             ++mAsked;
             static_cast<SaveFilesDialog&>(dialog).cancelClicked();
         });
     }
-    void TearDown() override
-    {
-        FilesFixture::TearDown();
-        EchoplanMainWindow::setTabWidgetFactory(nullptr);
-        LayoutContainerFactory::DeInit();
-        LayoutItemFactory::DeInit();
-    }
 
-    Sheet* sheet() const { return static_cast<MainTabWidget*>(mWindow->tabWidget())->currentSheet(); }
     // The frame showing that view type of the layout on that scan.
-    LayoutContainerViewData2D* frameOf(int scanId, const char* viewType) const
+    LayoutContainerViewData2D* frameOf(int scanId, const char* viewType, EchoplanMainWindow* window = nullptr) const
     {
-        for (LayoutContainerViewData2D* frame : sheet()->findChildren<LayoutContainerViewData2D*>()) {
+        for (LayoutContainerViewData2D* frame : sheet(window)->findChildren<LayoutContainerViewData2D*>()) {
             YViewFrame* viewFrame = frame->viewFrame();
             if (!viewFrame || !frame->view())
                 continue;
@@ -141,57 +126,29 @@ protected:
         frame->activate();
         QCoreApplication::processEvents();
     }
-    bool unsaved()
+    bool unsaved(EchoplanMainWindow* window = nullptr)
     {
-        mWindow->sheetsChanged();
+        window = window ? window : mWindow;
+        window->sheetsChanged();
         Transaction guard(true);
-        return SaveFilesDialog::hasUnsavedWork(mWindow->fileId());
+        return SaveFilesDialog::hasUnsavedWork(window->fileId());
+    }
+    // The file's cursors and annotations as its session holds them.
+    static QString marksOf(EchoplanMainWindow* window)
+    {
+        Transaction guard(true);
+        auto* session = static_cast<zel::session::Session*>(fileOf(window)->session());
+        return zel::param::ParamDoc(session->cursors(), zel::param::ParamDoc::normal).toString()
+            + zel::param::ParamDoc(session->annotations(), zel::param::ParamDoc::normal).toString();
     }
 
-    EchoplanMainWindow* mWindow = nullptr;
     int mAsked = 0;
 };
 
 TEST_F(UnsavedWork, EveryChangeIsAskedAboutAtCloseFileAndExitAndNothingOnceSaved)
 {
-    const viewtest::RecordedData& data = viewtest::RecordedData::of(viewtest::RecordingRecipe::sectorialAndTofdOnVWeld());
-    ASSERT_TRUE(data.isValid()) << data.error().toStdString();
-    const QString path = mDir.filePath(QStringLiteral("work.utdata"));
-    ASSERT_TRUE(QFile::copy(data.path(), path));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    const QString layoutPath = mDir.filePath(QStringLiteral("work.xml"));
-    {
-        QFile out(layoutPath);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(kLayout);
-    }
-
-    mWindow = newWindow();
-    mWindow->resize(1200, 900);
-    mWindow->show();
-    ASSERT_TRUE(mWindow->openFile(path));
-    StLayoutContext context;
-    context.fileName = mWindow->fileId();
-    context.live = false;
-    {
-        Transaction guard(true);
-        context.encoderSetup = fileOf(mWindow)->config()->encoders()->setup()->value().toInt();
-    }
-    {
-        // The layout names the kinds of the file's scans, as a layout saved
-        // from a sheet of this file does.
-        YLayoutDoc layout;
-        layout.load(layoutPath);
-        if (layout.mConfigs.isEmpty())
-            layout.mConfigs.append(StConfigFile());
-        Transaction guard(true);
-        const QList<zel::param::Param*> scans = fileOf(mWindow)->config()->scans()->children();
-        layout.mConfigs[0].scanCount = scans.size();
-        for (int i = 0; i < scans.size(); ++i)
-            layout.mConfigs[0].scanTypes.insert(i, scans[i]->findChild(QStringLiteral("type"), 0)->variantValue().toInt());
-        layout.save(layoutPath);
-    }
-    sheet()->slotLoadLayout(sheet()->tree().rootSheet(), layoutPath, context, 0);
+    const QString path =
+        openWithLayout(viewtest::RecordingRecipe::sectorialAndTofdOnVWeld(), QStringLiteral("work.utdata"), kLayout);
     ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(1, "tofd") && frameOf(0, "ascan") && frameOf(0, "sscan"); }, 10000));
     mWindow->slotSaveCurrentFile();
     ASSERT_FALSE(unsaved());
@@ -272,6 +229,73 @@ TEST_F(UnsavedWork, EveryChangeIsAskedAboutAtCloseFileAndExitAndNothingOnceSaved
     mWindow->slotCloseCurrentFile();
     EXPECT_EQ(mAsked, asked);
     EXPECT_TRUE(mWindow->currentFileId().isEmpty());
+}
+
+// Two files open side by side share nothing: the second start's file,
+// handed over to the running program, opens in its own window, and the
+// cursors and annotations of the file beside it stay as they were, both
+// files without unsaved work.
+TEST_F(UnsavedWork, AFileHandedOverBesideAnotherChangesNothingOfEither)
+{
+    const auto placeMarks = [this] {
+        activate(frameOf(0, "sscan"));
+        choose("annotation_rectbox");
+        activate(frameOf(0, "ascan"));
+        choose("cursor_gate");
+        mWindow->slotSaveCurrentFile();
+    };
+    static const char linearLayout[] = "<!DOCTYPE ViewLayout><ViewLayout version=\"1\" name=\"Lin\"><window><sheet name=\"Lin\">"
+                                       "<row height=\"100\"><view type=\"sscan\" scanid=\"0\" width=\"50\"/>"
+                                       "<view type=\"ascan\" scanid=\"0\" width=\"50\"/></row>"
+                                       "</sheet></window></ViewLayout>";
+    // The same linear scan on a raster of both encoders, index lines 0.4 mm
+    // apart: both files name their scan, views and marks alike.
+    viewtest::RecordingRecipe linearRaster = viewtest::RecordingRecipe::linearOnVWeld();
+    linearRaster.name = QStringLiteral("lraster");
+    linearRaster.positions.clear();
+    for (int line = 0; line < 3; ++line)
+        for (int at = 0; at < 6; ++at)
+            linearRaster.positions.append({ double(at), 0.4 * line });
+    const auto linearOnly = linearRaster.configure;
+    linearRaster.configure = [linearOnly](zel::config::File* file) {
+        linearOnly(file);
+        zel::config::EncodersConfig* encoders = file->config()->encoders();
+        encoders->setup()->setValue(
+            zel::enums::Encoder::Setup::Value(zel::enums::Encoder::Setup::ScanAndIndexAxes));
+        encoders->scanAxis()->stop()->setValue(zel::datatype::Position(5.0));
+        encoders->indexAxis()->start()->setValue(zel::datatype::Position(0.0));
+        encoders->indexAxis()->stop()->setValue(zel::datatype::Position(0.8));
+        encoders->indexAxis()->step()->setValue(zel::datatype::Length(0.4));
+    };
+    // The raster first, with marks of its own, saved and closed.
+    const QString raster = openWithLayout(linearRaster, QStringLiteral("rast1.utdata"), linearLayout);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(0, "ascan") && frameOf(0, "sscan"); }, 10000));
+    placeMarks();
+    ASSERT_FALSE(unsaved());
+    mWindow->slotCloseCurrentFile();
+    ASSERT_EQ(mAsked, 0);
+    openWithLayout(viewtest::RecordingRecipe::linearOnVWeld(), QStringLiteral("lin1.utdata"), linearLayout);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frameOf(0, "ascan") && frameOf(0, "sscan"); }, 10000));
+    placeMarks();
+    ASSERT_FALSE(unsaved());
+    const QString linearMarks = marksOf(mWindow);
+
+    EchoplanMainWindowContainer::instance()->handleMessageReceived(raster);
+    EchoplanMainWindow* other = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (EchoplanMainWindow* w : windows())
+            if (w != mWindow && !w->fileId().isEmpty())
+                other = w;
+        return other && frameOf(0, "ascan", other) && frameOf(0, "sscan", other);
+    }, 20000));
+    // What the opening queued (loads of sheets, the views' first frames)
+    // has run.
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(marksOf(mWindow), linearMarks);
+    EXPECT_FALSE(unsaved()) << "the file beside it";
+    EXPECT_FALSE(unsaved(other)) << "the file handed over";
+    EXPECT_TRUE(mPosted.isEmpty()) << qPrintable(mPosted.join('\n'));
 }
 
 } // namespace
