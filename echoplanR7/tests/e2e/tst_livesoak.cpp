@@ -229,7 +229,6 @@ struct Soak
                 recording = file->tmpRecordingPath();
         }
 
-        const quint64 firstId = emulator->latestCompletedFrameId();
         std::vector<int> rendered;
         for (YView* v : qAsConst(shown))
             rendered.push_back(v->viewThread()->renderCount());
@@ -263,7 +262,8 @@ struct Soak
         endAt = double(run.elapsed()) / 1000.0;
         endRss = residentBytes();
         samples.push_back({ endAt, endRss.all, endRss.anonymous });
-        made = emulator->latestCompletedFrameId() - firstId;
+        // From Play on: the recording opens a few frames later.
+        made = emulator->latestCompletedFrameId();
 
         window->actions()->action(QStringLiteral("acquisition_stop"))->trigger();
         check(e2e::waitFor([&] { return committedState(window) == 0; }), QStringLiteral("no Stop"));
@@ -348,7 +348,7 @@ TEST(LiveSoak, FourLiveViewsRecordingLoseNoFrameAndKeepTheirMemory)
     for (const QString& box : qAsConst(boxes))
         std::printf("[ box ] %s\n", qPrintable(box));
     const double hours = (soak.endAt - soak.warmAt) / 3600.0;
-    std::printf("[ frames ] made %llu, recorded %llu (%.1f MiB), dropped by the recorder %llu, lost %llu\n",
+    std::printf("[ frames ] made %llu since Play, recorded %llu (%.1f MiB), dropped by the recorder %llu, lost %llu\n",
                 static_cast<unsigned long long>(soak.made), static_cast<unsigned long long>(soak.stored),
                 double(soak.recordingBytes) / kMiB, static_cast<unsigned long long>(soak.droppedByRecorder),
                 static_cast<unsigned long long>(soak.lost));
