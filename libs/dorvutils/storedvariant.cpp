@@ -42,8 +42,10 @@ int currentTypeId(quint32 stored)
 // and several of Qt's readers for them trust their stored counts.
 bool isHeldType(int type)
 {
+    // A variant keeps its type in 30 bits: a number that no type has would
+    // be read as whatever type its low bits name.
     if (type >= QMetaType::User)
-        return true;
+        return QMetaType::isRegistered(type);
     switch (type) {
     case QMetaType::UnknownType:
     case QMetaType::Bool:

@@ -99,8 +99,10 @@ inline Sheet* currentSheet(EchoplanMainWindow* window)
 
 // Drags the built-in layout whose name ends with `suffix` (" S/A") from the
 // views tree onto the first pane of the current sheet, as the inspector
-// does; its name, or why it could not.
-inline bool dropStandardLayout(EchoplanMainWindow* window, const QString& suffix, QString& said)
+// does (onto its first pane that `onto` takes, when given); its name, or why
+// it could not.
+inline bool dropStandardLayout(EchoplanMainWindow* window, const QString& suffix, QString& said,
+                               const std::function<bool(EpChildSheet*)>& onto = {})
 {
     auto* tree = window->instrumentDock() ? window->instrumentDock()->findChild<ViewsAndExtractionsTreeView*>()
                                           : nullptr;
@@ -122,7 +124,7 @@ inline bool dropStandardLayout(EchoplanMainWindow* window, const QString& suffix
         10000);
     EpChildSheet* pane = nullptr;
     for (EpChildSheet* leaf : sheet->findChildren<EpChildSheet*>()) {
-        if (leaf->isLeaf() && !pane)
+        if (leaf->isLeaf() && !pane && (!onto || onto(leaf)))
             pane = leaf;
     }
     if (!chosen || !pane) {

@@ -255,4 +255,38 @@ TEST(StoredVariant, ReadsTheStreamsOfSettingsFiles)
     EXPECT_EQ(read.toList().size(), 100);
 }
 
+// A type number that no type has, as a damaged header of a crash journal
+// gave: Qt keeps 30 bits of it and would read the bytes as the type its low
+// bits name, past the checks of that type's counts.
+TEST(StoredVariant, ATypeNumberNoTypeHasIsRefused)
+{
+    struct Case
+    {
+        QDataStream::Version version;
+        quint32 stored;
+    };
+    const Case cases[] = {
+        {QDataStream::Qt_5_6, 0x40000000u | quint32(QMetaType::QRect)},
+        // Qt 4's numbers from 128 on are Qt 5's plus 97.
+        {QDataStream::Qt_4_6, 0x40000000u + 97u + quint32(QMetaType::QRect)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out.setVersion(c.version);
+            out << c.stored << qint8(0) << QRect(1, 2, 3, 4);
+        }
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QDataStream in(&buffer);
+        in.setVersion(c.version);
+        QVariant read;
+        EXPECT_FALSE(zel::readStoredVariant(in, read));
+        EXPECT_EQ(in.status(), QDataStream::ReadCorruptData);
+        EXPECT_FALSE(read.isValid());
+    }
+}
+
 } // namespace
