@@ -1558,10 +1558,14 @@ Möchten Sie es ersetzen?</translation>
         <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
         <translation>Die Empfindlichkeit wird in der Ansicht Empfindlichkeitskurve des Layouts „Justierung“ gemessen: Legen Sie Referenz und Zone auf der Scan-Seite fest (Empfindlichkeitsjustierung), führen Sie den Prüfkopf über den Referenzreflektor und wählen Sie dann Justierung übernehmen im Menü Cursor hinzufügen dieser Ansicht.</translation>
     </message>
+    <message>
+        <source>1 view is extracted from this view. The extracted view will be closed at the same time. Do you want to continue?</source>
+        <translation>1 Ansicht ist aus dieser Ansicht extrahiert. Die extrahierte Ansicht wird gleichzeitig geschlossen. Möchten Sie fortfahren?</translation>
+    </message>
     <message numerus="yes">
-        <source>%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?</source>
-        <comment>To translator: you can write a singular and plural form for this message.</comment>
-        <translation><numerusform>%n Ansicht(en) ist/sind aus dieser Ansicht extrahiert. Die extrahierten Ansichten werden mit ihr geschlossen. Möchten Sie fortfahren?</numerusform><numerusform>%n Ansicht(en) ist/sind aus dieser Ansicht extrahiert. Die extrahierten Ansichten werden mit ihr geschlossen. Möchten Sie fortfahren?</numerusform></translation>
+        <source>%n views are extracted from this view. The extracted views will be closed at the same time. Do you want to continue?</source>
+        <comment>To translator: write every plural form your language has.</comment>
+        <translation><numerusform>%n Ansicht ist aus dieser Ansicht extrahiert. Die extrahierten Ansichten werden gleichzeitig geschlossen. Möchten Sie fortfahren?</numerusform><numerusform>%n Ansichten sind aus dieser Ansicht extrahiert. Die extrahierten Ansichten werden gleichzeitig geschlossen. Möchten Sie fortfahren?</numerusform></translation>
     </message>
     <message>
         <source>Closing view</source>
@@ -1839,16 +1843,23 @@ Möchten Sie es ersetzen?</translation>
         <translation>Eintrag „%1“ nicht gefunden in %2</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>keine</translation>
-    </message>
-    <message>
         <source>%1: "%2" is an invalid value</source>
         <translation>%1: „%2“ ist ein ungültiger Wert</translation>
     </message>
     <message>
         <source>%1: "%2" is out of range (min:"%3", max:"%4")</source>
         <translation>%1: „%2“ liegt außerhalb des Bereichs (min.: „%3“, max.: „%4“)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+</context>
+<context>
+    <name>LongWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2535,6 +2546,10 @@ Wiederherstellen? Sie öffnet sich als neue Datendatei mit allen Frames bis zum 
     <message>
         <source>Recover recording</source>
         <translation>Aufnahme wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Recovering %1...</source>
+        <translation>%1 wird wiederhergestellt...</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered.</source>
@@ -3687,6 +3702,10 @@ Möchten Sie es ersetzen?</translation>
         <translation>Datenframes der %1-Datei</translation>
     </message>
     <message>
+        <source>Saving %1...</source>
+        <translation>%1 wird gespeichert...</translation>
+    </message>
+    <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
         <translation>Ein unerwarteter Softwarefehler ist aufgetreten. Er wurde protokolliert. Wenden Sie sich an den Support, falls das Problem bestehen bleibt. (%1 von %2)</translation>
     </message>
@@ -4177,6 +4196,25 @@ Die Standardwerte wurden wiederhergestellt.</translation>
     <message>
         <source>High</source>
         <translation>Hoch</translation>
+    </message>
+</context>
+<context>
+    <name>zel::session::AnnotationMeasurementColumn</name>
+    <message>
+        <source>Defect Zone Δ Scan</source>
+        <translation>Fehlerzone Δ Scan</translation>
+    </message>
+    <message>
+        <source>Defect Zone Δ Index</source>
+        <translation>Fehlerzone Δ Index</translation>
+    </message>
+    <message>
+        <source>Defect Zone Δ Depth</source>
+        <translation>Fehlerzone Δ Tiefe</translation>
+    </message>
+    <message>
+        <source>Defect Zone Area</source>
+        <translation>Fehlerzone Fläche</translation>
     </message>
 </context>
 <context>

@@ -1558,10 +1558,14 @@ Do you want to replace it?</translation>
         <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
         <translation>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</translation>
     </message>
+    <message>
+        <source>1 view is extracted from this view. The extracted view will be closed at the same time. Do you want to continue?</source>
+        <translation>1 view is extracted from this view. The extracted view will be closed at the same time. Do you want to continue?</translation>
+    </message>
     <message numerus="yes">
-        <source>%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?</source>
-        <comment>To translator: you can write a singular and plural form for this message.</comment>
-        <translation><numerusform>%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?</numerusform></translation>
+        <source>%n views are extracted from this view. The extracted views will be closed at the same time. Do you want to continue?</source>
+        <comment>To translator: write every plural form your language has.</comment>
+        <translation><numerusform>%n views are extracted from this view. The extracted views will be closed at the same time. Do you want to continue?</numerusform></translation>
     </message>
     <message>
         <source>Closing view</source>
@@ -1839,16 +1843,23 @@ Do you want to replace it?</translation>
         <translation>item "%1" not found on %2</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>none</translation>
-    </message>
-    <message>
         <source>%1: "%2" is an invalid value</source>
         <translation>%1: "%2" is an invalid value</translation>
     </message>
     <message>
         <source>%1: "%2" is out of range (min:"%3", max:"%4")</source>
         <translation>%1: "%2" is out of range (min:"%3", max:"%4")</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+</context>
+<context>
+    <name>LongWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2535,6 +2546,10 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     <message>
         <source>Recover recording</source>
         <translation>Recover recording</translation>
+    </message>
+    <message>
+        <source>Recovering %1...</source>
+        <translation>Recovering %1...</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered.</source>
@@ -3687,6 +3702,10 @@ Do you want to replace it?</translation>
         <translation>%1 file data frames</translation>
     </message>
     <message>
+        <source>Saving %1...</source>
+        <translation>Saving %1...</translation>
+    </message>
+    <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
         <translation>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</translation>
     </message>
@@ -4177,6 +4196,25 @@ Default values were restored.</translation>
     <message>
         <source>High</source>
         <translation>High</translation>
+    </message>
+</context>
+<context>
+    <name>zel::session::AnnotationMeasurementColumn</name>
+    <message>
+        <source>Defect Zone Δ Scan</source>
+        <translation>Defect Zone Δ Scan</translation>
+    </message>
+    <message>
+        <source>Defect Zone Δ Index</source>
+        <translation>Defect Zone Δ Index</translation>
+    </message>
+    <message>
+        <source>Defect Zone Δ Depth</source>
+        <translation>Defect Zone Δ Depth</translation>
+    </message>
+    <message>
+        <source>Defect Zone Area</source>
+        <translation>Defect Zone Area</translation>
     </message>
 </context>
 <context>

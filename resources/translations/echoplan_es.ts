@@ -1558,10 +1558,14 @@ Do you want to replace it?</source>
         <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
         <translation>La calibración de sensibilidad se mide en la vista Curva de sensibilidad del diseño «Calibración»: fije su referencia y zona en la página Barrido (Calibración de sensibilidad), mueva el palpador sobre el reflector de referencia y luego elija Aceptar calibración en el menú Añadir cursor de esa vista.</translation>
     </message>
+    <message>
+        <source>1 view is extracted from this view. The extracted view will be closed at the same time. Do you want to continue?</source>
+        <translation>1 vista está extraída de esta vista. La vista extraída se cerrará al mismo tiempo. ¿Desea continuar?</translation>
+    </message>
     <message numerus="yes">
-        <source>%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?</source>
-        <comment>To translator: you can write a singular and plural form for this message.</comment>
-        <translation><numerusform>%n vista(s) está(n) extraída(s) de esta vista. Se cerrarán al mismo tiempo. ¿Desea continuar?</numerusform><numerusform>%n vista(s) está(n) extraída(s) de esta vista. Se cerrarán al mismo tiempo. ¿Desea continuar?</numerusform></translation>
+        <source>%n views are extracted from this view. The extracted views will be closed at the same time. Do you want to continue?</source>
+        <comment>To translator: write every plural form your language has.</comment>
+        <translation><numerusform>%n vista está extraída de esta vista. Las vistas extraídas se cerrarán al mismo tiempo. ¿Desea continuar?</numerusform><numerusform>%n vistas están extraídas de esta vista. Las vistas extraídas se cerrarán al mismo tiempo. ¿Desea continuar?</numerusform></translation>
     </message>
     <message>
         <source>Closing view</source>
@@ -1839,16 +1843,23 @@ Do you want to replace it?</source>
         <translation>elemento «%1» no encontrado en %2</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>ninguno</translation>
-    </message>
-    <message>
         <source>%1: "%2" is an invalid value</source>
         <translation>%1: «%2» es un valor no válido</translation>
     </message>
     <message>
         <source>%1: "%2" is out of range (min:"%3", max:"%4")</source>
         <translation>%1: «%2» está fuera de rango (mín.: «%3», máx.: «%4»)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>LongWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2535,6 +2546,10 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     <message>
         <source>Recover recording</source>
         <translation>Recuperar grabación</translation>
+    </message>
+    <message>
+        <source>Recovering %1...</source>
+        <translation>Recuperando %1...</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered.</source>
@@ -3687,6 +3702,10 @@ Do you want to replace it?</source>
         <translation>tramas de datos del archivo %1</translation>
     </message>
     <message>
+        <source>Saving %1...</source>
+        <translation>Guardando %1...</translation>
+    </message>
+    <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
         <translation>Se produjo un error de software inesperado. Se registró en el registro. Solicite soporte si el problema persiste. (%1 de %2)</translation>
     </message>
@@ -4177,6 +4196,25 @@ Se restablecieron los valores predeterminados.</translation>
     <message>
         <source>High</source>
         <translation>Alto</translation>
+    </message>
+</context>
+<context>
+    <name>zel::session::AnnotationMeasurementColumn</name>
+    <message>
+        <source>Defect Zone Δ Scan</source>
+        <translation>Zona de defecto Δ Barrido</translation>
+    </message>
+    <message>
+        <source>Defect Zone Δ Index</source>
+        <translation>Zona de defecto Δ Índice</translation>
+    </message>
+    <message>
+        <source>Defect Zone Δ Depth</source>
+        <translation>Zona de defecto Δ Profundidad</translation>
+    </message>
+    <message>
+        <source>Defect Zone Area</source>
+        <translation>Zona de defecto Área</translation>
     </message>
 </context>
 <context>

@@ -1558,10 +1558,14 @@ Voulez-vous le remplacer ?</translation>
         <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
         <translation>L'étalonnage de la sensibilité se mesure dans la vue Courbe de sensibilité de la disposition « Étalonnage » : réglez sa référence et sa zone à la page Scan (Étalonnage de la sensibilité), déplacez le traducteur sur le réflecteur de référence, puis choisissez Accepter l'étalonnage dans le menu Ajouter un curseur de cette vue.</translation>
     </message>
+    <message>
+        <source>1 view is extracted from this view. The extracted view will be closed at the same time. Do you want to continue?</source>
+        <translation>1 vue est extraite de cette vue. La vue extraite sera fermée en même temps. Voulez-vous continuer ?</translation>
+    </message>
     <message numerus="yes">
-        <source>%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?</source>
-        <comment>To translator: you can write a singular and plural form for this message.</comment>
-        <translation><numerusform>%n vue(s) est/sont extraite(s) de cette vue. La ou les vues extraites seront fermées en même temps. Voulez-vous continuer ?</numerusform><numerusform>%n vue(s) est/sont extraite(s) de cette vue. La ou les vues extraites seront fermées en même temps. Voulez-vous continuer ?</numerusform></translation>
+        <source>%n views are extracted from this view. The extracted views will be closed at the same time. Do you want to continue?</source>
+        <comment>To translator: write every plural form your language has.</comment>
+        <translation><numerusform>%n vue est extraite de cette vue. Les vues extraites seront fermées en même temps. Voulez-vous continuer ?</numerusform><numerusform>%n vues sont extraites de cette vue. Les vues extraites seront fermées en même temps. Voulez-vous continuer ?</numerusform></translation>
     </message>
     <message>
         <source>Closing view</source>
@@ -1839,16 +1843,23 @@ Voulez-vous le remplacer ?</translation>
         <translation>élément « %1 » introuvable dans %2</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>aucun</translation>
-    </message>
-    <message>
         <source>%1: "%2" is an invalid value</source>
         <translation>%1 : « %2 » est une valeur invalide</translation>
     </message>
     <message>
         <source>%1: "%2" is out of range (min:"%3", max:"%4")</source>
         <translation>%1 : « %2 » est hors plage (min. : « %3 », max. : « %4 »)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+</context>
+<context>
+    <name>LongWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -2535,6 +2546,10 @@ Le récupérer ? Il s'ouvre comme un nouveau fichier de données avec toutes les
     <message>
         <source>Recover recording</source>
         <translation>Récupérer l'enregistrement</translation>
+    </message>
+    <message>
+        <source>Recovering %1...</source>
+        <translation>Récupération de %1...</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered.</source>
@@ -3687,6 +3702,10 @@ Voulez-vous le remplacer ?</translation>
         <translation>trames de données du fichier %1</translation>
     </message>
     <message>
+        <source>Saving %1...</source>
+        <translation>Enregistrement de %1...</translation>
+    </message>
+    <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
         <translation>Une erreur logicielle inattendue s'est produite. Elle a été consignée dans le journal. Contactez l'assistance si le problème persiste. (%1 de %2)</translation>
     </message>
@@ -4177,6 +4196,25 @@ Les valeurs par défaut ont été rétablies.</translation>
     <message>
         <source>High</source>
         <translation>Haut</translation>
+    </message>
+</context>
+<context>
+    <name>zel::session::AnnotationMeasurementColumn</name>
+    <message>
+        <source>Defect Zone Δ Scan</source>
+        <translation>Zone de défaut Δ Balayage</translation>
+    </message>
+    <message>
+        <source>Defect Zone Δ Index</source>
+        <translation>Zone de défaut Δ Indexation</translation>
+    </message>
+    <message>
+        <source>Defect Zone Δ Depth</source>
+        <translation>Zone de défaut Δ Profondeur</translation>
+    </message>
+    <message>
+        <source>Defect Zone Area</source>
+        <translation>Zone de défaut Surface</translation>
     </message>
 </context>
 <context>

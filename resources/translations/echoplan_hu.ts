@@ -1558,10 +1558,14 @@ Le szeretné cserélni?</translation>
         <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
         <translation>Az érzékenység kalibrálását a "Kalibrálás" elrendezés Érzékenységi görbe nézetében méri: állítsa be referenciáját és zónáját a Letapogatás lapon (Érzékenységkalibrálás), vigye a vizsgálófejet a referenciareflektor fölé, majd válassza a Kalibrálás elfogadása pontot a nézet Kurzor hozzáadása menüjében.</translation>
     </message>
+    <message>
+        <source>1 view is extracted from this view. The extracted view will be closed at the same time. Do you want to continue?</source>
+        <translation>Ebből a nézetből 1 nézet van kiemelve. A kiemelt nézet egyidejűleg bezárul. Folytatja?</translation>
+    </message>
     <message numerus="yes">
-        <source>%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?</source>
-        <comment>To translator: you can write a singular and plural form for this message.</comment>
-        <translation><numerusform>%n nézet van ebből a nézetből kivonva. A kivont nézetek is bezáródnak. Folytatja?</numerusform></translation>
+        <source>%n views are extracted from this view. The extracted views will be closed at the same time. Do you want to continue?</source>
+        <comment>To translator: write every plural form your language has.</comment>
+        <translation><numerusform>Ebből a nézetből %n nézet van kiemelve. A kiemelt nézetek egyidejűleg bezárulnak. Folytatja?</numerusform><numerusform>Ebből a nézetből %n nézet van kiemelve. A kiemelt nézetek egyidejűleg bezárulnak. Folytatja?</numerusform></translation>
     </message>
     <message>
         <source>Closing view</source>
@@ -1839,16 +1843,23 @@ Le szeretné cserélni?</translation>
         <translation>a(z) "%1" elem nem található itt: %2</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>nincs</translation>
-    </message>
-    <message>
         <source>%1: "%2" is an invalid value</source>
         <translation>%1: a(z) "%2" érvénytelen érték</translation>
     </message>
     <message>
         <source>%1: "%2" is out of range (min:"%3", max:"%4")</source>
         <translation>%1: a(z) "%2" kívül esik a tartományon (min.:"%3", max.:"%4")</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nincs</translation>
+    </message>
+</context>
+<context>
+    <name>LongWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
@@ -2535,6 +2546,10 @@ Helyreállítja? Új adatfájlként nyílik meg minden keretével az utolsó ell
     <message>
         <source>Recover recording</source>
         <translation>Felvétel helyreállítása</translation>
+    </message>
+    <message>
+        <source>Recovering %1...</source>
+        <translation>%1 helyreállítása...</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered.</source>
@@ -3687,6 +3702,10 @@ Le szeretné cserélni?</translation>
         <translation>%1 fájl adatkeretei</translation>
     </message>
     <message>
+        <source>Saving %1...</source>
+        <translation>%1 mentése...</translation>
+    </message>
+    <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
         <translation>Váratlan szoftverhiba történt. A hibáról napló készült. Ha a probléma továbbra is fennáll, forduljon az ügyfélszolgálathoz. (%1, forrás: %2)</translation>
     </message>
@@ -4177,6 +4196,25 @@ Az alapértelmezett értékek vissza lettek állítva.</translation>
     <message>
         <source>High</source>
         <translation>Magas</translation>
+    </message>
+</context>
+<context>
+    <name>zel::session::AnnotationMeasurementColumn</name>
+    <message>
+        <source>Defect Zone Δ Scan</source>
+        <translation>Hibazóna Δ letapogatás</translation>
+    </message>
+    <message>
+        <source>Defect Zone Δ Index</source>
+        <translation>Hibazóna Δ léptetés</translation>
+    </message>
+    <message>
+        <source>Defect Zone Δ Depth</source>
+        <translation>Hibazóna Δ mélység</translation>
+    </message>
+    <message>
+        <source>Defect Zone Area</source>
+        <translation>Hibazóna terület</translation>
     </message>
 </context>
 <context>

@@ -1558,10 +1558,14 @@ Sostituirlo?</translation>
         <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
         <translation>La calibrazione della sensibilità si misura nella vista Curva di sensibilità del layout «Calibrazione»: impostarne riferimento e zona nella pagina Scansione (Calibrazione della sensibilità), muovere la sonda sul riflettore di riferimento, poi scegliere Accetta calibrazione nel menu Aggiungi cursore di quella vista.</translation>
     </message>
+    <message>
+        <source>1 view is extracted from this view. The extracted view will be closed at the same time. Do you want to continue?</source>
+        <translation>1 vista è estratta da questa vista. La vista estratta sarà chiusa contemporaneamente. Continuare?</translation>
+    </message>
     <message numerus="yes">
-        <source>%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?</source>
-        <comment>To translator: you can write a singular and plural form for this message.</comment>
-        <translation><numerusform>%n viste sono estratte da questa vista e verranno chiuse insieme. Continuare?</numerusform><numerusform>%n viste sono estratte da questa vista e verranno chiuse insieme. Continuare?</numerusform></translation>
+        <source>%n views are extracted from this view. The extracted views will be closed at the same time. Do you want to continue?</source>
+        <comment>To translator: write every plural form your language has.</comment>
+        <translation><numerusform>%n vista è estratta da questa vista. Le viste estratte saranno chiuse contemporaneamente. Continuare?</numerusform><numerusform>%n viste sono estratte da questa vista. Le viste estratte saranno chiuse contemporaneamente. Continuare?</numerusform></translation>
     </message>
     <message>
         <source>Closing view</source>
@@ -1839,16 +1843,23 @@ Sostituirlo?</translation>
         <translation>elemento «%1» non trovato in %2</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>nessuno</translation>
-    </message>
-    <message>
         <source>%1: "%2" is an invalid value</source>
         <translation>%1: «%2» è un valore non valido</translation>
     </message>
     <message>
         <source>%1: "%2" is out of range (min:"%3", max:"%4")</source>
         <translation>%1: «%2» è fuori intervallo (min: «%3», max: «%4»)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+</context>
+<context>
+    <name>LongWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -2535,6 +2546,10 @@ Recuperarla? Si apre come nuovo file di dati con tutti i frame fino all'ultimo p
     <message>
         <source>Recover recording</source>
         <translation>Recupera registrazione</translation>
+    </message>
+    <message>
+        <source>Recovering %1...</source>
+        <translation>Recupero di %1...</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered.</source>
@@ -3687,6 +3702,10 @@ Sostituirlo?</translation>
         <translation>frame di dati del file %1</translation>
     </message>
     <message>
+        <source>Saving %1...</source>
+        <translation>Salvataggio di %1...</translation>
+    </message>
+    <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
         <translation>Si è verificato un errore software imprevisto, registrato nel log. Richiedere assistenza se il problema persiste. (%1 da %2)</translation>
     </message>
@@ -4177,6 +4196,25 @@ Sono stati ripristinati i valori predefiniti.</translation>
     <message>
         <source>High</source>
         <translation>Alto</translation>
+    </message>
+</context>
+<context>
+    <name>zel::session::AnnotationMeasurementColumn</name>
+    <message>
+        <source>Defect Zone Δ Scan</source>
+        <translation>Zona difetto Δ Scansione</translation>
+    </message>
+    <message>
+        <source>Defect Zone Δ Index</source>
+        <translation>Zona difetto Δ Indice</translation>
+    </message>
+    <message>
+        <source>Defect Zone Δ Depth</source>
+        <translation>Zona difetto Δ Profondità</translation>
+    </message>
+    <message>
+        <source>Defect Zone Area</source>
+        <translation>Zona difetto Area</translation>
     </message>
 </context>
 <context>

@@ -1558,10 +1558,14 @@ Deseja substituí-lo?</translation>
         <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
         <translation>A calibração de sensibilidade é medida na vista Curva de sensibilidade do layout "Calibração": defina referência e zona na página Varredura (Calibração de sensibilidade), mova o cabeçote sobre o refletor de referência e escolha Aceitar calibração no menu Adicionar cursor dessa vista.</translation>
     </message>
+    <message>
+        <source>1 view is extracted from this view. The extracted view will be closed at the same time. Do you want to continue?</source>
+        <translation>1 vista é extraída desta vista. A vista extraída será fechada ao mesmo tempo. Deseja continuar?</translation>
+    </message>
     <message numerus="yes">
-        <source>%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?</source>
-        <comment>To translator: you can write a singular and plural form for this message.</comment>
-        <translation><numerusform>%n vista(s) foi/foram extraída(s) desta vista e será(ão) fechada(s) junto. Deseja continuar?</numerusform><numerusform>%n vista(s) foi/foram extraída(s) desta vista e será(ão) fechada(s) junto. Deseja continuar?</numerusform></translation>
+        <source>%n views are extracted from this view. The extracted views will be closed at the same time. Do you want to continue?</source>
+        <comment>To translator: write every plural form your language has.</comment>
+        <translation><numerusform>%n vista é extraída desta vista. As vistas extraídas serão fechadas ao mesmo tempo. Deseja continuar?</numerusform><numerusform>%n vistas são extraídas desta vista. As vistas extraídas serão fechadas ao mesmo tempo. Deseja continuar?</numerusform></translation>
     </message>
     <message>
         <source>Closing view</source>
@@ -1839,16 +1843,23 @@ Deseja substituí-lo?</translation>
         <translation>item "%1" não encontrado em %2</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>nenhum</translation>
-    </message>
-    <message>
         <source>%1: "%2" is an invalid value</source>
         <translation>%1: "%2" é um valor inválido</translation>
     </message>
     <message>
         <source>%1: "%2" is out of range (min:"%3", max:"%4")</source>
         <translation>%1: "%2" está fora da faixa (mín.: "%3", máx.: "%4")</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+</context>
+<context>
+    <name>LongWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2535,6 +2546,10 @@ Recuperá-la? Ela abre como um novo arquivo de dados com todos os quadros até o
     <message>
         <source>Recover recording</source>
         <translation>Recuperar gravação</translation>
+    </message>
+    <message>
+        <source>Recovering %1...</source>
+        <translation>Recuperando %1...</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered.</source>
@@ -3687,6 +3702,10 @@ Deseja substituí-lo?</translation>
         <translation>quadros de dados do arquivo %1</translation>
     </message>
     <message>
+        <source>Saving %1...</source>
+        <translation>Salvando %1...</translation>
+    </message>
+    <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
         <translation>Ocorreu um erro de software inesperado, registrado no log. Solicite suporte se o problema persistir. (%1 de %2)</translation>
     </message>
@@ -4177,6 +4196,25 @@ Os valores padrão foram restaurados.</translation>
     <message>
         <source>High</source>
         <translation>Alto</translation>
+    </message>
+</context>
+<context>
+    <name>zel::session::AnnotationMeasurementColumn</name>
+    <message>
+        <source>Defect Zone Δ Scan</source>
+        <translation>Zona de defeito Δ Varredura</translation>
+    </message>
+    <message>
+        <source>Defect Zone Δ Index</source>
+        <translation>Zona de defeito Δ Índice</translation>
+    </message>
+    <message>
+        <source>Defect Zone Δ Depth</source>
+        <translation>Zona de defeito Δ Profundidade</translation>
+    </message>
+    <message>
+        <source>Defect Zone Area</source>
+        <translation>Zona de defeito Área</translation>
     </message>
 </context>
 <context>

@@ -1558,9 +1558,13 @@ Do you want to replace it?</source>
         <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
         <translation>Калибровка чувствительности измеряется в виде «Кривая чувствительности» компоновки «Калибровка»: задайте её опорную точку и зону на странице «Сканирование» (Калибровка чувствительности), переместите ПЭП над опорным отражателем, затем выберите «Принять калибровку» в меню «Добавить курсор» этого вида.</translation>
     </message>
+    <message>
+        <source>1 view is extracted from this view. The extracted view will be closed at the same time. Do you want to continue?</source>
+        <translation>Из этого вида извлечён 1 вид. Извлечённый вид будет закрыт одновременно с ним. Продолжить?</translation>
+    </message>
     <message numerus="yes">
-        <source>%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?</source>
-        <comment>To translator: you can write a singular and plural form for this message.</comment>
+        <source>%n views are extracted from this view. The extracted views will be closed at the same time. Do you want to continue?</source>
+        <comment>To translator: write every plural form your language has.</comment>
         <translation><numerusform>Из этого вида извлечён %n вид. Извлечённые виды будут закрыты одновременно с ним. Продолжить?</numerusform><numerusform>Из этого вида извлечено %n вида. Извлечённые виды будут закрыты одновременно с ним. Продолжить?</numerusform><numerusform>Из этого вида извлечено %n видов. Извлечённые виды будут закрыты одновременно с ним. Продолжить?</numerusform></translation>
     </message>
     <message>
@@ -1839,16 +1843,23 @@ Do you want to replace it?</source>
         <translation>элемент «%1» не найден в %2</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>нет</translation>
-    </message>
-    <message>
         <source>%1: "%2" is an invalid value</source>
         <translation>%1: «%2» — недопустимое значение</translation>
     </message>
     <message>
         <source>%1: "%2" is out of range (min:"%3", max:"%4")</source>
         <translation>%1: «%2» вне диапазона (мин.: «%3», макс.: «%4»)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+</context>
+<context>
+    <name>LongWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -2535,6 +2546,10 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     <message>
         <source>Recover recording</source>
         <translation>Восстановить запись</translation>
+    </message>
+    <message>
+        <source>Recovering %1...</source>
+        <translation>Восстановление %1...</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered.</source>
@@ -3687,6 +3702,10 @@ Do you want to replace it?</source>
         <translation>кадры данных файла %1</translation>
     </message>
     <message>
+        <source>Saving %1...</source>
+        <translation>Сохранение %1...</translation>
+    </message>
+    <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
         <translation>Произошла непредвиденная ошибка программы. Журнал об ошибке записан. Если проблема повторяется, обратитесь в службу поддержки. (%1 из %2)</translation>
     </message>
@@ -4177,6 +4196,25 @@ Default values were restored.</source>
     <message>
         <source>High</source>
         <translation>Высокий</translation>
+    </message>
+</context>
+<context>
+    <name>zel::session::AnnotationMeasurementColumn</name>
+    <message>
+        <source>Defect Zone Δ Scan</source>
+        <translation>Зона дефекта: Δ сканирования</translation>
+    </message>
+    <message>
+        <source>Defect Zone Δ Index</source>
+        <translation>Зона дефекта: Δ индексации</translation>
+    </message>
+    <message>
+        <source>Defect Zone Δ Depth</source>
+        <translation>Зона дефекта: Δ глубины</translation>
+    </message>
+    <message>
+        <source>Defect Zone Area</source>
+        <translation>Зона дефекта: площадь</translation>
     </message>
 </context>
 <context>

@@ -1558,10 +1558,14 @@ Chcete ho nahradiť?</translation>
         <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
         <translation>Kalibrácia citlivosti sa meria v pohľade Krivka citlivosti rozloženia "Kalibrácia": nastavte jej referenciu a zónu na stránke Skenovanie (Kalibrácia citlivosti), presuňte sondu nad referenčný reflektor a potom zvoľte Prijať kalibráciu v ponuke Pridať kurzor tohto pohľadu.</translation>
     </message>
+    <message>
+        <source>1 view is extracted from this view. The extracted view will be closed at the same time. Do you want to continue?</source>
+        <translation>Z tohto pohľadu je extrahovaný 1 pohľad. Extrahovaný pohľad sa zatvorí zároveň. Chcete pokračovať?</translation>
+    </message>
     <message numerus="yes">
-        <source>%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?</source>
-        <comment>To translator: you can write a singular and plural form for this message.</comment>
-        <translation><numerusform>Z tohto pohľadu je extrahovaný %n pohľad. Extrahovaný pohľad sa zatvorí zároveň. Chcete pokračovať?</numerusform><numerusform>Z tohto pohľadu sú extrahované %n pohľady. Extrahované pohľady sa zatvoria zároveň. Chcete pokračovať?</numerusform><numerusform>Z tohto pohľadu je extrahovaných %n pohľadov. Extrahované pohľady sa zatvoria zároveň. Chcete pokračovať?</numerusform></translation>
+        <source>%n views are extracted from this view. The extracted views will be closed at the same time. Do you want to continue?</source>
+        <comment>To translator: write every plural form your language has.</comment>
+        <translation><numerusform>Z tohto pohľadu je extrahovaný %n pohľad. Extrahované pohľady sa zatvoria zároveň. Chcete pokračovať?</numerusform><numerusform>Z tohto pohľadu sú extrahované %n pohľady. Extrahované pohľady sa zatvoria zároveň. Chcete pokračovať?</numerusform><numerusform>Z tohto pohľadu je extrahovaných %n pohľadov. Extrahované pohľady sa zatvoria zároveň. Chcete pokračovať?</numerusform></translation>
     </message>
     <message>
         <source>Closing view</source>
@@ -1839,16 +1843,23 @@ Chcete ho nahradiť?</translation>
         <translation>položka "%1" sa nenašla v %2</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>žiadne</translation>
-    </message>
-    <message>
         <source>%1: "%2" is an invalid value</source>
         <translation>%1: "%2" je neplatná hodnota</translation>
     </message>
     <message>
         <source>%1: "%2" is out of range (min:"%3", max:"%4")</source>
         <translation>%1: "%2" je mimo rozsahu (min.:"%3", max.:"%4")</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>žiadne</translation>
+    </message>
+</context>
+<context>
+    <name>LongWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
@@ -2535,6 +2546,10 @@ Obnoviť ho? Otvorí sa ako nový dátový súbor so všetkými rámcami až po 
     <message>
         <source>Recover recording</source>
         <translation>Obnoviť záznam</translation>
+    </message>
+    <message>
+        <source>Recovering %1...</source>
+        <translation>Obnovuje sa %1...</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered.</source>
@@ -3687,6 +3702,10 @@ Chcete ho nahradiť?</translation>
         <translation>Dátové rámce súboru %1</translation>
     </message>
     <message>
+        <source>Saving %1...</source>
+        <translation>Ukladá sa %1...</translation>
+    </message>
+    <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
         <translation>Vyskytla sa neočakávaná chyba softvéru. Záznamy o chybe boli uložené. Ak problém pretrváva, požiadajte o podporu. (%1 z %2)</translation>
     </message>
@@ -4177,6 +4196,25 @@ Obnovili sa predvolené hodnoty.</translation>
     <message>
         <source>High</source>
         <translation>Vysoké</translation>
+    </message>
+</context>
+<context>
+    <name>zel::session::AnnotationMeasurementColumn</name>
+    <message>
+        <source>Defect Zone Δ Scan</source>
+        <translation>Zóna chýb Δ skenovanie</translation>
+    </message>
+    <message>
+        <source>Defect Zone Δ Index</source>
+        <translation>Zóna chýb Δ posuv</translation>
+    </message>
+    <message>
+        <source>Defect Zone Δ Depth</source>
+        <translation>Zóna chýb Δ hĺbka</translation>
+    </message>
+    <message>
+        <source>Defect Zone Area</source>
+        <translation>Zóna chýb plocha</translation>
     </message>
 </context>
 <context>

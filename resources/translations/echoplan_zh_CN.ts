@@ -1558,9 +1558,13 @@ Do you want to replace it?</source>
         <source>The sensitivity calibration is measured in the Sensitivity Curve view of the "Calibration" layout: set its reference and zone on the Scan page (Sensitivity Calibration), move the probe over the reference reflector, then choose Accept Calibration in that view's Add Cursor menu.</source>
         <translation>灵敏度校准在“校准”布局的“灵敏度曲线”视图中测量：在扫查页面（灵敏度校准）设置其参考和区域，将探头移到参考反射体上方，然后在该视图的“添加光标”菜单中选择“接受校准”。</translation>
     </message>
+    <message>
+        <source>1 view is extracted from this view. The extracted view will be closed at the same time. Do you want to continue?</source>
+        <translation>有 1 个视图是从此视图中提取的。提取的视图将同时关闭。是否继续？</translation>
+    </message>
     <message numerus="yes">
-        <source>%n views is/are extracted from this view. The extracted view(s) will be closed at the same time. Do you want to continue?</source>
-        <comment>To translator: you can write a singular and plural form for this message.</comment>
+        <source>%n views are extracted from this view. The extracted views will be closed at the same time. Do you want to continue?</source>
+        <comment>To translator: write every plural form your language has.</comment>
         <translation><numerusform>有 %n 个视图是从此视图中提取的。提取的视图将同时关闭。是否继续？</numerusform></translation>
     </message>
     <message>
@@ -1839,16 +1843,23 @@ Do you want to replace it?</source>
         <translation>在 %2 中找不到项目“%1”</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation>无</translation>
-    </message>
-    <message>
         <source>%1: "%2" is an invalid value</source>
         <translation>%1：“%2”是无效值</translation>
     </message>
     <message>
         <source>%1: "%2" is out of range (min:"%3", max:"%4")</source>
         <translation>%1：“%2”超出范围（最小：“%3”，最大：“%4”）</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>LongWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2535,6 +2546,10 @@ Recover it? It opens as a new data file with every frame up to its last checkpoi
     <message>
         <source>Recover recording</source>
         <translation>恢复记录</translation>
+    </message>
+    <message>
+        <source>Recovering %1...</source>
+        <translation>正在恢复 %1...</translation>
     </message>
     <message>
         <source>The recording %1 could not be recovered.</source>
@@ -3687,6 +3702,10 @@ Do you want to replace it?</source>
         <translation>%1 文件数据帧</translation>
     </message>
     <message>
+        <source>Saving %1...</source>
+        <translation>正在保存 %1...</translation>
+    </message>
+    <message>
         <source>An unexpected software error occured. Logs about the error were recorded. Request support if the problem persists. (%1 from %2)</source>
         <translation>发生意外的软件错误。已记录有关该错误的日志。如果问题仍然存在，请联系技术支持。（%1，来自 %2）</translation>
     </message>
@@ -4177,6 +4196,25 @@ Default values were restored.</source>
     <message>
         <source>High</source>
         <translation>高</translation>
+    </message>
+</context>
+<context>
+    <name>zel::session::AnnotationMeasurementColumn</name>
+    <message>
+        <source>Defect Zone Δ Scan</source>
+        <translation>缺陷区 Δ 扫查</translation>
+    </message>
+    <message>
+        <source>Defect Zone Δ Index</source>
+        <translation>缺陷区 Δ 步进</translation>
+    </message>
+    <message>
+        <source>Defect Zone Δ Depth</source>
+        <translation>缺陷区 Δ 深度</translation>
+    </message>
+    <message>
+        <source>Defect Zone Area</source>
+        <translation>缺陷区面积</translation>
     </message>
 </context>
 <context>

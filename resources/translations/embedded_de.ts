@@ -2866,6 +2866,10 @@
         <translation>%1-Koordinate des Cursors %2.</translation>
     </message>
     <message>
+        <source>Outside the part</source>
+        <translation>Außerhalb des Bauteils</translation>
+    </message>
+    <message>
         <source>The cursor position %1, in Cursor %2, is at an invalid position.</source>
         <translation>Die Cursorposition %1 im Cursor %2 liegt an einer ungültigen Stelle.</translation>
     </message>
@@ -3121,6 +3125,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::DACRefCorrect</name>
+    <message>
+        <source>Enables correction of the curve shape when Gain is increased.</source>
+        <translation>Korrigiert die Kurvenform, wenn die Verstärkung erhöht wird.</translation>
+    </message>
+    <message>
+        <source>Ref Correct</source>
+        <translation>Ref.-Korr.</translation>
+    </message>
+    <message>
+        <source>Reference Correction</source>
+        <translation>Referenzkorrektur</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::DACRefGain</name>
     <message>
         <source>DAC Ref Gain</source>
@@ -3280,6 +3299,21 @@
     <message>
         <source>Probe Sensitivity</source>
         <translation>Prüfkopfempfindlichkeit</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DGSRefCorrect</name>
+    <message>
+        <source>Enables correction of the curve shape when Gain is increased.</source>
+        <translation>Korrigiert die Kurvenform, wenn die Verstärkung erhöht wird.</translation>
+    </message>
+    <message>
+        <source>Ref Correct</source>
+        <translation>Ref.-Korr.</translation>
+    </message>
+    <message>
+        <source>Reference Correction</source>
+        <translation>Referenzkorrektur</translation>
     </message>
 </context>
 <context>

@@ -2866,6 +2866,10 @@
         <translation>%1 coordinate of the %2 cursor.</translation>
     </message>
     <message>
+        <source>Outside the part</source>
+        <translation>Outside the part</translation>
+    </message>
+    <message>
         <source>The cursor position %1, in Cursor %2, is at an invalid position.</source>
         <translation>The cursor position %1, in Cursor %2, is at an invalid position.</translation>
     </message>
@@ -3121,6 +3125,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::DACRefCorrect</name>
+    <message>
+        <source>Enables correction of the curve shape when Gain is increased.</source>
+        <translation>Enables correction of the curve shape when Gain is increased.</translation>
+    </message>
+    <message>
+        <source>Ref Correct</source>
+        <translation>Ref Correct</translation>
+    </message>
+    <message>
+        <source>Reference Correction</source>
+        <translation>Reference Correction</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::DACRefGain</name>
     <message>
         <source>DAC Ref Gain</source>
@@ -3280,6 +3299,21 @@
     <message>
         <source>Probe Sensitivity</source>
         <translation>Probe Sensitivity</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DGSRefCorrect</name>
+    <message>
+        <source>Enables correction of the curve shape when Gain is increased.</source>
+        <translation>Enables correction of the curve shape when Gain is increased.</translation>
+    </message>
+    <message>
+        <source>Ref Correct</source>
+        <translation>Ref Correct</translation>
+    </message>
+    <message>
+        <source>Reference Correction</source>
+        <translation>Reference Correction</translation>
     </message>
 </context>
 <context>

@@ -2866,6 +2866,10 @@
         <translation>Coordenada %1 del cursor %2.</translation>
     </message>
     <message>
+        <source>Outside the part</source>
+        <translation>Fuera de la pieza</translation>
+    </message>
+    <message>
         <source>The cursor position %1, in Cursor %2, is at an invalid position.</source>
         <translation>La posición de cursor %1, en el cursor %2, está en una posición no válida.</translation>
     </message>
@@ -3121,6 +3125,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::DACRefCorrect</name>
+    <message>
+        <source>Enables correction of the curve shape when Gain is increased.</source>
+        <translation>Activa la corrección de la forma de la curva cuando aumenta la ganancia.</translation>
+    </message>
+    <message>
+        <source>Ref Correct</source>
+        <translation>Corr. ref.</translation>
+    </message>
+    <message>
+        <source>Reference Correction</source>
+        <translation>Corrección de referencia</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::DACRefGain</name>
     <message>
         <source>DAC Ref Gain</source>
@@ -3280,6 +3299,21 @@
     <message>
         <source>Probe Sensitivity</source>
         <translation>Sensibilidad del palpador</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DGSRefCorrect</name>
+    <message>
+        <source>Enables correction of the curve shape when Gain is increased.</source>
+        <translation>Activa la corrección de la forma de la curva cuando aumenta la ganancia.</translation>
+    </message>
+    <message>
+        <source>Ref Correct</source>
+        <translation>Corr. ref.</translation>
+    </message>
+    <message>
+        <source>Reference Correction</source>
+        <translation>Corrección de referencia</translation>
     </message>
 </context>
 <context>

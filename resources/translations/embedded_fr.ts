@@ -2866,6 +2866,10 @@
         <translation>Coordonnée %1 du curseur %2.</translation>
     </message>
     <message>
+        <source>Outside the part</source>
+        <translation>Hors de la pièce</translation>
+    </message>
+    <message>
         <source>The cursor position %1, in Cursor %2, is at an invalid position.</source>
         <translation>La position de curseur %1, dans le curseur %2, est à une position invalide.</translation>
     </message>
@@ -3121,6 +3125,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::DACRefCorrect</name>
+    <message>
+        <source>Enables correction of the curve shape when Gain is increased.</source>
+        <translation>Active la correction de la forme de la courbe lorsque le gain augmente.</translation>
+    </message>
+    <message>
+        <source>Ref Correct</source>
+        <translation>Corr. réf.</translation>
+    </message>
+    <message>
+        <source>Reference Correction</source>
+        <translation>Correction de référence</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::DACRefGain</name>
     <message>
         <source>DAC Ref Gain</source>
@@ -3280,6 +3299,21 @@
     <message>
         <source>Probe Sensitivity</source>
         <translation>Sensibilité du traducteur</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DGSRefCorrect</name>
+    <message>
+        <source>Enables correction of the curve shape when Gain is increased.</source>
+        <translation>Active la correction de la forme de la courbe lorsque le gain augmente.</translation>
+    </message>
+    <message>
+        <source>Ref Correct</source>
+        <translation>Corr. réf.</translation>
+    </message>
+    <message>
+        <source>Reference Correction</source>
+        <translation>Correction de référence</translation>
     </message>
 </context>
 <context>

@@ -2866,6 +2866,10 @@
         <translation>A(z) %2 kurzor %1 koordinátája.</translation>
     </message>
     <message>
+        <source>Outside the part</source>
+        <translation>A munkadarabon kívül</translation>
+    </message>
+    <message>
         <source>The cursor position %1, in Cursor %2, is at an invalid position.</source>
         <translation>A(z) %1 kurzorpozíció a(z) %2 kurzorban érvénytelen helyen van.</translation>
     </message>
@@ -3121,6 +3125,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::DACRefCorrect</name>
+    <message>
+        <source>Enables correction of the curve shape when Gain is increased.</source>
+        <translation>Az erősítés növelésekor korrigálja a görbe alakját.</translation>
+    </message>
+    <message>
+        <source>Ref Correct</source>
+        <translation>Ref. korr.</translation>
+    </message>
+    <message>
+        <source>Reference Correction</source>
+        <translation>Referenciakorrekció</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::DACRefGain</name>
     <message>
         <source>DAC Ref Gain</source>
@@ -3280,6 +3299,21 @@
     <message>
         <source>Probe Sensitivity</source>
         <translation>Vizsgálófej érzékenysége</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DGSRefCorrect</name>
+    <message>
+        <source>Enables correction of the curve shape when Gain is increased.</source>
+        <translation>Az erősítés növelésekor korrigálja a görbe alakját.</translation>
+    </message>
+    <message>
+        <source>Ref Correct</source>
+        <translation>Ref. korr.</translation>
+    </message>
+    <message>
+        <source>Reference Correction</source>
+        <translation>Referenciakorrekció</translation>
     </message>
 </context>
 <context>

@@ -2866,6 +2866,10 @@
         <translation>Coordinata %1 del cursore %2.</translation>
     </message>
     <message>
+        <source>Outside the part</source>
+        <translation>Fuori dal pezzo</translation>
+    </message>
+    <message>
         <source>The cursor position %1, in Cursor %2, is at an invalid position.</source>
         <translation>La posizione del cursore %1, nel cursore %2, non è valida.</translation>
     </message>
@@ -3121,6 +3125,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::DACRefCorrect</name>
+    <message>
+        <source>Enables correction of the curve shape when Gain is increased.</source>
+        <translation>Abilita la correzione della forma della curva quando il guadagno aumenta.</translation>
+    </message>
+    <message>
+        <source>Ref Correct</source>
+        <translation>Corr. rif.</translation>
+    </message>
+    <message>
+        <source>Reference Correction</source>
+        <translation>Correzione di riferimento</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::DACRefGain</name>
     <message>
         <source>DAC Ref Gain</source>
@@ -3280,6 +3299,21 @@
     <message>
         <source>Probe Sensitivity</source>
         <translation>Sensibilità della sonda</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DGSRefCorrect</name>
+    <message>
+        <source>Enables correction of the curve shape when Gain is increased.</source>
+        <translation>Abilita la correzione della forma della curva quando il guadagno aumenta.</translation>
+    </message>
+    <message>
+        <source>Ref Correct</source>
+        <translation>Corr. rif.</translation>
+    </message>
+    <message>
+        <source>Reference Correction</source>
+        <translation>Correzione di riferimento</translation>
     </message>
 </context>
 <context>

@@ -2866,6 +2866,10 @@
         <translation>Coordenada %1 do cursor %2.</translation>
     </message>
     <message>
+        <source>Outside the part</source>
+        <translation>Fora da peça</translation>
+    </message>
+    <message>
         <source>The cursor position %1, in Cursor %2, is at an invalid position.</source>
         <translation>A posição de cursor %1, no cursor %2, está em posição inválida.</translation>
     </message>
@@ -3121,6 +3125,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::DACRefCorrect</name>
+    <message>
+        <source>Enables correction of the curve shape when Gain is increased.</source>
+        <translation>Ativa a correção da forma da curva quando o ganho aumenta.</translation>
+    </message>
+    <message>
+        <source>Ref Correct</source>
+        <translation>Corr. ref.</translation>
+    </message>
+    <message>
+        <source>Reference Correction</source>
+        <translation>Correção de referência</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::DACRefGain</name>
     <message>
         <source>DAC Ref Gain</source>
@@ -3280,6 +3299,21 @@
     <message>
         <source>Probe Sensitivity</source>
         <translation>Sensibilidade do cabeçote</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DGSRefCorrect</name>
+    <message>
+        <source>Enables correction of the curve shape when Gain is increased.</source>
+        <translation>Ativa a correção da forma da curva quando o ganho aumenta.</translation>
+    </message>
+    <message>
+        <source>Ref Correct</source>
+        <translation>Corr. ref.</translation>
+    </message>
+    <message>
+        <source>Reference Correction</source>
+        <translation>Correção de referência</translation>
     </message>
 </context>
 <context>

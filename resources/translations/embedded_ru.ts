@@ -2866,6 +2866,10 @@
         <translation>Координата %1 курсора %2.</translation>
     </message>
     <message>
+        <source>Outside the part</source>
+        <translation>Вне детали</translation>
+    </message>
+    <message>
         <source>The cursor position %1, in Cursor %2, is at an invalid position.</source>
         <translation>Положение курсора %1 в курсоре %2 недопустимо.</translation>
     </message>
@@ -3121,6 +3125,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::DACRefCorrect</name>
+    <message>
+        <source>Enables correction of the curve shape when Gain is increased.</source>
+        <translation>Включает коррекцию формы кривой при увеличении усиления.</translation>
+    </message>
+    <message>
+        <source>Ref Correct</source>
+        <translation>Корр. опоры</translation>
+    </message>
+    <message>
+        <source>Reference Correction</source>
+        <translation>Коррекция по опорному сигналу</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::DACRefGain</name>
     <message>
         <source>DAC Ref Gain</source>
@@ -3280,6 +3299,21 @@
     <message>
         <source>Probe Sensitivity</source>
         <translation>Чувствительность ПЭП</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DGSRefCorrect</name>
+    <message>
+        <source>Enables correction of the curve shape when Gain is increased.</source>
+        <translation>Включает коррекцию формы кривой при увеличении усиления.</translation>
+    </message>
+    <message>
+        <source>Ref Correct</source>
+        <translation>Корр. опоры</translation>
+    </message>
+    <message>
+        <source>Reference Correction</source>
+        <translation>Коррекция по опорному сигналу</translation>
     </message>
 </context>
 <context>

@@ -2866,6 +2866,10 @@
         <translation>Súradnica %1 kurzora %2.</translation>
     </message>
     <message>
+        <source>Outside the part</source>
+        <translation>Mimo dielu</translation>
+    </message>
+    <message>
         <source>The cursor position %1, in Cursor %2, is at an invalid position.</source>
         <translation>Poloha kurzora %1 v kurzore %2 je na neplatnom mieste.</translation>
     </message>
@@ -3121,6 +3125,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::DACRefCorrect</name>
+    <message>
+        <source>Enables correction of the curve shape when Gain is increased.</source>
+        <translation>Zapína korekciu tvaru krivky pri zvýšení zosilnenia.</translation>
+    </message>
+    <message>
+        <source>Ref Correct</source>
+        <translation>Ref. kor.</translation>
+    </message>
+    <message>
+        <source>Reference Correction</source>
+        <translation>Referenčná korekcia</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::DACRefGain</name>
     <message>
         <source>DAC Ref Gain</source>
@@ -3280,6 +3299,21 @@
     <message>
         <source>Probe Sensitivity</source>
         <translation>Citlivosť sondy</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DGSRefCorrect</name>
+    <message>
+        <source>Enables correction of the curve shape when Gain is increased.</source>
+        <translation>Zapína korekciu tvaru krivky pri zvýšení zosilnenia.</translation>
+    </message>
+    <message>
+        <source>Ref Correct</source>
+        <translation>Ref. kor.</translation>
+    </message>
+    <message>
+        <source>Reference Correction</source>
+        <translation>Referenčná korekcia</translation>
     </message>
 </context>
 <context>

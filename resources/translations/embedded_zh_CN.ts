@@ -2866,6 +2866,10 @@
         <translation>%2 光标的 %1 坐标。</translation>
     </message>
     <message>
+        <source>Outside the part</source>
+        <translation>在工件之外</translation>
+    </message>
+    <message>
         <source>The cursor position %1, in Cursor %2, is at an invalid position.</source>
         <translation>光标 %2 中的光标位置 %1 处于无效位置。</translation>
     </message>
@@ -3121,6 +3125,21 @@
     </message>
 </context>
 <context>
+    <name>Parameter::DACRefCorrect</name>
+    <message>
+        <source>Enables correction of the curve shape when Gain is increased.</source>
+        <translation>增益增大时校正曲线形状。</translation>
+    </message>
+    <message>
+        <source>Ref Correct</source>
+        <translation>参考校正</translation>
+    </message>
+    <message>
+        <source>Reference Correction</source>
+        <translation>参考校正</translation>
+    </message>
+</context>
+<context>
     <name>Parameter::DACRefGain</name>
     <message>
         <source>DAC Ref Gain</source>
@@ -3280,6 +3299,21 @@
     <message>
         <source>Probe Sensitivity</source>
         <translation>探头灵敏度</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter::DGSRefCorrect</name>
+    <message>
+        <source>Enables correction of the curve shape when Gain is increased.</source>
+        <translation>增益增大时校正曲线形状。</translation>
+    </message>
+    <message>
+        <source>Ref Correct</source>
+        <translation>参考校正</translation>
+    </message>
+    <message>
+        <source>Reference Correction</source>
+        <translation>参考校正</translation>
     </message>
 </context>
 <context>

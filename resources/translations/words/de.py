@@ -2314,3 +2314,19 @@ T.update({
     'Unable to add TCG point, the scan keeps no TCG curve for this beam.':
         'TCG-Punkt kann nicht hinzugefügt werden, der Scan hat keine TCG-Kurve für diesen Schallstrahl.',
 })
+
+# The reference corrections, the extraction questions, long work and the
+# defect zone's own column headings.
+T.update({
+    'Enables correction of the curve shape when Gain is increased.': 'Korrigiert die Kurvenform, wenn die Verstärkung erhöht wird.',
+    'Ref Correct': 'Ref.-Korr.',
+    'Reference Correction': 'Referenzkorrektur',
+    '1 view is extracted from this view. The extracted view will be closed at the same time. Do you want to continue?': '1 Ansicht ist aus dieser Ansicht extrahiert. Die extrahierte Ansicht wird gleichzeitig geschlossen. Möchten Sie fortfahren?',
+    '%n views are extracted from this view. The extracted views will be closed at the same time. Do you want to continue?': ['%n Ansicht ist aus dieser Ansicht extrahiert. Die extrahierten Ansichten werden gleichzeitig geschlossen. Möchten Sie fortfahren?', '%n Ansichten sind aus dieser Ansicht extrahiert. Die extrahierten Ansichten werden gleichzeitig geschlossen. Möchten Sie fortfahren?'],
+    'Recovering %1...': '%1 wird wiederhergestellt...',
+    'Saving %1...': '%1 wird gespeichert...',
+    'Defect Zone Δ Scan': 'Fehlerzone Δ Scan',
+    'Defect Zone Δ Index': 'Fehlerzone Δ Index',
+    'Defect Zone Δ Depth': 'Fehlerzone Δ Tiefe',
+    'Defect Zone Area': 'Fehlerzone Fläche',
+})

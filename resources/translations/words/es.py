@@ -2206,3 +2206,19 @@ T.update({
     'Unable to add TCG point, the scan keeps no TCG curve for this beam.':
         'No se puede añadir el punto TCG, el escaneo no tiene curva TCG para este haz.',
 })
+
+# The reference corrections, the extraction questions, long work and the
+# defect zone's own column headings.
+T.update({
+    'Enables correction of the curve shape when Gain is increased.': 'Activa la corrección de la forma de la curva cuando aumenta la ganancia.',
+    'Ref Correct': 'Corr. ref.',
+    'Reference Correction': 'Corrección de referencia',
+    '1 view is extracted from this view. The extracted view will be closed at the same time. Do you want to continue?': '1 vista está extraída de esta vista. La vista extraída se cerrará al mismo tiempo. ¿Desea continuar?',
+    '%n views are extracted from this view. The extracted views will be closed at the same time. Do you want to continue?': ['%n vista está extraída de esta vista. Las vistas extraídas se cerrarán al mismo tiempo. ¿Desea continuar?', '%n vistas están extraídas de esta vista. Las vistas extraídas se cerrarán al mismo tiempo. ¿Desea continuar?'],
+    'Recovering %1...': 'Recuperando %1...',
+    'Saving %1...': 'Guardando %1...',
+    'Defect Zone Δ Scan': 'Zona de defecto Δ Barrido',
+    'Defect Zone Δ Index': 'Zona de defecto Δ Índice',
+    'Defect Zone Δ Depth': 'Zona de defecto Δ Profundidad',
+    'Defect Zone Area': 'Zona de defecto Área',
+})

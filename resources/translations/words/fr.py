@@ -2674,3 +2674,19 @@ T.update({
     'Unable to add TCG point, the scan keeps no TCG curve for this beam.':
         "Impossible d'ajouter un point TCG, le scan ne garde aucune courbe TCG pour ce faisceau.",
 })
+
+# The reference corrections, the extraction questions, long work and the
+# defect zone's own column headings.
+T.update({
+    'Enables correction of the curve shape when Gain is increased.': 'Active la correction de la forme de la courbe lorsque le gain augmente.',
+    'Ref Correct': 'Corr. réf.',
+    'Reference Correction': 'Correction de référence',
+    '1 view is extracted from this view. The extracted view will be closed at the same time. Do you want to continue?': '1 vue est extraite de cette vue. La vue extraite sera fermée en même temps. Voulez-vous continuer ?',
+    '%n views are extracted from this view. The extracted views will be closed at the same time. Do you want to continue?': ['%n vue est extraite de cette vue. Les vues extraites seront fermées en même temps. Voulez-vous continuer ?', '%n vues sont extraites de cette vue. Les vues extraites seront fermées en même temps. Voulez-vous continuer ?'],
+    'Recovering %1...': 'Récupération de %1...',
+    'Saving %1...': 'Enregistrement de %1...',
+    'Defect Zone Δ Scan': 'Zone de défaut Δ Balayage',
+    'Defect Zone Δ Index': 'Zone de défaut Δ Indexation',
+    'Defect Zone Δ Depth': 'Zone de défaut Δ Profondeur',
+    'Defect Zone Area': 'Zone de défaut Surface',
+})

@@ -2971,3 +2971,19 @@ T.update({
     'Unable to add TCG point, the scan keeps no TCG curve for this beam.':
         'Nem adható hozzá TCG-pont, a szkennelés ehhez a nyalábhoz nem tart TCG-görbét.',
 })
+
+# The reference corrections, the extraction questions, long work and the
+# defect zone's own column headings.
+T.update({
+    'Enables correction of the curve shape when Gain is increased.': 'Az erősítés növelésekor korrigálja a görbe alakját.',
+    'Ref Correct': 'Ref. korr.',
+    'Reference Correction': 'Referenciakorrekció',
+    '1 view is extracted from this view. The extracted view will be closed at the same time. Do you want to continue?': 'Ebből a nézetből 1 nézet van kiemelve. A kiemelt nézet egyidejűleg bezárul. Folytatja?',
+    '%n views are extracted from this view. The extracted views will be closed at the same time. Do you want to continue?': ['Ebből a nézetből %n nézet van kiemelve. A kiemelt nézetek egyidejűleg bezárulnak. Folytatja?', 'Ebből a nézetből %n nézet van kiemelve. A kiemelt nézetek egyidejűleg bezárulnak. Folytatja?'],
+    'Recovering %1...': '%1 helyreállítása...',
+    'Saving %1...': '%1 mentése...',
+    'Defect Zone Δ Scan': 'Hibazóna Δ letapogatás',
+    'Defect Zone Δ Index': 'Hibazóna Δ léptetés',
+    'Defect Zone Δ Depth': 'Hibazóna Δ mélység',
+    'Defect Zone Area': 'Hibazóna terület',
+})

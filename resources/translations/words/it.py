@@ -2132,3 +2132,19 @@ T.update({
     'Unable to add TCG point, the scan keeps no TCG curve for this beam.':
         'Impossibile aggiungere il punto TCG, la scansione non ha una curva TCG per questo fascio.',
 })
+
+# The reference corrections, the extraction questions, long work and the
+# defect zone's own column headings.
+T.update({
+    'Enables correction of the curve shape when Gain is increased.': 'Abilita la correzione della forma della curva quando il guadagno aumenta.',
+    'Ref Correct': 'Corr. rif.',
+    'Reference Correction': 'Correzione di riferimento',
+    '1 view is extracted from this view. The extracted view will be closed at the same time. Do you want to continue?': '1 vista è estratta da questa vista. La vista estratta sarà chiusa contemporaneamente. Continuare?',
+    '%n views are extracted from this view. The extracted views will be closed at the same time. Do you want to continue?': ['%n vista è estratta da questa vista. Le viste estratte saranno chiuse contemporaneamente. Continuare?', '%n viste sono estratte da questa vista. Le viste estratte saranno chiuse contemporaneamente. Continuare?'],
+    'Recovering %1...': 'Recupero di %1...',
+    'Saving %1...': 'Salvataggio di %1...',
+    'Defect Zone Δ Scan': 'Zona difetto Δ Scansione',
+    'Defect Zone Δ Index': 'Zona difetto Δ Indice',
+    'Defect Zone Δ Depth': 'Zona difetto Δ Profondità',
+    'Defect Zone Area': 'Zona difetto Area',
+})

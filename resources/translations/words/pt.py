@@ -1268,3 +1268,19 @@ T.update({
     'Unable to add TCG point, the scan keeps no TCG curve for this beam.':
         'Não é possível adicionar o ponto TCG, a varredura não tem curva TCG para este feixe.',
 })
+
+# The reference corrections, the extraction questions, long work and the
+# defect zone's own column headings.
+T.update({
+    'Enables correction of the curve shape when Gain is increased.': 'Ativa a correção da forma da curva quando o ganho aumenta.',
+    'Ref Correct': 'Corr. ref.',
+    'Reference Correction': 'Correção de referência',
+    '1 view is extracted from this view. The extracted view will be closed at the same time. Do you want to continue?': '1 vista é extraída desta vista. A vista extraída será fechada ao mesmo tempo. Deseja continuar?',
+    '%n views are extracted from this view. The extracted views will be closed at the same time. Do you want to continue?': ['%n vista é extraída desta vista. As vistas extraídas serão fechadas ao mesmo tempo. Deseja continuar?', '%n vistas são extraídas desta vista. As vistas extraídas serão fechadas ao mesmo tempo. Deseja continuar?'],
+    'Recovering %1...': 'Recuperando %1...',
+    'Saving %1...': 'Salvando %1...',
+    'Defect Zone Δ Scan': 'Zona de defeito Δ Varredura',
+    'Defect Zone Δ Index': 'Zona de defeito Δ Índice',
+    'Defect Zone Δ Depth': 'Zona de defeito Δ Profundidade',
+    'Defect Zone Area': 'Zona de defeito Área',
+})

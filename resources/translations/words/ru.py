@@ -2413,3 +2413,19 @@ T.update({
     'Unable to add TCG point, the scan keeps no TCG curve for this beam.':
         'Невозможно добавить точку TCG: в скане нет кривой TCG для этого луча.',
 })
+
+# The reference corrections, the extraction questions, long work and the
+# defect zone's own column headings.
+T.update({
+    'Enables correction of the curve shape when Gain is increased.': 'Включает коррекцию формы кривой при увеличении усиления.',
+    'Ref Correct': 'Корр. опоры',
+    'Reference Correction': 'Коррекция по опорному сигналу',
+    '1 view is extracted from this view. The extracted view will be closed at the same time. Do you want to continue?': 'Из этого вида извлечён 1 вид. Извлечённый вид будет закрыт одновременно с ним. Продолжить?',
+    '%n views are extracted from this view. The extracted views will be closed at the same time. Do you want to continue?': ['Из этого вида извлечён %n вид. Извлечённые виды будут закрыты одновременно с ним. Продолжить?', 'Из этого вида извлечено %n вида. Извлечённые виды будут закрыты одновременно с ним. Продолжить?', 'Из этого вида извлечено %n видов. Извлечённые виды будут закрыты одновременно с ним. Продолжить?'],
+    'Recovering %1...': 'Восстановление %1...',
+    'Saving %1...': 'Сохранение %1...',
+    'Defect Zone Δ Scan': 'Зона дефекта: Δ сканирования',
+    'Defect Zone Δ Index': 'Зона дефекта: Δ индексации',
+    'Defect Zone Δ Depth': 'Зона дефекта: Δ глубины',
+    'Defect Zone Area': 'Зона дефекта: площадь',
+})

@@ -2923,3 +2923,19 @@ T.update({
     'Unable to add TCG point, the scan keeps no TCG curve for this beam.':
         'Nedá sa pridať bod TCG, sken nemá pre tento lúč krivku TCG.',
 })
+
+# The reference corrections, the extraction questions, long work and the
+# defect zone's own column headings.
+T.update({
+    'Enables correction of the curve shape when Gain is increased.': 'Zapína korekciu tvaru krivky pri zvýšení zosilnenia.',
+    'Ref Correct': 'Ref. kor.',
+    'Reference Correction': 'Referenčná korekcia',
+    '1 view is extracted from this view. The extracted view will be closed at the same time. Do you want to continue?': 'Z tohto pohľadu je extrahovaný 1 pohľad. Extrahovaný pohľad sa zatvorí zároveň. Chcete pokračovať?',
+    '%n views are extracted from this view. The extracted views will be closed at the same time. Do you want to continue?': ['Z tohto pohľadu je extrahovaný %n pohľad. Extrahované pohľady sa zatvoria zároveň. Chcete pokračovať?', 'Z tohto pohľadu sú extrahované %n pohľady. Extrahované pohľady sa zatvoria zároveň. Chcete pokračovať?', 'Z tohto pohľadu je extrahovaných %n pohľadov. Extrahované pohľady sa zatvoria zároveň. Chcete pokračovať?'],
+    'Recovering %1...': 'Obnovuje sa %1...',
+    'Saving %1...': 'Ukladá sa %1...',
+    'Defect Zone Δ Scan': 'Zóna chýb Δ skenovanie',
+    'Defect Zone Δ Index': 'Zóna chýb Δ posuv',
+    'Defect Zone Δ Depth': 'Zóna chýb Δ hĺbka',
+    'Defect Zone Area': 'Zóna chýb plocha',
+})

@@ -2412,3 +2412,19 @@ T.update({
     'Unable to add TCG point, the scan keeps no TCG curve for this beam.':
         '无法添加 TCG 点，该扫查没有为此波束保留 TCG 曲线。',
 })
+
+# The reference corrections, the extraction questions, long work and the
+# defect zone's own column headings.
+T.update({
+    'Enables correction of the curve shape when Gain is increased.': '增益增大时校正曲线形状。',
+    'Ref Correct': '参考校正',
+    'Reference Correction': '参考校正',
+    '1 view is extracted from this view. The extracted view will be closed at the same time. Do you want to continue?': '有 1 个视图是从此视图中提取的。提取的视图将同时关闭。是否继续？',
+    '%n views are extracted from this view. The extracted views will be closed at the same time. Do you want to continue?': ['有 %n 个视图是从此视图中提取的。提取的视图将同时关闭。是否继续？'],
+    'Recovering %1...': '正在恢复 %1...',
+    'Saving %1...': '正在保存 %1...',
+    'Defect Zone Δ Scan': '缺陷区 Δ 扫查',
+    'Defect Zone Δ Index': '缺陷区 Δ 步进',
+    'Defect Zone Δ Depth': '缺陷区 Δ 深度',
+    'Defect Zone Area': '缺陷区面积',
+})
