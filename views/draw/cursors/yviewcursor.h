@@ -5,6 +5,7 @@
 #include "enums/catalogue.h"
 #include "session/cursors/axis.h"
 
+#include <QLine>
 #include <QList>
 #include <QObject>
 #include <QPointer>
