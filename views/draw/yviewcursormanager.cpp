@@ -25,6 +25,7 @@
 #include "config/scans/scan_ift.h"
 #include "config/scans/wizardtcgparams.h"
 #include "datasource/slice/slicelist.h"
+#include "dorvutils/catchall.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
@@ -146,15 +147,12 @@ QString YViewCursorManager::addOfType(int type, int layoutId, int option)
     YViewCursor* cursor = nullptr;
     try {
         cursor = createCursor(type, layoutId, option);
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("YViewCursorManager: can't create a cursor of type %1: %2")
-                               .arg(type)
-                               .arg(e.message()));
-        return QString();
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("YViewCursorManager: can't create a cursor of type %1: %2")
-                               .arg(type)
-                               .arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("YViewCursorManager: can't create a cursor of type %1: %2")
+                                   .arg(type)
+                                   .arg(message));
+        });
         return QString();
     }
     if (!cursor) {

@@ -4,6 +4,7 @@
 #include "views/draw/cursors/cursorzones.h"
 #include "views/draw/cursors/ysinglepositiondisplay.h"
 
+#include "dorvutils/catchall.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
@@ -113,10 +114,8 @@ void HyperbolicCursor::draw(QPainter* painter)
             drawPositionLabels(painter);
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: nothing to draw.
-    } catch (const zel::Exception& e) {
-        logDrawFailure("HyperbolicCursor::draw", e.message());
-    } catch (const std::exception& e) {
-        logDrawFailure("HyperbolicCursor::draw", QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) { logDrawFailure("HyperbolicCursor::draw", message); });
     }
     painter->restore();
 }

@@ -11,6 +11,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scan_paths.h"
 #include "datasource/slice/slicelist.h"
+#include "dorvutils/catchall.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
@@ -45,10 +46,8 @@ void YCartesianCursor::draw(QPainter* painter)
     mTargetHalfSize = int(setup.targetPixelSize);
     try {
         updateColor();
-    } catch (const zel::Exception& e) {
-        logDrawFailure("YCartesianCursor::draw", e.message());
-    } catch (const std::exception& e) {
-        logDrawFailure("YCartesianCursor::draw", QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) { logDrawFailure("YCartesianCursor::draw", message); });
     }
     painter->setPen(QPen(QColor(mColor), int(setup.lineWidth) * (mIsCurrent ? 2 : 1), Qt::SolidLine));
     painter->setBrush(Qt::NoBrush);

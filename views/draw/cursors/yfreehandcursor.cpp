@@ -7,6 +7,7 @@
 
 #include "config/file.h"
 #include "config/inspection/filemeasurementspool.h"
+#include "dorvutils/catchall.h"
 #include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
@@ -67,10 +68,8 @@ void YFreeHandCursor::draw(QPainter* painter)
     painter->save();
     try {
         updateColor();
-    } catch (const zel::Exception& e) {
-        logDrawFailure("YFreeHandCursor::draw", e.message());
-    } catch (const std::exception& e) {
-        logDrawFailure("YFreeHandCursor::draw", QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) { logDrawFailure("YFreeHandCursor::draw", message); });
     }
     drawSegment(painter);
     if (mPosDisplays[2])

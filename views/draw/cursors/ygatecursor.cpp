@@ -24,6 +24,7 @@
 #include "config/scans/scan_sampling.h"
 #include "datasource/slice/samplesearch.h"
 #include "datasource/slice/slicelist.h"
+#include "dorvutils/catchall.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursorlist.h"
@@ -206,10 +207,9 @@ void YGateCursor::setPosFromData()
         mView->askForWidgetUpdate();
     } catch (const zel::param::ChildNotFoundException&) {
         // The gate is gone: the last position stays.
-    } catch (const zel::Exception& e) {
-        logDrawFailure("YGateCursor::setPosFromData", e.message());
-    } catch (const std::exception& e) {
-        logDrawFailure("YGateCursor::setPosFromData", QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught(
+            [&](const QString& message) { logDrawFailure("YGateCursor::setPosFromData", message); });
     }
 }
 
@@ -245,10 +245,8 @@ void YGateCursor::draw(QPainter* painter)
         }
     } catch (const zel::param::ChildNotFoundException&) {
         // The gate is gone: nothing to draw.
-    } catch (const zel::Exception& e) {
-        logDrawFailure("YGateCursor::draw", e.message());
-    } catch (const std::exception& e) {
-        logDrawFailure("YGateCursor::draw", QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) { logDrawFailure("YGateCursor::draw", message); });
     }
     painter->restore();
 }

@@ -6,6 +6,7 @@
 
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
+#include "dorvutils/catchall.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/box.h"
@@ -308,10 +309,8 @@ void YSquareBox::draw(QPainter* painter)
         }
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: nothing to draw.
-    } catch (const zel::Exception& e) {
-        logDrawFailure("YSquareBox::draw", e.message());
-    } catch (const std::exception& e) {
-        logDrawFailure("YSquareBox::draw", QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) { logDrawFailure("YSquareBox::draw", message); });
     }
     painter->restore();
 }
