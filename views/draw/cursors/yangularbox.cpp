@@ -151,8 +151,8 @@ void YAngularBox::setPosFromData()
         const int d = mTargetHalfSize;
         const QPoint& p3 = corners[3];
         mHotZones.clear();
-        mHotZones.append(HotZone {2, inside, 0});
-        mHotZones.append(HotZone {10, cursorzones::rect(p3.x() - d, p3.y() - d, p3.x() + d, p3.y() + d), 0});
+        mHotZones.append(HotZone {GrabWhole, inside, 0});
+        mHotZones.append(HotZone {GrabLastBothAxes, cursorzones::rect(p3.x() - d, p3.y() - d, p3.x() + d, p3.y() + d), 0});
         mView->askForWidgetUpdate();
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: the last position stays.

@@ -151,7 +151,7 @@ void YAngularCursor::setPosFromData()
         }
         const QPolygon band = cursorzones::segmentBand(mPixelLine[0], mPixelLine[1], mPixelLine[2], mPixelLine[3]);
         mHotZones.clear();
-        mHotZones.append(HotZone {11, band, 0});
+        mHotZones.append(HotZone {GrabPointUnderPointer, band, 0});
         mView->askForWidgetUpdate();
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: the last position stays.

@@ -90,9 +90,9 @@ void YCartesianCursor::setPosFromData()
         const int y = mPixelPos[1];
         const int d = mTargetHalfSize;
         mHotZones.clear();
-        mHotZones.append(HotZone {11, cursorzones::rect(x - d, y - d, x + d, y + d), 0});
-        mHotZones.append(HotZone {6, cursorzones::rect(x - 3, 0, x + 3, bufferHeight() - 1), 0});
-        mHotZones.append(HotZone {5, cursorzones::rect(0, y - 3, bufferWidth() - 1, y + 3), 0});
+        mHotZones.append(HotZone {GrabPointUnderPointer, cursorzones::rect(x - d, y - d, x + d, y + d), 0});
+        mHotZones.append(HotZone {GrabLastHorizontally, cursorzones::rect(x - 3, 0, x + 3, bufferHeight() - 1), 0});
+        mHotZones.append(HotZone {GrabFirstVertically, cursorzones::rect(0, y - 3, bufferWidth() - 1, y + 3), 0});
         mView->askForWidgetUpdate();
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: the last position stays.

@@ -109,9 +109,9 @@ void YFrameExtractor::setPosFromData()
         mHotZones.clear();
         const int direction = encoderDirection();
         if (direction == 1)
-            mHotZones.append(HotZone {6, cursorzones::rect(x - 3, 0, x + 3, bufferHeight() - 1), 0});
+            mHotZones.append(HotZone {GrabLastHorizontally, cursorzones::rect(x - 3, 0, x + 3, bufferHeight() - 1), 0});
         else if (direction == 2)
-            mHotZones.append(HotZone {5, cursorzones::rect(0, y - 3, bufferWidth() - 1, y + 3), 0});
+            mHotZones.append(HotZone {GrabFirstVertically, cursorzones::rect(0, y - 3, bufferWidth() - 1, y + 3), 0});
         mView->askForWidgetUpdate();
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: the last position stays.

@@ -123,9 +123,9 @@ void YFreeHandCursor::setPosFromData()
     const int c = mTargetHalfSize;
     const auto square = [c](int x, int y) { return cursorzones::rect(x - c, y - c, x + c, y + c); };
     mHotZones.clear();
-    mHotZones.append(HotZone {2, band, 0});
-    mHotZones.append(HotZone {11, square(x1, y1), 0});
-    mHotZones.append(HotZone {11, square(x2, y2), 1});
+    mHotZones.append(HotZone {GrabWhole, band, 0});
+    mHotZones.append(HotZone {GrabPointUnderPointer, square(x1, y1), 0});
+    mHotZones.append(HotZone {GrabPointUnderPointer, square(x2, y2), 1});
     mView->askForWidgetUpdate();
 }
 

@@ -198,12 +198,12 @@ void YGateCursor::setPosFromData()
         using cursorzones::rect;
         mHotZones.clear();
         if (x0 >= x1 && y1 <= y0)
-            mHotZones.append(HotZone {2, rect(x1 - d, y1 - d, x0 + d, y0 + d), 0});
+            mHotZones.append(HotZone {GrabWhole, rect(x1 - d, y1 - d, x0 + d, y0 + d), 0});
         else
-            mHotZones.append(HotZone {2, rect(x0 - d, y0 - d, x1 + d, y1 + d), 0});
+            mHotZones.append(HotZone {GrabWhole, rect(x0 - d, y0 - d, x1 + d, y1 + d), 0});
         const bool amplitudeFirst = moveProperties().horizontal.kind() == zel::enums::Axis::Amplitude;
-        mHotZones.append(HotZone {amplitudeFirst ? 5 : 4, rect(x0 - d, y0 - d, x0 + d, y0 + d), 0});
-        mHotZones.append(HotZone {amplitudeFirst ? 3 : 6, rect(x1 - d, y1 - d, x1 + d, y1 + d), 1});
+        mHotZones.append(HotZone {amplitudeFirst ? GrabFirstVertically : GrabFirstHorizontally, rect(x0 - d, y0 - d, x0 + d, y0 + d), 0});
+        mHotZones.append(HotZone {amplitudeFirst ? GrabLastVertically : GrabLastHorizontally, rect(x1 - d, y1 - d, x1 + d, y1 + d), 1});
         mView->askForWidgetUpdate();
     } catch (const zel::param::ChildNotFoundException&) {
         // The gate is gone: the last position stays.
