@@ -41,7 +41,7 @@ fi
 commands="$(mktemp)"
 trap 'rm -f "$commands"' EXIT
 python3 - "$db" "$root" "${headers[@]}" >"$commands" <<'EOF'
-import json, os, shlex, sys
+import json, os, re, shlex, sys
 
 db, root, headers = sys.argv[1], sys.argv[2], sys.argv[3:]
 units = {}
@@ -70,17 +70,33 @@ def flags(args):
         i += 1
     return out
 
+def includes(unit, name):
+    try:
+        text = open(unit, errors="replace").read()
+    except OSError:
+        return False
+    return re.search(r'#\s*include\s*["<]([^">]*/)?' + re.escape(name) + r'[">]', text) is not None
+
 for h in headers:
     path = os.path.realpath(os.path.join(root, h))
     if not os.path.isfile(path):
         continue
     d = os.path.dirname(path)
     stem = os.path.splitext(os.path.basename(path))[0]
+    name = os.path.basename(path)
     chosen = None
     while chosen is None and d.startswith(root) and d != root:
         cands = units.get(d, [])
         same = [c for c in cands if os.path.splitext(os.path.basename(c[0]))[0] == stem]
-        chosen = (same or cands or [None])[0]
+        # A unit that includes the header has the definitions and libraries
+        # it was written for (a test fixture's data folder, say).
+        users = [c for c in cands if includes(c[0], name)]
+        chosen = (same or users or [None])[0]
+        if chosen is None and cands:
+            # The folder has units but none uses the header: one that does,
+            # wherever it is, else any unit of the folder.
+            anywhere = [c for cs in units.values() for c in cs if includes(c[0], name)]
+            chosen = (anywhere or cands)[0]
         d = os.path.dirname(d)
     if chosen is None:
         print(f"skip\t{h}\tno unit of its folder in the build")
