@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Compiles each header changed since the merge-base with main alone
-# (-fsyntax-only, with the flags of a unit of its folder read from the build's
-# compile_commands.json, precompiled headers left out), so that a header that
+# (-fsyntax-only, with the flags of a unit that includes it or of its folder,
+# read from the build's compile_commands.json, precompiled headers left out), so that a header that
 # forgets an include fails here and not only in a build without precompiled
 # headers or on another compiler.
 #   scripts/check-headers.sh [BUILD_DIR] [HEADER...]
 # BUILD_DIR defaults to build/dev. Without headers: the tracked and untracked
 # headers changed since ECHOPLAN_HEADER_BASE (default: the merge-base of HEAD
-# with main). ECHOPLAN_HEADER_JOBS sets the parallel compiles (default: nproc).
+# with main, or origin/main). ECHOPLAN_HEADER_JOBS sets the parallel compiles
+# (default: nproc).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -22,7 +23,7 @@ if [ $# -gt 0 ]; then
 else
     base="${ECHOPLAN_HEADER_BASE:-}"
     if [ -z "$base" ]; then
-        base="$(git merge-base HEAD main 2>/dev/null || true)"
+        base="$(git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null || true)"
     fi
     if [ -z "$base" ]; then
         echo "check-headers: no merge-base with main: nothing checked"
