@@ -5,6 +5,7 @@
 #include "device/utfirmwareversion.h"
 #include "device/utlist.h"
 
+#include "dorvutils/catchall.h"
 #include "paramsys/paramdoc.h"
 #include "paramsys/transaction.h"
 #include "vorl/device.h"
@@ -94,10 +95,10 @@ void Vorl::refresh()
             unit->frameVersion()->setValue(unsigned(vorl::frameVersion()));
             unit->bucketSize()->setValue(2.0);
             unit->bufferSize()->setValue(double(device->bufferSize()));
-        } catch (const Exception& e) {
-            logger::error(QStringLiteral("Device %1 could not be described: %2").arg(name, e.message()));
-        } catch (const std::exception& e) {
-            logger::error(QStringLiteral("Device %1 could not be described: %2").arg(name, QString::fromLocal8Bit(e.what())));
+        } catch (...) {
+            zel::reportCaught([&](const QString& message) {
+                logger::error(QStringLiteral("Device %1 could not be described: %2").arg(name, message));
+            });
         }
         // Whatever the profile gave, the user cannot change the description.
         if (unit)

@@ -9,6 +9,7 @@
 #include "device/utfilterstage.h"
 #include "device/utfiltersetting.h"
 
+#include "dorvutils/catchall.h"
 #include "paramsys/factory.h"
 #include "paramsys/system.h"
 
@@ -81,10 +82,10 @@ List::List(param::Param* parent, const QString& name)
         // A timer callback: nothing may leave it.
         try {
             PlatformFiller::fill(sLocal);
-        } catch (const Exception& e) {
-            logger::warn(QStringLiteral("Platform refresh failed: %1").arg(e.message()));
-        } catch (const std::exception& e) {
-            logger::warn(QStringLiteral("Platform refresh failed: %1").arg(QString::fromLocal8Bit(e.what())));
+        } catch (...) {
+            zel::reportCaught([&](const QString& message) {
+                logger::warn(QStringLiteral("Platform refresh failed: %1").arg(message));
+            });
         }
     });
     mRefreshTimer->start();

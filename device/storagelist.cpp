@@ -3,6 +3,7 @@
 #include "device/platformfiller.h"
 #include "device/storagelowdiskspace.h"
 
+#include "dorvutils/catchall.h"
 #include "paramsys/childnotfoundexception.h"
 #include "ylib/logger.h"
 #include "ylib/myfilespath.h"
@@ -70,10 +71,10 @@ void Device::StorageList::addInternalStorage()
             // A timer callback: nothing may leave it.
             try {
                 refresh();
-            } catch (const Exception& e) {
-                logger::warn(QStringLiteral("Storage refresh failed: %1").arg(e.message()));
-            } catch (const std::exception& e) {
-                logger::warn(QStringLiteral("Storage refresh failed: %1").arg(QString::fromLocal8Bit(e.what())));
+            } catch (...) {
+                zel::reportCaught([&](const QString& message) {
+                    logger::warn(QStringLiteral("Storage refresh failed: %1").arg(message));
+                });
             }
         });
         mRefreshTimer->start();

@@ -4,6 +4,7 @@
 #include "echoplanR7/actions.h"
 #include "echoplanR7/actionspinbox.h"
 
+#include "dorvutils/catchall.h"
 #include "enums/enumvalue.h"
 #include "paramsys/leaf.h"
 #include "paramsys/transaction.h"
@@ -13,7 +14,7 @@
 #include <QCoreApplication>
 #include <QMetaType>
 
-#include <exception>
+#include <utility>
 
 namespace {
 
@@ -46,14 +47,9 @@ bool isCurrent(const QVariant& current, const QVariant& choice)
 // No exception may leave a slot or a destructor: log it and go on.
 template <class F> void guarded(const char* where, F&& work)
 {
-    try {
-        work();
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("BridgeParamAndAction::%1: %2").arg(QLatin1String(where), e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(
-            QStringLiteral("BridgeParamAndAction::%1: %2").arg(QLatin1String(where), QString::fromLocal8Bit(e.what())));
-    }
+    zel::catchAll(std::forward<F>(work), [where](const QString& message) {
+        zel::logger::error(QStringLiteral("BridgeParamAndAction::%1: %2").arg(QLatin1String(where), message));
+    });
 }
 
 } // namespace

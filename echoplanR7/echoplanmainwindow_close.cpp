@@ -2,6 +2,7 @@
 // question about unsaved work before anything is lost.
 #include "echoplanR7/echoplanmainwindow.h"
 
+#include "dorvutils/catchall.h"
 #include "echoplanR7/sheets/maintabwidget.h"
 #include "echoplanR7/shell/echoplanmainwindowcontainer.h"
 #include "echoplanR7/shell/savefilesdialog.h"
@@ -24,7 +25,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
-#include <exception>
+#include <utility>
 
 using zel::param::Transaction;
 
@@ -75,15 +76,7 @@ template <class F> void closingStep(const QString& fileId, F&& step)
         zel::logger::error(QStringLiteral("exception while trying to closeFile ") + fileId
                            + QStringLiteral(" exception: ") + message);
     };
-    try {
-        step();
-    } catch (const zel::Exception& e) {
-        log(e.message());
-    } catch (const std::exception& e) {
-        log(QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        log(QStringLiteral("unknown exception"));
-    }
+    zel::catchAll(std::forward<F>(step), log);
 }
 
 // Turns painting back on when the closing ends, whatever happened.
@@ -389,10 +382,8 @@ bool EchoplanMainWindow::saveFileInteractively(const QString& fileId, QWidget* p
         if (EchoplanMainWindow* window = windowShowing(fileId))
             window->markSheetsStored();
         return true;
-    } catch (const zel::Exception& e) {
-        reportFailure(e.message(), parent);
-    } catch (const std::exception& e) {
-        reportFailure(QString::fromLocal8Bit(e.what()), parent);
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) { reportFailure(message, parent); });
     }
     return false;
 }

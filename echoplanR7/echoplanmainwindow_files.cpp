@@ -2,6 +2,7 @@
 // the recent-file lists of the window.
 #include "echoplanR7/echoplanmainwindow.h"
 
+#include "dorvutils/catchall.h"
 #include "echoplanR7/shell/echoplanmainwindowcontainer.h"
 #include "echoplanR7/shell/savefilesdialog.h"
 #include "commonUI/widgets/inputdialog.h"
@@ -351,8 +352,10 @@ void EchoplanMainWindow::slotNewFile()
         target->newFile(product);
     } catch (const zel::Exception& e) {
         postCritical(tr("Unable to create file:\n%1").arg(e.message()), tr("Error creating config file"));
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("EchoplanMainWindow::slotNewFile: ") + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([](const QString& message) {
+            zel::logger::error(QStringLiteral("EchoplanMainWindow::slotNewFile: ") + message);
+        });
     }
 }
 

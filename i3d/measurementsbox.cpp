@@ -94,20 +94,20 @@ struct MeasurementsBox::Private
     vtkRenderer* renderer(int code) const
     {
         switch (code) {
-        case 0: return wedgeView;
-        case 1: return probeView;
-        case 3: return partView;
-        case 4: return planView;
+        case WedgeCode: return wedgeView;
+        case ProbeCode: return probeView;
+        case PartCode: return partView;
+        case PlanCode: return planView;
         default: return nullptr;
         }
     }
     vtkCamera* camera(int code) const
     {
         switch (code) {
-        case 0: return wedgeCamera;
-        case 1: return probeCamera;
-        case 3: return partCamera;
-        case 4: return planCamera;
+        case WedgeCode: return wedgeCamera;
+        case ProbeCode: return probeCamera;
+        case PartCode: return partCamera;
+        case PlanCode: return planCamera;
         default: return nullptr;
         }
     }
@@ -193,7 +193,7 @@ void MeasurementsBox::connetToConfig(const QString& fileName)
         if (!isConnected())
             return;
         d->scanPlan->createFrom(fileName);
-        setViewType(0);
+        setViewType(WedgeCode);
         d->refitRequested = true;
         refreshPart();
     });
@@ -202,12 +202,12 @@ void MeasurementsBox::connetToConfig(const QString& fileName)
 void MeasurementsBox::doRefreshLegend()
 {
     legend()->clear();
-    const char* title = d->viewCode == 0 ? QT_TRANSLATE_NOOP("InspectionBox", "WEDGE View")
-                      : d->viewCode == 1 ? QT_TRANSLATE_NOOP("InspectionBox", "PROBE View")
-                      : d->viewCode == 3 ? QT_TRANSLATE_NOOP("InspectionBox", "PART View")
+    const char* title = d->viewCode == WedgeCode ? QT_TRANSLATE_NOOP("InspectionBox", "WEDGE View")
+                      : d->viewCode == ProbeCode ? QT_TRANSLATE_NOOP("InspectionBox", "PROBE View")
+                      : d->viewCode == PartCode ? QT_TRANSLATE_NOOP("InspectionBox", "PART View")
                                          : QT_TRANSLATE_NOOP("InspectionBox", "PLAN View");
     legend()->addEntry(QLatin1String(title), QString());
-    if (d->viewCode == 3)
+    if (d->viewCode == PartCode)
         legend()->addEntry(QLatin1String(QT_TRANSLATE_NOOP("InspectionBox", "R: Radius")), QString());
     Box3d::doRefreshLegend();
 }
@@ -227,7 +227,7 @@ void MeasurementsBox::switchView()
     for (vtkRenderer* r : d->views())
         d->window->RemoveRenderer(r);
     d->current = nullptr;
-    if (d->viewCode == 4)
+    if (d->viewCode == PlanCode)
         d->planView->SetActiveCamera(d->planCamera);
     if (vtkRenderer* r = d->renderer(d->viewCode)) {
         r->SetBackground(d->background);
@@ -408,14 +408,14 @@ void MeasurementsBox::doRefreshProbes()
         for (const auto& prop : props)
             r->AddActor(prop);
     };
-    if (d->viewCode == 0 && found) {
+    if (d->viewCode == WedgeCode && found) {
         auto* probe = new ProbeVTK(d->probeName, fileName(), true);
         adopt(probe);
         probe->setComponentsVisible(true, true, false, false, false, false, false);
         probe->setDisplayMode(enums::Model3D::DisplayMode::ProbeView);
         probe->refresh();
         addTo(d->wedgeView, probe->actors());
-    } else if (d->viewCode == 1 && found) {
+    } else if (d->viewCode == ProbeCode && found) {
         auto* probe = new ProbeVTK(d->probeName, fileName(), true);
         adopt(probe);
         probe->setComponentsVisible(false, true, false, false, false, false, false);
@@ -423,7 +423,7 @@ void MeasurementsBox::doRefreshProbes()
         probe->rotate(QVector3D(float(-cutAngle), 0, 0));
         probe->refresh();
         addTo(d->probeView, probe->elements()->actors());
-    } else if (d->viewCode == 4) {
+    } else if (d->viewCode == PlanCode) {
         for (const QString& name : qAsConst(names)) {
             // One broken probe does not keep the others out of the plan.
             guarded("doRefreshProbes", [&] {
@@ -449,7 +449,7 @@ void MeasurementsBox::doRefreshProbes()
         logger::error(QStringLiteral("MeasurementsBox::doRefreshProbes ... ") + e.message());
         return;
     }
-    if (d->viewCode != 3)
+    if (d->viewCode != PartCode)
         d->scanChanged = true;
 }
 
@@ -522,20 +522,20 @@ void MeasurementsBox::refit()
     if (!partActors.isEmpty())
         y = partActors.first()->GetPosition()[1];
     switch (d->viewCode) {
-    case 0:
+    case WedgeCode:
         d->wedgeCamera->SetParallelScale(1);
         d->wedgeCamera->SetPosition(-100, 100, 150);
         fitCamera(d->wedgeCamera, d->wedgeView);
         fitLabels(false);
         break;
-    case 1:
+    case ProbeCode:
         d->probeCamera->SetParallelScale(1);
         d->probeCamera->SetPosition(0, 1000, 0);
         d->probeCamera->SetViewUp(0, 0, -1);
         fitCamera(d->probeCamera, d->probeView);
         fitLabels(false);
         break;
-    case 3:
+    case PartCode:
         d->partCamera->SetParallelScale(1);
         d->partCamera->SetPosition(0, y, 150);
         d->partCamera->SetViewUp(0, 1, 0);
@@ -543,7 +543,7 @@ void MeasurementsBox::refit()
         fitCamera(d->partCamera, d->partView);
         fitLabels(true);
         break;
-    case 4:
+    case PlanCode:
         d->planCamera->SetParallelScale(1);
         d->planCamera->SetPosition(0, 500, 0);
         d->planCamera->SetViewUp(0, 0, -1);
@@ -680,7 +680,7 @@ void MeasurementsBox::moveVertical(double step, bool)
         double p[3];
         camera->GetFocalPoint(f);
         camera->GetPosition(p);
-        if (d->viewCode == 1 || d->viewCode == 4) {
+        if (d->viewCode == ProbeCode || d->viewCode == PlanCode) {
             f[2] -= step;
             p[2] -= step;
         } else {

@@ -35,6 +35,8 @@ public:
     void doRefreshProbes() override;
     void doRefreshPart() override;
 
+    // The view the box shows, as the 3D layout item asks for it.
+    enum ViewCode : int { WedgeCode = 0, ProbeCode = 1, PartCode = 3, PlanCode = 4 };
     void setViewType(const int& code);
     void setProbe(const QString& name);
     void setScan(const QString& scanName, int law);

@@ -1,5 +1,6 @@
 #include "paramsys/paramitemdelegate.h"
 
+#include "dorvutils/catchall.h"
 #include "paramsys/leaf.h"
 #include "paramsys/model.h"
 #include "paramsys/paramspinbox.h"
@@ -476,10 +477,9 @@ bool ParamItemDelegate::eventFilter(QObject* object, QEvent* event)
             }
         }
         return QStyledItemDelegate::eventFilter(object, event);
-    } catch (const zel::Exception& e) {
-        logger::error(QStringLiteral("ParamItemDelegate: ") + e.message());
-    } catch (const std::exception& e) {
-        logger::error(QStringLiteral("ParamItemDelegate: ") + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught(
+            [&](const QString& message) { logger::error(QStringLiteral("ParamItemDelegate: ") + message); });
     }
     return false;
 }

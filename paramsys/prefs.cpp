@@ -4,6 +4,7 @@
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 
+#include "dorvutils/catchall.h"
 #include "enums/uipalettesource.h"
 #include "ylib/demangledname.h"
 #include "ylib/interpolation.h"
@@ -381,10 +382,8 @@ void Prefs::loadPrefs()
         }
         Transaction::validateAndCommitOrCancel();
         failure = reason.isEmpty() ? tr("The stored preferences are not valid.") : reason;
-    } catch (const Exception& e) {
-        failure = e.message();
-    } catch (const std::exception& e) {
-        failure = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) { failure = message; });
     }
     try {
         before.restore(this);

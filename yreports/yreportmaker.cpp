@@ -10,6 +10,7 @@
 #include "config/inspection/encoderssetup.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanlist.h"
+#include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 #include "enums/catalogue.h"
 #include "paramsys/system.h"
@@ -256,10 +257,8 @@ bool YReportMaker::makeReport(const QString& fileName)
     bool ok = false;
     try {
         ok = writeReport(fileName);
-    } catch (const Exception& e) {
-        mError = e.message();
-    } catch (const std::exception& e) {
-        mError = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) { mError = message; });
     }
     if (!ok && mError.isEmpty())
         mError = QStringLiteral("Cannot write the report file %1").arg(fileName);

@@ -5,6 +5,7 @@
 
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leaf.h"
+#include "paramsys/leaftvalue.h"
 #include "paramsys/transaction.h"
 #include "paramsys/unit.h"
 #include "ylib/logger.h"

@@ -3,6 +3,7 @@
 #include "config/config.h"
 #include "config/file.h"
 
+#include "dorvutils/catchall.h"
 #include "dorvutils/storage.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leaf.h"
@@ -171,14 +172,10 @@ bool CSVDoc::write(QIODevice* device)
     mWriter.setDevice(device);
     try {
         build(device);
-    } catch (const Exception& e) {
+    } catch (...) {
         // The exporting slot must never see it; a partial export is no export.
-        logger::error(QStringLiteral("CSVDoc::write failed... ") + e.message());
-        dropProgress();
-        removeOutput();
-        mBuildFailed = true;
-    } catch (const std::exception& e) {
-        logger::error(QStringLiteral("CSVDoc::write failed... ") + QString::fromLocal8Bit(e.what()));
+        zel::reportCaught(
+            [](const QString& message) { logger::error(QStringLiteral("CSVDoc::write failed... ") + message); });
         dropProgress();
         removeOutput();
         mBuildFailed = true;

@@ -277,7 +277,9 @@ TEST_F(ConfigPrefsTest, LeafRules)
         {enums::Prefs::AScanDisplayRange::Range150, 150.0},
         {enums::Prefs::AScanDisplayRange::Range200, 200.0}};
     for (const auto& [range, fsh] : ranges) {
-        ASSERT_TRUE(change([&] { prefs->aScanDisplayRange.setValue(range); }));
+        // A structured binding cannot be captured before C++20 (clang refuses).
+        const auto value = range;
+        ASSERT_TRUE(change([&] { prefs->aScanDisplayRange.setValue(value); }));
         Transaction guard(true);
         EXPECT_DOUBLE_EQ(prefs->aScanDisplayRange.percentFsh(), fsh);
     }

@@ -42,6 +42,8 @@
 #include <QDomDocument>
 #include <QTranslator>
 
+#include <gmock/gmock.h>
+
 #include <cfloat>
 #include <cmath>
 #include <functional>

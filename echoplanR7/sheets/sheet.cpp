@@ -5,6 +5,7 @@
 
 #include "config/config.h"
 #include "config/file.h"
+#include "dorvutils/catchall.h"
 #include "layout/items/layoutcontainer.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leaft.h"
@@ -404,10 +405,10 @@ void Sheet::slotLoadLayout(ChildSheet* inBaseChild, QString inLayoutFile, StLayo
     setUpdatesEnabled(false);
     try {
         loadLayout(inBaseChild, inLayoutFile, context, sheetIndexInLayout);
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Sheet::slotLoadLayout: %1").arg(e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("Sheet::slotLoadLayout: %1").arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("Sheet::slotLoadLayout: %1").arg(message));
+        });
     }
     setUpdatesEnabled(true);
 }

@@ -1,5 +1,6 @@
 #include "echoplanR7/shell/recordingrecovery.h"
 
+#include "dorvutils/catchall.h"
 #include "echoplanR7/echoplanmainwindow.h"
 #include "echoplanR7/shell/savefilesdialog.h"
 #include "config/config.h"
@@ -176,10 +177,8 @@ int RecordingRecovery::offer(EchoplanMainWindow* window, const QStringList& fold
                 markUnsaved(result.path);
                 ++recovered;
             }
-        } catch (const zel::Exception& e) {
-            failed(leftover, e.message());
-        } catch (const std::exception& e) {
-            failed(leftover, QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            zel::reportCaught([&](const QString& message) { failed(leftover, message); });
         }
     }
     return recovered;

@@ -17,6 +17,10 @@
 // fills the path, depth and probe-separation dimensions. Its geometry lies
 // in the local frame of the probe's wedge, in scene axes.
 
+namespace zel::param {
+class Param;
+}
+
 namespace zel::i3d {
 
 class FocalLawsVTK;

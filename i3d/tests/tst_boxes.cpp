@@ -312,7 +312,7 @@ TEST_F(Boxes, MeasurementsViews)
     EXPECT_EQ(unconnected.renderWindow()->GetRenderers()->GetNumberOfItems(), 1);
     // No view yet: the colour is kept for the first one.
     unconnected.setBackgroundColor(QColor(255, 255, 255));
-    unconnected.setViewType(3);
+    unconnected.setViewType(MeasurementsBox::PartCode);
     double shown[3];
     unconnected.currentRenderer()->GetBackground(shown);
     EXPECT_EQ(shown[0] + shown[1] + shown[2], 3.0) << "a view made current later shows the colour";
@@ -320,31 +320,31 @@ TEST_F(Boxes, MeasurementsViews)
     addProbe();
     addProbe();
     auto box = connectedMeasurements();
-    EXPECT_EQ(box->viewType(), 0);
+    EXPECT_EQ(box->viewType(), MeasurementsBox::WedgeCode);
 
-    box->setViewType(3);
+    box->setViewType(MeasurementsBox::PartCode);
     box->paint();
     EXPECT_EQ(legendTexts(box.get()).mid(0, 2), (QStringList {QStringLiteral("PART View"), QStringLiteral("R: Radius")}));
     EXPECT_TRUE(box->probes().isEmpty());
 
-    box->setViewType(4);
+    box->setViewType(MeasurementsBox::PlanCode);
     box->paint();
     ASSERT_EQ(box->probes().size(), 3);
     EXPECT_EQ(namesOf(box->probes()), probeNames());
     for (ProbeVTK* p : box->probes())
-        EXPECT_TRUE(box->viewRenderer(4)->HasViewProp(p->actors().first()));
+        EXPECT_TRUE(box->viewRenderer(MeasurementsBox::PlanCode)->HasViewProp(p->actors().first()));
 
     {
         Transaction guard;
         probe(0)->wedge()->cutAngle()->setValue(datatype::Angle(35.0));
     }
     box->setProbe(probe(0)->objectName());
-    box->setViewType(1);
+    box->setViewType(MeasurementsBox::ProbeCode);
     box->paint();
     ASSERT_EQ(box->probes().size(), 1);
     EXPECT_FLOAT_EQ(box->probes().at(0)->rotation().x(), -35);
     const auto elements = box->probes().at(0)->elements()->actors();
-    EXPECT_EQ(box->viewRenderer(1)->GetViewProps()->GetNumberOfItems(), elements.size());
+    EXPECT_EQ(box->viewRenderer(MeasurementsBox::ProbeCode)->GetViewProps()->GetNumberOfItems(), elements.size());
 }
 
 TEST_F(Boxes, MeasurementsOptionsChangeOnlyOnChange)
@@ -357,7 +357,7 @@ TEST_F(Boxes, MeasurementsOptionsChangeOnlyOnChange)
     box->paint();
     EXPECT_FALSE(box->isScanChanged());
 
-    box->setViewType(4);
+    box->setViewType(MeasurementsBox::PlanCode);
     box->paint();
     ASSERT_FALSE(box->probes().isEmpty());
     box->setSkipCount(0);
@@ -370,7 +370,7 @@ TEST_F(Boxes, MeasurementsOptionsChangeOnlyOnChange)
 TEST_F(Boxes, MeasurementsLabelsFollowTheBackgroundAndTheFit)
 {
     auto box = connectedMeasurements();
-    box->setViewType(3);
+    box->setViewType(MeasurementsBox::PartCode);
     box->paint();
     const auto colour = [&](double tag) {
         double c[3] = {-1, -1, -1};
@@ -387,7 +387,7 @@ TEST_F(Boxes, MeasurementsLabelsFollowTheBackgroundAndTheFit)
     EXPECT_EQ(colour(5.5), 0.0);
     EXPECT_EQ(colour(5.7), 0.0);
     double bg[3];
-    box->viewRenderer(0)->GetBackground(bg);
+    box->viewRenderer(MeasurementsBox::WedgeCode)->GetBackground(bg);
     EXPECT_EQ(bg[1], 1.0) << "every view takes the colour";
 
     // Half diagonals 35 and 52.5 scale the texts by 3 and 4.
@@ -439,9 +439,9 @@ TEST_F(Boxes, MeasurementsPipeKeepsItsFarSideAndFollowsTheUnit)
     pipe.thickness = 100;
     setPart(mFile, pipe);
     auto box = connectedMeasurements();
-    box->setViewType(3);
+    box->setViewType(MeasurementsBox::PartCode);
     box->paint();
-    vtkCamera* camera = box->viewCamera(3);
+    vtkCamera* camera = box->viewCamera(MeasurementsBox::PartCode);
     double range[2];
     camera->GetClippingRange(range);
     double bounds[6];
@@ -513,7 +513,7 @@ TEST_F(Boxes, TheLayoutItemDrivesTheBoxesThroughItsNames)
     // The Plan View transfer and its snapshot.
     auto measurements = connectedMeasurements();
     measurements->setSelectedScan(QString(), 0);
-    measurements->setViewKind(4);
+    measurements->setViewKind(MeasurementsBox::PlanCode);
     measurements->setStreamDirectionVisible(false);
     measurements->setHazVisible(true);
     measurements->setScanAxisVisible(true);
@@ -521,12 +521,12 @@ TEST_F(Boxes, TheLayoutItemDrivesTheBoxesThroughItsNames)
     measurements->requestPaint();
     measurements->setColors(QColor(255, 255, 255), QColor(0, 0, 0));
     measurements->paint();
-    vtkCamera* plan = measurements->viewCamera(4);
+    vtkCamera* plan = measurements->viewCamera(MeasurementsBox::PlanCode);
     const double fitted = plan->GetParallelScale();
     measurements->show();
     measurements->zoom(0.25);
     EXPECT_DOUBLE_EQ(plan->GetParallelScale(), fitted / 0.25);
-    EXPECT_EQ(measurements->viewType(), 4);
+    EXPECT_EQ(measurements->viewType(), MeasurementsBox::PlanCode);
     EXPECT_TRUE(measurements->isLegendTextDark());
     measurements->currentRenderer()->GetBackground(bg);
     EXPECT_EQ(bg[0] + bg[1] + bg[2], 3.0);

@@ -311,16 +311,18 @@ TEST_F(BoxRender, TheReportPictureOfThePlan)
     SKIP_WITHOUT_DISPLAY();
     MeasurementsBox box;
     showAndPaint(box, 395, 395);
-    box.setViewType(4);
+    box.setViewType(MeasurementsBox::PlanCode);
     box.setBackgroundColor(QColor(255, 255, 255), QColor(0, 0, 0));
     box.zoom(0.25);
     const QImage plan = box.grabScene();
     keep(plan, "measurements-plan");
     for (const QPoint& corner : {QPoint(0, 394), QPoint(394, 394), QPoint(0, 0)})
         EXPECT_EQ(plan.pixel(corner) & 0xffffff, 0xffffffu) << corner.x() << "," << corner.y();
-    for (int code : {0, 1, 3}) {
+    for (int code : {MeasurementsBox::WedgeCode, MeasurementsBox::ProbeCode, MeasurementsBox::PartCode}) {
         box.setViewType(code);
         box.setProbe(mFile->config()->probes()->at(0)->objectName());
-        keep(box.grabScene(), code == 0 ? "measurements-wedge" : code == 1 ? "measurements-probe" : "measurements-part");
+        keep(box.grabScene(), code == MeasurementsBox::WedgeCode ? "measurements-wedge"
+                : code == MeasurementsBox::ProbeCode             ? "measurements-probe"
+                                                                 : "measurements-part");
     }
 }

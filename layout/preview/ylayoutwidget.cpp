@@ -1,5 +1,6 @@
 #include "layout/preview/ylayoutwidget.h"
 
+#include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"
@@ -100,10 +101,10 @@ void YLayoutWidget::paintEvent(QPaintEvent*)
 {
     try {
         paintDoc(this);
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("YLayoutWidget::paintEvent: %1").arg(e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("YLayoutWidget::paintEvent: %1").arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("YLayoutWidget::paintEvent: %1").arg(message));
+        });
     }
 }
 

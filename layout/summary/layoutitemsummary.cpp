@@ -13,6 +13,7 @@
 #include "config/inspection/rulesgroup.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanlist.h"
+#include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leaf.h"
@@ -171,8 +172,10 @@ void LayoutItemSummary::rebuild()
                 zel::logger::error(QStringLiteral("Summary page of %1: %2").arg(mFileId, e.message()));
             }
         }
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("Summary page of %1: %2").arg(mFileId, QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        zel::reportCaught([this](const QString& message) {
+            zel::logger::error(QStringLiteral("Summary page of %1: %2").arg(mFileId, message));
+        });
     }
     mTextEdit->setHtml(page);
     ++mRebuildCount;

@@ -8,6 +8,7 @@
 #include "config/scans/filtersselections.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan.h"
+#include "enums/catalogue.h"
 #include "paramsys/leaf.h"
 
 #include <QCoreApplication>
@@ -70,12 +71,13 @@ QString LayoutItemSummary::wedgeSection(zel::config::Wedge* wedge, int number, b
         return block;
     const QString n = numberText(number);
     // value() brings a stale type up to date first.
+    using WedgeType = zel::enums::Wedge::Type;
     const int type = wedge->wedgeType()->value().toInt();
-    if (type == 1 || type == 2) {
+    if (type == WedgeType::Angular || type == WedgeType::Flat) {
         const QString model = contentsText(child(wedge, "model"));
         const bool last = model.isEmpty();
         const QString surface = contentsText(child(wedge, "contactSurface"));
-        if (type == 2) {
+        if (type == WedgeType::Flat) {
             block += subTreeLine(last, tr("Wedge %1 ( Flat, %2 )").arg(n, surface));
         } else if (wedge->isMonoProbe()) {
             block += subTreeLine(last, tr("Wedge %1 ( Angular, %2, %3 %4, %5 %6 )")
@@ -91,7 +93,7 @@ QString LayoutItemSummary::wedgeSection(zel::config::Wedge* wedge, int number, b
         }
         if (!model.isEmpty())
             block += subTreeLine(true, tr("Model ( %1 )").arg(model));
-    } else if (type == 0) {
+    } else if (type == WedgeType::None) {
         block += subTreeLine(true, tr("No Wedge"));
     }
     QString reason(QLatin1String(""));

@@ -2,6 +2,7 @@
 
 #include "layout/items/layoutitem.h"
 
+#include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 #include "ylib/layoutid.h"
 #include "ylib/logger.h"
@@ -97,10 +98,10 @@ void ChildSheet::closeContent()
             return;
         }
         setContent(createEmptyItem());
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Error closing a pane: %1").arg(e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("Error closing a pane: %1").arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("Error closing a pane: %1").arg(message));
+        });
     }
 }
 

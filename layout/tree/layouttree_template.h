@@ -7,6 +7,7 @@
 #include "layout/ylayoutdoc.h"
 
 #include "config/file.h"
+#include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/system.h"
@@ -162,10 +163,8 @@ public:
                 pane->setContent(created.release());
                 if (LayoutItem* item = pane->content())
                     item->loadViewInfo(view, context);
-            } catch (const zel::Exception& e) {
-                failure = e.message();
-            } catch (const std::exception& e) {
-                failure = QString::fromLocal8Bit(e.what());
+            } catch (...) {
+                zel::reportCaught([&](const QString& message) { failure = message; });
             }
             if (!failure.isNull()) {
                 zel::logger::error(QStringLiteral("Error loading view %1: %2").arg(view->className, failure));
@@ -244,12 +243,11 @@ public:
                 continue;
             try {
                 item->saveViewInfo(view);
-            } catch (const zel::Exception& e) {
-                zel::logger::error(QStringLiteral("Error saving view %1: %2").arg(item->layoutClassName(), e.message()));
-                recordAsDefault(view);
-            } catch (const std::exception& e) {
-                zel::logger::error(QStringLiteral("Error saving view %1: %2")
-                                       .arg(item->layoutClassName(), QString::fromLocal8Bit(e.what())));
+            } catch (...) {
+                zel::reportCaught([&](const QString& message) {
+                    zel::logger::error(
+                        QStringLiteral("Error saving view %1: %2").arg(item->layoutClassName(), message));
+                });
                 recordAsDefault(view);
             }
         }

@@ -3,6 +3,7 @@
 #include "layout/items/layoutitem.h"
 #include "layout/tree/childsheet.h"
 
+#include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 #include "ylib/logger.h"
 
@@ -35,9 +36,9 @@ void LayoutTreeQObj::slotContentGotFocus(LayoutItem* item, int)
             mCurrentItem = item;
         if (mCurrentItem)
             mCurrentItem->setCurrent(true);
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Error marking the current item: %1").arg(e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("Error marking the current item: %1").arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("Error marking the current item: %1").arg(message));
+        });
     }
 }

@@ -13,16 +13,28 @@
 
 namespace zel {
 
-template <class F, class R> void catchAll(F&& action, R&& report) noexcept
+// The failure being handled, told to `report` as text: called in a
+// `catch (...)` clause, where a block has clauses of its own before it (a
+// look-up that may fail quietly) or returns from inside its `try`.
+template <class R> void reportCaught(R&& report) noexcept
 {
     try {
-        action();
+        throw;
     } catch (const Exception& e) {
         report(e.message());
     } catch (const std::exception& e) {
         report(QString::fromLocal8Bit(e.what()));
     } catch (...) {
         report(QStringLiteral("unknown exception"));
+    }
+}
+
+template <class F, class R> void catchAll(F&& action, R&& report) noexcept
+{
+    try {
+        action();
+    } catch (...) {
+        reportCaught(report);
     }
 }
 

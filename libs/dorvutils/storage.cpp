@@ -1,5 +1,6 @@
 #include "dorvutils/storage.h"
 
+#include "dorvutils/catchall.h"
 #include "dorvutils/storagejournal_p.h"
 #include "dorvutils/storedvariant.h"
 
@@ -73,18 +74,9 @@ Storage::Storage(const QString& path, OpenMode mode, QObject* parent)
 
 Storage::~Storage()
 {
-    try {
-        close(true);
-    } catch (const zel::Exception& e) {
-        qWarning().noquote() << e.message();
-    } catch (const std::exception& e) {
-        qWarning() << e.what();
-    }
-    try {
-        close(false);
-    } catch (const std::exception& e) {
-        qWarning() << e.what();
-    }
+    const auto warn = [](const QString& message) { qWarning().noquote() << message; };
+    zel::catchAll([this] { close(true); }, warn);
+    zel::catchAll([this] { close(false); }, warn);
 }
 
 void Storage::fail(const QString& error) const

@@ -17,6 +17,7 @@
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
+#include "dorvutils/catchall.h"
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"
 #include "paramsys/factory.h"
@@ -517,8 +518,10 @@ Cursor::PointMoveGuard::~PointMoveGuard()
         }
     } catch (const Exception& e) {
         logger::error(QStringLiteral("error in Cursor::PointMoveGuard: ") + e.message());
-    } catch (const std::exception& e) {
-        logger::error(QStringLiteral("FATAL UNHANDLED error in Cursor::PointMoveGuard: ") + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([](const QString& message) {
+            logger::error(QStringLiteral("FATAL UNHANDLED error in Cursor::PointMoveGuard: ") + message);
+        });
     }
     mCursor->mMoveDepth = 0;
 }

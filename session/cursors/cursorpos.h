@@ -48,6 +48,7 @@ public:
     class Angle;
     class IsInScanArea;
     class Matrix;
+    class FrameCoordinate;
     class WorldCoordinate;
     class XWorld;
     class YWorld;

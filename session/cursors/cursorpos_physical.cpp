@@ -237,9 +237,9 @@ ZEL_PARAM_CLASS_IDENTITY_DEFINE(CursorPos::Matrix, config::EncodersConfig::Conte
 
 namespace {
 
-QString surfaceName(const CursorPos* p, int axis, bool forWorld)
+// The same in the world and wedge frames.
+QString surfaceName(const CursorPos* p, int axis)
 {
-    Q_UNUSED(forWorld);
     const int i = p->index();
     const int k = p->cursorType();
     const char* plain = axis == 0   ? QT_TRANSLATE_NOOP("Parameter::CursorPos", "Surface Dist")
@@ -297,30 +297,32 @@ void setComponent(QVector3D& point, int axis, double value)
 
 } // namespace
 
-CursorPos::WorldCoordinate::WorldCoordinate(CursorPos* position, const QString& name, int axis)
+CursorPos::FrameCoordinate::FrameCoordinate(CursorPos* position, const QString& name, int axis)
     : CursorPosOutput(position, name)
     , mAxis(axis)
 {
 }
 
-CursorPos::WorldCoordinate::~WorldCoordinate() = default;
+CursorPos::FrameCoordinate::~FrameCoordinate() = default;
 
-QString CursorPos::WorldCoordinate::uiNameShort() const
+QString CursorPos::FrameCoordinate::uiNameShort() const
 {
-    return surfaceName(mPosition, mAxis, true);
+    return surfaceName(mPosition, mAxis);
 }
 
-bool CursorPos::WorldCoordinate::isUiEnabled() const
+bool CursorPos::FrameCoordinate::isUiEnabled() const
 {
     return coordinateShown(mPosition, mAxis);
 }
 
-int CursorPos::WorldCoordinate::checkValue(QString& reason) const
+int CursorPos::FrameCoordinate::checkValue(QString& reason) const
 {
     if (!coordinateSourcesValid(mPosition, mAxis, reason))
         return 0;
     return param::LeafOutput<Position>::checkValue(reason);
 }
+
+CursorPos::WorldCoordinate::~WorldCoordinate() = default;
 
 bool CursorPos::WorldCoordinate::recalculate()
 {
@@ -367,30 +369,7 @@ bool CursorPos::WorldCoordinate::setValue(const Position& v)
     }
 }
 
-CursorPos::WedgeCoordinate::WedgeCoordinate(CursorPos* position, const QString& name, int axis)
-    : CursorPosOutput(position, name)
-    , mAxis(axis)
-{
-}
-
 CursorPos::WedgeCoordinate::~WedgeCoordinate() = default;
-
-QString CursorPos::WedgeCoordinate::uiNameShort() const
-{
-    return surfaceName(mPosition, mAxis, false);
-}
-
-bool CursorPos::WedgeCoordinate::isUiEnabled() const
-{
-    return coordinateShown(mPosition, mAxis);
-}
-
-int CursorPos::WedgeCoordinate::checkValue(QString& reason) const
-{
-    if (!coordinateSourcesValid(mPosition, mAxis, reason))
-        return 0;
-    return param::LeafOutput<Position>::checkValue(reason);
-}
 
 bool CursorPos::WedgeCoordinate::recalculate()
 {

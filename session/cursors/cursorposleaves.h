@@ -369,40 +369,46 @@ private:
     CursorPos* const mPosition;
 };
 
-// x, y or z of the point in the part's world frame.
-class CursorPos::WorldCoordinate : public CursorPosOutput<datatype::Position>
+// x, y or z (axis 0, 1, 2) of the point in one frame: what the world and
+// wedge coordinates share (name, shown, valid); each frame maps the point.
+class CursorPos::FrameCoordinate : public CursorPosOutput<datatype::Position>
 {
 public:
-    WorldCoordinate(CursorPos* position, const QString& name, int axis);
-    ~WorldCoordinate() override;
+    FrameCoordinate(CursorPos* position, const QString& name, int axis);
+    ~FrameCoordinate() override;
     QString uiNameShort() const override;
-    QString helpString() const override;
-    ZEL_CURSORPOS_VOCABULARY
     bool isUiEnabled() const override;
     int checkValue(QString& reason) const override;
-    using LeafOutput::setValue;
-    bool setValue(const datatype::Position& value) override;
 protected:
-    bool recalculate() override;
     const int mAxis;
 };
 
-// x, y or z of the point relative to the receiving probe's wedge.
-class CursorPos::WedgeCoordinate : public CursorPosOutput<datatype::Position>
+// x, y or z of the point in the part's world frame.
+class CursorPos::WorldCoordinate : public CursorPos::FrameCoordinate
 {
 public:
-    WedgeCoordinate(CursorPos* position, const QString& name, int axis);
-    ~WedgeCoordinate() override;
-    QString uiNameShort() const override;
+    using FrameCoordinate::FrameCoordinate;
+    ~WorldCoordinate() override;
     QString helpString() const override;
     ZEL_CURSORPOS_VOCABULARY
-    bool isUiEnabled() const override;
-    int checkValue(QString& reason) const override;
     using LeafOutput::setValue;
     bool setValue(const datatype::Position& value) override;
 protected:
     bool recalculate() override;
-    const int mAxis;
+};
+
+// x, y or z of the point relative to the receiving probe's wedge.
+class CursorPos::WedgeCoordinate : public CursorPos::FrameCoordinate
+{
+public:
+    using FrameCoordinate::FrameCoordinate;
+    ~WedgeCoordinate() override;
+    QString helpString() const override;
+    ZEL_CURSORPOS_VOCABULARY
+    using LeafOutput::setValue;
+    bool setValue(const datatype::Position& value) override;
+protected:
+    bool recalculate() override;
 };
 
 #define ZEL_CURSORPOS_FRAME_LEAF(Class, Base, axis)                                                          \

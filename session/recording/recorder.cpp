@@ -8,6 +8,7 @@
 #include "config/file.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
+#include "dorvutils/catchall.h"
 #include "dorvutils/storage.h"
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
@@ -126,10 +127,8 @@ void Recorder::storeFrame(zel::session::Frame frame)
             id = quint64(mStorage->frameQty());
         mWriter->store(id, data.data(), int(length));
         mStored.store(mWriter->storedFrames());
-    } catch (const Exception& e) {
-        failRecording(e.message());
-    } catch (const std::exception& e) {
-        failRecording(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) { failRecording(message); });
     }
 }
 

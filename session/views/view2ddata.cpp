@@ -127,7 +127,7 @@ bool View2dData::isUpstreamOf(const View* other) const
         // Each chain remembers the entries it passed: gate ownership that
         // loops without reaching this entry ends the walk.
         QSet<const View*> visited;
-        for (const View* current = other; current && current->polymorphicType() == 1;) {
+        for (const View* current = other; current && current->polymorphicType() == enums::ViewType::View;) {
             if (current == this)
                 return true;
             if (visited.contains(current))
@@ -140,7 +140,7 @@ bool View2dData::isUpstreamOf(const View* other) const
             current = owner;
         }
         visited.clear();
-        for (const View* current = other; current && current->polymorphicType() == 1;) {
+        for (const View* current = other; current && current->polymorphicType() == enums::ViewType::View;) {
             if (current == this)
                 return true;
             if (visited.contains(current))

@@ -21,6 +21,7 @@
 #include "datasource/extractors/beamextractor.h"
 #include "datasource/slice/slice.h"
 #include "datasource/transformers/softgaintransformer.h"
+#include "dorvutils/catchall.h"
 #include "dorvutils/storage.h"
 #include "enums/viewenums.h"
 #include "paramsys/transaction.h"
@@ -258,10 +259,10 @@ void YAScan::drawPartOverlay(QPainter* painter)
         painter->setPen(QPen(QBrush(QColor(0, 128, 255)), 0, Qt::DashLine));
         painter->drawLines(lines);
         painter->restore();
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("%1: no skip lines: %2").arg(mViewName, e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("%1: no skip lines: %2").arg(mViewName, QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("%1: no skip lines: %2").arg(mViewName, message));
+        });
     }
 }
 
@@ -353,11 +354,11 @@ void YAScan::postInterfaceMoved()
             try {
                 notify(0);
                 mCursorManager.refreshCursors();
-            } catch (const zel::Exception& e) {
-                zel::logger::error(QStringLiteral("%1: cursors not re-placed: %2").arg(mViewName, e.message()));
-            } catch (const std::exception& e) {
-                zel::logger::error(QStringLiteral("%1: cursors not re-placed: %2")
-                                       .arg(mViewName, QString::fromLocal8Bit(e.what())));
+            } catch (...) {
+                zel::reportCaught([&](const QString& message) {
+                    zel::logger::error(
+                        QStringLiteral("%1: cursors not re-placed: %2").arg(mViewName, message));
+                });
             }
         },
         Qt::QueuedConnection);
@@ -394,10 +395,10 @@ void YAScan::updateParamSysCritical()
         YView::updateParamSysCritical();
         mResizePending.store(true);
         notify(0);
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YAScan::updateParamSysCritical : %1").arg(e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YAScan::updateParamSysCritical : %1").arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("Failed in YAScan::updateParamSysCritical : %1").arg(message));
+        });
     }
 }
 
@@ -412,10 +413,10 @@ void YAScan::updateParamSysMeasure()
             addInterface = leafOf(s, "iftActive").toBool()
                 && !leafOf(viewEntry()->options(), "iftCulling").toBool();
         }
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YAScan::updateParamSysMeasure : %1").arg(e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YAScan::updateParamSysMeasure : %1").arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("Failed in YAScan::updateParamSysMeasure : %1").arg(message));
+        });
     }
     readInterfaceSettings();
     if (!addInterface) {
@@ -579,10 +580,10 @@ bool YAScan::writeCSV(const QString& fileName, int mode, QVector<short>* data)
         if (!written)
             zel::logger::error(QStringLiteral("YAScan::exportToCSV failed... %1").arg(fileName));
         return written;
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("YAScan::exportToCSV failed... %1").arg(e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("YAScan::exportToCSV failed... %1").arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("YAScan::exportToCSV failed... %1").arg(message));
+        });
     }
     return false;
 }

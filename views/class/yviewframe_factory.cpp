@@ -18,6 +18,7 @@
 #include "config/geometry/part.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanlist.h"
+#include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"
@@ -312,12 +313,10 @@ bool YViewFrame::createView(StViewInfo* info, const StLayoutContext& context)
     // program goes on.
     try {
         mView = YViewCreators::create(QString::fromLatin1(row.className), fileName, scanName, masterCursor);
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("YViewFrame::loadViewInfo: can't create the view: ") + e.message());
-        mView = nullptr;
-    } catch (const std::exception& e) {
-        zel::logger::error(
-            QStringLiteral("YViewFrame::loadViewInfo: can't create the view: ") + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("YViewFrame::loadViewInfo: can't create the view: ") + message);
+        });
         mView = nullptr;
     }
     if (!mView)

@@ -7,6 +7,7 @@
 
 #include "config/prefs.h"
 #include "config/scans/scan.h"
+#include "dorvutils/catchall.h"
 #include "enums/viewenums.h"
 #include "paramsys/prefs.h"
 #include "paramsys/system.h"
@@ -130,10 +131,10 @@ void YViewFrame::SlotPaletteValueChanged()
         mPaletteRuler->setIndicatorStart(Ruler::Indicator4, lowFraction);
         mPaletteRuler->setIndicatorEnd(Ruler::Indicator4, highFraction);
         mPaletteRuler->setPalette(stops, mirrored, u);
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("SlotPaletteValueChanged error: ") + e.message());
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("SlotPaletteValueChanged error: ") + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("SlotPaletteValueChanged error: ") + message);
+        });
     }
 }
 

@@ -25,6 +25,7 @@
 #include "config/scans/scan_ift.h"
 #include "config/scans/wizardtcgparams.h"
 #include "datasource/slice/slicelist.h"
+#include "dorvutils/catchall.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
@@ -146,15 +147,12 @@ QString YViewCursorManager::addOfType(int type, int layoutId, int option)
     YViewCursor* cursor = nullptr;
     try {
         cursor = createCursor(type, layoutId, option);
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("YViewCursorManager: can't create a cursor of type %1: %2")
-                               .arg(type)
-                               .arg(e.message()));
-        return QString();
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("YViewCursorManager: can't create a cursor of type %1: %2")
-                               .arg(type)
-                               .arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("YViewCursorManager: can't create a cursor of type %1: %2")
+                                   .arg(type)
+                                   .arg(message));
+        });
         return QString();
     }
     if (!cursor) {
@@ -296,7 +294,7 @@ YViewCursor* YViewCursorManager::cursorOfType(int type) const
 
 void YViewCursorManager::hitTest(const QPoint& pixel, int& mode, int& pointIndex, int& cursorIndex) const
 {
-    mode = 0;
+    mode = YViewCursor::GrabNone;
     pointIndex = 0;
     cursorIndex = -1;
     Transaction guard(true);
@@ -543,7 +541,7 @@ bool YViewCursorManager::mousePress(QWidget*, QMouseEvent* event)
     if (index >= 0) {
         YViewCursor* hit = mCursors[index];
         setCurrentCursor(index);
-        if (mode > 1 && event->button() == Qt::LeftButton) {
+        if (mode > YViewCursor::GrabSelectOnly && event->button() == Qt::LeftButton) {
             mState->grabbed = hit;
             zel::logger::logExceptions(QStringLiteral("YViewCursor::startMouseMove"),
                 [&] { hit->startMouseMove(event->pos().x(), event->pos().y(), pointIndex); });
@@ -556,8 +554,8 @@ bool YViewCursorManager::mousePress(QWidget*, QMouseEvent* event)
 int YViewCursorManager::hoverGrabMode(QMouseEvent* event) const
 {
     if (!event)
-        return 0;
-    int best = 0;
+        return YViewCursor::GrabNone;
+    int best = YViewCursor::GrabNone;
     try {
         Transaction guard(true);
         zel::session::Session* session = viewOf(mView)->session();
@@ -575,7 +573,7 @@ int YViewCursorManager::hoverGrabMode(QMouseEvent* event) const
         }
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("YViewCursorManager::hoverGrabMode: ") + e.message());
-        return 0;
+        return YViewCursor::GrabNone;
     }
     return best;
 }
@@ -587,18 +585,18 @@ void YViewCursorManager::setPointerShape(QWidget* widget, const int& grabMode) c
     YView* view = viewOf(mView);
     const bool sameMirroring = !view || view->isMirroredHorizontally() == view->isMirroredVertically();
     switch (grabMode) {
-    case 0:
-    case 1: widget->unsetCursor(); break;
-    case 2:
-    case 11: widget->setCursor(Qt::SizeAllCursor); break;
-    case 3:
-    case 5: widget->setCursor(Qt::SizeVerCursor); break;
-    case 4:
-    case 6: widget->setCursor(Qt::SizeHorCursor); break;
-    case 7:
-    case 9: widget->setCursor(sameMirroring ? Qt::SizeBDiagCursor : Qt::SizeFDiagCursor); break;
-    case 8:
-    case 10: widget->setCursor(sameMirroring ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor); break;
+    case YViewCursor::GrabNone:
+    case YViewCursor::GrabSelectOnly: widget->unsetCursor(); break;
+    case YViewCursor::GrabWhole:
+    case YViewCursor::GrabPointUnderPointer: widget->setCursor(Qt::SizeAllCursor); break;
+    case YViewCursor::GrabLastVertically:
+    case YViewCursor::GrabFirstVertically: widget->setCursor(Qt::SizeVerCursor); break;
+    case YViewCursor::GrabFirstHorizontally:
+    case YViewCursor::GrabLastHorizontally: widget->setCursor(Qt::SizeHorCursor); break;
+    case YViewCursor::GrabFirstHorizontallyLastVertically:
+    case YViewCursor::GrabFirstVerticallyLastHorizontally: widget->setCursor(sameMirroring ? Qt::SizeBDiagCursor : Qt::SizeFDiagCursor); break;
+    case YViewCursor::GrabFirstBothAxes:
+    case YViewCursor::GrabLastBothAxes: widget->setCursor(sameMirroring ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor); break;
     default: break;
     }
 }
@@ -608,11 +606,11 @@ void YViewCursorManager::updateCrosshair(QMouseEvent* event, bool moved, const i
     YViewCursor* crosshair = cursorOfType(CT::CrossHair);
     if (!crosshair || !event)
         return;
-    const bool visible = moved && !mState->grabbed && (grabMode == 0 || grabMode == 2);
+    const bool visible = moved && !mState->grabbed && (grabMode == YViewCursor::GrabNone || grabMode == YViewCursor::GrabWhole);
     crosshair->setVisible(visible);
     if (visible) {
         zel::logger::logExceptions(QStringLiteral("Crosshair::mouseMoveTo"),
-            [&] { crosshair->mouseMoveTo(2, event->pos().x(), event->pos().y(), 0); });
+            [&] { crosshair->mouseMoveTo(YViewCursor::GrabWhole, event->pos().x(), event->pos().y(), 0); });
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/cursors/axis.h"
+#include "views/draw/cursors/yviewcursor.h"
 
 #include <QObject>
 #include <QPoint>
@@ -45,7 +46,7 @@ public:
         std::atomic<bool> keyMoving { false };
         YViewCursor* current = nullptr;
         YViewCursor* grabbed = nullptr;
-        int grabMode = 1;
+        int grabMode = YViewCursor::GrabSelectOnly;
         int grabPointIndex = 0;
         zel::cursor::AxisPair axisPair;
     };

@@ -104,9 +104,9 @@ TEST_F(AngularBoxTest, NewBoxSpansEveryLawAndTheMiddleFifthOfThePath)
     // The inside and the corner P3; the corner wins where both hold.
     const QList<YViewCursor::HotZone> zones = box->hotZones();
     ASSERT_EQ(zones.size(), 2);
-    EXPECT_EQ(zones[0].grabMode, 2);
+    EXPECT_EQ(zones[0].grabMode, YViewCursor::GrabWhole);
     EXPECT_EQ(zones[0].polygon.size(), 62 + 61);
-    EXPECT_EQ(zones[1].grabMode, 10);
+    EXPECT_EQ(zones[1].grabMode, YViewCursor::GrabLastBothAxes);
     EXPECT_TRUE(zones[1].polygon.containsPoint(box->corners[3], Qt::OddEvenFill));
 }
 

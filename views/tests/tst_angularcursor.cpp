@@ -90,7 +90,7 @@ TEST_F(AngularCursorTest, NewCursorOnTheMiddleLawAndPathWithItsArc)
     ASSERT_EQ(beam.y1(), beam.y2());
     const QList<YViewCursor::HotZone> zones = a->hotZones();
     ASSERT_EQ(zones.size(), 1);
-    EXPECT_EQ(zones[0].grabMode, 11);
+    EXPECT_EQ(zones[0].grabMode, YViewCursor::GrabPointUnderPointer);
     EXPECT_EQ(zones[0].polygon, QPolygon({QPoint(beam.x1() - 4, beam.y1() + 4), QPoint(beam.x1() - 4, beam.y1() - 4),
                                     QPoint(beam.x2() + 4, beam.y2() - 4), QPoint(beam.x2() + 4, beam.y2() + 4)}));
     // Drawn: the beam, the arc and the square.
@@ -129,7 +129,7 @@ TEST_F(AngularCursorTest, HyperbolaDefaultsApexAndArc)
     // view cannot hold the deeper ones.
     EXPECT_NEAR(value(view, cursors[0], false), vertical.value(0.5), 0.05);
     HyperbolicCursor* h = cursors[0];
-    EXPECT_EQ(h->hotZones().at(1).grabMode, 6);
+    EXPECT_EQ(h->hotZones().at(1).grabMode, YViewCursor::GrabLastHorizontally);
 
     // Apex on column 20: each flank sample lies at the time of the depth
     // sqrt((i delta)^2 + z0^2); 20 segments left, 60 right.
@@ -168,7 +168,7 @@ TEST_F(AngularCursorTest, HyperbolaDefaultsApexAndArc)
     EXPECT_EQ(rgbAt(image, h->pixelPos().x() + 1, h->samples()[61]), 0xFF3333u);
 
     // The apex line moves the apex along the scan only.
-    h->mouseMoveTo(6, 300, 40, 0);
+    h->mouseMoveTo(YViewCursor::GrabLastHorizontally, 300, 40, 0);
     EXPECT_NEAR(value(view, h, true), 45.0, 0.5);
     h->setPosFromData();
     EXPECT_EQ(h->hotZones().at(1).polygon.boundingRect(), QRect(QPoint(297, 0), QPoint(303, FakeView::Height - 1)));
@@ -177,7 +177,7 @@ TEST_F(AngularCursorTest, HyperbolaDefaultsApexAndArc)
     view->mMirrored = false;
     view->setOrientationValue(2);
     h->setPosFromData();
-    EXPECT_EQ(h->hotZones().at(1).grabMode, 5);
+    EXPECT_EQ(h->hotZones().at(1).grabMode, YViewCursor::GrabFirstVertically);
     for (const QLine& l : h->arcSegments())
         EXPECT_EQ(l.y1(), l.y2());
 }

@@ -179,9 +179,9 @@ TEST_F(CartesianCursorTest, ZonesAndPlacement)
     const QList<YViewCursor::HotZone> zones = c->hotZones();
     ASSERT_EQ(zones.size(), 3);
     // The square beats both bands, the vertical band the horizontal one.
-    EXPECT_EQ(zoneAt(zones, QPoint(202, 152))->grabMode, 11);
-    EXPECT_EQ(zoneAt(zones, QPoint(202, 10))->grabMode, 6);
-    EXPECT_EQ(zoneAt(zones, QPoint(10, 152))->grabMode, 5);
+    EXPECT_EQ(zoneAt(zones, QPoint(202, 152))->grabMode, YViewCursor::GrabPointUnderPointer);
+    EXPECT_EQ(zoneAt(zones, QPoint(202, 10))->grabMode, YViewCursor::GrabLastHorizontally);
+    EXPECT_EQ(zoneAt(zones, QPoint(10, 152))->grabMode, YViewCursor::GrabFirstVertically);
     EXPECT_EQ(zones[1].polygon.boundingRect(), QRect(QPoint(197, 0), QPoint(203, 299)));
 }
 

@@ -293,7 +293,7 @@ TEST_F(CursorLabelTest, Screenshot)
     }
     view->cursorManager().refreshCursors();
     crosshair->setVisible(true);
-    crosshair->mouseMoveTo(2, 290, 220, 0);
+    crosshair->mouseMoveTo(YViewCursor::GrabWhole, 290, 220, 0);
     view->cursorManager().refreshCursors();
     c->setPixel(140, 90);
     box->setPixel(330, 60);

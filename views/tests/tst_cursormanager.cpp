@@ -204,8 +204,8 @@ TEST_F(CursorManagerTest, HitTestPrefersHandlesThenTheCurrentCursor)
     YViewCursorManager& manager = view->cursorManager();
     ZonedCursor* back = zoned(view);
     ZonedCursor* front = zoned(view);
-    back->setZones({zone(8, QRect(100, 100, 10, 10), 1), zone(2, QRect(50, 50, 100, 100))});
-    front->setZones({zone(2, QRect(60, 60, 100, 100)), zone(1, QRect(300, 200, 20, 20))});
+    back->setZones({zone(YViewCursor::GrabFirstBothAxes, QRect(100, 100, 10, 10), 1), zone(YViewCursor::GrabWhole, QRect(50, 50, 100, 100))});
+    front->setZones({zone(YViewCursor::GrabWhole, QRect(60, 60, 100, 100)), zone(YViewCursor::GrabSelectOnly, QRect(300, 200, 20, 20))});
     ASSERT_EQ(manager.currentCursor(), front);
 
     struct Case
@@ -219,12 +219,12 @@ TEST_F(CursorManagerTest, HitTestPrefersHandlesThenTheCurrentCursor)
         int mode;
     };
     const Case cases[] = {
-        {"a handle beats a body", {105, 105}, Qt::LeftButton, front, back, true, 8},
-        {"equal modes: the current one", {70, 70}, Qt::LeftButton, front, front, true, 2},
-        {"equal modes: the current one (other)", {70, 70}, Qt::LeftButton, back, back, true, 2},
-        {"right button selects only", {70, 70}, Qt::RightButton, back, front, false, 2},
-        {"a select-only zone", {305, 205}, Qt::LeftButton, back, front, false, 1},
-        {"nothing", {390, 290}, Qt::LeftButton, back, back, false, 0},
+        {"a handle beats a body", {105, 105}, Qt::LeftButton, front, back, true, YViewCursor::GrabFirstBothAxes},
+        {"equal modes: the current one", {70, 70}, Qt::LeftButton, front, front, true, YViewCursor::GrabWhole},
+        {"equal modes: the current one (other)", {70, 70}, Qt::LeftButton, back, back, true, YViewCursor::GrabWhole},
+        {"right button selects only", {70, 70}, Qt::RightButton, back, front, false, YViewCursor::GrabWhole},
+        {"a select-only zone", {305, 205}, Qt::LeftButton, back, front, false, YViewCursor::GrabSelectOnly},
+        {"nothing", {390, 290}, Qt::LeftButton, back, back, false, YViewCursor::GrabNone},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,16 +253,16 @@ TEST_F(CursorManagerTest, PointerShapesFollowTheGrabModeAndMirroring)
         Qt::CursorShape mirrored;
     };
     const Case cases[] = {
-        {2, Qt::SizeAllCursor, Qt::SizeAllCursor},
-        {11, Qt::SizeAllCursor, Qt::SizeAllCursor},
-        {3, Qt::SizeVerCursor, Qt::SizeVerCursor},
-        {5, Qt::SizeVerCursor, Qt::SizeVerCursor},
-        {4, Qt::SizeHorCursor, Qt::SizeHorCursor},
-        {6, Qt::SizeHorCursor, Qt::SizeHorCursor},
-        {7, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor},
-        {9, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor},
-        {8, Qt::SizeFDiagCursor, Qt::SizeBDiagCursor},
-        {10, Qt::SizeFDiagCursor, Qt::SizeBDiagCursor},
+        {YViewCursor::GrabWhole, Qt::SizeAllCursor, Qt::SizeAllCursor},
+        {YViewCursor::GrabPointUnderPointer, Qt::SizeAllCursor, Qt::SizeAllCursor},
+        {YViewCursor::GrabLastVertically, Qt::SizeVerCursor, Qt::SizeVerCursor},
+        {YViewCursor::GrabFirstVertically, Qt::SizeVerCursor, Qt::SizeVerCursor},
+        {YViewCursor::GrabFirstHorizontally, Qt::SizeHorCursor, Qt::SizeHorCursor},
+        {YViewCursor::GrabLastHorizontally, Qt::SizeHorCursor, Qt::SizeHorCursor},
+        {YViewCursor::GrabFirstHorizontallyLastVertically, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor},
+        {YViewCursor::GrabFirstVerticallyLastHorizontally, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor},
+        {YViewCursor::GrabFirstBothAxes, Qt::SizeFDiagCursor, Qt::SizeBDiagCursor},
+        {YViewCursor::GrabLastBothAxes, Qt::SizeFDiagCursor, Qt::SizeBDiagCursor},
     };
     FakeView* view = makeView();
     YViewCursorManager& manager = view->cursorManager();
@@ -279,7 +279,7 @@ TEST_F(CursorManagerTest, PointerShapesFollowTheGrabModeAndMirroring)
         EXPECT_EQ(widget.cursor().shape(), c.mirrored);
         manager.setPointerShape(&widget, 12);
         EXPECT_EQ(widget.cursor().shape(), c.mirrored) << "an unknown mode leaves it";
-        for (int plain : {0, 1}) {
+        for (int plain : {YViewCursor::GrabNone, YViewCursor::GrabSelectOnly}) {
             manager.setPointerShape(&widget, plain);
             EXPECT_FALSE(widget.testAttribute(Qt::WA_SetCursor));
             manager.setPointerShape(&widget, c.mode);
@@ -293,7 +293,7 @@ TEST_F(CursorManagerTest, CrosshairFollowsThePointerOverEmptyAreasAndBodies)
     FakeView* view = makeView();
     YViewCursorManager& manager = view->cursorManager();
     ZonedCursor* cursor = zoned(view);
-    cursor->setZones({zone(2, QRect(50, 50, 100, 100)), zone(8, QRect(100, 100, 10, 10))});
+    cursor->setZones({zone(YViewCursor::GrabWhole, QRect(50, 50, 100, 100)), zone(YViewCursor::GrabFirstBothAxes, QRect(100, 100, 10, 10))});
     ASSERT_FALSE(manager.addCrosshair().isEmpty());
     YViewCursor* crosshair = manager.cursorOfType(CT::CrossHair);
     QWidget window;

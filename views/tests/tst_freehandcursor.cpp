@@ -67,24 +67,24 @@ TEST_F(FreeHandCursorTest, ZonesBandAndHandlesWithTheHandleWinning)
     EXPECT_EQ(c->pixelPos(), QPoint(298, 154));
     const QList<YViewCursor::HotZone> zones = c->hotZones();
     ASSERT_EQ(zones.size(), 3);
-    EXPECT_EQ(zones[0].grabMode, 2);
+    EXPECT_EQ(zones[0].grabMode, YViewCursor::GrabWhole);
     EXPECT_EQ(zones[0].polygon,
         QPolygon({QPoint(96, 154), QPoint(96, 146), QPoint(304, 146), QPoint(304, 154)}));
-    EXPECT_EQ(zones[1].grabMode, 11);
+    EXPECT_EQ(zones[1].grabMode, YViewCursor::GrabPointUnderPointer);
     EXPECT_EQ(zones[1].pointIndex, 0);
     EXPECT_EQ(zones[2].pointIndex, 1);
     EXPECT_EQ(zones[2].polygon.boundingRect(), QRect(QPoint(295, 145), QPoint(305, 155)));
 
     // At the end the handle wins over the band; in the middle only the band.
-    EXPECT_EQ(zoneAt(zones, QPoint(299, 151))->grabMode, 11);
-    EXPECT_EQ(zoneAt(zones, QPoint(200, 151))->grabMode, 2);
+    EXPECT_EQ(zoneAt(zones, QPoint(299, 151))->grabMode, YViewCursor::GrabPointUnderPointer);
+    EXPECT_EQ(zoneAt(zones, QPoint(200, 151))->grabMode, YViewCursor::GrabWhole);
 
     // The handle moves only its end; the band moves both.
-    c->mouseMoveTo(11, 340, 100, 1);
+    c->mouseMoveTo(YViewCursor::GrabPointUnderPointer, 340, 100, 1);
     EXPECT_NEAR(value(view, c, true, 1), 44.0, kOnASample);
     EXPECT_NEAR(value(view, c, true, 0), 20.0, kOnASample);
     c->startMouseMove(100, 150, 0);
-    c->mouseMoveTo(2, 120, 150, 0);
+    c->mouseMoveTo(YViewCursor::GrabWhole, 120, 150, 0);
     EXPECT_NEAR(value(view, c, true, 0), 22.0, kOnASample);
     EXPECT_NEAR(value(view, c, true, 1), 46.0, kOnASample);
 

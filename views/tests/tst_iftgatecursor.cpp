@@ -128,7 +128,7 @@ TEST_F(IftGateCursorTest, DraggedEndsWriteTheSettingsBackOnceAndLandUnderThePoin
     // Point 1 to 2 us after the start: the range follows, the start stays.
     const double target = pathOf(g, 0) + v;
     const int x = columnOf(view, target);
-    g->mouseMoveTo(6, x, 150, 1);
+    g->mouseMoveTo(YViewCursor::GrabLastHorizontally, x, 150, 1);
     ASSERT_TRUE(waitUntil([&] {
         QCoreApplication::processEvents();
         return ranges.count() > 0;
@@ -150,7 +150,7 @@ TEST_F(IftGateCursorTest, DraggedEndsWriteTheSettingsBackOnceAndLandUnderThePoin
     EXPECT_LE(written, 2);
 
     // Onto point 0: the least range.
-    g->mouseMoveTo(6, columnOf(view, pathOf(g, 0)) - 2, 150, 1);
+    g->mouseMoveTo(YViewCursor::GrabLastHorizontally, columnOf(view, pathOf(g, 0)) - 2, 150, 1);
     waitUntil([&] {
         QCoreApplication::processEvents();
         return std::fabs(setting(1) - 0.01) < 1e-9;
@@ -170,7 +170,7 @@ TEST_F(IftGateCursorTest, LockedStartSnapsBack)
         Transaction guard;
         scan0()->iftGateStart()->setLockState(param::Param::LOCKED);
     }
-    g->mouseMoveTo(4, columnOf(view, start + 3.0), 150, 0);
+    g->mouseMoveTo(YViewCursor::GrabFirstHorizontally, columnOf(view, start + 3.0), 150, 0);
     processEvents();
     // The range was written, the start not; the next read puts it back.
     EXPECT_DOUBLE_EQ(setting(0), 2.0);

@@ -206,7 +206,7 @@ TEST_F(SquareBoxTest, CornersWinOverEdgesAndDraggingP1MovesTwoEdges)
 
     // P1 to (20 mm, law 50): P0 moves horizontally, P3 vertically.
     box->startMouseMove(160, 180, 0);
-    box->mouseMoveTo(7, 100, 250, 0);
+    box->mouseMoveTo(YViewCursor::GrabFirstHorizontallyLastVertically, 100, 250, 0);
     EXPECT_NEAR(value(view, box, true, 0), 20.0, kOnASample);
     EXPECT_NEAR(value(view, box, false, 0), 24.0, 1e-9);
     EXPECT_NEAR(value(view, box, true, 3), 34.0, kOnASample);

@@ -276,7 +276,7 @@ TEST_F(ViewCursorTest, StepsByAtLeastTheMinimumStepAndReversesAngularCursors)
     const double before = value(view, c, false);
     testing::internal::CaptureStdout();
     c->moveByStep(+1, 2);
-    c->mouseMoveTo(11, 10, 10, 0);
+    c->mouseMoveTo(YViewCursor::GrabPointUnderPointer, 10, 10, 0);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("YViewCursor::moveByStep cancelled because of view's null size"), std::string::npos);
     EXPECT_NE(out.find("YViewCursor::mouseMoveTo cancelled because of view's null size"), std::string::npos);
@@ -301,7 +301,7 @@ TEST_F(ViewCursorTest, DragsMoveThePointsTheGrabModeNames)
     int py = 0;
     freehand->pixelPosition(pointOf(freehand, 0), px, py);
     freehand->startMouseMove(px, py, 0);
-    freehand->mouseMoveTo(2, px + 80, py + 50, 0);
+    freehand->mouseMoveTo(YViewCursor::GrabWhole, px + 80, py + 50, 0);
     EXPECT_NEAR(value(view, freehand, true, 0), h0 + 180 * perPixel, tolerance);
     EXPECT_NEAR(value(view, freehand, false, 0), 20.0, 0.5);
     EXPECT_NEAR(value(view, freehand, true, 1), h0 + 280 * perPixel, tolerance);
@@ -314,7 +314,7 @@ TEST_F(ViewCursorTest, DragsMoveThePointsTheGrabModeNames)
     place(view, box, h0 + 300 * perPixel, 40.0, 3);
     const double lastH = value(view, box, true, 3);
     const double lastV = value(view, box, false, 3);
-    box->mouseMoveTo(8, 150, 100, 0);
+    box->mouseMoveTo(YViewCursor::GrabFirstBothAxes, 150, 100, 0);
     EXPECT_NEAR(value(view, box, true, 0), h0 + 150 * perPixel, tolerance);
     EXPECT_NEAR(value(view, box, false, 0), 20.0, 0.5);
     EXPECT_NEAR(value(view, box, true, 3), lastH, tolerance);
@@ -323,7 +323,7 @@ TEST_F(ViewCursorTest, DragsMoveThePointsTheGrabModeNames)
     // A pointer outside the buffer is clamped to its edges.
     auto* one = add(view, new TestCursor(view));
     ASSERT_TRUE(one);
-    one->mouseMoveTo(11, -50, 1000, 0);
+    one->mouseMoveTo(YViewCursor::GrabPointUnderPointer, -50, 1000, 0);
     EXPECT_NEAR(value(view, one, true), h0, tolerance);
     EXPECT_NEAR(value(view, one, false), 60.0, 0.5);
 
@@ -342,7 +342,7 @@ TEST_F(ViewCursorTest, DragsMoveThePointsTheGrabModeNames)
         g->adaptFollowPeak()->setValue(BaseType<bool>(true));
         Transaction::finish();
     }
-    gate->mouseMoveTo(2, 200, 100, 0);
+    gate->mouseMoveTo(YViewCursor::GrabWhole, 200, 100, 0);
     Transaction guard(true);
     auto* g = static_cast<session::Gate*>(gate->sessionCursor());
     EXPECT_FALSE(g->followPeak()->value().value());
@@ -364,8 +364,8 @@ TEST_F(ViewCursorTest, MergedViewsPlaceTheUnshiftedPosition)
         Transaction guard(true);
         return pointOf(b)->indexEncoder()->value().value();
     }();
-    a->mouseMoveTo(11, 200, 150, 0);
-    b->mouseMoveTo(11, 200, 150, 0);
+    a->mouseMoveTo(YViewCursor::GrabPointUnderPointer, 200, 150, 0);
+    b->mouseMoveTo(YViewCursor::GrabPointUnderPointer, 200, 150, 0);
     EXPECT_NEAR(value(plain, a, true) - value(merged, b, true), shift, 1e-6);
 }
 
@@ -405,7 +405,7 @@ TEST_F(ViewCursorTest, EntryPointsLogWhatTheyCatch)
         EXPECT_NO_THROW(c->rebuildPosWidgets());
         EXPECT_NO_THROW(c->rebuildMeasurementList());
         EXPECT_NO_THROW(c->moveByStep(1, 2));
-        EXPECT_NO_THROW(c->mouseMoveTo(2, 10, 10, 0));
+        EXPECT_NO_THROW(c->mouseMoveTo(YViewCursor::GrabWhole, 10, 10, 0));
         EXPECT_NO_THROW(view->drawnCursors());
         datasource::SliceList list;
         list.slices.append(datasource::Slice(100, 0, 0));

@@ -309,7 +309,7 @@ TEST_F(ReportCellsTest, AScanGatesGiveTheirPointAndTheirPeak)
 
 TEST_F(ReportCellsTest, MeasurementsTableCellsFollowTheViewType)
 {
-    const cursor::AxisPair xz(cursor::Axis(enums::Axis::X), cursor::Axis(enums::Axis::Z));
+    const cursor::AxisPair xz {cursor::Axis(enums::Axis::X), cursor::Axis(enums::Axis::Z)};
     struct Case {
         VT::E type;
         std::function<QStringList(session::CursorPos*)> cells;

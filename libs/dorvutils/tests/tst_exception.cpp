@@ -1,8 +1,11 @@
+#include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -68,4 +71,38 @@ TEST(Exception, BacktraceIgnoresDepthWithoutCapture)
     const QStringList expected { QLatin1String(kFallback) };
     EXPECT_EQ(zel::getBackTrace(0), expected);
     EXPECT_EQ(zel::getBackTrace(1000), expected);
+}
+
+// Every kind of failure reaches the report with its text, through the guard
+// and through a catch (...) clause of a block's own.
+TEST(Exception, GuardReportsEveryFailureOnce)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void()> fail;
+        QString text;
+    } cases[] = {
+        { "echoplan exception", [] { throw RenamedException(); }, QStringLiteral("overridden") },
+        { "standard exception", [] { throw std::runtime_error("disk \xc2\xb5"); },
+            QString::fromLocal8Bit("disk \xc2\xb5") },
+        { "anything else", [] { throw 42; }, QStringLiteral("unknown exception") },
+    };
+    for (const auto& c : cases) {
+        QStringList reported;
+        zel::catchAll(c.fail, [&](const QString& message) { reported << message; });
+        EXPECT_EQ(reported, QStringList { c.text }) << c.what;
+        reported.clear();
+        try {
+            c.fail();
+        } catch (const std::logic_error&) {
+            reported << QStringLiteral("own clause");
+        } catch (...) {
+            zel::reportCaught([&](const QString& message) { reported << message; });
+        }
+        EXPECT_EQ(reported, QStringList { c.text }) << c.what;
+    }
+    QStringList reported;
+    zel::catchAll([] {}, [&](const QString& message) { reported << message; });
+    EXPECT_TRUE(reported.isEmpty());
 }

@@ -59,8 +59,9 @@ bool readWindow(zel::session::Gate* gate, zel::datasource::GateWindow& window)
         window.last = quint32(qMax(0.0, last));
         window.threshold = level;
         window.absolute = absolute;
-        // Only peak (0) and flank (1) are triggers.
-        if (trigger == 0 || trigger == 1)
+        // Only the peak and the leading flank are triggers.
+        using Trigger = zel::enums::GateTriggerReferenceType;
+        if (trigger == Trigger::Peak || trigger == Trigger::LeadingFlank)
             window.mode = quint32(trigger);
         return true;
     } catch (const zel::Exception&) {

@@ -2,6 +2,7 @@
 
 #include "views/process/viewlookups.h"
 
+#include "dorvutils/catchall.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
@@ -150,12 +151,11 @@ bool exportSlices(YView& view, const QString& fileName,
         if (fileName.isEmpty())
             return doc->save(zel::enums::View2dType::Value(zel::enums::View2dType::E(view.viewType())).toString());
         return doc->writeFile(fileName);
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in %1::exportToCSV  : %2")
-                               .arg(QLatin1String(view.metaObject()->className()), e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("Failed in %1::exportToCSV  : %2")
-                               .arg(QLatin1String(view.metaObject()->className()), QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("Failed in %1::exportToCSV  : %2")
+                                   .arg(QLatin1String(view.metaObject()->className()), message));
+        });
     }
     return false;
 }

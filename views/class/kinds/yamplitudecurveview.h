@@ -5,6 +5,9 @@
 namespace zel::config {
 class ScanPA;
 }
+namespace zel::param {
+class Param;
+}
 
 // What the TCG and sensitivity calibration views share: beams along one
 // axis and the peak amplitude of each beam in its zone along the other,

@@ -22,6 +22,7 @@
 #include "datasource/steps/steplist.h"
 #include "datasource/steps/transformersettings.h"
 #include "datasource/transformers/softgaintransformer.h"
+#include "dorvutils/catchall.h"
 #include "enums/viewenums.h"
 #include "paramsys/transaction.h"
 #include "session/datafeedmutexlocker.h"
@@ -215,10 +216,10 @@ bool YMergedCScan::exportToCSV(QString fileName)
             c->reset();
         mExport = &run;
         fileReader->run();
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YMergedCScan::exportToCSV  : ") + e.message());
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("Failed in YMergedCScan::exportToCSV  : ") + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("Failed in YMergedCScan::exportToCSV  : ") + message);
+        });
     }
     // Closed during the export: nothing of the view is touched any more.
     if (!run.view)

@@ -6,6 +6,7 @@
 #include "config/file.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
+#include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 #include "enums/catalogue.h"
 #include "paramsys/breaker.h"
@@ -120,11 +121,10 @@ void CircularRulerItem::CircularRulerItemPrivate::refreshAngleGeometry()
 {
     try {
         refresh();
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("CircularRulerItem::refreshAngleGeometry: %1").arg(e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(
-            QStringLiteral("CircularRulerItem::refreshAngleGeometry: %1").arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("CircularRulerItem::refreshAngleGeometry: %1").arg(message));
+        });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "views/class/yslscan/scanitembrusher.h"
 
+#include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 #include "session/datafeedmutexlocker.h"
 #include "ylib/logger.h"
@@ -384,9 +385,9 @@ void ScanItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
         painter->setBrush(brush);
         painter->setPen(pen);
         painter->setCompositionMode(mode);
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("ScanItem::paint: %1").arg(e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("ScanItem::paint: %1").arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("ScanItem::paint: %1").arg(message));
+        });
     }
 }

@@ -2,6 +2,7 @@
 
 #include "views/class/yslscan/yslscan.h"
 
+#include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 #include "ylib/logger.h"
 
@@ -194,10 +195,10 @@ void SectorialScanView::paintEvent(QPaintEvent* event)
         painter.setRenderHints(painter.renderHints(), false);
         painter.setRenderHints(renderHints(), true);
         paintScene(&painter);
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("SectorialScanView::paintEvent: %1").arg(e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("SectorialScanView::paintEvent: %1").arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("SectorialScanView::paintEvent: %1").arg(message));
+        });
     }
 }
 
@@ -232,12 +233,10 @@ void SectorialScanView::drawForeground(QPainter* painter, const QRectF&)
         painter->setWorldMatrixEnabled(false);
         mOwner->paintForeground(painter);
         painter->restore();
-    } catch (const zel::Exception& e) {
+    } catch (...) {
         painter->restore();
-        zel::logger::error(QStringLiteral("SectorialScanView::drawForeground: %1").arg(e.message()));
-    } catch (const std::exception& e) {
-        painter->restore();
-        zel::logger::error(
-            QStringLiteral("SectorialScanView::drawForeground: %1").arg(QString::fromLocal8Bit(e.what())));
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("SectorialScanView::drawForeground: %1").arg(message));
+        });
     }
 }

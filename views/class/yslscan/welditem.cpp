@@ -13,6 +13,7 @@
 #include "config/inspection/encoderssetup.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
+#include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 #include "paramsys/breaker.h"
 #include "paramsys/transaction.h"
@@ -119,12 +120,10 @@ void WeldItem::refreshWeldGeometry()
     try {
         prepareGeometryChange();
         setVisible(d->computeWeldGeometry());
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("WeldItem::refreshWeldGeometry: %1").arg(e.message()));
-        setVisible(false);
-    } catch (const std::exception& e) {
-        zel::logger::error(
-            QStringLiteral("WeldItem::refreshWeldGeometry: %1").arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("WeldItem::refreshWeldGeometry: %1").arg(message));
+        });
         setVisible(false);
     }
 }
@@ -153,10 +152,10 @@ void WeldItem::WeldItemPrivate::weldTypeChanged()
         linkWeldParameters();
         Transaction guard;
         weldBreaker->setValue(true);
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("WeldItem::weldTypeChanged: %1").arg(e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("WeldItem::weldTypeChanged: %1").arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("WeldItem::weldTypeChanged: %1").arg(message));
+        });
     }
 }
 

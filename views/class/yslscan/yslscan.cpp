@@ -21,6 +21,7 @@
 #include "datasource/cumulators/singlecumulator.h"
 #include "datasource/extractors/scanextractor.h"
 #include "datasource/transformers/softgaintransformer.h"
+#include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 #include "enums/catalogue.h"
 #include "paramsys/breaker.h"
@@ -72,14 +73,9 @@ QVariant valueOf(Param* parent, const char* name)
 
 template <class F> void guarded(const char* what, F body)
 {
-    try {
-        body();
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Failed in %1 : %2").arg(QLatin1String(what), e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(
-            QStringLiteral("Failed in %1 : %2").arg(QLatin1String(what), QString::fromLocal8Bit(e.what())));
-    }
+    zel::catchAll(body, [what](const QString& message) {
+        zel::logger::error(QStringLiteral("Failed in %1 : %2").arg(QLatin1String(what), message));
+    });
 }
 
 // A double option written as the views write options: skipped when locked
@@ -685,10 +681,10 @@ bool YSLScan::exportToCSV(QString fileName)
         if (!written)
             zel::logger::error(QStringLiteral("YSLScan::exportToCSV failed... %1").arg(fileName));
         return written;
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("YSLScan::exportToCSV failed... ") + e.message());
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("YSLScan::exportToCSV failed... ") + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("YSLScan::exportToCSV failed... ") + message);
+        });
     }
     return false;
 }

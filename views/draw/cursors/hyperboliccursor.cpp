@@ -4,6 +4,7 @@
 #include "views/draw/cursors/cursorzones.h"
 #include "views/draw/cursors/ysinglepositiondisplay.h"
 
+#include "dorvutils/catchall.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
@@ -113,10 +114,8 @@ void HyperbolicCursor::draw(QPainter* painter)
             drawPositionLabels(painter);
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: nothing to draw.
-    } catch (const zel::Exception& e) {
-        logDrawFailure("HyperbolicCursor::draw", e.message());
-    } catch (const std::exception& e) {
-        logDrawFailure("HyperbolicCursor::draw", QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) { logDrawFailure("HyperbolicCursor::draw", message); });
     }
     painter->restore();
 }
@@ -134,11 +133,11 @@ void HyperbolicCursor::setPosFromData()
         const int y = mPixelPos[1];
         const int d = mTargetHalfSize;
         mHotZones.clear();
-        mHotZones.append(HotZone {11, cursorzones::rect(x - d, y - d, x + d, y + d), 0});
+        mHotZones.append(HotZone {GrabPointUnderPointer, cursorzones::rect(x - d, y - d, x + d, y + d), 0});
         if (mView->isHorizontalOrientation())
-            mHotZones.append(HotZone {6, cursorzones::rect(x - 3, 0, x + 3, bufferHeight() - 1), 0});
+            mHotZones.append(HotZone {GrabLastHorizontally, cursorzones::rect(x - 3, 0, x + 3, bufferHeight() - 1), 0});
         else
-            mHotZones.append(HotZone {5, cursorzones::rect(0, y - 3, bufferWidth() - 1, y + 3), 0});
+            mHotZones.append(HotZone {GrabFirstVertically, cursorzones::rect(0, y - 3, bufferWidth() - 1, y + 3), 0});
         mView->askForWidgetUpdate();
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: the last position stays.

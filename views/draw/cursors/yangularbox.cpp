@@ -5,6 +5,7 @@
 
 #include "config/scans/scan.h"
 #include "config/scans/scan_paths.h"
+#include "dorvutils/catchall.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
@@ -150,8 +151,8 @@ void YAngularBox::setPosFromData()
         const int d = mTargetHalfSize;
         const QPoint& p3 = corners[3];
         mHotZones.clear();
-        mHotZones.append(HotZone {2, inside, 0});
-        mHotZones.append(HotZone {10, cursorzones::rect(p3.x() - d, p3.y() - d, p3.x() + d, p3.y() + d), 0});
+        mHotZones.append(HotZone {GrabWhole, inside, 0});
+        mHotZones.append(HotZone {GrabLastBothAxes, cursorzones::rect(p3.x() - d, p3.y() - d, p3.x() + d, p3.y() + d), 0});
         mView->askForWidgetUpdate();
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: the last position stays.
@@ -182,10 +183,8 @@ void YAngularBox::draw(QPainter* painter)
         painter->drawLines(lines);
         if (mLastPointActive)
             painter->drawRect(QRect(corners[3] - QPoint(d, d), QSize(2 * d, 2 * d)));
-    } catch (const zel::Exception& e) {
-        logDrawFailure("YAngularBox::draw", e.message());
-    } catch (const std::exception& e) {
-        logDrawFailure("YAngularBox::draw", QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) { logDrawFailure("YAngularBox::draw", message); });
     }
     painter->restore();
 }

@@ -8,6 +8,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_paths.h"
+#include "dorvutils/catchall.h"
 #include "paramsys/breaker.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
@@ -73,10 +74,10 @@ void YAngularCursor::askForWidgetUpdate()
     try {
         if (mView)
             mView->askForWidgetUpdate();
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("YAngularCursor::askForWidgetUpdate: ") + e.message());
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("YAngularCursor::askForWidgetUpdate: ") + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("YAngularCursor::askForWidgetUpdate: ") + message);
+        });
     }
 }
 
@@ -150,7 +151,7 @@ void YAngularCursor::setPosFromData()
         }
         const QPolygon band = cursorzones::segmentBand(mPixelLine[0], mPixelLine[1], mPixelLine[2], mPixelLine[3]);
         mHotZones.clear();
-        mHotZones.append(HotZone {11, band, 0});
+        mHotZones.append(HotZone {GrabPointUnderPointer, band, 0});
         mView->askForWidgetUpdate();
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: the last position stays.
@@ -201,10 +202,8 @@ void YAngularCursor::draw(QPainter* painter)
             drawGates(painter, int(setup.lineWidth));
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: nothing to draw.
-    } catch (const zel::Exception& e) {
-        logDrawFailure("YAngularCursor::draw", e.message());
-    } catch (const std::exception& e) {
-        logDrawFailure("YAngularCursor::draw", QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) { logDrawFailure("YAngularCursor::draw", message); });
     }
     painter->restore();
 }

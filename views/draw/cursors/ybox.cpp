@@ -16,6 +16,7 @@
 #include "config/inspection/encoderssetup.h"
 #include "datasource/slice/slicelist.h"
 #include "datasource/steps/steptypes.h"
+#include "dorvutils/catchall.h"
 #include "flc/focallaw.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
@@ -224,10 +225,10 @@ void YBox::calculatePeaks(const zel::datasource::SliceList& slices, const int& e
     if (isTofdView(kind)) {
         try {
             calculateTofdDbDrop();
-        } catch (const zel::Exception& e) {
-            zel::logger::error(QStringLiteral("YBox::calculateTofdDbDrop: ") + e.message());
-        } catch (const std::exception& e) {
-            zel::logger::error(QStringLiteral("YBox::calculateTofdDbDrop: ") + QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            zel::reportCaught([&](const QString& message) {
+                zel::logger::error(QStringLiteral("YBox::calculateTofdDbDrop: ") + message);
+            });
         }
         return;
     }

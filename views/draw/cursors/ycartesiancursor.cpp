@@ -11,6 +11,7 @@
 #include "config/scans/scan.h"
 #include "config/scans/scan_paths.h"
 #include "datasource/slice/slicelist.h"
+#include "dorvutils/catchall.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
@@ -45,10 +46,8 @@ void YCartesianCursor::draw(QPainter* painter)
     mTargetHalfSize = int(setup.targetPixelSize);
     try {
         updateColor();
-    } catch (const zel::Exception& e) {
-        logDrawFailure("YCartesianCursor::draw", e.message());
-    } catch (const std::exception& e) {
-        logDrawFailure("YCartesianCursor::draw", QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) { logDrawFailure("YCartesianCursor::draw", message); });
     }
     painter->setPen(QPen(QColor(mColor), int(setup.lineWidth) * (mIsCurrent ? 2 : 1), Qt::SolidLine));
     painter->setBrush(Qt::NoBrush);
@@ -91,9 +90,9 @@ void YCartesianCursor::setPosFromData()
         const int y = mPixelPos[1];
         const int d = mTargetHalfSize;
         mHotZones.clear();
-        mHotZones.append(HotZone {11, cursorzones::rect(x - d, y - d, x + d, y + d), 0});
-        mHotZones.append(HotZone {6, cursorzones::rect(x - 3, 0, x + 3, bufferHeight() - 1), 0});
-        mHotZones.append(HotZone {5, cursorzones::rect(0, y - 3, bufferWidth() - 1, y + 3), 0});
+        mHotZones.append(HotZone {GrabPointUnderPointer, cursorzones::rect(x - d, y - d, x + d, y + d), 0});
+        mHotZones.append(HotZone {GrabLastHorizontally, cursorzones::rect(x - 3, 0, x + 3, bufferHeight() - 1), 0});
+        mHotZones.append(HotZone {GrabFirstVertically, cursorzones::rect(0, y - 3, bufferWidth() - 1, y + 3), 0});
         mView->askForWidgetUpdate();
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: the last position stays.

@@ -5,6 +5,7 @@
 
 #include "config/scans/lscan.h"
 #include "config/scans/scan.h"
+#include "dorvutils/catchall.h"
 #include "enums/viewenums.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
@@ -96,10 +97,9 @@ void YCartExtractorCursor::draw(QPainter* painter)
         updateColor();
         Transaction guard(true);
         current = sessionCursor()->isCurrent()->value().value();
-    } catch (const zel::Exception& e) {
-        logDrawFailure("YCartExtractorCursor::draw", e.message());
-    } catch (const std::exception& e) {
-        logDrawFailure("YCartExtractorCursor::draw", QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught(
+            [&](const QString& message) { logDrawFailure("YCartExtractorCursor::draw", message); });
     }
     const int width = int(setup.lineWidth);
     const int x = mPixelPos[0];

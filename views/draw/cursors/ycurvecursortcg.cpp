@@ -229,7 +229,7 @@ void YCurveCursorTcg::setPosFromData()
         mPointMarkers.append(m);
         if (manual) {
             HotZone zone;
-            zone.grabMode = 11;
+            zone.grabMode = GrabPointUnderPointer;
             zone.polygon = QPolygon(QRect(QPoint(m.x() - s, m.y() - s), QPoint(m.x() + s, m.y() + s)));
             zone.pointIndex = i;
             mHotZones.append(zone);
@@ -357,7 +357,7 @@ void YCurveCursorTcg::editSelectedPoint(const std::function<void(zel::config::Tc
 
 void YCurveCursorTcg::mouseMoveTo(const int& grabMode, int x, int y, int pointIndex)
 {
-    if (grabMode != 11 || bufferWidth() <= 0 || bufferHeight() <= 0)
+    if (grabMode != GrabPointUnderPointer || bufferWidth() <= 0 || bufferHeight() <= 0)
         return;
     try {
         Transaction guard;

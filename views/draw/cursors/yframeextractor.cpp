@@ -11,6 +11,7 @@
 #include "config/inspection/encoderstart.h"
 #include "config/inspection/encoderstop.h"
 #include "config/inspection/filemeasurementspool.h"
+#include "dorvutils/catchall.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
@@ -61,10 +62,8 @@ void YFrameExtractor::draw(QPainter* painter)
     try {
         updateColor();
         direction = encoderDirection();
-    } catch (const zel::Exception& e) {
-        logDrawFailure("YFrameExtractor::draw", e.message());
-    } catch (const std::exception& e) {
-        logDrawFailure("YFrameExtractor::draw", QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) { logDrawFailure("YFrameExtractor::draw", message); });
     }
     painter->setPen(QPen(QColor(mColor), int(setup.lineWidth) * (mIsCurrent ? 2 : 1), Qt::DashLine));
     painter->setBrush(Qt::NoBrush);
@@ -110,9 +109,9 @@ void YFrameExtractor::setPosFromData()
         mHotZones.clear();
         const int direction = encoderDirection();
         if (direction == 1)
-            mHotZones.append(HotZone {6, cursorzones::rect(x - 3, 0, x + 3, bufferHeight() - 1), 0});
+            mHotZones.append(HotZone {GrabLastHorizontally, cursorzones::rect(x - 3, 0, x + 3, bufferHeight() - 1), 0});
         else if (direction == 2)
-            mHotZones.append(HotZone {5, cursorzones::rect(0, y - 3, bufferWidth() - 1, y + 3), 0});
+            mHotZones.append(HotZone {GrabFirstVertically, cursorzones::rect(0, y - 3, bufferWidth() - 1, y + 3), 0});
         mView->askForWidgetUpdate();
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: the last position stays.

@@ -7,6 +7,7 @@
 
 #include "config/file.h"
 #include "config/inspection/filemeasurementspool.h"
+#include "dorvutils/catchall.h"
 #include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
@@ -67,10 +68,8 @@ void YFreeHandCursor::draw(QPainter* painter)
     painter->save();
     try {
         updateColor();
-    } catch (const zel::Exception& e) {
-        logDrawFailure("YFreeHandCursor::draw", e.message());
-    } catch (const std::exception& e) {
-        logDrawFailure("YFreeHandCursor::draw", QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) { logDrawFailure("YFreeHandCursor::draw", message); });
     }
     drawSegment(painter);
     if (mPosDisplays[2])
@@ -124,9 +123,9 @@ void YFreeHandCursor::setPosFromData()
     const int c = mTargetHalfSize;
     const auto square = [c](int x, int y) { return cursorzones::rect(x - c, y - c, x + c, y + c); };
     mHotZones.clear();
-    mHotZones.append(HotZone {2, band, 0});
-    mHotZones.append(HotZone {11, square(x1, y1), 0});
-    mHotZones.append(HotZone {11, square(x2, y2), 1});
+    mHotZones.append(HotZone {GrabWhole, band, 0});
+    mHotZones.append(HotZone {GrabPointUnderPointer, square(x1, y1), 0});
+    mHotZones.append(HotZone {GrabPointUnderPointer, square(x2, y2), 1});
     mView->askForWidgetUpdate();
 }
 

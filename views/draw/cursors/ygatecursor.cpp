@@ -24,6 +24,7 @@
 #include "config/scans/scan_sampling.h"
 #include "datasource/slice/samplesearch.h"
 #include "datasource/slice/slicelist.h"
+#include "dorvutils/catchall.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursorlist.h"
@@ -197,19 +198,18 @@ void YGateCursor::setPosFromData()
         using cursorzones::rect;
         mHotZones.clear();
         if (x0 >= x1 && y1 <= y0)
-            mHotZones.append(HotZone {2, rect(x1 - d, y1 - d, x0 + d, y0 + d), 0});
+            mHotZones.append(HotZone {GrabWhole, rect(x1 - d, y1 - d, x0 + d, y0 + d), 0});
         else
-            mHotZones.append(HotZone {2, rect(x0 - d, y0 - d, x1 + d, y1 + d), 0});
+            mHotZones.append(HotZone {GrabWhole, rect(x0 - d, y0 - d, x1 + d, y1 + d), 0});
         const bool amplitudeFirst = moveProperties().horizontal.kind() == zel::enums::Axis::Amplitude;
-        mHotZones.append(HotZone {amplitudeFirst ? 5 : 4, rect(x0 - d, y0 - d, x0 + d, y0 + d), 0});
-        mHotZones.append(HotZone {amplitudeFirst ? 3 : 6, rect(x1 - d, y1 - d, x1 + d, y1 + d), 1});
+        mHotZones.append(HotZone {amplitudeFirst ? GrabFirstVertically : GrabFirstHorizontally, rect(x0 - d, y0 - d, x0 + d, y0 + d), 0});
+        mHotZones.append(HotZone {amplitudeFirst ? GrabLastVertically : GrabLastHorizontally, rect(x1 - d, y1 - d, x1 + d, y1 + d), 1});
         mView->askForWidgetUpdate();
     } catch (const zel::param::ChildNotFoundException&) {
         // The gate is gone: the last position stays.
-    } catch (const zel::Exception& e) {
-        logDrawFailure("YGateCursor::setPosFromData", e.message());
-    } catch (const std::exception& e) {
-        logDrawFailure("YGateCursor::setPosFromData", QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught(
+            [&](const QString& message) { logDrawFailure("YGateCursor::setPosFromData", message); });
     }
 }
 
@@ -245,10 +245,8 @@ void YGateCursor::draw(QPainter* painter)
         }
     } catch (const zel::param::ChildNotFoundException&) {
         // The gate is gone: nothing to draw.
-    } catch (const zel::Exception& e) {
-        logDrawFailure("YGateCursor::draw", e.message());
-    } catch (const std::exception& e) {
-        logDrawFailure("YGateCursor::draw", QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) { logDrawFailure("YGateCursor::draw", message); });
     }
     painter->restore();
 }

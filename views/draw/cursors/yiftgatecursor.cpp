@@ -6,6 +6,7 @@
 #include "config/scans/scan_ift.h"
 #include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
+#include "dorvutils/catchall.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
@@ -35,10 +36,10 @@ template <class F> void guarded(const char* where, F f)
         f();
     } catch (const zel::param::ChildNotFoundException&) {
         // The gate is gone: nothing to apply.
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("%1: %2").arg(QLatin1String(where), e.message()));
-    } catch (const std::exception& e) {
-        zel::logger::error(QStringLiteral("%1: %2").arg(QLatin1String(where), QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) {
+            zel::logger::error(QStringLiteral("%1: %2").arg(QLatin1String(where), message));
+        });
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
+#include "dorvutils/catchall.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/box.h"
@@ -299,15 +300,15 @@ void YSquareBox::setPosFromData()
         mPixelLine[3] = p3.y();
         const int d = mTargetHalfSize;
         mHotZones.clear();
-        mHotZones.append(HotZone {2, QPolygon({p0, p2, p3, p1}), 0});
-        mHotZones.append(HotZone {5, band(p0.x(), p0.y() - d, p2.x(), p2.y() + d), 0});
-        mHotZones.append(HotZone {3, band(p1.x(), p1.y() - d, p3.x(), p3.y() + d), 0});
-        mHotZones.append(HotZone {4, band(p0.x() - d, p0.y(), p1.x() + d, p1.y()), 0});
-        mHotZones.append(HotZone {6, band(p2.x() - d, p2.y(), p3.x() + d, p3.y()), 0});
-        mHotZones.append(HotZone {10, squareAround(p3, d), 0});
-        mHotZones.append(HotZone {9, squareAround(p2, d), 0});
-        mHotZones.append(HotZone {7, squareAround(p1, d), 0});
-        mHotZones.append(HotZone {8, squareAround(p0, d), 0});
+        mHotZones.append(HotZone {GrabWhole, QPolygon({p0, p2, p3, p1}), 0});
+        mHotZones.append(HotZone {GrabFirstVertically, band(p0.x(), p0.y() - d, p2.x(), p2.y() + d), 0});
+        mHotZones.append(HotZone {GrabLastVertically, band(p1.x(), p1.y() - d, p3.x(), p3.y() + d), 0});
+        mHotZones.append(HotZone {GrabFirstHorizontally, band(p0.x() - d, p0.y(), p1.x() + d, p1.y()), 0});
+        mHotZones.append(HotZone {GrabLastHorizontally, band(p2.x() - d, p2.y(), p3.x() + d, p3.y()), 0});
+        mHotZones.append(HotZone {GrabLastBothAxes, squareAround(p3, d), 0});
+        mHotZones.append(HotZone {GrabFirstVerticallyLastHorizontally, squareAround(p2, d), 0});
+        mHotZones.append(HotZone {GrabFirstHorizontallyLastVertically, squareAround(p1, d), 0});
+        mHotZones.append(HotZone {GrabFirstBothAxes, squareAround(p0, d), 0});
         mView->askForWidgetUpdate();
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: the last position stays.
@@ -351,10 +352,8 @@ void YSquareBox::draw(QPainter* painter)
         }
     } catch (const zel::param::ChildNotFoundException&) {
         // The session cursor is gone: nothing to draw.
-    } catch (const zel::Exception& e) {
-        logDrawFailure("YSquareBox::draw", e.message());
-    } catch (const std::exception& e) {
-        logDrawFailure("YSquareBox::draw", QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        zel::reportCaught([&](const QString& message) { logDrawFailure("YSquareBox::draw", message); });
     }
     painter->restore();
 }

@@ -709,7 +709,7 @@ void YViewCursor::mouseMoveTo(const int& grabMode, int x, int y, int pointIndex)
         const bool several = cursor->points()->count() > 1;
         double nh = 0.0;
         double nv = 0.0;
-        if (grabMode == 2) {
+        if (grabMode == GrabWhole) {
             mapMouse(x - qRound(mGrabOffset[0]), y - qRound(mGrabOffset[1]), nh, nv);
             moveHorizontally(cursor, first, nh - fh);
             moveVertically(cursor, first, nv - fv);
@@ -717,23 +717,27 @@ void YViewCursor::mouseMoveTo(const int& grabMode, int x, int y, int pointIndex)
                 moveHorizontally(cursor, lastPoint, nh - fh);
                 moveVertically(cursor, lastPoint, nv - fv);
             }
-        } else if (grabMode == 11) {
+        } else if (grabMode == GrabPointUnderPointer) {
             mapMouse(x, y, nh, nv);
             CursorPos* placed = (*cursor->points())[pointIndex];
             axes.horizontal.setValue(*placed, nh);
             axes.vertical.setValue(*placed, nv);
-        } else if (grabMode >= 3 && grabMode <= 10) {
+        } else if (grabMode >= GrabLastVertically && grabMode <= GrabLastBothAxes) {
             mapMouse(x, y, nh, nv);
-            if (grabMode == 3 || grabMode == 7 || grabMode == 10)
+            if (grabMode == GrabLastVertically || grabMode == GrabFirstHorizontallyLastVertically
+                || grabMode == GrabLastBothAxes)
                 moveVertically(cursor, lastPoint, nv - lv);
-            if (grabMode == 6 || grabMode == 9 || grabMode == 10)
+            if (grabMode == GrabLastHorizontally || grabMode == GrabFirstVerticallyLastHorizontally
+                || grabMode == GrabLastBothAxes)
                 moveHorizontally(cursor, lastPoint, nh - lh);
-            if (grabMode == 5 || grabMode == 8 || grabMode == 9) {
+            if (grabMode == GrabFirstVertically || grabMode == GrabFirstBothAxes
+                || grabMode == GrabFirstVerticallyLastHorizontally) {
                 moveVertically(cursor, first, nv - fv);
                 if (several)
                     axes.vertical.setValue(*lastPoint, lv);
             }
-            if (grabMode == 4 || grabMode == 7 || grabMode == 8) {
+            if (grabMode == GrabFirstHorizontally || grabMode == GrabFirstHorizontallyLastVertically
+                || grabMode == GrabFirstBothAxes) {
                 moveHorizontally(cursor, first, nh - fh);
                 if (several)
                     axes.horizontal.setValue(*lastPoint, lh);

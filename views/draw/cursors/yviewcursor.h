@@ -5,6 +5,7 @@
 #include "enums/catalogue.h"
 #include "session/cursors/axis.h"
 
+#include <QLine>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -52,12 +53,29 @@ class Q_DECL_EXPORT YViewCursor : public QObject
     Q_OBJECT
 
 public:
+    // What a drag of a hot zone moves. Where zones overlap, the highest mode
+    // wins: the order is part of the meaning.
+    enum GrabMode : int {
+        GrabNone = 0,
+        GrabSelectOnly = 1,
+        GrabWhole = 2,
+        GrabLastVertically = 3,
+        GrabFirstHorizontally = 4,
+        GrabFirstVertically = 5,
+        GrabLastHorizontally = 6,
+        GrabFirstHorizontallyLastVertically = 7,
+        GrabFirstBothAxes = 8,
+        GrabFirstVerticallyLastHorizontally = 9,
+        GrabLastBothAxes = 10,
+        GrabPointUnderPointer = 11,
+    };
+
     // A handle the manager's hit test finds under the pointer.
     struct HotZone
     {
-        int grabMode = 0;
+        int grabMode = GrabNone;
         QPolygon polygon;
-        // The point that grab mode 11 places.
+        // The point that GrabPointUnderPointer places.
         int pointIndex = 0;
     };
 

@@ -211,7 +211,7 @@ bool YViewCursor::searchProjection(Cursor* cursor, CursorPos* p, const Slice& sl
         if (top) {
             zel::config::Scan* scan = cursor->scan();
             const int law = p->focalLaw()->value().value();
-            if (scan->classType() == 1 && law != -1
+            if (scan->classType() == zel::enums::Scan::Type::Linear && law != -1
                 && fuzzyEqual(static_cast<zel::config::LScan*>(scan)->angle()->value().value(), 0.0)) {
                 const QVector<zel::config::Scan::InterExitPoint>& exits = scan->interExitPointList()->value();
                 if (law < 0 || law >= exits.size())
