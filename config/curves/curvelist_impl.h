@@ -7,6 +7,7 @@
 #include "config/curves/curvelist.h"
 
 #include "config/inspection/inspection.h"
+#include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_gain.h"
@@ -162,18 +163,44 @@ template <class T> bool CurveList<T>::hasUsableSettings() const
         && s.stopPath > s.startPath;
 }
 
+namespace curvelist_detail {
+
+// While a list's sampling is its scan's own (always, but for a document of
+// another set-up being read), a point's path and sample convert along the
+// digitiser's spacing, as every other reading does: a point saved by its
+// path comes back on the sample it was placed on.
+inline bool scanAxis(const Scan* s, double startPath, double stopPath, quint32 sampleQty, SampleAxis& axis)
+{
+    if (!s)
+        return false;
+    param::Transaction read(true);
+    if (s->startPath()->value().value() != startPath || s->stopPath()->value().value() != stopPath
+        || s->bucketsPerBeam()->value().value() != sampleQty)
+        return false;
+    axis = SampleAxis::of(s);
+    return axis.spacing() > 0.0 && std::isfinite(axis.spacing()) && std::isfinite(axis.start());
+}
+
+} // namespace curvelist_detail
+
 template <class T> int CurveList<T>::sampleOfPath(double path) const
 {
-    if (!hasUsableSettings() || !std::isfinite(path))
+    if (!std::isfinite(path))
+        return 0;
+    const double limit = double(std::numeric_limits<qint32>::max());
+    if (SampleAxis axis; curvelist_detail::scanAxis(scan(), mSettings->startPath, mSettings->stopPath, mSettings->sampleQty, axis))
+        return qint32(std::clamp(std::round(axis.sampleAt(path)), -limit, limit));
+    if (!hasUsableSettings())
         return 0;
     const Settings& s = *mSettings;
     const double x = (double(s.sampleQty) - 1.0) * (path - s.startPath) / (s.stopPath - s.startPath) + 0.5;
-    const double limit = double(std::numeric_limits<qint32>::max());
     return qint32(std::trunc(std::clamp(x, -limit, limit)));
 }
 
 template <class T> double CurveList<T>::pathOfSample(int sample) const
 {
+    if (SampleAxis axis; curvelist_detail::scanAxis(scan(), mSettings->startPath, mSettings->stopPath, mSettings->sampleQty, axis))
+        return axis.pathOf(double(sample));
     const Settings& s = *mSettings;
     if (s.sampleQty == 0)
         return s.startPath;

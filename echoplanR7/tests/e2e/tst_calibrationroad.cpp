@@ -259,17 +259,9 @@ struct Drive : e2e::Road
             return;
 
         const Curves back = curvesOf(window);
-        // A document keeps a point's path; its sample is derived again on
-        // reading, which may land on the neighbouring sample.
-        auto near = [](const QList<int>& a, const QList<int>& b) {
-            if (a.size() != b.size())
-                return false;
-            for (int i = 0; i < a.size(); ++i)
-                if (std::abs(a.at(i) - b.at(i)) > 1)
-                    return false;
-            return true;
-        };
-        check(near(back.tcgSamples, built.tcgSamples) && near(back.dacSamples, built.dacSamples),
+        // A document keeps a point's path; its sample, derived again along
+        // the same sample axis, is the one the point was placed on.
+        check(back.tcgSamples == built.tcgSamples && back.dacSamples == built.dacSamples,
             QStringLiteral("curves came back as %1, not %2").arg(describe(back), describe(built)));
         check(back.tcgStatus == built.tcgStatus && back.dacStatus == built.dacStatus
                 && back.velocityStatus == built.velocityStatus && std::fabs(back.velocity - built.velocity) < 1e-4,
