@@ -290,10 +290,6 @@ TEST(LiveSoak, FourLiveViewsRecordingLoseNoFrameAndKeepTheirMemory)
         GTEST_SKIP() << "no X display";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    qputenv("HOME", home.path().toLocal8Bit());
-    qunsetenv("XDG_CONFIG_HOME");
-    qunsetenv("XDG_DATA_HOME");
-    qputenv("DORV_DATADIR", SESSION_SAMPLE_DIR);
 
     Soak soak;
     soak.seconds = secondsFromEnvironment("ECHOPLAN_SOAK_SECONDS", 15);
@@ -314,27 +310,11 @@ TEST(LiveSoak, FourLiveViewsRecordingLoseNoFrameAndKeepTheirMemory)
     dup2(fileno(log), 1);
     dup2(fileno(log), 2);
 
-    e2e::AcceptingDialogs answers;
-    zel::gui::DialogProvider::setInstance(&answers);
     QStringList boxes;
-    zel::gui::MessageBox::setMessageRecorder(
-        [&boxes](const zel::gui::MessageBox::Recorded& m) { boxes << m.title + QStringLiteral(": ") + m.text; });
-    zel::gui::MessageBox::setQuestionHook(
-        [&boxes](const QString& text, const QString&, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton) {
-            boxes << QStringLiteral("question: ") + text;
-            return (buttons & QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
-        });
-    char program[] = "echoplan";
-    char force[] = "--force";
-    char* argv[] = {program, force, nullptr};
-    int argc = 2;
-    const int code = zel::shell::runEchoplan(argc, argv, [&soak](EchoplanMainWindow* window) {
+    const int code = e2e::runInHome(home, SESSION_SAMPLE_DIR, boxes, QMessageBox::No, [&soak](EchoplanMainWindow* window) {
         soak.drive(window);
         QCoreApplication::quit();
     });
-    zel::gui::DialogProvider::setInstance(nullptr);
-    zel::gui::MessageBox::setMessageRecorder({});
-    zel::gui::MessageBox::setQuestionHook({});
 
     std::fflush(stdout);
     std::fflush(stderr);
