@@ -114,6 +114,9 @@ struct Drive : e2e::Road
     Dgs built;
     Dgs back;
     Reading before;
+    // The live reading while frames are recorded: what the recorded frames
+    // must give again, whatever the device settled on after `before`.
+    Reading recording;
     Reading after;
     bool reopened = false;
 
@@ -241,6 +244,7 @@ struct Drive : e2e::Road
         check(waitFor([&] { return committedState(window) == 3; }), QStringLiteral("no Record"));
         check(waitFor([&] { return storedFrames(window) >= 12; }, 30000),
             QStringLiteral("%1 frames recorded").arg(storedFrames(window)));
+        recording = readingOfFreshFrames(window, view);
         trigger(window, "acquisition_stop");
         check(waitFor([&] { return committedState(window) == 0; }), QStringLiteral("no Stop"));
         check(waitFor([&] {
@@ -303,11 +307,12 @@ TEST(DgsRoad, TheReferenceEchoIsBroughtTo90PercentAndTheCurveAndReadingComeBack)
     // height, its level against the DGS curve and, where the diagram holds
     // one, its equivalent reflector size.
     EXPECT_GT(run.built.samples.size(), 1);
-    EXPECT_NEAR(run.after.amplitude, run.before.amplitude, 0.02 * run.before.amplitude);
-    EXPECT_NEAR(run.after.refDb, run.before.refDb, 0.2);
-    EXPECT_EQ(run.after.ers > 0.0, run.before.ers > 0.0) << run.before.why.toStdString();
-    if (run.before.ers > 0.0) {
-        EXPECT_NEAR(run.after.ers, run.before.ers, 0.05 * run.before.ers);
+    EXPECT_NEAR(run.after.amplitude, run.recording.amplitude, 0.02 * run.recording.amplitude)
+        << "live before Record: " << run.before.amplitude << " %, " << run.before.refDb << " dB";
+    EXPECT_NEAR(run.after.refDb, run.recording.refDb, 0.2);
+    EXPECT_EQ(run.after.ers > 0.0, run.recording.ers > 0.0) << run.recording.why.toStdString();
+    if (run.recording.ers > 0.0) {
+        EXPECT_NEAR(run.after.ers, run.recording.ers, 0.05 * run.recording.ers);
     }
 }
 
