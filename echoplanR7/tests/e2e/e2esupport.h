@@ -184,6 +184,15 @@ inline int runInHome(const QTemporaryDir& home, const char* samples, QStringList
     return code;
 }
 
+// Exit, leaving the files' unsaved work unsaved: the road ends as the user
+// who answers "Don't save" would end it.
+inline void exitWithoutSaving(EchoplanMainWindow* window)
+{
+    EchoplanMainWindow::setSaveDialogHook(
+        [](QDialog& dialog) { static_cast<SaveFilesDialog&>(dialog).ignoreClicked(); });
+    window->actions()->action(QStringLiteral("file_closeApp"))->trigger();
+}
+
 // The program makes its own application object, on the display when there
 // is one.
 inline int runTests(int argc, char** argv)

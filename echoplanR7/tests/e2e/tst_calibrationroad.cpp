@@ -146,9 +146,7 @@ struct Drive : e2e::Road
     void drive(EchoplanMainWindow* window)
     {
         calibrate(window);
-        EchoplanMainWindow::setSaveDialogHook(
-            [](QDialog& dialog) { static_cast<SaveFilesDialog&>(dialog).ignoreClicked(); });
-        trigger(window, "file_closeApp");
+        e2e::exitWithoutSaving(window);
     }
 
     void calibrate(EchoplanMainWindow* window)

@@ -123,9 +123,7 @@ struct Drive : e2e::Road
     void drive(EchoplanMainWindow* window)
     {
         walk(window);
-        EchoplanMainWindow::setSaveDialogHook(
-            [](QDialog& dialog) { static_cast<SaveFilesDialog&>(dialog).ignoreClicked(); });
-        trigger(window, "file_closeApp");
+        e2e::exitWithoutSaving(window);
     }
 
     // Play, a gate on the first back-wall echo; the A-scan's view, or null.

@@ -211,9 +211,7 @@ struct Drive
         QTest::qWait(300);
         readRows(scans);
         playAndStop(window);
-        EchoplanMainWindow::setSaveDialogHook(
-            [](QDialog& dialog) { static_cast<SaveFilesDialog&>(dialog).ignoreClicked(); });
-        window->actions()->action(QStringLiteral("file_closeApp"))->trigger();
+        e2e::exitWithoutSaving(window);
     }
 };
 

@@ -242,9 +242,7 @@ struct Drive
         window->actions()->action(QStringLiteral("acquisition_stop"))->trigger();
         check(waitFor([&] { return committedState(window) == 0; }), QStringLiteral("no Stop"));
 
-        EchoplanMainWindow::setSaveDialogHook(
-            [](QDialog& dialog) { static_cast<SaveFilesDialog&>(dialog).ignoreClicked(); });
-        window->actions()->action(QStringLiteral("file_closeApp"))->trigger();
+        e2e::exitWithoutSaving(window);
     }
 };
 
