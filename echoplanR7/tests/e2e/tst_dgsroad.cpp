@@ -118,6 +118,7 @@ struct Drive : e2e::Road
     // must give again, whatever the device settled on after `before`.
     Reading recording;
     Reading after;
+    QStringList storedReadings;
     bool reopened = false;
 
     void drive(EchoplanMainWindow* window)
@@ -178,6 +179,32 @@ struct Drive : e2e::Road
             return raw > 0.0 && std::fabs(r.amplitude - raw) < 0.02 * raw;
         });
         check(caughtUp, QStringLiteral("the published peak (%1 %) never came to the raw one").arg(r.amplitude));
+        return r;
+    }
+
+    // The reading of one recorded frame: the view's data cursor put on it,
+    // once the gate published that frame's peak.
+    Reading readingOfStoredFrame(YView* view, int frame)
+    {
+        {
+            Transaction guard;
+            auto* pos = static_cast<zel::session::CursorPos*>(view->masterCursor()->points()->children().first());
+            pos->scanFrame()->setValue(zel::datatype::IntegerIndex(frame));
+        }
+        Reading r;
+        const bool read = waitFor([&] {
+            {
+                Transaction guard(true);
+                const QList<zel::session::Gate*> gates = gatesOf(view);
+                if (gates.isEmpty() || !gates.first()->peakFound()->value().value()
+                    || gates.first()->peak()->scanFrame()->value().value() != frame
+                    || gates.first()->rawPeak()->scanFrame()->value().value() != frame)
+                    return false;
+            }
+            r = readingOf(view);
+            return r.amplitude > 0.0;
+        });
+        check(read, QStringLiteral("the gate gave no reading of recorded frame %1").arg(frame));
         return r;
     }
 
@@ -250,6 +277,7 @@ struct Drive : e2e::Road
                   return session && session->recorder() && session->recorder()->isIdle();
               }),
             QStringLiteral("the recording was not concluded"));
+        const quint64 recorded = storedFrames(window);
 
         const QString path = QDir(home).filePath(QStringLiteral("dgs.utdata"));
         EchoplanMainWindow::setSavePathHook([path](const QString&) { return path; });
@@ -287,7 +315,16 @@ struct Drive : e2e::Road
             QStringLiteral("no DGS curve drawn on the reopened A-scan"));
         check(waitFor([&] { return readingOf(again).amplitude > 0.0; }),
             QStringLiteral("the reopened gate finds no peak"));
-        after = readingOf(again);
+        // Live, the gate shows the strongest echo of each period of frames,
+        // and the emulated unit's records differ by their noise: one of the
+        // recorded frames, each read on its own, gives that reading again.
+        const int frames = int(std::min<quint64>(recorded, 12));
+        for (int k = 0; k < frames; ++k) {
+            const Reading r = readingOfStoredFrame(again, k);
+            storedReadings << QString::number(r.amplitude, 'f', 2);
+            if (std::fabs(r.amplitude - recording.amplitude) < std::fabs(after.amplitude - recording.amplitude))
+                after = r;
+        }
         e2e::grabWindow(window, QStringLiteral("dgs"), QStringLiteral("reopened"));
     }
 };
@@ -305,12 +342,15 @@ TEST(DgsRoad, TheReferenceEchoIsBroughtTo90PercentAndTheCurveAndReadingComeBack)
     // height, its level against the DGS curve and, where the diagram holds
     // one, its equivalent reflector size.
     EXPECT_GT(run.built.samples.size(), 1);
-    EXPECT_NEAR(run.after.amplitude, run.recording.amplitude, 0.02 * run.recording.amplitude)
-        << "live before Record: " << run.before.amplitude << " %, " << run.before.refDb << " dB";
-    EXPECT_NEAR(run.after.refDb, run.recording.refDb, 0.2);
+    std::printf("[ reading ] live %.2f %%, recorded frames %s\n", run.recording.amplitude,
+        qPrintable(run.storedReadings.join(QStringLiteral(" "))));
+    EXPECT_NEAR(run.after.amplitude, run.recording.amplitude, 1e-4 * run.recording.amplitude)
+        << "live before Record: " << run.before.amplitude << " %, " << run.before.refDb << " dB; recorded frames: "
+        << run.storedReadings.join(QStringLiteral(" ")).toStdString();
+    EXPECT_NEAR(run.after.refDb, run.recording.refDb, 1e-3);
     EXPECT_EQ(run.after.ers > 0.0, run.recording.ers > 0.0) << run.recording.why.toStdString();
     if (run.recording.ers > 0.0) {
-        EXPECT_NEAR(run.after.ers, run.recording.ers, 0.05 * run.recording.ers);
+        EXPECT_NEAR(run.after.ers, run.recording.ers, 1e-3 * run.recording.ers);
     }
 }
 
