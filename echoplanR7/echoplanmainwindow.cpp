@@ -369,7 +369,21 @@ void EchoplanMainWindow::slotUserStateAction()
         zel::config::File* file = SaveFilesDialog::fileById(fileId);
         if (!file)
             return;
-        file->config()->userState()->setValue(zel::enums::UserState::E(state));
+        // An opened file's state is locked while it is open: a recording
+        // replays, a configuration stays as it was opened.
+        zel::config::Config::UserState* userState = file->config()->userState();
+        if (userState->isLocked()) {
+            if (userState->value().toInt() != state) {
+                const QString locked = file->isAnalysis()
+                    ? tr("A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.")
+                    : tr("A configuration opened from a file keeps the acquisition state it was opened in while it is open.");
+                zel::logger::warn(QStringLiteral("EchoplanMainWindow: user state refused: ") + locked);
+                zel::gui::MessageBox::postMessage(QMessageBox::Warning, locked, tr("Acquisition"));
+            }
+            slotRefreshAcquisitionActions();
+            return;
+        }
+        userState->setValue(zel::enums::UserState::E(state));
         // The refusal's reason is the one the validation gives; once refused
         // the state is rolled back and a later check finds nothing to say.
         QString reason;

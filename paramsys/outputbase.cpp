@@ -75,8 +75,13 @@ int OutputBase::checkValue(QString& reason) const
     if (!mFailureText.isNull()) {
         reason += mFailureText;
     } else {
-        for (const Param* input : mInputWatcher.dependencySet())
-            input->isValid(reason);
+        // An input may be reached twice (itself and through a list holding
+        // it): each cause is said once.
+        for (const Param* input : mInputWatcher.dependencySet()) {
+            QString cause(QLatin1String(""));
+            if (!input->isValid(cause) && !cause.isEmpty() && !reason.contains(cause))
+                reason += cause;
+        }
     }
     if (reason.isEmpty())
         reason += tr("%1 tried to recalculate but failed, most likely one of the inputs is invalid").arg(uiNameLong());

@@ -610,6 +610,25 @@ TEST_F(ScanKinds, PlayNamesTheFirstRealCauseOfATofdSetUpAndItsRowIsMarked)
     }
 }
 
+TEST_F(ScanKinds, PlayNamesAMissingTofdWedgeOnce)
+{
+    // Both the wedge's type row and the scan's probe check know the cause;
+    // the refusal says it once.
+    probePair(60.0);
+    auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
+    select(t, QStringLiteral("tx"), QStringLiteral("rx"));
+    {
+        Transaction guard;
+        t->waveMode()->setValue(enums::WaveMode::SWVelocity);
+        for (const char* name : { "tx", "rx" })
+            probe(QLatin1String(name))->wedge()->wedgeType()->setValue(enums::Wedge::Type::None);
+    }
+    const QString wedges = QStringLiteral("TOFD probes must be on wedges.");
+    const QString play = reasonOf(config());
+    EXPECT_EQ(play.count(wedges), 1) << play.toStdString();
+    EXPECT_EQ(reasonOf(probe(QStringLiteral("tx"))->wedge()->wedgeType()).count(wedges), 1);
+}
+
 TEST_F(ScanKinds, WithoutProbesTheTofdGeometryIsZero)
 {
     probePair(60.0);
