@@ -165,6 +165,17 @@ interpolation::TofdParameters TOFD::depthLaw() const
     return p;
 }
 
+double TOFD::straighteningPosition() const
+{
+    Transaction guard(true);
+    const double position = lateralWavePosition()->value().value();
+    const interpolation::TofdParameters law = depthLaw();
+    if (law.lateralWaveTime == position)
+        return position;
+    const double stop = stopTime()->value().value();
+    return law.lateralWaveTime > law.timeOffset && law.lateralWaveTime < stop ? law.lateralWaveTime : position;
+}
+
 interpolation::TofdDepth TOFD::depthFromTime(double time) const
 {
     Transaction guard(true);
@@ -238,14 +249,17 @@ TOFD::LateralWaveIFTTolerance::LateralWaveIFTTolerance(TOFD* scan)
     addDependency(scan->startTime());
     addDependency(scan->stopTime());
     addDependency(scan->activateStraightening());
+    addDependency(scan->theoreticalTimeLateralWave());
 }
 
+// Kept inside the window around the place straightening looks at, so that
+// the panel shows the tolerance the view uses.
 datatype::Lapse TOFD::LateralWaveIFTTolerance::adjust(const Lapse& requested) const
 {
     const TOFD* scan = scanOf(this);
     const double start = scan->startTime()->value().value();
     const double stop = scan->stopTime()->value().value();
-    const double position = scan->lateralWavePosition()->value().value();
+    const double position = scan->straighteningPosition();
     const double t = requested.value();
     if (!std::isfinite(start) || !std::isfinite(stop) || !std::isfinite(position) || !std::isfinite(t))
         return requested;

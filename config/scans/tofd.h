@@ -255,6 +255,11 @@ public:
     // The numbers of the time-to-depth law of this scan's data, as the depth
     // axes and cursor positions use them; inside a read transaction.
     interpolation::TofdParameters depthLaw() const;
+    // Where straightening looks for the lateral wave: at its position, or,
+    // until it is placed, at the time the depths take for it when that lies
+    // inside the window (a position left just after the start sits in the
+    // noise).
+    double straighteningPosition() const;
     // The depth of a diffracting tip whose echo comes at `time` (µs in the
     // scan's window) and whether it lies inside the part.
     interpolation::TofdDepth depthFromTime(double time) const;

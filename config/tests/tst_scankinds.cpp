@@ -446,6 +446,35 @@ TEST_F(ScanKinds, TheLateralWaveAndItsToleranceStayInsideTheWindow)
     EXPECT_EQ(t->lateralWavePosition()->step().value(), 0.05);
 }
 
+TEST_F(ScanKinds, UntilTheLateralWaveIsPlacedTheToleranceIsKeptAroundItsTheoreticalTime)
+{
+    // The panel's tolerance is the one straightening uses: around the
+    // theoretical time (10.17 us) while the position is left at the start.
+    partValue("longWaveVelocity", 5.9);
+    probePair(60.0);
+    auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
+    select(t, QStringLiteral("tx"), QStringLiteral("rx"));
+    {
+        Transaction guard;
+        t->waveMode()->setValue(enums::WaveMode::LWVelocity);
+        t->startPath()->setValue(10.0);
+        t->rangePath()->setValue(40.0);
+        t->activateStraightening()->setValue(true);
+        t->lateralWavePosition()->setValue(0.0);
+        t->lateralWaveIFTTolerance()->setValue(0.5);
+    }
+    {
+        Transaction guard(true);
+        EXPECT_NEAR(t->straighteningPosition(), 10.169, 1e-3);
+        EXPECT_NEAR(t->lateralWaveIFTTolerance()->value().value(), 0.5, 1e-9);
+    }
+    // Placed, the wave is looked for where it was put.
+    Transaction guard;
+    t->lateralWavePosition()->setValue(16.5);
+    EXPECT_NEAR(t->straighteningPosition(), 16.5, 1e-9);
+    EXPECT_NEAR(t->lateralWaveIFTTolerance()->value().value(), 100.0 / 5.9 - 16.5, 0.006);
+}
+
 TEST_F(ScanKinds, TheRemovalZoneFollowsTheWindow)
 {
     partValue("longWaveVelocity", 5.9);

@@ -197,20 +197,14 @@ void YTOFDView::extractorSettings(zel::param::Transaction& t, zel::datasource::E
 
 void YTOFDView::straighteningAt(const zel::config::TOFD& tofd, double& lateral, double& tolerance)
 {
-    // A lateral wave not yet placed leaves its position just after the start
-    // of the window, in the noise: the peaks found there would shift every
-    // A-scan at random and roughen a straight wave. The wave is then looked
-    // for where it must be, as the depths take it, with the tolerance asked
-    // for kept inside the window.
-    const zel::interpolation::TofdParameters law = tofd.depthLaw();
-    if (law.lateralWaveTime == lateral)
+    // The wave is looked for where the depths take it, with the tolerance
+    // asked for kept inside the window, as the panel shows it.
+    const double at = tofd.straighteningPosition();
+    if (at == lateral)
         return;
-    const double start = law.timeOffset;
-    const double stop = tofd.stopTime()->value().value();
-    if (!(law.lateralWaveTime > start && law.lateralWaveTime < stop))
-        return;
-    lateral = law.lateralWaveTime;
-    tolerance = qMin(tofd.lateralWaveIFTTolerance()->requested().value(), qMin(lateral - start, stop - lateral));
+    lateral = at;
+    tolerance = qMin(tofd.lateralWaveIFTTolerance()->requested().value(),
+        qMin(lateral - tofd.startTime()->value().value(), tofd.stopTime()->value().value() - lateral));
 }
 
 void YTOFDView::transformerSettings(zel::param::Transaction& t, zel::datasource::TransformerSettings& settings)
