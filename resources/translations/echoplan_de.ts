@@ -514,12 +514,20 @@
         <translation>Fehlerzone</translation>
     </message>
     <message>
-        <source>The configuration refused the state %1.</source>
-        <translation>Die Konfiguration hat den Zustand %1 abgelehnt.</translation>
+        <source>A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.</source>
+        <translation>Eine aufgezeichnete Datei wird so wiedergegeben, wie sie aufgezeichnet wurde: Ihr Erfassungszustand kann sich nicht ändern, solange sie geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>A configuration opened from a file keeps the acquisition state it was opened in while it is open.</source>
+        <translation>Eine aus einer Datei geöffnete Konfiguration behält den Erfassungszustand, in dem sie geöffnet wurde, solange sie geöffnet ist.</translation>
     </message>
     <message>
         <source>Acquisition</source>
         <translation>Erfassung</translation>
+    </message>
+    <message>
+        <source>The configuration refused the state %1.</source>
+        <translation>Die Konfiguration hat den Zustand %1 abgelehnt.</translation>
     </message>
     <message>
         <source>Error</source>

@@ -514,12 +514,20 @@
         <translation>Defect zone</translation>
     </message>
     <message>
-        <source>The configuration refused the state %1.</source>
-        <translation>The configuration refused the state %1.</translation>
+        <source>A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.</source>
+        <translation>A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.</translation>
+    </message>
+    <message>
+        <source>A configuration opened from a file keeps the acquisition state it was opened in while it is open.</source>
+        <translation>A configuration opened from a file keeps the acquisition state it was opened in while it is open.</translation>
     </message>
     <message>
         <source>Acquisition</source>
         <translation>Acquisition</translation>
+    </message>
+    <message>
+        <source>The configuration refused the state %1.</source>
+        <translation>The configuration refused the state %1.</translation>
     </message>
     <message>
         <source>Error</source>

@@ -514,12 +514,20 @@
         <translation>Zona de defecto</translation>
     </message>
     <message>
-        <source>The configuration refused the state %1.</source>
-        <translation>La configuración rechazó el estado %1.</translation>
+        <source>A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.</source>
+        <translation>Un archivo grabado se reproduce tal como se grabó: su estado de adquisición no puede cambiar mientras esté abierto.</translation>
+    </message>
+    <message>
+        <source>A configuration opened from a file keeps the acquisition state it was opened in while it is open.</source>
+        <translation>Una configuración abierta desde un archivo conserva el estado de adquisición con el que se abrió mientras esté abierta.</translation>
     </message>
     <message>
         <source>Acquisition</source>
         <translation>Adquisición</translation>
+    </message>
+    <message>
+        <source>The configuration refused the state %1.</source>
+        <translation>La configuración rechazó el estado %1.</translation>
     </message>
     <message>
         <source>Error</source>

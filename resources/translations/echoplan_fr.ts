@@ -514,12 +514,20 @@
         <translation>Zone de défaut</translation>
     </message>
     <message>
-        <source>The configuration refused the state %1.</source>
-        <translation>La configuration a refusé l'état %1.</translation>
+        <source>A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.</source>
+        <translation>Un fichier enregistré est relu tel qu'il a été enregistré : son état d'acquisition ne peut pas changer tant qu'il est ouvert.</translation>
+    </message>
+    <message>
+        <source>A configuration opened from a file keeps the acquisition state it was opened in while it is open.</source>
+        <translation>Une configuration ouverte depuis un fichier garde l'état d'acquisition dans lequel elle a été ouverte tant qu'elle est ouverte.</translation>
     </message>
     <message>
         <source>Acquisition</source>
         <translation>Acquisition</translation>
+    </message>
+    <message>
+        <source>The configuration refused the state %1.</source>
+        <translation>La configuration a refusé l'état %1.</translation>
     </message>
     <message>
         <source>Error</source>

@@ -514,12 +514,20 @@
         <translation>Hibazóna</translation>
     </message>
     <message>
-        <source>The configuration refused the state %1.</source>
-        <translation>A konfiguráció elutasította a(z) %1 állapotot.</translation>
+        <source>A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.</source>
+        <translation>A rögzített fájl úgy játszódik le, ahogyan rögzítették: a mérési állapota nem változhat, amíg nyitva van.</translation>
+    </message>
+    <message>
+        <source>A configuration opened from a file keeps the acquisition state it was opened in while it is open.</source>
+        <translation>A fájlból megnyitott konfiguráció megtartja azt a mérési állapotot, amelyben megnyitották, amíg nyitva van.</translation>
     </message>
     <message>
         <source>Acquisition</source>
         <translation>Adatgyűjtés</translation>
+    </message>
+    <message>
+        <source>The configuration refused the state %1.</source>
+        <translation>A konfiguráció elutasította a(z) %1 állapotot.</translation>
     </message>
     <message>
         <source>Error</source>

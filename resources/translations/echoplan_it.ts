@@ -514,12 +514,20 @@
         <translation>Zona difetto</translation>
     </message>
     <message>
-        <source>The configuration refused the state %1.</source>
-        <translation>La configurazione ha rifiutato lo stato %1.</translation>
+        <source>A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.</source>
+        <translation>Un file registrato viene riprodotto così come è stato registrato: il suo stato di acquisizione non può cambiare finché è aperto.</translation>
+    </message>
+    <message>
+        <source>A configuration opened from a file keeps the acquisition state it was opened in while it is open.</source>
+        <translation>Una configurazione aperta da un file mantiene lo stato di acquisizione in cui è stata aperta finché è aperta.</translation>
     </message>
     <message>
         <source>Acquisition</source>
         <translation>Acquisizione</translation>
+    </message>
+    <message>
+        <source>The configuration refused the state %1.</source>
+        <translation>La configurazione ha rifiutato lo stato %1.</translation>
     </message>
     <message>
         <source>Error</source>

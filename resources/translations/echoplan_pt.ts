@@ -514,12 +514,20 @@
         <translation>Zona de defeito</translation>
     </message>
     <message>
-        <source>The configuration refused the state %1.</source>
-        <translation>A configuração recusou o estado %1.</translation>
+        <source>A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.</source>
+        <translation>Um arquivo gravado é reproduzido tal como foi gravado: o seu estado de aquisição não pode mudar enquanto estiver aberto.</translation>
+    </message>
+    <message>
+        <source>A configuration opened from a file keeps the acquisition state it was opened in while it is open.</source>
+        <translation>Uma configuração aberta a partir de um arquivo mantém o estado de aquisição em que foi aberta enquanto estiver aberta.</translation>
     </message>
     <message>
         <source>Acquisition</source>
         <translation>Aquisição</translation>
+    </message>
+    <message>
+        <source>The configuration refused the state %1.</source>
+        <translation>A configuração recusou o estado %1.</translation>
     </message>
     <message>
         <source>Error</source>

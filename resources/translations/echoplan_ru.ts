@@ -514,12 +514,20 @@
         <translation>Зона дефекта</translation>
     </message>
     <message>
-        <source>The configuration refused the state %1.</source>
-        <translation>Конфигурация отклонила состояние %1.</translation>
+        <source>A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.</source>
+        <translation>Записанный файл воспроизводится так, как он был записан: его состояние сбора данных не может измениться, пока он открыт.</translation>
+    </message>
+    <message>
+        <source>A configuration opened from a file keeps the acquisition state it was opened in while it is open.</source>
+        <translation>Конфигурация, открытая из файла, сохраняет состояние сбора данных, в котором она была открыта, пока она открыта.</translation>
     </message>
     <message>
         <source>Acquisition</source>
         <translation>Сбор данных</translation>
+    </message>
+    <message>
+        <source>The configuration refused the state %1.</source>
+        <translation>Конфигурация отклонила состояние %1.</translation>
     </message>
     <message>
         <source>Error</source>

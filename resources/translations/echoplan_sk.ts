@@ -514,12 +514,20 @@
         <translation>Zóna chýb</translation>
     </message>
     <message>
-        <source>The configuration refused the state %1.</source>
-        <translation>Konfigurácia odmietla stav %1.</translation>
+        <source>A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.</source>
+        <translation>Zaznamenaný súbor sa prehráva tak, ako bol zaznamenaný: jeho stav zberu dát sa nemôže zmeniť, kým je otvorený.</translation>
+    </message>
+    <message>
+        <source>A configuration opened from a file keeps the acquisition state it was opened in while it is open.</source>
+        <translation>Konfigurácia otvorená zo súboru si zachováva stav zberu dát, v ktorom bola otvorená, kým je otvorená.</translation>
     </message>
     <message>
         <source>Acquisition</source>
         <translation>Zber dát</translation>
+    </message>
+    <message>
+        <source>The configuration refused the state %1.</source>
+        <translation>Konfigurácia odmietla stav %1.</translation>
     </message>
     <message>
         <source>Error</source>

@@ -514,12 +514,20 @@
         <translation>缺陷区</translation>
     </message>
     <message>
-        <source>The configuration refused the state %1.</source>
-        <translation>配置拒绝了状态 %1。</translation>
+        <source>A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.</source>
+        <translation>已记录的文件按记录时的状态回放：打开期间其采集状态不能改变。</translation>
+    </message>
+    <message>
+        <source>A configuration opened from a file keeps the acquisition state it was opened in while it is open.</source>
+        <translation>从文件打开的配置在打开期间保持其打开时的采集状态。</translation>
     </message>
     <message>
         <source>Acquisition</source>
         <translation>采集</translation>
+    </message>
+    <message>
+        <source>The configuration refused the state %1.</source>
+        <translation>配置拒绝了状态 %1。</translation>
     </message>
     <message>
         <source>Error</source>

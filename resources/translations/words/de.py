@@ -2330,3 +2330,7 @@ T.update({
     'Defect Zone Δ Depth': 'Fehlerzone Δ Tiefe',
     'Defect Zone Area': 'Fehlerzone Fläche',
 })
+T.update({
+    'A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.': 'Eine aufgezeichnete Datei wird so wiedergegeben, wie sie aufgezeichnet wurde: Ihr Erfassungszustand kann sich nicht ändern, solange sie geöffnet ist.',
+    'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': 'Eine aus einer Datei geöffnete Konfiguration behält den Erfassungszustand, in dem sie geöffnet wurde, solange sie geöffnet ist.',
+})

@@ -2222,3 +2222,7 @@ T.update({
     'Defect Zone Δ Depth': 'Zona de defecto Δ Profundidad',
     'Defect Zone Area': 'Zona de defecto Área',
 })
+T.update({
+    'A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.': 'Un archivo grabado se reproduce tal como se grabó: su estado de adquisición no puede cambiar mientras esté abierto.',
+    'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': 'Una configuración abierta desde un archivo conserva el estado de adquisición con el que se abrió mientras esté abierta.',
+})

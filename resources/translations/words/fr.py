@@ -2690,3 +2690,7 @@ T.update({
     'Defect Zone Δ Depth': 'Zone de défaut Δ Profondeur',
     'Defect Zone Area': 'Zone de défaut Surface',
 })
+T.update({
+    'A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.': "Un fichier enregistré est relu tel qu'il a été enregistré : son état d'acquisition ne peut pas changer tant qu'il est ouvert.",
+    'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': "Une configuration ouverte depuis un fichier garde l'état d'acquisition dans lequel elle a été ouverte tant qu'elle est ouverte.",
+})

@@ -2987,3 +2987,7 @@ T.update({
     'Defect Zone Δ Depth': 'Hibazóna Δ mélység',
     'Defect Zone Area': 'Hibazóna terület',
 })
+T.update({
+    'A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.': 'A rögzített fájl úgy játszódik le, ahogyan rögzítették: a mérési állapota nem változhat, amíg nyitva van.',
+    'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': 'A fájlból megnyitott konfiguráció megtartja azt a mérési állapotot, amelyben megnyitották, amíg nyitva van.',
+})

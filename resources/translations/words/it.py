@@ -2148,3 +2148,7 @@ T.update({
     'Defect Zone Δ Depth': 'Zona difetto Δ Profondità',
     'Defect Zone Area': 'Zona difetto Area',
 })
+T.update({
+    'A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.': 'Un file registrato viene riprodotto così come è stato registrato: il suo stato di acquisizione non può cambiare finché è aperto.',
+    'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': 'Una configurazione aperta da un file mantiene lo stato di acquisizione in cui è stata aperta finché è aperta.',
+})

@@ -1284,3 +1284,7 @@ T.update({
     'Defect Zone Δ Depth': 'Zona de defeito Δ Profundidade',
     'Defect Zone Area': 'Zona de defeito Área',
 })
+T.update({
+    'A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.': 'Um arquivo gravado é reproduzido tal como foi gravado: o seu estado de aquisição não pode mudar enquanto estiver aberto.',
+    'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': 'Uma configuração aberta a partir de um arquivo mantém o estado de aquisição em que foi aberta enquanto estiver aberta.',
+})

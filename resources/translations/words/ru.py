@@ -2429,3 +2429,7 @@ T.update({
     'Defect Zone Δ Depth': 'Зона дефекта: Δ глубины',
     'Defect Zone Area': 'Зона дефекта: площадь',
 })
+T.update({
+    'A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.': 'Записанный файл воспроизводится так, как он был записан: его состояние сбора данных не может измениться, пока он открыт.',
+    'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': 'Конфигурация, открытая из файла, сохраняет состояние сбора данных, в котором она была открыта, пока она открыта.',
+})

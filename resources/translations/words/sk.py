@@ -2939,3 +2939,7 @@ T.update({
     'Defect Zone Δ Depth': 'Zóna chýb Δ hĺbka',
     'Defect Zone Area': 'Zóna chýb plocha',
 })
+T.update({
+    'A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.': 'Zaznamenaný súbor sa prehráva tak, ako bol zaznamenaný: jeho stav zberu dát sa nemôže zmeniť, kým je otvorený.',
+    'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': 'Konfigurácia otvorená zo súboru si zachováva stav zberu dát, v ktorom bola otvorená, kým je otvorená.',
+})

@@ -2428,3 +2428,7 @@ T.update({
     'Defect Zone Δ Depth': '缺陷区 Δ 深度',
     'Defect Zone Area': '缺陷区面积',
 })
+T.update({
+    'A recorded file is replayed as it was recorded: its acquisition state cannot change while it is open.': '已记录的文件按记录时的状态回放：打开期间其采集状态不能改变。',
+    'A configuration opened from a file keeps the acquisition state it was opened in while it is open.': '从文件打开的配置在打开期间保持其打开时的采集状态。',
+})
