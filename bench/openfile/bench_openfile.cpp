@@ -46,7 +46,8 @@ using zel::param::Transaction;
 
 namespace {
 
-constexpr int kFrames = 16384;
+// ECHOPLAN_OPEN_FRAMES asks for another length, to see what grows with it.
+const int kFrames = qEnvironmentVariableIsSet("ECHOPLAN_OPEN_FRAMES") ? qEnvironmentVariableIntValue("ECHOPLAN_OPEN_FRAMES") : 16384;
 constexpr int kBeams = 32;
 constexpr unsigned kSamples = 1024;
 const char* const kDevice = "emu-mirel1664";
@@ -120,8 +121,13 @@ bool firstImageShown()
 void BM_FirstImageInWindow(benchmark::State& state)
 {
     const long before = peakKiB();
+    double heldMs = 0.0;
     for (auto _ : state) {
-        if (!gWindow->openFile(gPath)) {
+        QElapsedTimer held;
+        held.start();
+        const bool opened = gWindow->openFile(gPath);
+        heldMs += double(held.nsecsElapsed()) / 1e6;
+        if (!opened) {
             state.SkipWithError("the data file did not open");
             break;
         }
@@ -144,6 +150,8 @@ void BM_FirstImageInWindow(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["peak_growth_MB"] = double(peakKiB() - before) / 1024.0;
+    // How long openFile keeps the window from painting.
+    state.counters["openFile_ms"] = state.iterations() ? heldMs / double(state.iterations()) : 0.0;
     state.SetItemsProcessed(state.iterations());
 }
 
