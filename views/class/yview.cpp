@@ -14,13 +14,33 @@
 #include "config/filelist.h"
 #include "config/geometry/part.h"
 #include "config/geometry/probe.h"
+#include "config/geometry/wedgeposition.h"
+#include "config/geometry/wedgepositionleaves.h"
 #include "config/inspection/encoder.h"
+#include "config/inspection/encoderfirstframepos.h"
+#include "config/inspection/encoderframeqty.h"
+#include "config/inspection/encoderinvert.h"
+#include "config/inspection/encoderssetup.h"
+#include "config/inspection/encoderstart.h"
+#include "config/inspection/encoderstep.h"
+#include "config/inspection/encoderstop.h"
+#include "config/inspection/inspectionannotation.h"
+#include "config/inspection/inspectionbudget.h"
+#include "config/inspection/inspectionframeqty.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/inspection.h"
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
+#include "config/scans/scan_gain.h"
+#include "config/scans/scan_ift.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
+#include "config/scans/lscan.h"
+#include "config/scans/scanpa.h"
+#include "config/scans/sscan.h"
+#include "config/scans/tofd.h"
 #include "datasource/steps/stepcreator.h"
 #include "dorvutils/exception.h"
 #include "enums/catalogue.h"
@@ -115,7 +135,7 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
         } catch (const zel::Exception& e) {
             zel::logger::warn(QStringLiteral("YView: can't name the preferred palette: ") + e.message());
         }
-        const int setup = intOf(config()->encoders(), "setup");
+        const int setup = intOf(config()->encoders()->setup());
         mEncoded
             = encoded && (setup == EncoderSetup::ScanAxisOnly || setup == EncoderSetup::ScanAndIndexAxes);
         mRenderContext->refreshTimer->setSingleShot(true);
@@ -465,73 +485,68 @@ void YView::subscribeToParamSys()
     zel::config::Scan* s = scan();
     zel::session::View2dData* entry = viewEntry();
     zel::session::Cursor* master = entry->masterCursor()->cursorOrNull();
-    Param* probe = nullptr;
+    zel::config::Probe* probe = nullptr;
     try {
-        probe = s->probeNameRx()->item();
+        probe = dynamic_cast<zel::config::Probe*>(s->probeNameRx()->item());
     } catch (const zel::Exception&) {
         // No receiving probe: the check below refuses the view.
     }
     if (!master || !probe)
         throw zel::Exception(QStringLiteral("YView::subscribeToParamSys: NO MASTER CURSOR, or NO RX PROBE?!?"), 5);
-    Param* prefs = zel::param::System::instance()->prefs();
-    Param* options = entry->options();
-    Param* inspection = cfg->inspection();
-    Param* part = cfg->part();
-    Param* encoders = cfg->encoders();
-    Param* scanAxis = (*encoders)[QStringLiteral("scanAxis")];
-    Param* indexAxis = (*encoders)[QStringLiteral("indexAxis")];
+    zel::param::Prefs* prefs = zel::param::Prefs::systemPrefs();
+    zel::session::ViewOptions2dData* options = entry->options();
+    zel::config::EncodersConfig* encoders = cfg->encoders();
+    zel::config::EncodersConfig::Encoder* scanAxis = encoders->scanAxis();
+    zel::config::EncodersConfig::Encoder* indexAxis = encoders->indexAxis();
     cfg->userState()->connectAffectedTo(this, SLOT(updateParamSysState()));
 
     const int scanType = s->classType();
-    const int setup = intOf(encoders, "setup");
+    const int setup = encoders->setup()->value().toInt();
     const bool encoded = setup == EncoderSetup::ScanAxisOnly || setup == EncoderSetup::ScanAndIndexAxes;
     const bool analysed = cfg->analysis()->value().value();
-    auto watch = [](zel::param::Breaker* breaker, Param* parent, std::initializer_list<const char*> names) {
-        for (const char* name : names) {
-            try {
-                breaker->addDependency((*parent)[QLatin1String(name)]);
-            } catch (const zel::Exception& e) {
-                zel::logger::debug(QStringLiteral("YView: no leaf %1 to watch: %2").arg(QLatin1String(name), e.message()));
-            }
+    auto watch = [](zel::param::Breaker* breaker, std::initializer_list<Param*> leaves) {
+        for (Param* leaf : leaves) {
+            if (leaf)
+                breaker->addDependency(leaf);
         }
     };
-    watch(mCriticalBreaker, prefs, {"uiPalette"});
-    watch(mCriticalBreaker, inspection, {"encodedAxisReference"});
-    watch(mCriticalBreaker, options,
-        {"partOverlay", "nbSkips", "orientation", "scrollingMode", "encodedScrollingMode", "depthPathMode", "depthPath"});
+    if (prefs) {
+        watch(mCriticalBreaker, {&prefs->uiPalette()});
+        watch(mMeasureBreaker, {&prefs->unitSystem()});
+    }
+    watch(mCriticalBreaker, {cfg->inspection()->encodedAxisReference()});
+    watch(mCriticalBreaker, {options->partOverlay(), options->nbSkips(), options->orientation(),
+        options->scrollingMode(), options->encodedScrollingMode(), options->depthPathMode(), options->depthPath()});
     if (analysed)
-        watch(mCriticalBreaker, options, {"frameStart", "frameRange"});
-    watch(mCriticalBreaker, s, {"startPath", "rangePath", "bucketsPerBeam", "samplesPerBeam", "beamQty", "signalRectification"});
+        watch(mCriticalBreaker, {options->frameStart(), options->frameRange()});
+    watch(mCriticalBreaker, {s->startPath(), s->rangePath(), s->bucketsPerBeam(), s->samplesPerBeam(), s->beamQty(),
+        s->signalRectification()});
     // Where the samples lie: the clock, the ratio and the rounded start.
-    watch(mCriticalBreaker, s, {"acquisitionFreq", "subSampling", "delayOffset"});
-    if (scanType == zel::enums::Scan::Type::Sectorial)
-        watch(mCriticalBreaker, s, {"startAngle", "stopAngleAdj", "angularResolution"});
-    if (scanType == zel::enums::Scan::Type::Linear)
-        watch(mCriticalBreaker, s, {"angle"});
-    watch(mBasicBreaker, encoders, {"setup"});
+    watch(mCriticalBreaker, {s->acquisitionFreq(), s->subSampling(), s->delayOffset()});
+    if (auto* sectorial = dynamic_cast<zel::config::SScan*>(s)) {
+        watch(mCriticalBreaker, {sectorial->startAngle(), sectorial->stopAngleAdj(), sectorial->angularResolution()});
+        watch(mMeasureBreaker, {sectorial->skewAngle()});
+    }
+    if (auto* linear = dynamic_cast<zel::config::LScan*>(s))
+        watch(mCriticalBreaker, {linear->angle()});
+    watch(mBasicBreaker, {encoders->setup()});
     if (encoded) {
-        watch(mRuntimeBreaker, scanAxis, {"start", "stop"});
+        watch(mRuntimeBreaker, {scanAxis->start(), scanAxis->stop()});
         if (analysed)
-            watch(mRuntimeBreaker, options, {"frameStart", "frameRange"});
-        watch(mRuntimeBreaker, scanAxis, {"step", "invert"});
+            watch(mRuntimeBreaker, {options->frameStart(), options->frameRange()});
+        watch(mRuntimeBreaker, {scanAxis->step(), scanAxis->invert()});
         if (setup == EncoderSetup::ScanAndIndexAxes)
-            watch(mRuntimeBreaker, indexAxis, {"start", "stop", "step", "invert"});
+            watch(mRuntimeBreaker, {indexAxis->start(), indexAxis->stop(), indexAxis->step(), indexAxis->invert()});
     } else if (analysed) {
-        watch(mRuntimeBreaker, scanAxis, {"start", "step", "stop"});
-        watch(mRuntimeBreaker, options, {"frameStart", "frameRange"});
+        watch(mRuntimeBreaker, {scanAxis->start(), scanAxis->step(), scanAxis->stop()});
+        watch(mRuntimeBreaker, {options->frameStart(), options->frameRange()});
     }
-    if (scanType == zel::enums::Scan::Type::Sectorial)
-        watch(mMeasureBreaker, s, {"skewAngle"});
-    watch(mMeasureBreaker, prefs, {"unitSystem"});
-    try {
-        watch(mMeasureBreaker, (*probe)[QStringLiteral("wedgePos")], {"rotationZ"});
-    } catch (const zel::Exception&) {
-        // A probe without a wedge position has no rotation to watch.
-    }
-    watch(mMeasureBreaker, s, {"travelMode", "velocity"});
-    watch(mMeasureBreaker, options, {"AspectRatioModeToggle"});
-    watch(mBasicBreaker, s, {"gain"});
-    watch(mBasicBreaker, part, {"thickness"});
+    if (probe->wedgePos())
+        watch(mMeasureBreaker, {probe->wedgePos()->rotationZ()});
+    watch(mMeasureBreaker, {s->travelMode(), s->velocity()});
+    watch(mMeasureBreaker, {options->aspectRatioModeToggle()});
+    watch(mBasicBreaker, {s->gain()});
+    watch(mBasicBreaker, {cfg->part()->thickness()});
     for (const ViewPositionAxis& a : positionAxes()) {
         if (!analysed
             && (a.axisKind == zel::enums::Axis::ScanEncoder || a.axisKind == zel::enums::Axis::IndexEncoder
@@ -543,17 +558,21 @@ void YView::subscribeToParamSys()
                 mMasterCursorBreaker->addDependency(leaf);
         }
     }
-    watch(mMasterCursorBreaker, s, {"iftActive", "iftGateStart", "iftGateRange", "iftGateThreshold"});
-    watch(mMasterCursorBreaker, options, {"iftCulling"});
-    watch(mMasterCursorBreaker, s, {"softwareGain"});
-    if (scanType == zel::enums::Scan::Type::TOFD)
-        watch(mMasterCursorBreaker, s,
-            {"lwRemovalActive", "lWRemovalIndicators", "lwRemovalThreshold", "lwRemovalZoneStart", "lwRemovalZoneRange"});
-    if (isPhasedArrayScan(scanType) && isSectorialOrLinearView(mViewType))
-        watch(mZoneParamsBreaker, s,
-            {"sensitivityZoneStart", "sensitivityZoneRange", "wedgeDelayZoneStart", "wedgeDelayZoneRange",
-                "tcgWizardZoneStart", "tcgWizardZoneRange", "sensitivityZoneBeamStart", "sensitivityZoneBeamRange"});
-    watch(mPaletteBreaker, options, {"palette", "lowThreshold", "highThreshold"});
+    watch(mMasterCursorBreaker, {s->iftActive(), s->iftGateStart(), s->iftGateRange(), s->iftGateThreshold()});
+    watch(mMasterCursorBreaker, {options->iftCulling()});
+    watch(mMasterCursorBreaker, {s->softwareGain()});
+    if (auto* tofd = dynamic_cast<zel::config::TOFD*>(s))
+        watch(mMasterCursorBreaker, {tofd->lwRemovalActive(), tofd->lwRemovalIndicators(), tofd->lwRemovalThreshold(),
+            tofd->lwRemovalZoneStart(), tofd->lwRemovalZoneRange()});
+    auto* phased = dynamic_cast<zel::config::ScanPA*>(s);
+    if (phased && isSectorialOrLinearView(mViewType)) {
+        const zel::config::ScanPA::Zone& sensitivity = phased->sensitivityZone();
+        const zel::config::ScanPA::Zone& wedgeDelay = phased->wedgeDelayZone();
+        const zel::config::ScanPA::Zone& tcg = phased->tcgWizardZone();
+        watch(mZoneParamsBreaker, {sensitivity.start, sensitivity.range, wedgeDelay.start, wedgeDelay.range, tcg.start,
+            tcg.range, sensitivity.beamStart, sensitivity.beamRange});
+    }
+    watch(mPaletteBreaker, {options->palette(), options->lowThreshold(), options->highThreshold()});
     // A re-armed value breaker records what it now watches.
     mMasterCursorBreaker->setValue(false);
 
@@ -610,7 +629,7 @@ void YView::updateParamSysBasic()
         DatafeedMutexLocker lock(this);
         Transaction guard;
         mBasicBreaker->setValue(false);
-        mScan.mPartThickness = numberOf(config()->part(), "thickness");
+        mScan.mPartThickness = numberOf(config()->part()->thickness());
     });
 }
 
@@ -633,21 +652,16 @@ void YView::updateParamSysCritical()
             // view maps its samples and paths over it.
             const zel::config::SampleAxis axis = zel::config::SampleAxis::of(s);
             mScan.mStartPath = float(axis.start());
-            mScan.mStopPath = float(axis.pathOf(qMax(1, intOf(s, "bucketsPerBeam"))));
-            switch (mScan.mScanType) {
-            case zel::enums::Scan::Type::Sectorial:
-                mScan.mStartAngle = float(numberOf(s, "startAngle"));
-                mScan.mStopAngle = float(numberOf(s, "stopAngleAdj"));
-                break;
-            case zel::enums::Scan::Type::Linear:
-                mScan.mStartAngle = mScan.mStopAngle = float(numberOf(s, "angle"));
-                break;
-            default:
-                break;
+            mScan.mStopPath = float(axis.pathOf(qMax(1, intOf(s->bucketsPerBeam()))));
+            if (const auto* sectorial = dynamic_cast<const zel::config::SScan*>(s)) {
+                mScan.mStartAngle = float(numberOf(sectorial->startAngle()));
+                mScan.mStopAngle = float(numberOf(sectorial->stopAngleAdj()));
+            } else if (const auto* linear = dynamic_cast<const zel::config::LScan*>(s)) {
+                mScan.mStartAngle = mScan.mStopAngle = float(numberOf(linear->angle()));
             }
             mScan.mStartAngleRad = mScan.mStartAngle * 0.017453292f;
             mScan.mStopAngleRad = mScan.mStopAngle * 0.017453292f;
-            const int samples = qMax(1, intOf(s, "bucketsPerBeam"));
+            const int samples = qMax(1, intOf(s->bucketsPerBeam()));
             if (samples != mScan.mSamplesPerBeam) {
                 mScan.mSamplesPerBeam = samples;
                 mData.mFirstSample = 0;
@@ -657,7 +671,7 @@ void YView::updateParamSysCritical()
                     || DataSizeChanged == &YView::DataSizeChangedLineBySample
                     || DataSizeChanged == &YView::DataSizeChangedFrameBySample;
             }
-            const int beams = qMax(1, intOf(s, "beamQty"));
+            const int beams = qMax(1, intOf(s->beamQty()));
             if (beams != mScan.mBeamCount) {
                 mScan.mBeamCount = beams;
                 mData.mFirstBeam = 0;
@@ -665,8 +679,8 @@ void YView::updateParamSysCritical()
                 due = due || DataSizeChanged == &YView::DataSizeChangedBeamBySample
                     || DataSizeChanged == &YView::DataSizeChangedFrameByBeam;
             }
-            mScan.mRectification = intOf(s, "signalRectification");
-            mScan.mDataResolution = intOf(config()->inspection(), "dataRes");
+            mScan.mRectification = intOf(s->signalRectification());
+            mScan.mDataResolution = intOf(config()->inspection()->dataRes());
             if (mScan.mDataResolution == 1) {
                 mScan.mAmplitudeLevels = 16377;
                 mData.mAmplitudeMin
@@ -683,12 +697,12 @@ void YView::updateParamSysCritical()
             if (entry) {
                 entryFound = true;
                 zel::session::ViewOptions2dData* o = entry->options();
-                overlay = valueOf(o, "partOverlay").toBool();
-                orientation = intOf(o, "orientation");
-                scrolling = intOf(o, "scrollingMode");
-                encodedScrolling = intOf(o, "encodedScrollingMode");
-                depthPathMode = intOf(o, "depthPathMode");
-                depthPath = intOf(o, "depthPath");
+                overlay = valueOf(o->partOverlay()).toBool();
+                orientation = intOf(o->orientation());
+                scrolling = intOf(o->scrollingMode());
+                encodedScrolling = intOf(o->encodedScrollingMode());
+                depthPathMode = intOf(o->depthPathMode());
+                depthPath = intOf(o->depthPath());
             }
         }
         // Sizes the first data-size change of a fresh view too: the handler
@@ -715,23 +729,25 @@ void YView::updateParamSysMeasure()
         Transaction guard;
         mMeasureBreaker->setValue(false);
         zel::config::Scan* s = scan();
-        const int unitSystem = intOf(zel::param::System::instance()->prefs(), "unitSystem");
+        const zel::param::Prefs* prefs = zel::param::Prefs::systemPrefs();
+        const int unitSystem = prefs ? intOf(&prefs->unitSystem()) : mScan.mUnitSystem;
         if (unitSystem != mScan.mUnitSystem) {
             mScan.mUnitSystem = unitSystem;
             mResizePending.store(true);
             askForWidgetUpdate();
         }
-        const int travel = intOf(s, "travelMode");
+        const int travel = intOf(s->travelMode());
         if (travel != mScan.mTravelMode) {
             mScan.mTravelMode = travel;
             askForWidgetUpdate();
         }
-        const double velocity = numberOf(s, "velocity");
+        const double velocity = numberOf(s->velocity());
         if (velocity != mScan.mVelocity) {
             mScan.mVelocity = velocity;
             mResizePending.store(true);
         }
-        mScan.mSkew = s->classType() == zel::enums::Scan::Type::Sectorial ? float(numberOf(s, "skewAngle")) : 0.0f;
+        const auto* sectorial = dynamic_cast<const zel::config::SScan*>(s);
+        mScan.mSkew = sectorial ? float(numberOf(sectorial->skewAngle())) : 0.0f;
         mScan.mSkewRad = mScan.mSkew * 0.017453292f;
         notify(0);
     });
@@ -746,22 +762,22 @@ void YView::updateParamSysRuntime()
             Transaction guard;
             mRuntimeBreaker->setValue(false);
             zel::config::Config* cfg = config();
-            Param* options = viewEntry()->options();
-            Param* encoders = cfg->encoders();
-            const int setup = intOf(encoders, "setup");
+            const zel::session::ViewOptions2dData* options = viewEntry()->options();
+            const zel::config::EncodersConfig* encoders = cfg->encoders();
+            const int setup = intOf(encoders->setup());
             const bool encoded
                 = setup == EncoderSetup::ScanAxisOnly || setup == EncoderSetup::ScanAndIndexAxes;
             const bool analysed = cfg->analysis()->value().value();
             if (!encoded) {
                 if (!analysed)
                     return;
-                mScan.mFirstFrame = intOf(options, "frameStart");
+                mScan.mFirstFrame = intOf(options->frameStart());
                 mScan.mScanAxis.step = 1.0;
                 mScan.mScanAxis.start = mScan.mFirstFrame * mScan.mScanAxis.step;
-                mScan.mScanAxis.end = intOf(options, "frameRange") * mScan.mScanAxis.step + mScan.mScanAxis.start;
+                mScan.mScanAxis.end = intOf(options->frameRange()) * mScan.mScanAxis.step + mScan.mScanAxis.start;
                 mScan.mLineCount = 1;
-                mScan.mTotalFrameCount = intOf(cfg->inspection(), "frameQty");
-                const int frames = intOf(options, "frameRange");
+                mScan.mTotalFrameCount = intOf(cfg->inspection()->frameQty());
+                const int frames = intOf(options->frameRange());
                 due = frames != mScan.mFrameCount;
                 mScan.mFrameCount = frames;
                 // One scan position per frame shown: the ratios and pixel
@@ -769,23 +785,23 @@ void YView::updateParamSysRuntime()
                 mScan.mScanAxis.count = qMax(1, frames);
                 return;
             }
-            Param* scanAxis = (*encoders)[QStringLiteral("scanAxis")];
-            const double step = numberOf(scanAxis, "step");
-            const double firstPos = numberOf(scanAxis, "firstFramePos");
+            const zel::config::EncodersConfig::Encoder* scanAxis = encoders->scanAxis();
+            const double step = numberOf(scanAxis->step());
+            const double firstPos = numberOf(scanAxis->firstFramePos());
             mScan.mScanAxis.step = step;
             if (!analysed) {
                 mScan.mFirstFrame = 0;
                 mScan.mScanAxis.start = firstPos;
-                mScan.mScanAxis.end = (intOf(scanAxis, "frameQty") - 1) * step + firstPos;
+                mScan.mScanAxis.end = (intOf(scanAxis->frameQty()) - 1) * step + firstPos;
             } else {
-                mScan.mFirstFrame = intOf(options, "frameStart");
+                mScan.mFirstFrame = intOf(options->frameStart());
                 mScan.mScanAxis.start = mScan.mFirstFrame * step + firstPos;
-                mScan.mScanAxis.end = (intOf(options, "frameRange") - 1) * step + mScan.mScanAxis.start;
+                mScan.mScanAxis.end = (intOf(options->frameRange()) - 1) * step + mScan.mScanAxis.start;
             }
             mScan.mEncodedAxisFlag = 1;
             mScan.mLineCount = 1;
-            mScan.mTotalFrameCount = intOf(scanAxis, "frameQty");
-            const int frames = intOf(options, "frameRange");
+            mScan.mTotalFrameCount = intOf(scanAxis->frameQty());
+            const int frames = intOf(options->frameRange());
             // The positions the picture holds, from start to end; a frame
             // id moves one index line every scan axis' frames.
             const int positions = analysed ? frames : mScan.mTotalFrameCount;
@@ -795,11 +811,11 @@ void YView::updateParamSysRuntime()
             mScan.mFramesPerIndexStep = qMax(1, mScan.mTotalFrameCount);
             mScan.mEncoderAxisCount = 1;
             if (setup == EncoderSetup::ScanAndIndexAxes) {
-                Param* indexAxis = (*encoders)[QStringLiteral("indexAxis")];
-                mScan.mIndexAxis.start = numberOf(indexAxis, "start");
-                mScan.mIndexAxis.step = numberOf(indexAxis, "step");
-                mScan.mIndexAxis.end = numberOf(indexAxis, "stop");
-                mScan.mIndexAxis.count = qMax(1, intOf(indexAxis, "frameQty"));
+                const zel::config::EncodersConfig::Encoder* indexAxis = encoders->indexAxis();
+                mScan.mIndexAxis.start = numberOf(indexAxis->start());
+                mScan.mIndexAxis.step = numberOf(indexAxis->step());
+                mScan.mIndexAxis.end = numberOf(indexAxis->stop());
+                mScan.mIndexAxis.count = qMax(1, intOf(indexAxis->frameQty()));
                 mScan.mEncoderAxisCount = 2;
             }
         });

@@ -28,6 +28,20 @@ inline int intOf(zel::param::Param* parent, const char* name)
     return valueOf(parent, name).toInt();
 }
 
+// A leaf's value as the tree gives it, the leaf reached by its accessor.
+inline QVariant valueOf(const zel::param::Param* leaf)
+{
+    return leaf->variantValue();
+}
+inline double numberOf(const zel::param::Param* leaf)
+{
+    return valueOf(leaf).toDouble();
+}
+inline int intOf(const zel::param::Param* leaf)
+{
+    return valueOf(leaf).toInt();
+}
+
 // The scans with focal laws over a sectorial or linear aperture, and the
 // views drawing one beam per row of such a scan.
 inline bool isPhasedArrayScan(int scanType)

@@ -8,9 +8,12 @@
 #include "views/draw/viewscandata.h"
 #include "views/draw/ydraw2d.h"
 
+#include "config/config.h"
+#include "config/file.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_sampling.h"
+#include "config/scans/scanlist.h"
 #include "dorvutils/exception.h"
 #include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"
@@ -204,9 +207,9 @@ bool readDepthScanFromTree(const ViewScanData& layout, ExitCoordinate coordinate
         return false;
     config::Scan* found = nullptr;
     try {
-        param::Param* file = (*system->files())[layout.mFileName];
-        param::Param* configuration = (*file)[QStringLiteral("config")];
-        found = dynamic_cast<config::Scan*>((*(*configuration)[QStringLiteral("scans")])[layout.mScanName]);
+        auto* file = dynamic_cast<config::File*>((*system->files())[layout.mFileName]);
+        if (file)
+            found = dynamic_cast<config::Scan*>((*file->config()->scans())[layout.mScanName]);
     } catch (const param::ChildNotFoundException&) {
         return false;
     }

@@ -8,6 +8,7 @@
 #include "views/process/viewlookups.h"
 
 #include "config/scans/scan.h"
+#include "config/scans/scan_paths.h"
 #include "enums/viewenums.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
@@ -89,19 +90,20 @@ CursorPosValues cursorPosValues(const zel::session::CursorPos& pos, bool withRan
 {
     zel::param::Transaction read(true);
     CursorPosValues v;
-    v.focalLaw = pointValue(&pos, "focalLaw");
-    v.sample = pointValue(&pos, "sample");
-    v.scanFrame = pointValue(&pos, "scanFrame");
-    v.amplitude = pointValue(&pos, "amplitude");
-    v.xScan = pointValue(&pos, "xScan");
-    v.zScan = pointValue(&pos, "zScan");
-    v.metalPath = pointValue(&pos, "metalPath");
-    v.indexEncoder = pointValue(&pos, "indexEncoder");
-    v.scanEncoder = pointValue(&pos, "scanEncoder");
-    v.inScanArea = const_cast<zel::session::CursorPos&>(pos)[QStringLiteral("isInScanArea")]->variantValue().toBool();
+    const auto number = [](const zel::param::Param* leaf) { return leaf->variantValue().toDouble(); };
+    v.focalLaw = number(pos.focalLaw());
+    v.sample = number(pos.sample());
+    v.scanFrame = number(pos.scanFrame());
+    v.amplitude = number(pos.amplitude());
+    v.xScan = number(pos.xScan());
+    v.zScan = number(pos.zScan());
+    v.metalPath = number(pos.metalPath());
+    v.indexEncoder = number(pos.indexEncoder());
+    v.scanEncoder = number(pos.scanEncoder());
+    v.inScanArea = pos.isInScanArea()->variantValue().toBool();
     if (withRangePath) {
         if (zel::config::Scan* scan = pos.scan())
-            v.rangePath = (*scan)[QStringLiteral("rangePath")]->variantValue().toDouble();
+            v.rangePath = number(scan->rangePath());
     }
     return v;
 }

@@ -7,7 +7,9 @@
 #include "config/file.h"
 #include "config/filelist.h"
 #include "config/inspection/encoder.h"
+#include "config/inspection/encoderstart.h"
 #include "config/inspection/encoderstep.h"
+#include "config/inspection/encoderstop.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanlist.h"
@@ -94,8 +96,8 @@ QVector<zel::config::Scan::InterExitPoint> viewExitPoints(const ViewScanData& la
 void indexEncoderRange(const ViewScanData& layout, double& start, double& stop)
 {
     zel::config::EncodersConfig::Encoder* axis = fileOf(layout)->config()->encoders()->indexAxis();
-    start = (*axis)[QStringLiteral("start")]->variantValue().toDouble();
-    stop = (*axis)[QStringLiteral("stop")]->variantValue().toDouble();
+    start = axis->start()->variantValue().toDouble();
+    stop = axis->stop()->variantValue().toDouble();
 }
 
 double indexEncoderStep(const ViewScanData& layout)

@@ -7,6 +7,8 @@
 #include "views/process/pixelmaps.h"
 #include "views/draw/pixelmath.h"
 
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_sampling.h"
 #include "config/scans/scanpa.h"
 #include "datasource/steps/extractorsettings.h"
 #include "enums/catalogue.h"
@@ -16,15 +18,6 @@
 
 using zel::param::Transaction;
 using zel::session::DatafeedMutexLocker;
-
-namespace {
-
-double numberOf(zel::param::Param* parent, const char* name)
-{
-    return (*parent)[QLatin1String(name)]->variantValue().toDouble();
-}
-
-} // namespace
 
 YWedgeDelayCurveView::YWedgeDelayCurveView(
     const QString& fileId, const QString& scanRefId, const QString& masterCursorName)
@@ -173,11 +166,11 @@ void YWedgeDelayCurveView::fillZone(zel::config::ScanPA& scan, zel::datasource::
 {
     zel::config::ScanPA* pa = &scan;
     const zel::config::ScanPA::Zone& zone = pa->wedgeDelayZone();
-    const unsigned beams = (*pa)[QStringLiteral("beamQty")]->variantValue().toUInt();
+    const unsigned beams = pa->beamQty()->variantValue().toUInt();
     setZoneStripes(settings, pa->wedgeDelayReferenceType()->value().toInt(),
         zone.start->variantValue().toDouble(), zone.range->variantValue().toDouble(), beams == 0 ? 1u : 0u,
         beams == 0 ? 0u : beams - 1, zone.min->isWizardZone());
-    stripeWindows(settings.stripes, (*pa)[QStringLiteral("bucketsPerBeam")]->variantValue().toInt(), mWindowStarts,
+    stripeWindows(settings.stripes, pa->bucketsPerBeam()->variantValue().toInt(), mWindowStarts,
         mWindowEnds);
     // The builders run under the data-feed lock: the stages see the new
     // windows with the new stripes.
@@ -252,8 +245,8 @@ void YWedgeDelayCurveView::fillLocalProperties()
                 properties->mRangeEnd2 = end;
                 properties->mRangeStart1 = properties->mRangeEnd1 = 0.0;
             }
-            const double reference = numberOf(pa, "wedgeDelayReference");
-            const double tolerance = numberOf(pa, "wedgeDelayTolerance");
+            const double reference = pa->wedgeDelayReference()->variantValue().toDouble();
+            const double tolerance = pa->wedgeDelayTolerance()->variantValue().toDouble();
             properties->mTarget = reference;
             properties->mLowerLimit = reference - tolerance;
             properties->mUpperLimit = reference + tolerance;

@@ -6,6 +6,7 @@
 #include "config/file.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
+#include "config/scans/sscan.h"
 #include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 #include "enums/catalogue.h"
@@ -13,6 +14,7 @@
 #include "paramsys/prefs.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "session/views/options/options2d.h"
 #include "session/views/view2ddata.h"
 #include "session/views/viewoptions2ddata.h"
 #include "ylib/logger.h"
@@ -22,15 +24,7 @@
 
 #include <cmath>
 
-using zel::param::Param;
 using zel::param::Transaction;
-
-namespace {
-QVariant valueOf(Param* parent, const char* name)
-{
-    return (*parent)[QLatin1String(name)]->variantValue();
-}
-} // namespace
 
 CircularRulerItem::CircularRulerItem(QGraphicsItem* parent)
     : QGraphicsObject(parent)
@@ -53,10 +47,11 @@ void CircularRulerItem::setParameterNames(const QString& fileName, const QString
         d->circularRulerBreaker->removeAllDependencies();
         zel::config::File* file = slscanlookups::file(fileName);
         if (zel::session::View2dData* view = slscanlookups::view(file, viewName))
-            d->circularRulerBreaker->addDependency((*view->options())[QStringLiteral("circularRuler")]);
+            d->circularRulerBreaker->addDependency(view->options()->circularRuler());
         zel::config::Scan* scan = slscanlookups::scan(file, scanName);
         d->circularRulerBreaker->addDependency(scan->interExitPointList());
-        d->circularRulerBreaker->addDependency((*zel::param::System::instance()->prefs())[QStringLiteral("uiPalette")]);
+        if (zel::param::Prefs* prefs = zel::param::Prefs::systemPrefs())
+            d->circularRulerBreaker->addDependency(&prefs->uiPalette());
     } catch (const zel::Exception& e) {
         zel::logger::debug(QStringLiteral("CircularRulerItem: %1").arg(e.message()));
     }
@@ -150,11 +145,12 @@ bool CircularRulerItem::CircularRulerItemPrivate::rebuildLabelsInTree()
 {
     Transaction guard;
     circularRulerBreaker->setValue(false);
-    const int palette = valueOf(zel::param::System::instance()->prefs(), "uiPalette").toInt();
+    const zel::param::Prefs* prefs = zel::param::Prefs::systemPrefs();
+    const int palette = prefs ? prefs->uiPalette().variantValue().toInt() : 0;
     const QPen pen(QColor::fromRgba(zel::param::Prefs::UIPalette::backgroundColor(palette)));
     zel::config::File* file = slscanlookups::file(fileName);
     zel::session::View2dData* view = slscanlookups::view(file, viewName);
-    if (!view || !valueOf(view->options(), "circularRuler").toBool())
+    if (!view || !view->options()->circularRuler()->value().value())
         return false;
     zel::config::Scan* scan = slscanlookups::scan(file, scanName);
     const QVector<zel::config::Scan::InterExitPoint>& entries = scan->interExitPointList()->value();
@@ -183,7 +179,7 @@ bool CircularRulerItem::CircularRulerItemPrivate::rebuildLabelsInTree()
     };
     const int type = scan->scanType()->variantValue().toInt();
     if (type == zel::enums::Scan::Type::Linear) {
-        const int last = valueOf(scan, "beamQty").toInt() - 1;
+        const int last = scan->beamQty()->variantValue().toInt() - 1;
         if (last < 0)
             return false;
         if (last <= 3) {
@@ -198,10 +194,10 @@ bool CircularRulerItem::CircularRulerItemPrivate::rebuildLabelsInTree()
         }
         return true;
     }
-    if (type == zel::enums::Scan::Type::Sectorial) {
-        const double start = valueOf(scan, "startAngle").toDouble();
-        const double stop = valueOf(scan, "stopAngleAdj").toDouble();
-        const double step = valueOf(scan, "angularResolution").toDouble();
+    if (const auto* sectorial = dynamic_cast<const zel::config::SScan*>(scan)) {
+        const double start = sectorial->startAngle()->variantValue().toDouble();
+        const double stop = sectorial->stopAngleAdj()->variantValue().toDouble();
+        const double step = sectorial->angularResolution()->variantValue().toDouble();
         if (!(step > 0.0) || !std::isfinite(step) || !std::isfinite(start) || !std::isfinite(stop))
             return false;
         int a = int(std::ceil(start)) / 5 * 5;

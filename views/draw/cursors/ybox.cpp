@@ -10,8 +10,11 @@
 #include "config/inspection/encoderstart.h"
 #include "config/inspection/encoderstep.h"
 #include "config/inspection/inspection.h"
+#include "config/inspection/inspectionannotation.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
+#include "config/scans/scan_gain.h"
+#include "config/scans/scan_sampling.h"
 #include "config/inspection/encoderframeqty.h"
 #include "config/inspection/encoderssetup.h"
 #include "datasource/slice/slicelist.h"
@@ -38,13 +41,14 @@ using AK = zel::enums::Axis;
 
 namespace {
 
-QVariant valueOf(zel::param::Param* parent, const char* name)
+// A leaf's value as the tree gives it, the leaf reached by its accessor.
+QVariant valueOf(const zel::param::Param* leaf)
 {
-    return (*parent)[QLatin1String(name)]->variantValue();
+    return leaf->variantValue();
 }
-double numberOf(zel::param::Param* parent, const char* name)
+double numberOf(const zel::param::Param* leaf)
 {
-    return valueOf(parent, name).toDouble();
+    return valueOf(leaf).toDouble();
 }
 
 bool isBeamView(int type)
@@ -161,19 +165,19 @@ void YBox::boxRectangles(Box2d& view, Box2d& user)
     const double step = scanAxis->step()->value().value();
     for (int i : {0, 3}) {
         CursorPos* p = (*box->points())[i];
-        const double f = start + step * numberOf(p, "scanFrame");
+        const double f = start + step * numberOf(p->scanFrame());
         if (isBeamView(kind)) {
-            view.extend(numberOf(p, "xScan"), numberOf(p, "zScan"));
-            user.extend(numberOf(p, "xUser"), numberOf(p, "zUser"));
+            view.extend(numberOf(p->xScan()), numberOf(p->zScan()));
+            user.extend(numberOf(p->xUser()), numberOf(p->zUser()));
         } else if (kind == VT::BScan || kind == VT::DScan) {
-            view.extend(f, numberOf(p, "metalPath"));
-            user.extend(numberOf(p, "scanEncoderUser"), numberOf(p, "metalPath"));
+            view.extend(f, numberOf(p->metalPath()));
+            user.extend(numberOf(p->scanEncoderUser()), numberOf(p->metalPath()));
         } else if (isTopLike(kind)) {
-            view.extend(f, numberOf(p, "xScan"));
-            user.extend(numberOf(p, "scanEncoderUser"), numberOf(p, "xUser"));
+            view.extend(f, numberOf(p->xScan()));
+            user.extend(numberOf(p->scanEncoderUser()), numberOf(p->xUser()));
         } else if (kind == VT::End || isTofdView(kind)) {
-            view.extend(f, numberOf(p, "zScan"));
-            user.extend(numberOf(p, "scanEncoderUser"), numberOf(p, "zUser"));
+            view.extend(f, numberOf(p->zScan()));
+            user.extend(numberOf(p->scanEncoderUser()), numberOf(p->zUser()));
         }
     }
 }
@@ -181,26 +185,29 @@ void YBox::boxRectangles(Box2d& view, Box2d& user)
 bool YBox::readInputs(BoxStatsInputs& in, const int& extractorType, unsigned& bucketsPerBeam)
 {
     zel::session::Cursor* box = sessionCursor();
-    if (!valueOf(box, "wasPositioned").toBool())
+    if (!valueOf(box->wasPositioned()).toBool())
         return false;
     zel::config::Scan* scan = mView->scan();
-    bucketsPerBeam = unsigned(qMax(0, valueOf(scan, "bucketsPerBeam").toInt()));
+    bucketsPerBeam = unsigned(qMax(0, valueOf(scan->bucketsPerBeam()).toInt()));
     in.bucketsPerBeam = int(bucketsPerBeam);
-    in.beamQty = valueOf(scan, "beamQty").toInt();
+    in.beamQty = valueOf(scan->beamQty()).toInt();
     mBeams = scan->interExitPointList()->value();
     in.beams = &mBeams;
     zel::config::Inspection* inspection = mView->config()->inspection();
-    in.bondingReference = numberOf(inspection, "bondingRatioReference");
-    in.minDepth = numberOf(inspection, "annotationMinDepth");
-    in.maxDepth = numberOf(inspection, "annotationMaxDepth");
-    in.amplitudeMode = valueOf(inspection, "annotationDefectAmplDef").toInt();
-    in.minAmplitude = numberOf(inspection, "annotationMinAmpl");
-    in.maxAmplitude = numberOf(inspection, "annotationMaxAmpl");
-    in.amplitudeAbsolute = valueOf(inspection, "annotationAmplAbsolute").toBool();
-    in.dbAttenuation = numberOf(inspection, "annotationdbAtt");
-    in.dbInverted = valueOf(inspection, "annotationDbInverted").toBool();
+    in.bondingReference = numberOf(inspection->bondingRatioReference());
+    in.minDepth = numberOf(inspection->annotationMinDepth());
+    in.maxDepth = numberOf(inspection->annotationMaxDepth());
+    in.amplitudeMode = valueOf(inspection->annotationDefectAmplDef()).toInt();
+    in.minAmplitude = numberOf(inspection->annotationMinAmpl());
+    in.maxAmplitude = numberOf(inspection->annotationMaxAmpl());
+    in.amplitudeAbsolute = valueOf(inspection->annotationAmplAbsolute()).toBool();
+    in.dbAttenuation = numberOf(inspection->annotationdbAtt());
+    in.dbInverted = valueOf(inspection->annotationDbInverted()).toBool();
     in.scanStep = mView->config()->encoders()->scanAxis()->step()->value().value();
-    in.boxArea = numberOf(box, "boxArea");
+    auto* measured = dynamic_cast<zel::session::Box*>(box);
+    if (!measured)
+        throw zel::param::ChildNotFoundException(name());
+    in.boxArea = numberOf(measured->area());
     zel::session::View2dData* entry = mView->viewEntry();
     in.referenceUnset = !entry || entry->isCursorUnset(entry->referenceCursor());
     in.depthMode = mView->renderData().mDepthMode;
@@ -208,10 +215,10 @@ bool YBox::readInputs(BoxStatsInputs& in, const int& extractorType, unsigned& bu
     boxRectangles(in.rect1, in.rect2);
     if (isBeamView(mView->viewType()) && int(box->points()->count()) >= 4) {
         CursorPos* p0 = (*box->points())[0];
-        in.p0x = numberOf(p0, "xScan");
-        in.p0z = numberOf(p0, "zScan");
-        in.deltaIndex = numberOf(box, "boxDeltaIndex");
-        in.deltaDepth = numberOf(box, "boxDeltaDepth");
+        in.p0x = numberOf(p0->xScan());
+        in.p0z = numberOf(p0->zScan());
+        in.deltaIndex = numberOf(measured->deltaIndex());
+        in.deltaDepth = numberOf(measured->deltaDepth());
     }
     return true;
 }
@@ -281,7 +288,7 @@ void YBox::updateSessionBox(const zel::datasource::SliceList& slices, const int&
                 zel::config::Scan* scan = mView->scan();
                 double db = 0.0;
                 if (boxstatistics::dbRelativeToReference(
-                        stats.max, numberOf(scan, "refAmplitude"), numberOf(scan, "gainOffset"), db))
+                        stats.max, numberOf(scan->refAmplitude()), numberOf(scan->gainOffset()), db))
                     box->maxRefDbValue()->setValue(zel::datatype::Gain(db));
             }
             box->dbDropArea()->setValue(zel::datatype::Area(defect.area));
@@ -509,7 +516,7 @@ void YBox::calculateTofdDbDrop()
         }
         area = zel::math::polygonArea(hull);
     } else {
-        area = numberOf(box, "boxArea");
+        area = numberOf(box->area());
     }
     box->dbDropArea()->setValue(zel::datatype::Area(area));
     if (limits.isValid()) {
