@@ -5,6 +5,8 @@
 
 #include "config/scans/lscan.h"
 #include "config/scans/scan_elements.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
 #include "config/scans/scanpa.h"
 #include "config/scans/sscan.h"
 #include "datasource/cumulators/singlecumulator.h"
@@ -40,11 +42,6 @@ QList<zel::datasource::StepCreator*> calibrationSteps()
         const_cast<TransformerStepCreator*>(AbsoluteSignalTransformer::creator()),
         const_cast<TransformerStepCreator*>(SoftGainTransformer::creator()),
         const_cast<CumulatorStepCreator*>(SingleCumulator::creator())};
-}
-
-QVariant valueOf(zel::param::Param* parent, const char* name)
-{
-    return (*parent)[QLatin1String(name)]->variantValue();
 }
 
 // The beams in the (x, depth) plane, from the start path to the stop path.
@@ -207,8 +204,8 @@ void YCalibrationCurveView::setZoneStripes(zel::datasource::ExtractorSettings& s
     {
         Transaction read(true);
         beams = beamLines(pa->interExitPointList()->value());
-        startPath = valueOf(pa, "startPath").toDouble();
-        samples = valueOf(pa, "bucketsPerBeam").toInt();
+        startPath = pa->startPath()->variantValue().toDouble();
+        samples = pa->bucketsPerBeam()->variantValue().toInt();
     }
     const int count = beams.size();
     if (samples <= 0 || count == 0)
@@ -264,8 +261,8 @@ QList<CurveBeamRecord> YCalibrationCurveView::beamRecords()
     zel::config::Scan* s = scan();
     if (!s)
         return records;
-    const int n = valueOf(s, "bucketsPerBeam").toInt();
-    const int type = valueOf(s, "type").toInt();
+    const int n = s->bucketsPerBeam()->variantValue().toInt();
+    const int type = s->scanType()->variantValue().toInt();
     const QVector<zel::config::Scan::InterExitPoint>& exits = s->interExitPointList()->value();
     try {
         double start = 0.0;

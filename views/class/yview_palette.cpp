@@ -38,13 +38,13 @@ void YView::updatePalette()
             auto* entry = dynamic_cast<zel::session::View2dData*>((*session()->views())[mViewName]);
             if (!entry)
                 return;
-            Param* o = entry->options();
-            name = valueOf(o, "palette").toString();
-            low = numberOf(o, "lowThreshold");
-            high = numberOf(o, "highThreshold");
+            const zel::session::ViewOptions2dData* o = entry->options();
+            name = valueOf(o->palette()).toString();
+            low = numberOf(o->lowThreshold());
+            high = numberOf(o->highThreshold());
             // Amplitude mode spans the A-scan display range of the
             // preferences (100, 150 or 200 % of full screen height).
-            if (intOf(o, "depthPathMode") == zel::enums::viewoptions::DepthAmplitude::AmplitudeMode)
+            if (intOf(o->depthPathMode()) == zel::enums::viewoptions::DepthAmplitude::AmplitudeMode)
                 range = aScanPercentFsh();
         } catch (const zel::Exception& e) {
             // A view whose entry is gone keeps the palette it has.

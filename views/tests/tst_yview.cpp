@@ -667,7 +667,7 @@ TEST_F(YViewCore, ThePaletteTableEndsWithTheSpecialColoursAndFallsBackToRainbow)
 }
 
 // An option that cannot be read leaves the palette as it was and says so.
-TEST_F(YViewCore, APaletteOptionThatCannotBeReadKeepsThePaletteAndLogsWhy)
+TEST_F(YViewCore, APaletteWhoseOptionsCannotBeFoundKeepsThePaletteAndLogsWhy)
 {
     config::File* file = dataFile(QStringLiteral("badpalette"), 1);
     TestNcView view(file->objectName(), scanOf(file));
@@ -675,18 +675,25 @@ TEST_F(YViewCore, APaletteOptionThatCannotBeReadKeepsThePaletteAndLogsWhy)
     view.updatePalette();
     ASSERT_EQ(view.renderData().mPaletteName, QStringLiteral("Grayscale"));
 
-    // An entry without the option, as a damaged or older one would be.
-    param::Param* options = view.viewEntry()->options();
+    // The view's entry no longer under its name, as after a damaged layout.
+    session::View2dData* entry = view.viewEntry();
+    const QString name = entry->objectName();
     const std::string errors = capturedErrors([&] {
         {
             Transaction guard;
-            delete leafOf(options, "lowThreshold");
-            leafOf(options, "palette")->setVariantValue(QStringLiteral("Rainbow"));
+            leafOf(entry->options(), "palette")->setVariantValue(QStringLiteral("Rainbow"));
+            entry->parentParam()->uncacheChild(entry);
+            entry->setObjectName(name + QStringLiteral("_gone"));
         }
         view.updatePalette();
     });
+    {
+        Transaction guard;
+        entry->setObjectName(name);
+        entry->parentParam()->uncacheChild(entry);
+    }
     EXPECT_GE(testsupport::occurrences(errors, "Failed to update the palette: "), 1) << errors;
-    EXPECT_NE(errors.find("lowThreshold"), std::string::npos) << errors;
+    EXPECT_NE(errors.find(name.toStdString()), std::string::npos) << errors;
     EXPECT_EQ(view.renderData().mPaletteName, QStringLiteral("Grayscale"));
 }
 

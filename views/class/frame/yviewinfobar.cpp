@@ -2,13 +2,17 @@
 
 #include "views/class/frame/yviewtag.h"
 
+#include "config/config.h"
+#include "config/file.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_paths.h"
+#include "config/scans/scanlist.h"
 #include "config/scans/sscan.h"
 #include "dorvutils/exception.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "session/session.h"
 #include "session/views/options/options2d.h"
 #include "session/views/view2ddata.h"
 #include "session/views/viewoptions2ddata.h"
@@ -203,12 +207,14 @@ int YViewInfoBar::lookUpLayoutType(int width, int cellWidth)
     param::Transaction guard(true);
     if (!param::System::exists() || !param::System::instance()->files())
         throw Exception(QStringLiteral("no parameter tree"), Exception::SeverityLookup);
-    param::Param* file = (*param::System::instance()->files())[mFileKey];
-    auto* scan = dynamic_cast<config::Scan*>((*(*(*file)[QStringLiteral("config")])[QStringLiteral("scans")])[mScanName]);
+    auto* file = dynamic_cast<config::File*>((*param::System::instance()->files())[mFileKey]);
+    if (!file)
+        throw Exception(QStringLiteral("%1 is not a file").arg(mFileKey), Exception::SeverityLookup);
+    auto* scan = dynamic_cast<config::Scan*>((*file->config()->scans())[mScanName]);
     if (!scan)
         throw Exception(QStringLiteral("%1 is not a scan").arg(mScanName), Exception::SeverityLookup);
     auto* view = dynamic_cast<session::View2dData*>(
-        (*(*(*file)[QStringLiteral("session")])[QStringLiteral("views")])[mViewName]);
+        file->session() ? (*static_cast<session::Session*>(file->session())->views())[mViewName] : nullptr);
     if (!view)
         throw Exception(QStringLiteral("%1 is not a 2D view").arg(mViewName), Exception::SeverityLookup);
 

@@ -7,6 +7,7 @@
 #include "views/process/limitsprocess.h"
 #include "views/process/pixelmaps.h"
 
+#include "config/scans/scan_gain.h"
 #include "config/scans/scanpa.h"
 #include "datasource/steps/extractorsettings.h"
 #include "paramsys/breaker.h"
@@ -135,7 +136,7 @@ void YAmplitudeCurveView::updateParamSysMeasure()
             return;
         // Percent of full-screen height to amplitude-map indexes: 100 % is
         // 16376.
-        const double target = (*pa)[QStringLiteral("refAmplitude")]->variantValue().toDouble();
+        const double target = pa->refAmplitude()->variantValue().toDouble();
         properties->mTargetIndex = int(std::lround(target * 32752.0 * 0.005));
         properties->mToleranceIndex = int(std::lround(tolerance(*pa) * 32752.0 * 0.005));
     } catch (const zel::Exception& e) {

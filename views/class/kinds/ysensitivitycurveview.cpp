@@ -1,15 +1,7 @@
 #include "views/class/kinds/ysensitivitycurveview.h"
 
+#include "config/scans/scan_gain.h"
 #include "config/scans/scanpa.h"
-
-namespace {
-
-QVariant valueOf(zel::param::Param* parent, const char* name)
-{
-    return (*parent)[QLatin1String(name)]->variantValue();
-}
-
-} // namespace
 
 YSensitivityCurveView::YSensitivityCurveView(
     const QString& fileId, const QString& scanRefId, const QString& masterCursorName)
@@ -25,13 +17,13 @@ YSensitivityCurveView::~YSensitivityCurveView()
 QList<zel::param::Param*> YSensitivityCurveView::followedLeaves(zel::config::ScanPA& scan) const
 {
     const zel::config::ScanPA::Zone& zone = scan.sensitivityZone();
-    return {scan[QStringLiteral("refAmplitude")], scan[QStringLiteral("sensitivityAmplitudeTolerance")], zone.start,
+    return {scan.refAmplitude(), scan.sensitivityAmplitudeTolerance(), zone.start,
         zone.range, zone.beamStart, zone.beamRange};
 }
 
 double YSensitivityCurveView::tolerance(zel::config::ScanPA& scan) const
 {
-    return valueOf(&scan, "sensitivityAmplitudeTolerance").toDouble();
+    return scan.sensitivityAmplitudeTolerance()->variantValue().toDouble();
 }
 
 void YSensitivityCurveView::fillZone(zel::config::ScanPA& scan, zel::datasource::ExtractorSettings& settings)

@@ -1,16 +1,9 @@
 #include "views/class/kinds/ytcgcalibcurveview.h"
 
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_gain.h"
 #include "config/scans/scanpa.h"
 #include "config/scans/wizardtcgparams.h"
-
-namespace {
-
-QVariant valueOf(zel::param::Param* parent, const char* name)
-{
-    return (*parent)[QLatin1String(name)]->variantValue();
-}
-
-} // namespace
 
 YTcgCalibCurveView::YTcgCalibCurveView(const QString& fileId, const QString& scanRefId, const QString& masterCursorName)
     : YAmplitudeCurveView(zel::enums::View2dType::TCGCalibrationCurve, fileId, scanRefId, masterCursorName)
@@ -24,19 +17,19 @@ YTcgCalibCurveView::~YTcgCalibCurveView()
 
 QList<zel::param::Param*> YTcgCalibCurveView::followedLeaves(zel::config::ScanPA& scan) const
 {
-    return {scan[QStringLiteral("refAmplitude")], (*scan.tcg())[QStringLiteral("refTolerance")],
+    return {scan.refAmplitude(), scan.tcg()->refTolerance(),
         scan.tcgWizardZone().start, scan.tcgWizardZone().range};
 }
 
 double YTcgCalibCurveView::tolerance(zel::config::ScanPA& scan) const
 {
-    return valueOf(scan.tcg(), "refTolerance").toDouble();
+    return scan.tcg()->refTolerance()->variantValue().toDouble();
 }
 
 void YTcgCalibCurveView::fillZone(zel::config::ScanPA& scan, zel::datasource::ExtractorSettings& settings)
 {
     const zel::config::ScanPA::Zone& zone = scan.tcgWizardZone();
-    const unsigned beams = valueOf(&scan, "beamQty").toUInt();
+    const unsigned beams = scan.beamQty()->variantValue().toUInt();
     setZoneStripes(settings, scan.tcg()->reflectorType()->value().toInt(), zone.start->variantValue().toDouble(),
         zone.range->variantValue().toDouble(), beams == 0 ? 1u : 0u, beams == 0 ? 0u : beams - 1,
         zone.min->isWizardZone());

@@ -66,11 +66,6 @@ bool onGuiThread()
     return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-QVariant valueOf(Param* parent, const char* name)
-{
-    return (*parent)[QLatin1String(name)]->variantValue();
-}
-
 template <class F> void guarded(const char* what, F body)
 {
     zel::catchAll(body, [what](const QString& message) {
@@ -528,7 +523,7 @@ void YSLScan::updateParamSysMeasure()
         {
             Transaction guard(true);
             if (scan()->scanType()->variantValue().toInt() == zel::enums::Scan::Type::Linear)
-                keep = valueOf(viewEntry()->options(), "AspectRatioModeToggle").toBool();
+                keep = viewEntry()->options()->aspectRatioModeToggle()->value().value();
         }
         if (mSceneView)
             mSceneView->setKeepAspectRatio(keep);
@@ -669,8 +664,8 @@ bool YSLScan::exportToCSV(QString fileName)
         {
             Transaction guard(true);
             zel::config::Scan* s = scan();
-            index = valueOf(s, "index").toInt();
-            beams = valueOf(s, "beamQty").toInt();
+            index = s->index()->variantValue().toInt();
+            beams = s->beamQty()->variantValue().toInt();
             frame = int(masterFrame());
         }
         zel::session::DataCSVDoc doc(widget(), index, frame, frame + 1, 0, beams, false);
