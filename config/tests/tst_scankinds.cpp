@@ -108,6 +108,20 @@ protected:
         s->probeNameTx()->setValue(tx);
         s->probeNameRx()->setValue(rx);
     }
+    // A TOFD scan on a pair of probes `spacing` apart, in longitudinal
+    // waves of 5.9 mm/us over the window from `start` for `range` mm.
+    TOFD* tofdOnPair(double spacing, double start, double range)
+    {
+        partValue("longWaveVelocity", 5.9);
+        probePair(spacing);
+        auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
+        select(t, QStringLiteral("tx"), QStringLiteral("rx"));
+        Transaction guard;
+        t->waveMode()->setValue(enums::WaveMode::LWVelocity);
+        t->startPath()->setValue(start);
+        t->rangePath()->setValue(range);
+        return t;
+    }
     static QString reasonOf(const param::Param* p)
     {
         Transaction guard(true);
@@ -343,17 +357,8 @@ TEST_F(ScanKinds, ANewTofdScanIsAFullTimePitchAndCatchScanWithoutRectification)
 
 TEST_F(ScanKinds, TheWindowAndTheTheoreticalWavesAreTimesOfFlight)
 {
-    partValue("longWaveVelocity", 5.9);
     partValue("thickness", 20.0);
-    probePair(60.0);
-    auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
-    select(t, QStringLiteral("tx"), QStringLiteral("rx"));
-    {
-        Transaction guard;
-        t->waveMode()->setValue(enums::WaveMode::LWVelocity);
-        t->startPath()->setValue(10.0);
-        t->rangePath()->setValue(20.0);
-    }
+    auto* t = tofdOnPair(60.0, 10.0, 20.0);
     Transaction guard(true);
     ASSERT_NEAR(t->velocity()->value().value(), 5.9, 1e-12);
     EXPECT_NEAR(t->startTime()->value().value(), 3.3898, 1e-4);
@@ -450,15 +455,9 @@ TEST_F(ScanKinds, UntilTheLateralWaveIsPlacedTheToleranceIsKeptAroundItsTheoreti
 {
     // The panel's tolerance is the one straightening uses: around the
     // theoretical time (10.17 us) while the position is left at the start.
-    partValue("longWaveVelocity", 5.9);
-    probePair(60.0);
-    auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
-    select(t, QStringLiteral("tx"), QStringLiteral("rx"));
+    auto* t = tofdOnPair(60.0, 10.0, 40.0);
     {
         Transaction guard;
-        t->waveMode()->setValue(enums::WaveMode::LWVelocity);
-        t->startPath()->setValue(10.0);
-        t->rangePath()->setValue(40.0);
         t->activateStraightening()->setValue(true);
         t->lateralWavePosition()->setValue(0.0);
         t->lateralWaveIFTTolerance()->setValue(0.5);
@@ -720,16 +719,10 @@ TEST_F(ScanKinds, TheBeamsCrossAtTheDepthOfTheFirstLawsReceiveFocus)
 
 TEST_F(ScanKinds, TheTofdDepthAxisReadsTheScan)
 {
-    partValue("longWaveVelocity", 5.9);
     partValue("thickness", 20.0);
-    probePair(60.0);
-    auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
-    select(t, QStringLiteral("tx"), QStringLiteral("rx"));
+    auto* t = tofdOnPair(60.0, 0.0, 60.0);
     {
         Transaction guard;
-        t->waveMode()->setValue(enums::WaveMode::LWVelocity);
-        t->startPath()->setValue(0.0);
-        t->rangePath()->setValue(60.0);
         t->lateralWavePosition()->setValue(10.5);
     }
     double start;
@@ -753,16 +746,7 @@ TEST_F(ScanKinds, TheTofdDepthAxisReadsTheScan)
 // A TOFD window reads in times of flight, start and range alike.
 TEST_F(ScanKinds, TofdStartAndRangePathsShowOneUnit)
 {
-    partValue("longWaveVelocity", 5.9);
-    probePair(40.0);
-    auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
-    select(t, QStringLiteral("tx"), QStringLiteral("rx"));
-    {
-        Transaction guard;
-        t->waveMode()->setValue(enums::WaveMode::LWVelocity);
-        t->startPath()->setValue(5.9);
-        t->rangePath()->setValue(11.8);
-    }
+    auto* t = tofdOnPair(40.0, 5.9, 11.8);
     Transaction guard(true);
     ASSERT_NE(t->rangePath()->uiLeaf(), t->rangePath());
     EXPECT_EQ(t->startPath()->uiLeaf()->unit(), t->rangePath()->uiLeaf()->unit());
@@ -775,17 +759,8 @@ TEST_F(ScanKinds, TofdStartAndRangePathsShowOneUnit)
 // time beyond the back wall or before the lateral wave says so.
 TEST_F(ScanKinds, TofdDepthsFromTimeArePossible)
 {
-    partValue("longWaveVelocity", 5.9);
     partValue("thickness", 10.0);
-    probePair(40.0);
-    auto* t = addScan<TOFD>(QStringLiteral("T"), "config::TOFD");
-    select(t, QStringLiteral("tx"), QStringLiteral("rx"));
-    {
-        Transaction guard;
-        t->waveMode()->setValue(enums::WaveMode::LWVelocity);
-        t->startPath()->setValue(0.0);
-        t->rangePath()->setValue(30.0);
-    }
+    auto* t = tofdOnPair(40.0, 0.0, 30.0);
     const double v = 5.9;
     const auto halfPath = [&](double time) { return v * time / 2.0; };
     const double lateral = 40.0 / v;
