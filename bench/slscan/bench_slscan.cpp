@@ -1,12 +1,12 @@
 // A fan of 128 beams x 4096 samples (-45° to 45°, 100 mm) shown in a
 // 1000 x 800 sectorial scene view. Per frame: the palette colouring stage,
 // the copy into the scan image (the image stage's own copy), then the scene
-// painted by the view into a 1000 x 800 QImage through a new painter, as its
-// paint event does. The reference, in the same run, is a plain scan
+// painted by the view into a 1000 x 800 QImage through the painter the view
+// keeps, as its paint event does. The reference, in the same run, is a plain scan
 // converter: per output pixel a precomputed nearest (beam, sample) of the
 // same grid, the same palette, a Format_RGB32 QImage. Prints both rates,
-// their ratio, allocations per frame (all of them, and the view's painting
-// alone without the painter's start), whether the brushes still share the
+// their ratio, allocations per frame (all of them, the view's painting alone
+// without the painter's start, and what Qt allocates to begin a kept painter), whether the brushes still share the
 // image's rows and whether the view's picture is QGraphicsView::render's
 // (BENCH_SHOTS=<folder> keeps both pictures where they differ).
 #include "bench/ratioreporter.h"
@@ -119,25 +119,40 @@ void BM_SectorialScene(benchmark::State& st)
     // One pass first: the colour buffer and the painter's caches settle.
     colourFrame(f);
     YSLScan::copyColorsToImage(f.state, image);
-    {
-        QPainter painter(&target);
-        if (!view.paintScene(&painter))
-            st.SkipWithError("the view does not paint its scene itself");
-    }
+    if (!view.paintFrame(&target))
+        st.SkipWithError("the view does not paint its scene itself");
     long frames = 0;
-    long painting = 0;
     const long before = gAllocations.load();
     for (auto _ : st) {
         colourFrame(f);
         YSLScan::copyColorsToImage(f.state, image);
-        QPainter painter(&target);
-        const long begun = gAllocations.load();
-        view.paintScene(&painter);
-        painting += gAllocations.load() - begun;
+        view.paintFrame(&target);
         ++frames;
     }
     st.counters["allocs_per_frame"] = double(gAllocations.load() - before) / double(qMax(1L, frames));
-    st.counters["view_allocs_per_frame"] = double(painting) / double(qMax(1L, frames));
+    {
+        // The scene alone, on a painter begun once.
+        constexpr long kSceneFrames = 16;
+        QPainter painter(&target);
+        const long begun = gAllocations.load();
+        for (long k = 0; k < kSceneFrames; ++k)
+            view.paintScene(&painter);
+        st.counters["view_allocs_per_frame"] = double(gAllocations.load() - begun) / double(kSceneFrames);
+    }
+    {
+        // What Qt itself allocates to begin and end a painter it keeps, the
+        // floor of a frame painted through a paint event.
+        constexpr long kBegins = 16;
+        QPainter painter;
+        painter.begin(&target);
+        painter.end();
+        const long begun = gAllocations.load();
+        for (long k = 0; k < kBegins; ++k) {
+            painter.begin(&target);
+            painter.end();
+        }
+        st.counters["begin_allocs"] = double(gAllocations.load() - begun) / double(kBegins);
+    }
     st.SetItemsProcessed(st.iterations());
     gShared = item->brusher()->brushes().first().textureImage().constBits() == image.constScanLine(0);
     QImage rendered(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);

@@ -20,6 +20,7 @@
 #include <QPainter>
 
 #include <atomic>
+#include <functional>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -296,4 +297,56 @@ TEST(NoAllocation, SceneViewPaintsItsTree)
     sCounting = false;
     EXPECT_TRUE(painted);
     EXPECT_EQ(sAllocations.load(), 0);
+}
+
+// A frame as the paint event draws it begins the view's own painter: it
+// allocates what Qt allocates to begin and end a painter that is kept, and
+// nothing of the painter's construction or of the scene.
+TEST(NoAllocation, SceneViewFrameKeepsItsPainter)
+{
+    SmallFan fan;
+    fan.scene.addItem(fan.item);
+    SectorialScanView view(nullptr, &fan.scene);
+    view.setSceneRect(fan.item->boundingRect());
+    view.resize(400, 300);
+    view.fitSceneInView();
+    view.setSceneRoot(fan.item);
+    QImage target(400, 300, QImage::Format_ARGB32_Premultiplied);
+    target.fill(0);
+    const auto counted = [](const std::function<void()>& frame) {
+        frame();
+        frame();
+        sAllocations = 0;
+        sCounting = true;
+        frame();
+        sCounting = false;
+        return sAllocations.load();
+    };
+    QPainter kept;
+    const long floor = counted([&] {
+        kept.begin(&target);
+        kept.end();
+    });
+    bool painted = false;
+    const long frame = counted([&] { painted = view.paintFrame(&target); });
+    EXPECT_TRUE(painted);
+    EXPECT_EQ(frame, floor);
+    // The same picture as the scene painted through a painter of its own
+    // with the view's hints, and the painter is free for the next frame.
+    fan.image.fill(0xFFC82828u);
+    ASSERT_TRUE(view.paintFrame(&target));
+    QImage expected(target.size(), target.format());
+    expected.fill(0);
+    {
+        QPainter own(&expected);
+        own.setRenderHints(own.renderHints(), false);
+        own.setRenderHints(view.renderHints(), true);
+        ASSERT_TRUE(view.paintScene(&own));
+    }
+    EXPECT_TRUE(target == expected);
+    int fanPixels = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            fanPixels += expected.pixel(x, y) == 0xFFC82828u ? 1 : 0;
+    EXPECT_GT(fanPixels, 0);
 }

@@ -184,6 +184,22 @@ bool SectorialScanView::paintScene(QPainter* painter)
     return true;
 }
 
+bool SectorialScanView::paintFrame(QPaintDevice* device)
+{
+    if (!device || !paintsItself() || mFramePainter.isActive() || !mFramePainter.begin(device))
+        return false;
+    // Ended on every way out: a painter left active on the viewport would
+    // refuse the next paint event.
+    struct EndOnExit
+    {
+        QPainter& painter;
+        ~EndOnExit() { painter.end(); }
+    } end {mFramePainter};
+    mFramePainter.setRenderHints(mFramePainter.renderHints(), false);
+    mFramePainter.setRenderHints(renderHints(), true);
+    return paintScene(&mFramePainter);
+}
+
 void SectorialScanView::paintEvent(QPaintEvent* event)
 {
     if (!paintsItself()) {
@@ -191,10 +207,7 @@ void SectorialScanView::paintEvent(QPaintEvent* event)
         return;
     }
     try {
-        QPainter painter(viewport());
-        painter.setRenderHints(painter.renderHints(), false);
-        painter.setRenderHints(renderHints(), true);
-        paintScene(&painter);
+        paintFrame(viewport());
     } catch (...) {
         zel::reportCaught([&](const QString& message) {
             zel::logger::error(QStringLiteral("SectorialScanView::paintEvent: %1").arg(message));

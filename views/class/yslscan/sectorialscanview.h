@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsView>
+#include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
 class YSLScan;
@@ -46,6 +47,12 @@ public:
     // and painter saves, nothing here allocates. False where the view has
     // no tree it can paint itself (nothing was painted).
     bool paintScene(QPainter* painter);
+    // One frame as the paint event draws it: the view's own painter begun on
+    // the device with the view's render hints, the scene, the painter ended.
+    // The painter object lives as long as the view, so a frame sets up only
+    // the paint state that every begin makes. False as paintScene, or when
+    // the painter cannot begin on the device.
+    bool paintFrame(QPaintDevice* device);
 
 signals:
     void resized();
@@ -63,6 +70,9 @@ private:
     YSLScan* mOwner;
     QGraphicsItem* mRoot = nullptr;
     QStyleOptionGraphicsItem mItemOption;
+    // Begun and ended on every frame: constructing a painter per frame
+    // allocated its private part each time.
+    QPainter mFramePainter;
     bool mMirrored = false;
     bool mZoomed = false;
     double mFitScale = 1.0;
