@@ -7,6 +7,8 @@
 #include "commonUI/widgets/yzoomviewwidget.h"
 #include "config/config.h"
 #include "config/file.h"
+#include "config/inspection/encoderssetup.h"
+#include "config/inspection/encodersconfig.h"
 #include "config/referenceascanlist.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan.h"
@@ -22,9 +24,11 @@
 #include "paramsys/leaf.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
 #include "session/session.h"
 #include "session/views/view2ddata.h"
+#include "session/views/options/options2d.h"
 #include "session/views/viewoptions2ddata.h"
 #include "views/class/yview.h"
 #include "views/class/yviewframe.h"
@@ -110,7 +114,7 @@ const PlainBinding queuedBindings[] = {
 void setReferenceOption(zel::session::View2dData* entry, const QString& name)
 {
     Transaction nested;
-    auto* leaf = dynamic_cast<zel::param::Leaf*>((*entry->options())[QStringLiteral("referenceAScan")]);
+    zel::param::Leaf* leaf = entry->options()->referenceAScan();
     if (!leaf || leaf->isLocked() || leaf->variantValue().toString() == name)
         return;
     leaf->setVariantValue(name);
@@ -817,8 +821,7 @@ bool LayoutContainerViewData2D::createMimeDataForExtraction(QHash<QString, QVari
             Transaction guard(true);
             zel::config::File* file = fileOf(fileId);
             live = !file->isAnalysis();
-            zel::param::Param* setup = (*(*file->config())[QStringLiteral("encoders")])[QStringLiteral("setup")];
-            encoderSetup = setup->variantValue().toInt();
+            encoderSetup = file->config()->encoders()->setup()->variantValue().toInt();
         } catch (const zel::Exception&) {
             // No file: setup 0, recorded.
         }
@@ -979,15 +982,14 @@ bool LayoutContainerViewData2D::buildContextMenu(QMenu& menu, const QPoint& glob
         zel::config::File* file = fileOf(v->fileId());
         zel::config::Config* config = file->config();
         if (auto* scan = dynamic_cast<zel::config::Scan*>((*config->scans())[v->scanRefId()]))
-            scanType = (*scan)[QStringLiteral("type")]->variantValue().toInt();
-        bothEncoded
-            = (*(*config)[QStringLiteral("encoders")])[QStringLiteral("setup")]->variantValue().toInt()
+            scanType = scan->scanType()->variantValue().toInt();
+        bothEncoded = config->encoders()->setup()->variantValue().toInt()
             == zel::enums::Encoder::Setup::ScanAndIndexAxes;
         for (zel::param::Param* child : config->scans()->children()) {
             auto* scan = dynamic_cast<zel::config::Scan*>(child);
             if (!scan)
                 continue;
-            const int type = (*scan)[QStringLiteral("type")]->variantValue().toInt();
+            const int type = scan->scanType()->variantValue().toInt();
             if (type == ST::Linear) {
                 if (auto* linear = dynamic_cast<zel::config::LScan*>(scan))
                     straightBeam = std::abs(linear->angle()->variantValue().toDouble()) <= 1e-12;
@@ -1004,11 +1006,12 @@ bool LayoutContainerViewData2D::buildContextMenu(QMenu& menu, const QPoint& glob
         if (!cursorName.isEmpty()) {
             auto* session = dynamic_cast<zel::session::Session*>(file->session());
             if (session) {
-                if (zel::param::Param* cursor = session->findCursorOrAnnotation(cursorName)) {
-                    if (auto* typeLeaf = (*cursor)[QStringLiteral("cursorType")])
-                        cursorType = typeLeaf->variantValue().toInt();
-                    if (auto* idLeaf = (*cursor)[QStringLiteral("layoutId")])
-                        cursorLayoutId = idLeaf->variantValue().toInt();
+                if (zel::param::Param* found = session->findCursorOrAnnotation(cursorName)) {
+                    auto* cursor = dynamic_cast<zel::session::Cursor*>(found);
+                    if (!cursor)
+                        return false;
+                    cursorType = cursor->cursorType()->variantValue().toInt();
+                    cursorLayoutId = cursor->layoutId()->variantValue().toInt();
                 }
                 annotation = session->annotations()->hasChild(cursorName);
             }
