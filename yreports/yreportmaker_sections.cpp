@@ -10,9 +10,23 @@
 #include "config/geometry/probe.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/productlimits.h"
+#include "config/geometry/part.h"
+#include "config/geometry/probeleaves.h"
 #include "config/geometry/wedge.h"
+#include "config/geometry/wedgeleaves.h"
+#include "config/geometry/wedgeposition.h"
+#include "config/geometry/wedgepositionleaves.h"
+#include "config/geometry/weld.h"
+#include "config/inspection/inspection.h"
+#include "config/inspection/inspectiondevfeatsel.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
+#include "config/scans/filtersselections.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_dac.h"
+#include "config/scans/scan_dgs.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_ift.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/exception.h"
 #include "enums/catalogue.h"
@@ -42,14 +56,15 @@ void addLeaves(QList<ReportRow>& rows, param::Param* node, std::initializer_list
         YReportMaker::addRow(rows, QString(), uiOrNull(node, QLatin1String(name)));
 }
 
-int intValue(param::Param* node, const char* name)
+// The value a leaf shows, as the rows show it.
+int intValue(param::Param* leaf)
 {
-    return reports::valueOf(uiOrNull(node, QLatin1String(name))).toInt();
+    return reports::valueOf(reports::uiLeafOf(leaf)).toInt();
 }
 
-bool boolValue(param::Param* node, const char* name)
+bool boolValue(param::Param* leaf)
 {
-    return reports::valueOf(uiOrNull(node, QLatin1String(name))).toBool();
+    return reports::valueOf(reports::uiLeafOf(leaf)).toBool();
 }
 
 } // namespace
@@ -71,7 +86,7 @@ bool YReportMaker::drawRowsSection(const QString& title, const QList<ReportRow>&
 QList<ReportRow> YReportMaker::inspectionRows()
 {
     param::Transaction guard(true);
-    param::Param* inspection = (*config())[QStringLiteral("inspection")];
+    config::Inspection* inspection = config()->inspection();
     QList<ReportRow> rows;
     addLeaves(rows, inspection, {"probeQty", "scanQty"});
     if (mHasPhasedArray)
@@ -82,7 +97,8 @@ QList<ReportRow> YReportMaker::inspectionRows()
               {"maxFrameRate", "gateAlarmState", "encodedAxisReference", "jobCustomerName", "site", "operatorName",
                "operatorQualification", "procedureRef", "couplantName"});
     try {
-        param::Param* features = (*inspection)[QStringLiteral("deviceFeaturesSelections")];
+        // The selection is named after the device's feature.
+        param::Param* features = inspection->deviceFeaturesSelections();
         addRow(rows, QString(), reports::uiLeafOf((*features)[QStringLiteral("damping")]));
     } catch (const param::ChildNotFoundException& e) {
         logger::warn(e.message());
@@ -103,11 +119,11 @@ bool YReportMaker::drawInspectionSection(int width, int& height, int x, int y)
 QList<ReportRow> YReportMaker::probeRows(const QString& probeName, QString& title)
 {
     param::Transaction guard(true);
-    param::Param* probe = (*config()->probes())[probeName];
+    auto* probe = static_cast<config::Probe*>((*config()->probes())[probeName]);
     title = msg("Probe %1").arg(probe->uiNameShort());
     QList<ReportRow> rows;
     addLeaves(rows, probe, {"userType", "manufacturer", "model", "serial", "frequency", "pulseType", "pulseWidth"});
-    switch (intValue(probe, "userType")) {
+    switch (intValue(probe->userType())) {
     case 0:
         addLeaves(rows, probe,
                   {"firstElement", "nbElementsDim1", "elementPitchDim1", "elementSizeDim1", "elementOffsetDim1",
@@ -164,7 +180,7 @@ QList<ReportRow> YReportMaker::wedgeRows(const QString& probeName, QString& titl
     if (!probe)
         throw Exception(QStringLiteral("%1 is not a probe").arg(probeName), 4);
     title = QCoreApplication::translate("YReportMaker", "Wedge %1").arg(probe->uiNameShort());
-    param::Param* wedge = nullptr;
+    config::Wedge* wedge = nullptr;
     try {
         wedge = probe->wedge();
     } catch (const param::ChildNotFoundException&) {
@@ -178,7 +194,7 @@ QList<ReportRow> YReportMaker::wedgeRows(const QString& probeName, QString& titl
     }
     QList<ReportRow> rows;
     addLeaves(rows, wedge, {"type"});
-    switch (intValue(wedge, "type")) {
+    switch (intValue(wedge->wedgeType())) {
     case 1:
         addLeaves(rows, wedge,
                   {"manufacturer", "model", "serial", "contactSurface", "radius", "backHeight", "height", "width",
@@ -219,8 +235,7 @@ QList<ReportRow> YReportMaker::encoderRows()
         addLeaves(rows, node, {"axisName", "type", "resolution", "tickWidth", "start", "distance", "stop", "step", "invert"});
     }
     if (encoders->setup()->isEncoded()) {
-        param::Param* inspection = (*config())[QStringLiteral("inspection")];
-        addLeaves(rows, inspection, {"encodedFileSize", "encodingSpeedPhysicMax"});
+        addLeaves(rows, config()->inspection(), {"encodedFileSize", "encodingSpeedPhysicMax"});
     }
     return rows;
 }
@@ -235,14 +250,14 @@ bool YReportMaker::drawEncoderSection(int width, int& height, int x, int y)
 QList<ReportRow> YReportMaker::dgsRows(const QString& scanName)
 {
     param::Transaction guard(true);
-    param::Param* scan = (*config()->scans())[scanName];
+    auto* scan = static_cast<config::Scan*>((*config()->scans())[scanName]);
     QList<ReportRow> rows;
-    if (intValue(scan, "type") != 2 || !boolValue(scan, "dgsActive"))
+    if (intValue(scan->scanType()) != 2 || !boolValue(scan->dgsActive()))
         return rows;
     addLeaves(rows, scan,
               {"dgsActive", "dgsCalStatus", "dgsNFL", "dgsPED", "dgsRefGain", "dgsTbVel", "dgsRefType", "dgsRefSize",
                "dgsDVK", "dgsTbAtt"});
-    addLeaves(rows, (*config())[QStringLiteral("part")], {"dgsMatAtt"});
+    addLeaves(rows, config()->part(), {"dgsMatAtt"});
     addLeaves(rows, scan, {"dgsRegLevel"});
     return rows;
 }
@@ -267,17 +282,12 @@ bool YReportMaker::drawDgsSections(int width, int& height, int x, int y)
 QList<ReportRow> YReportMaker::partRows()
 {
     param::Transaction guard(true);
-    param::Param* part = (*config())[QStringLiteral("part")];
+    config::Part* part = config()->part();
     QList<ReportRow> rows;
     addLeaves(rows, part,
               {"material", "component", "partSerialNumber", "locationRef", "partGeometry", "streamDirection",
                "radius", "thickness", "longWaveVelocity", "shearWaveVelocity", "calBlockSerial"});
-    param::Param* welds = nullptr;
-    try {
-        welds = (*part)[QStringLiteral("weld")];
-    } catch (const param::ChildNotFoundException&) {
-        return rows;
-    }
+    param::Param* welds = part->weldHolder();
     if (welds->children().isEmpty())
         return rows;
     param::Param* weld = welds->children().first();
@@ -297,7 +307,8 @@ QList<ReportRow> YReportMaker::partRows()
     const std::vector<const char*> v(std::begin(angular), std::end(angular));
     const std::vector<const char*> u(std::begin(curved), std::end(curved));
     Shape shape;
-    switch (intValue(weld, "weldtype")) {
+    auto* typedWeld = dynamic_cast<config::Weld*>(weld);
+    switch (typedWeld ? intValue(typedWeld->weldType()) : 0) {
     case 1:
         shape = {{"rootGap", "topWidth", "faceLeft"}, {"topLeftBevel"}, v};
         break;
@@ -369,11 +380,11 @@ QList<ReportRow> YReportMaker::geometryRows()
     config::Config* cfg = config();
     QList<ReportRow> rows;
     for (const QString& name : mProbeNames) {
-        param::Param* position = (*(*cfg->probes())[name])[QStringLiteral("wedgePos")];
+        config::WedgePosition* position = static_cast<config::Probe*>((*cfg->probes())[name])->wedgePos();
         addLeaves(rows, position, {"indexOffset", "scanOffset", "rotationZ"});
         bool hasMaster = false;
         try {
-            auto* master = dynamic_cast<param::ParamList::ItemSelection*>((*position)[QStringLiteral("masterProbeName")]);
+            param::ParamList::ItemSelection* master = position->masterProbeName();
             hasMaster = master && master->item();
         } catch (const param::ChildNotFoundException&) {
             hasMaster = false;
@@ -406,7 +417,7 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
         logger::warn(e.message());
     }
     const bool receive = limit != 1;
-    param::Param* scan = (*config()->scans())[scanName];
+    auto* scan = static_cast<config::Scan*>((*config()->scans())[scanName]);
     title = msg("Scan %1").arg(scan->uiNameShort());
     auto ui = [scan](const char* path) { return uiOrNull(scan, QLatin1String(path)); };
     QList<ReportRow> rows;
@@ -416,7 +427,7 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
 
     auto filters = [&] {
         try {
-            for (param::Param* child : (*scan)[QStringLiteral("filtersSelections")]->children()) {
+            for (param::Param* child : scan->filtersSelections()->children()) {
                 if (dynamic_cast<param::Leaf*>(child))
                     addRow(rows, child->uiNameAbbrev(), child);
             }
@@ -426,17 +437,14 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
     };
     auto interfaceGate = [&] {
         addLeaves(rows, scan, {"iftActive"});
-        if (boolValue(scan, "iftActive"))
+        if (boolValue(scan->iftActive()))
             addLeaves(rows, scan, {"iftGateStart", "iftGateRange", "iftGateThreshold"});
     };
     auto dgsLevel = [&] {
-        if (boolValue(scan, "dgsActive"))
+        if (boolValue(scan->dgsActive()))
             addLeaves(rows, scan, {"dgsRegLevel"});
     };
-    auto probe = [&](const char* selection) {
-        auto* select = dynamic_cast<param::ParamList::ItemSelection*>((*scan)[QLatin1String(selection)]);
-        if (!select)
-            return;
+    auto probe = [&](param::ParamList::ItemSelection* select) {
         // A selection naming a vanished probe throws the lookup's exception.
         param::Param* selected = select->item();
         if (selected)
@@ -448,7 +456,7 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
             addLeaves(rows, scan, {"firstActiveElementRx", "lastActiveElementRx"});
     };
 
-    const int type = intValue(scan, "type");
+    const int type = intValue(scan->scanType());
     switch (type) {
     case enums::Scan::Type::Sectorial:
     case enums::Scan::Type::Linear:
@@ -466,9 +474,9 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
                    "contouringDecayRate"});
         interfaceGate();
         dgsLevel();
-        probe("probeNameTx");
+        probe(scan->probeNameTx());
         if (receive)
-            probe("probeNameRx");
+            probe(scan->probeNameRx());
         elements();
         addLeaves(rows, scan, {"beamQty", "bucketsPerBeam", "samplesPerMm"});
         break;
@@ -481,9 +489,9 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
         addLeaves(rows, scan, {"signalRectification"});
         interfaceGate();
         dgsLevel();
-        probe("probeNameTx");
-        if (boolValue(scan, "pitchCatch"))
-            probe("probeNameRx");
+        probe(scan->probeNameTx());
+        if (boolValue(scan->pitchCatch()))
+            probe(scan->probeNameRx());
         addLeaves(rows, scan, {"bucketsPerBeam", "samplesPerMm"});
         break;
     case enums::Scan::Type::TOFD:
@@ -496,8 +504,8 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
         filters();
         interfaceGate();
         dgsLevel();
-        probe("probeNameTx");
-        probe("probeNameRx");
+        probe(scan->probeNameTx());
+        probe(scan->probeNameRx());
         addLeaves(rows, scan, {"probeCenterSpacing", "beamIntersectionDepth", "beamIntersectionDepthPct",
                                "bucketsPerBeam", "samplesPerMm"});
         break;
@@ -508,7 +516,7 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
     addRow(rows, QString(), uiOrNull(scan, QStringLiteral("velocityWizard/velocityCalibrationStatus")));
     if (type == enums::Scan::Type::Sectorial || type == enums::Scan::Type::Linear)
         addLeaves(rows, scan, {"wedgeDelayCalStatus", "sensitivityCalStatus", "sensitivityAmplitudeTolerance"});
-    switch (intValue(scan, "dacOrTcgSelection")) {
+    switch (intValue(scan->dacOrTcgSelection())) {
     case enums::Scan::CurveType::TCG:
         addRow(rows, QString(), uiOrNull(scan, QStringLiteral("tcg/calStatus")));
         addRow(rows, QString(), uiOrNull(scan, QStringLiteral("tcg/refTolerance")));
