@@ -256,25 +256,27 @@ const QStringList& LayoutContainerViewData2D::deactivatedActions()
     return names;
 }
 
-const QList<QPair<QString, QString>>& LayoutContainerViewData2D::bridgedOptions()
+const QList<QPair<QString, LayoutContainerViewData2D::OptionOf>>& LayoutContainerViewData2D::bridgedOptions()
 {
-    static const QList<QPair<QString, QString>> pairs = {
-        { "view_rulertop", "topRuler" },
-        { "view_rulerbottom", "bottomRuler" },
-        { "view_rulerleft", "leftRuler" },
-        { "view_rulerright", "rightRuler" },
-        { "view_rulercircular", "circularRuler" },
-        { "view_gridvertical", "verticalGrid" },
-        { "view_griddots", "dots" },
-        { "view_gridhorizontal", "horizontalGrid" },
-        { "view_tag", "viewTag" },
-        { "view_depthAmpl", "depthPathMode" },
-        { "view_rotate", "orientation" },
-        { "view_overlay", "partOverlay" },
-        { "view_fixedaspectratio", "AspectRatioModeToggle" },
-        { "view_nbSkips", "nbSkips" },
-        { "view_palette", "palette" },
-        { "view_paletteposition", "palettePos" },
+    using Options = zel::session::ViewOptions2dData;
+    using Leaf = zel::param::Leaf;
+    static const QList<QPair<QString, OptionOf>> pairs = {
+        { "view_rulertop", [](const Options* o) -> Leaf* { return o->topRuler(); } },
+        { "view_rulerbottom", [](const Options* o) -> Leaf* { return o->bottomRuler(); } },
+        { "view_rulerleft", [](const Options* o) -> Leaf* { return o->leftRuler(); } },
+        { "view_rulerright", [](const Options* o) -> Leaf* { return o->rightRuler(); } },
+        { "view_rulercircular", [](const Options* o) -> Leaf* { return o->circularRuler(); } },
+        { "view_gridvertical", [](const Options* o) -> Leaf* { return o->verticalGrid(); } },
+        { "view_griddots", [](const Options* o) -> Leaf* { return o->dots(); } },
+        { "view_gridhorizontal", [](const Options* o) -> Leaf* { return o->horizontalGrid(); } },
+        { "view_tag", [](const Options* o) -> Leaf* { return o->viewTag(); } },
+        { "view_depthAmpl", [](const Options* o) -> Leaf* { return o->depthPathMode(); } },
+        { "view_rotate", [](const Options* o) -> Leaf* { return o->orientation(); } },
+        { "view_overlay", [](const Options* o) -> Leaf* { return o->partOverlay(); } },
+        { "view_fixedaspectratio", [](const Options* o) -> Leaf* { return o->aspectRatioModeToggle(); } },
+        { "view_nbSkips", [](const Options* o) -> Leaf* { return o->nbSkips(); } },
+        { "view_palette", [](const Options* o) -> Leaf* { return o->palette(); } },
+        { "view_paletteposition", [](const Options* o) -> Leaf* { return o->palettePos(); } },
     };
     return pairs;
 }
@@ -364,7 +366,7 @@ void LayoutContainerViewData2D::enableAction()
             return;
         actions->setEnabled(QStringLiteral("view3d_options"), false);
         for (const auto& pair : bridgedOptions()) {
-            auto* leaf = dynamic_cast<zel::param::Leaf*>((*entry->options())[pair.second]);
+            zel::param::Leaf* leaf = pair.second(entry->options());
             QAction* action = actions->action(pair.first);
             if (leaf && action)
                 addActionBridge(leaf, action);
