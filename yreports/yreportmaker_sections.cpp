@@ -19,7 +19,26 @@
 #include "config/geometry/weld.h"
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectiondevfeatsel.h"
+#include "config/inspection/encoder.h"
+#include "config/inspection/encoderaxisname.h"
+#include "config/inspection/encoderdistance.h"
+#include "config/inspection/encoderinvert.h"
+#include "config/inspection/encoderresolution.h"
+#include "config/inspection/encodersareacloffset.h"
+#include "config/inspection/encodersareaclpos.h"
+#include "config/inspection/encodersarearotation.h"
 #include "config/inspection/encodersconfig.h"
+#include "config/inspection/encodersconfigname.h"
+#include "config/inspection/encoderstart.h"
+#include "config/inspection/encoderstep.h"
+#include "config/inspection/encoderstop.h"
+#include "config/inspection/encodertickwidth.h"
+#include "config/inspection/encodertype.h"
+#include "config/inspection/inspectionannotation.h"
+#include "config/inspection/inspectionbudget.h"
+#include "config/inspection/inspectionidentity.h"
+#include "config/inspection/inspectionmaxframerate.h"
+#include "config/inspection/inspectionvoltage.h"
 #include "config/inspection/encoderssetup.h"
 #include "config/scans/filtersselections.h"
 #include "config/scans/scan.h"
@@ -56,6 +75,13 @@ void addLeaves(QList<ReportRow>& rows, param::Param* node, std::initializer_list
         YReportMaker::addRow(rows, QString(), uiOrNull(node, QLatin1String(name)));
 }
 
+// One unlabelled row per leaf, in order.
+void addLeaves(QList<ReportRow>& rows, std::initializer_list<param::Param*> leaves)
+{
+    for (param::Param* leaf : leaves)
+        YReportMaker::addRow(rows, QString(), reports::uiLeafOf(leaf));
+}
+
 // The value a leaf shows, as the rows show it.
 int intValue(param::Param* leaf)
 {
@@ -88,14 +114,14 @@ QList<ReportRow> YReportMaker::inspectionRows()
     param::Transaction guard(true);
     config::Inspection* inspection = config()->inspection();
     QList<ReportRow> rows;
-    addLeaves(rows, inspection, {"probeQty", "scanQty"});
+    addLeaves(rows, {inspection->probeQty(), inspection->scanQty()});
     if (mHasPhasedArray)
-        addLeaves(rows, inspection, {"voltagePA"});
+        addLeaves(rows, {inspection->voltagePA()});
     if (mHasConventional)
-        addLeaves(rows, inspection, {"voltageMono"});
-    addLeaves(rows, inspection,
-              {"maxFrameRate", "gateAlarmState", "encodedAxisReference", "jobCustomerName", "site", "operatorName",
-               "operatorQualification", "procedureRef", "couplantName"});
+        addLeaves(rows, {inspection->voltageMono()});
+    addLeaves(rows, {inspection->maxFrameRate(), inspection->gateAlarmState(), inspection->encodedAxisReference(),
+                     inspection->jobCustomerName(), inspection->site(), inspection->operatorName(),
+                     inspection->operatorQualification(), inspection->procedureRef(), inspection->couplantName()});
     try {
         // The selection is named after the device's feature.
         param::Param* features = inspection->deviceFeaturesSelections();
@@ -224,18 +250,13 @@ QList<ReportRow> YReportMaker::encoderRows()
     param::Transaction guard(true);
     config::EncodersConfig* encoders = config()->encoders();
     QList<ReportRow> rows;
-    addLeaves(rows, encoders, {"setup", "name"});
-    for (const char* axis : {"scanAxis", "indexAxis"}) {
-        param::Param* node = nullptr;
-        try {
-            node = (*encoders)[QLatin1String(axis)];
-        } catch (const param::ChildNotFoundException&) {
-            continue;
-        }
-        addLeaves(rows, node, {"axisName", "type", "resolution", "tickWidth", "start", "distance", "stop", "step", "invert"});
-    }
+    addLeaves(rows, {encoders->setup(), encoders->name()});
+    for (config::EncodersConfig::Encoder* axis : {encoders->scanAxis(), encoders->indexAxis()})
+        addLeaves(rows, {axis->axisName(), axis->encoderType(), axis->resolution(), axis->tickWidth(), axis->start(),
+                         axis->distance(), axis->stop(), axis->step(), axis->invert()});
     if (encoders->setup()->isEncoded()) {
-        addLeaves(rows, config()->inspection(), {"encodedFileSize", "encodingSpeedPhysicMax"});
+        config::Inspection* inspection = config()->inspection();
+        addLeaves(rows, {inspection->encodedFileSize(), inspection->encodingSpeedPhysicMax()});
     }
     return rows;
 }
@@ -254,11 +275,9 @@ QList<ReportRow> YReportMaker::dgsRows(const QString& scanName)
     QList<ReportRow> rows;
     if (intValue(scan->scanType()) != 2 || !boolValue(scan->dgsActive()))
         return rows;
-    addLeaves(rows, scan,
-              {"dgsActive", "dgsCalStatus", "dgsNFL", "dgsPED", "dgsRefGain", "dgsTbVel", "dgsRefType", "dgsRefSize",
-               "dgsDVK", "dgsTbAtt"});
-    addLeaves(rows, config()->part(), {"dgsMatAtt"});
-    addLeaves(rows, scan, {"dgsRegLevel"});
+    addLeaves(rows, {scan->dgsActive(), scan->dgsCalStatus(), scan->dgsNFL(), scan->dgsPED(), scan->dgsRefGain(),
+                     scan->dgsTbVel(), scan->dgsRefType(), scan->dgsRefSize(), scan->dgsDVK(), scan->dgsTbAtt(),
+                     config()->part()->dgsMatAtt(), scan->dgsRegLevel()});
     return rows;
 }
 
@@ -381,7 +400,7 @@ QList<ReportRow> YReportMaker::geometryRows()
     QList<ReportRow> rows;
     for (const QString& name : mProbeNames) {
         config::WedgePosition* position = static_cast<config::Probe*>((*cfg->probes())[name])->wedgePos();
-        addLeaves(rows, position, {"indexOffset", "scanOffset", "rotationZ"});
+        addLeaves(rows, {position->indexOffset(), position->scanOffset(), position->rotationZ()});
         bool hasMaster = false;
         try {
             param::ParamList::ItemSelection* master = position->masterProbeName();
@@ -390,10 +409,10 @@ QList<ReportRow> YReportMaker::geometryRows()
             hasMaster = false;
         }
         if (hasMaster)
-            addLeaves(rows, position, {"masterProbeName", "probeCenterSpacing"});
+            addLeaves(rows, {position->masterProbeName(), position->probeCenterSpacing()});
     }
-    addLeaves(rows, cfg->encoders(),
-              {"encodingAreaCenterLinePosition", "encodingAreaCenterLineOffset", "encodingAreaRotation"});
+    config::EncodersConfig* encoders = cfg->encoders();
+    addLeaves(rows, {encoders->encAreaCLPos(), encoders->encAreaCLOffset(), encoders->encAreaRotation()});
     return rows;
 }
 
