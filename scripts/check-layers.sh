@@ -30,9 +30,10 @@ sources=("${kept[@]}")
 
 # Inside a big folder the sub-folders are layers too, lowest first ("." is
 # the folder's own top files). A sub-folder includes none above it, except
-# the pairs tolerated below: they still have includes against the order
-# today (counted per pair when they were listed) and are to go behind small
-# interfaces; a pair that is not listed fails as soon as it appears.
+# the pairs tolerated below (lower>higher): they still include against the
+# order and are to go behind small interfaces, each struck from the list
+# when its last such include goes; any other pair fails as soon as it
+# appears.
 inner_order="config:geometry,curves,scans,inspection,.,csv
 views:draw,process,class"
 inner_tolerated="config:geometry>scans config:geometry>inspection config:geometry>.
