@@ -74,6 +74,7 @@ public:
     param::ParamT<QByteArray>* sessionLayout() const { return mSessionLayout; }
     param::ParamList* misc() const { return mMisc; }
     MeasurementsPool* measurementsPool() const { return mMeasurementsPool; }
+    param::Param* generalRulesGroup() const { return mGeneralRulesGroup; }
     ConfigIsModified* configIsModified() const;
     param::Breaker* layoutIsModified() const;
     IsModified* isModified() const;

@@ -1,12 +1,20 @@
 #include "i3d/box3d.h"
 
+#include "config/config.h"
 #include "config/geometry/part.h"
+#include "config/geometry/probelist.h"
 #include "config/geometry/weld.h"
 #include "config/geometry/weldasymetricaldoubleu.h"
 #include "config/geometry/weldasymetricaldoublev.h"
 #include "dorvutils/exception.h"
+#include "config/inspection/encoder.h"
+#include "config/inspection/encoderdistance.h"
+#include "config/inspection/encoderstart.h"
+#include "config/inspection/encodersconfig.h"
+#include "config/scans/scanlist.h"
 #include "enums/catalogue.h"
 #include "i3d/legendbox.h"
+#include "i3d/sceneconfig.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/param.h"
 #include "paramsys/paramlist.h"
@@ -97,23 +105,6 @@ void Box3d::logFailure(const char* operation, const std::exception& e)
     logger::error(QStringLiteral("Box3d::") + QLatin1String(operation) + QStringLiteral(" failed... ") + message);
 }
 
-namespace {
-
-Param* fileParam(const QString& fileName)
-{
-    return (*param::System::instance()->files())[fileName];
-}
-
-bool connectPath(Param* from, const QStringList& path, QObject* receiver, const char* slot)
-{
-    Param* p = from;
-    for (const QString& name : path)
-        p = (*p)[name];
-    return p->connectAffectedTo(receiver, slot);
-}
-
-} // namespace
-
 void Box3d::connetToConfig(const QString& fileName)
 {
     if (d->connected)
@@ -123,26 +114,28 @@ void Box3d::connetToConfig(const QString& fileName)
         Transaction guard(true);
         if (!param::System::instance())
             throw Exception(QStringLiteral("no parameter root"), Exception::Severity(4));
-        Param* config = (*fileParam(fileName))[QStringLiteral("config")];
-        const char* part = SLOT(refreshPart());
+        config::Config* config = sceneConfig(fileName);
+        config::Part* part = config->part();
+        config::EncodersConfig* encoders = config->encoders();
+        const char* partSlot = SLOT(refreshPart());
         const char* probes = SLOT(refreshProbes());
         const struct {
-            QStringList path;
+            Param* param;
             const char* slot;
         } table[] = {
-            {{"encoders"}, SLOT(refreshScanPlan())},
-            {{"probes"}, probes},
-            {{"scans"}, probes},
-            {{"part", "thickness"}, part},
-            {{"part", "thickness"}, probes},
-            {{"part", "haz"}, part},
-            {{"part", "weld"}, part},
-            {{"part", "partGeometry"}, part},
-            {{"part", "radius"}, part},
-            {{"encoders", "scanAxis", "start"}, part},
-            {{"encoders", "scanAxis", "distance"}, part},
-            {{"encoders", "indexAxis", "start"}, part},
-            {{"encoders", "indexAxis", "distance"}, part},
+            {encoders, SLOT(refreshScanPlan())},
+            {config->probes(), probes},
+            {config->scans(), probes},
+            {part->thickness(), partSlot},
+            {part->thickness(), probes},
+            {part->haz(), partSlot},
+            {part->weldHolder(), partSlot},
+            {part->geometry(), partSlot},
+            {part->radius(), partSlot},
+            {encoders->scanAxis()->start(), partSlot},
+            {encoders->scanAxis()->distance(), partSlot},
+            {encoders->indexAxis()->start(), partSlot},
+            {encoders->indexAxis()->distance(), partSlot},
         };
         // The scan plan's slot belongs to the subclasses; a box without it
         // (the base, in tests) skips that row.
@@ -150,10 +143,9 @@ void Box3d::connetToConfig(const QString& fileName)
         for (const auto& row : table) {
             if (row.slot == table[0].slot && !hasScanPlan)
                 continue;
-            connectPath(config, row.path, this, row.slot);
+            row.param->connectAffectedTo(this, row.slot);
         }
-        (*param::System::instance()->prefs())[QStringLiteral("unitSystem")]->connectAffectedTo(
-            this, SLOT(refreshLegend()));
+        unitSystemPreference()->connectAffectedTo(this, SLOT(refreshLegend()));
         d->connected = true;
     } catch (const std::exception& e) {
         logFailure("connetToConfig", e);
@@ -167,10 +159,7 @@ void Box3d::doRefreshLegend()
         Transaction guard(true);
         if (param::System::instance()) {
             try {
-                imperial = (*param::System::instance()->prefs())[QStringLiteral("unitSystem")]
-                               ->variantValue()
-                               .toInt()
-                    == enums::Prefs::UnitSystem::Imperial;
+                imperial = unitSystemPreference()->variantValue().toInt() == enums::Prefs::UnitSystem::Imperial;
             } catch (const Exception& e) {
                 logFailure("doRefreshLegend", e);
             }
@@ -200,39 +189,36 @@ void Box3d::refreshWeldConnection()
                                             : nullptr;
     if (!files || !files->hasChild(d->fileName))
         return;
-    auto* part = dynamic_cast<config::Part*>((*(*fileParam(d->fileName))[QStringLiteral("config")])[QStringLiteral("part")]);
-    if (!part)
-        return;
-    config::Weld* weld = part->weld();
+    config::Weld* weld = scenePart(d->fileName)->weld();
     const int type = weld->classType();
     const char* slot = SLOT(refreshPart());
-    const QStringList bevels = {QStringLiteral("bottomLeftBevel"), QStringLiteral("bottomRightBevel"),
-                                QStringLiteral("topRightBevel"), QStringLiteral("topLeftBevel")};
-    QStringList leaves;
     if (type == enums::Weld::Type::None) {
         weld->direction()->connectAffectedTo(this, slot);
         return;
     }
     const bool uFamily = type == enums::Weld::Type::SingleU || type == enums::Weld::Type::DoubleU ||
                          type == enums::Weld::Type::CustomUJ;
-    const bool classMatches = uFamily ? dynamic_cast<config::WeldAsymetricalDoubleU*>(weld) != nullptr
-                                      : dynamic_cast<config::WeldAsymetricalDoubleV*>(weld) != nullptr;
-    if (!classMatches) {
+    auto* u = uFamily ? dynamic_cast<config::WeldAsymetricalDoubleU*>(weld) : nullptr;
+    auto* v = uFamily ? nullptr : dynamic_cast<config::WeldAsymetricalDoubleV*>(weld);
+    if (!u && !v) {
         logger::error(QStringLiteral("Box3d::refreshWeldConnection failed... "));
         return;
     }
-    const QStringList perBevel = uFamily ? QStringList{QStringLiteral("width"), QStringLiteral("offset"),
-                                                       QStringLiteral("offsetX"), QStringLiteral("radius")}
-                                         : QStringList{QStringLiteral("width"), QStringLiteral("height")};
-    try {
-        for (const QString& bevel : bevels)
-            for (const QString& leaf : perBevel)
-                connectPath(weld, {bevel, leaf}, this, slot);
-        connectPath(weld, {QStringLiteral("rootGap")}, this, slot);
-        weld->direction()->connectAffectedTo(this, slot);
-    } catch (const param::ChildNotFoundException& e) {
-        logFailure("refreshWeldConnection", e);
+    QList<Param*> leaves;
+    if (u) {
+        for (config::WeldAsymetricalDoubleU::CurveBevel* bevel :
+             {u->bottomLeftBevel(), u->bottomRightBevel(), u->topRightBevel(), u->topLeftBevel()})
+            leaves << bevel->width() << bevel->offset() << bevel->offsetX() << bevel->radius();
+        leaves << u->rootGap();
+    } else {
+        for (config::WeldAsymetricalDoubleV::Bevel* bevel :
+             {v->bottomLeftBevel(), v->bottomRightBevel(), v->topRightBevel(), v->topLeftBevel()})
+            leaves << bevel->width() << bevel->height();
+        leaves << v->rootGap();
     }
+    for (Param* leaf : leaves)
+        leaf->connectAffectedTo(this, slot);
+    weld->direction()->connectAffectedTo(this, slot);
 }
 
 bool Box3d::gestureEvent(QGestureEvent* event)

@@ -1,6 +1,8 @@
 #include "i3d/inspectionboxvtk.h"
 
+#include "config/config.h"
 #include "config/geometry/part.h"
+#include "config/geometry/probelist.h"
 #include "dorvutils/exception.h"
 #include "enums/viewenums.h"
 #include "i3d/interactorstyleterrain.h"
@@ -240,8 +242,7 @@ void InspectionBoxVTK::doRefreshProbes()
     QStringList names;
     try {
         Transaction guard(true);
-        Param* config = (*sceneFile(fileName()))[QStringLiteral("config")];
-        for (const Param* child : (*config)[QStringLiteral("probes")]->children())
+        for (const Param* child : sceneConfig(fileName())->probes()->children())
             names.append(child->objectName());
     } catch (const Exception& e) {
         logger::error(QStringLiteral("InspectionBoxVTK::doRefreshProbes failed... ") + e.message());
@@ -259,10 +260,8 @@ void InspectionBoxVTK::addProbe(const QString& probeName, const QString& fileNam
     auto probe = std::make_unique<ProbeVTK>(probeName, fileName, false);
     {
         Transaction guard(true);
-        Param* encoders = (*(*sceneFile(fileName))[QStringLiteral("config")])[QStringLiteral("encoders")];
-        for (const char* leaf :
-             {"encodingAreaCenterLineOffset", "encodingAreaCenterLinePosition", "encodingAreaRotation"})
-            (*encoders)[QLatin1String(leaf)]->connectAffectedTo(probe.get(), SLOT(slotRefresh()));
+        for (Param* leaf : sceneEncodingAreaLeaves(fileName))
+            leaf->connectAffectedTo(probe.get(), SLOT(slotRefresh()));
     }
     ProbeVTK* p = probe.release();
     d->probes.append(p);
@@ -296,16 +295,10 @@ void InspectionBoxVTK::doRefreshPart()
         if (!sceneHasFile(fileName()))
             return;
         try {
-            Param* config = (*sceneFile(fileName()))[QStringLiteral("config")];
-            Param* encoders = (*config)[QStringLiteral("encoders")];
-            Param* scanAxis = (*encoders)[QStringLiteral("scanAxis")];
-            Param* indexAxis = (*encoders)[QStringLiteral("indexAxis")];
-            const double scanEnd = sceneNumber(scanAxis, "start") + sceneNumber(scanAxis, "distance");
-            const double indexEnd = sceneNumber(indexAxis, "start") + sceneNumber(indexAxis, "distance");
-            extent = qMax(indexEnd, scanEnd);
+            extent = sceneEncodedExtent(fileName());
             config::Part* part = scenePart(fileName());
             kind = PartKind(part);
-            (*part)[QStringLiteral("streamDirection")]->connectAffectedTo(this, SLOT(refreshPart()));
+            part->streamDirection()->connectAffectedTo(this, SLOT(refreshPart()));
         } catch (const param::ChildNotFoundException& e) {
             logger::error(QStringLiteral("InspectionBoxVTK::doRefreshPart failed... ") + e.message());
             return;

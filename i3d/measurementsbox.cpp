@@ -1,6 +1,8 @@
 #include "i3d/measurementsbox.h"
 
+#include "config/config.h"
 #include "config/geometry/part.h"
+#include "config/geometry/probelist.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
@@ -246,8 +248,7 @@ void MeasurementsBox::setProbe(const QString& name)
             Transaction guard(true);
             if (!sceneHasFile(fileName()))
                 return;
-            Param* config = (*sceneFile(fileName()))[QStringLiteral("config")];
-            for (const Param* child : (*config)[QStringLiteral("probes")]->children())
+            for (const Param* child : sceneConfig(fileName())->probes()->children())
                 if (child->objectName() == name)
                     selected = name;
         }
@@ -334,15 +335,10 @@ void MeasurementsBox::doRefreshPart()
     double extent = 0;
     try {
         Transaction guard(true);
-        Param* config = (*sceneFile(fileName()))[QStringLiteral("config")];
-        Param* encoders = (*config)[QStringLiteral("encoders")];
-        Param* scanAxis = (*encoders)[QStringLiteral("scanAxis")];
-        Param* indexAxis = (*encoders)[QStringLiteral("indexAxis")];
-        extent = qMax(sceneNumber(scanAxis, "start") + sceneNumber(scanAxis, "distance"),
-                      sceneNumber(indexAxis, "start") + sceneNumber(indexAxis, "distance"));
+        extent = sceneEncodedExtent(fileName());
         config::Part* part = scenePart(fileName());
         kind = PartKind(part);
-        (*part)[QStringLiteral("streamDirection")]->connectAffectedTo(this, SLOT(refreshPart()));
+        part->streamDirection()->connectAffectedTo(this, SLOT(refreshPart()));
         if (kind.value() == PartKind::Pipe)
             unitSystemPreference()->connectAffectedTo(this, SLOT(refreshPart()));
     } catch (const param::ChildNotFoundException& e) {
@@ -383,8 +379,7 @@ void MeasurementsBox::doRefreshProbes()
     double cutAngle = 0;
     try {
         Transaction guard(true);
-        Param* config = (*sceneFile(fileName()))[QStringLiteral("config")];
-        for (const Param* child : (*config)[QStringLiteral("probes")]->children()) {
+        for (const Param* child : sceneConfig(fileName())->probes()->children()) {
             names.append(child->objectName());
             if (child->objectName() == d->probeName) {
                 found = true;
@@ -440,11 +435,10 @@ void MeasurementsBox::doRefreshProbes()
     }
     try {
         Transaction guard(true);
-        Param* encoders = (*(*sceneFile(fileName()))[QStringLiteral("config")])[QStringLiteral("encoders")];
+        const QList<Param*> leaves = sceneEncodingAreaLeaves(fileName());
         for (ProbeVTK* probe : qAsConst(d->probes))
-            for (const char* leaf :
-                 {"encodingAreaCenterLineOffset", "encodingAreaCenterLinePosition", "encodingAreaRotation"})
-                (*encoders)[QLatin1String(leaf)]->connectAffectedTo(probe, SLOT(slotRefresh()));
+            for (Param* leaf : leaves)
+                leaf->connectAffectedTo(probe, SLOT(slotRefresh()));
     } catch (const param::ChildNotFoundException& e) {
         logger::error(QStringLiteral("MeasurementsBox::doRefreshProbes ... ") + e.message());
         return;

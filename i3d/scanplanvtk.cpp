@@ -104,10 +104,7 @@ void ScanPlanVTK::createFrom(const QString& fileName)
     QVector3D rotation;
     try {
         param::Transaction guard(true);
-        auto* file = sceneFile(fileName);
-        auto* config = dynamic_cast<config::Config*>((*file)[QStringLiteral("config")]);
-        if (!config)
-            throw param::ChildNotFoundException(file, QStringLiteral("config"));
+        config::Config* config = sceneConfig(fileName);
         config::Part* part = config->part();
         config::EncodersConfig* encoders = config->encoders();
         config::EncodersConfig::Encoder* scanAxis = encoders->scanAxis();

@@ -28,12 +28,27 @@ for s in "${sources[@]}"; do
 done
 sources=("${kept[@]}")
 
+# Inside a big folder the sub-folders are layers too, lowest first ("." is
+# the folder's own top files). A sub-folder includes none above it, except
+# the pairs tolerated below (lower>higher): they still include against the
+# order and are to go behind small interfaces, each struck from the list
+# when its last such include goes; any other pair fails as soon as it
+# appears.
+inner_order="config:geometry,curves,scans,inspection,.,csv
+views:draw,process,class"
+inner_tolerated="config:geometry>scans config:geometry>inspection config:geometry>.
+config:curves>scans config:curves>inspection config:curves>.
+config:scans>inspection config:scans>. config:scans>csv
+config:inspection>.
+views:draw>process views:draw>class"
+
 # Each include line is resolved as the build resolves it: from the top of the
 # tree, from libs/, or beside the including file; the folder owning a file is
 # the longest listed folder that holds it.
 # Every spelling counts: "…", <…> and paths through "../" alike, since the
 # compiler finds each of them.
-grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "${sources[@]}" | awk -v folders="$folders" '
+grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "${sources[@]}" |
+    awk -v folders="$folders" -v innerOrder="$inner_order" -v innerTolerated="$inner_tolerated" '
 function owner(path,    i, best) {
     best = 0
     for (i = 1; i <= n; ++i)
@@ -60,8 +75,23 @@ function exists(path,    line, r) {
     seen[path] = r
     return r
 }
+# The sub-folder of `path` inside the listed folder `top`; "." for its own
+# top files.
+function subOf(path, top,    rest) {
+    rest = substr(path, length(top) + 2)
+    return index(rest, "/") ? substr(rest, 1, index(rest, "/") - 1) : "."
+}
 BEGIN {
     n = split(folders, name, "\n")
+    m = split(innerOrder, orders, "\n")
+    for (i = 1; i <= m; ++i) {
+        top = orders[i]; sub(/:.*/, "", top)
+        list = orders[i]; sub(/^[^:]*:/, "", list)
+        k = split(list, subs, ",")
+        for (j = 1; j <= k; ++j) rank[top SUBSEP subs[j]] = j
+    }
+    k = split(innerTolerated, pairs, /[ \n]+/)
+    for (i = 1; i <= k; ++i) if (pairs[i] != "") tolerated[pairs[i]] = 1
     bad = 0
 }
 {
@@ -75,10 +105,19 @@ BEGIN {
     else if (exists(normal(dir "/" inc))) target = normal(dir "/" inc)
     else next
     from = owner(file); to = owner(target)
-    if (from == 0 || to == 0 || to <= from) next
+    if (from == 0 || to == 0) next
+    if (to == from) {
+        top = name[from]; low = subOf(file, top); high = subOf(target, top)
+        if (!((top SUBSEP low) in rank) || !((top SUBSEP high) in rank)) next
+        if (rank[top SUBSEP high] <= rank[top SUBSEP low] || ((top ":" low ">" high) in tolerated)) next
+        printf "%s:%s: %s/%s includes %s (%s/%s), which is not below it\n", file, lineNo, top, low, inc, top, high
+        bad = 1
+        next
+    }
+    if (to <= from) next
     printf "%s:%s: %s (%s) includes %s (%s), which is not below it\n", file, lineNo, name[from], from, inc, name[to]
     bad = 1
 }
 END { exit bad }
-' || { echo "check-layers: upward includes found; the order is ECHOPLAN_FOLDERS in CMakeLists.txt" >&2; exit 1; }
+' || { echo "check-layers: upward includes found; the order is ECHOPLAN_FOLDERS in CMakeLists.txt, and inner_order in $0 inside a folder" >&2; exit 1; }
 echo "check-layers: ${#sources[@]} library sources keep to the layer order"

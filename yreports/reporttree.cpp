@@ -1,5 +1,9 @@
 #include "yreports/reporttree.h"
 
+#include "config/scans/scan.h"
+#include "config/scans/scan_dac.h"
+#include "config/scans/scan_dgs.h"
+#include "config/scans/wizardtcgparams.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leaf.h"
 #include "paramsys/param.h"
@@ -62,6 +66,17 @@ double numberOf(const param::Leaf* leaf, bool* ok)
 QString reportText(const char* text)
 {
     return QCoreApplication::translate("ReportMsg", text);
+}
+
+PeakReference peakReferenceOf(const config::Scan* scan)
+{
+    PeakReference reference;
+    if (!scan)
+        return reference;
+    reference.dgs = valueOf(scan->dgsActive()).toBool();
+    reference.referenced = reference.dgs || valueOf(scan->dacActive()).toBool()
+                           || (scan->tcg() && valueOf(scan->tcg()->active()).toBool());
+    return reference;
 }
 
 } // namespace zel::reports

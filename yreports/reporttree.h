@@ -3,6 +3,9 @@
 #include <QString>
 #include <QVariant>
 
+namespace zel::config {
+class Scan;
+} // namespace zel::config
 namespace zel::param {
 class Leaf;
 class Param;
@@ -28,5 +31,14 @@ QString unitSymbol(const param::Leaf* leaf);
 // The value of a leaf's "value" property as a number; ok false when it is none.
 double numberOf(const param::Leaf* leaf, bool* ok = nullptr);
 QString reportText(const char* text);
+
+// What the scan's curves give a peak: an equivalent reflector size with DGS,
+// reference values with DGS, DAC or TCG; neither for no scan.
+struct PeakReference
+{
+    bool dgs = false;
+    bool referenced = false;
+};
+PeakReference peakReferenceOf(const config::Scan* scan);
 
 } // namespace zel::reports

@@ -9,6 +9,7 @@
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
 #include "config/scans/scan.h"
+#include "config/scans/scan_elements.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
@@ -192,13 +193,13 @@ bool YReportMaker::collectScansAndProbes()
     config::Config* cfg = config();
     QStringList scans;
     QStringList probes;
-    auto addProbesOf = [&probes](param::Param* scan) {
-        probes << reports::valueOf((*scan)[QStringLiteral("probeNameTx")]).toString()
-               << reports::valueOf((*scan)[QStringLiteral("probeNameRx")]).toString();
+    auto addProbesOf = [&probes](const config::Scan* scan) {
+        probes << reports::valueOf(scan->probeNameTx()).toString() << reports::valueOf(scan->probeNameRx()).toString();
     };
     if (mScanFilter.isEmpty()) {
-        for (param::Param* scan : cfg->scans()->children()) {
-            const int type = reports::valueOf((*scan)[QStringLiteral("type")]).toInt();
+        for (param::Param* child : cfg->scans()->children()) {
+            const auto* scan = static_cast<const config::Scan*>(child);
+            const int type = reports::valueOf(scan->scanType()).toInt();
             if (type == enums::Scan::Type::Sectorial || type == enums::Scan::Type::Linear)
                 mHasPhasedArray = true;
             else if (type == enums::Scan::Type::Conventional || type == enums::Scan::Type::TOFD)
@@ -208,7 +209,7 @@ bool YReportMaker::collectScansAndProbes()
         }
     } else {
         scans << mScanFilter;
-        addProbesOf((*cfg->scans())[mScanFilter]);
+        addProbesOf(static_cast<const config::Scan*>((*cfg->scans())[mScanFilter]));
     }
     probes.removeAll(QString());
     mProbeNames = byIndex(probes, cfg->probes());

@@ -5,11 +5,13 @@
 #include "yreports/reporttree.h"
 
 #include "config/scans/scan.h"
+#include "config/scans/scan_elements.h"
 #include "dorvutils/exception.h"
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leaf.h"
+#include "paramsys/leafindex.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/axis.h"
 #include "session/cursors/cursor.h"
@@ -38,16 +40,6 @@ const QString& filler()
 bool peakFound(session::Cursor* cursor)
 {
     return reports::valueOf(cursor->peakFound()).toBool();
-}
-
-// The scan's settings that give a peak its reference values.
-bool scanFlag(config::Scan* scan, const char* path)
-{
-    try {
-        return scan && reports::valueOf(reports::childAt(scan, QLatin1String(path))).toBool();
-    } catch (const param::ChildNotFoundException&) {
-        return false;
-    }
 }
 
 config::Scan* scanOrNull(session::Cursor* cursor)
@@ -80,8 +72,8 @@ QString YReportMaker::viewCaption(const ReportViewEntry& entry)
     config::Scan* scan = view ? view->scan() : nullptr;
     if (!scan)
         return QString();
-    const int n = reports::valueOf((*scan)[QStringLiteral("index")]).toInt() + 1;
-    const int scanType = reports::valueOf((*scan)[QStringLiteral("type")]).toInt();
+    const int n = reports::valueOf(scan->index()).toInt() + 1;
+    const int scanType = reports::valueOf(scan->scanType()).toInt();
     const char* pattern = nullptr;
     switch (entry.viewType) {
     case VT::SLScan:
@@ -268,9 +260,9 @@ param::Leaf* YReportMaker::cursorValueLeaf(const CellChoice& choice, session::Cu
     case 16: {
         if (choice.selector != 5)
             return nullptr;
-        config::Scan* scan = scanOrNull(cursor);
-        const bool dgs = scanFlag(scan, "dgsActive");
-        const bool referenced = dgs || scanFlag(scan, "dacActive") || scanFlag(scan, "tcg/active");
+        const reports::PeakReference reference = reports::peakReferenceOf(scanOrNull(cursor));
+        const bool dgs = reference.dgs;
+        const bool referenced = reference.referenced;
         auto* peak = static_cast<session::Peak*>(p);
         if (choice.quantity == 14 && dgs)
             leaf = peak->ers();

@@ -50,15 +50,6 @@ bool sameType(int type, int wanted)
     return type == wanted || (type == CT::CartesianExtractor && wanted == CT::Cartesian);
 }
 
-bool scanFlag(param::Param* scan, const char* path)
-{
-    try {
-        return reports::valueOf(reports::childAt(scan, QLatin1String(path))).toBool();
-    } catch (const param::ChildNotFoundException&) {
-        return false;
-    }
-}
-
 } // namespace
 
 void YReportMaker::fillViewLayouts()
@@ -249,8 +240,9 @@ void YReportMaker::removeInapplicableColumns(ReportTable& table, const ReportVie
     using Setup = enums::Encoder::Setup;
     const int setup = int(encoders->setup()->value().value());
     const bool encoded = setup == Setup::ScanAxisOnly || setup == Setup::ScanAndIndexAxes;
-    const bool dgs = scanFlag(scan, "dgsActive");
-    const bool referenced = dgs || scanFlag(scan, "dacActive") || scanFlag(scan, "tcg/active");
+    const reports::PeakReference reference = reports::peakReferenceOf(scan);
+    const bool dgs = reference.dgs;
+    const bool referenced = reference.referenced;
     for (int i = std::min(int(table.size()), int(layout.columns.size())) - 1; i >= 0; --i) {
         const int q = layout.columns.at(i).quantity;
         const bool drop = (q == 10 && setup != Setup::ScanAndIndexAxes) || (q == 9 && !encoded) ||

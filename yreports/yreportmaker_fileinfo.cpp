@@ -6,7 +6,14 @@
 
 #include "config/config.h"
 #include "config/file.h"
+#include "config/geometry/part.h"
 #include "config/inspection/dateofrecording.h"
+#include "config/inspection/inspection.h"
+#include "config/inspection/inspectionidentity.h"
+#include "config/inspection/inspectionmeasurementbar.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_gain.h"
+#include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/storage.h"
 #include "paramsys/leaf.h"
@@ -34,7 +41,7 @@ bool YReportMaker::drawFileInfo()
             if (leaf)
                 table.append({leaf->uiNameAbbrev(), leaf->contentsString()});
         };
-        labelled(reports::uiOrNull(cfg, QStringLiteral("part/component")));
+        labelled(reports::uiLeafOf(cfg->part()->component()));
         table.append({f->uiNameAbbrev(), QFileInfo(f->filePath()).fileName()});
         const bool analysis = f->isAnalysis();
         QString fileVersion;
@@ -49,8 +56,8 @@ bool YReportMaker::drawFileInfo()
         table.append({QCoreApplication::translate("ReportMsg", "File Vers."), fileVersion});
         if (analysis)
             table.append({QCoreApplication::translate("ReportMsg", "Data File Vers."), dataVersion});
-        labelled(reports::uiOrNull(cfg, QStringLiteral("inspection/operatorName")));
-        labelled(reports::uiOrNull(cfg, QStringLiteral("inspection/procedureRef")));
+        labelled(reports::uiLeafOf(cfg->inspection()->operatorName()));
+        labelled(reports::uiLeafOf(cfg->inspection()->procedureRef()));
         // The date in the order the preferences choose for reports.
         const auto* prefs = dynamic_cast<const param::Prefs*>(param::System::instance()->prefs());
         const QString day = prefs ? prefs->dateFormat().datePattern()
@@ -75,9 +82,10 @@ bool YReportMaker::drawMeasurementBar()
     ReportTable table;
     {
         param::Transaction guard(true);
-        param::Param* items = reports::childAt(config(), QStringLiteral("inspection/measurementBarItem"));
+        param::Param* items = config()->inspection()->measurementBarItem();
         for (param::Param* item : items->children()) {
-            auto* value = dynamic_cast<param::Leaf*>((*item)[QStringLiteral("value")]);
+            auto* bar = dynamic_cast<config::Inspection::MeasurementBarItem*>(item);
+            param::Leaf* value = bar ? bar->textValue() : nullptr;
             if (value)
                 table.append({value->uiNameShort(), value->valueString()});
         }
@@ -121,10 +129,10 @@ bool YReportMaker::drawLegend(const QPixmap& picture, int x, int y)
         QString b;
         {
             param::Transaction guard(true);
-            param::Param* scan = (*config()->scans())[mScanNames.first()];
-            if (param::Leaf* smoothing = reports::uiOrNull(scan, QStringLiteral("smoothing")))
+            auto* scan = static_cast<config::Scan*>((*config()->scans())[mScanNames.first()]);
+            if (param::Leaf* smoothing = reports::uiLeafOf(scan->smoothing()))
                 a = smoothing->uiNameAbbrev();
-            if (param::Leaf* subSampling = reports::uiOrNull(scan, QStringLiteral("subSampling")))
+            if (param::Leaf* subSampling = reports::uiLeafOf(scan->subSampling()))
                 b = subSampling->uiNameAbbrev();
         }
         mCanvas.drawText(x + 5, top + height + 15, QStringLiteral("*[") + a + QStringLiteral(", ") + b +

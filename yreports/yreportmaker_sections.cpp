@@ -10,10 +10,54 @@
 #include "config/geometry/probe.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/productlimits.h"
+#include "config/geometry/part.h"
+#include "config/geometry/probeconnector.h"
+#include "config/geometry/probeleaves.h"
+#include "config/geometry/pulsetype.h"
 #include "config/geometry/wedge.h"
+#include "config/geometry/wedgeleaves.h"
+#include "config/geometry/wedgeposition.h"
+#include "config/geometry/wedgepositionleaves.h"
+#include "config/geometry/weld.h"
+#include "config/inspection/inspection.h"
+#include "config/inspection/inspectiondevfeatsel.h"
+#include "config/inspection/encoder.h"
+#include "config/inspection/encoderaxisname.h"
+#include "config/inspection/encoderdistance.h"
+#include "config/inspection/encoderinvert.h"
+#include "config/inspection/encoderresolution.h"
+#include "config/inspection/encodersareacloffset.h"
+#include "config/inspection/encodersareaclpos.h"
+#include "config/inspection/encodersarearotation.h"
 #include "config/inspection/encodersconfig.h"
+#include "config/inspection/encodersconfigname.h"
+#include "config/inspection/encoderstart.h"
+#include "config/inspection/encoderstep.h"
+#include "config/inspection/encoderstop.h"
+#include "config/inspection/encodertickwidth.h"
+#include "config/inspection/encodertype.h"
+#include "config/inspection/inspectionannotation.h"
+#include "config/inspection/inspectionbudget.h"
+#include "config/inspection/inspectionidentity.h"
+#include "config/inspection/inspectionmaxframerate.h"
+#include "config/inspection/inspectionvoltage.h"
 #include "config/inspection/encoderssetup.h"
+#include "config/scans/filtersselections.h"
+#include "config/scans/lscan.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_dac.h"
+#include "config/scans/scan_dgs.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_gain.h"
+#include "config/scans/scan_ift.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
+#include "config/scans/scanpa.h"
+#include "config/scans/sscan.h"
+#include "config/scans/tofd.h"
+#include "config/scans/wizardtcgparams.h"
+#include "config/scans/wizardvelocityparams.h"
 #include "dorvutils/exception.h"
 #include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"
@@ -25,7 +69,7 @@
 #include <QCoreApplication>
 
 using namespace zel;
-using reports::uiOrNull;
+using reports::uiLeafOf;
 
 namespace {
 
@@ -34,22 +78,23 @@ QString msg(const char* text)
     return QCoreApplication::translate("ReportMsg", text);
 }
 
-// One unlabelled row per named leaf of node, in order; a leaf this kind of
-// object lacks gives no row.
-void addLeaves(QList<ReportRow>& rows, param::Param* node, std::initializer_list<const char*> names)
+// One unlabelled row per leaf, in order; a null leaf, one this kind of
+// object lacks, gives no row.
+void addLeaves(QList<ReportRow>& rows, std::initializer_list<param::Param*> leaves)
 {
-    for (const char* name : names)
-        YReportMaker::addRow(rows, QString(), uiOrNull(node, QLatin1String(name)));
+    for (param::Param* leaf : leaves)
+        YReportMaker::addRow(rows, QString(), reports::uiLeafOf(leaf));
 }
 
-int intValue(param::Param* node, const char* name)
+// The value a leaf shows, as the rows show it.
+int intValue(param::Param* leaf)
 {
-    return reports::valueOf(uiOrNull(node, QLatin1String(name))).toInt();
+    return reports::valueOf(reports::uiLeafOf(leaf)).toInt();
 }
 
-bool boolValue(param::Param* node, const char* name)
+bool boolValue(param::Param* leaf)
 {
-    return reports::valueOf(uiOrNull(node, QLatin1String(name))).toBool();
+    return reports::valueOf(reports::uiLeafOf(leaf)).toBool();
 }
 
 } // namespace
@@ -71,18 +116,19 @@ bool YReportMaker::drawRowsSection(const QString& title, const QList<ReportRow>&
 QList<ReportRow> YReportMaker::inspectionRows()
 {
     param::Transaction guard(true);
-    param::Param* inspection = (*config())[QStringLiteral("inspection")];
+    config::Inspection* inspection = config()->inspection();
     QList<ReportRow> rows;
-    addLeaves(rows, inspection, {"probeQty", "scanQty"});
+    addLeaves(rows, {inspection->probeQty(), inspection->scanQty()});
     if (mHasPhasedArray)
-        addLeaves(rows, inspection, {"voltagePA"});
+        addLeaves(rows, {inspection->voltagePA()});
     if (mHasConventional)
-        addLeaves(rows, inspection, {"voltageMono"});
-    addLeaves(rows, inspection,
-              {"maxFrameRate", "gateAlarmState", "encodedAxisReference", "jobCustomerName", "site", "operatorName",
-               "operatorQualification", "procedureRef", "couplantName"});
+        addLeaves(rows, {inspection->voltageMono()});
+    addLeaves(rows, {inspection->maxFrameRate(), inspection->gateAlarmState(), inspection->encodedAxisReference(),
+                     inspection->jobCustomerName(), inspection->site(), inspection->operatorName(),
+                     inspection->operatorQualification(), inspection->procedureRef(), inspection->couplantName()});
     try {
-        param::Param* features = (*inspection)[QStringLiteral("deviceFeaturesSelections")];
+        // The selection is named after the device's feature.
+        param::Param* features = inspection->deviceFeaturesSelections();
         addRow(rows, QString(), reports::uiLeafOf((*features)[QStringLiteral("damping")]));
     } catch (const param::ChildNotFoundException& e) {
         logger::warn(e.message());
@@ -103,30 +149,30 @@ bool YReportMaker::drawInspectionSection(int width, int& height, int x, int y)
 QList<ReportRow> YReportMaker::probeRows(const QString& probeName, QString& title)
 {
     param::Transaction guard(true);
-    param::Param* probe = (*config()->probes())[probeName];
-    title = msg("Probe %1").arg(probe->uiNameShort());
+    auto* p = static_cast<config::Probe*>((*config()->probes())[probeName]);
+    title = msg("Probe %1").arg(p->uiNameShort());
     QList<ReportRow> rows;
-    addLeaves(rows, probe, {"userType", "manufacturer", "model", "serial", "frequency", "pulseType", "pulseWidth"});
-    switch (intValue(probe, "userType")) {
+    addLeaves(rows, {p->userType(), p->manufacturer(), p->model(), p->serial(), p->frequency(), p->pulseType(),
+                     p->pulseWidth()});
+    switch (intValue(p->userType())) {
     case 0:
-        addLeaves(rows, probe,
-                  {"firstElement", "nbElementsDim1", "elementPitchDim1", "elementSizeDim1", "elementOffsetDim1",
-                   "elementSizeDim2", "elementOffsetDim2", "elementLayout"});
+        addLeaves(rows, {p->firstElement(), p->nbElementsDim1(), p->elementPitchDim1(), p->elementSizeDim1(),
+                         p->elementOffsetDim1(), p->elementSizeDim2(), p->elementOffsetDim2(), p->elementLayout()});
         break;
     case 1:
-        addLeaves(rows, probe,
-                  {"firstElement", "nbElementsDim1", "elementPitchDim1", "elementSizeDim1", "elementOffsetDim1",
-                   "nbElementsDim2", "elementPitchDim2", "elementSizeDim2", "elementOffsetDim2", "elementLayout"});
+        addLeaves(rows, {p->firstElement(), p->nbElementsDim1(), p->elementPitchDim1(), p->elementSizeDim1(),
+                         p->elementOffsetDim1(), p->nbElementsDim2(), p->elementPitchDim2(), p->elementSizeDim2(),
+                         p->elementOffsetDim2(), p->elementLayout()});
         break;
     case 2:
-        addLeaves(rows, probe, {"connector", "elementSizeDim1", "elementOffsetDim1", "elementOffsetDim2"});
+        addLeaves(rows, {p->connector(), p->elementSizeDim1(), p->elementOffsetDim1(), p->elementOffsetDim2()});
         break;
     case 3:
-        addLeaves(rows, probe,
-                  {"connector", "elementSizeDim1", "elementSizeDim2", "elementOffsetDim1", "elementOffsetDim2"});
+        addLeaves(rows, {p->connector(), p->elementSizeDim1(), p->elementSizeDim2(), p->elementOffsetDim1(),
+                         p->elementOffsetDim2()});
         break;
     case 4:
-        addLeaves(rows, probe, {"connector", "elementSizeDim1"});
+        addLeaves(rows, {p->connector(), p->elementSizeDim1()});
         break;
     default:
         break;
@@ -164,9 +210,9 @@ QList<ReportRow> YReportMaker::wedgeRows(const QString& probeName, QString& titl
     if (!probe)
         throw Exception(QStringLiteral("%1 is not a probe").arg(probeName), 4);
     title = QCoreApplication::translate("YReportMaker", "Wedge %1").arg(probe->uiNameShort());
-    param::Param* wedge = nullptr;
+    config::Wedge* w = nullptr;
     try {
-        wedge = probe->wedge();
+        w = probe->wedge();
     } catch (const param::ChildNotFoundException&) {
         throw;
     } catch (const Exception&) {
@@ -177,18 +223,18 @@ QList<ReportRow> YReportMaker::wedgeRows(const QString& probeName, QString& titl
         return {row};
     }
     QList<ReportRow> rows;
-    addLeaves(rows, wedge, {"type"});
-    switch (intValue(wedge, "type")) {
+    addLeaves(rows, {w->wedgeType()});
+    switch (intValue(w->wedgeType())) {
     case 1:
-        addLeaves(rows, wedge,
-                  {"manufacturer", "model", "serial", "contactSurface", "radius", "backHeight", "height", "width",
-                   "length", "cutAngle", "waveMode", "refractedAngle", "roofAngle", "probeBackDistance",
-                   "probeSideDistance", "probeInset", "lwVelocity"});
+        addLeaves(rows, {w->manufacturer(), w->model(), w->serial(), w->contactSurface(), w->radius(),
+                         w->backHeight(), w->height(), w->width(), w->length(), w->cutAngle(), w->waveMode(),
+                         w->refractedAngle(), w->roofAngle(), w->probeBackDistance(), w->probeSideDistance(),
+                         w->probeInset(), w->lwVelocity()});
         break;
     case 2:
-        addLeaves(rows, wedge,
-                  {"manufacturer", "model", "serial", "contactSurface", "radius", "height", "width", "length",
-                   "probeBackDistance", "probeSideDistance", "probeInset", "lwVelocity"});
+        addLeaves(rows, {w->manufacturer(), w->model(), w->serial(), w->contactSurface(), w->radius(), w->height(),
+                         w->width(), w->length(), w->probeBackDistance(), w->probeSideDistance(), w->probeInset(),
+                         w->lwVelocity()});
         break;
     default:
         break;
@@ -208,19 +254,13 @@ QList<ReportRow> YReportMaker::encoderRows()
     param::Transaction guard(true);
     config::EncodersConfig* encoders = config()->encoders();
     QList<ReportRow> rows;
-    addLeaves(rows, encoders, {"setup", "name"});
-    for (const char* axis : {"scanAxis", "indexAxis"}) {
-        param::Param* node = nullptr;
-        try {
-            node = (*encoders)[QLatin1String(axis)];
-        } catch (const param::ChildNotFoundException&) {
-            continue;
-        }
-        addLeaves(rows, node, {"axisName", "type", "resolution", "tickWidth", "start", "distance", "stop", "step", "invert"});
-    }
+    addLeaves(rows, {encoders->setup(), encoders->name()});
+    for (config::EncodersConfig::Encoder* axis : {encoders->scanAxis(), encoders->indexAxis()})
+        addLeaves(rows, {axis->axisName(), axis->encoderType(), axis->resolution(), axis->tickWidth(), axis->start(),
+                         axis->distance(), axis->stop(), axis->step(), axis->invert()});
     if (encoders->setup()->isEncoded()) {
-        param::Param* inspection = (*config())[QStringLiteral("inspection")];
-        addLeaves(rows, inspection, {"encodedFileSize", "encodingSpeedPhysicMax"});
+        config::Inspection* inspection = config()->inspection();
+        addLeaves(rows, {inspection->encodedFileSize(), inspection->encodingSpeedPhysicMax()});
     }
     return rows;
 }
@@ -235,15 +275,13 @@ bool YReportMaker::drawEncoderSection(int width, int& height, int x, int y)
 QList<ReportRow> YReportMaker::dgsRows(const QString& scanName)
 {
     param::Transaction guard(true);
-    param::Param* scan = (*config()->scans())[scanName];
+    auto* scan = static_cast<config::Scan*>((*config()->scans())[scanName]);
     QList<ReportRow> rows;
-    if (intValue(scan, "type") != 2 || !boolValue(scan, "dgsActive"))
+    if (intValue(scan->scanType()) != 2 || !boolValue(scan->dgsActive()))
         return rows;
-    addLeaves(rows, scan,
-              {"dgsActive", "dgsCalStatus", "dgsNFL", "dgsPED", "dgsRefGain", "dgsTbVel", "dgsRefType", "dgsRefSize",
-               "dgsDVK", "dgsTbAtt"});
-    addLeaves(rows, (*config())[QStringLiteral("part")], {"dgsMatAtt"});
-    addLeaves(rows, scan, {"dgsRegLevel"});
+    addLeaves(rows, {scan->dgsActive(), scan->dgsCalStatus(), scan->dgsNFL(), scan->dgsPED(), scan->dgsRefGain(),
+                     scan->dgsTbVel(), scan->dgsRefType(), scan->dgsRefSize(), scan->dgsDVK(), scan->dgsTbAtt(),
+                     config()->part()->dgsMatAtt(), scan->dgsRegLevel()});
     return rows;
 }
 
@@ -267,21 +305,17 @@ bool YReportMaker::drawDgsSections(int width, int& height, int x, int y)
 QList<ReportRow> YReportMaker::partRows()
 {
     param::Transaction guard(true);
-    param::Param* part = (*config())[QStringLiteral("part")];
+    config::Part* part = config()->part();
     QList<ReportRow> rows;
-    addLeaves(rows, part,
-              {"material", "component", "partSerialNumber", "locationRef", "partGeometry", "streamDirection",
-               "radius", "thickness", "longWaveVelocity", "shearWaveVelocity", "calBlockSerial"});
-    param::Param* welds = nullptr;
-    try {
-        welds = (*part)[QStringLiteral("weld")];
-    } catch (const param::ChildNotFoundException&) {
-        return rows;
-    }
+    addLeaves(rows, {part->material(), part->component(), part->partSerialNumber(), part->locationRef(),
+                     part->geometry(), part->streamDirection(), part->radius(), part->thickness(),
+                     part->longWaveVelocity(), part->shearWaveVelocity(), part->calBlockSerial()});
+    param::Param* welds = part->weldHolder();
     if (welds->children().isEmpty())
         return rows;
     param::Param* weld = welds->children().first();
-    addLeaves(rows, weld, {"weldtype"});
+    auto* typedWeld = dynamic_cast<config::Weld*>(weld);
+    addLeaves(rows, {typedWeld ? typedWeld->weldType() : nullptr});
 
     // The rows of each weld type: its own leaves, then the bevels and their
     // dimensions. The class check stands for the type's class: a weld object
@@ -297,7 +331,7 @@ QList<ReportRow> YReportMaker::partRows()
     const std::vector<const char*> v(std::begin(angular), std::end(angular));
     const std::vector<const char*> u(std::begin(curved), std::end(curved));
     Shape shape;
-    switch (intValue(weld, "weldtype")) {
+    switch (typedWeld ? intValue(typedWeld->weldType()) : 0) {
     case 1:
         shape = {{"rootGap", "topWidth", "faceLeft"}, {"topLeftBevel"}, v};
         break;
@@ -369,20 +403,20 @@ QList<ReportRow> YReportMaker::geometryRows()
     config::Config* cfg = config();
     QList<ReportRow> rows;
     for (const QString& name : mProbeNames) {
-        param::Param* position = (*(*cfg->probes())[name])[QStringLiteral("wedgePos")];
-        addLeaves(rows, position, {"indexOffset", "scanOffset", "rotationZ"});
+        config::WedgePosition* position = static_cast<config::Probe*>((*cfg->probes())[name])->wedgePos();
+        addLeaves(rows, {position->indexOffset(), position->scanOffset(), position->rotationZ()});
         bool hasMaster = false;
         try {
-            auto* master = dynamic_cast<param::ParamList::ItemSelection*>((*position)[QStringLiteral("masterProbeName")]);
+            param::ParamList::ItemSelection* master = position->masterProbeName();
             hasMaster = master && master->item();
         } catch (const param::ChildNotFoundException&) {
             hasMaster = false;
         }
         if (hasMaster)
-            addLeaves(rows, position, {"masterProbeName", "probeCenterSpacing"});
+            addLeaves(rows, {position->masterProbeName(), position->probeCenterSpacing()});
     }
-    addLeaves(rows, cfg->encoders(),
-              {"encodingAreaCenterLinePosition", "encodingAreaCenterLineOffset", "encodingAreaRotation"});
+    config::EncodersConfig* encoders = cfg->encoders();
+    addLeaves(rows, {encoders->encAreaCLPos(), encoders->encAreaCLOffset(), encoders->encAreaRotation()});
     return rows;
 }
 
@@ -406,17 +440,23 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
         logger::warn(e.message());
     }
     const bool receive = limit != 1;
-    param::Param* scan = (*config()->scans())[scanName];
+    auto* scan = static_cast<config::Scan*>((*config()->scans())[scanName]);
     title = msg("Scan %1").arg(scan->uiNameShort());
-    auto ui = [scan](const char* path) { return uiOrNull(scan, QLatin1String(path)); };
+    // The kinds' own leaves; null, and so no row, for a scan of another kind.
+    auto* phased = dynamic_cast<config::ScanPA*>(scan);
+    auto* sectorial = dynamic_cast<config::SScan*>(scan);
+    auto* linear = dynamic_cast<config::LScan*>(scan);
+    auto* tofd = dynamic_cast<config::TOFD*>(scan);
+    const auto own = [](auto* kind, auto leaf) -> param::Param* { return kind ? (kind->*leaf)() : nullptr; };
     QList<ReportRow> rows;
-    addLeaves(rows, scan, {"userType"});
-    addRow(rows, msg("Gain , Ref"), ui("gain"), ui("gainRef"));
-    addRow(rows, QCoreApplication::translate("Parameter::SoftwareGain", "Software Gain"), ui("softwareGain"));
+    addLeaves(rows, {scan->userType()});
+    addRow(rows, msg("Gain , Ref"), uiLeafOf(scan->gain()), uiLeafOf(scan->gainRef()));
+    addRow(rows, QCoreApplication::translate("Parameter::SoftwareGain", "Software Gain"),
+           uiLeafOf(scan->softwareGain()));
 
     auto filters = [&] {
         try {
-            for (param::Param* child : (*scan)[QStringLiteral("filtersSelections")]->children()) {
+            for (param::Param* child : scan->filtersSelections()->children()) {
                 if (dynamic_cast<param::Leaf*>(child))
                     addRow(rows, child->uiNameAbbrev(), child);
             }
@@ -425,99 +465,105 @@ QList<ReportRow> YReportMaker::scanSectionRows(const QString& scanName, QString&
         }
     };
     auto interfaceGate = [&] {
-        addLeaves(rows, scan, {"iftActive"});
-        if (boolValue(scan, "iftActive"))
-            addLeaves(rows, scan, {"iftGateStart", "iftGateRange", "iftGateThreshold"});
+        addLeaves(rows, {scan->iftActive()});
+        if (boolValue(scan->iftActive()))
+            addLeaves(rows, {scan->iftGateStart(), scan->iftGateRange(), scan->iftGateThreshold()});
     };
     auto dgsLevel = [&] {
-        if (boolValue(scan, "dgsActive"))
-            addLeaves(rows, scan, {"dgsRegLevel"});
+        if (boolValue(scan->dgsActive()))
+            addLeaves(rows, {scan->dgsRegLevel()});
     };
-    auto probe = [&](const char* selection) {
-        auto* select = dynamic_cast<param::ParamList::ItemSelection*>((*scan)[QLatin1String(selection)]);
-        if (!select)
-            return;
+    auto probe = [&](param::ParamList::ItemSelection* select) {
         // A selection naming a vanished probe throws the lookup's exception.
-        param::Param* selected = select->item();
-        if (selected)
-            addRow(rows, select->uiNameAbbrev(), uiOrNull(selected, QStringLiteral("name")));
+        if (auto* selected = dynamic_cast<config::Probe*>(select->item()))
+            addRow(rows, select->uiNameAbbrev(), uiLeafOf(selected->name()));
     };
     auto elements = [&] {
-        addLeaves(rows, scan, {"firstActiveElementTx", "lastActiveElementTx"});
+        addLeaves(rows, {scan->firstActiveElementTx(), scan->lastActiveElementTx()});
         if (receive)
-            addLeaves(rows, scan, {"firstActiveElementRx", "lastActiveElementRx"});
+            addLeaves(rows, {scan->firstActiveElementRx(), scan->lastActiveElementRx()});
     };
 
-    const int type = intValue(scan, "type");
+    const int type = intValue(scan->scanType());
     switch (type) {
     case enums::Scan::Type::Sectorial:
     case enums::Scan::Type::Linear:
         if (type == enums::Scan::Type::Sectorial)
-            addLeaves(rows, scan, {"angularResolution", "startAngle", "stopAngleUser", "startPath", "rangePath",
-                                   "stopPath", "delayOffset", "waveMode", "travelMode", "focalisation",
-                                   "focalDistance", "prf", "signalRectification"});
+            addLeaves(rows, {own(sectorial, &config::SScan::angularResolution),
+                             own(sectorial, &config::SScan::startAngle), own(sectorial, &config::SScan::stopAngleUser),
+                             scan->startPath(), scan->rangePath(), scan->stopPath(), scan->delayOffset(),
+                             scan->waveMode(), scan->travelMode(), own(sectorial, &config::SScan::focalisation),
+                             own(phased, &config::ScanPA::focalDistance), scan->prf(), scan->signalRectification()});
         else
-            addLeaves(rows, scan, {"angle", "startPath", "rangePath", "stopPath", "delayOffset", "waveMode",
-                                   "travelMode", "activatedElements", "doubleResolution", "focalDistance", "prf",
-                                   "signalRectification"});
+            addLeaves(rows, {own(linear, &config::LScan::angle), scan->startPath(), scan->rangePath(),
+                             scan->stopPath(), scan->delayOffset(), scan->waveMode(), scan->travelMode(),
+                             scan->activatedElements(), own(linear, &config::LScan::doubleResolution),
+                             own(phased, &config::ScanPA::focalDistance), scan->prf(), scan->signalRectification()});
         filters();
-        addLeaves(rows, scan,
-                  {"subSamplingSelector", "rejectMode", "rejectThreshold", "smoothing", "contouringEnabled",
-                   "contouringDecayRate"});
+        addLeaves(rows, {scan->subSamplingSelector(), scan->rejectMode(), scan->rejectThreshold(), scan->smoothing(),
+                         scan->contouringEnabled(), scan->contouringDecayRate()});
         interfaceGate();
         dgsLevel();
-        probe("probeNameTx");
+        probe(scan->probeNameTx());
         if (receive)
-            probe("probeNameRx");
+            probe(scan->probeNameRx());
         elements();
-        addLeaves(rows, scan, {"beamQty", "bucketsPerBeam", "samplesPerMm"});
+        addLeaves(rows, {scan->beamQty(), scan->bucketsPerBeam(), scan->samplesPerMm()});
         break;
     case enums::Scan::Type::Conventional:
-        addLeaves(rows, scan,
-                  {"startPath", "rangePath", "stopPath", "delayOffset", "waveMode", "travelMode", "prf",
-                   "subSamplingSelector", "rejectMode", "rejectThreshold", "smoothing", "contouringEnabled",
-                   "contouringDecayRate", "averaging"});
+        addLeaves(rows, {scan->startPath(), scan->rangePath(), scan->stopPath(), scan->delayOffset(),
+                         scan->waveMode(), scan->travelMode(), scan->prf(), scan->subSamplingSelector(),
+                         scan->rejectMode(), scan->rejectThreshold(), scan->smoothing(), scan->contouringEnabled(),
+                         scan->contouringDecayRate(), scan->averaging()});
         filters();
-        addLeaves(rows, scan, {"signalRectification"});
+        addLeaves(rows, {scan->signalRectification()});
         interfaceGate();
         dgsLevel();
-        probe("probeNameTx");
-        if (boolValue(scan, "pitchCatch"))
-            probe("probeNameRx");
-        addLeaves(rows, scan, {"bucketsPerBeam", "samplesPerMm"});
+        probe(scan->probeNameTx());
+        if (boolValue(scan->pitchCatch()))
+            probe(scan->probeNameRx());
+        addLeaves(rows, {scan->bucketsPerBeam(), scan->samplesPerMm()});
         break;
     case enums::Scan::Type::TOFD:
-        addLeaves(rows, scan,
-                  {"startPath", "rangePath", "stopPath", "lateralWavePosition", "activateStraightening",
-                   "lateralWaveIFTTolerance", "lateralWaveIFTPeakPolarity", "lwRemovalActive", "lwRemovalThreshold",
-                   "lwRemovalZoneStart", "lwRemovalZoneRange",
-                   "theoreticalTimeLateralWave", "theoreticalTimeBackwall", "delayOffset", "waveMode", "prf",
-                   "subSamplingSelector", "rejectMode", "rejectThreshold", "averaging"});
+        addLeaves(rows, {scan->startPath(), scan->rangePath(), scan->stopPath(),
+                         own(tofd, &config::TOFD::lateralWavePosition), own(tofd, &config::TOFD::activateStraightening),
+                         own(tofd, &config::TOFD::lateralWaveIFTTolerance),
+                         own(tofd, &config::TOFD::lateralWaveIFTPeakPolarity),
+                         own(tofd, &config::TOFD::lwRemovalActive),
+                         own(tofd, &config::TOFD::lwRemovalThreshold), own(tofd, &config::TOFD::lwRemovalZoneStart),
+                         own(tofd, &config::TOFD::lwRemovalZoneRange),
+                         own(tofd, &config::TOFD::theoreticalTimeLateralWave),
+                         own(tofd, &config::TOFD::theoreticalTimeBackwall), scan->delayOffset(), scan->waveMode(),
+                         scan->prf(), scan->subSamplingSelector(), scan->rejectMode(), scan->rejectThreshold(),
+                         scan->averaging()});
         filters();
         interfaceGate();
         dgsLevel();
-        probe("probeNameTx");
-        probe("probeNameRx");
-        addLeaves(rows, scan, {"probeCenterSpacing", "beamIntersectionDepth", "beamIntersectionDepthPct",
-                               "bucketsPerBeam", "samplesPerMm"});
+        probe(scan->probeNameTx());
+        probe(scan->probeNameRx());
+        addLeaves(rows, {own(tofd, &config::TOFD::probeCenterSpacing), own(tofd, &config::TOFD::beamIntersectionDepth),
+                         own(tofd, &config::TOFD::beamIntersectionDepthPct), scan->bucketsPerBeam(),
+                         scan->samplesPerMm()});
         break;
     default:
         throw Exception(QStringLiteral("%1 has an unknown scan type %2").arg(scanName).arg(type), 5);
     }
-    addLeaves(rows, scan, {"acquisitionFreqSelect"});
-    addRow(rows, QString(), uiOrNull(scan, QStringLiteral("velocityWizard/velocityCalibrationStatus")));
+    addLeaves(rows, {scan->acquisitionFreqSelect()});
+    addLeaves(rows, {scan->velocityWizard() ? scan->velocityWizard()->velocityCalibrationStatus() : nullptr});
     if (type == enums::Scan::Type::Sectorial || type == enums::Scan::Type::Linear)
-        addLeaves(rows, scan, {"wedgeDelayCalStatus", "sensitivityCalStatus", "sensitivityAmplitudeTolerance"});
-    switch (intValue(scan, "dacOrTcgSelection")) {
+        addLeaves(rows, {own(phased, &config::ScanPA::wedgeDelayCalStatus),
+                         own(phased, &config::ScanPA::sensitivityCalStatus),
+                         own(phased, &config::ScanPA::sensitivityAmplitudeTolerance)});
+    switch (intValue(scan->dacOrTcgSelection())) {
     case enums::Scan::CurveType::TCG:
-        addRow(rows, QString(), uiOrNull(scan, QStringLiteral("tcg/calStatus")));
-        addRow(rows, QString(), uiOrNull(scan, QStringLiteral("tcg/refTolerance")));
+        addLeaves(rows, {scan->tcg() ? scan->tcg()->calStatus() : nullptr});
+        addLeaves(rows, {scan->tcg() ? scan->tcg()->refTolerance() : nullptr});
         break;
     case enums::Scan::CurveType::DAC:
-        addLeaves(rows, scan, {"dacCalStatus"});
+        addLeaves(rows, {scan->dacCalStatus()});
         break;
     case enums::Scan::CurveType::DGS:
-        addLeaves(rows, scan, {"dgsCalStatus"});
+        addLeaves(rows, {scan->dgsCalStatus()});
         break;
     default:
         break;

@@ -6,21 +6,42 @@
 
 #include "config/config.h"
 #include "config/geometry/probe.h"
+#include "config/geometry/probeleaves.h"
 #include "config/geometry/probelist.h"
+#include "config/geometry/part.h"
 #include "config/geometry/wedge.h"
+#include "config/geometry/wedgeleaves.h"
+#include "config/geometry/weld.h"
+#include "config/inspection/encoder.h"
+#include "config/inspection/encoderresolution.h"
+#include "config/inspection/encodersconfigname.h"
+#include "config/inspection/inspection.h"
+#include "config/inspection/inspectionmaxframerate.h"
+#include "config/inspection/inspectionvoltage.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
+#include "config/scans/filtersselections.h"
+#include "config/scans/scan.h"
+#include "config/scans/lscan.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_gain.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "config/scans/scanpa.h"
+#include "config/scans/sscan.h"
+#include "config/scans/tofd.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/exception.h"
 #include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leaf.h"
+#include "paramsys/leafindex.h"
 #include "paramsys/transaction.h"
 
 #include <QCoreApplication>
 
 using namespace zel;
-using reports::uiOrNull;
+using reports::uiLeafOf;
 
 namespace {
 
@@ -45,25 +66,25 @@ QList<ReportRow> YReportMaker::inspectionSummaryRows()
 {
     param::Transaction guard(true);
     config::Config* cfg = config();
-    param::Param* inspection = (*cfg)[QStringLiteral("inspection")];
+    config::Inspection* inspection = cfg->inspection();
     QList<ReportRow> rows;
-    addRow(rows, QString(), uiOrNull(inspection, QStringLiteral("maxFrameRate")));
+    addRow(rows, QString(), uiLeafOf(inspection->maxFrameRate()));
     if (mHasPhasedArray)
-        addRow(rows, QString(), uiOrNull(inspection, QStringLiteral("voltagePA")));
+        addRow(rows, QString(), uiLeafOf(inspection->voltagePA()));
     if (mHasConventional)
-        addRow(rows, QString(), uiOrNull(inspection, QStringLiteral("voltageMono")));
+        addRow(rows, QString(), uiLeafOf(inspection->voltageMono()));
     QList<config::Probe*> probes;
     for (const QString& name : mProbeNames)
         probes << dynamic_cast<config::Probe*>((*cfg->probes())[name]);
     probes.removeAll(nullptr);
     for (config::Probe* probe : probes) {
-        const int n = reports::valueOf((*probe)[QStringLiteral("index")]).toInt() + 1;
-        addRow(rows, QCoreApplication::translate("YReportMaker", "Probe %1 [Freq, Model]").arg(n), uiOrNull(probe, QStringLiteral("frequency")),
-               uiOrNull(probe, QStringLiteral("model")));
+        const int n = reports::valueOf(probe->index()).toInt() + 1;
+        addRow(rows, QCoreApplication::translate("YReportMaker", "Probe %1 [Freq, Model]").arg(n),
+               uiLeafOf(probe->frequency()), uiLeafOf(probe->model()));
     }
     for (config::Probe* probe : probes) {
-        const int n = reports::valueOf((*probe)[QStringLiteral("index")]).toInt() + 1;
-        param::Param* wedge = nullptr;
+        const int n = reports::valueOf(probe->index()).toInt() + 1;
+        config::Wedge* wedge = nullptr;
         try {
             wedge = probe->wedge();
         } catch (const param::ChildNotFoundException&) {
@@ -76,10 +97,10 @@ QList<ReportRow> YReportMaker::inspectionSummaryRows()
             rows.append(row);
             continue;
         }
-        param::Param* type = uiOrNull(wedge, QStringLiteral("type"));
+        param::Param* type = reports::uiLeafOf(wedge->wedgeType());
         if (reports::valueOf(type).toInt() != 0)
-            addRow(rows, QCoreApplication::translate("YReportMaker", "Wedge %1 [Velo, Model]").arg(n), uiOrNull(wedge, QStringLiteral("lwVelocity")),
-                   uiOrNull(wedge, QStringLiteral("model")));
+            addRow(rows, QCoreApplication::translate("YReportMaker", "Wedge %1 [Velo, Model]").arg(n),
+                   uiLeafOf(wedge->lwVelocity()), uiLeafOf(wedge->model()));
         else
             addRow(rows, QString(), type);
     }
@@ -91,12 +112,12 @@ QList<ReportRow> YReportMaker::encoderInfoRows()
     param::Transaction guard(true);
     config::EncodersConfig* encoders = config()->encoders();
     QList<ReportRow> rows;
-    addRow(rows, QString(), uiOrNull(encoders, QStringLiteral("setup")));
+    addRow(rows, QString(), uiLeafOf(encoders->setup()));
     if (encoders->setup()->isEncoded()) {
-        addRow(rows, QString(), uiOrNull(encoders, QStringLiteral("name")));
-        addRow(rows, QString(), uiOrNull(encoders, QStringLiteral("scanAxis/resolution")));
+        addRow(rows, QString(), uiLeafOf(encoders->name()));
+        addRow(rows, QString(), uiLeafOf(encoders->scanAxis()->resolution()));
         if (encoders->setup()->value().value() == enums::Encoder::Setup::ScanAndIndexAxes)
-            addRow(rows, QString(), uiOrNull(encoders, QStringLiteral("indexAxis/resolution")));
+            addRow(rows, QString(), uiLeafOf(encoders->indexAxis()->resolution()));
     }
     return rows;
 }
@@ -104,66 +125,82 @@ QList<ReportRow> YReportMaker::encoderInfoRows()
 QList<ReportRow> YReportMaker::partSummaryRows()
 {
     param::Transaction guard(true);
-    param::Param* part = (*config())[QStringLiteral("part")];
+    config::Part* part = config()->part();
     QList<ReportRow> rows;
-    addRow(rows, QString(), uiOrNull(part, QStringLiteral("material")));
-    addRow(rows, QCoreApplication::translate("YReportMaker", "Velocity [LW/SW]"), uiOrNull(part, QStringLiteral("longWaveVelocity")),
-           uiOrNull(part, QStringLiteral("shearWaveVelocity")));
-    addRow(rows, QString(), uiOrNull(part, QStringLiteral("partGeometry")));
-    addRow(rows, QString(), uiOrNull(part, QStringLiteral("radius")));
-    addRow(rows, QString(), uiOrNull(part, QStringLiteral("thickness")));
-    param::Param* welds = (*part)[QStringLiteral("weld")];
+    addRow(rows, QString(), uiLeafOf(part->material()));
+    addRow(rows, QCoreApplication::translate("YReportMaker", "Velocity [LW/SW]"), uiLeafOf(part->longWaveVelocity()),
+           uiLeafOf(part->shearWaveVelocity()));
+    addRow(rows, QString(), uiLeafOf(part->geometry()));
+    addRow(rows, QString(), uiLeafOf(part->radius()));
+    addRow(rows, QString(), uiLeafOf(part->thickness()));
+    param::Param* welds = part->weldHolder();
     if (!welds->children().isEmpty())
-        addRow(rows, QString(), uiOrNull(welds->children().first(), QStringLiteral("weldtype")));
+        if (auto* weld = dynamic_cast<config::Weld*>(welds->children().first()))
+            addRow(rows, QString(), uiLeafOf(weld->weldType()));
     return rows;
 }
 
 QList<ReportRow> YReportMaker::scanRows(const QString& scanName, QString& title)
 {
     param::Transaction guard(true);
-    param::Param* scan = (*config()->scans())[scanName];
+    auto* scan = static_cast<config::Scan*>((*config()->scans())[scanName]);
     title = QCoreApplication::translate("ReportMsg", "Scan %1").arg(scan->uiNameShort());
-    auto ui = [scan](const char* path) { return uiOrNull(scan, QLatin1String(path)); };
+    // The kinds' own leaves; null, and so no cell, for a scan of another kind.
+    auto* phased = dynamic_cast<config::ScanPA*>(scan);
+    auto* sectorial = dynamic_cast<config::SScan*>(scan);
+    auto* linear = dynamic_cast<config::LScan*>(scan);
+    auto* tofd = dynamic_cast<config::TOFD*>(scan);
     QList<ReportRow> rows;
-    addRow(rows, QCoreApplication::translate("ReportMsg", "Signal Processing*"), ui("smoothing"), ui("subSamplingSelector"));
+    addRow(rows, QCoreApplication::translate("ReportMsg", "Signal Processing*"), uiLeafOf(scan->smoothing()),
+           uiLeafOf(scan->subSamplingSelector()));
     try {
-        for (param::Param* child : (*scan)[QStringLiteral("filtersSelections")]->children()) {
+        for (param::Param* child : scan->filtersSelections()->children()) {
             if (dynamic_cast<param::Leaf*>(child))
                 addRow(rows, child->uiNameShort(), child);
         }
     } catch (const param::ChildNotFoundException&) {
         // A scan without filters lists none.
     }
-    addRow(rows, QCoreApplication::translate("Parameter::SoftwareGain", "Software Gain"), ui("softwareGain"));
-    addRow(rows, QCoreApplication::translate("ReportMsg", "Gain , Ref"), ui("gain"), ui("gainRef"));
+    addRow(rows, QCoreApplication::translate("Parameter::SoftwareGain", "Software Gain"),
+           uiLeafOf(scan->softwareGain()));
+    addRow(rows, QCoreApplication::translate("ReportMsg", "Gain , Ref"), uiLeafOf(scan->gain()),
+           uiLeafOf(scan->gainRef()));
+    param::Leaf* startPath = uiLeafOf(scan->startPath());
+    param::Leaf* stopPath = uiLeafOf(scan->stopPath());
     const QString startStop = QCoreApplication::translate("ReportMsg", "Start/Stop Path");
-    switch (reports::valueOf((*scan)[QStringLiteral("type")]).toInt()) {
+    switch (reports::valueOf(scan->scanType()).toInt()) {
     case 0:
-        addRow(rows, QCoreApplication::translate("ReportMsg", "Focal [Type, Dist]"), ui("focalisation"), ui("focalDistance"));
-        addRow(rows, startStop, ui("startPath"), ui("stopPath"));
-        addRow(rows, QCoreApplication::translate("ReportMsg", "Start/Stop Angle"), ui("startAngle"), ui("stopAngleUser"));
+        addRow(rows, QCoreApplication::translate("ReportMsg", "Focal [Type, Dist]"),
+               uiLeafOf(sectorial ? sectorial->focalisation() : nullptr),
+               uiLeafOf(phased ? phased->focalDistance() : nullptr));
+        addRow(rows, startStop, startPath, stopPath);
+        addRow(rows, QCoreApplication::translate("ReportMsg", "Start/Stop Angle"),
+               uiLeafOf(sectorial ? sectorial->startAngle() : nullptr),
+               uiLeafOf(sectorial ? sectorial->stopAngleUser() : nullptr));
         break;
     case 1:
-        addRow(rows, QCoreApplication::translate("ReportMsg", "Focal Distance"), ui("focalDistance"));
-        addRow(rows, QCoreApplication::translate("Parameter::DoubleResolution", "Double Res"), ui("doubleResolution"));
-        addRow(rows, startStop, ui("startPath"), ui("stopPath"));
+        addRow(rows, QCoreApplication::translate("ReportMsg", "Focal Distance"),
+               uiLeafOf(phased ? phased->focalDistance() : nullptr));
+        addRow(rows, QCoreApplication::translate("Parameter::DoubleResolution", "Double Res"),
+               uiLeafOf(linear ? linear->doubleResolution() : nullptr));
+        addRow(rows, startStop, startPath, stopPath);
         addRow(rows,
                QCoreApplication::translate("Parameter::Angle", "Angle") + QStringLiteral(" / ") +
                    QCoreApplication::translate("Parameter::ActivatedElements", "Nb Active Elmt"),
-               ui("angle"), ui("activatedElements"));
+               uiLeafOf(linear ? linear->angle() : nullptr), uiLeafOf(scan->activatedElements()));
         break;
     case 2:
-        addRow(rows, startStop, ui("startPath"), ui("stopPath"));
+        addRow(rows, startStop, startPath, stopPath);
         break;
     case 3:
-        addRow(rows, QString(), ui("probeCenterSpacing"));
-        addRow(rows, startStop, ui("startPath"), ui("stopPath"));
+        addRow(rows, QString(), uiLeafOf(tofd ? tofd->probeCenterSpacing() : nullptr));
+        addRow(rows, startStop, startPath, stopPath);
         break;
     default:
         break;
     }
-    addRow(rows, QString(), ui("prf"));
-    addRow(rows, QString(), ui("acquisitionFreqSelect"));
+    addRow(rows, QString(), uiLeafOf(scan->prf()));
+    addRow(rows, QString(), uiLeafOf(scan->acquisitionFreqSelect()));
     return rows;
 }
 

@@ -46,7 +46,7 @@ YReportMaker::ReportTable YReportMaker::warningsTable()
     try {
         param::Transaction guard(true);
         config::File* f = file();
-        auto* rules = dynamic_cast<config::RulesGroup*>((*f)[QStringLiteral("GeneralRulesGroup")]);
+        auto* rules = dynamic_cast<config::RulesGroup*>(f->generalRulesGroup());
         add(QString(), warningTexts(rules, true, QString(), QString()));
         for (const QString& scan : mScanNames) {
             const QString joined = warningTexts(rules, false, QString(), scan);

@@ -75,6 +75,7 @@ public:
     param::ParamListT<Wedge>* wedgeHolder() const { return mWedgeHolder; }
     WedgePosition* wedgePos() const { return mWedgePos; }
     ProbeList* probeList() const;
+    param::ParamList::LeafIndex* index() const { return mIndex; }
 
     param::LeafInput<BaseType<bool>>* isMonoDualCrystal() const { return mIsMonoDualCrystal; }
     param::LeafInput<enums::Probe::Shape::Value>* shape() const { return mShape; }

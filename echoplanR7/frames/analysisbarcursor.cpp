@@ -8,6 +8,7 @@
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorpos.h"
+#include "session/cursors/cursorposleaves.h"
 #include "session/session.h"
 #include "ylib/logger.h"
 
@@ -23,27 +24,26 @@ AnalysisBarCursor::AnalysisBarCursor(const AnalysisAxis& axis, QWidget* parent, 
 
 AnalysisBarCursor::~AnalysisBarCursor() = default;
 
-QString AnalysisBarCursor::leafNameOf(int axisKind)
+zel::param::Leaf* AnalysisBarCursor::leafOf(zel::session::CursorPos* point, int axisKind)
 {
     switch (axisKind) {
     case zel::enums::Axis::FocalLaw:
-        return QStringLiteral("focalLaw");
+        return point->focalLaw();
     case zel::enums::Axis::Amplitude:
-        return QStringLiteral("amplitude");
+        return point->amplitude();
     case zel::enums::Axis::ScanEncoder:
     case zel::enums::Axis::Frame:
-        return QStringLiteral("scanFrame");
+        return point->scanFrame();
     case zel::enums::Axis::IndexEncoder:
-        return QStringLiteral("indexFrame");
+        return point->indexFrame();
     default:
-        return QString();
+        return nullptr;
     }
 }
 
 zel::param::Leaf* AnalysisBarCursor::targetLeaf() const
 {
-    const QString leafName = leafNameOf(mAxis.axisKind);
-    if (leafName.isEmpty() || !zel::param::System::exists())
+    if (!zel::param::System::exists())
         return nullptr;
     zel::param::Transaction guard;
     try {
@@ -53,8 +53,8 @@ zel::param::Leaf* AnalysisBarCursor::targetLeaf() const
         if (!cursor)
             return nullptr;
         // A point index outside the cursor's points throws from the list.
-        zel::param::Param* point = (*cursor->points())[mAxis.first];
-        return dynamic_cast<zel::param::Leaf*>((*point)[leafName]);
+        auto* point = dynamic_cast<zel::session::CursorPos*>((*cursor->points())[mAxis.first]);
+        return point ? leafOf(point, mAxis.axisKind) : nullptr;
     } catch (const zel::Exception&) {
         return nullptr;
     }

@@ -4,6 +4,10 @@
 
 #include "views/class/yview.h"
 
+namespace zel::session {
+class CursorPos;
+}
+
 // The axis a 2D view lists for one analysis bar: the axis kind, the file,
 // the master cursor's name and, in `first`, the index of the cursor point.
 using AnalysisAxis = ViewPositionAxis;
@@ -23,8 +27,8 @@ public:
     zel::param::Leaf* targetLeaf() const override;
     const AnalysisAxis& axis() const { return mAxis; }
 
-    // The point leaf stepped for an axis kind; empty for none.
-    static QString leafNameOf(int axisKind);
+    // The leaf of `point` stepped for an axis kind; null for none.
+    static zel::param::Leaf* leafOf(zel::session::CursorPos* point, int axisKind);
 
 private:
     AnalysisAxis mAxis;

@@ -28,20 +28,22 @@ LayoutContainerView3D::LayoutContainerView3D(QWidget* parent)
 
 LayoutContainerView3D::~LayoutContainerView3D() = default;
 
-const QList<QPair<QString, QString>>& LayoutContainerView3D::bridgedOptions()
+const QList<QPair<QString, LayoutContainerView3D::OptionOf>>& LayoutContainerView3D::bridgedOptions()
 {
-    static const QList<QPair<QString, QString>> options = {
-        { QStringLiteral("view3d_type"), QStringLiteral("displayMode") },
-        { QStringLiteral("view3d_showAxis"), QStringLiteral("axis") },
-        { QStringLiteral("view3d_wireMode"), QStringLiteral("wireOnly") },
-        { QStringLiteral("view3d_showDim"), QStringLiteral("dimension") },
-        { QStringLiteral("view3d_showElements"), QStringLiteral("element") },
-        { QStringLiteral("view3d_showExitPoint"), QStringLiteral("beam") },
-        { QStringLiteral("view3d_showScanWindow"), QStringLiteral("window") },
-        { QStringLiteral("view3d_showWedge"), QStringLiteral("wedge") },
-        { QStringLiteral("view3d_showPart"), QStringLiteral("part") },
-        { QStringLiteral("view3d_showScanAxis"), QStringLiteral("scanAxis") },
-        { QStringLiteral("view3d_nbSkips"), QStringLiteral("nbSkips") },
+    using Options = zel::session::ViewOptions3dModel;
+    using Leaf = zel::param::Leaf;
+    static const QList<QPair<QString, OptionOf>> options = {
+        { QStringLiteral("view3d_type"), [](const Options* o) -> Leaf* { return o->displayMode(); } },
+        { QStringLiteral("view3d_showAxis"), [](const Options* o) -> Leaf* { return o->axis(); } },
+        { QStringLiteral("view3d_wireMode"), [](const Options* o) -> Leaf* { return o->wireOnly(); } },
+        { QStringLiteral("view3d_showDim"), [](const Options* o) -> Leaf* { return o->dimension(); } },
+        { QStringLiteral("view3d_showElements"), [](const Options* o) -> Leaf* { return o->element(); } },
+        { QStringLiteral("view3d_showExitPoint"), [](const Options* o) -> Leaf* { return o->beam(); } },
+        { QStringLiteral("view3d_showScanWindow"), [](const Options* o) -> Leaf* { return o->window(); } },
+        { QStringLiteral("view3d_showWedge"), [](const Options* o) -> Leaf* { return o->wedge(); } },
+        { QStringLiteral("view3d_showPart"), [](const Options* o) -> Leaf* { return o->part(); } },
+        { QStringLiteral("view3d_showScanAxis"), [](const Options* o) -> Leaf* { return o->scanAxis(); } },
+        { QStringLiteral("view3d_nbSkips"), [](const Options* o) -> Leaf* { return o->nbSkips(); } },
     };
     return options;
 }
@@ -93,7 +95,7 @@ void LayoutContainerView3D::enableAction()
         zel::session::ViewOptions3dModel* options = entry->options();
         if (actions) {
             for (const auto& pair : bridgedOptions()) {
-                auto* leaf = dynamic_cast<zel::param::Leaf*>((*options)[pair.second]);
+                zel::param::Leaf* leaf = pair.second(options);
                 QAction* action = actions->action(pair.first);
                 if (leaf && action)
                     addActionBridge(leaf, action);

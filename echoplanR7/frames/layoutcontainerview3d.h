@@ -7,8 +7,12 @@
 
 class QMenu;
 
+namespace zel::param {
+class Leaf;
+}
 namespace zel::session {
 class View3dModel;
+class ViewOptions3dModel;
 }
 
 // The container of a pane that shows the 3D model item: a frame titled by
@@ -27,9 +31,10 @@ public:
     void enableAction() override;
     void disableAction() override;
 
-    // The window actions bound to the view's options, in order, with their
-    // option names.
-    static const QList<QPair<QString, QString>>& bridgedOptions();
+    // The window actions bound to the view's options, in order, with the
+    // option each is bound to.
+    using OptionOf = zel::param::Leaf* (*)(const zel::session::ViewOptions3dModel*);
+    static const QList<QPair<QString, OptionOf>>& bridgedOptions();
     // Fills the context menu (without running it).
     void buildContextMenu(QMenu& menu);
 

@@ -7,6 +7,8 @@
 #include "commonUI/widgets/yzoomviewwidget.h"
 #include "config/config.h"
 #include "config/file.h"
+#include "config/inspection/encoderssetup.h"
+#include "config/inspection/encodersconfig.h"
 #include "config/referenceascanlist.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan.h"
@@ -22,9 +24,11 @@
 #include "paramsys/leaf.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
 #include "session/session.h"
 #include "session/views/view2ddata.h"
+#include "session/views/options/options2d.h"
 #include "session/views/viewoptions2ddata.h"
 #include "views/class/yview.h"
 #include "views/class/yviewframe.h"
@@ -110,7 +114,7 @@ const PlainBinding queuedBindings[] = {
 void setReferenceOption(zel::session::View2dData* entry, const QString& name)
 {
     Transaction nested;
-    auto* leaf = dynamic_cast<zel::param::Leaf*>((*entry->options())[QStringLiteral("referenceAScan")]);
+    zel::param::Leaf* leaf = entry->options()->referenceAScan();
     if (!leaf || leaf->isLocked() || leaf->variantValue().toString() == name)
         return;
     leaf->setVariantValue(name);
@@ -252,25 +256,27 @@ const QStringList& LayoutContainerViewData2D::deactivatedActions()
     return names;
 }
 
-const QList<QPair<QString, QString>>& LayoutContainerViewData2D::bridgedOptions()
+const QList<QPair<QString, LayoutContainerViewData2D::OptionOf>>& LayoutContainerViewData2D::bridgedOptions()
 {
-    static const QList<QPair<QString, QString>> pairs = {
-        { "view_rulertop", "topRuler" },
-        { "view_rulerbottom", "bottomRuler" },
-        { "view_rulerleft", "leftRuler" },
-        { "view_rulerright", "rightRuler" },
-        { "view_rulercircular", "circularRuler" },
-        { "view_gridvertical", "verticalGrid" },
-        { "view_griddots", "dots" },
-        { "view_gridhorizontal", "horizontalGrid" },
-        { "view_tag", "viewTag" },
-        { "view_depthAmpl", "depthPathMode" },
-        { "view_rotate", "orientation" },
-        { "view_overlay", "partOverlay" },
-        { "view_fixedaspectratio", "AspectRatioModeToggle" },
-        { "view_nbSkips", "nbSkips" },
-        { "view_palette", "palette" },
-        { "view_paletteposition", "palettePos" },
+    using Options = zel::session::ViewOptions2dData;
+    using Leaf = zel::param::Leaf;
+    static const QList<QPair<QString, OptionOf>> pairs = {
+        { "view_rulertop", [](const Options* o) -> Leaf* { return o->topRuler(); } },
+        { "view_rulerbottom", [](const Options* o) -> Leaf* { return o->bottomRuler(); } },
+        { "view_rulerleft", [](const Options* o) -> Leaf* { return o->leftRuler(); } },
+        { "view_rulerright", [](const Options* o) -> Leaf* { return o->rightRuler(); } },
+        { "view_rulercircular", [](const Options* o) -> Leaf* { return o->circularRuler(); } },
+        { "view_gridvertical", [](const Options* o) -> Leaf* { return o->verticalGrid(); } },
+        { "view_griddots", [](const Options* o) -> Leaf* { return o->dots(); } },
+        { "view_gridhorizontal", [](const Options* o) -> Leaf* { return o->horizontalGrid(); } },
+        { "view_tag", [](const Options* o) -> Leaf* { return o->viewTag(); } },
+        { "view_depthAmpl", [](const Options* o) -> Leaf* { return o->depthPathMode(); } },
+        { "view_rotate", [](const Options* o) -> Leaf* { return o->orientation(); } },
+        { "view_overlay", [](const Options* o) -> Leaf* { return o->partOverlay(); } },
+        { "view_fixedaspectratio", [](const Options* o) -> Leaf* { return o->aspectRatioModeToggle(); } },
+        { "view_nbSkips", [](const Options* o) -> Leaf* { return o->nbSkips(); } },
+        { "view_palette", [](const Options* o) -> Leaf* { return o->palette(); } },
+        { "view_paletteposition", [](const Options* o) -> Leaf* { return o->palettePos(); } },
     };
     return pairs;
 }
@@ -360,7 +366,7 @@ void LayoutContainerViewData2D::enableAction()
             return;
         actions->setEnabled(QStringLiteral("view3d_options"), false);
         for (const auto& pair : bridgedOptions()) {
-            auto* leaf = dynamic_cast<zel::param::Leaf*>((*entry->options())[pair.second]);
+            zel::param::Leaf* leaf = pair.second(entry->options());
             QAction* action = actions->action(pair.first);
             if (leaf && action)
                 addActionBridge(leaf, action);
@@ -817,8 +823,7 @@ bool LayoutContainerViewData2D::createMimeDataForExtraction(QHash<QString, QVari
             Transaction guard(true);
             zel::config::File* file = fileOf(fileId);
             live = !file->isAnalysis();
-            zel::param::Param* setup = (*(*file->config())[QStringLiteral("encoders")])[QStringLiteral("setup")];
-            encoderSetup = setup->variantValue().toInt();
+            encoderSetup = file->config()->encoders()->setup()->variantValue().toInt();
         } catch (const zel::Exception&) {
             // No file: setup 0, recorded.
         }
@@ -979,15 +984,14 @@ bool LayoutContainerViewData2D::buildContextMenu(QMenu& menu, const QPoint& glob
         zel::config::File* file = fileOf(v->fileId());
         zel::config::Config* config = file->config();
         if (auto* scan = dynamic_cast<zel::config::Scan*>((*config->scans())[v->scanRefId()]))
-            scanType = (*scan)[QStringLiteral("type")]->variantValue().toInt();
-        bothEncoded
-            = (*(*config)[QStringLiteral("encoders")])[QStringLiteral("setup")]->variantValue().toInt()
+            scanType = scan->scanType()->variantValue().toInt();
+        bothEncoded = config->encoders()->setup()->variantValue().toInt()
             == zel::enums::Encoder::Setup::ScanAndIndexAxes;
         for (zel::param::Param* child : config->scans()->children()) {
             auto* scan = dynamic_cast<zel::config::Scan*>(child);
             if (!scan)
                 continue;
-            const int type = (*scan)[QStringLiteral("type")]->variantValue().toInt();
+            const int type = scan->scanType()->variantValue().toInt();
             if (type == ST::Linear) {
                 if (auto* linear = dynamic_cast<zel::config::LScan*>(scan))
                     straightBeam = std::abs(linear->angle()->variantValue().toDouble()) <= 1e-12;
@@ -1004,11 +1008,12 @@ bool LayoutContainerViewData2D::buildContextMenu(QMenu& menu, const QPoint& glob
         if (!cursorName.isEmpty()) {
             auto* session = dynamic_cast<zel::session::Session*>(file->session());
             if (session) {
-                if (zel::param::Param* cursor = session->findCursorOrAnnotation(cursorName)) {
-                    if (auto* typeLeaf = (*cursor)[QStringLiteral("cursorType")])
-                        cursorType = typeLeaf->variantValue().toInt();
-                    if (auto* idLeaf = (*cursor)[QStringLiteral("layoutId")])
-                        cursorLayoutId = idLeaf->variantValue().toInt();
+                if (zel::param::Param* found = session->findCursorOrAnnotation(cursorName)) {
+                    auto* cursor = dynamic_cast<zel::session::Cursor*>(found);
+                    if (!cursor)
+                        return false;
+                    cursorType = cursor->cursorType()->variantValue().toInt();
+                    cursorLayoutId = cursor->layoutId()->variantValue().toInt();
                 }
                 annotation = session->annotations()->hasChild(cursorName);
             }

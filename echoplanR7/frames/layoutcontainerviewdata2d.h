@@ -16,8 +16,12 @@ class YView;
 class YViewFrame;
 class YZoomViewWidget;
 
+namespace zel::param {
+class Leaf;
+}
 namespace zel::session {
 class View2dData;
+class ViewOptions2dData;
 }
 
 // The file id of the main window that contains the widget; empty when the
@@ -55,8 +59,9 @@ public:
     // The 26 actions that deactivation disables, in their order.
     static const QStringList& deactivatedActions();
     // The 16 actions bound to the view entry's display options, in order,
-    // with their option names.
-    static const QList<QPair<QString, QString>>& bridgedOptions();
+    // with the option each is bound to.
+    using OptionOf = zel::param::Leaf* (*)(const zel::session::ViewOptions2dData*);
+    static const QList<QPair<QString, OptionOf>>& bridgedOptions();
 
     // Fills the view's context menu for a press at the global position;
     // false (the menu left empty) without a view or when a look-up fails.

@@ -137,13 +137,13 @@ zel::config::Config* ParamListView::config() const
     return fileOf(mFileId)->config();
 }
 
-bool ParamListView::connectList(const char* listName)
+bool ParamListView::connectList()
 {
     bool analysed = true;
     try {
         Transaction guard;
         zel::config::File* file = fileOf(mFileId);
-        (*file->config())[QLatin1String(listName)]->connectAffectedTo(this, SLOT(slotListChanged()));
+        paramList()->connectAffectedTo(this, SLOT(slotListChanged()));
         analysed = file->isAnalysis();
         slotListChanged();
     } catch (const zel::param::ChildNotFoundException&) {

@@ -80,9 +80,9 @@ protected:
 
     void setupButtons(bool loadSaveVisible, bool fileAnalysed, bool addDeleteVisible);
     void selectItem(QString name);
-    // The subclasses' construction: connects the shown list and fills the
-    // view; a file that is not open counts as analysed.
-    bool connectList(const char* listName);
+    // The subclasses' construction: connects the shown list (paramList())
+    // and fills the view; a file that is not open counts as analysed.
+    bool connectList();
     // The configuration of the file; throws the look-up's exception when
     // the file is not open. Inside a transaction.
     zel::config::Config* config() const;

@@ -10,7 +10,7 @@
 ProbeParamListView::ProbeParamListView(QString fileId, QWidget* parent, QString objectName)
     : ParamListView(fileId, parent, objectName)
 {
-    const bool analysed = connectList("probes");
+    const bool analysed = connectList();
     setupButtons(true, analysed, !analysed);
 }
 

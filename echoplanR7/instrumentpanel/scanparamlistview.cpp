@@ -10,7 +10,7 @@
 ScanParamListView::ScanParamListView(QString fileId, QWidget* parent, QString objectName)
     : ParamListView(fileId, parent, objectName)
 {
-    const bool analysed = connectList("scans");
+    const bool analysed = connectList();
     setupButtons(false, false, !analysed);
 }
 

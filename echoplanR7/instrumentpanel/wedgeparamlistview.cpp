@@ -14,7 +14,7 @@
 WedgeParamListView::WedgeParamListView(QString fileId, QWidget* parent, QString objectName)
     : ParamListView(fileId, parent, objectName)
 {
-    const bool analysed = connectList("probes");
+    const bool analysed = connectList();
     setupButtons(true, analysed, false);
 }
 

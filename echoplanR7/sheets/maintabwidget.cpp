@@ -6,6 +6,8 @@
 
 #include "config/config.h"
 #include "config/file.h"
+#include "config/scans/scan.h"
+#include "config/scans/scan_elements.h"
 #include "config/scans/scanlist.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
@@ -300,7 +302,8 @@ YLayoutDoc MainTabWidget::workspaceDocument()
             const QList<Param*> scans = file->config()->scans()->children();
             entry.scanCount = scans.size();
             for (int i = 0; i < scans.size(); ++i)
-                entry.scanTypes.insert(i, (*scans[i])[QStringLiteral("type")]->variantValue().toInt());
+                entry.scanTypes.insert(
+                    i, static_cast<zel::config::Scan*>(scans[i])->scanType()->variantValue().toInt());
             doc.mConfigs.append(entry);
         }
     }

@@ -5,6 +5,8 @@
 
 #include "config/config.h"
 #include "config/file.h"
+#include "config/inspection/encoderssetup.h"
+#include "config/inspection/encodersconfig.h"
 #include "dorvutils/catchall.h"
 #include "layout/items/layoutcontainer.h"
 #include "paramsys/childnotfoundexception.h"
@@ -13,6 +15,8 @@
 #include "paramsys/paramt.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorlist.h"
 #include "session/session.h"
 #include "ylib/logexceptions.h"
 #include "ylib/messagebox.h"
@@ -47,12 +51,12 @@ zel::session::Session* sessionOf(const QString& fileId)
     return static_cast<zel::session::Session*>(fileOf(fileId)->session());
 }
 
-// Sets the cursor's "isCurrent" flag; the leaf refuses a locked or equal
-// value itself, and stamps and marks a change.
-void setCurrentFlag(Param* cursor, bool current)
+// Sets the cursor's current flag; the leaf refuses a locked or equal value
+// itself, and stamps and marks a change.
+void setCurrentFlag(Param* found, bool current)
 {
-    if (auto* leaf = dynamic_cast<zel::param::LeafT<zel::BaseType<bool>>*>((*cursor)[QStringLiteral("isCurrent")]))
-        leaf->setValue(zel::BaseType<bool>(current));
+    if (auto* cursor = dynamic_cast<zel::session::Cursor*>(found))
+        cursor->isCurrent()->setValue(zel::BaseType<bool>(current));
 }
 
 void postLoadRefusal(const QString& text)
@@ -288,7 +292,8 @@ QStringList Sheet::annotationList(bool fullPath) const
             if (LayoutItem* content = it.current()->content())
                 views << content->viewId();
         for (Param* annotation : sessionOf(fileId)->annotations()->children()) {
-            const QString owner = (*annotation)[QStringLiteral("ownerView")]->variantValue().toString();
+            auto* cursor = static_cast<zel::session::Cursor*>(annotation);
+            const QString owner = cursor->ownerView()->variantValue().toString();
             if (views.contains(owner))
                 list << (fullPath ? annotation->path() : annotation->objectName());
         }
@@ -491,8 +496,7 @@ void Sheet::loadSheetLayout(const YLayoutDoc& doc, int sheetIndex)
             Transaction guard(true);
             zel::config::File* file = fileOf(context.fileName);
             context.live = !file->isAnalysis();
-            Param* setup = (*(*file->config())[QStringLiteral("encoders")])[QStringLiteral("setup")];
-            context.encoderSetup = setup->variantValue().toInt();
+            context.encoderSetup = file->config()->encoders()->setup()->variantValue().toInt();
         } catch (const zel::Exception&) {
             // No file: setup 0, not live.
         }

@@ -13,6 +13,8 @@
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorlist.h"
 #include "session/session.h"
 #include "ylib/dialogprovider.h"
 #include "ylib/logexceptions.h"
@@ -108,7 +110,7 @@ void Sheet::collectReportViews(QList<ReportViewEntry>& views, const QString& fil
         Transaction guard(true);
         auto* session = static_cast<zel::session::Session*>(reportFile(item->fileId())->session());
         for (Param* cursor : session->cursors()->children()) {
-            if ((*cursor)[QStringLiteral("ownerView")]->variantValue().toString() == entry.viewName)
+            if (static_cast<zel::session::Cursor*>(cursor)->ownerView()->variantValue().toString() == entry.viewName)
                 entry.cursorNames << cursor->objectName();
         }
         views << entry;

@@ -2,8 +2,11 @@
 
 #include "commonUI/menus/menubuilder.h"
 #include "commonUI/trees/paramtreeview.h"
+#include "config/file.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
+#include "session/cursors/cursorlist.h"
+#include "session/session.h"
 #include "ylib/logexceptions.h"
 
 #include <QAction>
@@ -80,12 +83,12 @@ void PropertiesDock::slotCursorChanged(QString fileId, QString cursorId)
         // A signal queued for a file closed since finds no file: the tab is
         // emptied instead of failing.
         zel::param::Param* files = zel::param::System::instance()->files();
-        zel::param::Param* file = files ? files->findChild(fileId, 0) : nullptr;
-        zel::param::Param* session = file ? file->findChild(QStringLiteral("session"), 0) : nullptr;
+        auto* file = dynamic_cast<zel::config::File*>(files ? files->findChild(fileId, 0) : nullptr);
+        auto* session = file ? dynamic_cast<zel::session::Session*>(file->session()) : nullptr;
         if (!session)
             return;
-        zel::param::Param* cursors = session->findChild(QStringLiteral("cursors"), 0);
-        zel::param::Param* annotations = session->findChild(QStringLiteral("annotations"), 0);
+        zel::param::Param* cursors = session->cursors();
+        zel::param::Param* annotations = session->annotations();
         const bool known = (cursors && cursors->findChild(cursorId, 0))
             || (annotations && annotations->findChild(cursorId, 0));
         if (!known)

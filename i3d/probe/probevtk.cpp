@@ -1,11 +1,20 @@
 #include "i3d/probe/probevtk.h"
 
+#include "config/config.h"
+#include "config/file.h"
 #include "config/geometry/flcprobewedge3d.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
+#include "config/geometry/wedgeposition.h"
+#include "config/geometry/wedgepositionleaves.h"
+#include "config/inspection/encodersareacloffset.h"
+#include "config/inspection/encodersareaclpos.h"
+#include "config/inspection/encodersarearotation.h"
+#include "config/inspection/encodersconfig.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
+#include "config/scans/scanlist.h"
 #include "dorvutils/exception.h"
 #include "i3d/measurementsvtk.h"
 #include "i3d/probe/elementsvtk.h"
@@ -19,9 +28,11 @@
 #include "i3d/scan/scanvtk.h"
 #include "i3d/sceneconfig.h"
 #include "paramsys/childnotfoundexception.h"
+#include "paramsys/leafindex.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "session/encoderpos.h"
+#include "session/session.h"
 #include "ylib/logger.h"
 
 #include <vtkActor.h>
@@ -133,10 +144,10 @@ ProbeVTK::ProbeVTK(const QString& probeName, const QString& fileName, const bool
     {
         Transaction guard(true);
         try {
-            Param* config = (*sceneFile(fileName))[QStringLiteral("config")];
+            config::Config* config = sceneConfig(fileName);
             config::Probe* probe = sceneProbe(fileName, probeName);
             if (!standalone) {
-                for (Param* child : (*config)[QStringLiteral("scans")]->children()) {
+                for (Param* child : config->scans()->children()) {
                     auto* scan = dynamic_cast<config::Scan*>(child);
                     if (!scan)
                         continue;
@@ -156,10 +167,8 @@ ProbeVTK::ProbeVTK(const QString& probeName, const QString& fileName, const bool
                     } else {
                         continue;
                     }
-                    (*scan)[QStringLiteral("firstActiveElementTx")]->connectAffectedTo(d->elements.get(),
-                                                                                       SLOT(slotRefresh()));
-                    (*scan)[QStringLiteral("lastActiveElementTx")]->connectAffectedTo(d->elements.get(),
-                                                                                      SLOT(slotRefresh()));
+                    scan->firstActiveElementTx()->connectAffectedTo(d->elements.get(), SLOT(slotRefresh()));
+                    scan->lastActiveElementTx()->connectAffectedTo(d->elements.get(), SLOT(slotRefresh()));
                     scan->probeNameRx()->connectAffectedTo(this, SIGNAL(objectCorrupted()));
                     scan->probeNameTx()->connectAffectedTo(this, SIGNAL(objectCorrupted()));
                     scan->bouncePointList()->connectAffectedTo(this, SLOT(slotRefresh()));
@@ -169,7 +178,7 @@ ProbeVTK::ProbeVTK(const QString& probeName, const QString& fileName, const bool
                 const datatype::Point3d p = wedge->center()->value();
                 centre = QVector3D(float(p.x()), 0, -float(p.y()));
             }
-            number = QString::number((*probe)[QStringLiteral("index")]->variantValue().toInt() + 1);
+            number = QString::number(probe->index()->variantValue().toInt() + 1);
             unitSystemPreference()->connectAffectedTo(this, SLOT(slotLightRefresh()));
         } catch (const param::ChildNotFoundException& e) {
             logError("ProbeVTK::ProbeVTK failed... ", e);
@@ -284,8 +293,8 @@ void ProbeVTK::createWedge()
             // Throws "has no wedge" for an empty holder: one line, then no wedge.
             config::Wedge* wedge = probe->wedge();
             kind = WedgeKind(probe);
-            (*wedge)[QStringLiteral("contactSurface")]->connectAffectedTo(this, SLOT(slotRefresh()));
-            (*probe)[QStringLiteral("shape")]->connectAffectedTo(this, SLOT(slotRefresh()));
+            wedge->contactSurface()->connectAffectedTo(this, SLOT(slotRefresh()));
+            probe->shape()->connectAffectedTo(this, SLOT(slotRefresh()));
         } catch (const Exception& e) {
             logError("ProbeVTK::createWedge failed... ", e);
             if (dynamic_cast<const param::ChildNotFoundException*>(&e))
@@ -342,21 +351,21 @@ bool ProbeVTK::refresh()
     {
         Transaction guard(true);
         try {
-            Param* file = sceneFile(d->fileName);
-            Param* position = (*(*file)[QStringLiteral("session")])[QStringLiteral("encoderPos")];
-            auto* encoderPos = dynamic_cast<session::EncoderPos*>(position);
-            if (!encoderPos)
+            config::File* file = sceneFile(d->fileName);
+            auto* session = dynamic_cast<session::Session*>(file->session());
+            if (!session)
                 throw param::ChildNotFoundException(QStringLiteral("encoderPos"));
+            session::EncoderPos* encoderPos = session->encoderPos();
             Param* indexAxis = encoderPos->indexAxisRounded();
             Param* scanAxis = encoderPos->scanAxisRounded();
             const double index = encoderPos->indexAxisRounded()->value().value();
             const double scanPos = encoderPos->scanAxisRounded()->value().value();
             scanAxis->connectAffectedTo(this, SLOT(slotRefresh()));
             indexAxis->connectAffectedTo(this, SLOT(slotRefresh()));
-            Param* encoders = (*(*file)[QStringLiteral("config")])[QStringLiteral("encoders")];
-            const double rotation = sceneNumber(encoders, "encodingAreaRotation");
-            const double offset = sceneNumber(encoders, "encodingAreaCenterLineOffset");
-            const double linePosition = sceneNumber(encoders, "encodingAreaCenterLinePosition");
+            const config::EncodersConfig* encoders = file->config()->encoders();
+            const double rotation = sceneNumber(encoders->encAreaRotation());
+            const double offset = sceneNumber(encoders->encAreaCLOffset());
+            const double linePosition = sceneNumber(encoders->encAreaCLPos());
             yaw = -rotation;
             t = QVector3D(float(offset + index), 0, float(-linePosition - scanPos));
             r = QVector3D(0, float(yaw), 0);
@@ -405,7 +414,7 @@ void ProbeVTK::createFrom(const QString& probeName)
             } else {
                 probe->flcProbeWedge3D()->connectAffectedTo(this, SLOT(slotRefresh()));
                 if (wedge)
-                    (*wedge)[QStringLiteral("customizeWedge")]->connectAffectedTo(this, SLOT(slotRefresh()));
+                    wedge->customizeWedge()->connectAffectedTo(this, SLOT(slotRefresh()));
             }
         } catch (const param::ChildNotFoundException& e) {
             logError("ProbeVTK::createFrom failed... ", e);
@@ -433,16 +442,17 @@ void ProbeVTK::createFrom(const QString& probeName)
                     p = wedge->center()->value();
                 o = sceneOf(p);
                 d->markerSource->SetCenter(o.x(), o.y(), o.z());
-                Param* position = (*probe)[QStringLiteral("wedgePos")];
-                const double rotationZ = sceneNumber(position, "rotationZ");
-                const double rotationY = sceneNumber(position, "rotationY");
+                const config::WedgePosition* position = probe->wedgePos();
+                const double rotationZ = sceneNumber(position->rotationZ());
+                const double rotationY = sceneNumber(position->rotationY());
                 const float second = float(90.0 - rotationZ);
-                t = QVector3D(float(sceneNumber(position, "translateX")), float(-sceneNumber(position, "translateZ")),
-                              float(-sceneNumber(position, "translateY")));
-                r = QVector3D(float(-sceneNumber(position, "rotationX")), second,
+                t = QVector3D(float(sceneNumber(position->translateX())), float(-sceneNumber(position->translateZ())),
+                              float(-sceneNumber(position->translateY())));
+                r = QVector3D(float(-sceneNumber(position->rotationX())), second,
                               float(second <= 180 ? rotationY : -rotationY));
-                for (const char* leaf : {"translateX", "translateY", "translateZ"})
-                    (*position)[QLatin1String(leaf)]->connectAffectedTo(this, SLOT(slotRefresh()));
+                for (Param* leaf : std::initializer_list<Param*>{position->translateX(), position->translateY(),
+                                                                 position->translateZ()})
+                    leaf->connectAffectedTo(this, SLOT(slotRefresh()));
             } catch (const param::ChildNotFoundException& e) {
                 logError("ProbeVTK::createFrom failed... ", e);
                 return;

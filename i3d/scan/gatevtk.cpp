@@ -1,14 +1,23 @@
 #include "i3d/scan/gatevtk.h"
 
+#include "config/config.h"
+#include "config/file.h"
 #include "config/scans/scan.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scanlist.h"
 #include "enums/catalogue.h"
 #include "i3d/scan/dashpolyline.h"
 #include "i3d/scan/scanvtk.h"
 #include "i3d/sceneconfig.h"
 #include "paramsys/childnotfoundexception.h"
+#include "paramsys/leafindex.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
+#include "session/cursors/cursorlist.h"
+#include "session/cursors/cursorposleaves.h"
 #include "session/cursors/gate.h"
+#include "session/cursors/peak.h"
+#include "session/session.h"
 #include "ylib/logger.h"
 
 #include <QColor>
@@ -22,17 +31,6 @@
 #include <vtkUnsignedCharArray.h>
 
 namespace zel::i3d {
-
-namespace {
-param::Param* child(param::Param* p, const char* name)
-{
-    return (*p)[QLatin1String(name)];
-}
-QVariant valueOf(param::Param* p, const char* name)
-{
-    return child(p, name)->variantValue();
-}
-} // namespace
 
 GateVTK::GateVTK(ScanVTK* scan, bool twoProbeMode)
     : mPoints(vtkSmartPointer<vtkPoints>::New()), mPathLines(vtkSmartPointer<vtkCellArray>::New()),
@@ -83,53 +81,61 @@ void GateVTK::readGates(const QString& scanName, const QString& fileName)
     mFileName = fileName;
     mGates.clear();
     param::Transaction guard(true);
-    param::Param* file = sceneFile(fileName);
-    param::Param* scan = (*child(child(file, "config"), "scans"))[scanName];
-    child(scan, "focalLawList")->connectAffectedTo(this, SLOT(slotRefresh()));
-    child(scan, "bouncePointList")->connectAffectedTo(this, SLOT(slotRefresh()));
-    param::Param* cursors = child(child(file, "session"), "cursors");
+    config::File* file = sceneFile(fileName);
+    auto* scan = dynamic_cast<config::Scan*>((*file->config()->scans())[scanName]);
+    if (!scan)
+        throw param::ChildNotFoundException(file->config()->scans(), scanName);
+    scan->focalLawList()->connectAffectedTo(this, SLOT(slotRefresh()));
+    scan->bouncePointList()->connectAffectedTo(this, SLOT(slotRefresh()));
+    auto* session = dynamic_cast<session::Session*>(file->session());
+    if (!session)
+        throw param::ChildNotFoundException(file, QStringLiteral("session"));
+    param::Param* cursors = session->cursors();
     cursors->connectAffectedTo(this, SLOT(slotRefresh()));
-    const int index = valueOf(scan, "index").toInt();
-    const QString tx = valueOf(scan, "probeNameTx").toString();
-    const QString rx = valueOf(scan, "probeNameRx").toString();
+    const int index = scan->index()->variantValue().toInt();
+    const QString tx = scan->probeNameTx()->variantValue().toString();
+    const QString rx = scan->probeNameRx()->variantValue().toString();
+    const auto quantity = [this](const session::CursorPos* p) {
+        return mTwoProbeMode ? p->zWorld()->variantValue().toDouble() : p->metalPath()->variantValue().toDouble();
+    };
     for (param::Param* c : cursors->children()) {
         auto* cursor = dynamic_cast<session::Cursor*>(c);
-        if (!cursor || valueOf(c, "cursorType").toInt() != enums::CursorType::Gate)
+        if (!cursor || cursor->cursorType()->variantValue().toInt() != enums::CursorType::Gate)
             continue;
         try {
             const config::Scan* own = cursor->scan();
-            if (valueOf(const_cast<config::Scan*>(own), "index").toInt() != index
-                || valueOf(const_cast<config::Scan*>(own), "probeNameTx").toString() != tx
-                || valueOf(const_cast<config::Scan*>(own), "probeNameRx").toString() != rx)
+            if (own->index()->variantValue().toInt() != index || own->probeNameTx()->variantValue().toString() != tx
+                || own->probeNameRx()->variantValue().toString() != rx)
                 continue;
-            const QList<param::Param*> points = child(c, "point")->children();
-            if (points.size() < 2) {
+            const QList<param::Param*> points = cursor->points()->children();
+            auto* p0 = points.size() < 2 ? nullptr : dynamic_cast<session::CursorPos*>(points.at(0));
+            auto* p1 = points.size() < 2 ? nullptr : dynamic_cast<session::CursorPos*>(points.at(1));
+            if (!p0 || !p1) {
                 logger::debug(QStringLiteral("GateVTK::readGates: gate %1 has fewer than two points, skipped")
                                   .arg(c->objectName()));
                 continue;
             }
-            param::Param* p0 = points.at(0);
-            param::Param* p1 = points.at(1);
             GateRecord g;
-            g.focalLaw = valueOf(p0, "focalLaw").toInt();
-            const bool found = valueOf(c, "peakFound").toBool();
-            const char* quantity = mTwoProbeMode ? "zWorld" : "metalPath";
-            g.start = valueOf(p0, quantity).toDouble();
-            g.end = valueOf(p1, quantity).toDouble();
+            g.focalLaw = p0->focalLaw()->variantValue().toInt();
+            const bool found = cursor->peakFound()->variantValue().toBool();
+            g.start = quantity(p0);
+            g.end = quantity(p1);
             if (found) {
                 // A gate triggered by its leading flank measures there.
-                const bool flank = !mTwoProbeMode && dynamic_cast<session::Gate*>(cursor)
-                                   && valueOf(c, "triggeredBy").toInt()
+                auto* gate = mTwoProbeMode ? nullptr : dynamic_cast<session::Gate*>(cursor);
+                const bool flank = gate
+                                   && gate->triggeredBy()->variantValue().toInt()
                                           == enums::GateTriggerReferenceType::LeadingFlank;
-                g.marker = valueOf(child(c, flank ? "flank" : "peak"), quantity).toDouble();
+                g.marker = quantity(flank ? gate->flank() : cursor->peak());
             }
-            const QRgb rgb = enums::Color::rgb(valueOf(c, "color").toInt());
+            const QRgb rgb = enums::Color::rgb(cursor->color()->variantValue().toInt());
             g.colour[0] = uchar(qRed(rgb));
             g.colour[1] = uchar(qGreen(rgb));
             g.colour[2] = uchar(qBlue(rgb));
             mGates.append(g);
-            for (param::Param* p : {child(p0, "focalLaw"), child(p0, "metalPath"), child(p1, "metalPath"),
-                                    child(c, "color"), child(c, "peak")})
+            for (param::Param* p : std::initializer_list<param::Param*>{p0->focalLaw(), p0->metalPath(),
+                                                                        p1->metalPath(), cursor->color(),
+                                                                        cursor->peak()})
                 p->connectAffectedTo(this, SLOT(slotRefresh()));
         } catch (const Exception&) {
             // A cursor whose scan or points cannot be read is left out.

@@ -1,10 +1,13 @@
 #include "i3d/scan/scanvtk.h"
 
 #include "config/geometry/flcprobewedge3d.h"
+#include "config/geometry/probeconnector.h"
+#include "config/geometry/probeleaves.h"
 #include "config/geometry/part.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
+#include "config/geometry/wedgeposition.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_paths.h"
@@ -24,13 +27,6 @@
 #include <cmath>
 
 namespace zel::i3d {
-
-namespace {
-QVariant valueOf(param::Param* p, const char* name)
-{
-    return (*p)[QLatin1String(name)]->variantValue();
-}
-} // namespace
 
 ScanVTK::ScanVTK(const QString& probeName, const QString& scanName, const QString& fileName, bool isTransmitter)
     : MultiObjMeasureVTK(6), mFileName(fileName), mIsTransmitter(isTransmitter)
@@ -82,13 +78,13 @@ void ScanVTK::connectToScan(const QString& scanName, const QString& probeName, c
     mRecordsDirty = true;
     mMonoDirty = true;
     mTwoProbeLineDirty = true;
-    param::Param* bounces = (*scan)[QStringLiteral("bouncePointList")];
+    param::Param* bounces = scan->bouncePointList();
     bounces->connectAffectedTo(this, SLOT(slotRecalculateVB()));
     bounces->connectAffectedTo(this, SLOT(slotRecalculateFocalLaws()));
     bounces->connectAffectedTo(this, SLOT(slotRecalculateDivergenceBeamLvl0()));
-    (*probe)[QStringLiteral("wedgePos")]->connectAffectedTo(this, SLOT(slotRecalculateFocalLaws()));
-    for (param::Param* p : {(*probe)[QStringLiteral("shape")], (*probe->wedge())[QStringLiteral("lwVelocity")],
-                            (*probe)[QStringLiteral("frequency")], (*probe)[QStringLiteral("elementSizeDim1")]})
+    probe->wedgePos()->connectAffectedTo(this, SLOT(slotRecalculateFocalLaws()));
+    for (param::Param* p : std::initializer_list<param::Param*>{probe->shape(), probe->wedge()->lwVelocity(),
+                                                                probe->frequency(), probe->elementSizeDim1()})
         p->connectAffectedTo(this, SLOT(slotRecalculateDivergenceBeamLvl0()));
 }
 
@@ -99,10 +95,10 @@ void ScanVTK::readScanSettings(param::Param* scanParam, param::Param* probeParam
     mScanName = scan->objectName();
     mProbeName = probe->objectName();
     mSnapshotFileName = fileName;
-    mConnector = valueOf(probe, "connector").toInt();
-    mStartPath = valueOf(scan, "startPath").toDouble();
-    mStopPath = valueOf(scan, "stopPath").toDouble();
-    mPitchCatch = valueOf(scan, "pitchCatch").toBool();
+    mConnector = probe->connector()->variantValue().toInt();
+    mStartPath = scan->startPath()->variantValue().toDouble();
+    mStopPath = scan->stopPath()->variantValue().toDouble();
+    mPitchCatch = scan->pitchCatch()->variantValue().toBool();
     const int type = scan->scanType()->value().toInt();
     mMode = type == enums::Scan::Type::Conventional ? 1 : type == enums::Scan::Type::TOFD ? 2 : 0;
     if (scan->userType()->value().toInt() != enums::Scan::UserType::LinearPC && mPitchCatch)

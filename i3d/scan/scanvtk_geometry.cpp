@@ -5,6 +5,7 @@
 
 #include "config/geometry/part.h"
 #include "config/geometry/probe.h"
+#include "config/geometry/probeleaves.h"
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
 #include "config/prefs.h"
@@ -223,13 +224,13 @@ void ScanVTK::recalculateVB()
         }
         const QVector<flc::FocalLawTxRx>& laws = scan->focalLawList()->value();
         const int n = laws.size();
-        const auto element = [scan](const char* name) { return (*scan)[QLatin1String(name)]->variantValue().toUInt(); };
-        unsigned first = mIsTransmitter ? element("firstActiveElementTx") : element("firstActiveElementRx");
-        unsigned last = mIsTransmitter ? element("lastActiveElementTx") : element("lastActiveElementRx");
-        mStartPath = (*scan)[QStringLiteral("startPath")]->variantValue().toDouble();
-        mStopPath = (*scan)[QStringLiteral("stopPath")]->variantValue().toDouble();
+        const auto element = [](const param::Param* leaf) { return leaf->variantValue().toUInt(); };
+        unsigned first = mIsTransmitter ? element(scan->firstActiveElementTx()) : element(scan->firstActiveElementRx());
+        unsigned last = mIsTransmitter ? element(scan->lastActiveElementTx()) : element(scan->lastActiveElementRx());
+        mStartPath = scan->startPath()->variantValue().toDouble();
+        mStopPath = scan->stopPath()->variantValue().toDouble();
         const bool singlePulseEcho = scan->scanType()->value().toInt() == enums::Scan::Type::Conventional
-                                     && !(*scan)[QStringLiteral("pitchCatch")]->variantValue().toBool();
+                                     && !scan->pitchCatch()->variantValue().toBool();
         mRecords.resize(n);
         if (n < 2 && last < first)
             first = last = 0;
@@ -426,15 +427,15 @@ void ScanVTK::setupMonoWindowProps()
         config::Scan* scan = sceneScan(mSnapshotFileName, mScanName);
         config::Probe* probe = sceneProbe(mSnapshotFileName, mProbeName);
         const int type = scan->scanType()->value().toInt();
-        const bool pitchCatch = (*scan)[QStringLiteral("pitchCatch")]->variantValue().toBool();
+        const bool pitchCatch = scan->pitchCatch()->variantValue().toBool();
         mMode = type == enums::Scan::Type::Conventional ? 1 : type == enums::Scan::Type::TOFD ? 2 : 0;
         if (scan->userType()->value().toInt() != enums::Scan::UserType::LinearPC && pitchCatch)
             mMode = 2;
         mCircular = probe->shape()->value().toInt() == enums::Probe::Shape::Circular;
-        mWedgeVelocity = (*probe->wedge())[QStringLiteral("lwVelocity")]->variantValue().toDouble();
-        mFrequency = (*probe)[QStringLiteral("frequency")]->variantValue().toDouble() / 1000000.0;
-        mElementSize = (*probe)[QStringLiteral("elementSizeDim1")]->variantValue().toDouble();
-        mPartVelocity = (*scan)[QStringLiteral("velocity")]->variantValue().toDouble();
+        mWedgeVelocity = probe->wedge()->lwVelocity()->variantValue().toDouble();
+        mFrequency = probe->frequency()->variantValue().toDouble() / 1000000.0;
+        mElementSize = probe->elementSizeDim1()->variantValue().toDouble();
+        mPartVelocity = scan->velocity()->variantValue().toDouble();
     } catch (const param::ChildNotFoundException& e) {
         logFailure(QStringLiteral("ScanVTK::setupMonoWindowProps"), e);
         return;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plants an upward include of each spelling in a small tree of two layers and
 # checks that scripts/check-layers.sh refuses it, and that the clean tree and
-# a downward include pass. The script is copied, so it reads the small tree.
+# a downward include pass; the same inside config/ and views/, whose
+# sub-folders keep an inner order. The script is copied, so it reads the
+# small tree.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 script="$here/../check-layers.sh"
@@ -11,8 +13,14 @@ trap 'rm -rf "$tmp"' EXIT
 make_tree() {
     rm -rf "$tmp/tree"
     mkdir -p "$tmp/tree/scripts" "$tmp/tree/low/sub" "$tmp/tree/high/class" "$tmp/tree/libs/util"
+    mkdir -p "$tmp/tree/config/geometry" "$tmp/tree/config/curves" "$tmp/tree/config/scans" \
+        "$tmp/tree/views/process" "$tmp/tree/views/class"
     cp "$script" "$tmp/tree/scripts/"
-    printf 'set(ECHOPLAN_FOLDERS\n  libs/util\n  low\n  high\n)\n' > "$tmp/tree/CMakeLists.txt"
+    printf 'set(ECHOPLAN_FOLDERS\n  libs/util\n  low\n  high\n  config\n  views\n)\n' > "$tmp/tree/CMakeLists.txt"
+    for f in config/file.h config/geometry/probe.h config/curves/dac.h config/scans/scan.h \
+        views/process/limits.h views/class/view.h; do
+        echo '#pragma once' > "$tmp/tree/$f"
+    done
     echo '#pragma once' > "$tmp/tree/high/class/view.h"
     echo '#pragma once' > "$tmp/tree/libs/util/storage.h"
     printf '#pragma once\n#include <QString>\n#include "util/storage.h"\n' > "$tmp/tree/low/sub/file.h"
@@ -20,9 +28,9 @@ make_tree() {
 
 failures=0
 total=0
-expect() {  # expect <pass|fail> <what> <include line>
+expect() {  # expect <pass|fail> <what> <include line> [file that gets it]
     make_tree; total=$((total + 1))
-    [ -n "$3" ] && echo "$3" >> "$tmp/tree/low/sub/file.h"
+    [ -n "$3" ] && echo "$3" >> "$tmp/tree/${4:-low/sub/file.h}"
     if (cd "$tmp/tree" && bash scripts/check-layers.sh >"$tmp/out" 2>&1); then got=pass; else got=fail; fi
     if [ "$got" != "$1" ]; then
         echo "FAIL: $2: expected $1, got $got"; cat "$tmp/out"; failures=$((failures + 1))
@@ -38,6 +46,14 @@ expect fail "quoted include through ../" '#include "../../high/class/view.h"'
 expect fail "angle include with spaces" '  #  include   <high/class/view.h>'
 expect pass "include of a lower folder through libs/" '#include <util/storage.h>'
 expect pass "system header" '#include <vector>'
+
+expect fail "geometry includes curves" '#include "config/curves/dac.h"' config/geometry/probe.h
+expect fail "geometry includes curves through ../" '#include "../curves/dac.h"' config/geometry/probe.h
+expect fail "geometry includes curves in angles" '#include <config/curves/dac.h>' config/geometry/probe.h
+expect pass "curves include geometry" '#include "config/geometry/probe.h"' config/curves/dac.h
+expect pass "a tolerated back edge: scans include the file" '#include "config/file.h"' config/scans/scan.h
+expect fail "process includes class" '#include "views/class/view.h"' views/process/limits.h
+expect pass "class includes process" '#include "../process/limits.h"' views/class/view.h
 
 echo "$(( total - failures )) passed, $failures failed"
 [ "$failures" -eq 0 ]

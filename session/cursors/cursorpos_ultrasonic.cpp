@@ -18,6 +18,7 @@
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionframeqty.h"
 #include "config/prefs.h"
+#include "config/scans/lscan.h"
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_gain.h"
@@ -872,8 +873,8 @@ datatype::Angle CursorPos::Angle::max() const
         case enums::Scan::Type::Sectorial:
             return static_cast<config::SScan*>(s)->stopAngleAdj()->value();
         case enums::Scan::Type::Linear: {
-            auto* angle = dynamic_cast<param::LeafT<datatype::Angle>*>(s->findChild(QStringLiteral("angle"), 0));
-            return angle ? angle->value() : datatype::Angle(0.0);
+            auto* linear = dynamic_cast<config::LScan*>(s);
+            return linear ? linear->angle()->value() : datatype::Angle(0.0);
         }
         case enums::Scan::Type::Conventional:
         case enums::Scan::Type::TOFD:
@@ -895,8 +896,8 @@ datatype::Angle CursorPos::Angle::min() const
         case enums::Scan::Type::Sectorial:
             return datatype::Angle(static_cast<config::SScan*>(s)->startAngle()->value().value() - 0.0001);
         case enums::Scan::Type::Linear: {
-            auto* angle = dynamic_cast<param::LeafT<datatype::Angle>*>(s->findChild(QStringLiteral("angle"), 0));
-            return angle ? angle->value() : datatype::Angle(0.0);
+            auto* linear = dynamic_cast<config::LScan*>(s);
+            return linear ? linear->angle()->value() : datatype::Angle(0.0);
         }
         case enums::Scan::Type::Conventional:
         case enums::Scan::Type::TOFD:

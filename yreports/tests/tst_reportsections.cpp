@@ -16,6 +16,8 @@
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/rulesgroup.h"
 #include "config/prefs.h"
+#include "config/scans/filtersselections.h"
+#include "config/scans/scan.h"
 #include "config/scans/scanlist.h"
 #include "session/cursors/annotationbox.h"
 #include "session/cursors/box.h"
@@ -318,6 +320,47 @@ TEST_F(ReportSectionsTest, ScanRowsFollowTheScanTypeAndItsConditions)
     ASSERT_TRUE(mMaker->drawScanSections(790, height, 0, 100));
     EXPECT_GT(height, 0);
     EXPECT_GT(mMaker->currentY(), 100 + height);
+}
+
+// The first page's scan table: the cells of every kind in order, the kind's
+// own leaves only for that kind; the filter rows between are left aside.
+TEST_F(ReportSectionsTest, SummaryScanRowsHoldTheCellsOfTheirKind)
+{
+    config::Scan* linear = addScan(QStringLiteral("L"), "config::LScan");
+    config::Scan* conventional = addScan(QStringLiteral("UT"), "config::Conventional");
+    config::Scan* tofd = addScan(QStringLiteral("T"), "config::TOFD");
+    remake();
+    const QStringList head{"smoothing", "subSamplingSelector", "softwareGain", "gain", "gainRef"};
+    const QStringList tail{"prf", "acquisitionFreqSelect"};
+    const struct Case
+    {
+        config::Scan* scan;
+        QStringList own;
+    } cases[] = {
+        {sectorial(), {"focalisation", "focalDistance", "startPath", "stopPath", "startAngle", "stopAngleUser"}},
+        {linear, {"focalDistance", "doubleResolution", "startPath", "stopPath", "angle", "activatedElements"}},
+        {conventional, {"startPath", "stopPath"}},
+        {tofd, {"probeCenterSpacing", "startPath", "stopPath"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scan->className().toStdString());
+        QString title;
+        const QList<ReportRow> rows = mMaker->scanRows(c.scan->objectName(), title);
+        Transaction guard(true);
+        std::vector<param::Param*> expected;
+        for (const QString& name : head + c.own + tail) {
+            param::Param* leaf = uiOrNull(c.scan, name);
+            EXPECT_TRUE(leaf) << name.toStdString();
+            if (leaf && leaf->isShown())
+                expected.push_back(leaf);
+        }
+        std::vector<param::Param*> got;
+        for (const ReportRow& row : rows)
+            for (param::Param* leaf : row.leaves)
+                if (leaf->parentParam() != c.scan->filtersSelections())
+                    got.push_back(leaf);
+        EXPECT_EQ(got, expected);
+    }
 }
 
 TEST_F(ReportSectionsTest, InspectionEncoderGeometryAndDgsRows)

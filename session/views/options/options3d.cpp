@@ -272,11 +272,10 @@ datatype::IntegerIndex ViewOptions3dModel::BeamId::max() const
 {
     Transaction guard(true);
     try {
-        Param* scan = groupOf(this)->scanItem()->item();
-        auto* beams = dynamic_cast<param::LeafT<Count>*>((*scan)[QStringLiteral("beamQty")]);
-        if (!beams)
+        auto* scan = dynamic_cast<config::Scan*>(groupOf(this)->scanItem()->item());
+        if (!scan)
             return 0;
-        const qint64 last = qint64(beams->value().value()) - 1;
+        const qint64 last = qint64(scan->beamQty()->value().value()) - 1;
         return int(std::clamp<qint64>(last, 0, std::numeric_limits<int>::max()));
     } catch (const param::ChildNotFoundException&) {
         return 0;

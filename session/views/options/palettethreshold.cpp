@@ -12,6 +12,9 @@
 #include "config/scans/scanlist.h"
 #include "enums/viewenums.h"
 #include "paramsys/childnotfoundexception.h"
+#include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
+#include "session/cursors/cursorposleaves.h"
 #include "paramsys/itemselection.h"
 #include "paramsys/transaction.h"
 #include "ylib/logger.h"
@@ -24,8 +27,6 @@ using param::Param;
 using param::Transaction;
 
 namespace {
-
-using viewlookup::childOrNull;
 
 QString limitText(double value)
 {
@@ -167,7 +168,7 @@ AmplitudeThreshold::AmplitudeThreshold(Param* parent, const QString& name, bool 
 {
     Transaction guard(false);
     if (View2dData* v = view()) {
-        if (Param* scanRef = childOrNull(v, QStringLiteral("scanRefId")))
+        if (Param* scanRef = v->scanRefId())
             scanRef->connectAffectedTo(this, SLOT(slotConnectToScanRef()));
         slotConnectToScanRef();
     }
@@ -271,9 +272,11 @@ void AmplitudeThreshold::slotConnectToScanRef()
         View2dData* v = view();
         if (!v)
             return;
-        const QString name = viewlookup::storedText(v, QStringLiteral("scanRefId"));
-        Param* scan = (*config::File::fileOf(v)->config()->scans())[name];
-        addDependency((*scan)[QStringLiteral("signalRectification")]);
+        const QString name = v->scanRefId()->value().value();
+        auto* scan = dynamic_cast<config::Scan*>((*config::File::fileOf(v)->config()->scans())[name]);
+        if (!scan)
+            throw param::ChildNotFoundException(config::File::fileOf(v)->config()->scans(), name);
+        addDependency(scan->signalRectification());
     } catch (const Exception&) {
         // No scan of that name: the conversion stays the identity.
     }
@@ -286,9 +289,9 @@ DepthThreshold::DepthThreshold(Param* parent, const QString& name, bool isLow)
 {
     Transaction guard(false);
     if (View2dData* v = view()) {
-        if (Param* reference = childOrNull(v, QStringLiteral("referenceCursor")))
+        if (Param* reference = v->referenceCursor())
             addDependency(reference);
-        if (Param* master = childOrNull(v, QStringLiteral("masterCursor")))
+        if (Param* master = v->masterCursor())
             master->connectAffectedTo(this, SLOT(slotConnectToScanRef()));
         slotConnectToScanRef();
     }
@@ -303,18 +306,22 @@ param::LeafT<datatype::Position>* DepthThreshold::depthLeaf(bool minimum) const
     if (!v)
         return nullptr;
     // The master cursor first, whatever the view type (a missing one throws).
-    auto* selection = dynamic_cast<param::ParamList::ItemSelection*>((*v)[QStringLiteral("masterCursor")]);
+    param::ParamList::ItemSelection* selection = v->masterCursor();
     if (!selection)
         return nullptr;
-    Param* cursor = selection->item();
+    Param* selected = selection->item();
     using VT = enums::View2dType;
     const int index = minimum ? 0 : 3;
-    auto pointLeaf = [&](const char* name) -> param::LeafT<datatype::Position>* {
-        auto* points = dynamic_cast<param::ParamList*>((*cursor)[QStringLiteral("point")]);
-        if (!points)
-            return nullptr;
-        Param* point = (*points)[unsigned(index)];
-        return dynamic_cast<param::LeafT<datatype::Position>*>((*point)[QLatin1String(name)]);
+    // A master cursor that is no cursor, or lacks the point, throws as a
+    // missing child would.
+    auto point = [&]() -> CursorPos* {
+        auto* cursor = dynamic_cast<Cursor*>(selected);
+        if (!cursor)
+            throw param::ChildNotFoundException(QStringLiteral("The master cursor has no points"));
+        auto* p = dynamic_cast<CursorPos*>((*cursor->points())[unsigned(index)]);
+        if (!p)
+            throw param::ChildNotFoundException(cursor->points(), QString::number(index));
+        return p;
     };
     switch (viewlookup::storedViewType(v)) {
     case VT::Top:
@@ -322,21 +329,21 @@ param::LeafT<datatype::Position>* DepthThreshold::depthLeaf(bool minimum) const
     case VT::EncodedTop:
     case VT::MergedTop:
     case VT::MergedTopEncoded:
-        return pointLeaf("zUser");
+        return point()->zUser();
     case VT::End:
     case VT::ScrollingEnd:
     case VT::EncodedEnd:
-        return pointLeaf("xUser");
+        return point()->xUser();
     case VT::CScan:
     case VT::ScrollingCScan:
     case VT::EncodedCScan:
     case VT::MergedCScan:
     case VT::MergedCScanEncoded: {
-        const QString scanName = viewlookup::storedText(v, QStringLiteral("scanRefId"));
+        const QString scanName = v->scanRefId()->value().value();
         auto* scan = dynamic_cast<config::Scan*>((*config::File::fileOf(v)->config()->scans())[scanName]);
         if (!scan)
             return nullptr;
-        const bool relative = !viewlookup::storedText(v, QStringLiteral("referenceCursor")).isEmpty();
+        const bool relative = !v->referenceCursor()->value().value().isEmpty();
         if (relative)
             return minimum ? static_cast<param::LeafT<datatype::Position>*>(scan->minimumRelativeDepthPosition())
                            : static_cast<param::LeafT<datatype::Position>*>(scan->maximumRelativeDepthPosition());
@@ -476,7 +483,8 @@ QString titlePrefix(const View2dData* view)
 {
     if (!view || viewlookup::storedViewType(view) == enums::View2dType::AScan)
         return QString();
-    const QString title = viewlookup::storedText(view, QStringLiteral("title"));
+    Transaction guard(true);
+    const QString title = view->title()->value().value();
     if (title.isEmpty())
         return QString();
     const int colon = title.indexOf(QLatin1Char(':'));

@@ -34,27 +34,21 @@ View2dData* viewOfGroup(const Param* group)
     return group ? dynamic_cast<View2dData*>(const_cast<Param*>(group)->parentParam()) : nullptr;
 }
 
-int storedViewType(const Param* view)
+int storedViewType(const View2dData* view)
 {
+    if (!view)
+        return -1;
     Transaction guard(true);
-    auto* leaf = dynamic_cast<param::LeafT<enums::View2dType::Value>*>(childOrNull(view, QStringLiteral("viewType")));
-    return leaf ? leaf->value().toInt() : -1;
+    return view->viewType2d()->value().toInt();
 }
 
-QString storedText(const Param* view, const QString& name)
-{
-    Transaction guard(true);
-    auto* leaf = dynamic_cast<param::LeafT<BaseType<QString>>*>(childOrNull(view, name));
-    return leaf ? leaf->value().value() : QString();
-}
-
-config::Scan* scanOf(const Param* view)
+config::Scan* scanOf(const View2dData* view)
 {
     if (!view)
         return nullptr;
     Transaction guard(true);
     try {
-        const QString name = storedText(view, QStringLiteral("scanRefId"));
+        const QString name = view->scanRefId()->value().value();
         if (name.isEmpty())
             return nullptr;
         return dynamic_cast<config::Scan*>(childOrNull(config::File::fileOf(view)->config()->scans(), name));

@@ -28,11 +28,9 @@ param::Param* childOrNull(const param::Param* parent, const QString& name);
 // The view entry above an option group (the group's parent), or null.
 View2dData* viewOfGroup(const param::Param* group);
 // The stored 2D view type of the entry; -1 without one.
-int storedViewType(const param::Param* view);
-// The stored value of a text leaf of the entry; empty without one.
-QString storedText(const param::Param* view, const QString& name);
-// The configuration scan whose object name is the entry's "scanRefId".
-config::Scan* scanOf(const param::Param* view);
+int storedViewType(const View2dData* view);
+// The configuration scan whose object name is the entry's scan reference.
+config::Scan* scanOf(const View2dData* view);
 // The program's preferences, or null before the root exists.
 config::Prefs* prefs();
 // Every 2D view entry of every open file.
