@@ -108,7 +108,7 @@ inline QList<zel::session::Gate*> gatesOf(YView* view)
 
 // The centres of the echoes of the newest frame's first beam, in the
 // A-scan's samples: the largest magnitude of each run of samples above a
-// third of full screen.
+// third of full screen. None while the newest frame is of an earlier set-up.
 inline QList<int> echoesOfCurrentFrame(EchoplanMainWindow* window)
 {
     QList<int> centres;
@@ -121,6 +121,18 @@ inline QList<int> echoesOfCurrentFrame(EchoplanMainWindow* window)
     zel::vorl::FrameScan part;
     part.start = frame.data().data();
     part.header = zel::vorl::ScanHeader::read(part.start);
+    unsigned buckets = 0;
+    {
+        zel::param::Transaction guard(true);
+        zel::config::Scan* scan = scanOf(window);
+        if (!scan)
+            return centres;
+        // A frame still made with the set-up before a change (the device
+        // takes a new one some frames later) lays its echoes out otherwise.
+        if (part.header.samplesPerBeam != scan->samplesPerBeam()->value().value())
+            return centres;
+        buckets = scan->bucketsPerBeam()->value().value();
+    }
     const char* samples = part.beamSamples(0);
     const int count = int(part.header.samplesOut());
     const double level = zel::vorl::SampleData::FullScreen / 3.0;
@@ -145,12 +157,6 @@ inline QList<int> echoesOfCurrentFrame(EchoplanMainWindow* window)
     }
     if (best >= 0)
         centres << best;
-    unsigned buckets = 0;
-    {
-        zel::param::Transaction guard(true);
-        if (zel::config::Scan* scan = scanOf(window))
-            buckets = scan->bucketsPerBeam()->value().value();
-    }
     if (buckets > 0 && count > 0)
         for (int& c : centres)
             c = int(qint64(c) * buckets / count);
