@@ -443,6 +443,9 @@ protected:
     // part's thickness set to it: the expected reading, and one sample's
     // share of the range.
     config::File* plate(const QString& name, double& expected, double& sample);
+    // Every index position's echo height of indexedSample among the values
+    // the view shows, once its list has come.
+    static void expectShowsEveryPositionsEcho(YView* view, const Raster& r);
     Raster linearRaster() const
     {
         Raster r;
@@ -588,6 +591,27 @@ qint16 largestShown(YView* view)
     return most;
 }
 
+void RasterLayouts::expectShowsEveryPositionsEcho(YView* view, const Raster& r)
+{
+    QSet<qint16> shown;
+    const bool seen = waitUntil(
+        [&] {
+            shown.clear();
+            for (const zel::datasource::Slice& slice : view->lastSliceList().slices)
+                for (quint32 k = 0; k < slice.sampleQty(); ++k)
+                    shown.insert(slice.samples()[k]);
+            for (int pass = 0; pass < r.indexPositions; ++pass)
+                if (!shown.contains(indexedSample(pass * r.scanPositions, 0, 30)))
+                    return false;
+            return true;
+        },
+        10000);
+    QStringList values;
+    for (qint16 v : shown)
+        values << QString::number(v);
+    EXPECT_TRUE(seen) << "shows " << values.join(QLatin1Char(' ')).toStdString();
+}
+
 // The merged layout's C-scan follows a gate of the layout's A-scan, as every
 // C-scan layout's does, and so shows the gated echo of each index position.
 TEST_F(RasterLayouts, TheMergedLayoutsCScanFollowsAGateAndShowsEachPositionsEcho)
@@ -615,24 +639,7 @@ TEST_F(RasterLayouts, TheMergedLayoutsCScanFollowsAGateAndShowsEachPositionsEcho
             (*point)[QStringLiteral("amplitude")]->setVariantValue(1.0);
         }
     }
-    // Every position's echo height among the values shown.
-    QSet<qint16> shown;
-    const bool seen = waitUntil(
-        [&] {
-            shown.clear();
-            for (const zel::datasource::Slice& slice : view->lastSliceList().slices)
-                for (quint32 k = 0; k < slice.sampleQty(); ++k)
-                    shown.insert(slice.samples()[k]);
-            for (int pass = 0; pass < r.indexPositions; ++pass)
-                if (!shown.contains(indexedSample(pass * r.scanPositions, 0, 30)))
-                    return false;
-            return true;
-        },
-        10000);
-    QStringList values;
-    for (qint16 v : shown)
-        values << QString::number(v);
-    EXPECT_TRUE(seen) << "shows " << values.join(QLatin1Char(' ')).toStdString();
+    expectShowsEveryPositionsEcho(view, r);
 }
 
 // The top view of the S/A/Top layout shows one index position at a time:
