@@ -354,15 +354,26 @@ const std::vector<Template>& templates()
                 return std::vector<Column> { stacked({ s, a }),
                     stacked({ b.view(0, VT::WedgeDelayCurve), b.view(0, VT::SensitivityCurve) }) };
             } },
-        { "merged", "S/Merged", "The sectorial view of each phased-array scan with the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.",
+        { "merged", "S/Merged", "The sectorial view of each phased-array scan, the A-scan of the first with the gate of the merged C-scan, and the merged C-scan and merged top view, which place every index position of a two-axis raster, of one scan or joined from several.",
             // A raster of one scan has no other picture that places its
             // index positions side by side.
             [](const Mix& mix) { return mix.pa >= 1 && mix.conv == 0 && mix.tofd == 0; },
             [](Builder& b, const Mix& mix) {
-                std::vector<Column> columns = perScan(b, mix, [](Builder& b, Kind, int scan) {
-                    return stacked({ b.view(scan, VT::SLScan) });
+                // The merged C-scan shows the gated peak: the gate of the
+                // first scan's A-scan, which follows its angular cursor.
+                int gate = 0;
+                std::vector<Column> columns = perScan(b, mix, [&gate](Builder& b, Kind, int scan) {
+                    StViewInfo* s = b.view(scan, VT::SLScan);
+                    if (scan != 0)
+                        return stacked({ s });
+                    StViewInfo* a = b.view(scan, VT::AScan);
+                    Builder::follow(a, b.cursor(s, CT::Angular));
+                    gate = b.cursor(a, CT::Gate);
+                    return Column { { s, 70 }, { a, 30 } };
                 });
-                columns.push_back(stacked({ b.view(0, VT::MergedCScan), b.view(0, VT::MergedTop) }));
+                StViewInfo* merged = b.view(0, VT::MergedCScan);
+                Builder::follow(merged, gate);
+                columns.push_back(stacked({ merged, b.view(0, VT::MergedTop) }));
                 return columns;
             } },
     };

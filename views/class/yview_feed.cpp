@@ -546,8 +546,10 @@ void YView::clearLockedBuffer()
     if (mData.mDrawer)
         y2dClearBuffer(mData.mDrawer);
     clearDisplay();
-    resizeColorBuffer(mData, 0, 0);
-    mData.mFillColor = 0;
+    // The colours go, the buffer keeps its size: the new line's slices colour
+    // into it. A buffer of no elements would paint every later column in
+    // the fill colour (black) until the next resize.
+    resizeColorBuffer(mData, mData.mColorBufferSize, 0);
 }
 
 void YView::refreshEncPos()

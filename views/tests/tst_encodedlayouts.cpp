@@ -109,23 +109,47 @@ protected:
     void loadSheet(YLayoutDoc& doc, config::File* file) { loadSheet(doc, doc.mWindows[0][0], file); }
     void loadSheet(const YLayoutDoc& doc, StSheetInfo& sheet, config::File* file)
     {
-        StLayoutContext context;
-        context.live = false;
-        context.fileName = file->objectName();
-        {
-            Transaction guard(true);
-            context.encoderSetup = file->config()->encoders()->setup()->value().toInt();
-        }
         auto tree = std::make_unique<Tree>(nullptr);
         tree->rootSheet()->resize(480, 1280);
         tree->rootSheet()->show();
-        tree->resetAndLoadLayout(doc, sheet, context);
+        tree->resetAndLoadLayout(doc, sheet, contextOf(file));
         QCoreApplication::processEvents();
-        for (Tree::LeafIterator it(tree.get()); !it.atEnd(); it.step()) {
+        expectEveryPaneHasItsView(*tree);
+        mSheets.push_back(std::move(tree));
+    }
+    // The layout's first sheet dropped into the pane of the last sheet that
+    // shows a view of that type, as a layout dropped onto a pane is loaded.
+    void loadIntoPane(YLayoutDoc& doc, int subType, config::File* file)
+    {
+        ASSERT_FALSE(mSheets.empty());
+        Tree& tree = *mSheets.back();
+        ChildSheet* pane = nullptr;
+        for (Tree::LeafIterator it(&tree); !it.atEnd() && !pane; it.step()) {
+            if (it.current()->content() && it.current()->content()->subType() == subType)
+                pane = it.current();
+        }
+        ASSERT_NE(pane, nullptr);
+        tree.loadLayout(pane, doc, doc.mWindows[0][0], contextOf(file));
+        QCoreApplication::processEvents();
+        // The pane's old view goes now, while its file is there.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        expectEveryPaneHasItsView(tree);
+    }
+    static StLayoutContext contextOf(config::File* file)
+    {
+        StLayoutContext context;
+        context.live = false;
+        context.fileName = file->objectName();
+        Transaction guard(true);
+        context.encoderSetup = file->config()->encoders()->setup()->value().toInt();
+        return context;
+    }
+    static void expectEveryPaneHasItsView(Tree& tree)
+    {
+        for (Tree::LeafIterator it(&tree); !it.atEnd(); it.step()) {
             auto* frame = dynamic_cast<YViewFrame*>(it.current()->content());
             EXPECT_TRUE(frame && frame->view()) << "a pane without its view";
         }
-        mSheets.push_back(std::move(tree));
     }
 
     // The n-th frame of that view type, over the sheets in order.
@@ -412,6 +436,16 @@ protected:
             names << doc.mName;
         return names;
     }
+    // The thickness B-scan's data gate is a gate, and its cursor's minimum,
+    // maximum, mean and current readings are the plate's thickness.
+    void expectReadsThickness(config::File* file, YViewFrame* frame, double expected, double sample);
+    // A raster over a plate whose back wall is at sample kBackWall, the
+    // part's thickness set to it: the expected reading, and one sample's
+    // share of the range.
+    config::File* plate(const QString& name, double& expected, double& sample);
+    // Every index position's echo height of indexedSample among the values
+    // the view shows, once its list has come.
+    static void expectShowsEveryPositionsEcho(YView* view, const Raster& r);
     Raster linearRaster() const
     {
         Raster r;
@@ -434,19 +468,45 @@ qint16 plateSample(int, quint32, quint32 sample)
 // mean and current values.
 TEST_F(RasterLayouts, TheThicknessLayoutReadsThePlatesThicknessAtItsCursor)
 {
-    config::File* file = encodedRaster(QStringLiteral("plate"), linearRaster(), plateSample);
     double expected = 0.0;
     double sample = 0.0;
-    {
-        // The part is the plate the data shows.
-        Transaction guard;
-        auto* scan = static_cast<config::Scan*>(file->config()->scans()->children().first());
-        sample = scan->rangePath()->value().value() / 64;
-        expected = scan->startPath()->value().value() + kBackWall * sample;
-        file->config()->part()->thickness()->setValue(datatype::Length(expected));
-    }
+    config::File* file = plate(QStringLiteral("plate"), expected, sample);
     YViewFrame* frame = sheetOf(file, QStringLiteral("1 PA \u2013 Thickness"), VT::ThicknessBScan);
     ASSERT_NE(frame, nullptr);
+    expectReadsThickness(file, frame, expected, sample);
+}
+
+// The same layout dropped onto the A-scan pane of a sheet that shows the
+// file already: nested in that pane, it reads the plate's thickness as on a
+// sheet of its own.
+TEST_F(RasterLayouts, TheThicknessLayoutNestedInAPaneReadsThePlatesThickness)
+{
+    double expected = 0.0;
+    double sample = 0.0;
+    config::File* file = plate(QStringLiteral("nestedplate"), expected, sample);
+    ASSERT_NE(sheetOf(file, QStringLiteral("1 PA \u2013 S/A/B/C"), VT::CScan), nullptr);
+    std::unique_ptr<YLayoutDoc> thickness = builtinLayout(QStringLiteral("1 PA \u2013 Thickness"));
+    ASSERT_TRUE(thickness);
+    loadIntoPane(*thickness, VT::AScan, file);
+    YViewFrame* frame = frameOf(VT::ThicknessBScan);
+    ASSERT_NE(frame, nullptr);
+    expectReadsThickness(file, frame, expected, sample);
+}
+
+config::File* RasterLayouts::plate(const QString& name, double& expected, double& sample)
+{
+    config::File* file = encodedRaster(name, linearRaster(), plateSample);
+    // The part is the plate the data shows.
+    Transaction guard;
+    auto* scan = static_cast<config::Scan*>(file->config()->scans()->children().first());
+    sample = scan->rangePath()->value().value() / 64;
+    expected = scan->startPath()->value().value() + kBackWall * sample;
+    file->config()->part()->thickness()->setValue(datatype::Length(expected));
+    return file;
+}
+
+void RasterLayouts::expectReadsThickness(config::File* file, YViewFrame* frame, double expected, double sample)
+{
     {
         Transaction guard(true);
         zel::session::Cursor* master = frame->view()->masterCursor();
@@ -518,6 +578,95 @@ TEST_F(RasterLayouts, ARasterOfOneScanIsOfferedAMergedTopViewThatPlacesEachIndex
     if (!order.isEmpty() && order.first() == 2)
         std::reverse(order.begin(), order.end());
     EXPECT_EQ(order, (QList<int>{0, 1, 2}));
+}
+
+// The largest value of the view's slices once its list is complete.
+qint16 largestShown(YView* view)
+{
+    const zel::datasource::SliceList list = view->lastSliceList();
+    qint16 most = 0;
+    for (const zel::datasource::Slice& slice : list.slices)
+        for (quint32 k = 0; k < slice.sampleQty(); ++k)
+            most = std::max(most, slice.samples()[k]);
+    return most;
+}
+
+void RasterLayouts::expectShowsEveryPositionsEcho(YView* view, const Raster& r)
+{
+    QSet<qint16> shown;
+    const bool seen = waitUntil(
+        [&] {
+            shown.clear();
+            for (const zel::datasource::Slice& slice : view->lastSliceList().slices)
+                for (quint32 k = 0; k < slice.sampleQty(); ++k)
+                    shown.insert(slice.samples()[k]);
+            for (int pass = 0; pass < r.indexPositions; ++pass)
+                if (!shown.contains(indexedSample(pass * r.scanPositions, 0, 30)))
+                    return false;
+            return true;
+        },
+        10000);
+    QStringList values;
+    for (qint16 v : shown)
+        values << QString::number(v);
+    EXPECT_TRUE(seen) << "shows " << values.join(QLatin1Char(' ')).toStdString();
+}
+
+// The merged layout's C-scan follows a gate of the layout's A-scan, as every
+// C-scan layout's does, and so shows the gated echo of each index position.
+TEST_F(RasterLayouts, TheMergedLayoutsCScanFollowsAGateAndShowsEachPositionsEcho)
+{
+    const Raster r = linearRaster();
+    config::File* file = encodedRaster(QStringLiteral("mergedgate"), r, indexedSample);
+    YViewFrame* frame = sheetOf(file, QStringLiteral("1 PA \u2013 S/Merged"), VT::MergedCScan);
+    ASSERT_NE(frame, nullptr);
+    YView* view = frame->view();
+    YViewFrame* ascan = frameOf(VT::AScan);
+    ASSERT_NE(ascan, nullptr);
+    {
+        Transaction guard;
+        zel::session::Cursor* master = view->masterCursor();
+        ASSERT_NE(master, nullptr);
+        EXPECT_EQ(master->cursorType()->variantValue().toInt(), int(zel::enums::CursorType::Gate));
+        EXPECT_EQ(master->ownerView()->variantValue().toString(), ascan->view()->viewName());
+        // Moved over the echoes, as the user drags it: the end first, a
+        // start beyond the end being held back to it.
+        const int samples[] = {20, 40};
+        for (int i = 1; i >= 0; --i) {
+            auto* point = static_cast<zel::session::CursorPos*>(master->points()->children().at(i));
+            point->calculateFromUTPos(samples[i], 0);
+            (*point)[QStringLiteral("sample")]->setVariantValue(samples[i]);
+            (*point)[QStringLiteral("amplitude")]->setVariantValue(1.0);
+        }
+    }
+    expectShowsEveryPositionsEcho(view, r);
+}
+
+// The top view of the S/A/Top layout shows one index position at a time:
+// moving the index slider (the master cursor's index frame) shows that
+// position's data.
+TEST_F(RasterLayouts, TheTopViewFollowsTheIndexSlider)
+{
+    const Raster r = linearRaster();
+    config::File* file = encodedRaster(QStringLiteral("topindex"), r, indexedSample);
+    YViewFrame* frame = sheetOf(file, QStringLiteral("1 PA \u2013 S/A/Top"), VT::Top);
+    ASSERT_NE(frame, nullptr);
+    YView* view = frame->view();
+    for (int pass : {0, 2, 1}) {
+        SCOPED_TRACE(pass);
+        {
+            // As the slider sets it.
+            Transaction guard;
+            zel::session::Cursor* master = view->masterCursor();
+            ASSERT_NE(master, nullptr);
+            (*static_cast<zel::session::CursorPos*>(master->points()->children().first()))[QStringLiteral(
+                "indexFrame")]
+                ->setVariantValue(pass);
+        }
+        const qint16 echo = indexedSample(pass * r.scanPositions, 0, 30);
+        EXPECT_TRUE(waitUntil([&] { return largestShown(view) == echo; }, 10000))
+            << "shows " << largestShown(view) << " for " << echo;
+    }
 }
 
 } // namespace

@@ -589,10 +589,17 @@ TEST_F(YViewCore, ALiveIndexLineChangeClearsTheView)
         view.scanData().mAnalysis = c.analysed;
         view.scanData().mIndexAxis.position = first + c.from * step;
         resizeColorBuffer(view.renderData(), 10, 0xFF0000FF);
+        writableColorBuffer(view.renderData());
         view.clears = 0;
         view.setEncoderPositions(first + c.to * step, 0.0, 0.0);
         EXPECT_EQ(view.clears, c.cleared ? 1 : 0);
-        EXPECT_EQ(view.renderData().mColorBufferSize, c.cleared ? 0 : 10);
+        // A clear takes the colours away but keeps the buffer's size: the
+        // new line's slices colour into it again.
+        EXPECT_EQ(view.renderData().mColorBuffer.isEmpty(), c.cleared);
+        EXPECT_EQ(view.renderData().mColorBufferSize, 10);
+        writableColorBuffer(view.renderData());
+        ASSERT_EQ(view.renderData().mColorBuffer.size(), 10);
+        EXPECT_EQ(view.renderData().mColorBuffer.at(9), c.cleared ? QRgb(0) : QRgb(0xFF0000FF));
         EXPECT_EQ(view.scanData().mIndexAxis.position, first + c.to * step);
     }
 }

@@ -5,8 +5,11 @@
 #include "views/class/frame/yviewinfobar.h"
 
 #include <QGridLayout>
+#include <QPointer>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace frametest {
 namespace {
@@ -199,6 +202,49 @@ TEST_F(InfoBarTest, AFailingLookUpWarnsOnceAndLaysOutAsTypeZero)
     });
     EXPECT_EQ(infoBar->layoutType(), 0);
     EXPECT_EQ(occurrences(log, "Exception received in YViewInfoBar::evaluateScanProportion : "), 1) << log;
+}
+
+// A widget that runs `onShow` the first time it is shown.
+class ShowHook : public QWidget
+{
+public:
+    std::function<void()> onShow;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        if (auto hook = std::exchange(onShow, nullptr))
+            hook();
+    }
+};
+
+// A tag shown by a layout pass may make its frame rebuild the tags at once,
+// deleting the groups under the pass: the pass stops there, and the bar
+// shows the rebuilt groups, every one of their widgets.
+TEST_F(InfoBarTest, ARebuildOfTheGroupsWhileTheyAreLaidOutEndsThatPass)
+{
+    auto infoBar = bar(firstScan(), VT::AScan);
+    infoBar->show();
+    auto* first = new ShowHook;
+    first->setFixedSize(40, 12);
+    auto* second = new QWidget;
+    second->setFixedSize(40, 12);
+    QList<QPointer<QWidget>> rebuilt;
+    first->onShow = [&] {
+        infoBar->clearTagGroups();
+        addGroups(*infoBar, {2});
+        for (QWidget* w : infoBar->findChildren<QWidget*>())
+            rebuilt << w;
+        infoBar->createLayout();
+    };
+    infoBar->addGroup({first, second});
+    infoBar->createLayout();
+    settle();
+    int shown = 0;
+    for (const QPointer<QWidget>& w : rebuilt)
+        shown += w && w->isVisible() && w->width() == 40 ? 1 : 0;
+    EXPECT_GE(shown, 2);
 }
 
 } // namespace

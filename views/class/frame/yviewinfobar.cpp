@@ -128,8 +128,14 @@ void YViewInfoBar::addTagGroup(const QList<YViewTag*>& tags)
 
 void YViewInfoBar::clearGroups()
 {
-    while (!mGroups.isEmpty())
-        qDeleteAll(mGroups.takeFirst());
+    ++mGroupsCleared;
+    // Later: the clear may come from a tag's own event, under a layout pass.
+    while (!mGroups.isEmpty()) {
+        for (QWidget* widget : mGroups.takeFirst()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+    }
 }
 
 int YViewInfoBar::nonEmptyGroups() const
@@ -338,8 +344,12 @@ void YViewInfoBar::placeGroups(int startRow, int startColumn, int cellWidth, int
     // Type 8 starts every group at its own row and at the start column.
     const int groupColumn = column;
     int groupRow = row;
-    for (int i = 0; i < groups; ++i) {
-        const QList<QWidget*>& group = mGroups.at(i);
+    // Showing or hiding a tag may rebuild the groups at once (its frame
+    // reads what the tag shows): the widgets of this pass are then gone, and
+    // the rebuild has laid out the new ones.
+    const int cleared = mGroupsCleared;
+    for (int i = 0; i < groups && cleared == mGroupsCleared; ++i) {
+        const QList<QWidget*> group = mGroups.at(i);
         if (group.isEmpty())
             continue;
         if (type == 8) {
@@ -347,11 +357,12 @@ void YViewInfoBar::placeGroups(int startRow, int startColumn, int cellWidth, int
             column = groupColumn;
         }
         if (rowsAvailable < row) {
-            for (QWidget* widget : group)
-                widget->hide();
+            for (int k = 0; k < group.size() && cleared == mGroupsCleared; ++k)
+                group.at(k)->hide();
             continue;
         }
-        for (QWidget* widget : group) {
+        for (int k = 0; k < group.size() && cleared == mGroupsCleared; ++k) {
+            QWidget* widget = group.at(k);
             switch (type) {
             case 0:
                 mGrid->addWidget(widget, row++, column, Qt::AlignLeft);

@@ -71,6 +71,9 @@ private:
     QList<QWidget*> mGridWidgets;
     QList<QWidget*> mFrameWidgets;
     QList<QList<QWidget*>> mGroups;
+    // Counts the clears of the groups: a widget shown by a layout pass may
+    // make its frame rebuild the groups at once, under the pass.
+    int mGroupsCleared = 0;
     bool mLayoutPending = true;
 
     int mViewType = -1;
