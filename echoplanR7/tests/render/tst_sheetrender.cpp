@@ -17,7 +17,6 @@
 
 #include <QGuiApplication>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace sheettest {
@@ -44,7 +43,6 @@ class SheetRender : public SheetFixture
 protected:
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
         SheetFixture::SetUp();
         session::registerViewClasses();
         mTabs = new MainTabWidget(mWindow.get());

@@ -19,7 +19,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -43,7 +42,6 @@ class ReportDialogTest : public paneltest::PanelFixture
 protected:
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
         PanelFixture::SetUp();
         QDir(ReportDialog::logoFolder()).removeRecursively();
         mFile = openFile(QStringLiteral("report"));
