@@ -3,6 +3,7 @@
 #include "views/class/framelookups.h"
 #include "views/class/frame/paletteruler.h"
 #include "views/class/frame/yviewinfobar.h"
+#include "views/class/frame/yviewtag.h"
 #include "views/class/yviewwidget.h"
 #include "views/draw/cursors/yviewcursor.h"
 #include "views/draw/gridflags.h"
@@ -306,6 +307,19 @@ void YViewFrame::slotScanParamChanged()
             return;
         if (mInfoBar->arrange(width(), height(), 0) != mInfoBar->arrangementCode())
             layoutFrame(width(), height());
+    });
+}
+
+void YViewFrame::slotCurveTypeChanged()
+{
+    zel::logger::logExceptions(QStringLiteral("YViewFrame::slotCurveTypeChanged"), [&] {
+        if (!mCurveIndicator || !mView)
+            return;
+        Transaction guard(true);
+        QString label;
+        CurveStatusLeaf* status = curveStatus(mView->scan(), label, mCurveKind);
+        if (label != mCurveIndicator->label())
+            mCurveIndicator->follow(label, status);
     });
 }
 

@@ -6,6 +6,8 @@
 #include "layout/items/layoutitem.h"
 #include "layout/layoutrecords.h"
 
+#include "paramsys/leaft.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -18,6 +20,7 @@ class PaletteRuler;
 class QGridLayout;
 class YViewCursor;
 class YViewInfoBar;
+class YViewTag;
 class YViewWidget;
 
 namespace zel::param {
@@ -132,6 +135,7 @@ public slots:
     void SlotPaletteValueChanged();
     void SlotRefAmplitudeChanged();
     void slotScanParamChanged();
+    void slotCurveTypeChanged();
     void slotPaletteThresholdChanged(Ruler::Indicator indicator);
     void slotRulerTicksChanged();
     void refreshRulerIndicator();
@@ -164,6 +168,10 @@ private:
     int maskFromOptions() const;
     void placePaletteRuler(int position);
     void hidePaletteRuler();
+    // The status of the scan's curve of the type chosen now, its indicator's
+    // label and the calibration a click asks for; inside a transaction.
+    using CurveStatusLeaf = zel::param::LeafT<zel::enums::CalibrationStatus::Value>;
+    static CurveStatusLeaf* curveStatus(zel::config::Scan* scan, QString& label, QString& kind);
     // The view entry of the hosted view; null for an entry of another kind.
     // Inside a transaction; throws the lookup's exception.
     zel::session::View2dData* viewEntry() const;
@@ -189,6 +197,10 @@ private:
     int mFrameSlot = -1;
 
     QString mScanName;
+    // The indicator of the scan's curve (DAC, DGS or TCG) and the kind its
+    // click asks for: both follow the curve type.
+    YViewTag* mCurveIndicator = nullptr;
+    QString mCurveKind;
     QString mViewTitle;
     // The view's own master cursor (empty when the layout gave it one).
     QString mOwnMasterCursor;

@@ -17,6 +17,9 @@
 #include "config/filelist.h"
 #include "config/geometry/part.h"
 #include "config/scans/scan.h"
+#include "config/scans/scan_dac.h"
+#include "config/scans/scan_dgs.h"
+#include "config/scans/wizardtcgparams.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
@@ -181,6 +184,24 @@ QString YViewFrame::typeTitle(int type, int scanType)
     if (type == VT::SLScan && scanType != ST::Sectorial)
         return tr("L-Scan View");
     return tr(row.title);
+}
+
+YViewFrame::CurveStatusLeaf* YViewFrame::curveStatus(zel::config::Scan* scan, QString& label, QString& kind)
+{
+    switch (scan->dacOrTcgSelection()->value().toInt()) {
+    case zel::enums::Scan::CurveType::DAC:
+        label = QCoreApplication::translate("YViewFrame", "DAC", "DAC Calibration Indicator");
+        kind = QStringLiteral("dac");
+        return scan->dacCalStatus();
+    case zel::enums::Scan::CurveType::DGS:
+        label = QCoreApplication::translate("YViewFrame", "DGS", "DGS Calibration Indicator");
+        kind = QStringLiteral("dgs");
+        return scan->dgsCalStatus();
+    default:
+        label = QCoreApplication::translate("YViewFrame", "TCG", "TCG Calibration Indicator");
+        kind = QStringLiteral("tcg");
+        return scan->tcg()->calStatus();
+    }
 }
 
 void YViewFrame::loadViewInfo(StViewInfo* info, const StLayoutContext& context)
@@ -499,14 +520,13 @@ void YViewFrame::createTags(bool ownMaster)
                 QStringLiteral("sensitivity"));
         }
         if (scanType != ST::TOFD) {
-            const int curve = fl::value(scan, "dacOrTcgSelection").toInt();
-            if (curve == 1)
-                indicator(tr("DAC", "DAC Calibration Indicator"), scan, "dacCalStatus", QStringLiteral("dac"));
-            else if (curve == 2)
-                indicator(tr("DGS", "DGS Calibration Indicator"), scan, "dgsCalStatus", QStringLiteral("dgs"));
-            else
-                indicator(tr("TCG", "TCG Calibration Indicator"), fl::child(scan, "tcg"), "calStatus",
-                    QStringLiteral("tcg"));
+            QString label;
+            YViewTag::StatusLeaf* status = curveStatus(scan, label, mCurveKind);
+            mCurveIndicator = new YViewTag(mInfoBar, label, status);
+            mCurveIndicator->setCursor(Qt::PointingHandCursor);
+            connect(mCurveIndicator, &YViewTag::clicked, this, [this] { emit calibrationTagClicked(mCurveKind); });
+            mInfoBar->addIndicatorTag(mCurveIndicator);
+            fl::child(scan, "dacOrTcgSelection")->connectAffectedTo(this, SLOT(slotCurveTypeChanged()));
         }
     } catch (const zel::Exception& e) {
         zel::logger::warn(QStringLiteral("Exception received in YViewFrame::loadViewInfo : ") + e.message());

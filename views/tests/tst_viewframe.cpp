@@ -19,6 +19,7 @@
 #include "config/inspection/filemeasurementspool.h"
 #include "config/scans/lscan.h"
 #include "config/scans/scan.h"
+#include "config/scans/scan_dac.h"
 #include "config/scans/scanlist.h"
 #include "layout/items/layoutitemfactory.h"
 #include "layout/tree/childsheet.h"
@@ -38,6 +39,7 @@
 #include <QGridLayout>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <cmath>
 #include <map>
@@ -1077,6 +1079,43 @@ TEST_F(ViewFrameTest, TagGroupsByViewKindCursorAndScan)
             EXPECT_FALSE(labels.contains(label)) << label.toStdString();
         close(frame);
     }
+}
+
+TEST_F(ViewFrameTest, TheCurveIndicatorFollowsTheCurveTypeAndAsksForItsCalibration)
+{
+    config::File* file = dataFile(QStringLiteral("curvetype"), 2);
+    YViewFrame* frame = load(record(file, 1), context(false));
+    ASSERT_NE(frame->view(), nullptr);
+    QStringList asked;
+    QObject::connect(frame, &YViewFrame::calibrationTagClicked, [&asked](const QString& kind) { asked << kind; });
+    const auto curveTag = [&]() -> YViewTag* {
+        for (YViewTag* tag : frame->infoBar()->findChildren<YViewTag*>())
+            if (QStringList({QStringLiteral("TCG"), QStringLiteral("DAC"), QStringLiteral("DGS")}).contains(tag->label()))
+                return tag;
+        return nullptr;
+    };
+    ASSERT_NE(curveTag(), nullptr);
+    EXPECT_EQ(curveTag()->label(), QStringLiteral("TCG"));
+    // Switched while the frame is shown, as during Play.
+    const struct
+    {
+        enums::Scan::CurveType::E type;
+        const char* label;
+        const char* kind;
+    } cases[] = {{enums::Scan::CurveType::DGS, "DGS", "dgs"}, {enums::Scan::CurveType::DAC, "DAC", "dac"},
+        {enums::Scan::CurveType::TCG, "TCG", "tcg"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        {
+            Transaction guard;
+            frame->view()->scan()->dacOrTcgSelection()->setValue(enums::Scan::CurveType::Value(c.type));
+        }
+        ASSERT_TRUE(waitUntil([&] { return curveTag() && curveTag()->label() == QLatin1String(c.label); }));
+        QTest::mouseClick(curveTag(), Qt::LeftButton);
+        ASSERT_FALSE(asked.isEmpty());
+        EXPECT_EQ(asked.last(), QLatin1String(c.kind));
+    }
+    close(frame);
 }
 
 // Whether the image holds a pixel close to the colour inside the rectangle.

@@ -38,10 +38,20 @@ YViewTag::YViewTag(QWidget* parent, const QString& label, StatusLeaf* leaf)
 
 YViewTag::~YViewTag() = default;
 
+void YViewTag::follow(const QString& label, StatusLeaf* leaf)
+{
+    if (mValueLeaf)
+        QObject::disconnect(mValueLeaf, nullptr, this, SLOT(slotValueHasChanged()));
+    mValueParam.reset(new YParamLeaf<zel::enums::CalibrationStatus::Value>(leaf));
+    init(label, leaf, nullptr);
+    update();
+}
+
 void YViewTag::init(const QString& label, zel::param::Param* valueLeaf, zel::param::Param* currentLeaf)
 {
     mLabel = label;
     mValue = QVariant();
+    mValueLeaf = valueLeaf;
     mSize = QSize(-1, -1);
     if (valueLeaf)
         valueLeaf->connectAffectedTo(this, SLOT(slotValueHasChanged()));

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QPointer>
 #include <QSize>
 #include <QVariant>
 
@@ -34,6 +35,9 @@ public:
     // Percent, Position or Amplitude; `current` may be null.
     template <class T> YViewTag(QWidget* parent, const QString& label, zel::param::LeafT<T>* value, FlagLeaf* current);
     ~YViewTag() override;
+    // An indicator that shows another status from now on, under another
+    // label (the curve indicator when the scan's curve type changes).
+    void follow(const QString& label, StatusLeaf* leaf);
 
     QSize sizeHint() const override;
     QString label() const { return mLabel; }
@@ -85,6 +89,7 @@ private:
     std::unique_ptr<YParam> mCurrentParam;
     QString mLabel;
     QVariant mValue;
+    QPointer<QObject> mValueLeaf;
     QSize mSize;
 };
 
