@@ -3585,6 +3585,21 @@ Möchten Sie es ersetzen?</translation>
         <translation>Ansicht Vorlaufkeil-Laufzeitkurve</translation>
     </message>
     <message>
+        <source>DAC</source>
+        <comment>DAC Calibration Indicator</comment>
+        <translation>DAC</translation>
+    </message>
+    <message>
+        <source>DGS</source>
+        <comment>DGS Calibration Indicator</comment>
+        <translation>AVG</translation>
+    </message>
+    <message>
+        <source>TCG</source>
+        <comment>TCG Calibration Indicator</comment>
+        <translation>TCG</translation>
+    </message>
+    <message>
         <source># FL</source>
         <translation>FG-Nr.</translation>
     </message>
@@ -3602,21 +3617,6 @@ Möchten Sie es ersetzen?</translation>
         <source>Sen</source>
         <comment>Sensitivity Calibration Indicator</comment>
         <translation>Empf</translation>
-    </message>
-    <message>
-        <source>DAC</source>
-        <comment>DAC Calibration Indicator</comment>
-        <translation>DAC</translation>
-    </message>
-    <message>
-        <source>DGS</source>
-        <comment>DGS Calibration Indicator</comment>
-        <translation>AVG</translation>
-    </message>
-    <message>
-        <source>TCG</source>
-        <comment>TCG Calibration Indicator</comment>
-        <translation>TCG</translation>
     </message>
     <message>
         <source> Min</source>

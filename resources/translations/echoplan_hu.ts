@@ -3585,6 +3585,21 @@ Le szeretné cserélni?</translation>
         <translation>Ékkésleltetési görbe nézet</translation>
     </message>
     <message>
+        <source>DAC</source>
+        <comment>DAC Calibration Indicator</comment>
+        <translation>DAC</translation>
+    </message>
+    <message>
+        <source>DGS</source>
+        <comment>DGS Calibration Indicator</comment>
+        <translation>DGS</translation>
+    </message>
+    <message>
+        <source>TCG</source>
+        <comment>TCG Calibration Indicator</comment>
+        <translation>TCG</translation>
+    </message>
+    <message>
         <source># FL</source>
         <translation>FT #</translation>
     </message>
@@ -3602,21 +3617,6 @@ Le szeretné cserélni?</translation>
         <source>Sen</source>
         <comment>Sensitivity Calibration Indicator</comment>
         <translation>Érz</translation>
-    </message>
-    <message>
-        <source>DAC</source>
-        <comment>DAC Calibration Indicator</comment>
-        <translation>DAC</translation>
-    </message>
-    <message>
-        <source>DGS</source>
-        <comment>DGS Calibration Indicator</comment>
-        <translation>DGS</translation>
-    </message>
-    <message>
-        <source>TCG</source>
-        <comment>TCG Calibration Indicator</comment>
-        <translation>TCG</translation>
     </message>
     <message>
         <source> Min</source>

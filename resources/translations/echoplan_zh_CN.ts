@@ -3585,6 +3585,21 @@ Do you want to replace it?</source>
         <translation>楔块延时曲线视图</translation>
     </message>
     <message>
+        <source>DAC</source>
+        <comment>DAC Calibration Indicator</comment>
+        <translation>DAC</translation>
+    </message>
+    <message>
+        <source>DGS</source>
+        <comment>DGS Calibration Indicator</comment>
+        <translation>DGS</translation>
+    </message>
+    <message>
+        <source>TCG</source>
+        <comment>TCG Calibration Indicator</comment>
+        <translation>TCG</translation>
+    </message>
+    <message>
         <source># FL</source>
         <translation>聚焦法则号</translation>
     </message>
@@ -3602,21 +3617,6 @@ Do you want to replace it?</source>
         <source>Sen</source>
         <comment>Sensitivity Calibration Indicator</comment>
         <translation>灵敏</translation>
-    </message>
-    <message>
-        <source>DAC</source>
-        <comment>DAC Calibration Indicator</comment>
-        <translation>DAC</translation>
-    </message>
-    <message>
-        <source>DGS</source>
-        <comment>DGS Calibration Indicator</comment>
-        <translation>DGS</translation>
-    </message>
-    <message>
-        <source>TCG</source>
-        <comment>TCG Calibration Indicator</comment>
-        <translation>TCG</translation>
     </message>
     <message>
         <source> Min</source>
