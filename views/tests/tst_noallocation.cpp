@@ -226,6 +226,25 @@ struct SmallFan
     QGraphicsScene scene;
 };
 
+// The fan in its scene, shown by a 400 x 300 view fitted to it.
+struct FanInView
+{
+    FanInView()
+        : view(nullptr, &fan.scene)
+    {
+        fan.scene.addItem(fan.item);
+    }
+    void fit()
+    {
+        view.setSceneRect(fan.item->boundingRect());
+        view.resize(400, 300);
+        view.fitSceneInView();
+        view.setSceneRoot(fan.item);
+    }
+    SmallFan fan;
+    SectorialScanView view;
+};
+
 } // namespace
 
 TEST(NoAllocation, SectorialFrameAndScanItemPaint)
@@ -279,14 +298,10 @@ TEST(NoAllocation, SectorialFrameAndScanItemPaint)
 // allocation once a painter is begun.
 TEST(NoAllocation, SceneViewPaintsItsTree)
 {
-    SmallFan fan;
-    fan.scene.addItem(fan.item);
-    new QGraphicsRectItem(-10, 40, 20, 20, fan.item);
-    SectorialScanView view(nullptr, &fan.scene);
-    view.setSceneRect(fan.item->boundingRect());
-    view.resize(400, 300);
-    view.fitSceneInView();
-    view.setSceneRoot(fan.item);
+    FanInView shown;
+    new QGraphicsRectItem(-10, 40, 20, 20, shown.fan.item);
+    shown.fit();
+    SectorialScanView& view = shown.view;
     QImage target(400, 300, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&target);
     ASSERT_TRUE(view.paintScene(&painter));
@@ -304,13 +319,10 @@ TEST(NoAllocation, SceneViewPaintsItsTree)
 // nothing of the painter's construction or of the scene.
 TEST(NoAllocation, SceneViewFrameKeepsItsPainter)
 {
-    SmallFan fan;
-    fan.scene.addItem(fan.item);
-    SectorialScanView view(nullptr, &fan.scene);
-    view.setSceneRect(fan.item->boundingRect());
-    view.resize(400, 300);
-    view.fitSceneInView();
-    view.setSceneRoot(fan.item);
+    FanInView shown;
+    shown.fit();
+    SmallFan& fan = shown.fan;
+    SectorialScanView& view = shown.view;
     QImage target(400, 300, QImage::Format_ARGB32_Premultiplied);
     target.fill(0);
     const auto counted = [](const std::function<void()>& frame) {
