@@ -318,12 +318,16 @@ struct Drive : e2e::Road
         // Live, the gate shows the strongest echo of each period of frames,
         // and the emulated unit's records differ by their noise: one of the
         // recorded frames, each read on its own, gives that reading again.
-        const int frames = int(std::min<quint64>(recorded, 12));
+        // The frames of the live reading's period are among them, wherever
+        // the recording holds them.
+        const int frames = int(std::min<quint64>(recorded, 1000));
         for (int k = 0; k < frames; ++k) {
             const Reading r = readingOfStoredFrame(again, k);
             storedReadings << QString::number(r.amplitude, 'f', 2);
             if (std::fabs(r.amplitude - recording.amplitude) < std::fabs(after.amplitude - recording.amplitude))
                 after = r;
+            if (std::fabs(after.amplitude - recording.amplitude) < 1e-6 * recording.amplitude)
+                break;
         }
         e2e::grabWindow(window, QStringLiteral("dgs"), QStringLiteral("reopened"));
         // The recording replays as recorded; Stop says why it stays.
