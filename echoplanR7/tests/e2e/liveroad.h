@@ -167,7 +167,8 @@ inline QList<int> echoesOfCurrentFrame(EchoplanMainWindow* window)
 // find the echo's peak inside it on frames made after the gate was placed:
 // a change of the set-up just before may have the device start again and
 // the views clear.
-inline bool placeGate(EchoplanMainWindow* window, YView* view, int index, int first, int last)
+// `why` (when given) says what the gate showed last when it never found it.
+inline bool placeGate(EchoplanMainWindow* window, YView* view, int index, int first, int last, QString* why = nullptr)
 {
     zel::session::Session* session = sessionOf(window);
     // Frame ids start again with a restarted run: count new ones.
@@ -179,15 +180,34 @@ inline bool placeGate(EchoplanMainWindow* window, YView* view, int index, int fi
         if (index >= gates.size())
             return false;
         zel::session::Gate* gate = gates.at(index);
-        (*gate->points())[1]->sample()->setValue(zel::datatype::IntegerIndex(last));
-        (*gate->points())[0]->sample()->setValue(zel::datatype::IntegerIndex(first));
+        // The start never passes the end: a gate moved below where it starts
+        // takes its new start first, one moved above its new end first.
+        auto* start = (*gate->points())[0];
+        auto* end = (*gate->points())[1];
+        if (last < start->sample()->value().value()) {
+            start->sample()->setValue(zel::datatype::IntegerIndex(first));
+            end->sample()->setValue(zel::datatype::IntegerIndex(last));
+        } else {
+            end->sample()->setValue(zel::datatype::IntegerIndex(last));
+            start->sample()->setValue(zel::datatype::IntegerIndex(first));
+        }
         (*gate->points())[0]->amplitude()->setValue(zel::datatype::Amplitude(10.0));
         gate->wasPositioned()->setValue(zel::BaseType<bool>(true));
     }
     view->askForWidgetUpdate();
-    return waitFor([&] {
+    int lastAt = -1;
+    bool lastFound = false;
+    int g0 = -1;
+    int g1 = -1;
+    const bool ok = waitFor([&] {
         zel::param::Transaction guard(true);
         const QList<zel::session::Gate*> gates = gatesOf(view);
+        if (index < gates.size()) {
+            lastFound = gates.at(index)->rawPeakFound()->value().value();
+            lastAt = gates.at(index)->rawPeak()->sample()->variantValue().toInt();
+            g0 = (*gates.at(index)->points())[0]->sample()->variantValue().toInt();
+            g1 = (*gates.at(index)->points())[1]->sample()->variantValue().toInt();
+        }
         const quint64 id = session ? session->currentFrame().id() : 0;
         if (id != seen) {
             seen = id;
@@ -200,6 +220,16 @@ inline bool placeGate(EchoplanMainWindow* window, YView* view, int index, int fi
         const int at = gates.at(index)->rawPeak()->sample()->variantValue().toInt();
         return at >= first && at <= last;
     });
+    if (!ok && why)
+        *why = QStringLiteral("asked [%1, %2], gate [%3, %4], peak %5 at %6, %7 fresh frames")
+                   .arg(first)
+                   .arg(last)
+                   .arg(g0)
+                   .arg(g1)
+                   .arg(lastFound ? QStringLiteral("found") : QStringLiteral("not found"))
+                   .arg(lastAt)
+                   .arg(fresh);
+    return ok;
 }
 
 // A grab of the window for whoever looks, in ECHOPLAN_SHOT_DIR when set.

@@ -180,8 +180,9 @@ struct Drive : e2e::Road
         trigger(window, "cursor_gate");
         check(waitFor([&] { return gatesOf(view).size() == 2; }), QStringLiteral("no two gates"));
         const int half = zel::vorl::SampleData::EchoHalfLength;
-        check(placeGate(window, view, 0, wall1 - half, wall1 + half), QStringLiteral("G1 found no echo"));
-        check(placeGate(window, view, 1, wall2 - half, wall2 + half), QStringLiteral("G2 found no echo"));
+        QString why;
+        check(placeGate(window, view, 0, wall1 - half, wall1 + half, &why), QStringLiteral("G1 found no echo: ") + why);
+        check(placeGate(window, view, 1, wall2 - half, wall2 + half, &why), QStringLiteral("G2 found no echo: ") + why);
 
         // The plate as thick as a velocity of 5.8 mm/µs makes it.
         double rate = 0.0;
@@ -208,14 +209,14 @@ struct Drive : e2e::Road
         // The new velocity lays the echoes out anew: the gates follow.
         if (!findWalls(window, QStringLiteral("after the velocity calibration"), wall1, wall2))
             return;
-        check(placeGate(window, view, 0, wall1 - half, wall1 + half), QStringLiteral("G1 lost its echo"));
-        check(placeGate(window, view, 1, wall2 - half, wall2 + half), QStringLiteral("G2 lost its echo"));
+        check(placeGate(window, view, 0, wall1 - half, wall1 + half, &why), QStringLiteral("G1 lost its echo: ") + why);
+        check(placeGate(window, view, 1, wall2 - half, wall2 + half, &why), QStringLiteral("G2 lost its echo: ") + why);
 
         // DAC points on both echoes, then the TCG on the first.
         boxes.clear();
         trigger(window, "cursor_dac");
         trigger(window, "curve_addpoint");
-        check(placeGate(window, view, 0, wall2 - half, wall2 + half), QStringLiteral("G1 found not the second echo"));
+        check(placeGate(window, view, 0, wall2 - half, wall2 + half, &why), QStringLiteral("G1 found not the second echo: ") + why);
         trigger(window, "curve_addpoint");
         trigger(window, "cursor_tcg");
         // The curve's gains reach the device, which starts its run again: a
