@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -199,7 +200,7 @@ private:
     QString mScanName;
     // The indicator of the scan's curve (DAC, DGS or TCG) and the kind its
     // click asks for: both follow the curve type.
-    YViewTag* mCurveIndicator = nullptr;
+    QPointer<YViewTag> mCurveIndicator;
     QString mCurveKind;
     QString mViewTitle;
     // The view's own master cursor (empty when the layout gave it one).

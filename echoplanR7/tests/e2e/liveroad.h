@@ -256,6 +256,19 @@ struct Road
     QStringList failures;
     QStringList boxes;
 
+    // An action on a reopened file whose state is locked: the state stays
+    // and one message says why, containing `said`.
+    void checkStateStays(EchoplanMainWindow* window, const char* action, int state, const QString& said)
+    {
+        boxes.clear();
+        trigger(window, action);
+        check(committedState(window) == state && boxes.size() == 1 && boxes.first().contains(said),
+            QStringLiteral("%1 on the reopened file: state %2, said %3")
+                .arg(QLatin1String(action))
+                .arg(committedState(window))
+                .arg(boxes.join('|')));
+    }
+
     void check(bool ok, const QString& what)
     {
         if (!ok)

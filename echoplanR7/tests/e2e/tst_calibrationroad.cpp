@@ -287,11 +287,7 @@ struct Drive : e2e::Road
             gateFailures << QStringLiteral("gates came back at %1, not %2").arg(got.join(' '), want.join(' '));
         }
         // An opened file's state stays as it was opened; Play says why.
-        boxes.clear();
-        trigger(window, "acquisition_play");
-        check(committedState(window) == 0 && boxes.size() == 1
-                && boxes.first().contains(QStringLiteral("keeps the acquisition state it was opened in")),
-            QStringLiteral("Play on the reopened set-up: state %1, said %2").arg(committedState(window)).arg(boxes.join('|')));
+        checkStateStays(window, "acquisition_play", 0, QStringLiteral("keeps the acquisition state it was opened in"));
     }
 };
 

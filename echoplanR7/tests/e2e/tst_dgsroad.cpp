@@ -331,11 +331,7 @@ struct Drive : e2e::Road
         }
         e2e::grabWindow(window, QStringLiteral("dgs"), QStringLiteral("reopened"));
         // The recording replays as recorded; Stop says why it stays.
-        boxes.clear();
-        trigger(window, "acquisition_stop");
-        check(committedState(window) == 1 && boxes.size() == 1
-                && boxes.first().contains(QStringLiteral("replayed as it was recorded")),
-            QStringLiteral("Stop on the reopened recording: state %1, said %2").arg(committedState(window)).arg(boxes.join('|')));
+        checkStateStays(window, "acquisition_stop", 1, QStringLiteral("replayed as it was recorded"));
     }
 };
 
