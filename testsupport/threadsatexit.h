@@ -16,6 +16,11 @@
 #include <oneapi/tbb/global_control.h>
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +58,47 @@ inline QStringList otherThreads()
     return names;
 }
 
+// Every thread with its name and scheduler state, for the record printed
+// when a sanitizer ends the process.
+inline QByteArray allThreadStates()
+{
+    QByteArray out;
+    for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+        if (stat.open(QIODevice::ReadOnly))
+            out += "  " + stat.readAll().left(64).trimmed() + '\n';
+    }
+    return out;
+}
+
+// Never destroyed: the leak check and its death callback run after the
+// destructors of statics.
+inline QByteArray& threadsAtTheLeakCheck()
+{
+    static QByteArray* states = new QByteArray;
+    return *states;
+}
+
+// A sanitizer that gives up at exit (its leak check's tracer has crashed
+// under load, once in hundreds of runs) says only where its own code was:
+// the threads that were there when the check began and the executable
+// mappings name what it met.
+inline void printWhatTheProcessHeldAtDeath()
+{
+    if (threadsAtTheLeakCheck().isEmpty())
+        return;
+    std::fprintf(stderr, "threads when the leak check began:\n%s", threadsAtTheLeakCheck().constData());
+    std::fprintf(stderr, "threads now:\n%s", allThreadStates().constData());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return;
+    std::fprintf(stderr, "executable mappings:\n");
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        if (line.contains(" r-xp "))
+            std::fprintf(stderr, "  %s\n", line.constData());
+    }
+}
+
 // Waits until no other thread is left; names the ones still there after
 // three seconds (a thread that long alive is not mid-exit, but it may be a
 // fault of the test or of the code it ran).
@@ -62,10 +108,17 @@ inline void waitForOtherThreadsToEnd()
     for (QStringList left = otherThreads(); !left.isEmpty(); left = otherThreads()) {
         if (std::chrono::steady_clock::now() > deadline) {
             std::fprintf(stderr, "threads still running at exit: %s\n", qPrintable(left.join(QStringLiteral(", "))));
-            return;
+            break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    threadsAtTheLeakCheck() = allThreadStates();
+#if defined(__SANITIZE_ADDRESS__)
+    // Left to itself the leak check runs from the sanitizer's own library
+    // destructor, while the libraries loaded before it (Mesa, VTK, GLib)
+    // are still tearing down; here no library has begun to.
+    __lsan_do_leak_check();
+#endif
 }
 
 // The workers of TBB, where VTK runs its parallel loops: left alone they
@@ -93,14 +146,14 @@ private:
 #endif
 };
 
-// For main(), first: the wait runs at exit after the destructors of Qt's
-// globals (registered later, they run first) and before the leak check
-// (registered when the sanitizer started, it runs last). Only where a leak
-// check runs.
+// For main(), first: the wait, then the leak check, run at exit after the
+// destructors of Qt's globals (registered later, they run first) and before
+// the libraries' own destructors. Only where a leak check runs.
 inline void endThreadsBeforeTheLeakCheck()
 {
 #if defined(__SANITIZE_ADDRESS__)
     std::atexit(waitForOtherThreadsToEnd);
+    __sanitizer_set_death_callback(printWhatTheProcessHeldAtDeath);
 #endif
 }
 
