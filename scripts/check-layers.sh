@@ -36,11 +36,11 @@ sources=("${kept[@]}")
 # appears.
 inner_order="config:geometry,curves,scans,inspection,.,csv
 views:draw,process,class"
-inner_tolerated="config:geometry>scans config:geometry>inspection config:geometry>.
-config:curves>scans config:curves>inspection config:curves>.
-config:scans>inspection config:scans>. config:scans>csv
+inner_tolerated="config:geometry>scans config:geometry>.
+config:curves>scans
+config:scans>inspection config:scans>.
 config:inspection>.
-views:draw>process views:draw>class"
+views:draw>class"
 
 # Each include line is resolved as the build resolves it: from the top of the
 # tree, from libs/, or beside the including file; the folder owning a file is

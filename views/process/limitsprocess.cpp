@@ -8,7 +8,6 @@
 #include "views/draw/wedgedelaycurveproperties.h"
 #include "views/process/viewlookups.h"
 
-#include "config/prefs.h"
 #include "enums/viewenums.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
@@ -194,14 +193,6 @@ void CalculateRatioAScan(const ViewScanData&, ViewRenderData& state)
     const double span = state.mAmplitudeMax - state.mAmplitudeMin;
     if (span != 0.0)
         p->mPixelsPerAmplitude = float(((sampleSize(state) - 1) / span) / (aScanPercentFsh() * 0.01));
-}
-
-double aScanPercentFsh()
-{
-    zel::param::Transaction read(true);
-    zel::param::System* system = zel::param::System::instance();
-    const auto* prefs = system ? dynamic_cast<const zel::config::Prefs*>(system->prefs()) : nullptr;
-    return prefs ? prefs->aScanDisplayRange.percentFsh() : 100.0;
 }
 
 // Display limits.
