@@ -44,12 +44,13 @@ QString LayoutItemSummary::probeSection(zel::config::Probe* probe, int number, b
     const QString model = contentsText(probe->model());
     const bool last = model.isEmpty();
     const QString frequency = contentsText(probe->frequency());
+    using ProbeType = zel::enums::Probe::UserType;
     switch (probe->userType()->value().toInt()) {
-    case 0:
+    case ProbeType::PhasedArray1D:
         block += treeLine(last, tr("Probe %1 ( 1D, %2 Elements, %3 )")
                                     .arg(n, contentsText(probe->nbElementsDim1()), frequency));
         break;
-    case 1:
+    case ProbeType::PhasedArray2D:
         block += treeLine(last, tr("Probe %1 ( 2D, %2x%3 Elements, %4 )")
                                     .arg(n, contentsText(probe->nbElementsDim1()),
                                         contentsText(probe->nbElementsDim2()), frequency));
@@ -126,8 +127,9 @@ QString LayoutItemSummary::scanSection(zel::config::Scan* scan, int number)
     const zel::param::Param* focalDistance = phased ? phased->focalDistance() : nullptr;
     const QString path = tr("Path ( Start %1, Range %2, %3 )")
                              .arg(text(scan->startPath()), text(scan->rangePath()), text(scan->subSamplingSelector()));
+    using ScanType = zel::enums::Scan::Type;
     switch (scan->scanType()->value().toInt()) {
-    case 0:
+    case ScanType::Sectorial:
         block += treeLine(true, tr("Scan %1 ( %3, %2 %4 )")
                                     .arg(n, text(sectorial ? sectorial->focalisation() : nullptr),
                                         text(scan->userType()), text(focalDistance)));
@@ -138,7 +140,7 @@ QString LayoutItemSummary::scanSection(zel::config::Scan* scan, int number)
         block += subTreeLine(false, elements(tr("Elements Used ( TX %1-%2, RX %3-%4 )")));
         block += subTreeLine(false, path);
         break;
-    case 1: {
+    case ScanType::Linear: {
         block += treeLine(true, tr("Scan %1 ( %2, %3 )").arg(n, text(scan->userType()), text(focalDistance)));
         const bool doubled = linear && linear->doubleResolution()->variantValue().toBool();
         block += subTreeLine(false, tr("Angle ( Angle %1, %2 )")
@@ -148,8 +150,8 @@ QString LayoutItemSummary::scanSection(zel::config::Scan* scan, int number)
         block += subTreeLine(false, path);
         break;
     }
-    case 2:
-    case 3:
+    case ScanType::Conventional:
+    case ScanType::TOFD:
         block += treeLine(true, tr("Scan %1 ( %2 )").arg(n, text(scan->userType())));
         block += subTreeLine(false, path);
         break;
