@@ -82,6 +82,11 @@ Config::~Config()
     delete mReferences;
 }
 
+const param::Transform* Config::encoderFrame(const param::Transform* reference) const
+{
+    return mEncoders ? mEncoders->transform(reference).first() : reference;
+}
+
 QString Config::limitsPrefix() const
 {
     static const QString pa = QStringLiteral("limits/PA/");

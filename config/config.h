@@ -57,6 +57,10 @@ public:
 
     // "limits/PA/", "limits/UT/" or "limits/" by the probe technology.
     QString limitsPrefix() const;
+    // The frame the wedge positions are placed in: the first transform of
+    // the encoder area's chain above `reference`; `reference` itself
+    // without encoders.
+    const param::Transform* encoderFrame(const param::Transform* reference) const;
 
     // The configuration that `object` lies in: severity 5 for null,
     // NotOnConfigException when it lies in none.

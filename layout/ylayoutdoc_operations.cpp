@@ -11,6 +11,7 @@
 #include "config/scans/scan_elements.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/exception.h"
+#include "enums/catalogue.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
@@ -35,13 +36,14 @@ enum ScanFamily { PhasedArray, Conventional, Tofd, FamilyCount };
 
 int familyOf(int scanType)
 {
+    using Type = zel::enums::Scan::Type;
     switch (scanType) {
-    case 0:
-    case 1:
+    case Type::Sectorial:
+    case Type::Linear:
         return PhasedArray;
-    case 2:
+    case Type::Conventional:
         return Conventional;
-    case 3:
+    case Type::TOFD:
         return Tofd;
     default:
         return -1;

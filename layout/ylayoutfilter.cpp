@@ -40,18 +40,19 @@ Counts countTypes(const QVector<int>& types, int count)
 {
     Counts c;
     for (int i = 0; i < count && i < types.size(); ++i) {
+        using Type = zel::enums::Scan::Type;
         switch (types[i]) {
-        case 0:
+        case Type::Sectorial:
             ++c.sectorial;
             ++c.pa;
             break;
-        case 1:
+        case Type::Linear:
             ++c.pa;
             break;
-        case 2:
+        case Type::Conventional:
             ++c.conventional;
             break;
-        case 3:
+        case Type::TOFD:
             ++c.tofd;
             break;
         default:

@@ -32,15 +32,18 @@ sources=("${kept[@]}")
 # the folder's own top files). A sub-folder includes none above it, except
 # the pairs tolerated below (lower>higher): they still include against the
 # order and are to go behind small interfaces, each struck from the list
-# when its last such include goes; any other pair fails as soon as it
-# appears.
+# when its last such include goes (a listed pair with no include left fails
+# too, so that the list cannot outlive its reasons); any other pair fails as
+# soon as it appears.
 inner_order="config:geometry,curves,scans,inspection,.,csv
 views:draw,process,class"
-inner_tolerated="config:geometry>scans config:geometry>inspection config:geometry>.
-config:curves>scans config:curves>inspection config:curves>.
-config:scans>inspection config:scans>. config:scans>csv
+inner_tolerated_default="config:geometry>scans config:geometry>.
+config:curves>scans
+config:scans>inspection config:scans>.
 config:inspection>.
-views:draw>process views:draw>class"
+views:draw>class"
+# A test hands its own list in.
+inner_tolerated="${CHECK_LAYERS_TOLERATED-$inner_tolerated_default}"
 
 # Each include line is resolved as the build resolves it: from the top of the
 # tree, from libs/, or beside the including file; the folder owning a file is
@@ -109,7 +112,8 @@ BEGIN {
     if (to == from) {
         top = name[from]; low = subOf(file, top); high = subOf(target, top)
         if (!((top SUBSEP low) in rank) || !((top SUBSEP high) in rank)) next
-        if (rank[top SUBSEP high] <= rank[top SUBSEP low] || ((top ":" low ">" high) in tolerated)) next
+        if (rank[top SUBSEP high] <= rank[top SUBSEP low]) next
+        if ((top ":" low ">" high) in tolerated) { used[top ":" low ">" high] = 1; next }
         printf "%s:%s: %s/%s includes %s (%s/%s), which is not below it\n", file, lineNo, top, low, inc, top, high
         bad = 1
         next
@@ -118,6 +122,13 @@ BEGIN {
     printf "%s:%s: %s (%s) includes %s (%s), which is not below it\n", file, lineNo, name[from], from, inc, name[to]
     bad = 1
 }
-END { exit bad }
-' || { echo "check-layers: upward includes found; the order is ECHOPLAN_FOLDERS in CMakeLists.txt, and inner_order in $0 inside a folder" >&2; exit 1; }
+END {
+    for (pair in tolerated)
+        if (!(pair in used)) {
+            printf "%s is tolerated but no include goes that way any more: strike it from inner_tolerated\n", pair
+            bad = 1
+        }
+    exit bad
+}
+' || { echo "check-layers: upward includes found or a tolerated pair left with none; the order is ECHOPLAN_FOLDERS in CMakeLists.txt, and inner_order in $0 inside a folder" >&2; exit 1; }
 echo "check-layers: ${#sources[@]} library sources keep to the layer order"

@@ -1,6 +1,7 @@
 #include "config/csv/thicknesscsvdoc.h"
 
 #include "config/file.h"
+#include "config/scans/scan_elements.h"
 
 #include "enums/catalogue.h"
 #include "paramsys/leaf.h"
@@ -15,7 +16,18 @@ namespace zel::config {
 
 namespace {
 
-ThicknessCSVDoc::BeamWindowReader sBeamWindowReader = nullptr;
+// The scan model's record of a beam's window, read into the export's.
+bool readBeamWindows(const param::Param& output, QVector<ThicknessCSVDoc::BeamWindow>& windows)
+{
+    const auto* list = dynamic_cast<const Scan::InterExitPointList*>(&output);
+    if (!list)
+        return false;
+    for (const Scan::InterExitPoint& point : list->value())
+        windows.append({point.startPathPoint.x(), point.startPathPoint.z(), point.stopPathPoint.z()});
+    return true;
+}
+
+ThicknessCSVDoc::BeamWindowReader sBeamWindowReader = &readBeamWindows;
 
 QString number(double value)
 {

@@ -27,8 +27,8 @@ public:
     };
     // Reads the records of a scan's "interExitPointList" (already brought up
     // to date) into windows, in beam order; false when the output is not of
-    // the reader's kind. The scan model installs the reader for its record
-    // type, so that this document needs no scan class.
+    // the reader's kind. The scan model's own reader is installed from the
+    // start; a test puts a stand-in in its place.
     using BeamWindowReader = bool (*)(const param::Param& interExitPointList, QVector<BeamWindow>& windows);
     static void setBeamWindowReader(BeamWindowReader reader);
     static BeamWindowReader beamWindowReader();

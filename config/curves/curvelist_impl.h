@@ -6,7 +6,6 @@
 #include "config/curves/calibrationstatus.h"
 #include "config/curves/curvelist.h"
 
-#include "config/inspection/inspection.h"
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
@@ -408,7 +407,7 @@ template <class T> void CurveList<T>::gainRange(int focalLaw, double& low, doubl
     const double headroom = s->gain()->max().value() - gain;
     vorl::Device* device = nullptr;
     try {
-        device = device::vorlDeviceOf(Inspection::selectedDevice(this));
+        device = device::vorlDeviceOf(s->selectedDevice());
     } catch (const Exception&) {
         device = nullptr;
     }

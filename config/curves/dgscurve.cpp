@@ -1,8 +1,8 @@
 #include "config/curves/dgscurve.h"
 
-#include "config/config.h"
 #include "config/curves/dgscurvelist.h"
 #include "config/geometry/part.h"
+#include "config/geometry/partreadings.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probeleaves.h"
 #include "config/geometry/wedge.h"
@@ -339,8 +339,7 @@ bool DGSCurve::buildDiagramCurve(Curve* out, double* gain, double reflectorSize,
     const double vref = referenceGainAtNearField(reflectorSize);
     const double d1 = distanceOfNormalized(1.0);
     double materialAttenuation = 0.0;
-    if (Config* config = Config::configOf(scan))
-        materialAttenuation = config->part()->dgsMatAtt()->value().value();
+    materialAttenuation = PartReadings::configPart(scan)->dgsMatAtt()->value().value();
     const double result
         = vref + 2.0 * d1 * materialAttenuation + scan->dgsProbeSensitivity()->value().value();
     if (!std::isfinite(result))

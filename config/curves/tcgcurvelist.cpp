@@ -54,7 +54,7 @@ double TCGCurveList::maximumSlope() const
         return std::numeric_limits<double>::infinity();
     double perMicrosecond = std::numeric_limits<double>::infinity();
     try {
-        device::UT* unit = Inspection::selectedDevice(this);
+        device::UT* unit = s->selectedDevice();
         if (!unit)
             return perMicrosecond;
         const int type = s->scanType()->value().toInt();

@@ -40,11 +40,15 @@ int enumOf(const param::Param* leaf)
 Part* PartReadings::partOf(const param::Param* inside)
 {
     try {
-        Config* config = Config::configOf(inside);
-        return config ? config->part() : nullptr;
+        return configPart(inside);
     } catch (const Exception&) {
         return nullptr;
     }
+}
+
+Part* PartReadings::configPart(const param::Param* inside)
+{
+    return Config::configOf(inside)->part();
 }
 
 param::Param* PartReadings::leaf(const Part* part, const QString& name)

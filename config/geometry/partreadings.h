@@ -20,6 +20,9 @@ class PartReadings
 public:
     // The part of the configuration that holds `inside`, or null.
     static Part* partOf(const param::Param* inside);
+    // The same; throws as Config::configOf() does when `inside` lies in no
+    // configuration.
+    static Part* configPart(const param::Param* inside);
 
     // A direct child of the part by object name, or null.
     static param::Param* leaf(const Part* part, const QString& name);

@@ -9,7 +9,6 @@
 #include "config/geometry/wedge.h"
 #include "config/geometry/wedgeleaves.h"
 #include "config/geometry/wedgepositionleaves.h"
-#include "config/inspection/encodersconfig.h"
 
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/leafindex.h"
@@ -716,9 +715,8 @@ bool WedgePosition::MatrixTranslate::recalculate() const
 const param::Transform* WedgePosition::MatrixTranslate::parentTransform(const param::Transform* reference) const
 {
     try {
-        Config* config = Config::configOf(this);
-        if (config && config->encoders())
-            return config->encoders()->transform(reference).first();
+        if (Config* config = Config::configOf(this))
+            return config->encoderFrame(reference);
     } catch (const Exception&) {
         // Outside a configuration the chain ends at the reference.
     }

@@ -12,6 +12,17 @@ File::MeasurementsPool::MeasurementsPool(param::Param* parent, const QString& na
 
 File::MeasurementsPool::~MeasurementsPool() = default;
 
+QString File::MeasurementsPool::entryName(const QString& cursorName, CursorEntry entry)
+{
+    static const char* const stems[] = {"Min", "Max", "Avg", "Cur", "ML"};
+    return cursorName + QLatin1String(stems[int(entry)]);
+}
+
+param::Param* File::MeasurementsPool::entry(const QString& cursorName, CursorEntry entry) const
+{
+    return findChild(entryName(cursorName, entry), 0);
+}
+
 void File::MeasurementsPool::loadXml(const QDomElement&)
 {
     // The sheets fill the pool; documents never do.

@@ -301,6 +301,11 @@ ScanList* Scan::scanList() const
     return dynamic_cast<ScanList*>(const_cast<param::Param*>(parentParam()));
 }
 
+device::UT* Scan::selectedDevice() const
+{
+    return Inspection::selectedDevice(this);
+}
+
 unsigned Scan::getBeamQty(bool& ok) const
 {
     ok = false;

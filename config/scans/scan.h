@@ -23,6 +23,10 @@ class DACRefCorrect;
 class DGSRefCorrect;
 } // namespace zel
 
+namespace zel::device {
+class UT;
+} // namespace zel::device
+
 namespace zel::flc {
 struct ScanInput;
 struct ProbeWedgeInput;
@@ -176,6 +180,9 @@ public:
     param::LeafT<datatype::ElectricPotential>* voltageLeaf() const { return mVoltageLeaf; }
     int classType() const { return classEnum().toInt(); }
     ScanList* scanList() const;
+    // The device selected in the inspection of the scan's configuration, or
+    // null; throws as the inspection does for a scan on no configuration.
+    device::UT* selectedDevice() const;
 
     // The number of beams; `ok` false when it cannot be computed.
     virtual unsigned getBeamQty(bool& ok) const;

@@ -2,7 +2,6 @@
 #include "config/scans/scan_paths.h"
 
 #include "config/config.h"
-#include "config/csv/thicknesscsvdoc.h"
 #include "config/geometry/probelist.h"
 #include "config/inspection/encoder.h"
 #include "config/inspection/encodersconfig.h"
@@ -626,26 +625,6 @@ Scan::InterExitPointList::InterExitPointList(Scan* scan, const QString& name)
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::InterExitPointList, Output)
-
-namespace {
-
-// The thickness export reads each beam's window through this.
-bool readBeamWindows(const param::Param& output, QVector<ThicknessCSVDoc::BeamWindow>& windows)
-{
-    const auto* list = dynamic_cast<const Scan::InterExitPointList*>(&output);
-    if (!list)
-        return false;
-    for (const Scan::InterExitPoint& point : list->value())
-        windows.append({point.startPathPoint.x(), point.startPathPoint.z(), point.stopPathPoint.z()});
-    return true;
-}
-
-const bool gBeamWindowReader = [] {
-    ThicknessCSVDoc::setBeamWindowReader(&readBeamWindows);
-    return true;
-}();
-
-} // namespace
 
 Scan::FocalLawPolygons::~FocalLawPolygons()
 {

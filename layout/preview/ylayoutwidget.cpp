@@ -1,8 +1,12 @@
 #include "layout/preview/ylayoutwidget.h"
 
+#include "config/config.h"
+#include "config/file.h"
+#include "config/paut.h"
 #include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
 #include "enums/catalogue.h"
+#include "enums/configenums.h"
 #include "enums/viewenums.h"
 #include "paramsys/param.h"
 #include "paramsys/system.h"
@@ -279,8 +283,10 @@ const QPalette& YLayoutWidget::highlightPalette()
         zel::param::Transaction guard(true);
         zel::param::System* system = zel::param::System::exists() ? zel::param::System::instance() : nullptr;
         if (system && system->files() && !system->files()->children().isEmpty()) {
-            zel::param::Param* file = zel::param::System::defaultFile();
-            ut = (*(*file)[QStringLiteral("config")])[QStringLiteral("paut")]->variantValue().toInt() == 2;
+            auto* file = dynamic_cast<zel::config::File*>(zel::param::System::defaultFile());
+            if (!file)
+                throw zel::Exception(QStringLiteral("the default file is no configuration file"), 4);
+            ut = file->config()->paut()->variantValue().toInt() == zel::enums::PAUT::UT;
         }
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("YLayoutWidget: no configuration for the highlight: %1").arg(e.message()));

@@ -10,6 +10,7 @@
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/encoderssetup.h"
 #include "config/inspection/inspection.h"
+#include "config/inspection/inspectionbudget.h"
 #include "config/inspection/rulesgroup.h"
 #include "config/scans/scan.h"
 #include "config/scans/scanlist.h"
@@ -226,7 +227,7 @@ void LayoutItemSummary::appendSections(QString& page) const
     zel::config::Inspection* inspection = config->inspection();
     const bool analysis = file->isAnalysis();
     page += headingLine(tr("Inspection"));
-    page += treeLine(!analysis, tr("%1 per frame").arg(contentsText(child(inspection, "frameSize"))));
+    page += treeLine(!analysis, tr("%1 per frame").arg(contentsText(inspection->frameSize())));
     if (analysis)
         page += treeLine(true, tr("Date: %1").arg(contentsText(file->dateOfRecording())));
 
@@ -237,7 +238,7 @@ void LayoutItemSummary::appendSections(QString& page) const
     const QString sw = QCoreApplication::translate("Parameter::ShearWaveVelocity", "Velocity SW")
                            .section(QLatin1Char(' '), 1, 1);
     page += treeLine(true, tr("Velocity ( %1: %2, %3: %4 )")
-                               .arg(lw, contentsText(child(part, "longWaveVelocity")), sw, contentsText(child(part, "shearWaveVelocity"))));
+                               .arg(lw, contentsText(part->longWaveVelocity()), sw, contentsText(part->shearWaveVelocity())));
 
     zel::config::EncodersConfig* encoders = config->encoders();
     if (encoders->setup()->isEncoded()) {
@@ -249,7 +250,7 @@ void LayoutItemSummary::appendSections(QString& page) const
                 page += treeLine(true, tr("%1D Encoded").arg(setup));
             else
                 page += treeLine(true, tr("%1D Encoded ( Expected File Size : %2 )")
-                                           .arg(setup, contentsText(child(inspection, "encodedFileSize"))));
+                                           .arg(setup, contentsText(inspection->encodedFileSize())));
         }
     }
 
@@ -266,7 +267,7 @@ QStringList LayoutItemSummary::warningTexts(bool general, const QString& probeNa
     QStringList texts;
     if (!mFile)
         return texts;
-    auto* group = dynamic_cast<zel::config::RulesGroup*>((*mFile.data())[QStringLiteral("GeneralRulesGroup")]);
+    auto* group = dynamic_cast<zel::config::RulesGroup*>(mFile->generalRulesGroup());
     if (!group)
         return texts;
     for (const zel::config::Rule* rule : group->failingRules()) {
@@ -301,11 +302,6 @@ QString LayoutItemSummary::contentsText(const zel::param::Param* param)
         return QString();
     const zel::param::Leaf* ui = leaf->uiLeaf();
     return (ui ? ui : leaf)->contentsString();
-}
-
-const zel::param::Param* LayoutItemSummary::child(const zel::param::Param* parent, const char* name)
-{
-    return (*parent)[QString::fromLatin1(name)];
 }
 
 QString LayoutItemSummary::errorLine(const QString& text)

@@ -74,8 +74,6 @@ private:
     // The value with its unit as the interface shows it (its companion
     // interface leaf's text); empty for what is no leaf.
     static QString contentsText(const zel::param::Param* param);
-    // The child of that name; throws the tree's child-not-found exception.
-    static const zel::param::Param* child(const zel::param::Param* parent, const char* name);
     void rebuild();
     void appendSections(QString& page) const;
     // The texts of the file's failing general rules: the general ones, else

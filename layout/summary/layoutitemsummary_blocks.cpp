@@ -8,6 +8,11 @@
 #include "config/scans/filtersselections.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "config/scans/lscan.h"
+#include "config/scans/scanpa.h"
+#include "config/scans/sscan.h"
 #include "enums/catalogue.h"
 #include "paramsys/leaf.h"
 
@@ -36,18 +41,19 @@ QString LayoutItemSummary::probeSection(zel::config::Probe* probe, int number, b
     if (!probe)
         return block;
     const QString n = numberText(number);
-    const QString model = contentsText(child(probe, "model"));
+    const QString model = contentsText(probe->model());
     const bool last = model.isEmpty();
-    const QString frequency = contentsText(child(probe, "frequency"));
+    const QString frequency = contentsText(probe->frequency());
+    using ProbeType = zel::enums::Probe::UserType;
     switch (probe->userType()->value().toInt()) {
-    case 0:
+    case ProbeType::PhasedArray1D:
         block += treeLine(last, tr("Probe %1 ( 1D, %2 Elements, %3 )")
-                                    .arg(n, contentsText(child(probe, "nbElementsDim1")), frequency));
+                                    .arg(n, contentsText(probe->nbElementsDim1()), frequency));
         break;
-    case 1:
+    case ProbeType::PhasedArray2D:
         block += treeLine(last, tr("Probe %1 ( 2D, %2x%3 Elements, %4 )")
-                                    .arg(n, contentsText(child(probe, "nbElementsDim1")),
-                                        contentsText(child(probe, "nbElementsDim2")), frequency));
+                                    .arg(n, contentsText(probe->nbElementsDim1()),
+                                        contentsText(probe->nbElementsDim2()), frequency));
         break;
     default:
         if (!probe->isMono())
@@ -74,20 +80,20 @@ QString LayoutItemSummary::wedgeSection(zel::config::Wedge* wedge, int number, b
     using WedgeType = zel::enums::Wedge::Type;
     const int type = wedge->wedgeType()->value().toInt();
     if (type == WedgeType::Angular || type == WedgeType::Flat) {
-        const QString model = contentsText(child(wedge, "model"));
+        const QString model = contentsText(wedge->model());
         const bool last = model.isEmpty();
-        const QString surface = contentsText(child(wedge, "contactSurface"));
+        const QString surface = contentsText(wedge->contactSurface());
         if (type == WedgeType::Flat) {
             block += subTreeLine(last, tr("Wedge %1 ( Flat, %2 )").arg(n, surface));
         } else if (wedge->isMonoProbe()) {
             block += subTreeLine(last, tr("Wedge %1 ( Angular, %2, %3 %4, %5 %6 )")
                                            .arg(n, surface,
                                                QCoreApplication::translate("Parameter::RefractedAngle", "Refracted Angle"),
-                                               contentsText(child(wedge, "refractedAngle")),
+                                               contentsText(wedge->refractedAngle()),
                                                QCoreApplication::translate("Parameter::XOffset", "X Offset"),
-                                               contentsText(child(wedge, "xOffset"))));
+                                               contentsText(wedge->xOffset())));
         } else {
-            const zel::param::Param* cutAngle = child(wedge, "cutAngle");
+            const zel::param::Param* cutAngle = wedge->cutAngle();
             block += subTreeLine(last, tr("Wedge %1 ( Angular, %2, %3 %4 )")
                                            .arg(n, surface, cutAngle->uiNameShort(), contentsText(cutAngle)));
         }
@@ -108,34 +114,45 @@ QString LayoutItemSummary::scanSection(zel::config::Scan* scan, int number)
     if (!scan)
         return block;
     const QString n = numberText(number);
-    auto text = [scan](const char* name) { return contentsText(child(scan, name)); };
+    // The kinds' own leaves; null, and so an empty text, for a scan of
+    // another kind.
+    auto* phased = dynamic_cast<zel::config::ScanPA*>(scan);
+    auto* sectorial = dynamic_cast<zel::config::SScan*>(scan);
+    auto* linear = dynamic_cast<zel::config::LScan*>(scan);
+    auto text = [](const zel::param::Param* leaf) { return contentsText(leaf); };
     auto elements = [scan](const QString& format) {
-        return format.arg(elementText(child(scan, "firstActiveElementTx")), elementText(child(scan, "lastActiveElementTx")),
-            elementText(child(scan, "firstActiveElementRx")), elementText(child(scan, "lastActiveElementRx")));
+        return format.arg(elementText(scan->firstActiveElementTx()), elementText(scan->lastActiveElementTx()),
+            elementText(scan->firstActiveElementRx()), elementText(scan->lastActiveElementRx()));
     };
+    const zel::param::Param* focalDistance = phased ? phased->focalDistance() : nullptr;
     const QString path = tr("Path ( Start %1, Range %2, %3 )")
-                             .arg(text("startPath"), text("rangePath"), text("subSamplingSelector"));
+                             .arg(text(scan->startPath()), text(scan->rangePath()), text(scan->subSamplingSelector()));
+    using ScanType = zel::enums::Scan::Type;
     switch (scan->scanType()->value().toInt()) {
-    case 0:
+    case ScanType::Sectorial:
         block += treeLine(true, tr("Scan %1 ( %3, %2 %4 )")
-                                    .arg(n, text("focalisation"), text("userType"), text("focalDistance")));
+                                    .arg(n, text(sectorial ? sectorial->focalisation() : nullptr),
+                                        text(scan->userType()), text(focalDistance)));
         block += subTreeLine(false, tr("Angle ( Start %1, Stop %2, Resolution %3 )")
-                                        .arg(text("startAngle"), text("stopAngleUser"), text("angularResolution")));
+                                        .arg(text(sectorial ? sectorial->startAngle() : nullptr),
+                                            text(sectorial ? sectorial->stopAngleUser() : nullptr),
+                                            text(sectorial ? sectorial->angularResolution() : nullptr)));
         block += subTreeLine(false, elements(tr("Elements Used ( TX %1-%2, RX %3-%4 )")));
         block += subTreeLine(false, path);
         break;
-    case 1: {
-        block += treeLine(true, tr("Scan %1 ( %2, %3 )").arg(n, text("userType"), text("focalDistance")));
-        const bool doubled = child(scan, "doubleResolution")->variantValue().toBool();
+    case ScanType::Linear: {
+        block += treeLine(true, tr("Scan %1 ( %2, %3 )").arg(n, text(scan->userType()), text(focalDistance)));
+        const bool doubled = linear && linear->doubleResolution()->variantValue().toBool();
         block += subTreeLine(false, tr("Angle ( Angle %1, %2 )")
-                                        .arg(text("angle"), doubled ? tr("Double Resolution") : tr("Standard Resolution")));
+                                        .arg(text(linear ? linear->angle() : nullptr),
+                                            doubled ? tr("Double Resolution") : tr("Standard Resolution")));
         block += subTreeLine(false, elements(tr("Element Used ( TX %1-%2, RX %3-%4 )")));
         block += subTreeLine(false, path);
         break;
     }
-    case 2:
-    case 3:
-        block += treeLine(true, tr("Scan %1 ( %2 )").arg(n, text("userType")));
+    case ScanType::Conventional:
+    case ScanType::TOFD:
+        block += treeLine(true, tr("Scan %1 ( %2 )").arg(n, text(scan->userType())));
         block += subTreeLine(false, path);
         break;
     default:

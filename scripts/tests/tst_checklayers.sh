@@ -2,8 +2,9 @@
 # Plants an upward include of each spelling in a small tree of two layers and
 # checks that scripts/check-layers.sh refuses it, and that the clean tree and
 # a downward include pass; the same inside config/ and views/, whose
-# sub-folders keep an inner order. The script is copied, so it reads the
-# small tree.
+# sub-folders keep an inner order, and that a tolerated back edge passes
+# while it has an include and fails once it has none. The script is copied,
+# so it reads the small tree; each case names the tolerated pairs itself.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 script="$here/../check-layers.sh"
@@ -28,10 +29,15 @@ make_tree() {
 
 failures=0
 total=0
+tolerated=""
 expect() {  # expect <pass|fail> <what> <include line> [file that gets it]
     make_tree; total=$((total + 1))
     [ -n "$3" ] && echo "$3" >> "$tmp/tree/${4:-low/sub/file.h}"
-    if (cd "$tmp/tree" && bash scripts/check-layers.sh >"$tmp/out" 2>&1); then got=pass; else got=fail; fi
+    if (cd "$tmp/tree" && CHECK_LAYERS_TOLERATED="$tolerated" bash scripts/check-layers.sh >"$tmp/out" 2>&1); then
+        got=pass
+    else
+        got=fail
+    fi
     if [ "$got" != "$1" ]; then
         echo "FAIL: $2: expected $1, got $got"; cat "$tmp/out"; failures=$((failures + 1))
     else
@@ -51,7 +57,11 @@ expect fail "geometry includes curves" '#include "config/curves/dac.h"' config/g
 expect fail "geometry includes curves through ../" '#include "../curves/dac.h"' config/geometry/probe.h
 expect fail "geometry includes curves in angles" '#include <config/curves/dac.h>' config/geometry/probe.h
 expect pass "curves include geometry" '#include "config/geometry/probe.h"' config/curves/dac.h
+tolerated="config:scans>."
 expect pass "a tolerated back edge: scans include the file" '#include "config/file.h"' config/scans/scan.h
+expect fail "a tolerated pair with no include left" ""
+tolerated=""
+expect fail "the same back edge, not tolerated" '#include "config/file.h"' config/scans/scan.h
 expect fail "process includes class" '#include "views/class/view.h"' views/process/limits.h
 expect pass "class includes process" '#include "../process/limits.h"' views/class/view.h
 

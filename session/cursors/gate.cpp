@@ -88,6 +88,16 @@ void Gate::loadXml(const QDomElement& element)
     Cursor::loadXml(copy);
 }
 
+CursorPos* Gate::startPoint() const
+{
+    return (*points())[0];
+}
+
+CursorPos* Gate::endPoint() const
+{
+    return (*points())[1];
+}
+
 enums::Cursors::Type::Value Gate::classEnum() const
 {
     return enums::Cursors::Type::Value(enums::Cursors::Type::Gate);

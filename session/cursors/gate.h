@@ -26,6 +26,10 @@ public:
 
     enums::Cursors::Type::Value classEnum() const override;
 
+    // The gate's start and end: its points 0 and 1. A gate that lacks one
+    // throws the point list's exception.
+    CursorPos* startPoint() const;
+    CursorPos* endPoint() const;
     CursorPos* flank() const { return mFlank; }
     CursorPos* rawFlank() const { return mRawFlank; }
     TriggeredBy* triggeredBy() const { return mTriggeredBy; }

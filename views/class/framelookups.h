@@ -1,11 +1,13 @@
 #pragma once
 
+#include "config/prefs.h"
 #include "dorvutils/exception.h"
 #include "paramsys/leaf.h"
 #include "paramsys/leaft.h"
 #include "paramsys/param.h"
 #include "paramsys/system.h"
 #include "session/views/options/options2d.h"
+#include "session/views/viewoptions2ddata.h"
 
 #include <QString>
 #include <QVariant>
@@ -90,12 +92,11 @@ template <class... T> bool enableAny(zel::param::Param* option, bool enabled)
 } // namespace detail
 
 // Switches the enabled flag of a 2D view option (any of its value types);
-// throws for a child that is no option.
-inline void setOptionEnabled(zel::param::Param* options, const char* name, bool enabled)
+// throws for a leaf that is no option.
+inline void setOptionEnabled(zel::param::Param* option, bool enabled)
 {
     using namespace zel;
     namespace vo = zel::enums::viewoptions;
-    zel::param::Param* option = child(options, name);
     const bool done = detail::enableAny<BaseType<bool>, BaseType<QString>, BaseType<unsigned int>, datatype::Percent,
         datatype::Index, datatype::Double, vo::DepthAmplitude::Value, vo::DepthPath::Value,
         vo::EncodedScrollingMode::Value, vo::LayoutPosition::Value, vo::Orientation::Value,
@@ -103,12 +104,15 @@ inline void setOptionEnabled(zel::param::Param* options, const char* name, bool 
     if (!done)
         throw zel::Exception(QStringLiteral("\"%1\" is not a view option").arg(option->path()), 4);
 }
+inline void setOptionEnabled(zel::param::Param* options, const char* name, bool enabled)
+{
+    setOptionEnabled(child(options, name), enabled);
+}
 
 // A value through the option's own setter, which leaves a locked option and
 // an equal value alone.
-inline void setOptionValue(zel::param::Param* options, const char* name, const QVariant& value)
+inline void setOptionValue(zel::param::Param* option, const QVariant& value)
 {
-    zel::param::Param* option = child(options, name);
     if (!option->isLocked() && option->variantValue() != value)
         option->setVariantValue(value);
 }
@@ -119,13 +123,21 @@ inline void setOptionValue(zel::param::Param* options, const char* name, const Q
 // palette menu and the properties can only show a palette that is named.
 inline void namePreferredPalette(zel::param::Param* options)
 {
-    zel::param::Param* palette = child(options, "palette");
+    auto* typed = dynamic_cast<zel::session::ViewOptions2dData*>(options);
+    if (!typed)
+        throw zel::Exception(QStringLiteral("no 2D view options to name a palette in"), 4);
+    zel::param::Param* palette = typed->palette();
     if (!palette->variantValue().toString().isEmpty())
         return;
-    zel::param::Param* mode = child(options, "depthPathMode");
-    const bool depth = mode->isApplicable() && mode->variantValue().toInt() == 1;
+    zel::param::Param* mode = typed->depthPathMode();
+    const bool depth = mode->isApplicable()
+        && mode->variantValue().toInt() == zel::enums::viewoptions::DepthAmplitude::DepthMode;
     zel::param::System* system = zel::param::System::instance();
-    palette->setVariantValue(value(system ? system->prefs() : nullptr, depth ? "defaultDepthPalette" : "defaultPalette"));
+    auto* prefs = system ? dynamic_cast<zel::config::Prefs*>(system->prefs()) : nullptr;
+    if (!prefs)
+        throw zel::Exception(QStringLiteral("no preferences to name a palette from"), 4);
+    palette->setVariantValue(
+        depth ? prefs->defaultDepthPalette.variantValue() : prefs->defaultPalette.variantValue());
 }
 
 } // namespace framelookups

@@ -4,6 +4,8 @@
 #include "views/class/framelookups.h"
 
 #include "config/scans/scan.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_paths.h"
 #include "enums/catalogue.h"
 #include "enums/viewenums.h"
 #include "paramsys/breaker.h"
@@ -14,6 +16,7 @@
 #include "ylib/logger.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 using zel::param::Param;
 using zel::param::Transaction;
@@ -24,14 +27,20 @@ using ST = zel::enums::Scan::Type;
 
 namespace {
 
-void enable(Param* options, const char* name, bool enabled)
+void enable(Param* option, bool enabled)
 {
-    fl::setOptionEnabled(options, name, enabled);
+    fl::setOptionEnabled(option, enabled);
 }
 
-void setValue(Param* options, const char* name, const QVariant& value)
+void enable(std::initializer_list<Param*> options, bool enabled)
 {
-    fl::setOptionValue(options, name, value);
+    for (Param* option : options)
+        enable(option, enabled);
+}
+
+void setValue(Param* option, const QVariant& value)
+{
+    fl::setOptionValue(option, value);
 }
 
 } // namespace
@@ -48,10 +57,11 @@ void YViewFrame::SetOptionsAvailability()
             zel::logger::error(QStringLiteral("View pointer is NULL."));
             return;
         }
-        Param* o = entry->options();
+        zel::session::ViewOptions2dData* o = entry->options();
         const int type = mView->viewType();
-        for (const char* name : {"scrollingMode", "encodedScrollingMode", "iftCulling", "frameStart", "zoom", "depthPath"})
-            enable(o, name, false);
+        enable({ o->scrollingMode(), o->encodedScrollingMode(), o->iftCulling(), o->frameStart(), o->zoom(),
+                   o->depthPath() },
+            false);
 
         zel::config::Scan* scan = mView->scan();
         int scanType = 0;
@@ -59,74 +69,74 @@ void YViewFrame::SetOptionsAvailability()
         int travelMode = 0;
         {
             Transaction read(true);
-            scanType = fl::value(scan, "type").toInt();
-            pitchCatch = fl::value(scan, "pitchCatch").toBool();
-            travelMode = fl::value(scan, "travelMode").toInt();
+            scanType = scan->scanType()->variantValue().toInt();
+            pitchCatch = scan->pitchCatch()->variantValue().toBool();
+            travelMode = scan->travelMode()->variantValue().toInt();
         }
 
-        enable(o, "scrollingMode",
+        enable(o->scrollingMode(),
             typeIn(type,
                 { VT::ScrollingThicknessBScan, VT::ScrollingBScan, VT::ScrollingCScan, VT::ScrollingEnd,
                     VT::ScrollingTop, VT::ScrollingDScan, VT::ScrollingTOFD }));
-        enable(o, "encodedScrollingMode", typeIn(type, { VT::EncodedDScan, VT::EncodedTOFD }));
+        enable(o->encodedScrollingMode(), typeIn(type, { VT::EncodedDScan, VT::EncodedTOFD }));
         const bool zoomed = typeIn(
             type, { VT::BScan, VT::ThicknessBScan, VT::CScan, VT::DScan, VT::Top, VT::End, VT::TOFD });
-        enable(o, "zoom", zoomed);
-        enable(o, "frameStart", zoomed);
+        enable(o->zoom(), zoomed);
+        enable(o->frameStart(), zoomed);
 
         if (type == VT::AScan) {
-            enable(o, "palettePos", false);
-            enable(o, "palette", false);
-            for (const char* name : {"dacShow", "dgsShow", "tcgShow", "iftCulling", "partOverlay", "nbSkips"})
-                enable(o, name, true);
+            enable(o->palettePos(), false);
+            enable(o->palette(), false);
+            enable(
+                { o->dacShow(), o->dgsShow(), o->tcgShow(), o->iftCulling(), o->partOverlay(), o->nbSkips() },
+                true);
         } else {
-            enable(o, "palettePos", true);
-            enable(o, "palette", true);
-            for (const char* name : {"dacShow", "dgsShow", "tcgShow", "iftCulling"})
-                enable(o, name, false);
-            setValue(o, "iftCulling", true);
+            enable(o->palettePos(), true);
+            enable(o->palette(), true);
+            enable({ o->dacShow(), o->dgsShow(), o->tcgShow(), o->iftCulling() }, false);
+            setValue(o->iftCulling(), true);
         }
         if (type == VT::SLScan) {
             zel::config::Scan* entryScan = entry->scan();
-            const int entryScanType = entryScan ? fl::value(entryScan, "type").toInt() : -1;
-            enable(o, "circularRuler", true);
-            enable(o, "partOverlay", true);
-            enable(o, "nbSkips", true);
-            enable(o, "AspectRatioModeToggle", entryScanType == ST::Linear);
+            const int entryScanType = entryScan ? entryScan->scanType()->variantValue().toInt() : -1;
+            enable(o->circularRuler(), true);
+            enable(o->partOverlay(), true);
+            enable(o->nbSkips(), true);
+            enable(o->aspectRatioModeToggle(), entryScanType == ST::Linear);
         } else {
-            setValue(o, "circularRuler", false);
-            enable(o, "circularRuler", false);
-            enable(o, "AspectRatioModeToggle", false);
+            setValue(o->circularRuler(), false);
+            enable(o->circularRuler(), false);
+            enable(o->aspectRatioModeToggle(), false);
             if (type != VT::AScan) {
-                setValue(o, "partOverlay", false);
-                enable(o, "partOverlay", false);
-                enable(o, "nbSkips", false);
+                setValue(o->partOverlay(), false);
+                enable(o->partOverlay(), false);
+                enable(o->nbSkips(), false);
                 if (typeIn(type, { VT::ScrollingTOFD, VT::EncodedTOFD, VT::TOFD })) {
-                    setValue(o, "palette", QStringLiteral("TOFD"));
-                    enable(o, "palette", false);
+                    setValue(o->palette(), QStringLiteral("TOFD"));
+                    enable(o->palette(), false);
                 }
             }
         }
 
         if (typeIn(type, { VT::AScan, VT::SensitivityCurve, VT::TCGCalibrationCurve, VT::WedgeDelayCurve })) {
-            enable(o, "envelopeMode", true);
-            enable(o, "referenceAScan", true);
+            enable(o->envelopeMode(), true);
+            enable(o->referenceAScan(), true);
             if (type != VT::AScan)
-                setValue(o, "envelopeMode", true);
+                setValue(o->envelopeMode(), true);
         } else {
-            setValue(o, "envelopeMode", false);
-            enable(o, "envelopeMode", false);
-            setValue(o, "referenceAScan", QStringLiteral("None"));
-            enable(o, "referenceAScan", false);
+            setValue(o->envelopeMode(), false);
+            enable(o->envelopeMode(), false);
+            setValue(o->referenceAScan(), QStringLiteral("None"));
+            enable(o->referenceAScan(), false);
             if (!typeIn(type,
                     { VT::SLScan, VT::ThicknessBScan, VT::ThicknessBScanEnc, VT::ScrollingThicknessBScan,
                         VT::LScan })) {
-                setValue(o, "viewTag", false);
-                enable(o, "viewTag", false);
+                setValue(o->viewTag(), false);
+                enable(o->viewTag(), false);
             }
         }
 
-        enable(o, "depthPathMode",
+        enable(o->depthPathMode(),
             typeIn(type,
                 { VT::ThicknessBScan, VT::ThicknessBScanEnc, VT::ScrollingThicknessBScan, VT::CScan, VT::Top,
                     VT::End, VT::ScrollingCScan, VT::ScrollingEnd, VT::ScrollingTop, VT::EncodedCScan,
@@ -135,28 +145,28 @@ void YViewFrame::SetOptionsAvailability()
         if (typeIn(type,
                 { VT::AScan, VT::BScan, VT::DScan, VT::ScrollingBScan, VT::ScrollingDScan,
                     VT::EncodedDScan }))
-            enable(o, "depthPath", !pitchCatch && travelMode <= 1);
+            enable(o->depthPath(), !pitchCatch && travelMode <= 1);
 
-        const char* lineColors[] = {"minLineColor", "maxLineColor", "avgLineColor"};
+        Param* const lineColors[] = { o->minLineColor(), o->maxLineColor(), o->avgLineColor() };
         if (typeIn(type, { VT::ThicknessBScan, VT::ThicknessBScanEnc, VT::ScrollingThicknessBScan })) {
-            enable(o, "showBScan", true);
-            enable(o, "curLineColor", true);
-            enable(o, "depthPathMode", true);
-            enable(o, "depthPath", false);
-            setValue(o, "depthPath", 1u);
+            enable(o->showBScan(), true);
+            enable(o->curLineColor(), true);
+            enable(o->depthPathMode(), true);
+            enable(o->depthPath(), false);
+            setValue(o->depthPath(), 1u);
             if (scanType == ST::Linear) {
-                for (const char* name : lineColors)
-                    enable(o, name, true);
+                enable({ lineColors[0], lineColors[1], lineColors[2] }, true);
             } else {
-                setValue(o, "curLineColor", QStringLiteral("White"));
-                for (const char* name : lineColors) {
-                    enable(o, name, false);
-                    setValue(o, name, QStringLiteral("None"));
+                setValue(o->curLineColor(), QStringLiteral("White"));
+                for (Param* color : lineColors) {
+                    enable(color, false);
+                    setValue(color, QStringLiteral("None"));
                 }
             }
         } else {
-            for (const char* name : {"showBScan", "curLineColor", "minLineColor", "maxLineColor", "avgLineColor"})
-                enable(o, name, false);
+            enable({ o->showBScan(), o->curLineColor(), o->minLineColor(), o->maxLineColor(),
+                       o->avgLineColor() },
+                false);
         }
 
         mRulersGridMask = maskFromOptions();

@@ -7,12 +7,14 @@
 
 #include "config/prefs.h"
 #include "config/scans/scan.h"
+#include "config/scans/scan_gain.h"
 #include "dorvutils/catchall.h"
 #include "enums/viewenums.h"
 #include "paramsys/prefs.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
 #include "session/views/options/palettethreshold.h"
 #include "session/views/view2ddata.h"
 #include "session/views/viewoptions2ddata.h"
@@ -41,19 +43,25 @@ double amplitudeRange(zel::config::Scan*)
 }
 
 // Amplitude mode unless the depth option applies and says depth.
-bool isDepthMode(Param* options)
+bool isDepthMode(zel::session::ViewOptions2dData* options)
 {
-    Param* mode = fl::child(options, "depthPathMode");
-    return mode->isApplicable() && mode->variantValue().toInt() == 1;
+    Param* mode = options->depthPathMode();
+    return mode->isApplicable()
+        && mode->variantValue().toInt() == zel::enums::viewoptions::DepthAmplitude::DepthMode;
 }
 
-double pointValue(zel::session::Cursor* cursor, int point, const char* leaf)
+zel::session::CursorPos* masterPoint(zel::session::Cursor* cursor, int point)
 {
     const QList<Param*>& points = cursor->points()->children();
     if (point < 0 || point >= points.size())
         throw zel::Exception(QStringLiteral("the master cursor has no point %1").arg(point), 4);
-    // In the unit the ruler names, as the depth thresholds are read.
-    return fl::uiLeaf<zel::datatype::Position>(points.at(point), leaf)->variantValue().toDouble();
+    return static_cast<zel::session::CursorPos*>(points.at(point));
+}
+
+// In the unit the ruler names, as the depth thresholds are read.
+double uiPosition(Param* leaf)
+{
+    return fl::uiLeaf<zel::datatype::Position>(leaf)->variantValue().toDouble();
 }
 
 } // namespace
@@ -75,14 +83,14 @@ void YViewFrame::SlotPaletteValueChanged()
             zel::session::View2dData* entry = viewEntry();
             if (!entry)
                 return;
-            Param* o = entry->options();
-            const QString name = fl::value(o, "palette").toString();
+            zel::session::ViewOptions2dData* o = entry->options();
+            const QString name = o->palette()->variantValue().toString();
             const bool depth = isDepthMode(o);
             zel::config::Scan* scan = entry->scan();
-            const bool rectified = !scan || fl::value(scan, "signalRectification").toInt() != 0;
+            const bool rectified = !scan || scan->signalRectification()->variantValue().toInt() != 0;
             u = depth ? 200.0 : amplitudeRange(scan);
-            lowFraction = fl::value(o, "lowThreshold").toDouble() / u;
-            const double high = fl::value(o, "highThreshold").toDouble();
+            lowFraction = o->lowThreshold()->variantValue().toDouble() / u;
+            const double high = o->highThreshold()->variantValue().toDouble();
             const auto found = zel::gui::colorPalettes.constFind(name);
             if (found == zel::gui::colorPalettes.constEnd())
                 return;
@@ -104,15 +112,17 @@ void YViewFrame::SlotPaletteValueChanged()
                         throw zel::Exception(QStringLiteral("the view has no master cursor"), 4);
                     const bool top = typeIn(type,
                         { VT::Top, VT::EncodedTop, VT::ScrollingTop, VT::MergedTop, VT::MergedTopEncoded });
-                    const double a = top ? pointValue(master, 0, "zUser") : pointValue(master, 2, "xUser");
-                    const double b = top ? pointValue(master, 1, "zUser") : pointValue(master, 0, "xUser");
+                    const double a = top ? uiPosition(masterPoint(master, 0)->zUser())
+                                         : uiPosition(masterPoint(master, 2)->xUser());
+                    const double b = top ? uiPosition(masterPoint(master, 1)->zUser())
+                                         : uiPosition(masterPoint(master, 0)->xUser());
                     rulerMin = std::min(a, b);
                     rulerMax = std::max(a, b);
                 } else if (typeIn(type,
                                { VT::CScan, VT::EncodedCScan, VT::ScrollingCScan, VT::MergedCScan,
                                    VT::MergedCScanEncoded })) {
-                    auto* lowDepth = dynamic_cast<zel::session::DepthThreshold*>(fl::child(o, "lowDepthThreshold"));
-                    auto* highDepth = dynamic_cast<zel::session::DepthThreshold*>(fl::child(o, "highDepthThreshold"));
+                    zel::session::DepthThreshold* lowDepth = o->lowDepthThreshold();
+                    zel::session::DepthThreshold* highDepth = o->highDepthThreshold();
                     if (!lowDepth || !highDepth)
                         throw zel::Exception(QStringLiteral("the depth thresholds are missing"), 4);
                     rulerMin = fl::uiLeaf<zel::datatype::Position>(lowDepth->minDepthLeaf())->variantValue().toDouble();
@@ -154,18 +164,18 @@ void YViewFrame::slotPaletteThresholdChanged(Ruler::Indicator indicator)
         zel::session::View2dData* entry = viewEntry();
         if (!entry)
             return;
-        Param* o = entry->options();
+        zel::session::ViewOptions2dData* o = entry->options();
         const double u = isDepthMode(o) ? 200.0 : amplitudeRange(entry->scan());
         {
             Transaction nested;
-            fl::leaf<zel::datatype::Percent>(o, "lowThreshold")->setValue(zel::datatype::Percent(f1 * u));
+            o->lowThreshold()->setValue(zel::datatype::Percent(f1 * u));
         }
         {
             Transaction nested;
-            fl::leaf<zel::datatype::Percent>(o, "highThreshold")->setValue(zel::datatype::Percent(f2 * u));
+            o->highThreshold()->setValue(zel::datatype::Percent(f2 * u));
         }
-        (void)fl::value(o, "lowAmplitudeThreshold");
-        (void)fl::value(o, "highAmplitudeThreshold");
+        (void)o->lowAmplitudeThreshold()->variantValue();
+        (void)o->highAmplitudeThreshold()->variantValue();
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("slotPaletteThresholdChanged error: ") + e.message());
     }
@@ -180,20 +190,18 @@ void YViewFrame::SlotRefAmplitudeChanged()
         zel::session::View2dData* entry = viewEntry();
         zel::config::Scan* scan = entry ? entry->scan() : nullptr;
         if (entry && scan && !isDepthMode(entry->options())
-            && fl::value(scan, "signalRectification").toInt() == 0) {
-            Param* o = entry->options();
+            && scan->signalRectification()->variantValue().toInt() == 0) {
+            zel::session::ViewOptions2dData* o = entry->options();
             const double m = amplitudeRange(scan);
             // The stored values: the amplitudes as they were under the old range.
-            auto* low = dynamic_cast<zel::param::LeafT<zel::datatype::Percent>*>(fl::child(o, "lowAmplitudeThreshold"));
-            auto* high = dynamic_cast<zel::param::LeafT<zel::datatype::Percent>*>(fl::child(o, "highAmplitudeThreshold"));
+            zel::param::LeafT<zel::datatype::Percent>* low = o->lowAmplitudeThreshold();
+            zel::param::LeafT<zel::datatype::Percent>* high = o->highAmplitudeThreshold();
             if (low && high) {
                 const double a1 = low->zel::param::LeafT<zel::datatype::Percent>::value().value();
                 const double a2 = high->zel::param::LeafT<zel::datatype::Percent>::value().value();
                 if (a1 != a2) {
-                    fl::leaf<zel::datatype::Percent>(o, "lowThreshold")
-                        ->setValue(zel::datatype::Percent((a1 + m) / (2.0 * m) * m));
-                    fl::leaf<zel::datatype::Percent>(o, "highThreshold")
-                        ->setValue(zel::datatype::Percent((a2 + m) / (2.0 * m) * m));
+                    o->lowThreshold()->setValue(zel::datatype::Percent((a1 + m) / (2.0 * m) * m));
+                    o->highThreshold()->setValue(zel::datatype::Percent((a2 + m) / (2.0 * m) * m));
                 }
             }
         }
@@ -241,7 +249,7 @@ void YViewFrame::SlotPaletteOptionChanged()
                 hidePaletteRuler();
                 return;
             }
-            position = fl::value(entry->options(), "palettePos").toInt();
+            position = entry->options()->palettePos()->variantValue().toInt();
         }
         if (position == 0) {
             hidePaletteRuler();

@@ -11,8 +11,11 @@
 #include "config/geometry/wedgeposition.h"
 #include "config/inspection/encoderstempcontextmatrix.h"
 #include "config/inspection/inspection.h"
+#include "config/inspection/inspectionannotation.h"
 #include "config/scans/scan.h"
+#include "config/scans/scan_paths.h"
 #include "device/ut.h"
+#include "enums/configenums.h"
 #include "enums/viewenums.h"
 #include "paramsys/breaker.h"
 #include "paramsys/framemaps.h"
@@ -20,6 +23,8 @@
 #include "paramsys/transaction.h"
 #include "paramsys/transform.h"
 #include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
+#include "session/encoderpos.h"
 #include "session/views/view2ddata.h"
 #include "session/views/viewoptions2ddata.h"
 #include "vorl/device.h"
@@ -51,10 +56,15 @@ zel::session::Cursor* masterOf(YView* view)
     return cursor;
 }
 
+// The first point of a cursor masterOf() returned, which has one.
+zel::session::CursorPos* firstPointOf(zel::session::Cursor* master)
+{
+    return static_cast<zel::session::CursorPos*>(master->points()->children().first());
+}
+
 const zel::param::Transform* contextMatrixOf(zel::session::Cursor* master)
 {
-    auto* matrix = dynamic_cast<const zel::param::Transform*>(
-        fl::child(master->points()->children().first(), "encoderContextMatrix"));
+    auto* matrix = dynamic_cast<const zel::param::Transform*>(firstPointOf(master)->encoderContextMatrix());
     if (!matrix)
         throw zel::Exception(QStringLiteral("the master cursor has no encoder context"), 4);
     return matrix;
@@ -123,7 +133,7 @@ void YViewFrame::adjustRulerPair(bool horizontal)
         zel::interpolation::PiecewiseInterpolant scale;
         double tickStepLimit = 0.0;
         try {
-            Param* thickness = fl::child(mView->config()->part(), "thickness");
+            Param* thickness = mView->config()->part()->thickness();
             auto* leaf = dynamic_cast<zel::param::Leaf*>(thickness);
             tickStepLimit = (leaf && leaf->uiLeaf() ? leaf->uiLeaf() : thickness)->variantValue().toDouble();
         } catch (const zel::Exception&) {
@@ -139,7 +149,7 @@ void YViewFrame::adjustRulerPair(bool horizontal)
                 scale.addLinearSegment(zel::interpolation::Domain{0.0, 1.0}, zel::interpolation::Point{0.0, start},
                     zel::interpolation::Point{1.0, stop});
             if (kind == AxisKind::Z)
-                scale.setSymmetric(fl::value(viewEntry()->options(), "partOverlay").toBool());
+                scale.setSymmetric(viewEntry()->options()->partOverlay()->variantValue().toBool());
         }
         scale.setTickStepLimit(tickStepLimit);
         for (Ruler* ruler : {first, second}) {
@@ -170,7 +180,7 @@ void YViewFrame::AdjustStartStop(int kind, float& start, float& stop, bool& flip
         case AxisKind::Y: {
             zel::session::Cursor* master = masterOf(mView);
             const zel::param::Transform* reference = contextMatrixOf(master);
-            const int axisReference = fl::value(config->inspection(), "encodedAxisReference").toInt();
+            const int axisReference = config->inspection()->encodedAxisReference()->variantValue().toInt();
             if (axisReference != 0 && axisReference != 1)
                 break;
             const zel::param::FrameMaps scanMaps(scan->transform(reference));
@@ -187,7 +197,7 @@ void YViewFrame::AdjustStartStop(int kind, float& start, float& stop, bool& flip
             if (kind == AxisKind::X
                 && typeIn(
                     type, { VT::MergedCScan, VT::MergedTop, VT::MergedCScanEncoded, VT::MergedTopEncoded })) {
-                const double index = fl::value(master->points()->children().first(), "indexEncoder").toDouble();
+                const double index = firstPointOf(master)->indexEncoder()->variantValue().toDouble();
                 start = float(start - index);
                 stop = float(stop - index);
             }
@@ -203,7 +213,7 @@ void YViewFrame::AdjustStartStop(int kind, float& start, float& stop, bool& flip
             break;
         default: break;
         }
-        const int travelMode = fl::value(scan, "travelMode").toInt();
+        const int travelMode = scan->travelMode()->variantValue().toInt();
         // The wedge-delay curve's path range is the zone of its reference,
         // a length in the part as the user gives it: the travel mode would
         // make the ruler read the lines at twice their values, or in time.
@@ -214,7 +224,7 @@ void YViewFrame::AdjustStartStop(int kind, float& start, float& stop, bool& flip
                 stop *= 2.0f;
             }
             if (travelMode == 2 || travelMode == 3) {
-                const double velocity = fl::value(scan, "velocity").toDouble();
+                const double velocity = scan->velocity()->variantValue().toDouble();
                 start = float(start / velocity);
                 stop = float(stop / velocity);
             }
@@ -235,7 +245,7 @@ void YViewFrame::AdjustStartStop(int kind, float& start, float& stop, bool& flip
             const double a1 = mView->scanData().mStopAngleRad;
             double angle = a0;
             if (beams > 1) {
-                const double law = fl::value(masterOf(mView)->points()->children().first(), "focalLaw").toDouble();
+                const double law = firstPointOf(masterOf(mView))->focalLaw()->variantValue().toDouble();
                 angle = a0 + (a1 - a0) * law / (beams - 1);
             }
             start = float(start * std::cos(angle));
@@ -292,8 +302,9 @@ void YViewFrame::refreshRulerIndicator()
                     double position = 0.0;
                     if (mView->isAnalysis()) {
                         zel::session::View2dData* entry = viewEntry();
-                        Param* encoder = fl::child(entry, "encoderPos");
-                        position = fl::value(encoder, scanAxis ? "scanAxisActual" : "indexAxisActual").toDouble();
+                        zel::session::EncoderPos* encoder = entry->encoderPos();
+                        Param* actual = scanAxis ? encoder->scanAxisActual() : encoder->indexAxisActual();
+                        position = actual->variantValue().toDouble();
                     } else {
                         zel::device::UT* unit = zel::config::Inspection::selectedDevice(config->inspection());
                         if (zel::vorl::Device* device = unit ? zel::device::vorlDeviceOf(unit) : nullptr) {
@@ -310,7 +321,8 @@ void YViewFrame::refreshRulerIndicator()
                 } else if (kind == AxisKind::X) {
                     color = QColor(Qt::red);
                     shape = Ruler::Dot;
-                    if (fl::value(config->inspection(), "encodedAxisReference").toInt() == 1) {
+                    if (config->inspection()->encodedAxisReference()->variantValue().toInt()
+                        == zel::enums::Inspection::EncodedAxisReference::PartReference) {
                         const zel::param::FrameMaps maps(wedgePosOf(scan)->transform(contextMatrixOf(masterOf(mView))));
                         value = maps.toReference(Eigen::Vector3d(0.0, 0.0, 0.0)).x();
                     }

@@ -1,9 +1,9 @@
 // The frame's save: the view written back into its layout record.
 #include "views/class/yviewframe.h"
 
-#include "views/class/framelookups.h"
-
 #include "config/scans/scan.h"
+#include "dorvutils/exception.h"
+#include "paramsys/leafindex.h"
 #include "paramsys/paramdoc.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
@@ -14,7 +14,6 @@
 
 using zel::param::Param;
 using zel::param::Transaction;
-namespace fl = framelookups;
 
 namespace {
 
@@ -59,7 +58,9 @@ void YViewFrame::saveViewInfo(StViewInfo* info)
     zel::config::Scan* scan = mView->scan();
     if (!entry)
         throw zel::Exception(QStringLiteral("YViewFrame::saveViewInfo: the view entry is not a 2D view"), 4);
-    info->scanId = fl::value(scan, "index").toInt();
+    if (!scan)
+        throw zel::Exception(QStringLiteral("YViewFrame::saveViewInfo: the view shows no scan"), 4);
+    info->scanId = scan->index()->variantValue().toInt();
     info->fileName = mFileId;
     info->className = mClassName;
     info->subType = mSubType;

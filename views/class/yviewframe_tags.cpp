@@ -9,8 +9,12 @@
 
 #include "config/config.h"
 #include "config/file.h"
+#include "config/inspection/filemeasurementspool.h"
 #include "config/referenceascan.h"
+#include "config/referenceascanlist.h"
 #include "config/scans/scan.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_gain.h"
 #include "config/scans/scanlist.h"
 #include "enums/viewenums.h"
 #include "paramsys/system.h"
@@ -42,9 +46,9 @@ const QChar kDiagonal(0x21D8);
 
 using Flag = YViewTag::FlagLeaf;
 
-template <class T> YViewTag* tagOn(const QString& label, Param* parent, const char* name, Flag* current)
+template <class T> YViewTag* tagOn(const QString& label, Param* leaf, Flag* current)
 {
-    return new YViewTag(nullptr, label, fl::uiLeaf<T>(parent, name), current);
+    return new YViewTag(nullptr, label, fl::uiLeaf<T>(leaf), current);
 }
 
 // The tags of one view cursor by view kind and cursor type; empty when the
@@ -60,7 +64,7 @@ QList<YViewTag*> cursorGroup(int viewType, int scanType, YViewCursor* viewCursor
     }
     Flag* current = fl::leaf<zel::BaseType<bool>>(cursor->isCurrent());
     const QList<Param*>& points = cursor->points()->children();
-    Param* point0 = points.isEmpty() ? nullptr : points.first();
+    auto* point0 = points.isEmpty() ? nullptr : static_cast<zel::session::CursorPos*>(points.first());
     const int cursorType = viewCursor->cursorType();
     try {
         if (viewType == VT::AScan && cursorType == CT::Gate) {
@@ -74,35 +78,38 @@ QList<YViewTag*> cursorGroup(int viewType, int scanType, YViewCursor* viewCursor
             }
             if (trigger != 0 && trigger != 1)
                 return tags;
-            Param* at = trigger == 0 ? static_cast<Param*>(cursor->peak()) : static_cast<Param*>(gate->flank());
-            tags << tagOn<zel::datatype::Amplitude>(name + (trigger == 0 ? QStringLiteral("^") : QStringLiteral("/")),
-                at, "amplitude", current);
-            tags << tagOn<zel::datatype::Position>(QString(kRight), at, "xUser", current);
-            tags << tagOn<zel::datatype::Position>(QString(kDown), at, "zUser", current);
-            tags << tagOn<zel::datatype::TravelLength>(QString(kDiagonal), at, "metalPath", current);
+            zel::session::CursorPos* at
+                = trigger == 0 ? static_cast<zel::session::CursorPos*>(cursor->peak()) : gate->flank();
+            tags << tagOn<zel::datatype::Amplitude>(
+                name + (trigger == 0 ? QStringLiteral("^") : QStringLiteral("/")), at->amplitude(), current);
+            tags << tagOn<zel::datatype::Position>(QString(kRight), at->xUser(), current);
+            tags << tagOn<zel::datatype::Position>(QString(kDown), at->zUser(), current);
+            tags << tagOn<zel::datatype::TravelLength>(QString(kDiagonal), at->metalPath(), current);
         } else if (viewType == zel::enums::View2dType::SLScan && cursorType == CT::Angular && point0
             && (scanType == zel::enums::Scan::Type::Sectorial
                 || scanType == zel::enums::Scan::Type::Linear)) {
             if (scanType == zel::enums::Scan::Type::Sectorial)
-                tags << tagOn<zel::datatype::Angle>(QStringLiteral("%1").arg(name), point0, "angle", current);
+                tags << tagOn<zel::datatype::Angle>(QStringLiteral("%1").arg(name), point0->angle(), current);
             else
                 tags << tagOn<zel::datatype::IntegerIndex>(
-                    YViewFrame::tr("# %1").arg(name), point0, "focalLaw", current);
-            tags << tagOn<zel::datatype::TravelLength>(name + kDiagonal, point0, "metalPath", current);
+                    YViewFrame::tr("# %1").arg(name), point0->focalLaw(), current);
+            tags << tagOn<zel::datatype::TravelLength>(name + kDiagonal, point0->metalPath(), current);
         } else if (viewType == VT::SLScan
             && (cursorType == CT::Cartesian || cursorType == CT::CartesianExtractor) && point0) {
-            tags << tagOn<zel::datatype::Position>(name + kRight, point0, "xUser", current);
-            tags << tagOn<zel::datatype::Position>(name + kDown, point0, "zUser", current);
+            tags << tagOn<zel::datatype::Position>(name + kRight, point0->xUser(), current);
+            tags << tagOn<zel::datatype::Position>(name + kDown, point0->zUser(), current);
         } else if ((viewType == VT::ThicknessBScan || viewType == VT::ThicknessBScanEnc
                        || viewType == VT::ScrollingThicknessBScan)
             && cursorType == CT::CartesianExtractor && point0) {
             // The pool entries first: a missing one ends the rebuild.
-            Param* pool = fl::child(file, "measurementsPool");
-            const char* suffixes[] = {"Min", "Max", "Avg", "Cur", "ML"};
+            using Pool = zel::config::File::MeasurementsPool;
+            using Entry = Pool::CursorEntry;
+            Pool* pool = file->measurementsPool();
+            const Entry kinds[] = {Entry::Min, Entry::Max, Entry::Avg, Entry::Cur, Entry::MaterialLoss};
             Param* entries[5];
             for (int i = 0; i < 5; ++i)
-                entries[i] = fl::child(pool, name + QLatin1String(suffixes[i]));
-            tags << tagOn<zel::datatype::IntegerIndex>(YViewFrame::tr("# FL"), point0, "focalLaw", current);
+                entries[i] = fl::child(pool, Pool::entryName(name, kinds[i]));
+            tags << tagOn<zel::datatype::IntegerIndex>(YViewFrame::tr("# FL"), point0->focalLaw(), current);
             const QString labels[] = {YViewFrame::tr(" Min"), YViewFrame::tr(" Max"), YViewFrame::tr(" Avg"),
                 YViewFrame::tr(" Cur")};
             for (int i = 0; i < 4; ++i)
@@ -133,15 +140,15 @@ void YViewFrame::UpdateViewTagsBar()
         const int type = mView->viewType();
         if (type == VT::SLScan && mView->ownsMasterCursor()) {
             const QString dB = zel::param::unitToString(zel::param::Unit(13), false);
-            mInfoBar->addTagGroup(
-                QList<YViewTag*>{new YViewTag(nullptr, dB, fl::leaf<zel::BaseType<QString>>(scan, "gainInfo"))});
+            mInfoBar->addTagGroup(QList<YViewTag*> {
+                new YViewTag(nullptr, dB, fl::leaf<zel::BaseType<QString>>(scan->gainInfo())) });
         }
         if (type == VT::AScan || type == VT::SLScan || type == VT::ThicknessBScan
             || type == VT::ThicknessBScanEnc || type == VT::ScrollingThicknessBScan) {
             int scanType = -1;
             if (type == VT::SLScan) {
                 Transaction read(true);
-                scanType = fl::value(scan, "type").toInt();
+                scanType = scan->scanType()->variantValue().toInt();
             }
             auto* session = static_cast<zel::session::Session*>(file->session());
             YViewCursorManager& manager = mView->cursorManager();
@@ -172,7 +179,7 @@ void YViewFrame::SlotViewTagOptionChanged()
         Transaction guard;
         if (zel::session::View2dData* entry = viewEntry()) {
             Transaction read(true);
-            mInfoBarVisible = fl::value(entry->options(), "viewTag").toBool();
+            mInfoBarVisible = entry->options()->viewTag()->variantValue().toBool();
         }
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("SlotViewTagOptionChanged error: ") + e.message());
@@ -192,7 +199,7 @@ void YViewFrame::SlotEnvelopeOptionChanged()
         Transaction guard;
         if (zel::session::View2dData* entry = viewEntry()) {
             Transaction read(true);
-            envelope = fl::value(entry->options(), "envelopeMode").toBool();
+            envelope = entry->options()->envelopeMode()->variantValue().toBool();
         }
     } catch (const zel::Exception& e) {
         zel::logger::error(QStringLiteral("SlotEnvelopeOptionChanged error: ") + e.message());
@@ -212,10 +219,10 @@ void YViewFrame::SlotReferenceOptionChanged()
             QString name;
             {
                 Transaction read(true);
-                name = fl::value(entry->options(), "referenceAScan").toString();
+                name = entry->options()->referenceAScan()->variantValue().toString();
             }
             if (name != QLatin1String("None")) {
-                auto* list = fl::child(mView->config(), "referencesAScansList");
+                Param* list = mView->config()->referencesAScansList();
                 auto* reference = dynamic_cast<zel::config::ReferenceAScan*>(fl::child(list, name));
                 if (!reference)
                     throw zel::Exception(QStringLiteral("\"%1\" is not a reference A-scan").arg(name), 4);

@@ -7,7 +7,10 @@
 #include "views/draw/viewscandata.h"
 #include "views/draw/ydraw2d.h"
 
+#include "config/prefs.h"
 #include "enums/viewenums.h"
+#include "paramsys/system.h"
+#include "paramsys/transaction.h"
 #include "ylib/appsetupvalues.h"
 
 
@@ -34,6 +37,14 @@ void forEachSample(const ViewRenderData& state, const qint16* samples, int first
 }
 
 } // namespace
+
+double aScanPercentFsh()
+{
+    zel::param::Transaction read(true);
+    zel::param::System* system = zel::param::System::instance();
+    const auto* prefs = system ? dynamic_cast<const zel::config::Prefs*>(system->prefs()) : nullptr;
+    return prefs ? prefs->aScanDisplayRange.percentFsh() : 100.0;
+}
 
 QRgb curveColorFor(QRgb background)
 {

@@ -11,6 +11,10 @@ class ScanAssembler;
 // reference A-scan and the envelopes, and the trace pen chosen by the
 // background. Pens come from the application setup (AppSetupValues).
 
+// The A-scan's amplitude range in percent of full screen height (the
+// preference: 100, 150 or 200); 100 without preferences.
+Q_DECL_EXPORT double aScanPercentFsh();
+
 Q_DECL_EXPORT void drawAScan(RENDER_STAGE_ARGS);
 Q_DECL_EXPORT void drawReferenceAScan(RENDER_STAGE_ARGS);
 Q_DECL_EXPORT void drawEnvelopeCurves(RENDER_STAGE_ARGS);

@@ -61,10 +61,10 @@ void place(const ViewRenderData& state, int line, int sample, int& x, int& y)
 
 int sampleExtent(const ViewRenderData& state) { return horizontal(state) ? state.mHeight : state.mWidth; }
 
-void masterBox(const ViewScanData& layout, const char* leaf, double& a, double& b)
+void masterBox(const ViewScanData& layout, BoxAxis axis, double& a, double& b)
 {
     zel::param::Transaction read(true);
-    viewBoxRange(layout, leaf, 3, a, b);
+    viewBoxRange(layout, axis, 3, a, b);
 }
 
 void mergedRange(const ViewScanData& layout, bool pathCoverage, double& lo, double& hi)
@@ -210,14 +210,14 @@ void boxAxisPixel(double value, double a, double b, double line, const ViewRende
 void FindXYForTopView(const CursorPosValues& pos, const ViewScanData& layout, ViewRenderData& state, int& x, int& y)
 {
     double a = 0.0, b = 0.0;
-    masterBox(layout, "xScan", a, b);
+    masterBox(layout, BoxAxis::XScan, a, b);
     boxAxisPixel(pos.xScan, a, b, framePixel(propertiesOf(state), layout, pos.scanFrame), state, x, y);
 }
 
 void FindXYForEndView(const CursorPosValues& pos, const ViewScanData& layout, ViewRenderData& state, int& x, int& y)
 {
     double a = 0.0, b = 0.0;
-    masterBox(layout, "zScan", a, b);
+    masterBox(layout, BoxAxis::ZScan, a, b);
     boxAxisPixel(pos.zScan, a, b, framePixel(propertiesOf(state), layout, pos.scanFrame), state, x, y);
 }
 
@@ -225,7 +225,7 @@ void FindXYForScrollingTop(
     const CursorPosValues& pos, const ViewScanData& layout, ViewRenderData& state, int& x, int& y)
 {
     double a = 0.0, b = 0.0;
-    masterBox(layout, "xScan", a, b);
+    masterBox(layout, BoxAxis::XScan, a, b);
     boxAxisPixel(pos.xScan, a, b, pos.scanFrame, state, x, y);
 }
 
@@ -233,7 +233,7 @@ void FindXYForScrollingEnd(
     const CursorPosValues& pos, const ViewScanData& layout, ViewRenderData& state, int& x, int& y)
 {
     double a = 0.0, b = 0.0;
-    masterBox(layout, "zScan", a, b);
+    masterBox(layout, BoxAxis::ZScan, a, b);
     boxAxisPixel(pos.zScan, a, b, pos.scanFrame, state, x, y);
 }
 

@@ -8,7 +8,6 @@
 #include "views/draw/wedgedelaycurveproperties.h"
 #include "views/process/viewlookups.h"
 
-#include "config/prefs.h"
 #include "enums/viewenums.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
@@ -196,14 +195,6 @@ void CalculateRatioAScan(const ViewScanData&, ViewRenderData& state)
         p->mPixelsPerAmplitude = float(((sampleSize(state) - 1) / span) / (aScanPercentFsh() * 0.01));
 }
 
-double aScanPercentFsh()
-{
-    zel::param::Transaction read(true);
-    zel::param::System* system = zel::param::System::instance();
-    const auto* prefs = system ? dynamic_cast<const zel::config::Prefs*>(system->prefs()) : nullptr;
-    return prefs ? prefs->aScanDisplayRange.percentFsh() : 100.0;
-}
-
 // Display limits.
 
 namespace {
@@ -253,8 +244,8 @@ void amplitudeLimits(const ViewScanData& layout, const ViewRenderData& state, do
 // Start and stop (point 0 and the given second point) of a master-cursor
 // coordinate, the whole area's without a box, inside the process's own
 // transaction.
-void masterCursorLimits(const ViewScanData& layout, const char* leaf, int second, float& start, float& end,
-    const char* logText)
+void masterCursorLimits(
+    const ViewScanData& layout, BoxAxis axis, int second, float& start, float& end, const char* logText)
 {
     zel::param::Transaction read(true);
     // A view without its master cursor keeps its limits; any other failed
@@ -267,7 +258,7 @@ void masterCursorLimits(const ViewScanData& layout, const char* leaf, int second
         return;
     }
     double a = 0.0, b = 0.0;
-    viewBoxRange(layout, leaf, second, a, b);
+    viewBoxRange(layout, axis, second, a, b);
     start = float(a);
     end = float(b);
 }
@@ -381,12 +372,13 @@ void FindVLimitsForTOFD(const ViewScanData& layout, ViewRenderData&, float& star
 
 void FindVLimitsForEndView(const ViewScanData& layout, ViewRenderData&, float& start, float& end)
 {
-    masterCursorLimits(layout, "zScan", 1, start, end, "Error accessing masterCursor.item in FindVLimitsForEndView()");
+    masterCursorLimits(layout, BoxAxis::ZScan, 1, start, end,
+        "Error accessing masterCursor.item in FindVLimitsForEndView()");
 }
 
 void FindVLimitsForTopView(const ViewScanData& layout, ViewRenderData&, float& start, float& end)
 {
-    masterCursorLimits(layout, "xScan", 2, start, end, nullptr);
+    masterCursorLimits(layout, BoxAxis::XScan, 2, start, end, nullptr);
 }
 
 bool cScanIndexLimits(const QVector<zel::config::Scan::InterExitPoint>& points, const ViewScanData& layout,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/draw/ascanstages.h"
 #include "views/draw/curvebeamrecord.h"
 
 #include "config/scans/scan_elements.h"
@@ -33,10 +34,6 @@ Q_DECL_EXPORT void CalculateRatioAScan(const ViewScanData& layout, ViewRenderDat
 Q_DECL_EXPORT void CalculateRatioSampleWindow(const ViewScanData& layout, ViewRenderData& state);
 Q_DECL_EXPORT void CalculateRatioStripe(const ViewScanData& layout, ViewRenderData& state);
 Q_DECL_EXPORT void CalculateRatioStripeSingleSample(const ViewScanData& layout, ViewRenderData& state);
-
-// The A-scan's amplitude range in percent of full screen height (the
-// preference: 100, 150 or 200); 100 without preferences.
-Q_DECL_EXPORT double aScanPercentFsh();
 
 // The display limits: the values at the two ends of a view's axis, in the
 // axis's unit, for the rulers, tags and cursors. A process writes nothing

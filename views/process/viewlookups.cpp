@@ -49,28 +49,38 @@ bool hasBoxCorners(const zel::session::Cursor* cursor)
     return cursor && cursor->points()->children().size() >= 4;
 }
 
-void viewBoxRange(const ViewScanData& layout, const char* leaf, int second, double& a, double& b)
+void viewBoxRange(const ViewScanData& layout, BoxAxis axis, int second, double& a, double& b)
 {
     zel::session::Cursor* cursor = viewMasterCursor(layout);
     if (hasBoxCorners(cursor)) {
-        a = pointValue(cursorPoint(cursor, 0), leaf);
-        b = pointValue(cursorPoint(cursor, second), leaf);
+        a = pointValue(cursorPoint(cursor, 0), axis);
+        b = pointValue(cursorPoint(cursor, second), axis);
         return;
     }
     const SquareBox area = beamsArea(viewExitPoints(layout));
-    const bool alongX = qstrcmp(leaf, "xScan") == 0;
+    const bool alongX = axis == BoxAxis::XScan;
     a = alongX ? area.x0 : area.z0;
     b = alongX ? area.x2 : area.z1;
 }
 
 double pointValue(const zel::session::CursorPos* point, const char* leaf)
 {
-    return (*const_cast<zel::session::CursorPos*>(point))[QLatin1String(leaf)]->variantValue().toDouble();
+    return pointValue((*const_cast<zel::session::CursorPos*>(point))[QLatin1String(leaf)]);
+}
+
+double pointValue(const zel::param::Param* leaf)
+{
+    return leaf->variantValue().toDouble();
+}
+
+double pointValue(const zel::session::CursorPos* point, BoxAxis axis)
+{
+    return axis == BoxAxis::XScan ? pointValue(point->xScan()) : pointValue(point->zScan());
 }
 
 double pointFrame(const zel::session::CursorPos* point, int framesPerIndexStep)
 {
-    return pointValue(point, "indexFrame") * qMax(1, framesPerIndexStep) + pointValue(point, "scanFrame");
+    return pointValue(point->indexFrame()) * qMax(1, framesPerIndexStep) + pointValue(point->scanFrame());
 }
 
 qint16 amplitudeLevel(double percent)
@@ -83,7 +93,7 @@ qint16 amplitudeLevel(double percent)
 
 qint16 pointAmplitudeLevel(const zel::session::CursorPos* point)
 {
-    return amplitudeLevel(pointValue(point, "amplitude"));
+    return amplitudeLevel(pointValue(point->amplitude()));
 }
 
 QVector<zel::config::Scan::InterExitPoint> viewExitPoints(const ViewScanData& layout)

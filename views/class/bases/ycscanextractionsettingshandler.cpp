@@ -48,10 +48,10 @@ ChosenGates chosenGates(YView* view)
 bool readWindow(zel::session::Gate* gate, zel::datasource::GateWindow& window)
 {
     try {
-        const zel::session::CursorPos* start = cursorPoint(gate, 0);
-        const zel::session::CursorPos* end = cursorPoint(gate, 1);
-        const double first = pointValue(start, "sample");
-        const double last = pointValue(end, "sample");
+        const zel::session::CursorPos* start = gate->startPoint();
+        const zel::session::CursorPos* end = gate->endPoint();
+        const double first = pointValue(start->sample());
+        const double last = pointValue(end->sample());
         const qint16 level = pointAmplitudeLevel(start);
         const bool absolute = gate->isAbsoluteTriggered()->value().value();
         const int trigger = int(gate->triggeredBy()->variantValue().toInt());
@@ -81,11 +81,11 @@ void setAbsent(zel::datasource::GateWindow& window)
 void watchGate(zel::param::Watcher* watcher, zel::session::Gate* gate)
 {
     try {
-        zel::session::CursorPos* start = cursorPoint(gate, 0);
-        zel::session::CursorPos* end = cursorPoint(gate, 1);
-        watcher->addDependency((*start)[QStringLiteral("sample")]);
-        watcher->addDependency((*end)[QStringLiteral("sample")]);
-        watcher->addDependency((*start)[QStringLiteral("amplitude")]);
+        zel::session::CursorPos* start = gate->startPoint();
+        zel::session::CursorPos* end = gate->endPoint();
+        watcher->addDependency(start->sample());
+        watcher->addDependency(end->sample());
+        watcher->addDependency(start->amplitude());
     } catch (const zel::Exception&) {
         // A gate without its points has only its options to follow.
     }

@@ -18,7 +18,7 @@ QList<quint32> indexLineFrames(YView& view, bool firstLineWithoutCursor)
         zel::session::Cursor* cursor = view.masterCursor();
         if (!cursor && !firstLineWithoutCursor)
             return frames;
-        const int line = cursor ? int(pointValue(cursorPoint(cursor, 0), "indexFrame")) : 0;
+        const int line = cursor ? int(pointValue(cursorPoint(cursor, 0)->indexFrame())) : 0;
         const qint64 first = qint64(view.scanData().mFirstFrame) + qint64(view.scanData().mFramesPerIndexStep) * line;
         const int count = view.scanData().mFrameCount;
         for (int k = 0; k < count; ++k) {
@@ -41,7 +41,7 @@ quint32 cursorBeam(YView& view, quint32 fallback)
         zel::session::CursorPos* point = cursorPoint(cursor, 0);
         if (!point->isInScanArea()->value().value())
             return fallback;
-        const double law = pointValue(point, "focalLaw");
+        const double law = pointValue(point->focalLaw());
         return law >= 0.0 ? quint32(law) : fallback;
     } catch (const zel::param::ChildNotFoundException&) {
         return fallback;
@@ -59,8 +59,8 @@ void followCursorEncoders(YView& view)
         if (!cursor)
             return;
         zel::session::CursorPos* point = cursorPoint(cursor, 0);
-        scanPos = pointValue(point, "scanEncoder");
-        indexPos = pointValue(point, "indexEncoder");
+        scanPos = pointValue(point->scanEncoder());
+        indexPos = pointValue(point->indexEncoder());
     } catch (const zel::param::ChildNotFoundException&) {
         return;
     }

@@ -9,6 +9,7 @@
 #include "datasource/extractors/scanextractor.h"
 #include "datasource/transformers/softgaintransformer.h"
 #include "paramsys/transaction.h"
+#include "session/cursors/cursorpos.h"
 #include "ylib/logexceptions.h"
 
 using zel::session::DatafeedMutexLocker;
@@ -70,8 +71,8 @@ void YScrollingTOFDScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, 
         const zel::interpolation::PiecewiseInterpolant* relation = mTofdRelation.get(*this);
         if (!relation)
             return;
-        const int frame = int(pointValue(pos, "scanFrame"));
-        const double u = relation->inverse(pointValue(pos, "zScan"));
+        const int frame = int(pointValue(pos->scanFrame()));
+        const double u = relation->inverse(pointValue(pos->zScan()));
         if (isHorizontalOrientation()) {
             x = frame;
             y = int(u * mData.mHeight);

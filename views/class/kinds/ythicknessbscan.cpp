@@ -11,6 +11,7 @@
 
 #include "config/csv/viewdatacsvdoc.h"
 #include "config/scans/scan.h"
+#include "config/scans/scan_paths.h"
 #include "datasource/cumulators/staticcumulator.h"
 #include "datasource/extractors/depththresholdbeamextractor.h"
 #include "datasource/transformers/softgaintransformer.h"
@@ -96,7 +97,7 @@ void YThicknessBScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int
             {
                 Transaction read(true);
                 if (zel::config::Scan* s = pos->scan())
-                    startPath = (*s)[QStringLiteral("startPath")]->variantValue().toDouble();
+                    startPath = s->startPath()->variantValue().toDouble();
             }
             const double d = valueAt(int(values.scanFrame)) + startPath / values.rangePath;
             if (isHorizontalOrientation())

@@ -45,15 +45,16 @@ int lastPointIndex(zel::session::Cursor* cursor)
 void readGateWindow(zel::session::Gate* gate, zel::datasource::GateWindow& window)
 {
     try {
-        const zel::session::CursorPos* start = cursorPoint(gate, 0);
+        const zel::session::CursorPos* start = gate->startPoint();
         const zel::session::CursorPos* end = cursorPoint(gate, lastPointIndex(gate));
-        window.first = quint32(qMax(0.0, pointValue(start, "sample")));
-        window.last = quint32(qMax(0.0, pointValue(end, "sample")));
+        window.first = quint32(qMax(0.0, pointValue(start->sample())));
+        window.last = quint32(qMax(0.0, pointValue(end->sample())));
         window.threshold = pointAmplitudeLevel(start);
     } catch (const zel::Exception&) {
         return;
     }
-    window.mode = gate->triggeredBy()->value().toInt() == 1 ? 1u : 0u;
+    using Trigger = zel::enums::GateTriggerReferenceType;
+    window.mode = gate->triggeredBy()->value().toInt() == Trigger::LeadingFlank ? 1u : 0u;
     window.absolute = gate->isAbsoluteTriggered()->value().value();
 }
 
@@ -75,7 +76,7 @@ void placeAroundBackWall(YView& view, zel::session::Gate* gate)
     const double last = qBound(start, 1.5 * thickness, stop);
     if (!(last > first))
         return;
-    zel::session::CursorPos* a = cursorPoint(gate, 0);
+    zel::session::CursorPos* a = gate->startPoint();
     zel::session::CursorPos* b = cursorPoint(gate, lastPointIndex(gate));
     a->amplitude()->setValue(zel::datatype::Amplitude(25.0));
     a->metalPath()->setValue(zel::datatype::TravelLength(first));
@@ -86,9 +87,10 @@ void placeAroundBackWall(YView& view, zel::session::Gate* gate)
 void watchGate(zel::param::Watcher* watcher, zel::session::Gate* gate, int lastPoint)
 {
     try {
-        watcher->addDependency((*cursorPoint(gate, 0))[QStringLiteral("sample")]);
-        watcher->addDependency((*cursorPoint(gate, lastPoint))[QStringLiteral("sample")]);
-        watcher->addDependency((*cursorPoint(gate, 0))[QStringLiteral("amplitude")]);
+        zel::session::CursorPos* start = gate->startPoint();
+        watcher->addDependency(start->sample());
+        watcher->addDependency(cursorPoint(gate, lastPoint)->sample());
+        watcher->addDependency(start->amplitude());
     } catch (const zel::Exception&) {
         // A gate without its points has only its options to follow.
     }

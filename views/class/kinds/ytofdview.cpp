@@ -19,6 +19,7 @@
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
+#include "session/cursors/cursorpos.h"
 #include "ylib/logexceptions.h"
 #include "ylib/logger.h"
 
@@ -86,9 +87,9 @@ void YTOFDView::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
         const zel::interpolation::PiecewiseInterpolant* relation = mTofdRelation.get(*this);
         if (!relation || !mViewProperties)
             return;
-        const double frame = pointValue(pos, "scanFrame") - mScan.mFirstFrame;
-        projectionsupport::tofdFramePixel(*this, frame, mViewProperties->mPixelsPerLine,
-            relation->inverse(pointValue(pos, "zScan")), x, y);
+        const double frame = pointValue(pos->scanFrame()) - mScan.mFirstFrame;
+        projectionsupport::tofdFramePixel(
+            *this, frame, mViewProperties->mPixelsPerLine, relation->inverse(pointValue(pos->zScan())), x, y);
     });
     mirrorPoint(x, y);
 }
@@ -139,7 +140,7 @@ QList<quint32> YTOFDView::lineFrameIds()
         // The whole index line; the funnel keeps the displayed window. A file
         // recorded in time has a single line of all its frames (its index
         // step stays at one frame).
-        const qint64 line = qint64(pointValue(cursorPoint(cursor, 0), "indexFrame"));
+        const qint64 line = qint64(pointValue(cursorPoint(cursor, 0)->indexFrame()));
         const qint64 n = qMax(mScan.mFramesPerIndexStep, mScan.mTotalFrameCount);
         for (qint64 k = 0; k < n; ++k) {
             if (line * n + k >= 0)

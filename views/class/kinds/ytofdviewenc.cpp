@@ -9,6 +9,7 @@
 #include "datasource/extractors/scanextractor.h"
 #include "datasource/transformers/softgaintransformer.h"
 #include "paramsys/transaction.h"
+#include "session/cursors/cursorpos.h"
 #include "ylib/logexceptions.h"
 
 YTOFDViewEnc::YTOFDViewEnc(const QString& fileId, const QString& scanRefId, const QString& masterCursorName)
@@ -45,9 +46,9 @@ void YTOFDViewEnc::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y
         if (!relation || !mViewProperties)
             return;
         const int firstLine = isEncodedScroll() ? mViewProperties->mFirstLine : 0;
-        const double frame = pointValue(pos, "scanFrame") - mScan.mFirstFrame - firstLine;
-        projectionsupport::tofdFramePixel(*this, frame, mViewProperties->mPixelsPerLine,
-            relation->inverse(pointValue(pos, "zScan")), x, y);
+        const double frame = pointValue(pos->scanFrame()) - mScan.mFirstFrame - firstLine;
+        projectionsupport::tofdFramePixel(
+            *this, frame, mViewProperties->mPixelsPerLine, relation->inverse(pointValue(pos->zScan())), x, y);
     });
     mirrorPoint(x, y);
 }

@@ -183,7 +183,7 @@ void YSLScan::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
     if (!pos || !mSceneView)
         return;
     Transaction guard(true);
-    const QPointF scene(pointValue(pos, "xScan"), pointValue(pos, "zScan"));
+    const QPointF scene(pointValue(pos->xScan()), pointValue(pos->zScan()));
     const QPoint p = mSceneView->mapFromScene(scene);
     x = p.x();
     y = p.y();
@@ -493,7 +493,7 @@ void YSLScan::cumulatorSettings(Transaction& t, zel::datasource::CumulatorSettin
         if (!master)
             return;
         zel::session::CursorPos* point = cursorPoint(master, 0);
-        setEncoderPositions(pointValue(point, "indexEncoder"), pointValue(point, "scanEncoder"), 0.0);
+        setEncoderPositions(pointValue(point->indexEncoder()), pointValue(point->scanEncoder()), 0.0);
     } catch (const zel::param::ChildNotFoundException&) {
         // No master cursor any more: the encoder positions stay.
     }

@@ -171,7 +171,8 @@ void YCartesianCursor::writeThickness(const zel::datasource::SliceList& slices, 
         if (!values[i])
             return;
     }
-    auto* loss = dynamic_cast<zel::config::MaterialLossValue*>(pool->findChild(s + QStringLiteral("ML"), 0));
+    auto* loss = dynamic_cast<zel::config::MaterialLossValue*>(
+        file()->measurementsPool()->entry(s, zel::config::File::MeasurementsPool::CursorEntry::MaterialLoss));
     if (!loss)
         return;
 

@@ -1,7 +1,7 @@
 #include "views/draw/cursors/ycurvecursordac.h"
 
 #include "views/class/yview.h"
-#include "views/process/limitsprocess.h"
+#include "views/draw/ascanstages.h"
 
 #include "config/curves/daccurve.h"
 #include "config/curves/daccurvelist.h"
