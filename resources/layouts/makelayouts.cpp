@@ -376,7 +376,7 @@ const std::vector<Template>& templates()
                 columns.push_back(stacked({ merged, b.view(0, VT::MergedTop) }));
                 return columns;
             } },
-        { "mergedtop", "S/Merged Top", "The sectorial view and A-scan of each phased-array scan and the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover; for sectorial scans, which have no C-scan.",
+        { "mergedtop", "S/Merged Top", "The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.",
             [](const Mix& mix) { return mix.pa >= 1 && mix.conv == 0 && mix.tofd == 0; },
             [](Builder& b, const Mix& mix) {
                 std::vector<Column> columns = perScan(b, mix, [](Builder& b, Kind, int scan) {
