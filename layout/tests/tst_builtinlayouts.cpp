@@ -126,7 +126,7 @@ TEST(BuiltinLayouts, EveryLayoutLoadsCleanlyAndFitsItsMix)
             EXPECT_EQ(describe(again), describe(doc));
         }
     }
-    EXPECT_EQ(count, 251);
+    EXPECT_EQ(count, 257);
     for (const char* folder : { "1pa", "6pa", "1conv", "2conv", "1tofd", "2tofd", "2pa_1conv_1tofd", "2pa_1conv",
              "1pa_1tofd", "4pa_2conv" })
         EXPECT_TRUE(byFolder.contains(QString::fromLatin1(folder))) << folder;
@@ -136,7 +136,7 @@ TEST(BuiltinLayouts, EachFolderServesItsMixOnly)
 {
     const QMap<QString, QStringList> byFolder = builtinFiles();
     YLayoutFilter filter(QStringLiteral(":/layouts"));
-    EXPECT_EQ(filter.entries().size(), 251);
+    EXPECT_EQ(filter.entries().size(), 257);
     QMap<QString, QSet<QString>> selected;
     for (auto it = byFolder.cbegin(); it != byFolder.cend(); ++it) {
         SCOPED_TRACE(it.key().toStdString());

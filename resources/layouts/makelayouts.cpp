@@ -25,7 +25,7 @@ namespace {
 using VT = zel::enums::View2dType;
 using CT = zel::enums::CursorType;
 
-constexpr int expectedLayouts = 251;
+constexpr int expectedLayouts = 257;
 
 enum Kind { PA, Conv, Tofd };
 
@@ -374,6 +374,19 @@ const std::vector<Template>& templates()
                 StViewInfo* merged = b.view(0, VT::MergedCScan);
                 Builder::follow(merged, gate);
                 columns.push_back(stacked({ merged, b.view(0, VT::MergedTop) }));
+                return columns;
+            } },
+        { "mergedtop", "S/Merged Top", "The sectorial view and A-scan of each phased-array scan beside the merged top view of the first, which places every index position of a two-axis raster over the whole area its beams cover: the merged picture of a sectorial scan, which has no C-scan.",
+            [](const Mix& mix) { return mix.pa >= 1 && mix.conv == 0 && mix.tofd == 0; },
+            [](Builder& b, const Mix& mix) {
+                std::vector<Column> columns = perScan(b, mix, [](Builder& b, Kind, int scan) {
+                    StViewInfo* s = b.view(scan, VT::SLScan);
+                    StViewInfo* a = b.view(scan, VT::AScan);
+                    Builder::follow(a, b.cursor(s, CT::Angular));
+                    return Column { { s, 70 }, { a, 30 } };
+                });
+                // No box: the merged top view shows everything the beams see.
+                columns.push_back(stacked({ b.view(0, VT::MergedTop) }));
                 return columns;
             } },
     };

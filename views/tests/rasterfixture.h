@@ -115,8 +115,9 @@ protected:
         quint32 samples = 64;
         double scanStep = 1.0;
         double indexStep = 1.0;
-        // The index step is the width the beams' exit cells cover, so that
-        // the passes abut.
+        // The index step is the width the beams cover, so that the passes
+        // abut: their exit cells' for a linear scan, their sound paths' for
+        // a sectorial one (whose beams leave from one point).
         bool indexStepIsCoverage = false;
         // A linear scan whose beams step along the index axis (the beams of
         // a sectorial scan leave from one point, covering no index width).
@@ -144,7 +145,10 @@ protected:
             Transaction guard;
             if (r.indexStepIsCoverage) {
                 auto* scan = static_cast<config::Scan*>(live->config()->scans()->children().first());
-                shape.indexStep = mergedsupport::exitCoverage(scan->interExitPointList()->value()).width();
+                const auto& points = scan->interExitPointList()->value();
+                shape.indexStep = (r.linear || r.tofd ? mergedsupport::exitCoverage(points)
+                                                      : mergedsupport::pathCoverage(points))
+                                      .width();
             }
             config::EncodersConfig* encoders = live->config()->encoders();
             encoders->setup()->setValue(enums::Encoder::Setup::ScanAndIndexAxes);

@@ -114,6 +114,10 @@ protected:
         tree->rootSheet()->show();
         tree->resetAndLoadLayout(doc, sheet, contextOf(file));
         QCoreApplication::processEvents();
+        // A sheet of its own window shrinks to its panes' hints when it is
+        // split; in the program its window keeps its size.
+        tree->rootSheet()->resize(480, 1280);
+        QCoreApplication::processEvents();
         expectEveryPaneHasItsView(*tree);
         mSheets.push_back(std::move(tree));
     }
@@ -453,6 +457,14 @@ protected:
         r.indexStepIsCoverage = true;
         return r;
     }
+    // The fixture's sectorial scan, its passes as far apart as its beams
+    // reach across the index axis.
+    Raster sectorialRaster() const
+    {
+        Raster r;
+        r.indexStepIsCoverage = true;
+        return r;
+    }
 };
 
 // A plate seen at 0 degrees: its back wall at sample 22 of 64 in every beam.
@@ -540,44 +552,64 @@ qint16 indexedSample(int frame, quint32, quint32 sample)
     return sample == 30 ? qint16(4000 + 9000 * (frame / 10)) : qint16(100);
 }
 
-// A raster of one scan is offered the merged layout, whose top view places
-// each index position's data in its own band across the scan axis, in the
-// order of the positions.
+// A raster of one scan is offered a merged layout, whose top view, with no
+// box cursor, places each index position's data in its own band across the
+// scan axis, in the order of the positions: a linear scan the one with the
+// merged C-scan, a sectorial scan (which has no C-scan) the one without.
 TEST_F(RasterLayouts, ARasterOfOneScanIsOfferedAMergedTopViewThatPlacesEachIndexPosition)
 {
-    const Raster r = linearRaster();
-    ASSERT_EQ(r.scanPositions, 10);
-    config::File* file = encodedRaster(QStringLiteral("oneraster"), r, indexedSample);
-    YViewFrame* frame = sheetOf(file, QStringLiteral("1 PA \u2013 S/Merged"), VT::MergedTop);
-    ASSERT_NE(frame, nullptr);
-    YView* view = frame->view();
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const zel::datasource::SliceList list = view->lastSliceList();
-            return !list.slices.isEmpty() && list.receivedQty >= list.expectedQty && list.expectedQty > 0;
-        },
-        10000));
-    RecordedViewHost::settle(view);
-    const QImage shown = RecordedViewHost::grabView(frame);
-    RecordedViewHost::saveScreenshot(shown, QStringLiteral("mergedtop_oneraster.png"));
-    const auto colourOf = [&](int pass) {
-        return view->renderData().mColorTable.at(sampleToColorIndex(indexedSample(pass * 10, 0, 30))) | 0xFF000000u;
+    const struct
+    {
+        const char* what;
+        Raster raster;
+        const char* layout;
+        const char* notOffered;
+    } cases[] = {
+        {"linear", linearRaster(), "1 PA \u2013 S/Merged", nullptr},
+        {"sectorial", sectorialRaster(), "1 PA \u2013 S/Merged Top", "1 PA \u2013 S/Merged"},
     };
-    ASSERT_NE(colourOf(0), colourOf(1));
-    ASSERT_NE(colourOf(1), colourOf(2));
-    // Down a column in the middle of the scan axis: the bands of the three
-    // positions, one after the other, whichever way the index axis runs.
-    const int x = shown.width() / 2;
-    QList<int> order;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int pass = 0; pass < r.indexPositions; ++pass) {
-            if (shown.pixel(x, y) == colourOf(pass) && (order.isEmpty() || order.last() != pass))
-                order << pass;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Raster& r = c.raster;
+        ASSERT_EQ(r.scanPositions, 10);
+        config::File* file = encodedRaster(QStringLiteral("oneraster_%1").arg(QLatin1String(c.what)), r, indexedSample);
+        if (c.notOffered) {
+            EXPECT_FALSE(offered(file).contains(QString::fromUtf8(c.notOffered)));
         }
+        YViewFrame* frame = sheetOf(file, QString::fromUtf8(c.layout), VT::MergedTop);
+        ASSERT_NE(frame, nullptr);
+        YView* view = frame->view();
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const zel::datasource::SliceList list = view->lastSliceList();
+                return !list.slices.isEmpty() && list.receivedQty >= list.expectedQty && list.expectedQty > 0;
+            },
+            10000));
+        RecordedViewHost::settle(view);
+        const QImage shown = RecordedViewHost::grabView(frame);
+        RecordedViewHost::saveScreenshot(shown, QStringLiteral("mergedtop_%1.png").arg(QLatin1String(c.what)));
+        const auto colourOf = [&](int pass) {
+            return view->renderData().mColorTable.at(sampleToColorIndex(indexedSample(pass * 10, 0, 30)))
+                | 0xFF000000u;
+        };
+        ASSERT_NE(colourOf(0), colourOf(1));
+        ASSERT_NE(colourOf(1), colourOf(2));
+        // Down a column in the middle of the scan axis: the bands of the
+        // three positions, one after the other, whichever way the index axis
+        // runs.
+        const int x = shown.width() / 2;
+        QList<int> order;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int pass = 0; pass < r.indexPositions; ++pass) {
+                if (shown.pixel(x, y) == colourOf(pass) && (order.isEmpty() || order.last() != pass))
+                    order << pass;
+            }
+        }
+        if (!order.isEmpty() && order.first() == 2)
+            std::reverse(order.begin(), order.end());
+        EXPECT_EQ(order, (QList<int>{0, 1, 2}));
+        dropSheets();
     }
-    if (!order.isEmpty() && order.first() == 2)
-        std::reverse(order.begin(), order.end());
-    EXPECT_EQ(order, (QList<int>{0, 1, 2}));
 }
 
 // The largest value of the view's slices once its list is complete.
