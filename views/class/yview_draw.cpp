@@ -9,6 +9,7 @@
 #include "views/draw/ydraw2d.h"
 
 #include "config/scans/scan.h"
+#include "config/scans/scanpa.h"
 #include "paramsys/breaker.h"
 #include "paramsys/prefs.h"
 #include "paramsys/transaction.h"
@@ -232,10 +233,14 @@ void YView::refreshCalibrationZone()
         {
             Transaction guard;
             mZoneParamsBreaker->setValue(false);
-            const char* names[] = {nullptr, "sensitivityZonePoints", "tcgWizardZonePoints", "wedgeDelayZonePoints"};
             const int mode = mRenderContext->calibrationZoneMode;
             if (mode >= 1 && mode <= 3) {
-                const QVariant points = valueOf(scan(), names[mode]);
+                const auto* phased = dynamic_cast<const zel::config::ScanPA*>(scan());
+                if (!phased)
+                    throw zel::Exception(QStringLiteral("a calibration zone needs a phased-array scan"), 4);
+                const zel::config::ScanPA::Zone* zones[]
+                    = {nullptr, &phased->sensitivityZone(), &phased->tcgWizardZone(), &phased->wedgeDelayZone()};
+                const QVariant points = valueOf(zones[mode]->points);
                 float h0 = 0, h1 = 1, v0 = 0, v1 = 1;
                 horizontalRange(h0, h1);
                 verticalRange(v0, v1);

@@ -14,9 +14,17 @@
 #include "config/configuserstate.h"
 #include "config/file.h"
 #include "config/inspection/encoder.h"
+#include "config/inspection/encoderframeqty.h"
+#include "config/inspection/encoderstart.h"
+#include "config/inspection/encoderstop.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
+#include "config/scans/scan_gain.h"
+#include "config/scans/scan_ift.h"
+#include "config/scans/scan_paths.h"
+#include "config/scans/scan_sampling.h"
+#include "config/scans/tofd.h"
 #include "datasource/steps/steptypes.h"
 #include "paramsys/breaker.h"
 #include "paramsys/childnotfoundexception.h"
@@ -184,10 +192,10 @@ StripeAxis stripeAxisOf(int type)
 SquareBox cornersOf(zel::session::Cursor* cursor)
 {
     SquareBox box;
-    box.x0 = pointValue(cursorPoint(cursor, 0), "xScan");
-    box.x2 = pointValue(cursorPoint(cursor, 2), "xScan");
-    box.z0 = pointValue(cursorPoint(cursor, 0), "zScan");
-    box.z1 = pointValue(cursorPoint(cursor, 1), "zScan");
+    box.x0 = numberOf(cursorPoint(cursor, 0)->xScan());
+    box.x2 = numberOf(cursorPoint(cursor, 2)->xScan());
+    box.z0 = numberOf(cursorPoint(cursor, 0)->zScan());
+    box.z1 = numberOf(cursorPoint(cursor, 1)->zScan());
     return box;
 }
 
@@ -201,7 +209,7 @@ SquareBox boxOf(zel::session::Cursor* cursor, zel::config::Scan* scan)
 double indexLengthOf(zel::config::Config* config)
 {
     zel::config::EncodersConfig::Encoder* axis = config->encoders()->indexAxis();
-    return numberOf(axis, "stop") - numberOf(axis, "start");
+    return numberOf(axis->stop()) - numberOf(axis->start());
 }
 
 // The largest minus the smallest footprint boundary of the first and the
@@ -232,7 +240,7 @@ void YView::calculateNbBucketStripes()
         int n = mData.mStripeCount;
         bool common = false;
         if (isCurveKind(type)) {
-            n = intOf(scan(), "beamQty");
+            n = intOf(scan()->beamQty());
         } else if (isTopKind(type) || isEndKind(type)) {
             zel::session::Cursor* cursor = masterCursor();
             if (!cursor)
@@ -249,12 +257,12 @@ void YView::calculateNbBucketStripes()
             const double span = exitPointSpan(s->interExitPointList()->value());
             const int samples = mono ? 1 : int(indexLengthOf(config()) + span);
             if (type == View2dType::MergedCScan) {
-                n = mono ? intOf(config()->encoders()->indexAxis(), "frameQty") : std::max(1, limit);
+                n = mono ? intOf(config()->encoders()->indexAxis()->frameQty()) : std::max(1, limit);
                 n = std::max(1, n);
                 mData.mFirstSample = 0;
                 mData.mLastSample = n - 1;
             } else {
-                n = intOf(s, "beamQty");
+                n = intOf(s->beamQty());
                 // The pixel lines one index position paints in a merged
                 // encoded view: the probe's share of the index extent.
                 if (samples > 0) {
@@ -287,8 +295,8 @@ void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& s
         settings.amplitudeThreshold = pointAmplitudeLevel(cursorPoint(cursor, 0));
         settings.absoluteTrigger = cursor->isAbsoluteTriggered()->value().value();
         zel::config::Scan* s = scan();
-        const int beams = intOf(s, "beamQty");
-        const int buckets = intOf(s, "bucketsPerBeam");
+        const int beams = intOf(s->beamQty());
+        const int buckets = intOf(s->bucketsPerBeam());
         const StripeAxis axis = stripeAxisOf(mViewType);
         // Only the kinds that cut stripes take the whole area for no box.
         const SquareBox box = axis == StripeAxis::None ? cornersOf(cursor) : boxOf(cursor, s);
@@ -444,27 +452,29 @@ void YView::extractorSettings(Transaction&, zel::datasource::ExtractorSettings& 
 {
     Transaction guard(true);
     zel::config::Scan* s = scan();
-    settings.scanIndex = quint32(qMax(0, intOf(s, "index")));
-    settings.beamCount = quint32(qMax(0, intOf(s, "beamQty")));
-    settings.sampleCount = quint32(qMax(0, intOf(s, "beamQty"))) * quint32(qMax(0, intOf(s, "bucketsPerBeam")));
-    const bool iftActive = valueOf(s, "iftActive").toBool();
+    settings.scanIndex = quint32(qMax(0, intOf(s->index())));
+    settings.beamCount = quint32(qMax(0, intOf(s->beamQty())));
+    settings.sampleCount = quint32(qMax(0, intOf(s->beamQty()))) * quint32(qMax(0, intOf(s->bucketsPerBeam())));
+    const bool iftActive = valueOf(s->iftActive()).toBool();
     bool culling = false;
     try {
-        culling = valueOf(viewEntry()->options(), "iftCulling").toBool();
-    } catch (const zel::Exception&) {
         // Options without the culling choice cull nothing.
+        if (const Param* choice = viewEntry()->options()->iftCulling())
+            culling = valueOf(choice).toBool();
+    } catch (const zel::Exception&) {
+        // Nor does a view whose entry is gone.
     }
     settings.iftGate.enabled = iftActive && culling;
     settings.iftGate.first = settings.iftGate.last = 0;
     settings.iftGate.threshold = 0;
-    const int subSampling = intOf(s, "subSampling");
+    const int subSampling = intOf(s->subSampling());
     if (iftActive && subSampling > 0) {
-        const double rate = numberOf(s, "acquisitionFreq") / subSampling;
-        const quint32 start = quint32(numberOf(s, "iftGateStart") / 1e6 * rate + 0.5);
-        const quint32 range = quint32(numberOf(s, "iftGateRange") / 1e6 * rate + 0.5);
+        const double rate = numberOf(s->acquisitionFreq()) / subSampling;
+        const quint32 start = quint32(numberOf(s->iftGateStart()) / 1e6 * rate + 0.5);
+        const quint32 range = quint32(numberOf(s->iftGateRange()) / 1e6 * rate + 0.5);
         settings.iftGate.first = start;
         settings.iftGate.last = range + start;
-        settings.iftGate.threshold = qint16(qRound(numberOf(s, "iftGateThreshold") * 32752 * 0.005));
+        settings.iftGate.threshold = qint16(qRound(numberOf(s->iftGateThreshold()) * 32752 * 0.005));
     } else if (iftActive) {
         // No sampling rate: no interface window rather than a division by 0.
         settings.iftGate.enabled = false;
@@ -480,15 +490,17 @@ void YView::transformerSettings(Transaction&, zel::datasource::TransformerSettin
     zel::config::Scan* s = scan();
     settings.maxAmplitude = 32752;
     settings.minAmplitude = mScan.mRectification == 0 ? -32752 : 0;
-    settings.softGain = numberOf(s, "softwareGain");
-    settings.ascanStart = numberOf(s, "startPath");
-    settings.ascanRange = numberOf(s, "rangePath");
-    if (s->classType() == zel::enums::Scan::Type::TOFD) {
-        settings.lwRemovalActive = valueOf(s, "lwRemovalActive").toBool();
-        settings.lWRemovalIndicators = valueOf(s, "lWRemovalIndicators").toBool();
-        settings.lwRemovalThreshold = numberOf(s, "lwRemovalThreshold");
-        settings.lwRemovalZoneStart = numberOf(s, "lwRemovalZoneStart");
-        settings.lwRemovalZoneRange = numberOf(s, "lwRemovalZoneRange");
+    settings.softGain = numberOf(s->softwareGain());
+    settings.ascanStart = numberOf(s->startPath());
+    settings.ascanRange = numberOf(s->rangePath());
+    const auto* tofd = s->classType() == zel::enums::Scan::Type::TOFD ? dynamic_cast<const zel::config::TOFD*>(s)
+                                                                       : nullptr;
+    if (tofd) {
+        settings.lwRemovalActive = valueOf(tofd->lwRemovalActive()).toBool();
+        settings.lWRemovalIndicators = valueOf(tofd->lwRemovalIndicators()).toBool();
+        settings.lwRemovalThreshold = numberOf(tofd->lwRemovalThreshold());
+        settings.lwRemovalZoneStart = numberOf(tofd->lwRemovalZoneStart());
+        settings.lwRemovalZoneRange = numberOf(tofd->lwRemovalZoneRange());
     } else {
         settings.lwRemovalActive = false;
         settings.lWRemovalIndicators = false;
@@ -563,8 +575,8 @@ void YView::refreshEncPos()
                 zel::session::Cursor* cursor = masterCursor();
                 if (cursor && !cursor->points()->children().isEmpty()) {
                     auto* point = static_cast<zel::session::CursorPos*>(cursor->points()->children().first());
-                    index = numberOf(point, "indexEncoder");
-                    scanPos = numberOf(point, "scanEncoder");
+                    index = numberOf(point->indexEncoder());
+                    scanPos = numberOf(point->scanEncoder());
                     found = true;
                 }
             }
