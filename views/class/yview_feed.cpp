@@ -20,11 +20,7 @@
 #include "config/inspection/encodersconfig.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
-#include "config/scans/scan_ift.h"
-#include "config/scans/scan_paths.h"
 #include "config/scans/scan_sampling.h"
-#include "config/scans/tofd.h"
 #include "datasource/steps/steptypes.h"
 #include "paramsys/breaker.h"
 #include "paramsys/childnotfoundexception.h"
@@ -51,16 +47,6 @@ using zel::session::DatafeedMutexLocker;
 using namespace yviewlookups;
 
 namespace {
-// A size in 64 bits: one beyond what a QVector holds logs and gives -1.
-int checkedSize(qint64 size, const char* what)
-{
-    if (size < 0 || size > qint64(std::numeric_limits<int>::max() / int(sizeof(QRgb)))) {
-        zel::logger::error(QStringLiteral("%1: size %2 is beyond a buffer's capacity").arg(QLatin1String(what)).arg(size));
-        return -1;
-    }
-    return int(size);
-}
-
 bool isMergedKind(int type)
 {
     return type >= zel::enums::View2dType::MergedCScan && type <= zel::enums::View2dType::MergedEndEncoded;
@@ -73,25 +59,14 @@ void YView::callDataSizeChanged()
         (this->*DataSizeChanged)();
 }
 
-namespace {
-void sizeBuffer(ViewRenderData& data, qint64 count, QRgb fill, const char* what)
-{
-    const int n = checkedSize(count, what);
-    if (n >= 0)
-        resizeColorBuffer(data, n, fill);
-}
-} // namespace
-
 void YView::expectSliceValues(qint64 values, const char* handler)
 {
-    // Only 16-bit slices are checked against the expected byte count.
-    if (mScan.mDataResolution == 1)
-        mSliceBytes.store(checkedSize(values * 2, handler));
+    mFeed.expectSliceValues(values, mScan.mDataResolution, handler);
 }
 
 void YView::resizeAndClear(qint64 values, QRgb fill, const char* handler)
 {
-    sizeBuffer(mData, values, fill, handler);
+    YViewFeed::sizeColorBuffer(mData, values, fill, handler);
     clearDisplay();
 }
 
@@ -104,7 +79,7 @@ void YView::DataSizeChangedFrameByBeam()
 {
     const qint64 n = qint64(mScan.mFrameCount) * mScan.mBeamCount;
     expectSliceValues(n, "DataSizeChangedFrameByBeam");
-    sizeBuffer(mData, n, 0, "DataSizeChangedFrameByBeam");
+    YViewFeed::sizeColorBuffer(mData, n, 0, "DataSizeChangedFrameByBeam");
 }
 
 void YView::DataSizeChangedLineBySample()
@@ -272,17 +247,29 @@ void YView::calculateNbBucketStripes()
             }
             mScan.mSamplesPerBeam = samples;
         }
-        mData.mStripeCount = std::max(1, n);
-        if (common) {
-            mData.mFirstSample = 0;
-            mData.mLastSample = mData.mStripeCount - 1;
-            mScan.mSamplesPerBeam = mData.mStripeCount;
-        }
+        if (common)
+            setStripeCount(std::max(1, n), true);
+        else
+            mData.mStripeCount = std::max(1, n);
     } catch (const zel::Exception& e) {
         // A box that is gone or has too few points counts as none.
         zel::logger::error(QStringLiteral("error in calculateNbBucketStripes: ") + e.message());
         mData.mStripeCount = 1;
     }
+}
+
+void YView::setStripeCount(int count, bool samplesAreStripes)
+{
+    mData.mStripeCount = count;
+    mData.mFirstSample = 0;
+    mData.mLastSample = count - 1;
+    if (samplesAreStripes)
+        mScan.mSamplesPerBeam = count;
+}
+
+void YView::setThicknessReferenced(bool on)
+{
+    mScan.mThicknessReferenced = on;
 }
 
 void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& settings)
@@ -349,7 +336,7 @@ void YView::updateViewThreadSettings()
     zel::logger::logExceptions(QStringLiteral("YView::updateViewThreadSettings"), [this] {
         DatafeedMutexLocker lock(this);
         Transaction guard;
-        mMasterCursorBreaker->setValue(false);
+        mWatch.masterCursor()->setValue(false);
         zel::datasource::ReaderSettings reader;
         zel::datasource::ExtractorSettings extractor;
         zel::datasource::TransformerSettings transformer;
@@ -368,7 +355,7 @@ void YView::updateViewThreadSettings()
             zel::logger::error(QStringLiteral("Can't call setSettings slot of mViewThread"));
     });
     if (isMergedKind(mViewType))
-        QMetaObject::invokeMethod(mRenderContext->refreshTimer, "start", Qt::QueuedConnection, Q_ARG(int, 500));
+        QMetaObject::invokeMethod(mRenderer.refreshTimer(), "start", Qt::QueuedConnection, Q_ARG(int, 500));
     else
         executeViewThread();
 }
@@ -451,11 +438,6 @@ void YView::readerSettings(Transaction&, zel::datasource::ReaderSettings& settin
 void YView::extractorSettings(Transaction&, zel::datasource::ExtractorSettings& settings)
 {
     Transaction guard(true);
-    zel::config::Scan* s = scan();
-    settings.scanIndex = quint32(qMax(0, intOf(s->index())));
-    settings.beamCount = quint32(qMax(0, intOf(s->beamQty())));
-    settings.sampleCount = quint32(qMax(0, intOf(s->beamQty()))) * quint32(qMax(0, intOf(s->bucketsPerBeam())));
-    const bool iftActive = valueOf(s->iftActive()).toBool();
     bool culling = false;
     try {
         // Options without the culling choice cull nothing.
@@ -464,58 +446,13 @@ void YView::extractorSettings(Transaction&, zel::datasource::ExtractorSettings& 
     } catch (const zel::Exception&) {
         // Nor does a view whose entry is gone.
     }
-    settings.iftGate.enabled = iftActive && culling;
-    settings.iftGate.first = settings.iftGate.last = 0;
-    settings.iftGate.threshold = 0;
-    const int subSampling = intOf(s->subSampling());
-    if (iftActive && subSampling > 0) {
-        const double rate = numberOf(s->acquisitionFreq()) / subSampling;
-        const quint32 start = quint32(numberOf(s->iftGateStart()) / 1e6 * rate + 0.5);
-        const quint32 range = quint32(numberOf(s->iftGateRange()) / 1e6 * rate + 0.5);
-        settings.iftGate.first = start;
-        settings.iftGate.last = range + start;
-        settings.iftGate.threshold = qint16(qRound(numberOf(s->iftGateThreshold()) * 32752 * 0.005));
-    } else if (iftActive) {
-        // No sampling rate: no interface window rather than a division by 0.
-        settings.iftGate.enabled = false;
-    }
-    settings.iftGate.reference = 0;
-    settings.iftGate.mode = 1;
-    settings.iftGate.absolute = false;
+    YViewFeed::scanExtractorSettings(*scan(), culling, settings);
 }
 
 void YView::transformerSettings(Transaction&, zel::datasource::TransformerSettings& settings)
 {
     Transaction guard(true);
-    zel::config::Scan* s = scan();
-    settings.maxAmplitude = 32752;
-    settings.minAmplitude = mScan.mRectification == 0 ? -32752 : 0;
-    settings.softGain = numberOf(s->softwareGain());
-    settings.ascanStart = numberOf(s->startPath());
-    settings.ascanRange = numberOf(s->rangePath());
-    const auto* tofd = s->classType() == zel::enums::Scan::Type::TOFD ? dynamic_cast<const zel::config::TOFD*>(s)
-                                                                       : nullptr;
-    if (tofd) {
-        settings.lwRemovalActive = valueOf(tofd->lwRemovalActive()).toBool();
-        settings.lWRemovalIndicators = valueOf(tofd->lwRemovalIndicators()).toBool();
-        settings.lwRemovalThreshold = numberOf(tofd->lwRemovalThreshold());
-        settings.lwRemovalZoneStart = numberOf(tofd->lwRemovalZoneStart());
-        settings.lwRemovalZoneRange = numberOf(tofd->lwRemovalZoneRange());
-    } else {
-        settings.lwRemovalActive = false;
-        settings.lWRemovalIndicators = false;
-        settings.lwRemovalThreshold = settings.lwRemovalZoneStart = settings.lwRemovalZoneRange = 0.0;
-    }
-}
-
-bool YView::shouldLogSizeMismatch(int expected, int received)
-{
-    std::lock_guard<std::mutex> lock(mMismatchMutex);
-    const QPair<int, int> pair(expected, received);
-    if (mLoggedMismatches.contains(pair))
-        return false;
-    mLoggedMismatches.append(pair);
-    return true;
+    YViewFeed::scanTransformerSettings(*scan(), mScan.mRectification, settings);
 }
 
 void YView::setEncoderPositions(double index, double scan, double third)
