@@ -297,7 +297,7 @@ void ViewThread::setSettingsLive(zel::datasource::ExtractorSettings eSettings,
         if (!mHeldSlice.isNull()) {
             const zel::datasource::Slice held = mHeldSlice;
             mHeldSlice = zel::datasource::Slice();
-            if (held.byteSize() == mView->sliceBytes())
+            if (held.byteSize() == mView->feed().sliceBytes())
                 renderSlice(held);
         }
     });
@@ -347,7 +347,7 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
             postRefreshSize();
             return;
         }
-        if (v->userState() == zel::enums::UserState::Pause && v->skipSingleSlices())
+        if (v->userState() == zel::enums::UserState::Pause && v->feed().skipsSingleSlices())
             return;
         SliceInfo info;
         info.assign(slice);
@@ -371,19 +371,19 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
         }
         if (!v->hasDrawingBuffer())
             return;
-        if (v->sliceBytes() != slice.byteSize()) {
+        if (v->feed().sliceBytes() != slice.byteSize()) {
             v->callDataSizeChanged();
             v->clearDrawingBuffer();
-            if (v->sliceBytes() != slice.byteSize()) {
+            if (v->feed().sliceBytes() != slice.byteSize()) {
                 // A slice made before a change of the scan's geometry or of the
                 // extraction (beams, samples, a box's stripes) reaches the view
                 // after it took the new sizes, or before it has: it is skipped,
                 // and the slices made after the change fit. Not a fault.
-                if (v->shouldLogSizeMismatch(v->sliceBytes(), slice.byteSize()))
+                if (v->feed().shouldLogSizeMismatch(v->feed().sliceBytes(), slice.byteSize()))
                     zel::logger::info(QStringLiteral("ViewThread::render Buffer size still different, view "
                                                      "properties are not in SYNC with the data. "
                                                      "ExpectedDataSize=%1, received length=%2")
-                                          .arg(v->sliceBytes())
+                                          .arg(v->feed().sliceBytes())
                                           .arg(slice.byteSize()));
                 return;
             }

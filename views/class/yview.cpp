@@ -14,38 +14,17 @@
 #include "config/filelist.h"
 #include "config/geometry/part.h"
 #include "config/geometry/probe.h"
-#include "config/geometry/wedgeposition.h"
-#include "config/geometry/wedgepositionleaves.h"
 #include "config/inspection/encoder.h"
-#include "config/inspection/encoderfirstframepos.h"
-#include "config/inspection/encoderframeqty.h"
-#include "config/inspection/encoderinvert.h"
 #include "config/inspection/encoderssetup.h"
-#include "config/inspection/encoderstart.h"
-#include "config/inspection/encoderstep.h"
-#include "config/inspection/encoderstop.h"
-#include "config/inspection/inspectionannotation.h"
-#include "config/inspection/inspectionbudget.h"
-#include "config/inspection/inspectionframeqty.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/inspection/inspection.h"
-#include "config/scans/sampleaxis.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
-#include "config/scans/scan_gain.h"
-#include "config/scans/scan_ift.h"
-#include "config/scans/scan_paths.h"
-#include "config/scans/scan_sampling.h"
 #include "config/scans/scanlist.h"
-#include "config/scans/lscan.h"
-#include "config/scans/scanpa.h"
-#include "config/scans/sscan.h"
-#include "config/scans/tofd.h"
 #include "datasource/steps/stepcreator.h"
 #include "dorvutils/exception.h"
 #include "enums/catalogue.h"
 #include "paramsys/breaker.h"
-#include "paramsys/prefs.h"
 #include "paramsys/system.h"
 #include "paramsys/transaction.h"
 #include "session/cursors/cursor.h"
@@ -79,29 +58,18 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
     const QList<zel::datasource::StepCreator*>& steps)
     : QObject(nullptr)
     , mViewType(type)
-    , mCursorAxesFlag(cursorAxesFlag)
     , mCursorManager(this, cursorAxesFlag, horizontal, vertical)
     , mScanRefId(scanRefId)
     , mFileId(fileId)
     , mEncoded(encoded)
-    , mHorizontalAxis(horizontal)
-    , mVerticalAxis(vertical)
+    , mViewGeometry(horizontal, vertical, cursorAxesFlag)
 {
     if (steps.isEmpty())
         throw zel::Exception(QStringLiteral("Can't add view in ParamSys: %1").arg(QStringLiteral("no steps")), 5);
     {
         Transaction guard;
-        mMasterCursorBreaker = new zel::param::ValueChangedBreaker(nullptr, QStringLiteral("mMasterCursorBreaker"));
-        mBasicBreaker = new zel::param::Breaker(nullptr, QStringLiteral("mBasicBreaker"), false);
-        mCriticalBreaker = new zel::param::Breaker(nullptr, QStringLiteral("mCriticalBreaker"), false);
-        mMeasureBreaker = new zel::param::Breaker(nullptr, QStringLiteral("mMeasureBreaker"), false);
-        mRuntimeBreaker = new zel::param::Breaker(nullptr, QStringLiteral("mRuntimeBreaker"), false);
-        mZoneParamsBreaker = new zel::param::Breaker(nullptr, QStringLiteral("mZoneParamsBreaker"), false);
-        mPaletteBreaker = new zel::param::Breaker(nullptr, QStringLiteral("mPaletteBreaker"), false);
-        mClearBreaker = new zel::param::Breaker(nullptr, QStringLiteral("mClearBreaker"), false);
+        mWatch.create();
     }
-    mRenderContext = new ViewRenderContext;
-    mRenderContext->refreshTimer = new QTimer;
     mScan.mFileName = fileId;
     mScan.mScanName = scanRefId;
 
@@ -138,8 +106,7 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
         const int setup = intOf(config()->encoders()->setup());
         mEncoded
             = encoded && (setup == EncoderSetup::ScanAxisOnly || setup == EncoderSetup::ScanAndIndexAxes);
-        mRenderContext->refreshTimer->setSingleShot(true);
-        connect(mRenderContext->refreshTimer, &QTimer::timeout, this, &YView::executeViewThread);
+        connect(mRenderer.refreshTimer(), &QTimer::timeout, this, &YView::executeViewThread);
         cursorName = createMasterCursor(masterCursorName);
         if (cursorName.isEmpty())
             throw zel::Exception(QStringLiteral("NO MASTER CURSOR"), 5);
@@ -147,10 +114,7 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
         entry->masterCursor()->connectAffectedTo(this, SLOT(masterCursorChanged()));
     } catch (const zel::Exception& e) {
         removeFromSession(cursorName);
-        deleteBreakers();
-        delete mRenderContext->refreshTimer;
-        delete mRenderContext;
-        mRenderContext = nullptr;
+        mWatch.destroy();
         throw zel::Exception(QStringLiteral("Can't add view in ParamSys: %1").arg(e.message()), 5);
     }
 
@@ -161,20 +125,16 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
         mScan.mAnalysis = config()->analysis()->value().value();
         mViewThread = new ViewThread(steps, this);
         mViewThread->setObjectName(mViewName);
-        if (auto* first = dynamic_cast<const zel::datasource::ExtractorStepCreator*>(steps.first()))
-            mRenderContext->firstStepType = first->type();
-        if (auto* last = dynamic_cast<const zel::datasource::CumulatorStepCreator*>(steps.last()))
-            mRenderContext->lastStepType = last->type();
+        const auto* first = dynamic_cast<const zel::datasource::ExtractorStepCreator*>(steps.first());
+        const auto* last = dynamic_cast<const zel::datasource::CumulatorStepCreator*>(steps.last());
+        mRenderer.setStepTypes(first ? first->type() : 0, last ? last->type() : 0);
         if (!mScan.mAnalysis)
             connect(mViewThread, &QThread::started, mViewThread, &ViewThread::connectNewFrameLive, Qt::QueuedConnection);
     } catch (const zel::Exception& e) {
         delete mViewThread;
         mViewThread = nullptr;
         removeFromSession(cursorName);
-        deleteBreakers();
-        delete mRenderContext->refreshTimer;
-        delete mRenderContext;
-        mRenderContext = nullptr;
+        mWatch.destroy();
         throw zel::Exception(QStringLiteral("Can't connect view to session data: %1").arg(e.message()), 5);
     }
 }
@@ -193,28 +153,6 @@ void YView::removeFromSession(const QString& cursorName)
         [](const QString& message) { zel::logger::error(message + QStringLiteral(" (while deleting View in paramsys)")); });
 }
 
-void YView::deleteBreakers()
-{
-    zel::catchAll(
-        [this] {
-            Transaction guard;
-            delete mMasterCursorBreaker;
-            delete mBasicBreaker;
-            delete mCriticalBreaker;
-            delete mMeasureBreaker;
-            delete mRuntimeBreaker;
-            delete mZoneParamsBreaker;
-            delete mClearBreaker;
-            delete mPaletteBreaker;
-        },
-        [](const QString& message) {
-            zel::logger::error(QStringLiteral("Can't destroy master cursor breaker: %1").arg(message));
-        });
-    mMasterCursorBreaker = nullptr;
-    mBasicBreaker = mCriticalBreaker = mMeasureBreaker = mRuntimeBreaker = nullptr;
-    mZoneParamsBreaker = mClearBreaker = mPaletteBreaker = nullptr;
-}
-
 YView::~YView()
 {
     disconnectDataFeed();
@@ -231,7 +169,7 @@ YView::~YView()
     } catch (const zel::Exception&) {
         // An entry that is gone leaves no master cursor of its own to remove.
     }
-    deleteBreakers();
+    mWatch.destroy();
     mCursorManager.deleteAllCursors();
     // No exception leaves a destructor.
     zel::catchAll(
@@ -254,10 +192,6 @@ YView::~YView()
         [](const QString& message) { zel::logger::error(message + QStringLiteral(" (while deleting View in paramsys)")); });
     delete mViewThread;
     mViewThread = nullptr;
-    if (mRenderContext) {
-        delete mRenderContext->refreshTimer;
-        delete mRenderContext;
-    }
     delete mData.mProperties;
     mData.mProperties = nullptr;
 }
@@ -266,8 +200,7 @@ void YView::disconnectDataFeed()
 {
     if (mDisconnected.exchange(true))
         return;
-    if (mRenderContext && mRenderContext->refreshTimer)
-        mRenderContext->refreshTimer->stop();
+    mRenderer.refreshTimer()->stop();
     mDestroying.store(true);
     if (!mScan.mAnalysis && mViewThread) {
         // A thread that never linked to the live stream (its loop had not
@@ -454,7 +387,7 @@ void YView::initialize()
         View2dType::ScrollingBScan, View2dType::ScrollingEnd, View2dType::ScrollingTop, View2dType::ScrollingDScan,
         View2dType::EncodedBScan, View2dType::EncodedDScan, View2dType::EncodedTop, View2dType::EncodedEnd,
         View2dType::MergedTopEncoded, View2dType::MergedEndEncoded};
-    mSkipSingleSlices = std::find(std::begin(skipping), std::end(skipping), mViewType) != std::end(skipping) ? 1 : 0;
+    mFeed.setSkipsSingleSlices(std::find(std::begin(skipping), std::end(skipping), mViewType) != std::end(skipping));
     mFrameRateTimer.start();
 }
 
@@ -468,113 +401,35 @@ void YView::setWidget(QWidget* widget)
 void YView::subscribeToParamSys()
 {
     Transaction guard;
-    zel::param::Breaker* breakers[] = {mMasterCursorBreaker, mBasicBreaker, mCriticalBreaker, mMeasureBreaker,
-        mRuntimeBreaker, mClearBreaker, mZoneParamsBreaker, mPaletteBreaker};
-    for (zel::param::Breaker* b : breakers)
-        b->removeAllDependencies();
-    mMasterCursorBreaker->connectAffectedTo(this, SLOT(updateViewThreadSettings()));
-    mBasicBreaker->connectAffectedTo(this, SLOT(updateParamSysBasic()));
-    mCriticalBreaker->connectAffectedTo(this, SLOT(updateParamSysCritical()));
-    mMeasureBreaker->connectAffectedTo(this, SLOT(updateParamSysMeasure()));
-    mRuntimeBreaker->connectAffectedTo(this, SLOT(updateParamSysRuntime()));
-    mClearBreaker->connectAffectedTo(this, SLOT(slotClear()));
-    mZoneParamsBreaker->connectAffectedTo(this, SLOT(refreshCalibrationZone()));
-    mPaletteBreaker->connectAffectedTo(this, SLOT(updatePalette()));
+    mWatch.forgetAll();
+    mWatch.masterCursor()->connectAffectedTo(this, SLOT(updateViewThreadSettings()));
+    mWatch.basic()->connectAffectedTo(this, SLOT(updateParamSysBasic()));
+    mWatch.critical()->connectAffectedTo(this, SLOT(updateParamSysCritical()));
+    mWatch.measure()->connectAffectedTo(this, SLOT(updateParamSysMeasure()));
+    mWatch.runtime()->connectAffectedTo(this, SLOT(updateParamSysRuntime()));
+    mWatch.clear()->connectAffectedTo(this, SLOT(slotClear()));
+    mWatch.zoneParams()->connectAffectedTo(this, SLOT(refreshCalibrationZone()));
+    mWatch.palette()->connectAffectedTo(this, SLOT(updatePalette()));
 
-    zel::config::Config* cfg = config();
-    zel::config::Scan* s = scan();
+    YViewWatch::Sources sources;
+    sources.config = config();
+    sources.scan = scan();
     zel::session::View2dData* entry = viewEntry();
+    sources.options = entry->options();
     zel::session::Cursor* master = entry->masterCursor()->cursorOrNull();
-    zel::config::Probe* probe = nullptr;
+    sources.master = master;
     try {
-        probe = dynamic_cast<zel::config::Probe*>(s->probeNameRx()->item());
+        sources.probe = dynamic_cast<zel::config::Probe*>(sources.scan->probeNameRx()->item());
     } catch (const zel::Exception&) {
         // No receiving probe: the check below refuses the view.
     }
-    if (!master || !probe)
+    if (!master || !sources.probe)
         throw zel::Exception(QStringLiteral("YView::subscribeToParamSys: NO MASTER CURSOR, or NO RX PROBE?!?"), 5);
-    zel::param::Prefs* prefs = zel::param::Prefs::systemPrefs();
-    zel::session::ViewOptions2dData* options = entry->options();
-    zel::config::EncodersConfig* encoders = cfg->encoders();
-    zel::config::EncodersConfig::Encoder* scanAxis = encoders->scanAxis();
-    zel::config::EncodersConfig::Encoder* indexAxis = encoders->indexAxis();
-    cfg->userState()->connectAffectedTo(this, SLOT(updateParamSysState()));
-
-    const int scanType = s->classType();
-    const int setup = encoders->setup()->value().toInt();
-    const bool encoded = setup == EncoderSetup::ScanAxisOnly || setup == EncoderSetup::ScanAndIndexAxes;
-    const bool analysed = cfg->analysis()->value().value();
-    auto watch = [](zel::param::Breaker* breaker, std::initializer_list<Param*> leaves) {
-        for (Param* leaf : leaves) {
-            if (leaf)
-                breaker->addDependency(leaf);
-        }
-    };
-    if (prefs) {
-        watch(mCriticalBreaker, {&prefs->uiPalette()});
-        watch(mMeasureBreaker, {&prefs->unitSystem()});
-    }
-    watch(mCriticalBreaker, {cfg->inspection()->encodedAxisReference()});
-    watch(mCriticalBreaker, {options->partOverlay(), options->nbSkips(), options->orientation(),
-        options->scrollingMode(), options->encodedScrollingMode(), options->depthPathMode(), options->depthPath()});
-    if (analysed)
-        watch(mCriticalBreaker, {options->frameStart(), options->frameRange()});
-    watch(mCriticalBreaker, {s->startPath(), s->rangePath(), s->bucketsPerBeam(), s->samplesPerBeam(), s->beamQty(),
-        s->signalRectification()});
-    // Where the samples lie: the clock, the ratio and the rounded start.
-    watch(mCriticalBreaker, {s->acquisitionFreq(), s->subSampling(), s->delayOffset()});
-    if (auto* sectorial = dynamic_cast<zel::config::SScan*>(s)) {
-        watch(mCriticalBreaker, {sectorial->startAngle(), sectorial->stopAngleAdj(), sectorial->angularResolution()});
-        watch(mMeasureBreaker, {sectorial->skewAngle()});
-    }
-    if (auto* linear = dynamic_cast<zel::config::LScan*>(s))
-        watch(mCriticalBreaker, {linear->angle()});
-    watch(mBasicBreaker, {encoders->setup()});
-    if (encoded) {
-        watch(mRuntimeBreaker, {scanAxis->start(), scanAxis->stop()});
-        if (analysed)
-            watch(mRuntimeBreaker, {options->frameStart(), options->frameRange()});
-        watch(mRuntimeBreaker, {scanAxis->step(), scanAxis->invert()});
-        if (setup == EncoderSetup::ScanAndIndexAxes)
-            watch(mRuntimeBreaker, {indexAxis->start(), indexAxis->stop(), indexAxis->step(), indexAxis->invert()});
-    } else if (analysed) {
-        watch(mRuntimeBreaker, {scanAxis->start(), scanAxis->step(), scanAxis->stop()});
-        watch(mRuntimeBreaker, {options->frameStart(), options->frameRange()});
-    }
-    if (probe->wedgePos())
-        watch(mMeasureBreaker, {probe->wedgePos()->rotationZ()});
-    watch(mMeasureBreaker, {s->travelMode(), s->velocity()});
-    watch(mMeasureBreaker, {options->aspectRatioModeToggle()});
-    watch(mBasicBreaker, {s->gain()});
-    watch(mBasicBreaker, {cfg->part()->thickness()});
-    for (const ViewPositionAxis& a : positionAxes()) {
-        if (!analysed
-            && (a.axisKind == zel::enums::Axis::ScanEncoder || a.axisKind == zel::enums::Axis::IndexEncoder
-                || a.axisKind == zel::enums::Axis::Frame))
-            continue;
-        const zel::cursor::Axis axis(a.axisKind);
-        for (Param* point : master->points()->children()) {
-            if (zel::param::Leaf* leaf = axis.leafOf(*static_cast<zel::session::CursorPos*>(point)))
-                mMasterCursorBreaker->addDependency(leaf);
-        }
-    }
-    watch(mMasterCursorBreaker, {s->iftActive(), s->iftGateStart(), s->iftGateRange(), s->iftGateThreshold()});
-    watch(mMasterCursorBreaker, {options->iftCulling()});
-    watch(mMasterCursorBreaker, {s->softwareGain()});
-    if (auto* tofd = dynamic_cast<zel::config::TOFD*>(s))
-        watch(mMasterCursorBreaker, {tofd->lwRemovalActive(), tofd->lwRemovalIndicators(), tofd->lwRemovalThreshold(),
-            tofd->lwRemovalZoneStart(), tofd->lwRemovalZoneRange()});
-    auto* phased = dynamic_cast<zel::config::ScanPA*>(s);
-    if (phased && isSectorialOrLinearView(mViewType)) {
-        const zel::config::ScanPA::Zone& sensitivity = phased->sensitivityZone();
-        const zel::config::ScanPA::Zone& wedgeDelay = phased->wedgeDelayZone();
-        const zel::config::ScanPA::Zone& tcg = phased->tcgWizardZone();
-        watch(mZoneParamsBreaker, {sensitivity.start, sensitivity.range, wedgeDelay.start, wedgeDelay.range, tcg.start,
-            tcg.range, sensitivity.beamStart, sensitivity.beamRange});
-    }
-    watch(mPaletteBreaker, {options->palette(), options->lowThreshold(), options->highThreshold()});
-    // A re-armed value breaker records what it now watches.
-    mMasterCursorBreaker->setValue(false);
+    sources.config->userState()->connectAffectedTo(this, SLOT(updateParamSysState()));
+    for (const ViewPositionAxis& a : positionAxes())
+        sources.positionAxisKinds << a.axisKind;
+    sources.calibrationZones = isSectorialOrLinearView(mViewType);
+    mWatch.watchCommonLeaves(sources);
 
     const int hk = horizontalAxis().kind();
     const int vk = verticalAxis().kind();
@@ -628,7 +483,7 @@ void YView::updateParamSysBasic()
     zel::logger::logExceptions(QStringLiteral("YView::updateParamSysBasic"), [this] {
         DatafeedMutexLocker lock(this);
         Transaction guard;
-        mBasicBreaker->setValue(false);
+        mWatch.basic()->setValue(false);
         mScan.mPartThickness = numberOf(config()->part()->thickness());
     });
 }
@@ -645,50 +500,16 @@ void YView::updateParamSysCritical()
         bool overlay = false;
         {
             Transaction guard;
-            mCriticalBreaker->setValue(false);
-            zel::config::Scan* s = scan();
-            mScan.mScanType = s->classType();
-            // The window the samples span, where the digitiser took them: the
-            // view maps its samples and paths over it.
-            const zel::config::SampleAxis axis = zel::config::SampleAxis::of(s);
-            mScan.mStartPath = float(axis.start());
-            mScan.mStopPath = float(axis.pathOf(qMax(1, intOf(s->bucketsPerBeam()))));
-            if (const auto* sectorial = dynamic_cast<const zel::config::SScan*>(s)) {
-                mScan.mStartAngle = float(numberOf(sectorial->startAngle()));
-                mScan.mStopAngle = float(numberOf(sectorial->stopAngleAdj()));
-            } else if (const auto* linear = dynamic_cast<const zel::config::LScan*>(s)) {
-                mScan.mStartAngle = mScan.mStopAngle = float(numberOf(linear->angle()));
-            }
-            mScan.mStartAngleRad = mScan.mStartAngle * 0.017453292f;
-            mScan.mStopAngleRad = mScan.mStopAngle * 0.017453292f;
-            const int samples = qMax(1, intOf(s->bucketsPerBeam()));
-            if (samples != mScan.mSamplesPerBeam) {
-                mScan.mSamplesPerBeam = samples;
-                mData.mFirstSample = 0;
-                mData.mLastSample = samples - 1;
-                due = due || DataSizeChanged == &YView::DataSizeChangedSampleByBeam
-                    || DataSizeChanged == &YView::DataSizeChangedBeamBySample
-                    || DataSizeChanged == &YView::DataSizeChangedLineBySample
-                    || DataSizeChanged == &YView::DataSizeChangedFrameBySample;
-            }
-            const int beams = qMax(1, intOf(s->beamQty()));
-            if (beams != mScan.mBeamCount) {
-                mScan.mBeamCount = beams;
-                mData.mFirstBeam = 0;
-                mData.mLastBeam = beams - 1;
-                due = due || DataSizeChanged == &YView::DataSizeChangedBeamBySample
-                    || DataSizeChanged == &YView::DataSizeChangedFrameByBeam;
-            }
-            mScan.mRectification = intOf(s->signalRectification());
-            mScan.mDataResolution = intOf(config()->inspection()->dataRes());
-            if (mScan.mDataResolution == 1) {
-                mScan.mAmplitudeLevels = 16377;
-                mData.mAmplitudeMin
-                    = mScan.mRectification == zel::enums::Scan::SignalRectification::None ? -16376 : 0;
-                mData.mAmplitudeMax = 16376;
-            } else {
-                zel::logger::error(QStringLiteral("Unsupported DataResolution"));
-            }
+            mWatch.critical()->setValue(false);
+            const YViewWatch::ShapeChanges changed = YViewWatch::readScanShape(*config(), *scan(), mScan, mData);
+            due = (changed.samples
+                      && (DataSizeChanged == &YView::DataSizeChangedSampleByBeam
+                          || DataSizeChanged == &YView::DataSizeChangedBeamBySample
+                          || DataSizeChanged == &YView::DataSizeChangedLineBySample
+                          || DataSizeChanged == &YView::DataSizeChangedFrameBySample))
+                || (changed.beams
+                    && (DataSizeChanged == &YView::DataSizeChangedBeamBySample
+                        || DataSizeChanged == &YView::DataSizeChangedFrameByBeam));
             notify(0);
             if (mData.mDrawer)
                 y2dSetBackgroundColor(mData.mDrawer, emptyAreaColor());
@@ -707,7 +528,7 @@ void YView::updateParamSysCritical()
         }
         // Sizes the first data-size change of a fresh view too: the handler
         // sets the slice's byte count.
-        if (due || mSliceBytes.load() == 0)
+        if (due || mFeed.sliceBytes() == 0)
             callDataSizeChanged();
         if (entryFound) {
             setOrientation(orientation, false);
@@ -727,28 +548,14 @@ void YView::updateParamSysMeasure()
     DatafeedMutexLocker lock(this);
     zel::logger::logExceptions(QStringLiteral("YView::updateParamSysMeasure"), [this] {
         Transaction guard;
-        mMeasureBreaker->setValue(false);
-        zel::config::Scan* s = scan();
-        const zel::param::Prefs* prefs = zel::param::Prefs::systemPrefs();
-        const int unitSystem = prefs ? intOf(&prefs->unitSystem()) : mScan.mUnitSystem;
-        if (unitSystem != mScan.mUnitSystem) {
-            mScan.mUnitSystem = unitSystem;
+        mWatch.measure()->setValue(false);
+        const YViewWatch::MeasureChanges changed = YViewWatch::readMeasures(*scan(), mScan);
+        if (changed.units || changed.velocity)
             mResizePending.store(true);
+        if (changed.units)
             askForWidgetUpdate();
-        }
-        const int travel = intOf(s->travelMode());
-        if (travel != mScan.mTravelMode) {
-            mScan.mTravelMode = travel;
+        if (changed.travel)
             askForWidgetUpdate();
-        }
-        const double velocity = numberOf(s->velocity());
-        if (velocity != mScan.mVelocity) {
-            mScan.mVelocity = velocity;
-            mResizePending.store(true);
-        }
-        const auto* sectorial = dynamic_cast<const zel::config::SScan*>(s);
-        mScan.mSkew = sectorial ? float(numberOf(sectorial->skewAngle())) : 0.0f;
-        mScan.mSkewRad = mScan.mSkew * 0.017453292f;
         notify(0);
     });
 }
@@ -760,64 +567,8 @@ void YView::updateParamSysRuntime()
         DatafeedMutexLocker lock(this);
         zel::logger::logExceptions(QStringLiteral("YView::updateParamSysRuntime"), [&] {
             Transaction guard;
-            mRuntimeBreaker->setValue(false);
-            zel::config::Config* cfg = config();
-            const zel::session::ViewOptions2dData* options = viewEntry()->options();
-            const zel::config::EncodersConfig* encoders = cfg->encoders();
-            const int setup = intOf(encoders->setup());
-            const bool encoded
-                = setup == EncoderSetup::ScanAxisOnly || setup == EncoderSetup::ScanAndIndexAxes;
-            const bool analysed = cfg->analysis()->value().value();
-            if (!encoded) {
-                if (!analysed)
-                    return;
-                mScan.mFirstFrame = intOf(options->frameStart());
-                mScan.mScanAxis.step = 1.0;
-                mScan.mScanAxis.start = mScan.mFirstFrame * mScan.mScanAxis.step;
-                mScan.mScanAxis.end = intOf(options->frameRange()) * mScan.mScanAxis.step + mScan.mScanAxis.start;
-                mScan.mLineCount = 1;
-                mScan.mTotalFrameCount = intOf(cfg->inspection()->frameQty());
-                const int frames = intOf(options->frameRange());
-                due = frames != mScan.mFrameCount;
-                mScan.mFrameCount = frames;
-                // One scan position per frame shown: the ratios and pixel
-                // maps count the lines of the picture from it.
-                mScan.mScanAxis.count = qMax(1, frames);
-                return;
-            }
-            const zel::config::EncodersConfig::Encoder* scanAxis = encoders->scanAxis();
-            const double step = numberOf(scanAxis->step());
-            const double firstPos = numberOf(scanAxis->firstFramePos());
-            mScan.mScanAxis.step = step;
-            if (!analysed) {
-                mScan.mFirstFrame = 0;
-                mScan.mScanAxis.start = firstPos;
-                mScan.mScanAxis.end = (intOf(scanAxis->frameQty()) - 1) * step + firstPos;
-            } else {
-                mScan.mFirstFrame = intOf(options->frameStart());
-                mScan.mScanAxis.start = mScan.mFirstFrame * step + firstPos;
-                mScan.mScanAxis.end = (intOf(options->frameRange()) - 1) * step + mScan.mScanAxis.start;
-            }
-            mScan.mEncodedAxisFlag = 1;
-            mScan.mLineCount = 1;
-            mScan.mTotalFrameCount = intOf(scanAxis->frameQty());
-            const int frames = intOf(options->frameRange());
-            // The positions the picture holds, from start to end; a frame
-            // id moves one index line every scan axis' frames.
-            const int positions = analysed ? frames : mScan.mTotalFrameCount;
-            due = frames != mScan.mFrameCount || positions != mScan.mScanAxis.count;
-            mScan.mFrameCount = frames;
-            mScan.mScanAxis.count = qMax(1, positions);
-            mScan.mFramesPerIndexStep = qMax(1, mScan.mTotalFrameCount);
-            mScan.mEncoderAxisCount = 1;
-            if (setup == EncoderSetup::ScanAndIndexAxes) {
-                const zel::config::EncodersConfig::Encoder* indexAxis = encoders->indexAxis();
-                mScan.mIndexAxis.start = numberOf(indexAxis->start());
-                mScan.mIndexAxis.step = numberOf(indexAxis->step());
-                mScan.mIndexAxis.end = numberOf(indexAxis->stop());
-                mScan.mIndexAxis.count = qMax(1, intOf(indexAxis->frameQty()));
-                mScan.mEncoderAxisCount = 2;
-            }
+            mWatch.runtime()->setValue(false);
+            due = YViewWatch::readEncoderAxes(*config(), *viewEntry()->options(), mScan);
         });
     }
     if (due)
@@ -831,7 +582,7 @@ void YView::slotClear()
         DatafeedMutexLocker lock(this);
         {
             Transaction guard;
-            mClearBreaker->setValue(false);
+            mWatch.clear()->setValue(false);
         }
         if (!mDataFeedStarted.load())
             return;
@@ -846,7 +597,7 @@ void YView::slotClear()
 void YView::requestClear()
 {
     Transaction guard;
-    mClearBreaker->setValue(true);
+    mWatch.clear()->setValue(true);
 }
 
 void YView::notify(unsigned code)

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "views/class/yviewfeed.h"
+#include "views/class/yviewgeometry.h"
+#include "views/class/yviewinput.h"
+#include "views/class/yviewrenderer.h"
+#include "views/class/yviewwatch.h"
 #include "views/draw/renderstage.h"
 #include "views/draw/viewdatapoint.h"
 #include "views/draw/viewrenderdata.h"
@@ -37,7 +42,6 @@ class QGesture;
 class QMouseEvent;
 class QPaintDevice;
 class QPainter;
-class QTimer;
 class QWheelEvent;
 class ViewThread;
 
@@ -46,9 +50,7 @@ namespace interpolation {
 class PiecewiseInterpolant;
 }
 namespace param {
-class Breaker;
 class Transaction;
-class ValueChangedBreaker;
 }
 namespace config {
 class Config;
@@ -76,22 +78,6 @@ struct ViewPositionAxis
     QString cursorName;
     int first = 0;
     int second = 0;
-};
-
-// What the view's render context keeps between passes: the stage list, the
-// step types, the last slice list, the calibration zone mode, the frozen
-// flag and the refresh timer.
-struct ViewRenderContext
-{
-    QList<RenderStage> stages;
-    int firstStepType = 0;
-    int lastStepType = 0;
-    zel::datasource::SliceList lastSlices;
-    int lastReceived = 0;
-    int lastExpected = 0;
-    int calibrationZoneMode = 0;
-    std::atomic<bool> frozen { true };
-    QTimer* refreshTimer = nullptr;
 };
 
 // The base of every two-dimensional view: it follows its entry and scan in
@@ -122,34 +108,25 @@ public:
     // Rows along the view's width (left or right) or columns along its height.
     bool isHorizontalOrientation() const
     {
-        return mData.mOrientation == zel::enums::viewoptions::Orientation::HorizontalLeft
-            || mData.mOrientation == zel::enums::viewoptions::Orientation::HorizontalRight;
+        return zel::enums::viewoptions::isHorizontal(mData.mOrientation);
     }
-    bool isVerticalOrientation() const
-    {
-        return mData.mOrientation == zel::enums::viewoptions::Orientation::VerticalTop
-            || mData.mOrientation == zel::enums::viewoptions::Orientation::VerticalBottom;
-    }
+    bool isVerticalOrientation() const { return YViewGeometry::isVertical(mData.mOrientation); }
     void mirrorPoint(int& x, int& y) const;
     double frameRate();
     bool widgetIsDestroying() const { return mDestroying.load(); }
     bool zoomRectMode() const { return mData.mZoomRectMode; }
-    void toggleZoomRectMode() { setZoomRectMode(!zoomRectMode()); }
     bool widgetHasFocus() const;
     int scrollingMode() const { return mData.mScrollingMode; }
     bool isEncodedScroll() const { return mData.mEncodedScrollingMode == 0; }
-    int firstStepType() const { return mRenderContext->firstStepType; }
-    int lastStepType() const { return mRenderContext->lastStepType; }
+    int firstStepType() const { return mRenderer.firstStepType(); }
+    int lastStepType() const { return mRenderer.lastStepType(); }
     // A copy taken under the data-feed lock.
     zel::datasource::SliceList lastSliceList();
-    void callEnvelopeStages();
-    void callReferenceStages();
     void requestClear();
     void setTicks(bool horizontal, const QList<int>& ticks);
     void setEnvelopeDisplay(bool on);
     void setReferenceDisplay(bool on);
     void setCalibrationZoneMode(int mode);
-    void clearCalibrationZone() { setCalibrationZoneMode(0); }
     void setEncoderPositions(double index, double scan, double third);
     void setOrientation(int orientation, bool force);
     void setDepthPath(int value);
@@ -168,8 +145,7 @@ public:
     void storeSliceList(const zel::datasource::SliceList& list);
     void slicesRendered(const zel::datasource::SliceList& list);
     void refreshData();
-    bool isFrozen() const { return mRenderContext->frozen.load(); }
-    bool isHidden() const { return isFrozen(); }
+    bool isFrozen() const { return mRenderer.isFrozen(); }
     // Called by the widget around its resize.
     void setWidgetResizing(bool on) { mWidgetResizing.store(on); }
     QWidget* widget() const { return mWidget; }
@@ -188,13 +164,15 @@ public:
     bool isRendering() const { return mRendering.load(); }
     bool widgetResizing() const { return mWidgetResizing.load(); }
     bool resizePending() const { return mResizePending.load(); }
-    int skipSingleSlices() const { return mSkipSingleSlices; }
-    int sliceBytes() const { return mSliceBytes.load(); }
     bool ownsMasterCursor() const { return mOwnsMasterCursor; }
     int pendingWidth() const { return mPendingWidth; }
     int pendingHeight() const { return mPendingHeight; }
     int paintCount() const { return mPaintCount; }
     YViewCursorManager& cursorManager() { return mCursorManager; }
+    // The data feed's shared state: the slice size expected, the skipping
+    // of single slices, the mismatches logged.
+    YViewFeed& feed() { return mFeed; }
+    const YViewFeed& feed() const { return mFeed; }
     // The data-size handler of the view kind, run through its pointer.
     void callDataSizeChanged();
     // Through the initialising guard: nothing while the frame initialises.
@@ -223,10 +201,6 @@ public:
     // The master cursor box's stripes, gate level and trigger mode for the
     // zone extractors; never throws (errors are logged, the stripes emptied).
     void extractSquareBox(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings);
-    void boxExtractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)
-    {
-        extractSquareBox(t, settings);
-    }
     // The current buffer height in orientations 0 and 1, else its width.
     int orientationLimit() const;
 
@@ -247,6 +221,17 @@ public:
     const ViewRenderData& renderData() const { return mData; }
     ViewScanData& scanData() { return mScan; }
     const ViewScanData& scanData() const { return mScan; }
+    // The grid lines drawn over the picture; takes the data-feed lock.
+    void setGridLines(bool vertical, bool horizontal, bool dots);
+    // The writes the view kinds' helpers make, the data-feed lock held by
+    // the caller or the thread not rendering yet (they may run inside a
+    // transaction, where the lock may not be taken): the stripes the zone
+    // extractors cut (their count, the sample range over them and, when
+    // each stripe is a sample, the samples per beam), the gate level of the
+    // projection kinds, and whether thickness is drawn from a reference.
+    void setStripeCount(int count, bool samplesAreStripes);
+    void setGateThreshold(qint16 level);
+    void setThicknessReferenced(bool on);
     // The view thread's part of a render, under the data-feed lock: the
     // rendering flag that disconnectDataFeed() waits on, the buffer cleared,
     // and the stages run over one slice's samples or over a slice list.
@@ -302,7 +287,7 @@ public:
     virtual void showCircularRuler() {}
     virtual void subscribeToParamSys();
     virtual void cancelZoomRectangle() { setZoomRectMode(false); }
-    virtual void freeze() { mRenderContext->frozen.store(true); }
+    virtual void freeze() { mRenderer.setFrozen(true); }
     virtual void paint(QPainter* painter);
     virtual void resize(int width, int height, QPaintDevice* device);
     virtual void unfreeze();
@@ -362,16 +347,6 @@ public:
     // reads its frames.
     virtual void beforeAnalysisPass() {}
 
-    // The names later callers use.
-    void widgetHidden() { freeze(); }
-    void widgetShown() { unfreeze(); }
-    void setZoomMode(bool on) { setZoomRectMode(on); }
-    bool isZoomMode() const { return zoomRectMode(); }
-    void zoomStep(bool in) { zoomKey(in); }
-    void arrowStep(int steps, int direction) { stepKey(steps, direction); }
-    void enterPressed() { cancelKey(); }
-    void focusLost() { cancelZoomRectangle(); }
-
 signals:
     void signalCloseEvent(bool force);
 
@@ -399,8 +374,6 @@ public slots:
 public:
     // The palette of the view, under the data-feed lock.
     void setPalette(const QString& name, double low, double high, double displayRange);
-    // How the size-mismatch line is logged: once per pair of sizes.
-    bool shouldLogSizeMismatch(int expected, int received);
 
     // The tree objects of the view; they throw the child-not-found exception
     // when one is gone. Call inside a transaction.
@@ -436,37 +409,24 @@ protected:
     std::atomic<bool> mDisconnected { false };
     std::atomic<bool> mWidgetResizing { false };
     std::atomic<bool> mDestroying { false };
-    std::atomic<int> mSliceBytes { 0 };
     bool mOwnsMasterCursor = false;
     int mViewType;
-    zel::param::ValueChangedBreaker* mMasterCursorBreaker = nullptr;
-    zel::param::Breaker* mBasicBreaker = nullptr;
-    zel::param::Breaker* mCriticalBreaker = nullptr;
-    zel::param::Breaker* mMeasureBreaker = nullptr;
-    zel::param::Breaker* mRuntimeBreaker = nullptr;
-    zel::param::Breaker* mZoneParamsBreaker = nullptr;
-    zel::param::Breaker* mPaletteBreaker = nullptr;
-    bool mCursorAxesFlag;
+    YViewWatch mWatch;
+    YViewFeed mFeed;
     YViewCursorManager mCursorManager;
-    int mMouseState = 0;
-    int mWheelRemainder = 0;
+    YViewInput mInput;
     QString mScanRefId;
     QString mFileId;
     QString mViewName;
     bool mEncoded;
+    YViewGeometry mViewGeometry;
     int mPendingWidth = 0;
     int mPendingHeight = 0;
-    int mPressX = -1;
-    int mPressY = -1;
-    int mSkipSingleSlices = 0;
     QPointer<QWidget> mWidget;
     ViewThread* mViewThread = nullptr;
-    zel::param::Breaker* mClearBreaker = nullptr;
-    zel::cursor::Axis mHorizontalAxis;
-    zel::cursor::Axis mVerticalAxis;
     QElapsedTimer mFrameRateTimer;
     int mPaintCount = 0;
-    ViewRenderContext* mRenderContext = nullptr;
+    YViewRenderer mRenderer;
     bool mRangeErrorLogged = false;
 
 private:
@@ -474,11 +434,7 @@ private:
     void replayCurrentFrameWhilePaused();
     // Removes what the constructor added to the session; logs what fails.
     void removeFromSession(const QString& cursorName);
-    void deleteBreakers();
     void clearLockedBuffer();
-
-    QList<QPair<int, int>> mLoggedMismatches;
-    std::mutex mMismatchMutex;
 };
 
 template <class F> void YView::guardedRange(float& first, float& second, F process)

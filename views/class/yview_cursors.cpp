@@ -29,31 +29,23 @@ bool YView::widgetHasFocus() const
 void YView::mousePress(QWidget* widget, QMouseEvent* event)
 {
     setZoomRectMode(false);
-    if (mCursorManager.mousePress(widget, event)) {
-        mMouseState = 2;
-    } else if (event->button() == Qt::RightButton) {
-        mMouseState = 0;
-    } else {
-        mMouseState = 1;
-        mPressX = event->pos().x();
-        mPressY = event->pos().y();
-    }
+    const bool onCursor = mCursorManager.mousePress(widget, event);
+    mInput.pressed(onCursor, event->button() == Qt::RightButton, event->pos());
 }
 
 void YView::mouseMove(QWidget* widget, QMouseEvent* event)
 {
     // A recorded file has no acquisition state of its own: only stopped
     // live data ignores moves.
-    if (!isStopped() && mMouseState != 1)
+    if (!isStopped() && mInput.mouseState() != YViewInput::OnPicture)
         mCursorManager.mouseMove(widget, event);
 }
 
 void YView::mouseRelease(QWidget* widget, QMouseEvent* event)
 {
     setZoomRectMode(false);
-    mPressX = mPressY = -1;
     mCursorManager.mouseRelease(widget, event);
-    mMouseState = 0;
+    mInput.released();
 }
 
 void YView::mouseLeave(QWidget* widget)
@@ -68,11 +60,9 @@ void YView::mouseDoubleClick(QWidget* widget, QMouseEvent* event)
 
 void YView::wheelInput(QWidget* widget, QWheelEvent* event)
 {
-    mWheelRemainder += event->angleDelta().y();
-    const int notches = mWheelRemainder / 120;
+    const int notches = mInput.wheelNotches(event->angleDelta().y());
     if (notches == 0)
         return;
-    mWheelRemainder -= notches * 120;
     QWheelEvent whole(event->position(), event->globalPosition(), QPoint(), QPoint(0, notches * 120),
         event->buttons(), event->modifiers(), event->phase(), event->inverted());
     wheel(widget, &whole);
@@ -173,9 +163,10 @@ void YView::linkCursors(YView* other, const QString& a, const QString& b)
             if (typeA == CursorType::Angular || typeB == CursorType::Angular) {
                 zel::cursor::Axis(zel::enums::Axis::FocalLaw).link(p, q);
             } else if (other) {
-                const int otherH = other->mHorizontalAxis.kind();
-                const int otherV = other->mVerticalAxis.kind();
-                for (const zel::cursor::Axis* axis : {&mHorizontalAxis, &mVerticalAxis}) {
+                const int otherH = other->mViewGeometry.horizontalDataAxis().kind();
+                const int otherV = other->mViewGeometry.verticalDataAxis().kind();
+                for (const zel::cursor::Axis* axis :
+                    {&mViewGeometry.horizontalDataAxis(), &mViewGeometry.verticalDataAxis()}) {
                     const int kind = axis->kind();
                     if (kind == otherH || kind == otherV
                         || (isPhysicalDepthAxis(kind) && (isPhysicalDepthAxis(otherH) || isPhysicalDepthAxis(otherV))))

@@ -9,6 +9,7 @@
 #include "views/draw/ydraw2d.h"
 
 #include "config/scans/scan.h"
+#include "config/scans/scanpa.h"
 #include "paramsys/breaker.h"
 #include "paramsys/prefs.h"
 #include "paramsys/transaction.h"
@@ -37,7 +38,7 @@ void YView::refreshSizeQueued()
 void YView::rebuildRenderStages()
 {
     DatafeedMutexLocker lock(this);
-    QList<RenderStage>& stages = mRenderContext->stages;
+    QList<RenderStage>& stages = mRenderer.stages();
     stages.clear();
     stageBuilder1(stages);
     stageBuilder2(stages);
@@ -62,40 +63,26 @@ void YView::stageBuilder2(QList<RenderStage>& stages)
 
 const QList<RenderStage>& YView::renderContextStages()
 {
-    if (mRenderContext->stages.isEmpty())
+    if (mRenderer.stages().isEmpty())
         rebuildRenderStages();
-    return mRenderContext->stages;
+    return mRenderer.stages();
 }
 
 void YView::storeSliceList(const zel::datasource::SliceList& list)
 {
-    mRenderContext->lastSlices = list;
-    mRenderContext->lastReceived = list.receivedQty;
-    mRenderContext->lastExpected = list.expectedQty;
+    mRenderer.setLastSlices(list);
 }
 
 void YView::slicesRendered(const zel::datasource::SliceList& list)
 {
     beforeRenderSlices(list);
-    mCursorManager.calculatePeaks(list, mRenderContext->firstStepType, mRenderContext->lastStepType);
+    mCursorManager.calculatePeaks(list, mRenderer.firstStepType(), mRenderer.lastStepType());
 }
 
 zel::datasource::SliceList YView::lastSliceList()
 {
     DatafeedMutexLocker lock(this);
-    return mRenderContext->lastSlices;
-}
-
-void YView::callEnvelopeStages()
-{
-    if (mData.mEnvelopeShown)
-        envelopeStages();
-}
-
-void YView::callReferenceStages()
-{
-    if (mData.mReferenceShown)
-        referenceStages();
+    return mRenderer.lastSlices();
 }
 
 void YView::setEnvelopeDisplay(bool on)
@@ -198,9 +185,24 @@ void YView::setTicks(bool horizontal, const QList<int>& ticks)
         pushSettings();
 }
 
+void YView::setGridLines(bool vertical, bool horizontal, bool dots)
+{
+    DatafeedMutexLocker lock(this);
+    if (!mData.mGrid)
+        mData.mGrid = new GridFlags;
+    mData.mGrid->vertical = vertical;
+    mData.mGrid->horizontal = horizontal;
+    mData.mGrid->dots = dots;
+}
+
+void YView::setGateThreshold(qint16 level)
+{
+    mData.mThreshold = level;
+}
+
 void YView::unfreeze()
 {
-    mRenderContext->frozen.store(false);
+    mRenderer.setFrozen(false);
     const int state = mUserState.load();
     if (state != zel::enums::UserState::Play && state != zel::enums::UserState::Record)
         pushSettings();
@@ -218,7 +220,7 @@ void YView::setCalibrationZoneMode(int mode)
 {
     {
         DatafeedMutexLocker lock(this);
-        mRenderContext->calibrationZoneMode = mode;
+        mRenderer.setCalibrationZoneMode(mode);
         mData.mCalibrationZoneShown = mode != 0;
     }
     refreshCalibrationZone();
@@ -231,11 +233,15 @@ void YView::refreshCalibrationZone()
         QPolygonF polygon;
         {
             Transaction guard;
-            mZoneParamsBreaker->setValue(false);
-            const char* names[] = {nullptr, "sensitivityZonePoints", "tcgWizardZonePoints", "wedgeDelayZonePoints"};
-            const int mode = mRenderContext->calibrationZoneMode;
+            mWatch.zoneParams()->setValue(false);
+            const int mode = mRenderer.calibrationZoneMode();
             if (mode >= 1 && mode <= 3) {
-                const QVariant points = valueOf(scan(), names[mode]);
+                const auto* phased = dynamic_cast<const zel::config::ScanPA*>(scan());
+                if (!phased)
+                    throw zel::Exception(QStringLiteral("a calibration zone needs a phased-array scan"), 4);
+                const zel::config::ScanPA::Zone* zones[]
+                    = {nullptr, &phased->sensitivityZone(), &phased->tcgWizardZone(), &phased->wedgeDelayZone()};
+                const QVariant points = valueOf(zones[mode]->points);
                 float h0 = 0, h1 = 1, v0 = 0, v1 = 1;
                 horizontalRange(h0, h1);
                 verticalRange(v0, v1);
@@ -260,20 +266,13 @@ void YView::clearDrawingBuffer()
 void YView::runRenderStages(const void* samples, quint32 count, const SliceInfo* info)
 {
     mData.mPaused = mUserState.load() == zel::enums::UserState::Pause;
-    for (RenderStage stage : renderContextStages()) {
-        const void* out = nullptr;
-        quint32 outCount = 0;
-        stage(mScan, mData, samples, count, &out, &outCount, info);
-        samples = out;
-        count = outCount;
-    }
+    renderContextStages();
+    mRenderer.run(mScan, mData, samples, count, info);
 }
 
 void YView::runRenderStages(const zel::datasource::SliceList& list)
 {
     mData.mPaused = mUserState.load() == zel::enums::UserState::Pause;
-    const void* scratch = nullptr;
-    quint32 scratchCount = 0;
-    for (RenderStage stage : renderContextStages())
-        stage(mScan, mData, &list, 0, &scratch, &scratchCount, nullptr);
+    renderContextStages();
+    mRenderer.run(mScan, mData, list);
 }

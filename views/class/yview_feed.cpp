@@ -14,9 +14,13 @@
 #include "config/configuserstate.h"
 #include "config/file.h"
 #include "config/inspection/encoder.h"
+#include "config/inspection/encoderframeqty.h"
+#include "config/inspection/encoderstart.h"
+#include "config/inspection/encoderstop.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
+#include "config/scans/scan_sampling.h"
 #include "datasource/steps/steptypes.h"
 #include "paramsys/breaker.h"
 #include "paramsys/childnotfoundexception.h"
@@ -43,16 +47,6 @@ using zel::session::DatafeedMutexLocker;
 using namespace yviewlookups;
 
 namespace {
-// A size in 64 bits: one beyond what a QVector holds logs and gives -1.
-int checkedSize(qint64 size, const char* what)
-{
-    if (size < 0 || size > qint64(std::numeric_limits<int>::max() / int(sizeof(QRgb)))) {
-        zel::logger::error(QStringLiteral("%1: size %2 is beyond a buffer's capacity").arg(QLatin1String(what)).arg(size));
-        return -1;
-    }
-    return int(size);
-}
-
 bool isMergedKind(int type)
 {
     return type >= zel::enums::View2dType::MergedCScan && type <= zel::enums::View2dType::MergedEndEncoded;
@@ -65,25 +59,14 @@ void YView::callDataSizeChanged()
         (this->*DataSizeChanged)();
 }
 
-namespace {
-void sizeBuffer(ViewRenderData& data, qint64 count, QRgb fill, const char* what)
-{
-    const int n = checkedSize(count, what);
-    if (n >= 0)
-        resizeColorBuffer(data, n, fill);
-}
-} // namespace
-
 void YView::expectSliceValues(qint64 values, const char* handler)
 {
-    // Only 16-bit slices are checked against the expected byte count.
-    if (mScan.mDataResolution == 1)
-        mSliceBytes.store(checkedSize(values * 2, handler));
+    mFeed.expectSliceValues(values, mScan.mDataResolution, handler);
 }
 
 void YView::resizeAndClear(qint64 values, QRgb fill, const char* handler)
 {
-    sizeBuffer(mData, values, fill, handler);
+    YViewFeed::sizeColorBuffer(mData, values, fill, handler);
     clearDisplay();
 }
 
@@ -96,7 +79,7 @@ void YView::DataSizeChangedFrameByBeam()
 {
     const qint64 n = qint64(mScan.mFrameCount) * mScan.mBeamCount;
     expectSliceValues(n, "DataSizeChangedFrameByBeam");
-    sizeBuffer(mData, n, 0, "DataSizeChangedFrameByBeam");
+    YViewFeed::sizeColorBuffer(mData, n, 0, "DataSizeChangedFrameByBeam");
 }
 
 void YView::DataSizeChangedLineBySample()
@@ -184,10 +167,10 @@ StripeAxis stripeAxisOf(int type)
 SquareBox cornersOf(zel::session::Cursor* cursor)
 {
     SquareBox box;
-    box.x0 = pointValue(cursorPoint(cursor, 0), "xScan");
-    box.x2 = pointValue(cursorPoint(cursor, 2), "xScan");
-    box.z0 = pointValue(cursorPoint(cursor, 0), "zScan");
-    box.z1 = pointValue(cursorPoint(cursor, 1), "zScan");
+    box.x0 = numberOf(cursorPoint(cursor, 0)->xScan());
+    box.x2 = numberOf(cursorPoint(cursor, 2)->xScan());
+    box.z0 = numberOf(cursorPoint(cursor, 0)->zScan());
+    box.z1 = numberOf(cursorPoint(cursor, 1)->zScan());
     return box;
 }
 
@@ -201,7 +184,7 @@ SquareBox boxOf(zel::session::Cursor* cursor, zel::config::Scan* scan)
 double indexLengthOf(zel::config::Config* config)
 {
     zel::config::EncodersConfig::Encoder* axis = config->encoders()->indexAxis();
-    return numberOf(axis, "stop") - numberOf(axis, "start");
+    return numberOf(axis->stop()) - numberOf(axis->start());
 }
 
 // The largest minus the smallest footprint boundary of the first and the
@@ -232,7 +215,7 @@ void YView::calculateNbBucketStripes()
         int n = mData.mStripeCount;
         bool common = false;
         if (isCurveKind(type)) {
-            n = intOf(scan(), "beamQty");
+            n = intOf(scan()->beamQty());
         } else if (isTopKind(type) || isEndKind(type)) {
             zel::session::Cursor* cursor = masterCursor();
             if (!cursor)
@@ -249,12 +232,12 @@ void YView::calculateNbBucketStripes()
             const double span = exitPointSpan(s->interExitPointList()->value());
             const int samples = mono ? 1 : int(indexLengthOf(config()) + span);
             if (type == View2dType::MergedCScan) {
-                n = mono ? intOf(config()->encoders()->indexAxis(), "frameQty") : std::max(1, limit);
+                n = mono ? intOf(config()->encoders()->indexAxis()->frameQty()) : std::max(1, limit);
                 n = std::max(1, n);
                 mData.mFirstSample = 0;
                 mData.mLastSample = n - 1;
             } else {
-                n = intOf(s, "beamQty");
+                n = intOf(s->beamQty());
                 // The pixel lines one index position paints in a merged
                 // encoded view: the probe's share of the index extent.
                 if (samples > 0) {
@@ -264,17 +247,29 @@ void YView::calculateNbBucketStripes()
             }
             mScan.mSamplesPerBeam = samples;
         }
-        mData.mStripeCount = std::max(1, n);
-        if (common) {
-            mData.mFirstSample = 0;
-            mData.mLastSample = mData.mStripeCount - 1;
-            mScan.mSamplesPerBeam = mData.mStripeCount;
-        }
+        if (common)
+            setStripeCount(std::max(1, n), true);
+        else
+            mData.mStripeCount = std::max(1, n);
     } catch (const zel::Exception& e) {
         // A box that is gone or has too few points counts as none.
         zel::logger::error(QStringLiteral("error in calculateNbBucketStripes: ") + e.message());
         mData.mStripeCount = 1;
     }
+}
+
+void YView::setStripeCount(int count, bool samplesAreStripes)
+{
+    mData.mStripeCount = count;
+    mData.mFirstSample = 0;
+    mData.mLastSample = count - 1;
+    if (samplesAreStripes)
+        mScan.mSamplesPerBeam = count;
+}
+
+void YView::setThicknessReferenced(bool on)
+{
+    mScan.mThicknessReferenced = on;
 }
 
 void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& settings)
@@ -287,8 +282,8 @@ void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& s
         settings.amplitudeThreshold = pointAmplitudeLevel(cursorPoint(cursor, 0));
         settings.absoluteTrigger = cursor->isAbsoluteTriggered()->value().value();
         zel::config::Scan* s = scan();
-        const int beams = intOf(s, "beamQty");
-        const int buckets = intOf(s, "bucketsPerBeam");
+        const int beams = intOf(s->beamQty());
+        const int buckets = intOf(s->bucketsPerBeam());
         const StripeAxis axis = stripeAxisOf(mViewType);
         // Only the kinds that cut stripes take the whole area for no box.
         const SquareBox box = axis == StripeAxis::None ? cornersOf(cursor) : boxOf(cursor, s);
@@ -341,7 +336,7 @@ void YView::updateViewThreadSettings()
     zel::logger::logExceptions(QStringLiteral("YView::updateViewThreadSettings"), [this] {
         DatafeedMutexLocker lock(this);
         Transaction guard;
-        mMasterCursorBreaker->setValue(false);
+        mWatch.masterCursor()->setValue(false);
         zel::datasource::ReaderSettings reader;
         zel::datasource::ExtractorSettings extractor;
         zel::datasource::TransformerSettings transformer;
@@ -360,7 +355,7 @@ void YView::updateViewThreadSettings()
             zel::logger::error(QStringLiteral("Can't call setSettings slot of mViewThread"));
     });
     if (isMergedKind(mViewType))
-        QMetaObject::invokeMethod(mRenderContext->refreshTimer, "start", Qt::QueuedConnection, Q_ARG(int, 500));
+        QMetaObject::invokeMethod(mRenderer.refreshTimer(), "start", Qt::QueuedConnection, Q_ARG(int, 500));
     else
         executeViewThread();
 }
@@ -443,67 +438,21 @@ void YView::readerSettings(Transaction&, zel::datasource::ReaderSettings& settin
 void YView::extractorSettings(Transaction&, zel::datasource::ExtractorSettings& settings)
 {
     Transaction guard(true);
-    zel::config::Scan* s = scan();
-    settings.scanIndex = quint32(qMax(0, intOf(s, "index")));
-    settings.beamCount = quint32(qMax(0, intOf(s, "beamQty")));
-    settings.sampleCount = quint32(qMax(0, intOf(s, "beamQty"))) * quint32(qMax(0, intOf(s, "bucketsPerBeam")));
-    const bool iftActive = valueOf(s, "iftActive").toBool();
     bool culling = false;
     try {
-        culling = valueOf(viewEntry()->options(), "iftCulling").toBool();
-    } catch (const zel::Exception&) {
         // Options without the culling choice cull nothing.
+        if (const Param* choice = viewEntry()->options()->iftCulling())
+            culling = valueOf(choice).toBool();
+    } catch (const zel::Exception&) {
+        // Nor does a view whose entry is gone.
     }
-    settings.iftGate.enabled = iftActive && culling;
-    settings.iftGate.first = settings.iftGate.last = 0;
-    settings.iftGate.threshold = 0;
-    const int subSampling = intOf(s, "subSampling");
-    if (iftActive && subSampling > 0) {
-        const double rate = numberOf(s, "acquisitionFreq") / subSampling;
-        const quint32 start = quint32(numberOf(s, "iftGateStart") / 1e6 * rate + 0.5);
-        const quint32 range = quint32(numberOf(s, "iftGateRange") / 1e6 * rate + 0.5);
-        settings.iftGate.first = start;
-        settings.iftGate.last = range + start;
-        settings.iftGate.threshold = qint16(qRound(numberOf(s, "iftGateThreshold") * 32752 * 0.005));
-    } else if (iftActive) {
-        // No sampling rate: no interface window rather than a division by 0.
-        settings.iftGate.enabled = false;
-    }
-    settings.iftGate.reference = 0;
-    settings.iftGate.mode = 1;
-    settings.iftGate.absolute = false;
+    YViewFeed::scanExtractorSettings(*scan(), culling, settings);
 }
 
 void YView::transformerSettings(Transaction&, zel::datasource::TransformerSettings& settings)
 {
     Transaction guard(true);
-    zel::config::Scan* s = scan();
-    settings.maxAmplitude = 32752;
-    settings.minAmplitude = mScan.mRectification == 0 ? -32752 : 0;
-    settings.softGain = numberOf(s, "softwareGain");
-    settings.ascanStart = numberOf(s, "startPath");
-    settings.ascanRange = numberOf(s, "rangePath");
-    if (s->classType() == zel::enums::Scan::Type::TOFD) {
-        settings.lwRemovalActive = valueOf(s, "lwRemovalActive").toBool();
-        settings.lWRemovalIndicators = valueOf(s, "lWRemovalIndicators").toBool();
-        settings.lwRemovalThreshold = numberOf(s, "lwRemovalThreshold");
-        settings.lwRemovalZoneStart = numberOf(s, "lwRemovalZoneStart");
-        settings.lwRemovalZoneRange = numberOf(s, "lwRemovalZoneRange");
-    } else {
-        settings.lwRemovalActive = false;
-        settings.lWRemovalIndicators = false;
-        settings.lwRemovalThreshold = settings.lwRemovalZoneStart = settings.lwRemovalZoneRange = 0.0;
-    }
-}
-
-bool YView::shouldLogSizeMismatch(int expected, int received)
-{
-    std::lock_guard<std::mutex> lock(mMismatchMutex);
-    const QPair<int, int> pair(expected, received);
-    if (mLoggedMismatches.contains(pair))
-        return false;
-    mLoggedMismatches.append(pair);
-    return true;
+    YViewFeed::scanTransformerSettings(*scan(), mScan.mRectification, settings);
 }
 
 void YView::setEncoderPositions(double index, double scan, double third)
@@ -563,8 +512,8 @@ void YView::refreshEncPos()
                 zel::session::Cursor* cursor = masterCursor();
                 if (cursor && !cursor->points()->children().isEmpty()) {
                     auto* point = static_cast<zel::session::CursorPos*>(cursor->points()->children().first());
-                    index = numberOf(point, "indexEncoder");
-                    scanPos = numberOf(point, "scanEncoder");
+                    index = numberOf(point->indexEncoder());
+                    scanPos = numberOf(point->scanEncoder());
                     found = true;
                 }
             }

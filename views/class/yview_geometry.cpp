@@ -41,37 +41,17 @@ int YView::orientationLimit() const
 
 void YView::mirrorPoint(int& x, int& y) const
 {
-    if (isMirroredHorizontally())
-        x = mData.mWidth - 1 - x;
-    if (isMirroredVertically())
-        y = mData.mHeight - 1 - y;
+    YViewGeometry::mirror(x, y, mData.mWidth, mData.mHeight, isMirroredHorizontally(), isMirroredVertically());
 }
-
-namespace {
-zel::cursor::Axis shownAs(const zel::cursor::Axis& axis, int encodedAxes)
-{
-    if (axis.kind() == zel::enums::Axis::ScanEncoder && encodedAxes == 0)
-        return zel::cursor::Axis(zel::enums::Axis::Frame);
-    return axis;
-}
-} // namespace
 
 zel::cursor::Axis YView::horizontalAxis() const
 {
-    if (isVerticalOrientation())
-        return shownAs(mVerticalAxis, mScan.mEncoderAxisCount);
-    if (isHorizontalOrientation())
-        return shownAs(mHorizontalAxis, mScan.mEncoderAxisCount);
-    return mHorizontalAxis;
+    return mViewGeometry.horizontalAxis(mData.mOrientation, mScan.mEncoderAxisCount);
 }
 
 zel::cursor::Axis YView::verticalAxis() const
 {
-    if (isVerticalOrientation())
-        return shownAs(mHorizontalAxis, mScan.mEncoderAxisCount);
-    if (isHorizontalOrientation())
-        return shownAs(mVerticalAxis, mScan.mEncoderAxisCount);
-    return mVerticalAxis;
+    return mViewGeometry.verticalAxis(mData.mOrientation, mScan.mEncoderAxisCount);
 }
 
 bool YView::horizontalShowsFrames() const
@@ -84,58 +64,23 @@ bool YView::verticalShowsFrames() const
     return verticalAxis().kind() == zel::enums::Axis::ScanEncoder && !mEncoded;
 }
 
-namespace {
-zel::cursor::Axis depthAware(const zel::cursor::Axis& data, int encodedAxes)
-{
-    zel::cursor::Axis axis = shownAs(data, encodedAxes);
-    if (axis.kind() == zel::enums::Axis::MetalPath)
-        return zel::cursor::Axis(zel::enums::Axis::Z);
-    return axis;
-}
-} // namespace
-
 zel::cursor::Axis YView::horizontalPositionAxis() const
 {
     if (mData.mDepthPath != DepthPath::DepthMode)
         return horizontalAxis();
-    if (isHorizontalOrientation())
-        return depthAware(mHorizontalAxis, mScan.mEncoderAxisCount);
-    if (isVerticalOrientation())
-        return depthAware(mVerticalAxis, mScan.mEncoderAxisCount);
-    return zel::cursor::Axis(zel::enums::Axis::X);
+    return mViewGeometry.depthPositionAxis(true, mData.mOrientation, mScan.mEncoderAxisCount);
 }
 
 zel::cursor::Axis YView::verticalPositionAxis() const
 {
     if (mData.mDepthPath != DepthPath::DepthMode)
         return verticalAxis();
-    if (isHorizontalOrientation())
-        return depthAware(mVerticalAxis, mScan.mEncoderAxisCount);
-    if (isVerticalOrientation())
-        return depthAware(mHorizontalAxis, mScan.mEncoderAxisCount);
-    return zel::cursor::Axis(zel::enums::Axis::X);
+    return mViewGeometry.depthPositionAxis(false, mData.mOrientation, mScan.mEncoderAxisCount);
 }
 
 int YView::axisUnit(const zel::cursor::Axis& axis) const
 {
-    const bool imperial = mScan.mUnitSystem == zel::enums::Prefs::UnitSystem::Imperial;
-    switch (axis.kind()) {
-    case zel::enums::Axis::ScanEncoder:
-        if (mScan.mEncoderAxisCount == 0)
-            return 44;
-        return imperial ? 8 : 2;
-    case zel::enums::Axis::MetalPath:
-        if (mScan.mTravelMode == 2 || mScan.mTravelMode == 3)
-            return 21;
-        return imperial ? 8 : 2;
-    case zel::enums::Axis::X:
-    case zel::enums::Axis::Y:
-    case zel::enums::Axis::Z:
-    case zel::enums::Axis::IndexEncoder:
-        return imperial ? 8 : 2;
-    default:
-        return axis.unit();
-    }
+    return YViewGeometry::axisUnit(axis, mScan);
 }
 
 void YView::setOrientation(int orientation, bool force)
@@ -160,7 +105,7 @@ void YView::setOrientation(int orientation, bool force)
             horizontal = zel::cursor::Axis(zel::enums::Axis::MetalPath);
     }
     mCursorManager.setAxisPair(zel::cursor::AxisPair(
-        horizontal, vertical, mCursorAxesFlag, isMirroredHorizontally(), isMirroredVertically()));
+        horizontal, vertical, mViewGeometry.cursorAxesFlag(), isMirroredHorizontally(), isMirroredVertically()));
     if (mNotifier && !mInitialising.load() && changed) {
         notify(0);
         notify(5);

@@ -34,7 +34,7 @@ void YView::updatePalette()
         double low = 0.0, high = 100.0, range = 200.0;
         try {
             Transaction guard;
-            mPaletteBreaker->setValue(false);
+            mWatch.palette()->setValue(false);
             auto* entry = dynamic_cast<zel::session::View2dData*>((*session()->views())[mViewName]);
             if (!entry)
                 return;

@@ -221,14 +221,7 @@ void YViewFrame::SetShowHideRulersGrid(int mask)
         }
         const int type = mView ? mView->viewType() : -1;
         if (mView) {
-            {
-                zel::session::DatafeedMutexLocker lock(mView);
-                if (!mView->renderData().mGrid)
-                    mView->renderData().mGrid = new GridFlags;
-                mView->renderData().mGrid->vertical = mask & (1 << 4);
-                mView->renderData().mGrid->horizontal = mask & (1 << 5);
-                mView->renderData().mGrid->dots = mask & (1 << 6);
-            }
+            mView->setGridLines(mask & (1 << 4), mask & (1 << 5), mask & (1 << 6));
             if (type == VT::SLScan && (mask & (1 << 7)))
                 mView->showCircularRuler();
             if (typeIn(type,

@@ -281,7 +281,7 @@ void YViewWidget::paintEvent(QPaintEvent* event)
     event->accept();
     if (!mView)
         return;
-    if (mView->isHidden() || !updatesEnabled()) {
+    if (mView->isFrozen() || !updatesEnabled()) {
         zel::logger::warn(QStringLiteral("YViewWidget::paintEvent cancelled"));
         return;
     }

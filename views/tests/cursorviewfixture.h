@@ -93,11 +93,7 @@ public:
     }
     void setSampleOffset(int offset) { properties()->sampleOffset = offset; }
     void setColumnFraction(double d) { mColumnValue = d; }
-    void setStepTypes(int extractor, int cumulator)
-    {
-        mRenderContext->firstStepType = extractor;
-        mRenderContext->lastStepType = cumulator;
-    }
+    void setStepTypes(int extractor, int cumulator) { mRenderer.setStepTypes(extractor, cumulator); }
     void setViewType(int type) { mViewType = type; }
     void dropDrawer()
     {

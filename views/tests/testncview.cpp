@@ -33,7 +33,7 @@ TestNcView::~TestNcView()
 
 bool TestNcView::refreshTimerActive() const
 {
-    return mRenderContext->refreshTimer->isActive();
+    return mRenderer.refreshTimer()->isActive();
 }
 
 QList<zel::datasource::StepCreator*> TestNcView::steps()

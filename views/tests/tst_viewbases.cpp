@@ -35,7 +35,7 @@ public:
                       .arg(event->position().y());
         TestNcView::wheel(widget, event);
     }
-    int mouseState() const { return mMouseState; }
+    int mouseState() const { return mInput.mouseState(); }
     QStringList wheels;
 };
 

@@ -870,7 +870,7 @@ public:
     DepthAxisView(const QString& file, const QString& scan, const QString& cursor, int type)
         : TestNcView(file, scan, cursor, type)
     {
-        mHorizontalAxis = cursor::Axis(enums::Axis::Z);
+        mViewGeometry.setHorizontalDataAxis(cursor::Axis(enums::Axis::Z));
     }
     // The feed first: its thread calls this class's overrides, and the
     // frame deletes the view before the base would stop it.
@@ -937,7 +937,7 @@ public:
     PlanAxisView(const QString& file, const QString& scan, const QString& cursor, int type, int axis)
         : TestNcView(file, scan, cursor, type)
     {
-        mHorizontalAxis = cursor::Axis(axis);
+        mViewGeometry.setHorizontalDataAxis(cursor::Axis(axis));
     }
     // The feed first: its thread calls this class's overrides, and the
     // frame deletes the view before the base would stop it.

@@ -216,7 +216,7 @@ TEST_F(ViewThreadTest, ALiveSliceHeldWhileTheSizeWaitsIsDrawnOnceTheFeedHasItsSe
     }, 10000));
     ASSERT_TRUE(settle(view));
     constexpr quint32 kSamples = 16 * 256;
-    ASSERT_EQ(view->sliceBytes(), int(2 * kSamples));
+    ASSERT_EQ(view->feed().sliceBytes(), int(2 * kSamples));
     const auto drawnMark = [view] {
         const zel::datasource::SliceList last = view->lastSliceList();
         return last.slices.isEmpty() ? -1 : last.slices.first().scanPosition();

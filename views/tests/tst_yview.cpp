@@ -225,7 +225,7 @@ TEST_F(YViewCore, TheDataSizeHandlersGiveTheirTablesSizes)
         view.scanData().mSamplesPerBeam = 5;
         resizeColorBuffer(view.renderData(), -1 == c.count ? 99 : 0, 0);
         (view.*c.handler)();
-        EXPECT_EQ(view.sliceBytes(), c.bytes);
+        EXPECT_EQ(view.feed().sliceBytes(), c.bytes);
         EXPECT_EQ(view.renderData().mColorBufferSize, c.count == -1 ? 99 : c.count);
     }
     // Beyond a vector's capacity: logged, and nothing is allocated.

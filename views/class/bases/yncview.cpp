@@ -242,13 +242,13 @@ bool YNCView::isAnalysedFile() const
 void YNCView::mousePress(QWidget* widget, QMouseEvent* event)
 {
     YView::mousePress(widget, event);
-    if (mMouseState != 1 || !isAnalysedFile())
+    if (mInput.mouseState() != YViewInput::OnPicture || !isAnalysedFile())
         return;
     // Only the frame axis matters for a drag.
     if (isHorizontalOrientation())
-        mPressY = 0;
+        mInput.setPressPoint(mInput.pressX(), 0);
     else
-        mPressX = 0;
+        mInput.setPressPoint(0, mInput.pressY());
     if (event->button() == Qt::LeftButton && event->modifiers() == Qt::ControlModifier) {
         if (widget)
             widget->setCursor(Qt::ClosedHandCursor);
@@ -261,10 +261,10 @@ void YNCView::mouseMove(QWidget* widget, QMouseEvent* event)
     if (isStopped())
         return;
     YView::mouseMove(widget, event);
-    if (mMouseState == 1 && mPanning && isAnalysedFile()) {
-        scrollFrames(frameAtPixel(mPressX, mPressY) - frameAtPixel(event->pos().x(), event->pos().y()));
-        mPressX = event->pos().x();
-        mPressY = event->pos().y();
+    if (mInput.mouseState() == YViewInput::OnPicture && mPanning && isAnalysedFile()) {
+        const int from = frameAtPixel(mInput.pressX(), mInput.pressY());
+        scrollFrames(from - frameAtPixel(event->pos().x(), event->pos().y()));
+        mInput.setPressPoint(event->pos().x(), event->pos().y());
     }
 }
 
@@ -320,6 +320,6 @@ void YNCView::subscribeToParamSys()
         for (const char* name : {"bondingRatioReference", "annotationMinDepth", "annotationMaxDepth",
                  "annotationMaxAmpl", "annotationMinAmpl", "annotationAmplAbsolute", "annotationdbAtt",
                  "annotationDbInverted", "annotationDefectAmplDef"})
-            mCriticalBreaker->addDependency((*inspection)[QLatin1String(name)]);
+            mWatch.critical()->addDependency((*inspection)[QLatin1String(name)]);
     });
 }

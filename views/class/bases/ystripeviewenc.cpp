@@ -63,7 +63,7 @@ void YStripeViewEnc::subscribeToParamSys()
         try {
             zel::session::Cursor* cursor = masterCursor();
             if (cursor)
-                mCriticalBreaker->addDependency(cursorPoint(cursor, 0)->amplitude());
+                mWatch.critical()->addDependency(cursorPoint(cursor, 0)->amplitude());
         } catch (const zel::param::ChildNotFoundException&) {
             // No master cursor point yet: no gate level to follow.
         }

@@ -161,11 +161,7 @@ void fitToGrid(YView& view, const zel::datasource::SliceList& list,
     const quint32 width = list.slices.first().sampleQty();
     if (width == 0 || width > quint32(std::numeric_limits<int>::max()) || int(width) == view.renderData().mStripeCount)
         return;
-    view.renderData().mStripeCount = int(width);
-    view.renderData().mFirstSample = 0;
-    view.renderData().mLastSample = int(width) - 1;
-    if (samplesAreStripes)
-        view.scanData().mSamplesPerBeam = int(width);
+    view.setStripeCount(int(width), samplesAreStripes);
     scales(view.scanData(), view.renderData());
     BuildPixelMapForCScan(view.scanData(), view.renderData());
 }

@@ -115,12 +115,11 @@ void watchBoxLeaves(YView& view, zel::param::Breaker* breaker)
 void refitStripes(YView& view)
 {
     view.callDataSizeChanged();
-    view.renderData().mFirstSample = 0;
-    view.renderData().mLastSample = view.renderData().mStripeCount - 1;
+    view.setStripeCount(view.renderData().mStripeCount, false);
     try {
         zel::param::Transaction guard(true);
         if (zel::session::Cursor* cursor = view.masterCursor())
-            view.renderData().mThreshold = pointAmplitudeLevel(cursorPoint(cursor, 0));
+            view.setGateThreshold(pointAmplitudeLevel(cursorPoint(cursor, 0)));
     } catch (const zel::param::ChildNotFoundException&) {
         // Without a point the previous gate level stays.
     }

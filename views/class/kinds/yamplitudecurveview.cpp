@@ -117,9 +117,9 @@ void YAmplitudeCurveView::subscribeToParamSys()
         return;
     const QList<zel::param::Param*> leaves = followedLeaves(*pa);
     for (zel::param::Param* leaf : leaves)
-        mMeasureBreaker->addDependency(leaf);
+        mWatch.measure()->addDependency(leaf);
     for (zel::param::Param* leaf : leaves)
-        mMasterCursorBreaker->addDependency(leaf);
+        mWatch.masterCursor()->addDependency(leaf);
 }
 
 void YAmplitudeCurveView::updateParamSysMeasure()

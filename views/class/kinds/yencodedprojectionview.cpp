@@ -68,6 +68,6 @@ void YEncodedProjectionView::subscribeToParamSys()
         QStringLiteral("%1::subscribeToParamSys").arg(QLatin1String(metaObject()->className())), [this] {
             zel::param::Transaction guard;
             // A moved or resized box recomputes the stripes and starts over.
-            projectionsupport::watchBoxLeaves(*this, mMeasureBreaker);
+            projectionsupport::watchBoxLeaves(*this, mWatch.measure());
         });
 }

@@ -157,7 +157,7 @@ void YMergedCScan::subscribeToParamSys()
         zel::param::Transaction guard;
         YProjectionView::subscribeToParamSys();
         mCScanSettings.subscribeToParamSys();
-        mergedsupport::watchIndexFrame(*this, mMeasureBreaker);
+        mergedsupport::watchIndexFrame(*this, mWatch.measure());
     });
 }
 

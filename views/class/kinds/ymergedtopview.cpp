@@ -68,7 +68,7 @@ void YMergedTopView::subscribeToParamSys()
     zel::logger::logExceptions(QStringLiteral("YMergedTopView::subscribeToParamSys"), [this] {
         zel::param::Transaction guard;
         YProjectionView::subscribeToParamSys();
-        mergedsupport::watchIndexFrame(*this, mMeasureBreaker);
+        mergedsupport::watchIndexFrame(*this, mWatch.measure());
     });
 }
 

@@ -90,7 +90,7 @@ void YProjectionView::extractorSettings(
 {
     YView::extractorSettings(t, settings);
     if (mProcesses.followsBox)
-        boxExtractorSettings(t, settings);
+        extractSquareBox(t, settings);
 }
 
 void YProjectionView::cumulatorSettings(
@@ -104,7 +104,7 @@ void YProjectionView::subscribeToParamSys()
     zel::param::Transaction guard;
     YNCView::subscribeToParamSys();
     if (mProcesses.followsBox)
-        projectionsupport::watchBoxLeaves(*this, mCriticalBreaker);
+        projectionsupport::watchBoxLeaves(*this, mWatch.critical());
 }
 
 void YProjectionView::updateParamSysCritical()

@@ -85,14 +85,14 @@ void YScrollingEnd::stageBuilder4(QList<RenderStage>& stages)
 void YScrollingEnd::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)
 {
     YScrollingStripe::extractorSettings(t, settings);
-    boxExtractorSettings(t, settings);
+    extractSquareBox(t, settings);
 }
 
 void YScrollingEnd::subscribeToParamSys()
 {
     zel::param::Transaction guard;
     YScrollingStripe::subscribeToParamSys();
-    projectionsupport::watchBoxLeaves(*this, mMeasureBreaker);
+    projectionsupport::watchBoxLeaves(*this, mWatch.measure());
 }
 
 void YScrollingEnd::readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings)

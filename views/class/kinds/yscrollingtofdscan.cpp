@@ -96,7 +96,7 @@ void YScrollingTOFDScan::subscribeToParamSys()
     YScrollingView::subscribeToParamSys();
     zel::logger::logExceptions(QStringLiteral("YScrollingTOFDScan::subscribeToParamSys"), [this] {
         zel::param::Transaction guard;
-        TofdRelation::watch(*this, mMeasureBreaker);
+        TofdRelation::watch(*this, mWatch.measure());
     });
 }
 

@@ -85,7 +85,7 @@ void YScrollingTop::stageBuilder4(QList<RenderStage>& stages)
 void YScrollingTop::extractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)
 {
     YScrollingStripe::extractorSettings(t, settings);
-    boxExtractorSettings(t, settings);
+    extractSquareBox(t, settings);
     notify(9);
 }
 
@@ -93,7 +93,7 @@ void YScrollingTop::subscribeToParamSys()
 {
     zel::param::Transaction guard;
     YScrollingStripe::subscribeToParamSys();
-    projectionsupport::watchBoxLeaves(*this, mMeasureBreaker);
+    projectionsupport::watchBoxLeaves(*this, mWatch.measure());
 }
 
 void YScrollingTop::readerSettings(zel::param::Transaction& t, zel::datasource::ReaderSettings& settings)

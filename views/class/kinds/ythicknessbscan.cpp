@@ -148,18 +148,18 @@ zel::cursor::Axis YThicknessBScan::shownAxis(const zel::cursor::Axis& axis) cons
 zel::cursor::Axis YThicknessBScan::horizontalAxis() const
 {
     if (isHorizontalOrientation())
-        return shownAxis(mHorizontalAxis);
+        return shownAxis(mViewGeometry.horizontalDataAxis());
     if (isVerticalOrientation())
-        return shownAxis(mVerticalAxis);
+        return shownAxis(mViewGeometry.verticalDataAxis());
     return zel::cursor::Axis(zel::enums::Axis::X);
 }
 
 zel::cursor::Axis YThicknessBScan::verticalAxis() const
 {
     if (isHorizontalOrientation())
-        return shownAxis(mVerticalAxis);
+        return shownAxis(mViewGeometry.verticalDataAxis());
     if (isVerticalOrientation())
-        return shownAxis(mHorizontalAxis);
+        return shownAxis(mViewGeometry.horizontalDataAxis());
     return zel::cursor::Axis(zel::enums::Axis::X);
 }
 

@@ -147,7 +147,7 @@ void YThicknessBScanSettings::setUp()
     }
     // No lock: the thread renders nothing before the view is initialised,
     // and a constructor may run inside its caller's transaction.
-    mView->scanData().mThicknessReferenced = referenced;
+    mView->setThicknessReferenced(referenced);
     mView->setDepthPathMode(zel::enums::viewoptions::DepthAmplitude::DepthMode);
 }
 
@@ -240,7 +240,7 @@ void YThicknessBScanSettings::changeViewMode(const QString& where)
 void YThicknessBScanSettings::storeReferenced(bool referenced)
 {
     zel::session::DatafeedMutexLocker lock(mView);
-    mView->scanData().mThicknessReferenced = referenced;
+    mView->setThicknessReferenced(referenced);
 }
 
 void YThicknessBScanSettings::referToReference(bool referenced, float& first, float& second)

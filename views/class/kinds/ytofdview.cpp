@@ -242,13 +242,13 @@ void YTOFDView::subscribeToParamSys()
             reportNotTofd();
             return;
         }
-        mCriticalBreaker->addDependency(tofd->lateralWavePosition());
-        mCriticalBreaker->addDependency(tofd->activateStraightening());
-        mCriticalBreaker->addDependency(tofd->lateralWaveIFTTolerance());
-        mCriticalBreaker->addDependency(tofd->lateralWaveIFTPeakPolarity());
-        mCriticalBreaker->addDependency(tofd->showStraighteningIndicators());
+        mWatch.critical()->addDependency(tofd->lateralWavePosition());
+        mWatch.critical()->addDependency(tofd->activateStraightening());
+        mWatch.critical()->addDependency(tofd->lateralWaveIFTTolerance());
+        mWatch.critical()->addDependency(tofd->lateralWaveIFTPeakPolarity());
+        mWatch.critical()->addDependency(tofd->showStraighteningIndicators());
         // The cursors' depth relation follows the part too.
-        TofdRelation::watch(*this, mMeasureBreaker);
+        TofdRelation::watch(*this, mWatch.measure());
     });
 }
 

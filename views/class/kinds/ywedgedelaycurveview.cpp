@@ -71,23 +71,23 @@ zel::cursor::Axis YWedgeDelayCurveView::valueAxis() const
         Transaction read(true);
         auto* pa = dynamic_cast<zel::config::ScanPA*>(scan());
         if (!pa)
-            return mVerticalAxis;
+            return mViewGeometry.verticalDataAxis();
         if (pa->wedgeDelayReferenceType()->value().toInt() == 1)
-            return mVerticalAxis;
+            return mViewGeometry.verticalDataAxis();
         return zel::cursor::Axis(zel::enums::Axis::Z);
     } catch (const zel::Exception&) {
         // No scan: the constructor's axis.
-        return mVerticalAxis;
+        return mViewGeometry.verticalDataAxis();
     }
 }
 
 zel::cursor::Axis YWedgeDelayCurveView::horizontalAxis() const
 {
     if (isHorizontalOrientation())
-        return mHorizontalAxis;
+        return mViewGeometry.horizontalDataAxis();
     if (isVerticalOrientation())
         return valueAxis();
-    return mHorizontalAxis;
+    return mViewGeometry.horizontalDataAxis();
 }
 
 zel::cursor::Axis YWedgeDelayCurveView::verticalAxis() const
@@ -95,8 +95,8 @@ zel::cursor::Axis YWedgeDelayCurveView::verticalAxis() const
     if (isHorizontalOrientation())
         return valueAxis();
     if (isVerticalOrientation())
-        return mHorizontalAxis;
-    return mVerticalAxis;
+        return mViewGeometry.horizontalDataAxis();
+    return mViewGeometry.verticalDataAxis();
 }
 
 bool YWedgeDelayCurveView::valuePixel(double value, int& pixel) const
@@ -219,9 +219,9 @@ void YWedgeDelayCurveView::subscribeToParamSys()
     const zel::config::ScanPA::Zone& zone = pa->wedgeDelayZone();
     const QList<zel::param::Param*> leaves {pa->wedgeDelayReference(), pa->wedgeDelayTolerance(), zone.start, zone.range};
     for (zel::param::Param* leaf : leaves)
-        mMeasureBreaker->addDependency(leaf);
+        mWatch.measure()->addDependency(leaf);
     for (zel::param::Param* leaf : leaves)
-        mMasterCursorBreaker->addDependency(leaf);
+        mWatch.masterCursor()->addDependency(leaf);
 }
 
 void YWedgeDelayCurveView::fillLocalProperties()

@@ -267,7 +267,7 @@ void YSLScan::subscribeToParamSys()
 {
     YView::subscribeToParamSys();
     Transaction guard;
-    mCriticalBreaker->addDependency(scan()->focalLawPolygons());
+    mWatch.critical()->addDependency(scan()->focalLawPolygons());
 }
 
 void YSLScan::resize(int width, int height, QPaintDevice*)
@@ -307,7 +307,7 @@ void YSLScan::drawZoomRectangle(QPainter* painter)
 void YSLScan::mouseMove(QWidget* widget, QMouseEvent* event)
 {
     YView::mouseMove(widget, event);
-    if (event->buttons() != Qt::LeftButton || mPressX < 0)
+    if (event->buttons() != Qt::LeftButton || mInput.pressX() < 0)
         return;
     const int x = event->pos().x();
     const int y = event->pos().y();

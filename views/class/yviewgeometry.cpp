@@ -1,0 +1,94 @@
+#include "views/class/yviewgeometry.h"
+
+#include "views/draw/viewscandata.h"
+
+#include "enums/catalogue.h"
+#include "enums/viewenums.h"
+
+using zel::enums::viewoptions::isHorizontal;
+
+namespace {
+zel::cursor::Axis shownAs(const zel::cursor::Axis& axis, int encodedAxes)
+{
+    if (axis.kind() == zel::enums::Axis::ScanEncoder && encodedAxes == 0)
+        return zel::cursor::Axis(zel::enums::Axis::Frame);
+    return axis;
+}
+
+zel::cursor::Axis depthAware(const zel::cursor::Axis& data, int encodedAxes)
+{
+    zel::cursor::Axis axis = shownAs(data, encodedAxes);
+    if (axis.kind() == zel::enums::Axis::MetalPath)
+        return zel::cursor::Axis(zel::enums::Axis::Z);
+    return axis;
+}
+} // namespace
+
+YViewGeometry::YViewGeometry(const zel::cursor::Axis& horizontal, const zel::cursor::Axis& vertical, bool cursorAxesFlag)
+    : mHorizontal(horizontal)
+    , mVertical(vertical)
+    , mCursorAxesFlag(cursorAxesFlag)
+{
+}
+
+bool YViewGeometry::isVertical(int orientation)
+{
+    return zel::enums::viewoptions::isKnownOrientation(orientation) && !isHorizontal(orientation);
+}
+
+zel::cursor::Axis YViewGeometry::horizontalAxis(int orientation, int encoderAxes) const
+{
+    if (isVertical(orientation))
+        return shownAs(mVertical, encoderAxes);
+    if (isHorizontal(orientation))
+        return shownAs(mHorizontal, encoderAxes);
+    return mHorizontal;
+}
+
+zel::cursor::Axis YViewGeometry::verticalAxis(int orientation, int encoderAxes) const
+{
+    if (isVertical(orientation))
+        return shownAs(mHorizontal, encoderAxes);
+    if (isHorizontal(orientation))
+        return shownAs(mVertical, encoderAxes);
+    return mVertical;
+}
+
+zel::cursor::Axis YViewGeometry::depthPositionAxis(bool alongWidth, int orientation, int encoderAxes) const
+{
+    if (isHorizontal(orientation))
+        return depthAware(alongWidth ? mHorizontal : mVertical, encoderAxes);
+    if (isVertical(orientation))
+        return depthAware(alongWidth ? mVertical : mHorizontal, encoderAxes);
+    return zel::cursor::Axis(zel::enums::Axis::X);
+}
+
+int YViewGeometry::axisUnit(const zel::cursor::Axis& axis, const ViewScanData& scan)
+{
+    const bool imperial = scan.mUnitSystem == zel::enums::Prefs::UnitSystem::Imperial;
+    switch (axis.kind()) {
+    case zel::enums::Axis::ScanEncoder:
+        if (scan.mEncoderAxisCount == 0)
+            return 44;
+        return imperial ? 8 : 2;
+    case zel::enums::Axis::MetalPath:
+        if (scan.mTravelMode == 2 || scan.mTravelMode == 3)
+            return 21;
+        return imperial ? 8 : 2;
+    case zel::enums::Axis::X:
+    case zel::enums::Axis::Y:
+    case zel::enums::Axis::Z:
+    case zel::enums::Axis::IndexEncoder:
+        return imperial ? 8 : 2;
+    default:
+        return axis.unit();
+    }
+}
+
+void YViewGeometry::mirror(int& x, int& y, int width, int height, bool horizontally, bool vertically)
+{
+    if (horizontally)
+        x = width - 1 - x;
+    if (vertically)
+        y = height - 1 - y;
+}
