@@ -54,7 +54,18 @@ public:
     // Adds p at the end; false when it was already there.
     bool insert(Param* p)
     {
-        if (!p || position(p) >= 0)
+        if (!p)
+            return false;
+        if (mIndex) {
+            // One probe: the index's insertion is its own membership test.
+            if (!mIndex->insert(p, quint32(mSlots.size())))
+                return false;
+            mSlots.push_back(p);
+            ++mLive;
+            ++mVersion;
+            return true;
+        }
+        if (position(p) >= 0)
             return false;
         // Room at once for the few links most parameters have: growing one
         // slot at a time took three allocations to reach four.
@@ -63,9 +74,7 @@ public:
         mSlots.push_back(p);
         ++mLive;
         ++mVersion;
-        if (mIndex)
-            mIndex->insert(p, quint32(mSlots.size() - 1));
-        else if (mSlots.size() > kLinearLimit)
+        if (mSlots.size() > kLinearLimit)
             rebuildIndex();
         return true;
     }

@@ -1,6 +1,6 @@
 #include "paramsys/param.h"
 
-#include "paramsys/addressindex.h"
+#include "paramsys/liveaddressset.h"
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/factory.h"
 #include "paramsys/orderedparamset.h"
@@ -93,7 +93,7 @@ private:
 struct LiveRegistry
 {
     std::mutex mutex;
-    AddressIndex live;
+    LiveAddressSet live;
 };
 
 LiveRegistry& liveRegistry()
@@ -237,7 +237,7 @@ Param::Param(Param* parent, const QString& name) : QObject(nullptr), d(new Param
     {
         LiveRegistry& reg = liveRegistry();
         std::lock_guard<std::mutex> lock(reg.mutex);
-        reg.live.insert(this, 0);
+        reg.live.insert(this);
     }
     setParentParam(parent);
 }
@@ -259,7 +259,7 @@ bool Param::isLiveParam(const void* address)
 {
     LiveRegistry& reg = liveRegistry();
     std::lock_guard<std::mutex> lock(reg.mutex);
-    return reg.live.find(address);
+    return reg.live.contains(address);
 }
 
 void Param::setParentParam(Param* newParent)

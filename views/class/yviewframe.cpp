@@ -12,6 +12,7 @@
 #include "config/file.h"
 #include "config/filelist.h"
 #include "config/inspection/inspection.h"
+#include "config/inspection/inspectionannotation.h"
 #include "dorvutils/exception.h"
 #include "enums/viewenums.h"
 #include "paramsys/breaker.h"
@@ -330,7 +331,7 @@ void YViewFrame::slotCursorsChanged(YViewCursor*)
                 auto* gate = dynamic_cast<zel::session::Gate*>(cursor);
                 if (!gate)
                     continue;
-                Param* leaves[] = {gate->triggeredBy(), fl::child(gate, "isAbsoluteTriggered")};
+                Param* leaves[] = {gate->triggeredBy(), gate->isAbsoluteTriggered()};
                 for (Param* leaf : leaves) {
                     QObject::disconnect(leaf, nullptr, this, nullptr);
                     leaf->connectAffectedTo(this, SLOT(SlotViewTagOptionChanged()));
@@ -462,5 +463,5 @@ int YViewFrame::encodedAxisReference() const
         return 0;
     }
     Transaction guard(true);
-    return fl::value(mView->config()->inspection(), "encodedAxisReference").toInt();
+    return mView->config()->inspection()->encodedAxisReference()->variantValue().toInt();
 }

@@ -16,10 +16,17 @@
 #include "config/file.h"
 #include "config/filelist.h"
 #include "config/geometry/part.h"
+#include "config/inspection/inspection.h"
+#include "config/inspection/inspectionannotation.h"
+#include "config/prefs.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_dgs.h"
+#include "config/scans/scan_elements.h"
+#include "config/scans/scan_gain.h"
+#include "config/scans/scanpa.h"
 #include "config/scans/wizardtcgparams.h"
+#include "config/scans/wizardvelocityparams.h"
 #include "config/scans/scanlist.h"
 #include "dorvutils/catchall.h"
 #include "dorvutils/exception.h"
@@ -32,6 +39,7 @@
 #include "paramsys/unit.h"
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
+#include "session/cursors/cursorpos.h"
 #include "session/session.h"
 #include "session/views/palettemonitor.h"
 #include "session/views/view2ddata.h"
@@ -126,6 +134,16 @@ struct InitialisingGuard
     ~InitialisingGuard() { mView->setInitialising(false); }
     YView* mView;
 };
+
+// The program's preferences; the tree's exception when there are none.
+zel::config::Prefs* programPrefs()
+{
+    zel::param::System* system = zel::param::System::instance();
+    auto* prefs = system ? dynamic_cast<zel::config::Prefs*>(system->prefs()) : nullptr;
+    if (!prefs)
+        throw zel::Exception(QStringLiteral("no preferences to watch"), 4);
+    return prefs;
+}
 
 QString cursorNameByLayoutId(zel::session::Session* session, int layoutId)
 {
@@ -252,11 +270,10 @@ void YViewFrame::loadViewInfo(StViewInfo* info, const StLayoutContext& context)
     AdjustRulers();
     try {
         Transaction guard;
-        Param* prefs = zel::param::System::instance()->prefs();
-        fl::child(fl::child(mView->config(), "inspection"), "encodedAxisReference")
-            ->connectAffectedTo(this, SLOT(UpdateViewTagsBar()));
-        fl::child(prefs, "unitSystem")->connectAffectedTo(this, SLOT(UpdateViewTagsBar()));
-        fl::child(prefs, "language")->connectAffectedTo(this, SLOT(UpdateViewTagsBar()));
+        zel::config::Prefs* prefs = programPrefs();
+        mView->config()->inspection()->encodedAxisReference()->connectAffectedTo(this, SLOT(UpdateViewTagsBar()));
+        prefs->unitSystem().connectAffectedTo(this, SLOT(UpdateViewTagsBar()));
+        prefs->language().connectAffectedTo(this, SLOT(UpdateViewTagsBar()));
         if (zel::session::View2dData* entry = viewEntry())
             zel::session::PaletteMonitor::watchPalette(entry);
     } catch (const zel::Exception& e) {
@@ -314,7 +331,7 @@ bool YViewFrame::createView(StViewInfo* info, const StLayoutContext& context)
         }
         auto* scan = static_cast<zel::config::Scan*>(fl::child(scans, scanName));
         scanShortName = scan->uiNameShort();
-        scanType = fl::value(scan, "type").toInt();
+        scanType = scan->scanType()->variantValue().toInt();
     }
     mRulersGridMask = 0;
 
@@ -391,22 +408,21 @@ void YViewFrame::wireViewEntry(const StViewInfo& info, const QString& referenceC
         if (!referenceCursor.isEmpty())
             entry->referenceCursor()->setVariantValue(referenceCursor);
         entry->title()->setVariantValue(mViewTitle);
-        Param* o = entry->options();
+        zel::session::ViewOptions2dData* o = entry->options();
         for (const char* name : {"topRuler", "bottomRuler", "leftRuler", "rightRuler", "circularRuler",
                  "horizontalGrid", "verticalGrid", "dots"})
             mRulerOptionBreaker->addDependency(fl::child(o, name));
         mRulerOptionBreaker->connectAffectedTo(this, SLOT(SlotRulerOptionChanged()));
-        fl::child(o, "envelopeMode")->connectAffectedTo(this, SLOT(SlotEnvelopeOptionChanged()));
-        fl::child(o, "referenceAScan")->connectAffectedTo(this, SLOT(SlotReferenceOptionChanged()));
-        fl::child(o, "viewTag")->connectAffectedTo(this, SLOT(SlotViewTagOptionChanged()));
-        fl::child(o, "palettePos")->connectAffectedTo(this, SLOT(SlotPaletteOptionChanged()));
+        o->envelopeMode()->connectAffectedTo(this, SLOT(SlotEnvelopeOptionChanged()));
+        o->referenceAScan()->connectAffectedTo(this, SLOT(SlotReferenceOptionChanged()));
+        o->viewTag()->connectAffectedTo(this, SLOT(SlotViewTagOptionChanged()));
+        o->palettePos()->connectAffectedTo(this, SLOT(SlotPaletteOptionChanged()));
         for (const char* name : {"depthPathMode", "palette", "lowThreshold", "highThreshold"})
             fl::child(o, name)->connectAffectedTo(this, SLOT(SlotPaletteValueChanged()));
         entry->referenceCursor()->connectAffectedTo(this, SLOT(SlotPaletteValueChanged()));
-        fl::child(mView->scan(), "signalRectification")->connectAffectedTo(this, SLOT(SlotPaletteValueChanged()));
-        fl::child(zel::param::System::instance()->prefs(), "aScanDisplayRange")
-            ->connectAffectedTo(this, SLOT(SlotRefAmplitudeChanged()));
-        if (auto* thickness = dynamic_cast<zel::param::Leaf*>(fl::child(mView->config()->part(), "thickness"))) {
+        mView->scan()->signalRectification()->connectAffectedTo(this, SLOT(SlotPaletteValueChanged()));
+        programPrefs()->aScanDisplayRange.connectAffectedTo(this, SLOT(SlotRefAmplitudeChanged()));
+        if (zel::param::Leaf* thickness = mView->config()->part()->thickness()) {
             Param* ui = thickness->uiLeaf() ? thickness->uiLeaf() : thickness;
             ui->connectAffectedTo(this, SLOT(AdjustRulers()));
         }
@@ -475,26 +491,26 @@ void YViewFrame::createTags(bool ownMaster)
     try {
         Transaction guard;
         zel::config::Scan* scan = mView->scan();
-        const int scanType = fl::value(scan, "type").toInt();
+        const int scanType = scan->scanType()->variantValue().toInt();
         if (!ownMaster) {
             if (type != VT::AScan)
                 return;
             zel::session::Cursor* master = mView->masterCursor();
             if (!master || master->points()->children().isEmpty())
                 return;
-            Param* point = master->points()->children().first();
+            zel::session::CursorPos* point = (*master->points())[0];
             auto* current = fl::leaf<zel::BaseType<bool>>(master->isCurrent());
             if (scanType == ST::Sectorial)
                 mInfoBar->addValueTag(new YViewTag(
-                    mInfoBar, QString(), fl::uiLeaf<zel::datatype::Angle>(point, "angle"), current));
+                    mInfoBar, QString(), fl::uiLeaf<zel::datatype::Angle>(point->angle()), current));
             else if (scanType == ST::Linear)
                 mInfoBar->addValueTag(new YViewTag(
-                    mInfoBar, tr("# FL"), fl::uiLeaf<zel::datatype::IntegerIndex>(point, "focalLaw"), current));
+                    mInfoBar, tr("# FL"), fl::uiLeaf<zel::datatype::IntegerIndex>(point->focalLaw()), current));
             return;
         }
         if (type == VT::AScan || type == VT::LScan) {
             const QString dB = zel::param::unitToString(zel::param::Unit(13), false);
-            mInfoBar->addValueTag(new YViewTag(mInfoBar, dB, fl::leaf<zel::BaseType<QString>>(scan, "gainInfo")));
+            mInfoBar->addValueTag(new YViewTag(mInfoBar, dB, fl::leaf<zel::BaseType<QString>>(scan->gainInfo())));
         }
         QList<const char*> watched = {"startPath", "stopPath"};
         if (scanType == ST::Sectorial)
@@ -505,18 +521,19 @@ void YViewFrame::createTags(bool ownMaster)
             fl::child(scan, name)->connectAffectedTo(this, SLOT(slotScanParamChanged()));
         using Status = zel::enums::CalibrationStatus::Value;
         // A click on an indicator asks for its calibration.
-        auto indicator = [this](const QString& label, Param* parent, const char* name, const QString& kind) {
-            auto* tag = new YViewTag(mInfoBar, label, fl::leaf<Status>(parent, name));
+        auto indicator = [this](const QString& label, Param* status, const QString& kind) {
+            auto* tag = new YViewTag(mInfoBar, label, fl::leaf<Status>(status));
             tag->setCursor(Qt::PointingHandCursor);
             connect(tag, &YViewTag::clicked, this, [this, kind] { emit calibrationTagClicked(kind); });
             mInfoBar->addIndicatorTag(tag);
         };
-        indicator(tr("Vel", "Velocity Calibration Indicator"), fl::child(scan, "velocityWizard"),
-            "velocityCalibrationStatus", QStringLiteral("velocity"));
-        if (scanType == ST::Sectorial || scanType == ST::Linear) {
-            indicator(tr("WDly", "Wedge Delay Calibration Indicator"), scan, "wedgeDelayCalStatus",
+        indicator(tr("Vel", "Velocity Calibration Indicator"), scan->velocityWizard()->velocityCalibrationStatus(),
+            QStringLiteral("velocity"));
+        auto* phased = dynamic_cast<zel::config::ScanPA*>(scan);
+        if (phased && (scanType == ST::Sectorial || scanType == ST::Linear)) {
+            indicator(tr("WDly", "Wedge Delay Calibration Indicator"), phased->wedgeDelayCalStatus(),
                 QStringLiteral("wedgeDelay"));
-            indicator(tr("Sen", "Sensitivity Calibration Indicator"), scan, "sensitivityCalStatus",
+            indicator(tr("Sen", "Sensitivity Calibration Indicator"), phased->sensitivityCalStatus(),
                 QStringLiteral("sensitivity"));
         }
         if (scanType != ST::TOFD) {
@@ -526,7 +543,7 @@ void YViewFrame::createTags(bool ownMaster)
             mCurveIndicator->setCursor(Qt::PointingHandCursor);
             connect(mCurveIndicator, &YViewTag::clicked, this, [this] { emit calibrationTagClicked(mCurveKind); });
             mInfoBar->addIndicatorTag(mCurveIndicator);
-            fl::child(scan, "dacOrTcgSelection")->connectAffectedTo(this, SLOT(slotCurveTypeChanged()));
+            scan->dacOrTcgSelection()->connectAffectedTo(this, SLOT(slotCurveTypeChanged()));
         }
     } catch (const zel::Exception& e) {
         zel::logger::warn(QStringLiteral("Exception received in YViewFrame::loadViewInfo : ") + e.message());

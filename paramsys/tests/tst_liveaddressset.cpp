@@ -1,0 +1,90 @@
+// The set of live parameter addresses against a plain model: runs of
+// neighbouring addresses and scattered ones, pages emptied and used again,
+// and the addresses no object can have; then the registry it serves, through
+// parameters made and destroyed.
+#include "paramsys/liveaddressset.h"
+#include "paramsys/param.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <set>
+#include <vector>
+
+using zel::param::LiveAddressSet;
+using zel::param::Param;
+
+TEST(LiveAddressSetTest, RandomRunMatchesASet)
+{
+    // Three pages' worth of neighbouring words and a few far pages, so that
+    // pages fill, empty and come back.
+    alignas(4096) static char arena[4096 * 8];
+    const auto address = [](size_t word) -> const void* {
+        const size_t near = word % (3 * 512);
+        return arena + (word < 3 * 512 ? near * 8 : 4096 * (3 + word % 5) + (word % 7) * 8);
+    };
+    std::mt19937 random(11);
+    LiveAddressSet set;
+    std::set<const void*> model;
+    for (int step = 0; step < 200000; ++step) {
+        const void* key = address(random() % (3 * 512 + 40));
+        if (random() % 2) {
+            ASSERT_EQ(set.insert(key), model.insert(key).second);
+        } else {
+            ASSERT_EQ(set.erase(key), model.erase(key) == 1);
+        }
+        ASSERT_EQ(set.size(), int(model.size()));
+        const void* probe = address(random() % (3 * 512 + 40));
+        ASSERT_EQ(set.contains(probe), model.count(probe) == 1);
+    }
+    for (const void* key : std::set<const void*>(model))
+        ASSERT_TRUE(set.erase(key));
+    EXPECT_EQ(set.size(), 0);
+    EXPECT_EQ(set.pages(), 0);
+}
+
+TEST(LiveAddressSetTest, RefusesAddressesNoObjectHas)
+{
+    alignas(4096) static char arena[8192];
+    LiveAddressSet set;
+    ASSERT_TRUE(set.insert(arena + 16));
+    struct Case
+    {
+        const char* what;
+        const void* address;
+    };
+    const Case cases[] = {
+        { "null", nullptr },
+        { "first page", reinterpret_cast<const void*>(std::uintptr_t(64)) },
+        { "unaligned beside a member", arena + 17 },
+        { "unaligned", arena + 4 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(set.insert(c.address));
+        EXPECT_FALSE(set.contains(c.address));
+        EXPECT_FALSE(set.erase(c.address));
+    }
+    EXPECT_TRUE(set.contains(arena + 16));
+    EXPECT_EQ(set.size(), 1);
+}
+
+TEST(LiveAddressSetTest, RegistryKnowsLiveParametersOnly)
+{
+    auto root = std::make_unique<Param>(nullptr, QStringLiteral("root"));
+    std::vector<Param*> children;
+    for (int i = 0; i < 300; ++i)
+        children.push_back(new Param(root.get(), QStringLiteral("c%1").arg(i)));
+    for (Param* child : children)
+        ASSERT_TRUE(Param::isLiveParam(child));
+    const void* gone = children[150];
+    delete children[150];
+    EXPECT_FALSE(Param::isLiveParam(gone));
+    EXPECT_TRUE(Param::isLiveParam(children[149]));
+    EXPECT_TRUE(Param::isLiveParam(children[151]));
+    const void* rootAddress = root.get();
+    root.reset();
+    EXPECT_FALSE(Param::isLiveParam(rootAddress));
+    EXPECT_FALSE(Param::isLiveParam(children[0]));
+}
