@@ -424,6 +424,7 @@ QDomElement CursorPos::saveXml(param::ParamDoc& doc) const
 void CursorPos::loadXml(const QDomElement& element)
 {
     param::Transaction guard(false);
+    const linkpropagation::Hold hold;
     param::Param::loadXml(element);
     Cursor* cursor = cursorOrNull();
     // A locked cursor refuses its points' setters: unlock while the stored

@@ -93,6 +93,25 @@ Scope::~Scope()
         visited.clear();
 }
 
+namespace {
+thread_local int tHolds = 0;
+} // namespace
+
+Hold::Hold()
+{
+    ++tHolds;
+}
+
+Hold::~Hold()
+{
+    --tHolds;
+}
+
+bool Hold::isHeld()
+{
+    return tHolds > 0;
+}
+
 bool Scope::visit(const void* leaf)
 {
     Visited& visited = tVisited;

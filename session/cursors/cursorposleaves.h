@@ -35,6 +35,20 @@ public:
     static bool isVisited(const void* leaf);
 };
 
+// While a point takes its stored place back, its links carry the value to
+// the other points of its own cursor only (a box's corners): every cursor
+// of a sheet comes back to where it was saved, and one restored after
+// another must not move the other off its own stored place.
+class Q_DECL_EXPORT Hold
+{
+public:
+    Hold();
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    static bool isHeld();
+};
+
 // The refusal line of a link across scans.
 Q_DECL_EXPORT void logRefusedLink(const CursorPos* from, const CursorPos* to, int axisKind);
 // Under a read-write guard; never throws.
@@ -198,6 +212,14 @@ private:
     {
         if (!neighbour || linkpropagation::Scope::isVisited(neighbour))
             return;
+        if (linkpropagation::Hold::isHeld() && neighbour->mPosition->template parent<param::Param>() != mPosition->template parent<param::Param>()) {
+            // Passed over, not moved: the chain may come back to this cursor.
+            if (!linkpropagation::Scope::visit(neighbour))
+                return;
+            pushTo(neighbour->mNextLink.data());
+            pushTo(neighbour->mPreviousLink.data());
+            return;
+        }
         try {
             CursorPos* position = neighbour->mPosition;
             const bool wasPositioned = position->cursorWasPositioned();

@@ -277,6 +277,83 @@ protected:
         for (YView* view : views())
             RecordedViewHost::settle(view);
     }
+    // The sheets leave by the road and come back: the file may be another
+    // object afterwards.
+    void sendAndBringBack(Road road, config::File*& file)
+    {
+        switch (road) {
+        case Road::FileSavedAndReopened: {
+            // As Save does: the sheets go into the file, which is written,
+            // closed and opened again.
+            YLayoutDoc workspace;
+            workspace.mKind = WorkspaceLayout;
+            StConfigFile entry;
+            entry.fileName = file->objectName();
+            entry.file = file->filePath();
+            workspace.mConfigs.append(entry);
+            workspace.mWindows.append({mSheet->toSheetInfo()});
+            workspace.endSave();
+            const QString path = file->filePath();
+            {
+                Transaction guard;
+                file->setSessionLayout(workspace.toByteArray());
+                file->save();
+            }
+            mSheet.reset();
+            QCoreApplication::processEvents();
+            {
+                Transaction guard;
+                files()->removeChild(file);
+            }
+            {
+                Transaction guard;
+                file = static_cast<config::File*>(files()->addNamedChild(QStringLiteral("reopened")));
+                file->load(path);
+            }
+            QByteArray stored;
+            {
+                Transaction guard(true);
+                stored = file->sessionLayout()->value();
+            }
+            YLayoutDoc reopened;
+            reopened.loadFromByteArray(stored);
+            ASSERT_EQ(reopened.mWindows.size(), 1);
+            loadSheet(reopened, reopened.mWindows[0][0], file);
+            break;
+        }
+        case Road::Session: {
+            YLayoutDoc session;
+            session.mKind = WorkspaceLayout;
+            StConfigFile entry;
+            entry.fileName = file->objectName();
+            entry.file = file->filePath();
+            session.mConfigs.append(entry);
+            session.mWindows.append({mSheet->toSheetInfo()});
+            session.endSave();
+            const QString path = mDir.filePath(QStringLiteral("placed.utsession"));
+            session.save(path);
+            mSheet.reset();
+            QCoreApplication::processEvents();
+            YLayoutDoc restored;
+            restored.load(path);
+            restored.bindConfigFiles();
+            ASSERT_EQ(restored.mWindows.size(), 1);
+            loadSheet(restored, restored.mWindows[0][0], file);
+            break;
+        }
+        case Road::LayoutDroppedAgain: {
+            const QString path = mDir.filePath(QStringLiteral("placed.xml"));
+            mSheet->toLayoutDoc().save(path);
+            mSheet.reset();
+            QCoreApplication::processEvents();
+            YLayoutDoc dropped;
+            dropped.load(path);
+            ASSERT_EQ(dropped.mWindows.size(), 1);
+            loadSheet(dropped, dropped.mWindows[0][0], file);
+            break;
+        }
+        }
+    }
     QMap<QString, Standing> standings() const
     {
         QMap<QString, Standing> all;
@@ -330,78 +407,7 @@ TEST_P(CursorRoundTrip, EveryCursorKindComesBackWhereTheInspectorPlacedIt)
     }
     const QMap<QString, Standing> placed = standings();
 
-    switch (GetParam()) {
-    case Road::FileSavedAndReopened: {
-        // As Save does: the sheets go into the file, which is written,
-        // closed and opened again.
-        YLayoutDoc workspace;
-        workspace.mKind = WorkspaceLayout;
-        StConfigFile entry;
-        entry.fileName = file->objectName();
-        entry.file = file->filePath();
-        workspace.mConfigs.append(entry);
-        workspace.mWindows.append({mSheet->toSheetInfo()});
-        workspace.endSave();
-        const QString path = file->filePath();
-        {
-            Transaction guard;
-            file->setSessionLayout(workspace.toByteArray());
-            file->save();
-        }
-        mSheet.reset();
-        QCoreApplication::processEvents();
-        {
-            Transaction guard;
-            files()->removeChild(file);
-        }
-        {
-            Transaction guard;
-            file = static_cast<config::File*>(files()->addNamedChild(QStringLiteral("reopened")));
-            file->load(path);
-        }
-        QByteArray stored;
-        {
-            Transaction guard(true);
-            stored = file->sessionLayout()->value();
-        }
-        YLayoutDoc reopened;
-        reopened.loadFromByteArray(stored);
-        ASSERT_EQ(reopened.mWindows.size(), 1);
-        loadSheet(reopened, reopened.mWindows[0][0], file);
-        break;
-    }
-    case Road::Session: {
-        YLayoutDoc session;
-        session.mKind = WorkspaceLayout;
-        StConfigFile entry;
-        entry.fileName = file->objectName();
-        entry.file = file->filePath();
-        session.mConfigs.append(entry);
-        session.mWindows.append({mSheet->toSheetInfo()});
-        session.endSave();
-        const QString path = mDir.filePath(QStringLiteral("placed.utsession"));
-        session.save(path);
-        mSheet.reset();
-        QCoreApplication::processEvents();
-        YLayoutDoc restored;
-        restored.load(path);
-        restored.bindConfigFiles();
-        ASSERT_EQ(restored.mWindows.size(), 1);
-        loadSheet(restored, restored.mWindows[0][0], file);
-        break;
-    }
-    case Road::LayoutDroppedAgain: {
-        const QString path = mDir.filePath(QStringLiteral("placed.xml"));
-        mSheet->toLayoutDoc().save(path);
-        mSheet.reset();
-        QCoreApplication::processEvents();
-        YLayoutDoc dropped;
-        dropped.load(path);
-        ASSERT_EQ(dropped.mWindows.size(), 1);
-        loadSheet(dropped, dropped.mWindows[0][0], file);
-        break;
-    }
-    }
+    ASSERT_NO_FATAL_FAILURE(sendAndBringBack(GetParam(), file));
     settleAll();
     const QMap<QString, Standing> back = standings();
     for (const Kind& kind : kinds()) {
@@ -409,6 +415,45 @@ TEST_P(CursorRoundTrip, EveryCursorKindComesBackWhereTheInspectorPlacedIt)
         const QString what = QLatin1String(kind.what);
         EXPECT_EQ(back.value(what), placed.value(what));
     }
+}
+
+// A built-in layout names its cursors without a place, and the views that
+// follow them: the S-scan puts its angular cursor in the middle of the
+// sweep, the A-scan shows that beam. Where the inspector saw it is where
+// it comes back, moved or not.
+TEST_P(CursorRoundTrip, AFollowedCursorTheLayoutPlacedComesBackWhereItWas)
+{
+    const RecordedData& data = recording(RecordingRecipe::sectorialAndTofdOnVWeld());
+    ASSERT_TRUE(data.isValid());
+    config::File* file = data.open(QStringLiteral("unmoved"));
+    ASSERT_NE(file, nullptr);
+    const QString layoutPath = mDir.filePath(QStringLiteral("unmoved.xml"));
+    {
+        QFile out(layoutPath);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("<!DOCTYPE ViewLayout><ViewLayout version=\"1\" name=\"Unmoved\"><window><sheet name=\"Unmoved\">"
+                  "<row height=\"100\"><view type=\"sscan\" scanid=\"0\" width=\"50\"><cursor type=\"angular\" id=\"1\"/></view>"
+                  "<view type=\"ascan\" scanid=\"0\" width=\"50\" datacursor=\"1\"/></row>"
+                  "</sheet></window></ViewLayout>");
+    }
+    YLayoutDoc layout;
+    layout.load(layoutPath);
+    ASSERT_EQ(layout.mWindows.size(), 1);
+    loadSheet(layout, layout.mWindows[0][0], file);
+    const Kind sscan{"the layout's angular cursor", "sscan", 0, CT::Angular, {}, {}};
+    YView* view = viewFor(sscan);
+    ASSERT_NE(view, nullptr);
+    zel::session::Cursor* cursor = cursorOf(view, CT::Angular, 0);
+    ASSERT_NE(cursor, nullptr);
+    const Standing shown = standingOf(cursor);
+
+    ASSERT_NO_FATAL_FAILURE(sendAndBringBack(GetParam(), file));
+    settleAll();
+    view = viewFor(sscan);
+    ASSERT_NE(view, nullptr);
+    cursor = cursorOf(view, CT::Angular, 0);
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(standingOf(cursor), shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, CursorRoundTrip,
