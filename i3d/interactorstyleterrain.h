@@ -19,6 +19,8 @@ public:
     void Rotate() override;
     void OnChar() override {}
     void OnKeyPress() override {}
+    // The style's own Dolly() stays callable beside the factor form.
+    using vtkInteractorStyleTerrain::Dolly;
     virtual void Dolly(double factor);
     // The terrain style keeps its motion factor protected.
     void setMotionFactor(double factor) { MotionFactor = factor; }

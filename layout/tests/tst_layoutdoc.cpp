@@ -69,7 +69,8 @@ TEST(LayoutDoc, CopiesShareNoDomNodesWithTheirSource)
     assigned = source;
     source.mWindows[0][0].views[0]->options = QDomDocument();
     EXPECT_FALSE(assigned.mWindows[0][0].views[0]->options.isNull());
-    assigned = assigned;
+    YLayoutDoc& itself = assigned;
+    assigned = itself;
     EXPECT_EQ(assigned.mWindows[0][0].views.size(), 1);
 
     StViewInfo nullOptions;

@@ -51,8 +51,8 @@ QVector<Column> allColumns(const config::Prefs& prefs)
 {
     const auto& general = prefs.annotationPrefs.generalPrefs;
     QVector<Column> columns {
-        { &general.generalViewPref, &ownerViewTitle },
-        { &general.generalTypePref, [](const Box& box) { return box.cursorType()->uiLeaf()->contentsString(); } },
+        { &general.generalViewPref, &ownerViewTitle, {} },
+        { &general.generalTypePref, [](const Box& box) { return box.cursorType()->uiLeaf()->contentsString(); }, {} },
     };
     for (const AnnotationMeasurementColumn& column : AnnotationMeasurementColumn::all(prefs))
         columns.append({ column.pref, column.text, column.heading() });
@@ -60,7 +60,7 @@ QVector<Column> allColumns(const config::Prefs& prefs)
         columns.append({ general.comment(i), [i](const Box& box) {
                             const auto* annotation = dynamic_cast<const AnnotationBox*>(&box);
                             return annotation ? annotation->commentText(i) : QString();
-                        } });
+                        }, {} });
     }
     return columns;
 }

@@ -921,7 +921,6 @@ TEST_F(CursorPositions, TheBeamOfAConventionalScanConvertsBothWays)
     ASSERT_EQ(conventional->interExitPointList()->value().size(), 1) << why.toStdString();
     CursorPos* c = point(onConventional, 0);
     const int n = buckets(conventional);
-    const config::Scan::InterExitPoint& beam = exitPoint(conventional, 0);
     double x = 0, z = 0;
     beamPoint(conventional, 0, fractionOf(conventional, 40.5), x, z);
     c->calculateFromPhysPos(x, 0.0, z);
