@@ -24,6 +24,7 @@ namespace zel {
 namespace param {
 class Breaker;
 class Leaf;
+class Param;
 class ParamList;
 } // namespace param
 namespace config {
