@@ -179,8 +179,11 @@ struct ParamPrivate
     OrderedParamSet dependencies;
     mutable LookupCache cache;
     quint64 affectedMark = 0;
-    // The propagation round in which this parameter last told its dependents.
+    // The propagation round in which this parameter last told its dependents,
+    // and the round and answer of the last dependentsStillTold.
     quint64 toldRound = 0;
+    quint64 checkedRound = 0;
+    bool stillTold = false;
     quint64 recursiveMark = 0;
     // How many receivers the two commit signals may have: a commit of a
     // frame's cursors touches hundreds of parameters that nobody listens
@@ -802,7 +805,27 @@ void Param::markAffected(bool selfOnly)
 
 bool Param::dependentsStillTold() const
 {
-    return d->affected && d->toldRound == gPropagationRound.load(std::memory_order_relaxed);
+    const quint64 round = gPropagationRound.load(std::memory_order_relaxed);
+    if (!d->affected || d->toldRound != round)
+        return false;
+    if (d->checkedRound == round)
+        return d->stillTold;
+    // Only a cone of computed values, each told in this round, is known to
+    // hold nothing but marks: a dependent that acts when it is told (sets a
+    // value, moves a point) must hear every change. Asked once a round;
+    // a cycle answers no.
+    d->checkedRound = round;
+    d->stillTold = false;
+    bool all = true;
+    for (const Param* dependent : d->dependents) {
+        const bool computed = dependent->rollbackPass() == 2 || dynamic_cast<const Watcher*>(dependent);
+        if (!computed || !dependent->dependentsStillTold()) {
+            all = false;
+            break;
+        }
+    }
+    d->stillTold = all;
+    return all;
 }
 
 void Param::newPropagationRound()

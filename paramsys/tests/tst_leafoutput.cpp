@@ -368,40 +368,57 @@ private:
     LeafT<datatype::Length>* mB;
 };
 
-// A plain dependent, as a measurement or a panel is: counts what it is told
-// and the commits that signal it.
-class Told : public Param
+// A dependent that counts what it is told and the commits that signal it:
+// a computed one, as a measurement is, or one that acts when it is told (a
+// plain parameter's rollback pass), as a gate's width does.
+class Told : public LeafOutput<datatype::Length>
 {
 public:
-    Told(Param* parent, Param* watched)
-        : Param(parent, QStringLiteral("told"))
+    Told(Param* parent, Param* watched, bool acting)
+        : LeafOutput(parent, QStringLiteral("told"))
+        , mActing(acting)
     {
         addDependency(watched);
+        setValidationMode(2);
         QObject::connect(this, &Param::affected, this, [this] { ++signalled; });
     }
     void notifyDependencyAffected(const Param* dependency) override
     {
         ++told;
-        Param::notifyDependencyAffected(dependency);
+        LeafOutput::notifyDependencyAffected(dependency);
     }
+    int rollbackPass() const override { return mActing ? 1 : LeafOutput::rollbackPass(); }
     int told = 0;
     int signalled = 0;
+
+protected:
+    bool recalculate() override
+    {
+        mValue = datatype::Length(0.0);
+        return true;
+    }
+
+private:
+    bool mActing;
 };
 } // namespace
 
-// A change reaches each dependent of a computed leaf once per commit however
-// many of its inputs change, as the coordinates of a written peak do; a read
-// in between, a commit or a rollback lets the next change reach them again.
+// A change reaches each computed dependent of a computed leaf once per
+// commit however many of its inputs change, as the coordinates of a written
+// peak do; a read in between, a commit or a rollback lets the next change
+// reach them again, and a dependent that acts when told hears every change.
 // The values read are those of the inputs at the time of the read.
 TEST_F(LeafOutputTest, AChangeReachesEachDependentOncePerCommit)
 {
     struct Case
     {
         const char* name;
+        bool acting;
         bool readBetween;
         int toldInTheCommit;
     };
-    for (const Case& c : {Case {"no read between", false, 1}, Case {"a read between", true, 2}}) {
+    for (const Case& c : {Case {"computed, no read between", false, false, 1},
+             Case {"computed, a read between", false, true, 2}, Case {"acting", true, false, 3}}) {
         SCOPED_TRACE(c.name);
         Sum* sum = nullptr;
         Twice* twice = nullptr;
@@ -414,7 +431,7 @@ TEST_F(LeafOutputTest, AChangeReachesEachDependentOncePerCommit)
             twice = new Twice(root.get(), QStringLiteral("twice"), sum);
             twice->setValidationMode(2);
             out->setValidationMode(2);
-            told = new Told(root.get(), twice);
+            told = new Told(root.get(), twice, c.acting);
         }
         EXPECT_EQ(twice->value().value(), 2 * (2.0 + 10.0));
         const int toldBefore = told->told;
