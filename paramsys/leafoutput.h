@@ -85,7 +85,12 @@ protected:
     // Computes mValue from the inputs; true on success. Called only by
     // value(), while dirty, with the transaction held.
     virtual bool recalculate() = 0;
-    void setDirty(bool dirty) { mDirty = dirty; }
+    void setDirty(bool dirty)
+    {
+        mDirty = dirty;
+        if (!dirty)
+            Param::newPropagationRound();
+    }
 
 private:
     mutable bool mDirty = true;
@@ -138,9 +143,15 @@ template <class T> void LeafOutput<T>::notifyDependencyAffected(const Param*)
 template <class T> void LeafOutput<T>::markDirty()
 {
     Transaction guard(false);
+    const bool wasDirty = mDirty;
     mDirty = true;
     this->setChangeStamp(nextChangeStamp());
     if (mMarkingDirty)
+        return;
+    // Still dirty from a change told in this commit and nobody read since:
+    // every dependent is marked already. A frame's peak writes reach the
+    // same computed leaves through several coordinates.
+    if (wasDirty && this->dependentsStillTold())
         return;
     struct Marking
     {
@@ -190,8 +201,11 @@ template <class T> typename Leaf::TypeE LeafOutput<T>::leafType() const
 template <class T> T LeafOutput<T>::value() const
 {
     Transaction guard(true);
-    if (mDirty && const_cast<LeafOutput*>(this)->recalculate())
-        mDirty = false;
+    if (mDirty) {
+        if (const_cast<LeafOutput*>(this)->recalculate())
+            mDirty = false;
+        Param::newPropagationRound();
+    }
     return LeafT<T>::value();
 }
 

@@ -46,6 +46,7 @@ void OutputBase::recalculateIfDirty() const
         mInputWatcher.acknowledge(nextChangeStamp());
         mDirty = false;
     }
+    Param::newPropagationRound();
 }
 
 bool OutputBase::isApplicable(const Param*) const
@@ -60,8 +61,13 @@ Param::TypeE OutputBase::type() const
 
 void OutputBase::notifyDependencyAffected(const Param* dependency)
 {
+    const bool wasDirty = mDirty;
     mDirty = true;
     setChangeStamp(nextChangeStamp());
+    // As a computed leaf: still dirty from a change told in this commit,
+    // and nobody read since, every dependent is marked already.
+    if (wasDirty && dependentsStillTold())
+        return;
     Param::notifyDependencyAffected(dependency);
 }
 

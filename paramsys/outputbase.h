@@ -46,7 +46,12 @@ public:
     const Watcher& inputWatcher() const { return mInputWatcher; }
 
 protected:
-    void setDirty(bool dirty) { mDirty = dirty; }
+    void setDirty(bool dirty)
+    {
+        mDirty = dirty;
+        if (!dirty)
+            Param::newPropagationRound();
+    }
     // Why the last recalculation failed; reported by validation while dirty.
     void setFailureText(const QString& text) const { mFailureText = text; }
     const QString& failureText() const { return mFailureText; }

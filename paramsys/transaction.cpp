@@ -235,10 +235,18 @@ bool Transaction::validate(QString& reason, bool report)
     for (Param* p : set)
         visit.push_back(p);
     const quint64 version = set.version();
-    // Whether validation is on is asked of the parent chain; the members
-    // of a set come in runs of siblings, so the last parent's answer is kept.
-    const Param* lastParent = nullptr;
-    bool lastParentEnabled = true;
+    // Whether validation is on is asked of the parent chain. A change told
+    // through dependencies leaves its members in runs of a few parents
+    // interleaved (a point's coordinates, their companions, the
+    // measurements), so the answers of the last parents are kept, by
+    // address, for the walk.
+    struct Answer
+    {
+        const Param* parent = nullptr;
+        bool enabled = true;
+    };
+    constexpr size_t kAnswers = 32;
+    Answer answers[kAnswers];
     const auto enabled = [&](const Param* p) {
         const int mode = p->validationMode();
         if (mode == 1 || mode == 2)
@@ -246,11 +254,12 @@ bool Transaction::validate(QString& reason, bool report)
         const Param* parent = p->parentParam();
         if (!parent)
             return true;
-        if (parent != lastParent) {
-            lastParent = parent;
-            lastParentEnabled = parent->isValidationEnabled();
+        Answer& kept = answers[(reinterpret_cast<quintptr>(parent) >> 4) % kAnswers];
+        if (kept.parent != parent) {
+            kept.parent = parent;
+            kept.enabled = parent->isValidationEnabled();
         }
-        return lastParentEnabled;
+        return kept.enabled;
     };
     for (Param* p : visit) {
         if ((set.version() != version && !set.contains(p)) || !enabled(p))
@@ -400,12 +409,14 @@ void Transaction::commit()
         }
     }
     set.clear();
+    Param::newPropagationRound();
     gState.store(2);
 }
 
 void Transaction::rollback()
 {
     gState.store(5);
+    Param::newPropagationRound();
     OrderedParamSet& set = affectedSet();
     // Lists first, shallowest first: a list's rollback brings items back or
     // sends them away, which changes the set.
@@ -436,6 +447,7 @@ void Transaction::rollback()
         p->rollback();
         set.remove(p);
     }
+    Param::newPropagationRound();
     gState.store(2);
 }
 

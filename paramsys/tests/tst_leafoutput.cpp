@@ -306,9 +306,15 @@ TEST_F(LeafOutputTest, NotificationsPassOnThroughChainsAndStopOnReentry)
         EXPECT_TRUE(second->isDirty());
         EXPECT_GT(second->changeStamp(), out->changeStamp());
         const quint64 stamp = second->changeStamp();
-        // A second notification in the same transaction passes on again.
+        // A second notification in the same transaction, with nothing read
+        // since the first, finds the dependent marked already...
+        out->markDirty();
+        EXPECT_EQ(second->changeStamp(), stamp);
+        // ... and once the dependent was read, it passes on again.
+        EXPECT_EQ(second->value().value(), 7.0);
         out->markDirty();
         EXPECT_GT(second->changeStamp(), stamp);
+        EXPECT_TRUE(second->isDirty());
     }
 
     // A dependent that notifies its own input back (a feedback loop) ends
@@ -333,6 +339,150 @@ TEST_F(LeafOutputTest, NotificationsPassOnThroughChainsAndStopOnReentry)
     input->setValue(datatype::Length(11.0));
     EXPECT_EQ(feedback->notified, 1);
     EXPECT_TRUE(out->isDirty());
+}
+
+namespace {
+// The sum of two computed or plain lengths.
+class Sum : public LeafOutput<datatype::Length>
+{
+public:
+    Sum(Param* parent, const QString& name, LeafT<datatype::Length>* a, LeafT<datatype::Length>* b)
+        : LeafOutput(parent, name)
+        , mA(a)
+        , mB(b)
+    {
+        addDependency(a);
+        addDependency(b);
+        setValidationMode(2);
+    }
+
+protected:
+    bool recalculate() override
+    {
+        mValue = datatype::Length(mA->value().value() + mB->value().value());
+        return true;
+    }
+
+private:
+    LeafT<datatype::Length>* mA;
+    LeafT<datatype::Length>* mB;
+};
+
+// A dependent that counts what it is told and the commits that signal it:
+// a computed one, as a measurement is, or one that acts when it is told (a
+// plain parameter's rollback pass), as a gate's width does.
+class Told : public LeafOutput<datatype::Length>
+{
+public:
+    Told(Param* parent, Param* watched, bool acting)
+        : LeafOutput(parent, QStringLiteral("told"))
+        , mActing(acting)
+    {
+        addDependency(watched);
+        setValidationMode(2);
+        QObject::connect(this, &Param::affected, this, [this] { ++signalled; });
+    }
+    void notifyDependencyAffected(const Param* dependency) override
+    {
+        ++told;
+        LeafOutput::notifyDependencyAffected(dependency);
+    }
+    int rollbackPass() const override { return mActing ? 1 : LeafOutput::rollbackPass(); }
+    int told = 0;
+    int signalled = 0;
+
+protected:
+    bool recalculate() override
+    {
+        mValue = datatype::Length(0.0);
+        return true;
+    }
+
+private:
+    bool mActing;
+};
+} // namespace
+
+// A change reaches each computed dependent of a computed leaf once per
+// commit however many of its inputs change, as the coordinates of a written
+// peak do; a read in between, a commit or a rollback lets the next change
+// reach them again, and a dependent that acts when told hears every change.
+// The values read are those of the inputs at the time of the read.
+TEST_F(LeafOutputTest, AChangeReachesEachDependentOncePerCommit)
+{
+    struct Case
+    {
+        const char* name;
+        bool acting;
+        bool readBetween;
+        int toldInTheCommit;
+    };
+    for (const Case& c : {Case {"computed, no read between", false, false, 1},
+             Case {"computed, a read between", false, true, 2}, Case {"acting", true, false, 3}}) {
+        SCOPED_TRACE(c.name);
+        Sum* sum = nullptr;
+        Twice* twice = nullptr;
+        Told* told = nullptr;
+        LeafT<datatype::Length>* other = nullptr;
+        {
+            Transaction guard;
+            other = new LeafT<datatype::Length>(root.get(), QStringLiteral("other"), datatype::Length(10.0));
+            sum = new Sum(root.get(), QStringLiteral("sum"), out, other);
+            twice = new Twice(root.get(), QStringLiteral("twice"), sum);
+            twice->setValidationMode(2);
+            out->setValidationMode(2);
+            told = new Told(root.get(), twice, c.acting);
+        }
+        EXPECT_EQ(twice->value().value(), 2 * (2.0 + 10.0));
+        const int toldBefore = told->told;
+        const int signalledBefore = told->signalled;
+        {
+            Transaction guard;
+            input->setValue(datatype::Length(3.0));
+            if (c.readBetween)
+                EXPECT_EQ(twice->value().value(), 2 * (6.0 + 10.0));
+            other->setValue(datatype::Length(20.0));
+            input->setValue(datatype::Length(4.0));
+            EXPECT_EQ(told->told - toldBefore, c.toldInTheCommit);
+            EXPECT_TRUE(twice->isAffected());
+            EXPECT_EQ(twice->value().value(), 2 * (8.0 + 20.0));
+        }
+        EXPECT_EQ(told->signalled - signalledBefore, 1) << "one signal for the commit";
+        EXPECT_EQ(twice->value().value(), 2 * (8.0 + 20.0));
+
+        // The next commit is told again.
+        {
+            Transaction guard;
+            other->setValue(datatype::Length(1.0));
+        }
+        EXPECT_EQ(told->told - toldBefore, c.toldInTheCommit + 1);
+        EXPECT_EQ(told->signalled - signalledBefore, 2);
+        EXPECT_EQ(twice->value().value(), 2 * (8.0 + 1.0));
+
+        // A rollback leaves the computed leaves dirty and reading the
+        // restored inputs; the change after it is told again.
+        {
+            Transaction guard;
+            input->setValue(datatype::Length(100.0));
+            auto* bad = new test::TestLeaf(root.get(), QStringLiteral("bad"));
+            bad->minimum = 1;
+            bad->markAffected();
+            EXPECT_FALSE(Transaction::commitOrRollBackQuietly());
+            delete bad;
+            EXPECT_TRUE(twice->isDirty());
+            EXPECT_EQ(twice->value().value(), 2 * (8.0 + 1.0));
+            const int toldNow = told->told;
+            other->setValue(datatype::Length(2.0));
+            EXPECT_EQ(told->told, toldNow + 1);
+        }
+        EXPECT_EQ(twice->value().value(), 2 * (8.0 + 2.0));
+        Transaction guard;
+        delete told;
+        delete twice;
+        delete sum;
+        delete other;
+        input->setValue(datatype::Length(1.0));
+    }
 }
 
 TEST_F(LeafOutputTest, RollbackMakesDirtyAndTheNextReadSeesTheRestoredInput)

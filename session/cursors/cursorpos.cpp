@@ -500,6 +500,17 @@ void CursorPos::notifyDependencyAffected(const param::Param* dependency)
     // told as the lists around it go; what it would look up is going too.
     if (isOnDeathRow())
         return;
+    // The amplitude changes with every peak written: answered before the
+    // owner view is looked up.
+    if (dependency == mAmplitude) {
+        param::Transaction guard(false);
+        if (mAmplitude->lastChangeStamp(false, false) > changeStamp()) {
+            setChangeStamp(nextChangeStamp());
+            markAffected();
+        }
+        param::Param::notifyDependencyAffected(dependency);
+        return;
+    }
     Cursor* cursor = cursorOrNull();
     if (cursor && dependency == cursor->ownerView())
         return;
@@ -511,12 +522,7 @@ void CursorPos::notifyDependencyAffected(const param::Param* dependency)
         } catch (const param::ChildNotFoundException&) {
             view = nullptr;
         }
-        if (dependency == mAmplitude) {
-            if (mAmplitude->lastChangeStamp(false, false) > changeStamp()) {
-                setChangeStamp(nextChangeStamp());
-                markAffected();
-            }
-        } else if (view
+        if (view
             && (dependency == view->encoderPos()->scanAxisRounded()
                 || dependency == view->encoderPos()->indexAxisRounded())) {
             refreshEncoderPosition();

@@ -751,7 +751,10 @@ void CursorPos::UserCoordinate::refreshTargetLeaf()
 
 void CursorPos::UserCoordinate::notifyDependencyAffected(const param::Param* dependency)
 {
-    refreshTargetLeaf();
+    // A new value of the leaf shown (every move of the point) never changes
+    // which leaf is shown: that follows the configuration alone.
+    if (!dependency || dependency != target())
+        refreshTargetLeaf();
     param::LeafRef<Position>::notifyDependencyAffected(dependency);
 }
 

@@ -563,3 +563,63 @@ TEST_F(CursorManagerTest, OneFramesPeaksReachTheTreeAsOneChange)
     Transaction guard;
     watchers.clear();
 }
+
+// The frame's one change leaves every coordinate of the raw peak as a peak
+// written on its own gives it: all of them are read before each frame, so a
+// computed coordinate that the frame failed to mark would keep its old value.
+// The raw peak signals one change a frame, and the frames leave the undo
+// history of the configuration as it was.
+TEST_F(CursorManagerTest, OneFramesChangeKeepsTheValuesSignalsAndUndo)
+{
+    FakeView* view = makeAScan();
+    YViewCursorManager& manager = view->cursorManager();
+    editScan(view, [](config::Scan* s) { s->dacActive()->setValue(BaseType<bool>(true)); });
+    setDacCurve(view, 0, {{100, 80.0}, {1000, 40.0}});
+    ASSERT_FALSE(manager.addDacCursor().isEmpty());
+    ASSERT_FALSE(manager.addGateCursor(-1).isEmpty());
+    YViewCursor* dac = manager.cursorOfType(CT::DACCursor);
+    ASSERT_TRUE(dac);
+    const auto leavesOf = [](session::CursorPos* p) {
+        return QList<param::Param*> {p->sample(), p->focalLaw(), p->metalPath(), p->angle(), p->xScan(), p->zScan(),
+            p->xWorld(), p->yWorld(), p->zWorld(), p->xWedgeRef(), p->zWedgeRef(), p->trueDepthValue(),
+            p->trueDepthString(), p->xUser(), p->zUser(), p->amplitude(), p->scanSampleIndex()};
+    };
+    const auto valuesOf = [&](session::CursorPos* p) {
+        QStringList values;
+        for (param::Param* leaf : leavesOf(p))
+            values << leaf->objectName() + QLatin1Char('=') + leaf->variantValue().toString();
+        return values;
+    };
+    session::CursorPos* raw = nullptr;
+    session::CursorPos* peak = nullptr;
+    unsigned undoDepth = 0;
+    {
+        Transaction guard;
+        raw = gateOf(dac)->rawPeak();
+        peak = gateOf(dac)->peak();
+        undoDepth = Transaction::undoStackDepth(*mFile->config());
+    }
+    QSignalSpy rawChanges(raw, &param::Param::affected);
+    QSignalSpy worldChanges(raw->xWorld(), &param::Param::affected);
+    for (const int echo : {400, 500, 700, 600}) {
+        SCOPED_TRACE(echo);
+        {
+            Transaction guard;
+            valuesOf(raw);
+            valuesOf(peak);
+        }
+        const int rawBefore = rawChanges.count();
+        const int worldBefore = worldChanges.count();
+        {
+            session::DatafeedMutexLocker lock(view);
+            manager.calculatePeaks(sliceWith(SampleQty, echo, percent(70.0)), 1, 2);
+        }
+        dac->updatePeakFlankPos();
+        EXPECT_EQ(rawSample(dac), echo);
+        EXPECT_EQ(rawChanges.count() - rawBefore, 1);
+        EXPECT_EQ(worldChanges.count() - worldBefore, 1);
+        Transaction guard;
+        EXPECT_EQ(valuesOf(raw), valuesOf(peak));
+        EXPECT_EQ(Transaction::undoStackDepth(*mFile->config()), undoDepth);
+    }
+}

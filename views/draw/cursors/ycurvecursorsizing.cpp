@@ -41,6 +41,23 @@ using zel::param::Transaction;
 namespace {
 
 constexpr int kTableSamples = 8192;
+
+// The first and the last of the points that the curve's visiblePoints would
+// list (the sizing curves keep the plain rule), without making the list
+// every frame; false when there is none.
+bool visibleEnds(const zel::config::Curve& curve, int sampleQty, int& first, int& last)
+{
+    bool any = false;
+    for (const zel::config::Curve::Point& p : curve.points()) {
+        if (p.sample < 0 || p.sample >= sampleQty)
+            continue;
+        if (!any)
+            first = p.sample;
+        last = p.sample;
+        any = true;
+    }
+    return any;
+}
 const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kOrange = qRgb(255, 160, 0);
 const QRgb kYellow = qRgb(255, 255, 0);
@@ -280,7 +297,9 @@ double YCurveCursorSizing<T>::amplitudeInCurvePercent(const zel::datasource::Sli
     Transaction guard(true);
     List* list = curveList();
     T* curve = list ? list->curveForFocalLaw(masterFocalLaw()) : nullptr;
-    if (!curve || curve->visiblePoints(int(list->sampleQty())).isEmpty())
+    int firstVisible = 0;
+    int lastVisible = 0;
+    if (!curve || !visibleEnds(*curve, int(list->sampleQty()), firstVisible, lastVisible))
         return 0.0;
     // A curve reads only inside its table and the slice; a sample without
     // curve (-1) or a curve at 0 has no percentage.
@@ -324,15 +343,17 @@ void YCurveCursorSizing<T>::calculatePeaks(
     const int lowest = rowsByValue.begin()->second;
     const double* row0 = curve->amplitudeTable();
     const double* lowRow = lowest == 0 ? row0 : curve->subCurveTable(quint8(lowest - 1));
-    const zel::config::Curve::Points visible = curve->visiblePoints(int(list->sampleQty()));
-    if (visible.isEmpty() || slices.slices.isEmpty() || slices.slices.first().isNull()) {
+    int firstVisible = 0;
+    int lastVisible = 0;
+    if (!visibleEnds(*curve, int(list->sampleQty()), firstVisible, lastVisible) || slices.slices.isEmpty()
+        || slices.slices.first().isNull()) {
         storeNoPeak();
         return;
     }
     const zel::datasource::Slice& slice = slices.slices.first();
     const int bound = int(qMin<quint32>(list->sampleQty(), quint32(kTableSamples)));
-    const int from = qMax(0, visible.first().sample);
-    const int to = qMin(visible.last().sample, bound);
+    const int from = qMax(0, firstVisible);
+    const int to = qMin(lastVisible, bound);
     const int offset = mIftCulled.load() ? 0 : mIftOffset.load();
     const qint16* samples = slice.samples();
     const qint64 count = slice.sampleQty();

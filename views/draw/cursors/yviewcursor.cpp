@@ -182,10 +182,18 @@ zel::config::File* YViewCursor::file() const
 
 Cursor* YViewCursor::sessionCursor() const
 {
+    Transaction guard(true);
+    // Still the one the name finds while it keeps its name and its place in
+    // a list; one being removed is looked up again, as before.
+    if (zel::param::Param* known = mFoundCursor.data()) {
+        if (known->parentParam() && !known->isOnDeathRow() && !known->isDying() && known->objectName() == mName)
+            return static_cast<Cursor*>(known);
+    }
     zel::param::Param* found = mView->session()->findCursorOrAnnotation(mName);
     auto* cursor = dynamic_cast<Cursor*>(found);
     if (!cursor)
         throw zel::param::ChildNotFoundException(mName);
+    mFoundCursor = cursor;
     return cursor;
 }
 

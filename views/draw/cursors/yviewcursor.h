@@ -24,6 +24,7 @@ namespace zel {
 namespace param {
 class Breaker;
 class Leaf;
+class Param;
 class ParamList;
 } // namespace param
 namespace config {
@@ -214,6 +215,10 @@ protected:
     bool mIsAnnotation;
     int mNbPoints;
     QString mName;
+    // The session cursor last found under mName: a frame asks for it a
+    // dozen times, and the look-up by name cost more than the search.
+    // Touched under the transaction only.
+    mutable QPointer<zel::param::Param> mFoundCursor;
     QList<QPointer<zel::param::Leaf>> mMeasurements;
     QList<HotZone> mHotZones;
     zel::param::Breaker* mPointsPosBreaker = nullptr;
