@@ -147,7 +147,7 @@ void watchIndexFrame(YView& view, zel::param::Breaker* breaker)
         return;
     try {
         if (zel::session::Cursor* cursor = view.masterCursor())
-            breaker->addDependency((*cursorPoint(cursor, 0))[QStringLiteral("indexFrame")]);
+            breaker->addDependency(cursorPoint(cursor, 0)->indexFrame());
     } catch (const zel::param::ChildNotFoundException&) {
         // No point yet: nothing to follow.
     }

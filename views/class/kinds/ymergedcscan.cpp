@@ -9,8 +9,10 @@
 #include "config/config.h"
 #include "config/csv/csvdoc.h"
 #include "config/inspection/encoder.h"
-#include "config/inspection/encoderstep.h"
 #include "config/inspection/encoderframeqty.h"
+#include "config/inspection/encoderstart.h"
+#include "config/inspection/encoderstep.h"
+#include "config/inspection/encoderstop.h"
 #include "config/inspection/encodersconfig.h"
 #include "config/scans/scan_elements.h"
 #include "datasource/cumulators/positionbasedcumulator.h"
@@ -116,8 +118,7 @@ void YMergedCScan::extractorSettings(zel::param::Transaction& t, zel::datasource
         // to one index step.
         const double extent = mergedsupport::atLeastOneStep(c, index->step()->value().value()).width();
         settings.resampleCount = mergedsupport::resampleCount(double(orientationLimit()), c.width(),
-            (*index)[QStringLiteral("start")]->variantValue().toDouble(),
-            (*index)[QStringLiteral("stop")]->variantValue().toDouble() + extent - c.width());
+            index->start()->variantValue().toDouble(), index->stop()->variantValue().toDouble() + extent - c.width());
     }
     calculateNbBucketStripes();
     callDataSizeChanged();
