@@ -6,6 +6,7 @@
 // frame once every view has drawn a few; from then on only the benchmark
 // feeds the views, one frame at a time through each view's thread.
 
+#include "bench/benchsystem.h"
 #include "bench/waituntil.h"
 
 #include "views/class/viewthread.h"
@@ -55,17 +56,8 @@ public:
     bool start(const QString& folder, int beams, unsigned samples)
     {
         using namespace zel;
-        qputenv("DORV_DATADIR", BENCH_SAMPLE_DIR);
-        qApp->setProperty("MyFilesPath", folder + QStringLiteral("/myfiles"));
-        logger::init();
-        YXmlColorPalette::loadPalettes(QStringLiteral(":/palettes"), true);
-        vorl::init();
-        param::System::init();
-        session::registerViewClasses();
-        if (!waitUntil([] {
-                param::Transaction guard(true);
-                return device::List::local()->ut()->hasChild(QLatin1String(kDevice));
-            }))
+        startBenchSystem(folder);
+        if (!benchDeviceAppears(kDevice))
             return false;
         param::Transaction guard;
         auto* files = static_cast<config::FileList*>(param::System::instance()->files());
@@ -74,14 +66,8 @@ public:
         config::Config* cfg = file->config();
         cfg->inspection()->device()->setValue(BaseType<QString>(QString::fromLatin1(kDevice)));
         cfg->inspection()->maxFrameRate()->setValue(datatype::Frequency(100.0));
-        auto* scan = static_cast<config::SScan*>(cfg->scans()->children().first());
-        scan->angularResolution()->setValue(datatype::Angle(0.25));
-        scan->startAngle()->setValue(datatype::Angle(35.0));
-        scan->stopAngleUser()->setValue(datatype::Angle(35.0 + (beams - 1) * 0.25));
-        cfg->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
-        scan->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
-        const double clock = scan->acquisitionFreq()->value().value();
-        scan->rangePath()->setValue(datatype::TravelLength((samples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+        shapeBenchScan(cfg, beams, samples);
+        auto* scan = cfg->scans()->children().first();
         session = static_cast<session::Session*>(file->session());
         scanName = scan->objectName();
         return true;

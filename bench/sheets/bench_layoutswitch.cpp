@@ -5,6 +5,7 @@
 // file's data. Prints the median switch (bound: 300 ms), the median time
 // until the six panes exist, and the process's thread count after 20
 // switches against the count after the first (it must not grow).
+#include "bench/benchsystem.h"
 #include "bench/recordedfile.h"
 #include "bench/waituntil.h"
 
@@ -249,21 +250,12 @@ double median(std::vector<double> values)
 
 bool setUp(const QString& folder)
 {
-    qputenv("DORV_DATADIR", BENCH_SAMPLE_DIR);
-    qApp->setProperty("MyFilesPath", folder + QStringLiteral("/myfiles"));
-    logger::init();
-    YXmlColorPalette::loadPalettes(QStringLiteral(":/palettes"), true);
-    vorl::init();
-    param::System::init();
-    session::registerViewClasses();
+    startBenchSystem(folder);
     registerViewKinds();
     LayoutItemFactory::Init();
     LayoutContainerFactory::Init();
     Layout::Init();
-    if (!waitUntil([] {
-            param::Transaction guard(true);
-            return device::List::local()->ut()->hasChild(QLatin1String(kDevice));
-        }, 20000))
+    if (!benchDeviceAppears(kDevice, 20000))
         return false;
     Bench& b = bench();
     b.file = recordedSectorialFile(folder, QStringLiteral("sheet"), kDevice, kBeams, kSamples, kFrames, frameBytes());

@@ -10,6 +10,7 @@
 // default), so that a slower spell of the machine falls on all; the median
 // sheet of each, the GUI thread's CPU time over it and the ratios are
 // printed.
+#include "bench/benchsystem.h"
 #include "bench/ratioreporter.h"
 #include "bench/recordedfile.h"
 
@@ -258,17 +259,8 @@ double median(std::vector<double> values)
 
 bool setUp(const QString& folder)
 {
-    qputenv("DORV_DATADIR", BENCH_SAMPLE_DIR);
-    qApp->setProperty("MyFilesPath", folder + QStringLiteral("/myfiles"));
-    logger::init();
-    YXmlColorPalette::loadPalettes(QStringLiteral(":/palettes"), true);
-    vorl::init();
-    param::System::init();
-    session::registerViewClasses();
-    if (!waitUntil([] {
-            Transaction guard(true);
-            return device::List::local()->ut()->hasChild(QLatin1String(kDevice));
-        }))
+    startBenchSystem(folder);
+    if (!benchDeviceAppears(kDevice))
         return false;
     gFile = recordedSectorialFile(
         folder, QStringLiteral("sheet"), kDevice, kBeams, kSamples, kFrames, rampFrame(kBeams, kSamples));

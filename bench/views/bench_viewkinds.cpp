@@ -24,6 +24,7 @@
 // per image, the machine being shared.
 #include "bench/ratioreporter.h"
 #include "bench/showsdata.h"
+#include "bench/benchsystem.h"
 #include "bench/waituntil.h"
 
 #include "views/class/kinds/registerprojectionviewkinds.h"
@@ -164,14 +165,7 @@ void countCpu(benchmark::State& bench, double viewMs, double ownMs)
 
 void shapeScan(config::Config* cfg)
 {
-    auto* scan = static_cast<config::SScan*>(cfg->scans()->children().first());
-    scan->angularResolution()->setValue(datatype::Angle(0.25));
-    scan->startAngle()->setValue(datatype::Angle(35.0));
-    scan->stopAngleUser()->setValue(datatype::Angle(35.0 + (kBeams - 1) * 0.25));
-    cfg->part()->longWaveVelocity()->setValue(datatype::Velocity(5.9));
-    scan->subSamplingSelector()->setValue(enums::Scan::SubSampling::Ratio1_1);
-    const double clock = scan->acquisitionFreq()->value().value();
-    scan->rangePath()->setValue(datatype::TravelLength((kSamples - 4) * 5.9 * 1000000.0 / (2.0 * clock)));
+    shapeBenchScan(cfg, kBeams, kSamples);
 }
 
 config::FileList* files()
