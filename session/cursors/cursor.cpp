@@ -7,6 +7,7 @@
 #include "session/cursors/gate.h"
 #include "session/cursors/peak.h"
 #include "session/session.h"
+#include "session/views/options/options2d.h"
 #include "session/views/view2ddata.h"
 #include "session/views/viewoptions2ddata.h"
 
@@ -328,9 +329,8 @@ bool Cursor::isDepthReferenced() const
         auto* view = dynamic_cast<View2dData*>(mOwnerView->item());
         if (!view)
             return false;
-        param::Param* option = view->options()->findChild(QStringLiteral("depthPath"), 0);
-        auto* depthPath = dynamic_cast<param::LeafT<enums::viewoptions::DepthPath::Value>*>(option);
-        if (depthPath && depthPath->value().toInt() == enums::viewoptions::DepthPath::DepthMode)
+        const auto* depthPath = view->options()->depthPath();
+        if (depthPath->value().toInt() == enums::viewoptions::DepthPath::DepthMode)
             return depthPath->isApplicable();
         return false;
     } catch (const Exception&) {
