@@ -1,8 +1,9 @@
 #pragma once
 
-// The start every live benchmark makes: the sample folder and the user's
-// folder, the log, the palettes, the emulated devices, the parameter system
-// and the view classes; then the wait for the emulated device to appear.
+// What the live benchmarks share: their start (the sample folder and the
+// user's folder, the log, the palettes, the emulated devices, the parameter
+// system and the view classes), the wait for the emulated device, and the
+// shape of their sectorial scan.
 
 #include "bench/waituntil.h"
 

@@ -126,7 +126,8 @@ enum RulerSide : int { RulerLeft = 1, RulerRight = 2, RulerTop = 4, RulerBottom 
 int rulerSides(const Rulers::E& rulers);
 
 // Whether a view's orientation value is one of the four, and whether it is
-// one of the two horizontal ones (a value outside the table is neither).
+// one of the two horizontal or the two vertical ones (a value outside the
+// table is neither).
 inline bool isKnownOrientation(int orientation)
 {
     return orientation >= Orientation::HorizontalLeft && orientation <= Orientation::VerticalBottom;
@@ -134,6 +135,10 @@ inline bool isKnownOrientation(int orientation)
 inline bool isHorizontal(int orientation)
 {
     return orientation == Orientation::HorizontalLeft || orientation == Orientation::HorizontalRight;
+}
+inline bool isVertical(int orientation)
+{
+    return orientation == Orientation::VerticalTop || orientation == Orientation::VerticalBottom;
 }
 
 // Whether a view's depth/amplitude option leaf is in "Amplitude Mode". A

@@ -37,14 +37,35 @@ void Curve::clearPoints()
     mPoints.clear();
 }
 
+namespace {
+bool isVisible(const Curve::Point& p, int sampleQty)
+{
+    return p.sample >= 0 && p.sample < sampleQty;
+}
+} // namespace
+
 Curve::Points Curve::visiblePoints(int sampleQty) const
 {
     Points visible;
     for (const Point& p : mPoints) {
-        if (p.sample >= 0 && p.sample < sampleQty)
+        if (isVisible(p, sampleQty))
             visible.append(p);
     }
     return visible;
+}
+
+bool Curve::visibleEnds(int sampleQty, int& first, int& last) const
+{
+    bool any = false;
+    for (const Point& p : mPoints) {
+        if (!isVisible(p, sampleQty))
+            continue;
+        if (!any)
+            first = p.sample;
+        last = p.sample;
+        any = true;
+    }
+    return any;
 }
 
 void Curve::setPoints(const Points& points)

@@ -33,6 +33,11 @@ public:
     virtual void removePoint(int index);
     virtual void clearPoints();
     virtual Points visiblePoints(int sampleQty) const;
+    // The first and last samples of the points the plain visiblePoints
+    // lists (the sizing curves keep it; the TCG curve lists its own),
+    // without making the list: a sizing cursor asks every frame. False when
+    // there is none.
+    bool visibleEnds(int sampleQty, int& first, int& last) const;
     virtual void setPoints(const Points& points);
     virtual void pointsChanged();
     virtual void updateOffsetCurves();

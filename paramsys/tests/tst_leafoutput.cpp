@@ -439,8 +439,9 @@ TEST_F(LeafOutputTest, AChangeReachesEachDependentOncePerCommit)
         {
             Transaction guard;
             input->setValue(datatype::Length(3.0));
-            if (c.readBetween)
+            if (c.readBetween) {
                 EXPECT_EQ(twice->value().value(), 2 * (6.0 + 10.0));
+            }
             other->setValue(datatype::Length(20.0));
             input->setValue(datatype::Length(4.0));
             EXPECT_EQ(told->told - toldBefore, c.toldInTheCommit);

@@ -212,7 +212,8 @@ private:
     {
         if (!neighbour || linkpropagation::Scope::isVisited(neighbour))
             return;
-        if (linkpropagation::Hold::isHeld() && neighbour->mPosition->template parent<param::Param>() != mPosition->template parent<param::Param>()) {
+        const auto pointsOf = [](const CursorPos* p) { return p->template parent<param::Param>(); };
+        if (linkpropagation::Hold::isHeld() && pointsOf(neighbour->mPosition) != pointsOf(mPosition)) {
             // Passed over, not moved: the chain may come back to this cursor.
             if (!linkpropagation::Scope::visit(neighbour))
                 return;

@@ -1055,8 +1055,9 @@ TEST_F(CursorPositions, ATofdPointOutsideThePartHasNoDepthOnAnyDepthLeaf)
                      static_cast<const param::Param*>(p->zUser()), static_cast<const param::Param*>(p->zWorld())}) {
                 reason = QLatin1String("");
                 EXPECT_EQ(leaf->isValid(reason), expected) << leaf->objectName().toStdString();
-                if (!expected)
+                if (!expected) {
                     EXPECT_EQ(reason, QStringLiteral("Outside the part"));
+                }
             }
         }
         // Before the lateral wave, inside and below the back wall.

@@ -110,7 +110,7 @@ public:
     {
         return zel::enums::viewoptions::isHorizontal(mData.mOrientation);
     }
-    bool isVerticalOrientation() const { return YViewGeometry::isVertical(mData.mOrientation); }
+    bool isVerticalOrientation() const { return zel::enums::viewoptions::isVertical(mData.mOrientation); }
     void mirrorPoint(int& x, int& y) const;
     double frameRate();
     bool widgetIsDestroying() const { return mDestroying.load(); }

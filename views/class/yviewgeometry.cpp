@@ -6,6 +6,7 @@
 #include "enums/viewenums.h"
 
 using zel::enums::viewoptions::isHorizontal;
+using zel::enums::viewoptions::isVertical;
 
 namespace {
 zel::cursor::Axis shownAs(const zel::cursor::Axis& axis, int encodedAxes)
@@ -29,11 +30,6 @@ YViewGeometry::YViewGeometry(const zel::cursor::Axis& horizontal, const zel::cur
     , mVertical(vertical)
     , mCursorAxesFlag(cursorAxesFlag)
 {
-}
-
-bool YViewGeometry::isVertical(int orientation)
-{
-    return zel::enums::viewoptions::isKnownOrientation(orientation) && !isHorizontal(orientation);
 }
 
 zel::cursor::Axis YViewGeometry::horizontalAxis(int orientation, int encoderAxes) const

@@ -21,9 +21,6 @@ public:
     // Whether the view's cursors keep to the scanned area.
     bool cursorAxesFlag() const { return mCursorAxesFlag; }
 
-    // Columns along the view's height (top or bottom); a value outside the
-    // four orientations is not (nor is it horizontal).
-    static bool isVertical(int orientation);
     // The axis along the width and along the height: the data axes, swapped
     // in the vertical orientations; an unencoded scan axis shows frames.
     zel::cursor::Axis horizontalAxis(int orientation, int encoderAxes) const;

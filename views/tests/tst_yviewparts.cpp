@@ -7,6 +7,7 @@
 #include "views/draw/viewscandata.h"
 
 #include "enums/catalogue.h"
+#include "enums/viewenums.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,7 @@ TEST(YViewParts, GeometryLaysTheDataAxesOutByOrientation)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(YViewGeometry::isVertical(c.orientation),
+        EXPECT_EQ(zel::enums::viewoptions::isVertical(c.orientation),
             c.orientation == O::VerticalTop || c.orientation == O::VerticalBottom);
         EXPECT_EQ(geometry.horizontalAxis(c.orientation, c.encoderAxes).kind(), c.horizontal);
         EXPECT_EQ(geometry.verticalAxis(c.orientation, c.encoderAxes).kind(), c.vertical);

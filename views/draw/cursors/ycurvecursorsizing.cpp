@@ -41,23 +41,6 @@ using zel::param::Transaction;
 namespace {
 
 constexpr int kTableSamples = 8192;
-
-// The first and the last of the points that the curve's visiblePoints would
-// list (the sizing curves keep the plain rule), without making the list
-// every frame; false when there is none.
-bool visibleEnds(const zel::config::Curve& curve, int sampleQty, int& first, int& last)
-{
-    bool any = false;
-    for (const zel::config::Curve::Point& p : curve.points()) {
-        if (p.sample < 0 || p.sample >= sampleQty)
-            continue;
-        if (!any)
-            first = p.sample;
-        last = p.sample;
-        any = true;
-    }
-    return any;
-}
 const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kOrange = qRgb(255, 160, 0);
 const QRgb kYellow = qRgb(255, 255, 0);
@@ -299,7 +282,7 @@ double YCurveCursorSizing<T>::amplitudeInCurvePercent(const zel::datasource::Sli
     T* curve = list ? list->curveForFocalLaw(masterFocalLaw()) : nullptr;
     int firstVisible = 0;
     int lastVisible = 0;
-    if (!curve || !visibleEnds(*curve, int(list->sampleQty()), firstVisible, lastVisible))
+    if (!curve || !curve->visibleEnds(int(list->sampleQty()), firstVisible, lastVisible))
         return 0.0;
     // A curve reads only inside its table and the slice; a sample without
     // curve (-1) or a curve at 0 has no percentage.
@@ -345,7 +328,7 @@ void YCurveCursorSizing<T>::calculatePeaks(
     const double* lowRow = lowest == 0 ? row0 : curve->subCurveTable(quint8(lowest - 1));
     int firstVisible = 0;
     int lastVisible = 0;
-    if (!visibleEnds(*curve, int(list->sampleQty()), firstVisible, lastVisible) || slices.slices.isEmpty()
+    if (!curve->visibleEnds(int(list->sampleQty()), firstVisible, lastVisible) || slices.slices.isEmpty()
         || slices.slices.first().isNull()) {
         storeNoPeak();
         return;
