@@ -3,10 +3,13 @@
 // processes it as the live protocol does: extractor input, transformers,
 // cumulator, a counting receiver. memcpy of the same frame bytes is the
 // ceiling; the real time is the products' frame rate (PRF maximum / beams,
-// capped by the product's maximum frame rate). The replay runs the reader
-// step over a recorded file against a plain pread of the same frames, and
-// against Storage::frame()'s copy of them; every side reads every byte of
-// every frame (a sum of its words), and the sums must agree.
+// capped by the product's maximum frame rate). The scan chain also runs on
+// frames of 2, 4 and 8 times product A's, each against memcpy of its own
+// bytes, and the report gives the slopes of the time per frame in the
+// size. The replay runs the reader step over a recorded file against a
+// plain pread of the same frames, and against Storage::frame()'s copy of
+// them; every side reads every byte of every frame (a sum of its words),
+// and the sums must agree.
 #include "datasource/cumulators/positionbasedcumulator.h"
 #include "datasource/cumulators/singlecumulator.h"
 #include "datasource/cumulators/staticcumulator.h"
@@ -37,6 +40,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 using namespace zel::datasource;
 
@@ -49,10 +53,23 @@ struct FrameKind
     quint32 samples;
     double realTime; // frames per second the product allows
 };
+// A and B are the products' own frames; the multiples of A (more beams at
+// the same PRF) show how the chain scales once the frame outgrows the
+// core's caches. Beams past the sample file's lines are zeros: every step
+// does the same work per sample whatever its value.
 const FrameKind kinds[] = {
     { "A", 71, 2048, 20000.0 / 71 }, // mirel
     { "B", 128, 4096, 25.0 }, // calden: min(5000 / 128, 25)
+    { "A 2x", 142, 2048, 20000.0 / 142 },
+    { "A 4x", 284, 2048, 20000.0 / 284 },
+    { "A 8x", 568, 2048, 20000.0 / 568 },
 };
+constexpr int kKindQty = int(sizeof(kinds) / sizeof(kinds[0]));
+
+quint64 bytesOf(const FrameKind& kind)
+{
+    return zel::vorl::ScanHeader::partSize(quint64(kind.beams), kind.samples, 0);
+}
 
 // Reads every byte: the sum of the bytes' 64-bit words (and of the bytes
 // after the last whole word).
@@ -385,17 +402,17 @@ public:
             "x real time", "steps only");
         for (int k = 0; k < 2; ++k) {
             const std::string kindArg = std::to_string(k);
-            const double ceiling = find("MemcpyFrame/" + kindArg);
-            const double builder = find("BuildFrame/" + kindArg);
+            const double ceiling = find("MemcpyFrame/" + kindArg + "/");
+            const double builder = find("BuildFrame/" + kindArg + "/");
             for (int chain = 1; chain <= 3; ++chain) {
-                const double fps = find("LiveChain/" + std::to_string(chain) + "/" + kindArg);
-                const double own = fps > 0 && builder > fps ? 1.0 / (1.0 / fps - 1.0 / builder) : 0.0;
+                const double fps = find("LiveChain/" + std::to_string(chain) + "/" + kindArg + "/");
                 std::printf("chain %d, frame %-24s %12.0f %10.3f %12.1f %12.0f\n", chain, kinds[k].name, fps,
-                    ceiling > 0 ? fps / ceiling : 0.0, fps / kinds[k].realTime, own);
+                    ceiling > 0 ? fps / ceiling : 0.0, fps / kinds[k].realTime, stepsOnly(fps, builder));
             }
             std::printf("memcpy, frame %-20s %12.0f\n", kinds[k].name, ceiling);
             std::printf("builder, frame %-19s %12.0f\n", kinds[k].name, builder);
         }
+        printScaling();
         const double reader = find("ReplayReader");
         const double pread = find("ReplayPread");
         const double copy = find("ReplayFrameCopy");
@@ -406,6 +423,59 @@ public:
     }
 
 private:
+    static double stepsOnly(double fps, double builder)
+    {
+        return fps > 0 && builder > fps ? 1.0 / (1.0 / fps - 1.0 / builder) : 0.0;
+    }
+
+    // Chain 1 at every frame size, in the order of the sizes, each against
+    // memcpy of its own bytes, and the slopes of the time per frame in the
+    // frame size (log-log least squares: 1 is linear).
+    void printScaling() const
+    {
+        int order[kKindQty];
+        for (int k = 0; k < kKindQty; ++k)
+            order[k] = k;
+        std::sort(order, order + kKindQty, [](int a, int b) { return bytesOf(kinds[a]) < bytesOf(kinds[b]); });
+        // "builder x memcpy": the device's part alone against memcpy, the
+        // most the chain's ratio can reach at that size.
+        std::printf("\n%-12s %10s %12s %12s %10s %12s %16s\n", "chain 1", "x A bytes", "frames/s", "memcpy/s",
+            "x memcpy", "steps only", "builder x memcpy");
+        std::vector<double> x, chainTime, copyTime, stepsTime;
+        for (const int k : order) {
+            const std::string kindArg = std::to_string(k);
+            const double ceiling = find("MemcpyFrame/" + kindArg + "/");
+            const double fps = find("LiveChain/1/" + kindArg + "/");
+            const double builder = find("BuildFrame/" + kindArg + "/");
+            const double own = stepsOnly(fps, builder);
+            const double scale = double(bytesOf(kinds[k])) / double(bytesOf(kinds[0]));
+            std::printf("%-12s %10.2f %12.0f %12.0f %10.3f %12.0f %16.3f\n", kinds[k].name, scale, fps, ceiling,
+                ceiling > 0 ? fps / ceiling : 0.0, own, ceiling > 0 ? builder / ceiling : 0.0);
+            if (fps > 0 && ceiling > 0 && own > 0) {
+                x.push_back(std::log(scale));
+                chainTime.push_back(-std::log(fps));
+                copyTime.push_back(-std::log(ceiling));
+                stepsTime.push_back(-std::log(own));
+            }
+        }
+        std::printf("slope in the frame size: chain %.3f, memcpy %.3f, steps only %.3f\n", slope(x, chainTime),
+            slope(x, copyTime), slope(x, stepsTime));
+    }
+
+    static double slope(const std::vector<double>& x, const std::vector<double>& y)
+    {
+        const double n = double(x.size());
+        double sx = 0, sy = 0, sxx = 0, sxy = 0;
+        for (size_t i = 0; i < x.size(); ++i) {
+            sx += x[i];
+            sy += y[i];
+            sxx += x[i] * x[i];
+            sxy += x[i] * y[i];
+        }
+        const double d = n * sxx - sx * sx;
+        return d > 0 ? (n * sxy - sx * sy) / d : 0.0;
+    }
+
     double find(const std::string& prefix) const
     {
         for (const auto& entry : mFps) {
@@ -419,9 +489,10 @@ private:
 
 } // namespace
 
-BENCHMARK(MemcpyFrame)->Arg(0)->Arg(1)->UseRealTime();
-BENCHMARK(BuildFrame)->Arg(0)->Arg(1)->UseRealTime();
-BENCHMARK(LiveChain)->ArgsProduct({ { 1, 2, 3 }, { 0, 1 } })->UseRealTime();
+BENCHMARK(MemcpyFrame)->DenseRange(0, kKindQty - 1)->UseRealTime();
+BENCHMARK(BuildFrame)->DenseRange(0, kKindQty - 1)->UseRealTime();
+BENCHMARK(LiveChain)->ArgsProduct({ { 1 }, benchmark::CreateDenseRange(0, kKindQty - 1, 1) })->UseRealTime();
+BENCHMARK(LiveChain)->ArgsProduct({ { 2, 3 }, { 0, 1 } })->UseRealTime();
 BENCHMARK(ReplayReader)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReplayPread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReplayFrameCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
