@@ -353,17 +353,11 @@ class Cursor::IsExtractor : public param::LeafOutput<BaseType<bool>>
 public:
     IsExtractor(Cursor* cursor, const QString& name);
     ZEL_CURSOR_VOCABULARY
-    // Views may have come: their selections are watched again.
-    void notifyDependencyAffected(const Param* dependency) override;
     ZEL_PARAM_CLASS_IDENTITY
 protected:
     bool recalculate() override;
 private:
-    void watchViews();
-    void watchView(param::Param* child, QVector<QPointer<param::Param>>& watched);
     Cursor* const mCursor;
-    // The views whose selections are watched, in the list's order.
-    QVector<QPointer<param::Param>> mWatchedViews;
 };
 
 // The 3D distance between the two points of a freehand cursor.

@@ -299,74 +299,12 @@ Cursor::IsExtractor::IsExtractor(Cursor* cursor, const QString& name)
     : LeafOutput(cursor, name)
     , mCursor(cursor)
 {
+    // Watches no view: each view's entry tells the cursors its gate
+    // selections take up or leave (see View2dData), and a new flag is
+    // worked out from the views when first read.
     param::Transaction guard(false);
     mValue = false;
     markDirty();
-    if (param::ParamListT<View>* views = cursor->sessionViews())
-        inputWatcher().addDependency(views);
-    else
-        logger::error(QStringLiteral("IsExtractor constructor failed to find viewlist..."));
-    watchViews();
-}
-
-void Cursor::IsExtractor::watchViews()
-{
-    try {
-        param::ParamListT<View>* views = mCursor->sessionViews();
-        if (!views)
-            throw Exception(QStringLiteral("the cursor is in no session"), 2);
-        // The list tells of every view added or removed. Re-adding every
-        // view's selections for every cursor made a sheet cost views x
-        // cursors per change, so the views already watched are matched in
-        // order and only the others are walked. A guard of a view that died
-        // is null and matches nothing, so a new view at its address is walked.
-        const QList<param::Param*>& children = views->children();
-        int known = 0;
-        while (known < mWatchedViews.size() && known < children.size() && mWatchedViews.at(known) == children.at(known))
-            ++known;
-        if (known == mWatchedViews.size()) {
-            for (int i = known; i < children.size(); ++i)
-                watchView(children.at(i), mWatchedViews);
-            return;
-        }
-        QVector<QPointer<param::Param>> watched;
-        watched.reserve(children.size());
-        int next = 0;
-        for (param::Param* child : children) {
-            int k = next;
-            while (k < mWatchedViews.size() && mWatchedViews.at(k) != child)
-                ++k;
-            if (k < mWatchedViews.size()) {
-                watched.append(mWatchedViews.at(k));
-                next = k + 1;
-            } else {
-                watchView(child, watched);
-            }
-        }
-        mWatchedViews.swap(watched);
-    } catch (const Exception& e) {
-        logger::error(QStringLiteral("IsExtractor::notifyDependencyAffected failed to find viewlist... ") + e.message());
-    }
-}
-
-void Cursor::IsExtractor::watchView(param::Param* child, QVector<QPointer<param::Param>>& watched)
-{
-    if (auto* view = dynamic_cast<View2dData*>(child)) {
-        addDependency(view->masterCursor());
-        addDependency(view->referenceCursor());
-    }
-    watched.append(QPointer<param::Param>(child));
-}
-
-void Cursor::IsExtractor::notifyDependencyAffected(const Param* dependency)
-{
-    // Only a change of the view list can bring selections to watch; walking
-    // every view on each selection change made a sheet of views with their
-    // cursors cost the square of its size.
-    param::Transaction guard(false);
-    if (dependency == &inputWatcher())
-        watchViews();
-    LeafOutput::notifyDependencyAffected(dependency);
 }
 
 bool Cursor::IsExtractor::recalculate()
@@ -382,7 +320,7 @@ bool Cursor::IsExtractor::recalculate()
     const QList<param::Param*> entries = views->children();
     for (param::Param* child : entries) {
         auto* view = dynamic_cast<View2dData*>(child);
-        if (!view)
+        if (!view || view->isOnDeathRow())
             continue;
         try {
             if (view->masterCursor()->cursorOrNull() == mCursor) {

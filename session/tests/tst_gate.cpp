@@ -3,6 +3,7 @@
 // polarity, gate width and 3D length.
 #include "cursorfixture.h"
 
+#include "config/prefs.h"
 #include "config/scans/sampleaxis.h"
 #include "config/scans/scan_gain.h"
 #include "paramsys/paramdoc.h"
@@ -160,6 +161,54 @@ TEST_F(Gates, TheExtractorFlagFollowsTheViewsGateSelections)
         ASSERT_TRUE(view->masterCursor()->setValue(BaseType<QString>()));
         EXPECT_FALSE(gate->isExtractor()->value().value());
     }
+}
+
+TEST_F(Gates, ASelectionTellsOnlyTheCursorsItNamesAndARollbackRestoresTheirFlags)
+{
+    Gate* a = addGate(QStringLiteral("a"), CT::Gate, owner(), 2);
+    Gate* b = addGate(QStringLiteral("b"), CT::Gate, owner(), 2);
+    session::View2dData* second = addView(QStringLiteral("second"), VT::CScan, sectorial());
+    const auto flags = [&] {
+        Transaction guard(true);
+        return std::make_pair(a->isExtractor()->value().value(), b->isExtractor()->value().value());
+    };
+    EXPECT_EQ(flags(), std::make_pair(false, false));
+    {
+        // A cursor that no selection names before or after is not touched.
+        Transaction guard;
+        ASSERT_TRUE(mView->masterCursor()->setValue(BaseType<QString>(a->objectName())));
+        EXPECT_TRUE(Transaction::isAffected(a->isExtractor()));
+        EXPECT_FALSE(Transaction::isAffected(b->isExtractor()));
+    }
+    EXPECT_EQ(flags(), std::make_pair(true, false));
+    {
+        // Named by two views: it stays an extractor while either holds it.
+        Transaction guard;
+        ASSERT_TRUE(second->referenceCursor()->setValue(BaseType<QString>(a->objectName())));
+        ASSERT_TRUE(mView->masterCursor()->setValue(BaseType<QString>(b->objectName())));
+    }
+    EXPECT_EQ(flags(), std::make_pair(true, true));
+    auto* prefs = static_cast<config::Prefs*>(param::System::instance()->prefs());
+    {
+        // The flags read inside a refused transaction come back with it.
+        Transaction guard;
+        ASSERT_TRUE(second->referenceCursor()->setValue(BaseType<QString>(b->objectName())));
+        EXPECT_EQ(a->isExtractor()->value().value(), false);
+        prefs->halfSkip.setValue(BaseType<unsigned int>(0u));
+    }
+    EXPECT_EQ(flags(), std::make_pair(true, true));
+    {
+        Transaction guard;
+        ASSERT_TRUE(second->referenceCursor()->setValue(BaseType<QString>()));
+    }
+    EXPECT_EQ(flags(), std::make_pair(false, true));
+    // A view that leaves the list takes its selections with it.
+    {
+        Transaction guard;
+        session()->views()->removeChild(mView);
+        mView = nullptr;
+    }
+    EXPECT_EQ(flags(), std::make_pair(false, false));
 }
 
 TEST_F(Gates, TravelModeAndVelocityComeFromTheScanExceptOnAnInterfaceGate)

@@ -39,6 +39,72 @@ View* ownerOf(const Cursor* cursor)
 
 } // namespace
 
+// The one dependent of the entry's two gate selections that the cursors'
+// extractor flags need: when a selection comes to name another cursor, or
+// its entry leaves the list, the flags of the cursor it named, of the one it
+// names now and of the one its committed value names are recomputed. A flag
+// that watched every view's selections itself made a sheet of views with
+// their cursors cost the square of its size to build and to change.
+class View2dData::ExtractorTeller : public param::Param
+{
+public:
+    explicit ExtractorTeller(View2dData* owner)
+        : param::Param(nullptr, QStringLiteral("extractorTeller"))
+        , mOwner(owner)
+    {
+        param::Transaction guard(false);
+        for (GateSelection* selection : {static_cast<GateSelection*>(owner->masterCursor()),
+                 static_cast<GateSelection*>(owner->referenceCursor())}) {
+            addDependency(selection);
+            told(selection) = selection->cursorOrNull();
+        }
+    }
+
+    void notifyDependencyAffected(const Param* dependency) override
+    {
+        GateSelection* selection = nullptr;
+        if (dependency == mOwner->masterCursor())
+            selection = mOwner->masterCursor();
+        else if (dependency == mOwner->referenceCursor())
+            selection = mOwner->referenceCursor();
+        else
+            return;
+        param::Transaction guard(false);
+        // An entry on its way out of the list names nothing any more.
+        Cursor* now = mOwner->isOnDeathRow() ? nullptr : selection->cursorOrNull();
+        QPointer<Cursor>& before = told(selection);
+        Cursor* const named[] = {before.data(), now, committedCursor(selection)};
+        before = now;
+        if (named[0] == named[1] && named[1] == named[2])
+            return;
+        for (int i = 0; i < 3; ++i) {
+            Cursor* cursor = named[i];
+            if (cursor && !cursor->isDying() && (i == 0 || cursor != named[0]) && (i < 2 || cursor != named[1]))
+                cursor->isExtractor()->markDirty();
+        }
+    }
+
+private:
+    QPointer<Cursor>& told(const GateSelection* selection)
+    {
+        return selection == mOwner->masterCursor() ? mToldMaster : mToldReference;
+    }
+    // What a rollback brings back: a flag recomputed in the open transaction
+    // may have been told of a name that is undone since.
+    static Cursor* committedCursor(GateSelection* selection)
+    {
+        try {
+            return dynamic_cast<Cursor*>(selection->preTransactionItem());
+        } catch (const Exception&) {
+            return nullptr;
+        }
+    }
+
+    View2dData* const mOwner;
+    QPointer<Cursor> mToldMaster;
+    QPointer<Cursor> mToldReference;
+};
+
 View2dData::View2dData(param::Param* parent, const QString& name)
     : View(parent, name)
 {
@@ -53,6 +119,7 @@ View2dData::View2dData(param::Param* parent, const QString& name)
     mStatPaintEventPerSec = new StatPaintEventPerSec(this, QStringLiteral("statPaintEventPerSec"));
     mOptions = new ViewOptions2dData(this, QStringLiteral("options"));
     mEncoderPos = new EncoderPos(this, QStringLiteral("encoderPos"));
+    mExtractorTeller = std::make_unique<ExtractorTeller>(this);
     announceClass();
 }
 

@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 // The session entry of a two-dimensional data view: the common entry with
 // the view's 2D type, the data gate and the reference gate that
 // gate-extracting views measure with, rendering statistics, its display
@@ -74,6 +76,8 @@ public:
     ZEL_PARAM_CLASS_IDENTITY
 
 private:
+    class ExtractorTeller;
+
     View2dType* mViewType;
     MasterCursor* mMasterCursor;
     ReferenceCursor* mReferenceCursor;
@@ -87,6 +91,9 @@ private:
     QPointer<QObject> mViewWidget;
     ViewHandle* mView = nullptr;
     QPointer<config::Scan> mScan;
+    // Tells the cursors that the gate selections take up or leave, so that a
+    // cursor's extractor flag watches no view of its own.
+    std::unique_ptr<ExtractorTeller> mExtractorTeller;
 };
 
 class View2dData::View2dType : public param::LeafRTInput<enums::View2dType::Value>

@@ -36,6 +36,8 @@
 #include <QGridLayout>
 #include <QPalette>
 #include <QPainter>
+#include <QPaintDevice>
+#include <QRegion>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -372,13 +374,42 @@ void YViewFrame::refreshPaintColor()
     update();
 }
 
+namespace {
+
+void paintBackground(QPainter& painter, const QRegion& dirty, const QRect& frame, const QColor& fillColor)
+{
+    // The frame shows only around its view, rulers and tags: the region to
+    // paint is a few strips. Filled whole, the rectangle went through the
+    // strips' clip for every pixel of the frame, a sizeable part of making a
+    // sheet. An opaque one-pixel outline and an opaque fill are the same
+    // pixels filled strip by strip; any other pen or colour is drawn as the
+    // outlined rectangle it stands for.
+    const QPen pen = painter.pen();
+    const bool plain = pen.style() == Qt::SolidLine && pen.widthF() <= 1.0 && pen.brush().style() == Qt::SolidPattern
+        && pen.color().alpha() == 255 && fillColor.alpha() == 255 && !painter.testRenderHint(QPainter::Antialiasing)
+        && painter.transform().isIdentity() && painter.device()->devicePixelRatioF() == 1.0;
+    if (!plain || frame.width() < 3 || frame.height() < 3) {
+        painter.setBrush(QBrush(fillColor, Qt::SolidPattern));
+        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+        return;
+    }
+    const QRect inside = frame.adjusted(1, 1, -1, -1);
+    for (const QRect& part : dirty & frame) {
+        if (const QRect fill = part & inside; !fill.isEmpty())
+            painter.fillRect(fill, fillColor);
+        for (const QRect& edge : QRegion(part).subtracted(inside))
+            painter.fillRect(edge, pen.color());
+    }
+}
+
+} // namespace
+
 void YViewFrame::paintEvent(QPaintEvent* event)
 {
     zel::logger::logExceptions(QStringLiteral("YViewFrame::paintEvent"), [&] {
         {
             QPainter painter(this);
-            painter.setBrush(QBrush(mPaintColor, Qt::SolidPattern));
-            painter.drawRect(0, 0, width() - 1, height() - 1);
+            paintBackground(painter, event->region(), rect(), mPaintColor);
         }
         LayoutItem::paintEvent(event);
     });

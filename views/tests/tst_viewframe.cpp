@@ -37,6 +37,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -428,6 +431,45 @@ TEST_F(ViewFrameTest, PaintingUsesTheCachedInterfaceColour)
     }
     ASSERT_TRUE(waitUntil([&] { return frame.paintColor() != normal; }));
     EXPECT_EQ(frame.paintColor().rgba(), param::Prefs::UIPalette::foregroundColor(1));
+}
+
+TEST_F(ViewFrameTest, AFramePaintsTheSamePixelsOverAnyRegionItIsAskedFor)
+{
+    YViewFrame frame;
+    frame.resize(60, 40);
+    const QRect all = frame.rect();
+    // The interface colours are opaque: the strips are filled one by one.
+    ASSERT_EQ(frame.paintColor().alpha(), 255);
+    const struct
+    {
+        const char* what;
+        QRegion region;
+    } cases[] = {
+        {"whole", QRegion(all)},
+        {"the strips round a view", QRegion(all).subtracted(QRect(4, 6, 50, 30))},
+        {"inside only", QRegion(10, 10, 8, 5)},
+        {"two corners", QRegion(0, 0, 3, 3) + QRegion(57, 37, 3, 3)},
+        {"along an edge", QRegion(0, 20, 15, 4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage painted(all.size(), QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::magenta);
+        // The region's top left lands on the target offset.
+        frame.render(&painted, (c.region & all).boundingRect().topLeft(), c.region, QWidget::RenderFlags());
+        // The frame's background as an outlined, filled rectangle clipped to
+        // the region.
+        QImage expected(all.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::magenta);
+        {
+            QPainter painter(&expected);
+            painter.setClipRegion(c.region);
+            painter.setPen(frame.palette().color(frame.foregroundRole()));
+            painter.setBrush(QBrush(frame.paintColor(), Qt::SolidPattern));
+            painter.drawRect(all.adjusted(0, 0, -1, -1));
+        }
+        EXPECT_TRUE(painted == expected);
+    }
 }
 
 TEST_F(ViewFrameTest, FramesAreNumberedAndNumbersAreReused)
