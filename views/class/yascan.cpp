@@ -53,7 +53,7 @@ YAScan::YAScan(const QString& fileName, const QString& scanName, const QString& 
     qRegisterMetaType<QVector<short>>();
     qRegisterMetaType<QVector<short>*>();
     allocateExtendedProperties();
-    DataSizeChanged = &YView::DataSizeChangedSampleByBeam;
+    mSizing.setKind(YViewSizing::Kind::SampleByBeam);
 }
 
 YAScan::~YAScan()

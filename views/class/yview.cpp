@@ -58,6 +58,7 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
     const QList<zel::datasource::StepCreator*>& steps)
     : QObject(nullptr)
     , mViewType(type)
+    , mSizing(*this, mFeed, mScan, mData)
     , mCursorManager(this, cursorAxesFlag, horizontal, vertical)
     , mScanRefId(scanRefId)
     , mFileId(fileId)
@@ -492,7 +493,7 @@ void YView::updateParamSysCritical()
 {
     DatafeedMutexLocker lock(this);
     zel::logger::logExceptions(QStringLiteral("YView::updateParamSysCritical"), [this] {
-        if (!DataSizeChanged)
+        if (mSizing.kind() == YViewSizing::Kind::None)
             throw zel::Exception(QStringLiteral("NO DATA SIZE HANDLER"), 5);
         bool due = false;
         bool entryFound = false;
@@ -502,14 +503,7 @@ void YView::updateParamSysCritical()
             Transaction guard;
             mWatch.critical()->setValue(false);
             const YViewWatch::ShapeChanges changed = YViewWatch::readScanShape(*config(), *scan(), mScan, mData);
-            due = (changed.samples
-                      && (DataSizeChanged == &YView::DataSizeChangedSampleByBeam
-                          || DataSizeChanged == &YView::DataSizeChangedBeamBySample
-                          || DataSizeChanged == &YView::DataSizeChangedLineBySample
-                          || DataSizeChanged == &YView::DataSizeChangedFrameBySample))
-                || (changed.beams
-                    && (DataSizeChanged == &YView::DataSizeChangedBeamBySample
-                        || DataSizeChanged == &YView::DataSizeChangedFrameByBeam));
+            due = (changed.samples && mSizing.followsSamples()) || (changed.beams && mSizing.followsBeams());
             notify(0);
             if (mData.mDrawer)
                 y2dSetBackgroundColor(mData.mDrawer, emptyAreaColor());
@@ -526,10 +520,10 @@ void YView::updateParamSysCritical()
                 depthPath = intOf(o->depthPath());
             }
         }
-        // Sizes the first data-size change of a fresh view too: the handler
+        // Sizes the first data-size change of a fresh view too: the sizing
         // sets the slice's byte count.
         if (due || mFeed.sliceBytes() == 0)
-            callDataSizeChanged();
+            mSizing.apply();
         if (entryFound) {
             setOrientation(orientation, false);
             mData.mPartOverlay = overlay;
@@ -572,7 +566,7 @@ void YView::updateParamSysRuntime()
         });
     }
     if (due)
-        zel::logger::logExceptions(QStringLiteral("YView::updateParamSysRuntime"), [this] { callDataSizeChanged(); });
+        zel::logger::logExceptions(QStringLiteral("YView::updateParamSysRuntime"), [this] { mSizing.apply(); });
 }
 
 void YView::slotClear()

@@ -4,6 +4,7 @@
 #include "views/class/yviewgeometry.h"
 #include "views/class/yviewinput.h"
 #include "views/class/yviewrenderer.h"
+#include "views/class/yviewsizing.h"
 #include "views/class/yviewwatch.h"
 #include "views/draw/renderstage.h"
 #include "views/draw/viewdatapoint.h"
@@ -83,7 +84,7 @@ struct ViewPositionAxis
 // The base of every two-dimensional view: it follows its entry and scan in
 // the parameter tree, drives its view thread with settings built from them,
 // keeps the drawing buffer that the thread renders into and paints it on its
-// widget. A view kind supplies its steps, its data-size handler, its limits
+// widget. A view kind supplies its steps, its sizing, its limits
 // and its render stages. Everything but the thread's rendering runs on the
 // GUI thread.
 class Q_DECL_EXPORT YView : public QObject, public zel::session::DatafeedRecord, public zel::session::ViewHandle
@@ -91,8 +92,6 @@ class Q_DECL_EXPORT YView : public QObject, public zel::session::DatafeedRecord,
     Q_OBJECT
 
 public:
-    using DataSizeHandler = void (YView::*)();
-
     // Throws zel::Exception (severity 5) when the view cannot enter the
     // session; what it made by then is removed.
     YView(int type, const QString& fileId, const QString& scanRefId, bool encoded, bool cursorAxesFlag,
@@ -173,29 +172,15 @@ public:
     // of single slices, the mismatches logged.
     YViewFeed& feed() { return mFeed; }
     const YViewFeed& feed() const { return mFeed; }
-    // The data-size handler of the view kind, run through its pointer.
-    void callDataSizeChanged();
+    // How the view kind sizes its slices and colour buffer.
+    YViewSizing& sizing() { return mSizing; }
+    const YViewSizing& sizing() const { return mSizing; }
     // Through the initialising guard: nothing while the frame initialises.
     void pushSettings();
 
     // ViewHandle.
     double columnValue(int column) const override { return valueAt(column); }
 
-    // Their shared steps: the slice size the live check expects, and the
-    // colour buffer sized and cleared.
-    void expectSliceValues(qint64 values, const char* handler);
-    void resizeAndClear(qint64 values, QRgb fill, const char* handler);
-    // The data-size handlers of the view kinds.
-    void DataSizeChangedCurve();
-    void DataSizeChangedFrameByBeam();
-    void DataSizeChangedLineBySample();
-    void DataSizeChangedFrameBySample();
-    void DataSizeChangedBeamBySample();
-    void DataSizeChangedSampleByBeam();
-    void DataSizeChangedStripes();
-    void DataSizeChangedScrollingStripes();
-    void DataSizeChangedStripeFrames();
-    void DataSizeChangedEncodedFrames();
     // The bucket stripe quantity and the sizes that follow it; never throws.
     void calculateNbBucketStripes();
     // The master cursor box's stripes, gate level and trigger mode for the
@@ -284,6 +269,10 @@ public:
     virtual QString addFreeHandCursor(int layoutId) { return mCursorManager.addFreeHandCursor(layoutId); }
     virtual QString addHyperbolicCursor(int layoutId) { return mCursorManager.addHyperbolicCursor(layoutId); }
     virtual void clearDisplay() {}
+    // What an area that no data has reached shows: the background here; the
+    // encoded views show their no-data colour, as the data of a position
+    // never visited does once the file is reopened. Under the data lock.
+    virtual QRgb emptyAreaColor() const { return viewBackground(); }
     virtual void showCircularRuler() {}
     virtual void subscribeToParamSys();
     virtual void cancelZoomRectangle() { setZoomRectMode(false); }
@@ -391,15 +380,10 @@ protected:
     void init();
     // The view's background from the interface palette preference.
     static QRgb viewBackground();
-    // What an area that no data has reached shows: the background here; the
-    // encoded views show their no-data colour, as the data of a position
-    // never visited does once the file is reopened. Under the data lock.
-    virtual QRgb emptyAreaColor() const { return viewBackground(); }
 
     std::atomic<bool> mInitialising { false };
     bool mZoomRectAllowed = false;
     std::function<void(unsigned code)> mNotifier;
-    DataSizeHandler DataSizeChanged = nullptr;
     ViewRenderData mData;
     ViewScanData mScan;
     std::atomic<bool> mRendering { false };
@@ -413,6 +397,7 @@ protected:
     int mViewType;
     YViewWatch mWatch;
     YViewFeed mFeed;
+    YViewSizing mSizing;
     YViewCursorManager mCursorManager;
     YViewInput mInput;
     QString mScanRefId;

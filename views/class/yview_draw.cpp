@@ -25,7 +25,7 @@ using namespace yviewlookups;
 
 QRgb YView::viewBackground()
 {
-    // Read without a transaction: the data-size handlers run under the
+    // Read without a transaction: the sizings run under the
     // data-feed lock, which must not wait for the tree.
     return zel::param::Prefs::currentUiPalette() == 1 ? 0xFFFFFFFFu : 0xFF000000u;
 }

@@ -207,32 +207,39 @@ TEST_F(YViewCore, TheDataSizeHandlersGiveTheirTablesSizes)
     view.scanData().mLineCount = 7;
     view.scanData().mFrameCount = 11;
     view.scanData().mDataResolution = 1;
-    struct Case { const char* name; YView::DataSizeHandler handler; int bytes; int count; };
+    // The sizes each sizing gives, and whether a new count of samples per
+    // beam or of beams calls for it again.
+    using Kind = YViewSizing::Kind;
+    struct Case { const char* name; Kind kind; int bytes; int count; bool samples; bool beams; };
     const Case cases[] = {
-        {"Curve", &YView::DataSizeChangedCurve, 3 * 2, -1},
-        {"FrameByBeam", &YView::DataSizeChangedFrameByBeam, 11 * 3 * 2, 11 * 3},
-        {"LineBySample", &YView::DataSizeChangedLineBySample, 7 * 5 * 2, 7 * 5},
-        {"FrameBySample", &YView::DataSizeChangedFrameBySample, 11 * 5 * 2, 11 * 5},
-        {"BeamBySample", &YView::DataSizeChangedBeamBySample, 3 * 5 * 2, 3 * 5},
-        {"SampleByBeam", &YView::DataSizeChangedSampleByBeam, 5 * 2, 5 * 3},
-        {"Stripes", &YView::DataSizeChangedStripes, 1 * 2, 11 * 1},
-        {"ScrollingStripes", &YView::DataSizeChangedScrollingStripes, 1 * 2, 3 * 1},
-        {"StripeFrames", &YView::DataSizeChangedStripeFrames, 1 * 11 * 2, 11 * 1},
-        {"EncodedFrames", &YView::DataSizeChangedEncodedFrames, 5 * 2, 11 * 5},
+        {"Curve", Kind::Curve, 3 * 2, -1, false, false},
+        {"FrameByBeam", Kind::FrameByBeam, 11 * 3 * 2, 11 * 3, false, true},
+        {"LineBySample", Kind::LineBySample, 7 * 5 * 2, 7 * 5, true, false},
+        {"FrameBySample", Kind::FrameBySample, 11 * 5 * 2, 11 * 5, true, false},
+        {"BeamBySample", Kind::BeamBySample, 3 * 5 * 2, 3 * 5, true, true},
+        {"SampleByBeam", Kind::SampleByBeam, 5 * 2, 5 * 3, true, false},
+        {"Stripes", Kind::Stripes, 1 * 2, 11 * 1, false, false},
+        {"ScrollingStripes", Kind::ScrollingStripes, 1 * 2, 3 * 1, false, false},
+        {"StripeFrames", Kind::StripeFrames, 1 * 11 * 2, 11 * 1, false, false},
+        {"EncodedFrames", Kind::EncodedFrames, 5 * 2, 11 * 5, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         view.scanData().mSamplesPerBeam = 5;
         resizeColorBuffer(view.renderData(), -1 == c.count ? 99 : 0, 0);
-        (view.*c.handler)();
+        view.sizing().setKind(c.kind);
+        view.sizing().apply();
         EXPECT_EQ(view.feed().sliceBytes(), c.bytes);
         EXPECT_EQ(view.renderData().mColorBufferSize, c.count == -1 ? 99 : c.count);
+        EXPECT_EQ(view.sizing().followsSamples(), c.samples);
+        EXPECT_EQ(view.sizing().followsBeams(), c.beams);
     }
     // Beyond a vector's capacity: logged, and nothing is allocated.
     view.scanData().mBeamCount = 1 << 20;
     view.scanData().mSamplesPerBeam = 1 << 20;
     resizeColorBuffer(view.renderData(), 4, 0);
-    const std::string errors = capturedErrors([&] { view.DataSizeChangedBeamBySample(); });
+    view.sizing().setKind(Kind::BeamBySample);
+    const std::string errors = capturedErrors([&] { view.sizing().apply(); });
     EXPECT_NE(errors.find("beyond a buffer's capacity"), std::string::npos) << errors;
     EXPECT_EQ(view.renderData().mColorBufferSize, 4);
 }

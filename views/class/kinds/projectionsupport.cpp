@@ -114,7 +114,7 @@ void watchBoxLeaves(YView& view, zel::param::Breaker* breaker)
 
 void refitStripes(YView& view)
 {
-    view.callDataSizeChanged();
+    view.sizing().apply();
     view.setStripeCount(view.renderData().mStripeCount, false);
     try {
         zel::param::Transaction guard(true);

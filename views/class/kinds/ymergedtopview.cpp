@@ -27,7 +27,7 @@ YMergedTopView::YMergedTopView(const QString& fileId, const QString& scanRefId, 
         zel::cursor::Axis(zel::enums::Axis::X), masterCursorName, steps(), kMergedTopProcesses)
 {
     mZoomRectAllowed = false;
-    DataSizeChanged = &YView::DataSizeChangedStripeFrames;
+    mSizing.setKind(YViewSizing::Kind::StripeFrames);
 }
 
 YMergedTopView::~YMergedTopView()

@@ -92,7 +92,7 @@ YSLScan::YSLScan(const QString& fileName, const QString& scanName, const QString
 {
     mZoomRectAllowed = true;
     allocateExtendedProperties();
-    DataSizeChanged = &YView::DataSizeChangedBeamBySample;
+    mSizing.setKind(YViewSizing::Kind::BeamBySample);
 
     mScene = new QGraphicsScene;
     mSceneView = new SectorialScanView(this, mScene);
