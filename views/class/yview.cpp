@@ -59,7 +59,7 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
     : QObject(nullptr)
     , mViewType(type)
     , mSizing(*this, mFeed, mScan, mData)
-    , mCursorManager(this, cursorAxesFlag, horizontal, vertical)
+    , mCursors(*this, cursorAxesFlag, horizontal, vertical)
     , mScanRefId(scanRefId)
     , mFileId(fileId)
     , mEncoded(encoded)
@@ -108,7 +108,7 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
         mEncoded
             = encoded && (setup == EncoderSetup::ScanAxisOnly || setup == EncoderSetup::ScanAndIndexAxes);
         connect(mRenderer.refreshTimer(), &QTimer::timeout, this, &YView::executeViewThread);
-        cursorName = createMasterCursor(masterCursorName);
+        cursorName = mCursors.createMasterCursor(masterCursorName);
         if (cursorName.isEmpty())
             throw zel::Exception(QStringLiteral("NO MASTER CURSOR"), 5);
         entry->masterCursor()->setValue(zel::BaseType<QString>(cursorName));
@@ -146,7 +146,7 @@ void YView::removeFromSession(const QString& cursorName)
         [&] {
             Transaction guard;
             zel::session::Session* sess = session();
-            if (mOwnsMasterCursor && !cursorName.isEmpty() && sess->cursors()->hasChild(cursorName))
+            if (mCursors.ownsMasterCursor() && !cursorName.isEmpty() && sess->cursors()->hasChild(cursorName))
                 sess->cursors()->removeChild((*sess->cursors())[cursorName]);
             if (!mViewName.isEmpty() && sess->views()->hasChild(mViewName))
                 sess->views()->removeChild((*sess->views())[mViewName]);
@@ -171,11 +171,11 @@ YView::~YView()
         // An entry that is gone leaves no master cursor of its own to remove.
     }
     mWatch.destroy();
-    mCursorManager.deleteAllCursors();
+    cursorManager().deleteAllCursors();
     // No exception leaves a destructor.
     zel::catchAll(
         [&] {
-            if (mOwnsMasterCursor && !cursorName.isEmpty()) {
+            if (mCursors.ownsMasterCursor() && !cursorName.isEmpty()) {
                 Transaction guard;
                 zel::session::Session* sess = session();
                 if (sess->cursors()->hasChild(cursorName))
@@ -337,41 +337,6 @@ QString YView::title() const
 {
     Transaction guard(true);
     return viewEntry()->title()->value().value();
-}
-
-QString YView::createMasterCursor(const QString& name)
-{
-    QString created;
-    zel::catchAll(
-        [&] {
-            Transaction guard;
-            zel::session::CursorList* list = session()->cursors();
-            zel::session::Cursor* cursor = nullptr;
-            if (name.isEmpty()) {
-                int n = 1;
-                while (list->hasChild(QStringLiteral("%1cursor%2").arg(mViewName).arg(n)))
-                    ++n;
-                list->beginChildrenChange();
-                cursor = new zel::session::Cursor(list, QStringLiteral("%1cursor%2").arg(mViewName).arg(n), -1,
-                    zel::enums::CursorType::Master, mCursorManager.axisPair(), mViewName);
-                list->endChildrenChange();
-                if (cursor->points()->children().isEmpty())
-                    cursor->points()->addChild();
-                mOwnsMasterCursor = true;
-            } else {
-                cursor = static_cast<zel::session::Cursor*>((*list)[name]);
-                mOwnsMasterCursor = false;
-            }
-            if (!Transaction::finish())
-                zel::logger::error(QStringLiteral("YView::createMasterCursor : can't create master cursor in paramsys"));
-            created = cursor->objectName();
-        },
-        [](const QString& message) {
-            zel::logger::error(QStringLiteral("YView::createMasterCursor: The master cursor used by the view must "
-                                              "exist before creating the view - ")
-                + message);
-        });
-    return created;
 }
 
 void YView::initialize()

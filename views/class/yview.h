@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/class/yviewcursors.h"
 #include "views/class/yviewfeed.h"
 #include "views/class/yviewgeometry.h"
 #include "views/class/yviewinput.h"
@@ -10,7 +11,6 @@
 #include "views/draw/viewdatapoint.h"
 #include "views/draw/viewrenderdata.h"
 #include "views/draw/viewscandata.h"
-#include "views/draw/yviewcursormanager.h"
 
 #include "config/userstate.h"
 #include "datasource/slice/slicelist.h"
@@ -136,7 +136,6 @@ public:
     zel::cursor::Axis verticalPositionAxis() const;
     int axisUnit(const zel::cursor::Axis& axis) const;
     void notify(unsigned code);
-    QString createMasterCursor(const QString& name);
     QString title() const;
     void rebuildRenderStages();
     // The stage list, rebuilt first when it is empty (data-feed lock held).
@@ -163,11 +162,15 @@ public:
     bool isRendering() const { return mRendering.load(); }
     bool widgetResizing() const { return mWidgetResizing.load(); }
     bool resizePending() const { return mResizePending.load(); }
-    bool ownsMasterCursor() const { return mOwnsMasterCursor; }
     int pendingWidth() const { return mPendingWidth; }
     int pendingHeight() const { return mPendingHeight; }
     int paintCount() const { return mPaintCount; }
-    YViewCursorManager& cursorManager() { return mCursorManager; }
+    // The cursors: their manager, the master cursor and the creators.
+    YViewCursors& cursors() { return mCursors; }
+    const YViewCursors& cursors() const { return mCursors; }
+    YViewCursorManager& cursorManager() { return mCursors.manager(); }
+    // The data axes as made and how the orientations lay them out.
+    const YViewGeometry& viewGeometry() const { return mViewGeometry; }
     // The data feed's shared state: the slice size expected, the skipping
     // of single slices, the mismatches logged.
     YViewFeed& feed() { return mFeed; }
@@ -245,29 +248,10 @@ public:
     // the lock of Qt's post-event queue). Nothing leaves them.
     Q_INVOKABLE void refreshSizeQueued();
     Q_INVOKABLE void setEncoderPositionsQueued(double index, double scan);
-    // Cursors: from a layout entry (restored from `saved` unless it is null;
-    // empty when nothing was made), the manager's creators, links.
-    QString addCursorFromLayout(int cursorType, const QDomNode& saved, int layoutId);
-    QString addCartesianCursor(int layoutId) { return mCursorManager.addCartesianCursor(layoutId); }
-    QString addCorrectedCursor(int layoutId) { return mCursorManager.addCorrectedCursor(layoutId); }
-    QString addGateCursor(int layoutId) { return mCursorManager.addGateCursor(layoutId); }
-    QString addBoxCursor(int layoutId, int option) { return mCursorManager.addBoxCursor(layoutId, option); }
-    QString addFrameExtractorCursor(int layoutId) { return mCursorManager.addFrameExtractorCursor(layoutId); }
-    QString addCartExtractorCursor(int layoutId) { return mCursorManager.addCartExtractorCursor(layoutId); }
-    QString addCrosshair() { return mCursorManager.addCrosshair(); }
-    // Links cursor b to cursor a (this view's file); failures are logged.
-    void linkCursors(YView* other, const QString& a, const QString& b);
-    // Empty on success, else the reason.
-    QString unlinkCursor(const QString& name);
     // The widget's wheel input: small deltas (high-resolution wheels,
     // touchpads) add up until whole notches of 120 reach wheel().
     void wheelInput(QWidget* widget, QWheelEvent* event);
 
-    virtual QString addAngularBox(int) { return QString(); }
-    virtual QString addAngularCursor(int layoutId) { return mCursorManager.addAngularCursor(layoutId); }
-    virtual QString addCorrectedBox(int) { return QString(); }
-    virtual QString addFreeHandCursor(int layoutId) { return mCursorManager.addFreeHandCursor(layoutId); }
-    virtual QString addHyperbolicCursor(int layoutId) { return mCursorManager.addHyperbolicCursor(layoutId); }
     virtual void clearDisplay() {}
     // What an area that no data has reached shows: the background here; the
     // encoded views show their no-data colour, as the data of a position
@@ -393,12 +377,11 @@ protected:
     std::atomic<bool> mDisconnected { false };
     std::atomic<bool> mWidgetResizing { false };
     std::atomic<bool> mDestroying { false };
-    bool mOwnsMasterCursor = false;
     int mViewType;
     YViewWatch mWatch;
     YViewFeed mFeed;
     YViewSizing mSizing;
-    YViewCursorManager mCursorManager;
+    YViewCursors mCursors;
     YViewInput mInput;
     QString mScanRefId;
     QString mFileId;

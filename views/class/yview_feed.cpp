@@ -330,7 +330,7 @@ void YView::restartDataFeed()
             return;
         updateParamSysCritical();
         // What a peak derives from besides the data may have changed.
-        mCursorManager.forgetWrittenPeaks();
+        cursorManager().forgetWrittenPeaks();
         rebuildRenderStages();
         computeLimits();
         clearBuffers();

@@ -115,7 +115,7 @@ TEST_F(AngularCursorTest, HyperbolaDefaultsApexAndArc)
     // Three hyperbolas at 1/2, 2/3 and 3/4 of both axes.
     std::vector<HyperbolicCursor*> cursors;
     for (int i = 0; i < 3; ++i)
-        cursors.push_back(cursorNamed<HyperbolicCursor>(view, view->addHyperbolicCursor(-1)));
+        cursors.push_back(cursorNamed<HyperbolicCursor>(view, view->cursors().addHyperbolicCursor(-1)));
     ASSERT_TRUE(cursors[2]);
     view->cursorManager().refreshCursors();
     interpolation::PiecewiseInterpolant vertical;

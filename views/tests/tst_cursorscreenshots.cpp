@@ -112,8 +112,8 @@ TEST_F(CursorScreenshotTest, AScanSectorialAndTofdPictures)
     auto* tofd = new FakeTofdView(mFile->objectName(), scanName(0));
     mViews.emplace_back(tofd);
     tofd->setRanges(0.0f, 60.0f, 0.0f, 60.0f);
-    tofd->addHyperbolicCursor(-1);
-    tofd->addHyperbolicCursor(-1);
+    tofd->cursors().addHyperbolicCursor(-1);
+    tofd->cursors().addHyperbolicCursor(-1);
     tofd->cursorManager().refreshCursors();
     const QImage d = shot(tofd);
     keep(d, "tofd-hyperbolas.png");

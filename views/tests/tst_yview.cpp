@@ -69,7 +69,7 @@ TEST_F(YViewCore, TheEntryAppearsTypeLockedAndTheOwnMasterCursorGoesWithTheView)
         EXPECT_TRUE(entry->viewType2d()->isLocked());
         EXPECT_EQ(entry->viewType2d()->value().toInt(), int(VT::NonCorrectedSScan));
         EXPECT_EQ(view->masterCursorName(), QStringLiteral("view1cursor3"));
-        EXPECT_TRUE(view->ownsMasterCursor());
+        EXPECT_TRUE(view->cursors().ownsMasterCursor());
     }
     view.reset();
     {
@@ -80,11 +80,38 @@ TEST_F(YViewCore, TheEntryAppearsTypeLockedAndTheOwnMasterCursorGoesWithTheView)
     }
     // A named cursor is the view's, not its to delete.
     view = std::make_unique<TestNcView>(file->objectName(), scanOf(file), QStringLiteral("view1cursor1"));
-    EXPECT_FALSE(view->ownsMasterCursor());
+    EXPECT_FALSE(view->cursors().ownsMasterCursor());
     view.reset();
     Transaction guard(true);
     EXPECT_TRUE(s->cursors()->hasChild(QStringLiteral("view1cursor1")));
     EXPECT_EQ(s->views()->children().size(), 0);
+}
+
+TEST_F(YViewCore, AViewKindChoosesWhatItsCursorCreatorsMake)
+{
+    config::File* file = dataFile(QStringLiteral("creators"), 1);
+    using CT = enums::CursorType;
+    // What a free-hand cursor is made as, and whether angular boxes are
+    // made, by the view kind's choices; corrected boxes never are.
+    struct Case { const char* what; bool angularBoxes; bool freeHandGate; int freeHandType; };
+    const Case cases[] = {
+        {"no choice", false, false, CT::Freehand},
+        {"angular boxes", true, false, CT::Freehand},
+        {"a gate for a free-hand cursor", false, true, CT::Gate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestNcView view(file->objectName(), scanOf(file));
+        YViewCursors& cursors = view.cursors();
+        cursors.setTakesAngularBoxes(c.angularBoxes);
+        cursors.setFreeHandMakesGate(c.freeHandGate);
+        const YViewCursorManager& manager = cursors.manager();
+        const QString freeHand = cursors.addFreeHandCursor(-1);
+        ASSERT_FALSE(freeHand.isEmpty());
+        EXPECT_EQ(int(manager.cursorAt(manager.indexOfCursor(freeHand))->cursorType()), c.freeHandType);
+        EXPECT_EQ(cursors.addAngularBox(-1).isEmpty(), !c.angularBoxes);
+        EXPECT_TRUE(cursors.addCorrectedBox(-1).isEmpty());
+    }
 }
 
 TEST_F(YViewCore, AViewThatCannotEnterTheSessionThrowsAndLeavesNothing)
