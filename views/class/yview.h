@@ -203,11 +203,10 @@ public:
     void setNotifier(std::function<void(unsigned code)> notifier) { mNotifier = std::move(notifier); }
     bool hasNotifier() const { return bool(mNotifier); }
     // The drawing state and the scan record that the render stages, the
-    // cursors and the view kinds' processes work on; touch them under the
-    // data-feed lock.
-    ViewRenderData& renderData() { return mData; }
+    // cursors and the view kinds' processes work on; read them under the
+    // data-feed lock. Only the view and its kinds write them; others go
+    // through the named setters.
     const ViewRenderData& renderData() const { return mData; }
-    ViewScanData& scanData() { return mScan; }
     const ViewScanData& scanData() const { return mScan; }
     // The grid lines drawn over the picture; takes the data-feed lock.
     void setGridLines(bool vertical, bool horizontal, bool dots);
@@ -220,6 +219,8 @@ public:
     void setStripeCount(int count, bool samplesAreStripes);
     void setGateThreshold(qint16 level);
     void setThicknessReferenced(bool on);
+    // The thickness lines' colours: current, minimum, maximum, average.
+    void setThicknessColors(const std::array<int, 4>& colors) { mData.mThicknessColors = colors; }
     // The view thread's part of a render, under the data-feed lock: the
     // rendering flag that disconnectDataFeed() waits on, the buffer cleared,
     // and the stages run over one slice's samples or over a slice list.
@@ -398,6 +399,9 @@ protected:
     bool mRangeErrorLogged = false;
 
 private:
+    // The tests' hand on the records (views/tests/yviewtestaccess.h).
+    friend struct YViewTestAccess;
+
     // Paused live views draw a change again from the frame on show.
     void replayCurrentFrameWhilePaused();
     // Removes what the constructor added to the session; logs what fails.

@@ -3,6 +3,7 @@
 
 #include "views/draw/cursors/hyperboliccursor.h"
 #include "views/draw/cursors/yangularcursor.h"
+#include "views/tests/yviewtestaccess.h"
 
 
 using namespace cursortest;
@@ -69,7 +70,7 @@ TEST_F(AngularCursorTest, NewCursorOnTheMiddleLawAndPathWithItsArc)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.laws);
-        view->scanData().mBeamCount = c.laws;
+        YViewTestAccess::scanData(view).mBeamCount = c.laws;
         a->setPosFromData();
         const std::vector<QPoint>& arc = a->arc();
         ASSERT_EQ(int(arc.size()), c.points);

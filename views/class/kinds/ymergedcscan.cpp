@@ -131,7 +131,7 @@ void YMergedCScan::cumulatorSettings(zel::param::Transaction&, zel::datasource::
 
 void YMergedCScan::beforeRenderSlices(const zel::datasource::SliceList& list)
 {
-    mergedsupport::fitToGrid(*this, list, &CalculateRatioCScan, false);
+    mergedsupport::fitToGrid(*this, mData, list, &CalculateRatioCScan, false);
 }
 
 void YMergedCScan::exportExtractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)

@@ -60,7 +60,7 @@ void YMergedTopView::cumulatorSettings(zel::param::Transaction&, zel::datasource
 
 void YMergedTopView::beforeRenderSlices(const zel::datasource::SliceList& list)
 {
-    mergedsupport::fitToGrid(*this, list, &CalculateRatioLinesSamples, true);
+    mergedsupport::fitToGrid(*this, mData, list, &CalculateRatioLinesSamples, true);
 }
 
 void YMergedTopView::subscribeToParamSys()
