@@ -213,8 +213,8 @@ void plainViews(benchmark::State& bench, bool withCursors, Sheets& sheets)
             view->setInitialising(false);
             if (withCursors) {
                 // As the frame does, after the view has its widget.
-                view->addCartExtractorCursor(-1);
-                view->addCrosshair();
+                view->cursors().addCartExtractorCursor(-1);
+                view->cursors().addCrosshair();
             }
             widget->resize(gViewSize);
             widget->show();

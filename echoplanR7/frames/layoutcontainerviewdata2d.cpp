@@ -302,7 +302,7 @@ void LayoutContainerViewData2D::loadViewInfo(StViewInfo* viewInfo, const StLayou
 
     if (YViewFrame* frame = viewFrame()) {
         if (YView* v = frame->view()) {
-            const bool followsDataCursor = v->viewType() == VT::AScan && !v->ownsMasterCursor();
+            const bool followsDataCursor = v->viewType() == VT::AScan && !v->cursors().ownsMasterCursor();
             for (const AnalysisAxis& axis : frame->positionAxes()) {
                 if (followsDataCursor
                     && (axis.axisKind == zel::enums::Axis::ScanEncoder || axis.axisKind == zel::enums::Axis::Frame))
@@ -464,30 +464,30 @@ void LayoutContainerViewData2D::slotCursorActionTriggered(QAction* act)
             MessageBox::postMessage(r.ok ? QMessageBox::Information : QMessageBox::Warning, r.message,
                 tr("Calibration"));
         } else if (is("cursor_unlink")) {
-            const QString text = v->unlinkCursor(manager.currentCursorName());
+            const QString text = v->cursors().unlinkCursor(manager.currentCursorName());
             if (!text.isEmpty())
                 MessageBox::postMessage(QMessageBox::Critical, text);
         } else {
             const QString notCursorAction = QStringLiteral("_not_cursor_action_");
             QString name = notCursorAction;
             if (is("cursor_cartesian"))
-                name = v->addCartesianCursor(-1);
+                name = v->cursors().addCartesianCursor(-1);
             else if (is("cursor_angular"))
-                name = v->addAngularCursor(-1);
+                name = v->cursors().addAngularCursor(-1);
             else if (is("cursor_frameextractor"))
-                name = v->addFrameExtractorCursor(-1);
+                name = v->cursors().addFrameExtractorCursor(-1);
             else if (is("cursor_freehand"))
-                name = v->addFreeHandCursor(-1);
+                name = v->cursors().addFreeHandCursor(-1);
             else if (is("cursor_gate"))
-                name = v->addGateCursor(-1);
+                name = v->cursors().addGateCursor(-1);
             else if (is("cursor_angularbox"))
-                name = v->addAngularBox(-1);
+                name = v->cursors().addAngularBox(-1);
             else if (is("cursor_hyperbolic"))
-                name = v->addHyperbolicCursor(-1);
+                name = v->cursors().addHyperbolicCursor(-1);
             else if (is("cursor_rectbox"))
-                name = v->addBoxCursor(-1, 0);
+                name = v->cursors().addBoxCursor(-1, 0);
             else if (is("annotation_rectbox"))
-                name = v->addBoxCursor(-1, 1);
+                name = v->cursors().addBoxCursor(-1, 1);
             if (name.isEmpty())
                 MessageBox::postMessage(QMessageBox::Warning, tr("You have reached the maximum number of cursors."),
                                         tr("Unable to add cursor"));
@@ -604,7 +604,7 @@ void LayoutContainerViewData2D::completeLink(const QPoint& globalPos)
             return;
         const QString name = cursorNameAt(other->cursorManager(), widget->mapFromGlobal(globalPos));
         if (!name.isEmpty())
-            own->linkCursors(other, name, mCursorToLink);
+            own->cursors().linkCursors(other, name, mCursorToLink);
     } catch (const zel::param::ChildNotFoundException&) {
         // A cursor or view went meanwhile: nothing to link.
     }
@@ -772,16 +772,16 @@ bool LayoutContainerViewData2D::createMimeDataForExtraction(QHash<QString, QVari
             QString name;
             switch (cursorType) {
             case CT::Angular:
-                name = v->addAngularCursor(layoutId);
+                name = v->cursors().addAngularCursor(layoutId);
                 break;
             case CT::Gate:
-                name = v->addGateCursor(layoutId);
+                name = v->cursors().addGateCursor(layoutId);
                 break;
             case CT::Box:
-                name = v->addBoxCursor(layoutId, 0);
+                name = v->cursors().addBoxCursor(layoutId, 0);
                 break;
             case CT::FrameExtractor:
-                name = v->addFrameExtractorCursor(layoutId);
+                name = v->cursors().addFrameExtractorCursor(layoutId);
                 break;
             default:
                 break;

@@ -372,7 +372,7 @@ void ViewThread::renderSlice(const zel::datasource::Slice& slice)
         if (!v->hasDrawingBuffer())
             return;
         if (v->feed().sliceBytes() != slice.byteSize()) {
-            v->callDataSizeChanged();
+            v->sizing().apply();
             v->clearDrawingBuffer();
             if (v->feed().sliceBytes() != slice.byteSize()) {
                 // A slice made before a change of the scan's geometry or of the

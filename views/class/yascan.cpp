@@ -53,7 +53,9 @@ YAScan::YAScan(const QString& fileName, const QString& scanName, const QString& 
     qRegisterMetaType<QVector<short>>();
     qRegisterMetaType<QVector<short>*>();
     allocateExtendedProperties();
-    DataSizeChanged = &YView::DataSizeChangedSampleByBeam;
+    mSizing.setKind(YViewSizing::Kind::SampleByBeam);
+    // A free-hand cursor on the A-scan is a gate.
+    mCursors.setFreeHandMakesGate(true);
 }
 
 YAScan::~YAScan()
@@ -353,7 +355,7 @@ void YAScan::postInterfaceMoved()
             mInterfacePosted.store(false);
             try {
                 notify(0);
-                mCursorManager.refreshCursors();
+                cursorManager().refreshCursors();
             } catch (...) {
                 zel::reportCaught([&](const QString& message) {
                     zel::logger::error(
@@ -426,7 +428,7 @@ void YAScan::updateParamSysMeasure()
                 p->interfaceSample = 0;
         }
         notify(0);
-        mCursorManager.refreshCursors();
+        cursorManager().refreshCursors();
     }
     showSizingCurve();
 }
@@ -460,13 +462,13 @@ void YAScan::showSizingCurve()
         zel::logger::error(QStringLiteral("YAScan::showSizingCurve: ") + e.message());
         return;
     }
-    if (cursorType < 0 || mCursorManager.cursorOfType(cursorType))
+    if (cursorType < 0 || cursorManager().cursorOfType(cursorType))
         return;
-    const QString added = cursorType == CT::TCGCursor ? mCursorManager.addTcgCursor()
-        : cursorType == CT::DACCursor                 ? mCursorManager.addDacCursor()
-                                                      : mCursorManager.addDgsCursor();
+    const QString added = cursorType == CT::TCGCursor ? cursorManager().addTcgCursor()
+        : cursorType == CT::DACCursor                 ? cursorManager().addDacCursor()
+                                                      : cursorManager().addDgsCursor();
     if (!added.isEmpty())
-        mCursorManager.refreshCursors();
+        cursorManager().refreshCursors();
 }
 
 bool YAScan::appendBeamSamples(const zel::vorl::FrameData& frame, int scanIndex, int focalLaw, QVector<short>* out)

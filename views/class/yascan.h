@@ -42,7 +42,6 @@ public:
     void computeLimits() override;
     void clearBuffers() override;
     void allocateExtendedProperties() override;
-    QString addFreeHandCursor(int layoutId) override { return mCursorManager.addGateCursor(layoutId); }
     void drawPartOverlay(QPainter* painter) override;
 
     // The pixels of the skip lines 0, L, 2L ... up to `skips` legs on a

@@ -58,7 +58,8 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
     const QList<zel::datasource::StepCreator*>& steps)
     : QObject(nullptr)
     , mViewType(type)
-    , mCursorManager(this, cursorAxesFlag, horizontal, vertical)
+    , mSizing(*this, mFeed, mScan, mData)
+    , mCursors(*this, cursorAxesFlag, horizontal, vertical)
     , mScanRefId(scanRefId)
     , mFileId(fileId)
     , mEncoded(encoded)
@@ -107,7 +108,7 @@ YView::YView(int type, const QString& fileId, const QString& scanRefId, bool enc
         mEncoded
             = encoded && (setup == EncoderSetup::ScanAxisOnly || setup == EncoderSetup::ScanAndIndexAxes);
         connect(mRenderer.refreshTimer(), &QTimer::timeout, this, &YView::executeViewThread);
-        cursorName = createMasterCursor(masterCursorName);
+        cursorName = mCursors.createMasterCursor(masterCursorName);
         if (cursorName.isEmpty())
             throw zel::Exception(QStringLiteral("NO MASTER CURSOR"), 5);
         entry->masterCursor()->setValue(zel::BaseType<QString>(cursorName));
@@ -145,7 +146,7 @@ void YView::removeFromSession(const QString& cursorName)
         [&] {
             Transaction guard;
             zel::session::Session* sess = session();
-            if (mOwnsMasterCursor && !cursorName.isEmpty() && sess->cursors()->hasChild(cursorName))
+            if (mCursors.ownsMasterCursor() && !cursorName.isEmpty() && sess->cursors()->hasChild(cursorName))
                 sess->cursors()->removeChild((*sess->cursors())[cursorName]);
             if (!mViewName.isEmpty() && sess->views()->hasChild(mViewName))
                 sess->views()->removeChild((*sess->views())[mViewName]);
@@ -170,11 +171,11 @@ YView::~YView()
         // An entry that is gone leaves no master cursor of its own to remove.
     }
     mWatch.destroy();
-    mCursorManager.deleteAllCursors();
+    cursorManager().deleteAllCursors();
     // No exception leaves a destructor.
     zel::catchAll(
         [&] {
-            if (mOwnsMasterCursor && !cursorName.isEmpty()) {
+            if (mCursors.ownsMasterCursor() && !cursorName.isEmpty()) {
                 Transaction guard;
                 zel::session::Session* sess = session();
                 if (sess->cursors()->hasChild(cursorName))
@@ -338,41 +339,6 @@ QString YView::title() const
     return viewEntry()->title()->value().value();
 }
 
-QString YView::createMasterCursor(const QString& name)
-{
-    QString created;
-    zel::catchAll(
-        [&] {
-            Transaction guard;
-            zel::session::CursorList* list = session()->cursors();
-            zel::session::Cursor* cursor = nullptr;
-            if (name.isEmpty()) {
-                int n = 1;
-                while (list->hasChild(QStringLiteral("%1cursor%2").arg(mViewName).arg(n)))
-                    ++n;
-                list->beginChildrenChange();
-                cursor = new zel::session::Cursor(list, QStringLiteral("%1cursor%2").arg(mViewName).arg(n), -1,
-                    zel::enums::CursorType::Master, mCursorManager.axisPair(), mViewName);
-                list->endChildrenChange();
-                if (cursor->points()->children().isEmpty())
-                    cursor->points()->addChild();
-                mOwnsMasterCursor = true;
-            } else {
-                cursor = static_cast<zel::session::Cursor*>((*list)[name]);
-                mOwnsMasterCursor = false;
-            }
-            if (!Transaction::finish())
-                zel::logger::error(QStringLiteral("YView::createMasterCursor : can't create master cursor in paramsys"));
-            created = cursor->objectName();
-        },
-        [](const QString& message) {
-            zel::logger::error(QStringLiteral("YView::createMasterCursor: The master cursor used by the view must "
-                                              "exist before creating the view - ")
-                + message);
-        });
-    return created;
-}
-
 void YView::initialize()
 {
     subscribeToParamSys();
@@ -492,7 +458,7 @@ void YView::updateParamSysCritical()
 {
     DatafeedMutexLocker lock(this);
     zel::logger::logExceptions(QStringLiteral("YView::updateParamSysCritical"), [this] {
-        if (!DataSizeChanged)
+        if (mSizing.kind() == YViewSizing::Kind::None)
             throw zel::Exception(QStringLiteral("NO DATA SIZE HANDLER"), 5);
         bool due = false;
         bool entryFound = false;
@@ -502,14 +468,7 @@ void YView::updateParamSysCritical()
             Transaction guard;
             mWatch.critical()->setValue(false);
             const YViewWatch::ShapeChanges changed = YViewWatch::readScanShape(*config(), *scan(), mScan, mData);
-            due = (changed.samples
-                      && (DataSizeChanged == &YView::DataSizeChangedSampleByBeam
-                          || DataSizeChanged == &YView::DataSizeChangedBeamBySample
-                          || DataSizeChanged == &YView::DataSizeChangedLineBySample
-                          || DataSizeChanged == &YView::DataSizeChangedFrameBySample))
-                || (changed.beams
-                    && (DataSizeChanged == &YView::DataSizeChangedBeamBySample
-                        || DataSizeChanged == &YView::DataSizeChangedFrameByBeam));
+            due = (changed.samples && mSizing.followsSamples()) || (changed.beams && mSizing.followsBeams());
             notify(0);
             if (mData.mDrawer)
                 y2dSetBackgroundColor(mData.mDrawer, emptyAreaColor());
@@ -526,10 +485,10 @@ void YView::updateParamSysCritical()
                 depthPath = intOf(o->depthPath());
             }
         }
-        // Sizes the first data-size change of a fresh view too: the handler
+        // Sizes the first data-size change of a fresh view too: the sizing
         // sets the slice's byte count.
         if (due || mFeed.sliceBytes() == 0)
-            callDataSizeChanged();
+            mSizing.apply();
         if (entryFound) {
             setOrientation(orientation, false);
             mData.mPartOverlay = overlay;
@@ -572,7 +531,7 @@ void YView::updateParamSysRuntime()
         });
     }
     if (due)
-        zel::logger::logExceptions(QStringLiteral("YView::updateParamSysRuntime"), [this] { callDataSizeChanged(); });
+        zel::logger::logExceptions(QStringLiteral("YView::updateParamSysRuntime"), [this] { mSizing.apply(); });
 }
 
 void YView::slotClear()

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "views/class/yviewcursors.h"
 #include "views/class/yviewfeed.h"
 #include "views/class/yviewgeometry.h"
 #include "views/class/yviewinput.h"
 #include "views/class/yviewrenderer.h"
+#include "views/class/yviewsizing.h"
 #include "views/class/yviewwatch.h"
 #include "views/draw/renderstage.h"
 #include "views/draw/viewdatapoint.h"
 #include "views/draw/viewrenderdata.h"
 #include "views/draw/viewscandata.h"
-#include "views/draw/yviewcursormanager.h"
 
 #include "config/userstate.h"
 #include "datasource/slice/slicelist.h"
@@ -83,7 +84,7 @@ struct ViewPositionAxis
 // The base of every two-dimensional view: it follows its entry and scan in
 // the parameter tree, drives its view thread with settings built from them,
 // keeps the drawing buffer that the thread renders into and paints it on its
-// widget. A view kind supplies its steps, its data-size handler, its limits
+// widget. A view kind supplies its steps, its sizing, its limits
 // and its render stages. Everything but the thread's rendering runs on the
 // GUI thread.
 class Q_DECL_EXPORT YView : public QObject, public zel::session::DatafeedRecord, public zel::session::ViewHandle
@@ -91,8 +92,6 @@ class Q_DECL_EXPORT YView : public QObject, public zel::session::DatafeedRecord,
     Q_OBJECT
 
 public:
-    using DataSizeHandler = void (YView::*)();
-
     // Throws zel::Exception (severity 5) when the view cannot enter the
     // session; what it made by then is removed.
     YView(int type, const QString& fileId, const QString& scanRefId, bool encoded, bool cursorAxesFlag,
@@ -137,7 +136,6 @@ public:
     zel::cursor::Axis verticalPositionAxis() const;
     int axisUnit(const zel::cursor::Axis& axis) const;
     void notify(unsigned code);
-    QString createMasterCursor(const QString& name);
     QString title() const;
     void rebuildRenderStages();
     // The stage list, rebuilt first when it is empty (data-feed lock held).
@@ -164,38 +162,28 @@ public:
     bool isRendering() const { return mRendering.load(); }
     bool widgetResizing() const { return mWidgetResizing.load(); }
     bool resizePending() const { return mResizePending.load(); }
-    bool ownsMasterCursor() const { return mOwnsMasterCursor; }
     int pendingWidth() const { return mPendingWidth; }
     int pendingHeight() const { return mPendingHeight; }
     int paintCount() const { return mPaintCount; }
-    YViewCursorManager& cursorManager() { return mCursorManager; }
+    // The cursors: their manager, the master cursor and the creators.
+    YViewCursors& cursors() { return mCursors; }
+    const YViewCursors& cursors() const { return mCursors; }
+    YViewCursorManager& cursorManager() { return mCursors.manager(); }
+    // The data axes as made and how the orientations lay them out.
+    const YViewGeometry& viewGeometry() const { return mViewGeometry; }
     // The data feed's shared state: the slice size expected, the skipping
     // of single slices, the mismatches logged.
     YViewFeed& feed() { return mFeed; }
     const YViewFeed& feed() const { return mFeed; }
-    // The data-size handler of the view kind, run through its pointer.
-    void callDataSizeChanged();
+    // How the view kind sizes its slices and colour buffer.
+    YViewSizing& sizing() { return mSizing; }
+    const YViewSizing& sizing() const { return mSizing; }
     // Through the initialising guard: nothing while the frame initialises.
     void pushSettings();
 
     // ViewHandle.
     double columnValue(int column) const override { return valueAt(column); }
 
-    // Their shared steps: the slice size the live check expects, and the
-    // colour buffer sized and cleared.
-    void expectSliceValues(qint64 values, const char* handler);
-    void resizeAndClear(qint64 values, QRgb fill, const char* handler);
-    // The data-size handlers of the view kinds.
-    void DataSizeChangedCurve();
-    void DataSizeChangedFrameByBeam();
-    void DataSizeChangedLineBySample();
-    void DataSizeChangedFrameBySample();
-    void DataSizeChangedBeamBySample();
-    void DataSizeChangedSampleByBeam();
-    void DataSizeChangedStripes();
-    void DataSizeChangedScrollingStripes();
-    void DataSizeChangedStripeFrames();
-    void DataSizeChangedEncodedFrames();
     // The bucket stripe quantity and the sizes that follow it; never throws.
     void calculateNbBucketStripes();
     // The master cursor box's stripes, gate level and trigger mode for the
@@ -215,11 +203,10 @@ public:
     void setNotifier(std::function<void(unsigned code)> notifier) { mNotifier = std::move(notifier); }
     bool hasNotifier() const { return bool(mNotifier); }
     // The drawing state and the scan record that the render stages, the
-    // cursors and the view kinds' processes work on; touch them under the
-    // data-feed lock.
-    ViewRenderData& renderData() { return mData; }
+    // cursors and the view kinds' processes work on; read them under the
+    // data-feed lock. Only the view and its kinds write them; others go
+    // through the named setters.
     const ViewRenderData& renderData() const { return mData; }
-    ViewScanData& scanData() { return mScan; }
     const ViewScanData& scanData() const { return mScan; }
     // The grid lines drawn over the picture; takes the data-feed lock.
     void setGridLines(bool vertical, bool horizontal, bool dots);
@@ -232,6 +219,8 @@ public:
     void setStripeCount(int count, bool samplesAreStripes);
     void setGateThreshold(qint16 level);
     void setThicknessReferenced(bool on);
+    // The thickness lines' colours: current, minimum, maximum, average.
+    void setThicknessColors(const std::array<int, 4>& colors) { mData.mThicknessColors = colors; }
     // The view thread's part of a render, under the data-feed lock: the
     // rendering flag that disconnectDataFeed() waits on, the buffer cleared,
     // and the stages run over one slice's samples or over a slice list.
@@ -260,30 +249,15 @@ public:
     // the lock of Qt's post-event queue). Nothing leaves them.
     Q_INVOKABLE void refreshSizeQueued();
     Q_INVOKABLE void setEncoderPositionsQueued(double index, double scan);
-    // Cursors: from a layout entry (restored from `saved` unless it is null;
-    // empty when nothing was made), the manager's creators, links.
-    QString addCursorFromLayout(int cursorType, const QDomNode& saved, int layoutId);
-    QString addCartesianCursor(int layoutId) { return mCursorManager.addCartesianCursor(layoutId); }
-    QString addCorrectedCursor(int layoutId) { return mCursorManager.addCorrectedCursor(layoutId); }
-    QString addGateCursor(int layoutId) { return mCursorManager.addGateCursor(layoutId); }
-    QString addBoxCursor(int layoutId, int option) { return mCursorManager.addBoxCursor(layoutId, option); }
-    QString addFrameExtractorCursor(int layoutId) { return mCursorManager.addFrameExtractorCursor(layoutId); }
-    QString addCartExtractorCursor(int layoutId) { return mCursorManager.addCartExtractorCursor(layoutId); }
-    QString addCrosshair() { return mCursorManager.addCrosshair(); }
-    // Links cursor b to cursor a (this view's file); failures are logged.
-    void linkCursors(YView* other, const QString& a, const QString& b);
-    // Empty on success, else the reason.
-    QString unlinkCursor(const QString& name);
     // The widget's wheel input: small deltas (high-resolution wheels,
     // touchpads) add up until whole notches of 120 reach wheel().
     void wheelInput(QWidget* widget, QWheelEvent* event);
 
-    virtual QString addAngularBox(int) { return QString(); }
-    virtual QString addAngularCursor(int layoutId) { return mCursorManager.addAngularCursor(layoutId); }
-    virtual QString addCorrectedBox(int) { return QString(); }
-    virtual QString addFreeHandCursor(int layoutId) { return mCursorManager.addFreeHandCursor(layoutId); }
-    virtual QString addHyperbolicCursor(int layoutId) { return mCursorManager.addHyperbolicCursor(layoutId); }
     virtual void clearDisplay() {}
+    // What an area that no data has reached shows: the background here; the
+    // encoded views show their no-data colour, as the data of a position
+    // never visited does once the file is reopened. Under the data lock.
+    virtual QRgb emptyAreaColor() const { return viewBackground(); }
     virtual void showCircularRuler() {}
     virtual void subscribeToParamSys();
     virtual void cancelZoomRectangle() { setZoomRectMode(false); }
@@ -391,15 +365,10 @@ protected:
     void init();
     // The view's background from the interface palette preference.
     static QRgb viewBackground();
-    // What an area that no data has reached shows: the background here; the
-    // encoded views show their no-data colour, as the data of a position
-    // never visited does once the file is reopened. Under the data lock.
-    virtual QRgb emptyAreaColor() const { return viewBackground(); }
 
     std::atomic<bool> mInitialising { false };
     bool mZoomRectAllowed = false;
     std::function<void(unsigned code)> mNotifier;
-    DataSizeHandler DataSizeChanged = nullptr;
     ViewRenderData mData;
     ViewScanData mScan;
     std::atomic<bool> mRendering { false };
@@ -409,11 +378,11 @@ protected:
     std::atomic<bool> mDisconnected { false };
     std::atomic<bool> mWidgetResizing { false };
     std::atomic<bool> mDestroying { false };
-    bool mOwnsMasterCursor = false;
     int mViewType;
     YViewWatch mWatch;
     YViewFeed mFeed;
-    YViewCursorManager mCursorManager;
+    YViewSizing mSizing;
+    YViewCursors mCursors;
     YViewInput mInput;
     QString mScanRefId;
     QString mFileId;
@@ -430,6 +399,9 @@ protected:
     bool mRangeErrorLogged = false;
 
 private:
+    // The tests' hand on the records (views/tests/yviewtestaccess.h).
+    friend struct YViewTestAccess;
+
     // Paused live views draw a change again from the frame on show.
     void replayCurrentFrameWhilePaused();
     // Removes what the constructor added to the session; logs what fails.

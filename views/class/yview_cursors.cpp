@@ -1,25 +1,9 @@
-// The view's interaction: mouse, wheel and keys, and the cursors it makes
-// and links.
+// The view's interaction: mouse, wheel and keys.
 #include "views/class/yview.h"
 
-#include "config/scans/scan.h"
-#include "paramsys/childnotfoundexception.h"
-#include "paramsys/paramdoc.h"
-#include "paramsys/transaction.h"
-#include "session/cursors/cursor.h"
-#include "session/cursors/cursorlist.h"
-#include "session/cursors/cursorpos.h"
-#include "session/session.h"
-#include "ylib/logger.h"
-
-#include <QCoreApplication>
-#include <QDomDocument>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
-
-using zel::param::Param;
-using zel::param::Transaction;
 
 bool YView::widgetHasFocus() const
 {
@@ -29,7 +13,7 @@ bool YView::widgetHasFocus() const
 void YView::mousePress(QWidget* widget, QMouseEvent* event)
 {
     setZoomRectMode(false);
-    const bool onCursor = mCursorManager.mousePress(widget, event);
+    const bool onCursor = cursorManager().mousePress(widget, event);
     mInput.pressed(onCursor, event->button() == Qt::RightButton, event->pos());
 }
 
@@ -38,24 +22,24 @@ void YView::mouseMove(QWidget* widget, QMouseEvent* event)
     // A recorded file has no acquisition state of its own: only stopped
     // live data ignores moves.
     if (!isStopped() && mInput.mouseState() != YViewInput::OnPicture)
-        mCursorManager.mouseMove(widget, event);
+        cursorManager().mouseMove(widget, event);
 }
 
 void YView::mouseRelease(QWidget* widget, QMouseEvent* event)
 {
     setZoomRectMode(false);
-    mCursorManager.mouseRelease(widget, event);
+    cursorManager().mouseRelease(widget, event);
     mInput.released();
 }
 
 void YView::mouseLeave(QWidget* widget)
 {
-    mCursorManager.mouseLeave(widget);
+    cursorManager().mouseLeave(widget);
 }
 
 void YView::mouseDoubleClick(QWidget* widget, QMouseEvent* event)
 {
-    mCursorManager.mouseDoubleClick(widget, event);
+    cursorManager().mouseDoubleClick(widget, event);
 }
 
 void YView::wheelInput(QWidget* widget, QWheelEvent* event)
@@ -68,164 +52,18 @@ void YView::wheelInput(QWidget* widget, QWheelEvent* event)
     wheel(widget, &whole);
 }
 
-QString YView::addCursorFromLayout(int cursorType, const QDomNode& saved, int layoutId)
-{
-    using zel::enums::CursorType;
-    QString name;
-    switch (cursorType) {
-    case CursorType::Master:
-        try {
-            Transaction guard;
-            zel::session::Cursor* cursor = masterCursor();
-            if (!cursor)
-                return QString();
-            if (!cursor->layoutId()->isLocked())
-                cursor->layoutId()->setVariantValue(layoutId);
-            name = cursor->objectName();
-        } catch (const zel::param::ChildNotFoundException&) {
-            return QString();
-        }
-        break;
-    case CursorType::Cartesian: name = addCartesianCursor(layoutId); break;
-    case CursorType::Corrected: name = addCorrectedCursor(layoutId); break;
-    case CursorType::Angular: name = addAngularCursor(layoutId); break;
-    case CursorType::Freehand: name = addFreeHandCursor(layoutId); break;
-    case CursorType::Gate: name = addGateCursor(layoutId); break;
-    case CursorType::Box: name = addBoxCursor(layoutId, 0); break;
-    case CursorType::AngularBox: name = addAngularBox(layoutId); break;
-    case CursorType::CorrectedBox: name = addCorrectedBox(layoutId); break;
-    case CursorType::Hyperbolic: name = addHyperbolicCursor(layoutId); break;
-    case CursorType::CartesianExtractor: name = addCartExtractorCursor(layoutId); break;
-    // The inspector places frame extractors as any other cursor: they come
-    // back with the sheets, and the views extracted from them find them.
-    case CursorType::FrameExtractor: name = addFrameExtractorCursor(layoutId); break;
-    default:
-        // The curve cursors, gates of the interface and anything unknown
-        // are not made from a layout.
-        return QString();
-    }
-    if (!saved.isNull() && !name.isEmpty()) {
-        try {
-            Transaction guard;
-            Param* cursor = session()->findCursorOrAnnotation(name);
-            // A layout keeps each cursor as a document of its own; a
-            // document node cannot be imported, its element can.
-            const QDomNode root = saved.isDocument() ? QDomNode(saved.toDocument().documentElement()) : saved;
-            QDomDocument document;
-            document.appendChild(document.importNode(root, true));
-            zel::param::ParamDoc(document, 0).restore(cursor);
-        } catch (const zel::Exception& e) {
-            zel::logger::error(QStringLiteral("YView::addCursorFromLayout: %1").arg(e.message()));
-        }
-    }
-    return name;
-}
-
-namespace {
-int cursorTypeOf(zel::session::Cursor* cursor)
-{
-    return cursor->cursorType()->variantValue().toInt();
-}
-int pointQtyOf(zel::session::Cursor* cursor)
-{
-    return cursor->pointQty()->variantValue().toInt();
-}
-bool isExtractor(int type)
-{
-    return type == zel::enums::CursorType::FrameExtractor || type == zel::enums::CursorType::CartesianExtractor;
-}
-bool isPhysicalDepthAxis(int kind)
-{
-    return kind == zel::enums::Axis::X || kind == zel::enums::Axis::Z || kind == zel::enums::Axis::MetalPath;
-}
-zel::session::CursorPos* pointOf(zel::session::Cursor* cursor, int index)
-{
-    return static_cast<zel::session::CursorPos*>((*cursor->points())[index]);
-}
-} // namespace
-
-void YView::linkCursors(YView* other, const QString& a, const QString& b)
-{
-    using zel::enums::CursorType;
-    try {
-        Transaction guard;
-        zel::session::CursorList* list = session()->cursors();
-        auto* from = static_cast<zel::session::Cursor*>((*list)[a]);
-        auto* to = static_cast<zel::session::Cursor*>((*list)[b]);
-        const int typeA = cursorTypeOf(from);
-        const int typeB = cursorTypeOf(to);
-        if (pointQtyOf(from) == 1 && pointQtyOf(to) == 1) {
-            const bool sameOwner = from->ownerView()->variantValue() == to->ownerView()->variantValue();
-            if (sameOwner && !isExtractor(typeA) && !isExtractor(typeB))
-                return;
-            const zel::session::CursorPos& p = *pointOf(from, 0);
-            zel::session::CursorPos& q = *pointOf(to, 0);
-            if (typeA == CursorType::Angular || typeB == CursorType::Angular) {
-                zel::cursor::Axis(zel::enums::Axis::FocalLaw).link(p, q);
-            } else if (other) {
-                const int otherH = other->mViewGeometry.horizontalDataAxis().kind();
-                const int otherV = other->mViewGeometry.verticalDataAxis().kind();
-                for (const zel::cursor::Axis* axis :
-                    {&mViewGeometry.horizontalDataAxis(), &mViewGeometry.verticalDataAxis()}) {
-                    const int kind = axis->kind();
-                    if (kind == otherH || kind == otherV
-                        || (isPhysicalDepthAxis(kind) && (isPhysicalDepthAxis(otherH) || isPhysicalDepthAxis(otherV))))
-                        axis->link(p, q);
-                }
-            }
-            zel::cursor::Axis(zel::enums::Axis::IndexEncoder).link(p, q);
-            return;
-        }
-        const bool boxGate = (typeA == CursorType::Box && typeB == CursorType::Gate)
-            || (typeA == CursorType::Gate && typeB == CursorType::Box);
-        if (!boxGate)
-            return;
-        zel::session::Cursor* box = typeA == CursorType::Box ? from : to;
-        zel::session::Cursor* gate = typeA == CursorType::Gate ? from : to;
-        if (pointQtyOf(gate) != 2 || pointQtyOf(box) != 4) {
-            zel::logger::error(QStringLiteral("YView::linkCursors: a gate needs 2 points and a box 4 (%1: %2, %3: %4)")
-                                   .arg(gate->objectName())
-                                   .arg(pointQtyOf(gate))
-                                   .arg(box->objectName())
-                                   .arg(pointQtyOf(box)));
-            return;
-        }
-        const zel::cursor::Axis depth(zel::enums::Axis::Z);
-        depth.link(*pointOf(box, 0), *pointOf(gate, 0));
-        depth.link(*pointOf(box, 3), *pointOf(gate, 1));
-        zel::cursor::Axis(zel::enums::Axis::Amplitude).link(*pointOf(box, 0), *pointOf(gate, 0));
-    } catch (const zel::Exception& e) {
-        zel::logger::error(QStringLiteral("Error linking cursors (probably not in the same file): %1").arg(e.message()));
-    }
-}
-
-QString YView::unlinkCursor(const QString& name)
-{
-    try {
-        Transaction guard;
-        auto* cursor = static_cast<zel::session::Cursor*>((*session()->cursors())[name]);
-        if (isExtractor(cursorTypeOf(cursor)))
-            return QCoreApplication::translate("YView", "Cannot unlink extractors.");
-        for (Param* point : cursor->points()->children())
-            static_cast<zel::session::CursorPos*>(point)->unlinkAll();
-    } catch (const zel::Exception& e) {
-        return QStringLiteral("Cannot unlink cursor, cursor not found?: %1").arg(e.message());
-    }
-    return QString();
-}
-
 void YView::cancelKey()
 {
     if (zoomRectMode())
         setZoomRectMode(false);
     else
-        mCursorManager.cancel();
+        cursorManager().cancel();
 }
 
 void YView::zoomKey(bool in)
 {
     if (!zoomRectMode()) {
-        mCursorManager.zoom(in);
+        cursorManager().zoom(in);
         return;
     }
     const QPointF centre(mData.mWidth / 2, mData.mHeight / 2);
@@ -243,7 +81,7 @@ void YView::stepKey(int steps, int direction)
             zoomStepVertical(steps * 5.0);
         return;
     }
-    mCursorManager.stepKey(steps, direction);
+    cursorManager().stepKey(steps, direction);
 }
 
 void YView::setZoomRectMode(bool on)

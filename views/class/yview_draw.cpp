@@ -25,7 +25,7 @@ using namespace yviewlookups;
 
 QRgb YView::viewBackground()
 {
-    // Read without a transaction: the data-size handlers run under the
+    // Read without a transaction: the sizings run under the
     // data-feed lock, which must not wait for the tree.
     return zel::param::Prefs::currentUiPalette() == 1 ? 0xFFFFFFFFu : 0xFF000000u;
 }
@@ -76,7 +76,7 @@ void YView::storeSliceList(const zel::datasource::SliceList& list)
 void YView::slicesRendered(const zel::datasource::SliceList& list)
 {
     beforeRenderSlices(list);
-    mCursorManager.calculatePeaks(list, mRenderer.firstStepType(), mRenderer.lastStepType());
+    cursorManager().calculatePeaks(list, mRenderer.firstStepType(), mRenderer.lastStepType());
 }
 
 zel::datasource::SliceList YView::lastSliceList()
@@ -128,7 +128,7 @@ void YView::resize(int width, int height, QPaintDevice* device)
             mData.mOrientation == zel::enums::viewoptions::Orientation::VerticalBottom);
     }
     restartDataFeed();
-    mCursorManager.refreshCursors();
+    cursorManager().refreshCursors();
     if (isPhasedArrayScan(mScan.mScanType) && isSectorialOrLinearView(mViewType))
         refreshCalibrationZone();
     // The thread runs what this queues only once the lock is released, by
@@ -159,7 +159,7 @@ void YView::paint(QPainter* painter)
         return;
     if (!isSectorialOrLinearView(mViewType))
         y2dBlit(mData.mDrawer, 0, 0, mData.mWidth, mData.mHeight, painter);
-    mCursorManager.drawCursors(painter);
+    cursorManager().drawCursors(painter);
     if (mData.mPartOverlay)
         drawPartOverlay(painter);
     if (mData.mZoomRectMode)

@@ -1,5 +1,5 @@
-// The view's data feed: the data-size handlers, the zone stripes, the view
-// thread's settings and runs, the encoder positions.
+// The view's data feed: the zone stripes, the view thread's settings and
+// runs, the encoder positions.
 #include "views/class/yview.h"
 
 #include "views/class/viewthread.h"
@@ -52,92 +52,6 @@ bool isMergedKind(int type)
     return type >= zel::enums::View2dType::MergedCScan && type <= zel::enums::View2dType::MergedEndEncoded;
 }
 } // namespace
-
-void YView::callDataSizeChanged()
-{
-    if (DataSizeChanged)
-        (this->*DataSizeChanged)();
-}
-
-void YView::expectSliceValues(qint64 values, const char* handler)
-{
-    mFeed.expectSliceValues(values, mScan.mDataResolution, handler);
-}
-
-void YView::resizeAndClear(qint64 values, QRgb fill, const char* handler)
-{
-    YViewFeed::sizeColorBuffer(mData, values, fill, handler);
-    clearDisplay();
-}
-
-void YView::DataSizeChangedCurve()
-{
-    expectSliceValues(qint64(mScan.mBeamCount), "DataSizeChangedCurve");
-}
-
-void YView::DataSizeChangedFrameByBeam()
-{
-    const qint64 n = qint64(mScan.mFrameCount) * mScan.mBeamCount;
-    expectSliceValues(n, "DataSizeChangedFrameByBeam");
-    YViewFeed::sizeColorBuffer(mData, n, 0, "DataSizeChangedFrameByBeam");
-}
-
-void YView::DataSizeChangedLineBySample()
-{
-    const qint64 n = qint64(mScan.mLineCount) * mScan.mSamplesPerBeam;
-    expectSliceValues(n, "DataSizeChangedLineBySample");
-    resizeAndClear(n, 0, "DataSizeChangedLineBySample");
-}
-
-void YView::DataSizeChangedFrameBySample()
-{
-    const qint64 n = qint64(mScan.mFrameCount) * mScan.mSamplesPerBeam;
-    expectSliceValues(n, "DataSizeChangedFrameBySample");
-    resizeAndClear(n, 0, "DataSizeChangedFrameBySample");
-}
-
-void YView::DataSizeChangedBeamBySample()
-{
-    const qint64 n = qint64(mScan.mBeamCount) * mScan.mSamplesPerBeam;
-    expectSliceValues(n, "DataSizeChangedBeamBySample");
-    resizeAndClear(n, 0, "DataSizeChangedBeamBySample");
-}
-
-void YView::DataSizeChangedSampleByBeam()
-{
-    expectSliceValues(qint64(mScan.mSamplesPerBeam), "DataSizeChangedSampleByBeam");
-    resizeAndClear(qint64(mScan.mSamplesPerBeam) * mScan.mBeamCount, 0, "DataSizeChangedSampleByBeam");
-}
-
-void YView::DataSizeChangedStripes()
-{
-    expectSliceValues(qint64(mData.mStripeCount), "DataSizeChangedStripes");
-    calculateNbBucketStripes();
-    mScan.mSamplesPerBeam = mData.mStripeCount;
-    resizeAndClear(qint64(mScan.mFrameCount) * mData.mStripeCount, 0, "DataSizeChangedStripes");
-}
-
-void YView::DataSizeChangedScrollingStripes()
-{
-    expectSliceValues(qint64(mData.mStripeCount), "DataSizeChangedScrollingStripes");
-    calculateNbBucketStripes();
-    resizeAndClear(qint64(mScan.mBeamCount) * mData.mStripeCount, 0, "DataSizeChangedScrollingStripes");
-}
-
-void YView::DataSizeChangedStripeFrames()
-{
-    expectSliceValues(qint64(mData.mStripeCount) * mScan.mFrameCount, "DataSizeChangedStripeFrames");
-    calculateNbBucketStripes();
-    mScan.mSamplesPerBeam = mData.mStripeCount;
-    resizeAndClear(qint64(mScan.mFrameCount) * mData.mStripeCount, 0, "DataSizeChangedStripeFrames");
-}
-
-void YView::DataSizeChangedEncodedFrames()
-{
-    expectSliceValues(qint64(mScan.mSamplesPerBeam), "DataSizeChangedEncodedFrames");
-    resizeAndClear(qint64(mScan.mFrameCount) * mScan.mSamplesPerBeam, emptyAreaColor(),
-                   "DataSizeChangedEncodedFrames");
-}
 
 namespace {
 using zel::enums::View2dType;
@@ -289,7 +203,7 @@ void YView::extractSquareBox(Transaction&, zel::datasource::ExtractorSettings& s
         const SquareBox box = axis == StripeAxis::None ? cornersOf(cursor) : boxOf(cursor, s);
         if (box.width() <= 0.0 || box.height() <= 0.0)
             return;
-        callDataSizeChanged();
+        mSizing.apply();
         const QVector<zel::config::Scan::InterExitPoint> points = s->interExitPointList()->value();
         // A scan being set up may have no exit points yet; the settings are
         // built again on every change, so one line per state of the scan.
@@ -416,7 +330,7 @@ void YView::restartDataFeed()
             return;
         updateParamSysCritical();
         // What a peak derives from besides the data may have changed.
-        mCursorManager.forgetWrittenPeaks();
+        cursorManager().forgetWrittenPeaks();
         rebuildRenderStages();
         computeLimits();
         clearBuffers();

@@ -104,7 +104,7 @@ void YView::setOrientation(int orientation, bool force)
         else if (horizontal.kind() == zel::enums::Axis::Z)
             horizontal = zel::cursor::Axis(zel::enums::Axis::MetalPath);
     }
-    mCursorManager.setAxisPair(zel::cursor::AxisPair(
+    cursorManager().setAxisPair(zel::cursor::AxisPair(
         horizontal, vertical, mViewGeometry.cursorAxesFlag(), isMirroredHorizontally(), isMirroredVertically()));
     if (mNotifier && !mInitialising.load() && changed) {
         notify(0);

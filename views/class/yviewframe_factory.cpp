@@ -258,8 +258,8 @@ void YViewFrame::loadViewInfo(StViewInfo* info, const StLayoutContext& context)
     slotCursorsChanged(nullptr);
 
     if (!context.live) {
-        mView->addCartExtractorCursor(-1);
-        mView->addCrosshair();
+        mView->cursors().addCartExtractorCursor(-1);
+        mView->cursors().addCrosshair();
     }
     // Tags and rulers once, for what the steps above set up.
     mLoading = false;
@@ -359,7 +359,7 @@ bool YViewFrame::createView(StViewInfo* info, const StLayoutContext& context)
     }
     if (!mView)
         return false;
-    if (mView->ownsMasterCursor()) {
+    if (mView->cursors().ownsMasterCursor()) {
         try {
             mOwnMasterCursor = mView->masterCursorName();
         } catch (const zel::Exception&) {
@@ -479,7 +479,7 @@ void YViewFrame::createFrameWidgets()
     mInfoBar->installEventFilter(this);
     mLayout->addWidget(mInfoBar, 0, 0, 1, 6);
     mInfoBar->hide();
-    createTags(mView->ownsMasterCursor());
+    createTags(mView->cursors().ownsMasterCursor());
 }
 
 // The value tags and calibration indicators made once per load.
@@ -564,7 +564,7 @@ void YViewFrame::restoreCursors(const StViewInfo& info)
             if (item->type == zel::enums::CursorType::CrossHair)
                 mView->cursorManager().addCrosshair(item->id);
             else
-                mView->addCursorFromLayout(item->type, item->content, item->id);
+                mView->cursors().addCursorFromLayout(item->type, item->content, item->id);
         });
     }
     for (const StCursorInfo* item : info.annotations) {
@@ -572,7 +572,7 @@ void YViewFrame::restoreCursors(const StViewInfo& info)
             continue;
         zel::logger::logExceptions(QStringLiteral("YViewFrame::loadViewInfo (annotation)"), [&] {
             if (item->type == zel::enums::CursorType::Box)
-                mView->addBoxCursor(item->id, 1);
+                mView->cursors().addBoxCursor(item->id, 1);
             if (item->content.isNull())
                 return;
             Transaction guard;

@@ -69,7 +69,7 @@ void YViewFrame::saveViewInfo(StViewInfo* info)
     // is still selected; a cursor the user has selected since is kept.
     zel::session::Cursor* selected = entry->masterCursor()->cursorOrNull();
     const QString selectedName = selected ? selected->objectName() : QString();
-    if (mView->ownsMasterCursor() && (selectedName.isEmpty() || selectedName == mOwnMasterCursor)) {
+    if (mView->cursors().ownsMasterCursor() && (selectedName.isEmpty() || selectedName == mOwnMasterCursor)) {
         info->noDataCursor = true;
         info->dataCursor = -1;
     } else {

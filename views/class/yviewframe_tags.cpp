@@ -138,7 +138,7 @@ void YViewFrame::UpdateViewTagsBar()
         auto* file = static_cast<zel::config::File*>(fl::child(zel::param::System::instance()->files(), mFileId));
         auto* scan = static_cast<zel::config::Scan*>(fl::child(file->config()->scans(), mView->scanRefId()));
         const int type = mView->viewType();
-        if (type == VT::SLScan && mView->ownsMasterCursor()) {
+        if (type == VT::SLScan && mView->cursors().ownsMasterCursor()) {
             const QString dB = zel::param::unitToString(zel::param::Unit(13), false);
             mInfoBar->addTagGroup(QList<YViewTag*> {
                 new YViewTag(nullptr, dB, fl::leaf<zel::BaseType<QString>>(scan->gainInfo())) });

@@ -50,7 +50,7 @@ public:
     {
         std::thread worker([this, list, extractor, cumulator] {
             session::DatafeedMutexLocker lock(this);
-            mCursorManager.calculatePeaks(list, extractor, cumulator);
+            cursorManager().calculatePeaks(list, extractor, cumulator);
         });
         worker.join();
     }
@@ -60,7 +60,7 @@ public:
         image.fill(Qt::white);
         QPainter painter(&image);
         session::DatafeedMutexLocker lock(this);
-        mCursorManager.drawCursors(&painter);
+        cursorManager().drawCursors(&painter);
         return image;
     }
 
@@ -81,7 +81,7 @@ public:
         float first = 0.0f;
         float last = 0.0f;
         horizontalRange(first, last, absolute);
-        const cursor::AxisPair& axes = mCursorManager.axisPair();
+        const cursor::AxisPair& axes = cursorManager().axisPair();
         x = int(std::lround((axes.horizontal.value(*pos) - first) / (double(last) - first) * Width));
         y = int(std::lround((100.0 - axes.vertical.value(*pos)) / 200.0 * Height));
         mirrorPoint(x, y);
@@ -134,7 +134,7 @@ public:
         float first = 0.0f;
         float last = 0.0f;
         horizontalRange(first, last);
-        const cursor::AxisPair& axes = mCursorManager.axisPair();
+        const cursor::AxisPair& axes = cursorManager().axisPair();
         x = int(std::lround((axes.horizontal.value(*pos) - first) / (double(last) - first) * Width));
         y = int(mTofd.inverse(axes.vertical.value(*pos)) * Height);
         mirrorPoint(x, y);

@@ -109,7 +109,7 @@ public:
     {
         std::thread worker([this, list] {
             session::DatafeedMutexLocker lock(this);
-            mCursorManager.calculatePeaks(list, firstStepType(), lastStepType());
+            cursorManager().calculatePeaks(list, firstStepType(), lastStepType());
         });
         worker.join();
     }
@@ -121,7 +121,7 @@ public:
         image.fill(background);
         QPainter painter(&image);
         session::DatafeedMutexLocker lock(this);
-        mCursorManager.drawCursors(&painter);
+        cursorManager().drawCursors(&painter);
         return image;
     }
 
@@ -138,7 +138,7 @@ public:
     }
     void cursorPosToPixel(session::CursorPos* pos, int& x, int& y) override
     {
-        const cursor::AxisPair& axes = mCursorManager.axisPair();
+        const cursor::AxisPair& axes = cursorManager().axisPair();
         x = int(std::lround((axes.horizontal.value(*pos) - mH0) / (double(mH1) - mH0) * Width));
         y = int(std::lround((axes.vertical.value(*pos) - mV0) / (double(mV1) - mV0) * Height));
         mirrorPoint(x, y);

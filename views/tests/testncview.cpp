@@ -22,7 +22,7 @@ TestNcView::TestNcView(const QString& fileId, const QString& scanRefId, const QS
         zel::cursor::Axis(zel::enums::Axis::MetalPath), zel::cursor::Axis(zel::enums::Axis::FocalLaw),
         masterCursorName, steps())
 {
-    DataSizeChanged = &YView::DataSizeChangedBeamBySample;
+    mSizing.setKind(YViewSizing::Kind::BeamBySample);
 }
 
 TestNcView::~TestNcView()

@@ -26,7 +26,7 @@ TestScrollingView::TestScrollingView(
         zel::cursor::Axis(zel::enums::Axis::ScanEncoder), zel::cursor::Axis(zel::enums::Axis::MetalPath),
         masterCursorName, beamSteps())
 {
-    DataSizeChanged = &YView::DataSizeChangedSampleByBeam;
+    mSizing.setKind(YViewSizing::Kind::SampleByBeam);
 }
 
 TestScrollingView::~TestScrollingView()

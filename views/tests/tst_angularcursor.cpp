@@ -3,6 +3,7 @@
 
 #include "views/draw/cursors/hyperboliccursor.h"
 #include "views/draw/cursors/yangularcursor.h"
+#include "views/tests/yviewtestaccess.h"
 
 
 using namespace cursortest;
@@ -69,7 +70,7 @@ TEST_F(AngularCursorTest, NewCursorOnTheMiddleLawAndPathWithItsArc)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.laws);
-        view->scanData().mBeamCount = c.laws;
+        YViewTestAccess::scanData(view).mBeamCount = c.laws;
         a->setPosFromData();
         const std::vector<QPoint>& arc = a->arc();
         ASSERT_EQ(int(arc.size()), c.points);
@@ -115,7 +116,7 @@ TEST_F(AngularCursorTest, HyperbolaDefaultsApexAndArc)
     // Three hyperbolas at 1/2, 2/3 and 3/4 of both axes.
     std::vector<HyperbolicCursor*> cursors;
     for (int i = 0; i < 3; ++i)
-        cursors.push_back(cursorNamed<HyperbolicCursor>(view, view->addHyperbolicCursor(-1)));
+        cursors.push_back(cursorNamed<HyperbolicCursor>(view, view->cursors().addHyperbolicCursor(-1)));
     ASSERT_TRUE(cursors[2]);
     view->cursorManager().refreshCursors();
     interpolation::PiecewiseInterpolant vertical;

@@ -8,6 +8,7 @@
 #include "views/draw/cursors/ysquarebox.h"
 #include "views/draw/viewdatapoint.h"
 #include "views/draw/yviewcursormanager.h"
+#include "views/tests/yviewtestaccess.h"
 
 #include "config/scans/scan.h"
 #include "session/cursors/box.h"
@@ -73,7 +74,7 @@ TEST_F(BoxScreenshotTest, SectorialAndCScanPictures)
     fan->setRanges(10.0f, 50.0f, 0.0f, 60.0f);
     {
         Transaction guard(true);
-        fan->scanData().mSamplesPerBeam = int(mFile->config()->scans()->at(0)->bucketsPerBeam()->value().value());
+        YViewTestAccess::scanData(fan).mSamplesPerBeam = int(mFile->config()->scans()->at(0)->bucketsPerBeam()->value().value());
     }
     fan->cursorManager().addAngularBox(-1);
     fan->cursorManager().refreshCursors();

@@ -4,6 +4,7 @@
 #include "views/tests/cursorviewfixture.h"
 
 #include "views/class/ycalibrationcurveview.h"
+#include "views/tests/yviewtestaccess.h"
 
 #include "config/scans/scan_elements.h"
 #include "config/scans/sscan.h"
@@ -251,8 +252,8 @@ TEST_F(CalibrationCurveViewTest, BuffersAreSizedByColumnsAndEnvelopeIsOn)
 {
     auto view = makeCalibrationView();
     view->setColumns(61);
-    view->renderData().mEnvelopeMax.fill(7, 3);
-    view->renderData().mPeakPositions.fill(9, 5);
+    YViewTestAccess::renderData(view).mEnvelopeMax.fill(7, 3);
+    YViewTestAccess::renderData(view).mPeakPositions.fill(9, 5);
     view->clearBuffers();
     view->resetData();
     EXPECT_TRUE(view->renderData().mEnvelopeShown);

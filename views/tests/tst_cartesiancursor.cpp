@@ -5,6 +5,7 @@
 #include "views/draw/cursors/ycartesiancursor.h"
 #include "views/draw/cursors/ycartextractorcursor.h"
 #include "views/draw/cursors/yframeextractor.h"
+#include "views/tests/yviewtestaccess.h"
 
 #include "config/inspection/encoder.h"
 #include "config/inspection/encodersconfig.h"
@@ -116,7 +117,7 @@ TEST_F(CartesianCursorTest, ThicknessValuesAndTheirFaults)
         return c->sessionCursor()->shortName()->value().value();
     }();
     // Sound path 10 + 40 x word / count; a part 30 mm thick.
-    view->scanData().mPartThickness = 30.0;
+    YViewTestAccess::scanData(view).mPartThickness = 30.0;
     struct Case
     {
         const char* what;
@@ -156,11 +157,11 @@ TEST_F(CartesianCursorTest, ThicknessValuesAndTheirFaults)
     }
     // A part of no thickness gives no loss; a gate reference neither, and
     // measures from 0.
-    view->scanData().mPartThickness = 0.0;
+    YViewTestAccess::scanData(view).mPartThickness = 0.0;
     view->feed(thicknessSlice(25, 50, 40, 25, 100, false));
     EXPECT_TRUE(noData(s + QStringLiteral("ML")));
-    view->scanData().mPartThickness = 30.0;
-    view->scanData().mThicknessReferenced = true;
+    YViewTestAccess::scanData(view).mPartThickness = 30.0;
+    YViewTestAccess::scanData(view).mThicknessReferenced = true;
     view->feed(thicknessSlice(25, 50, 40, 25, 100, false));
     EXPECT_TRUE(noData(s + QStringLiteral("ML")));
     EXPECT_NEAR(leafValue(s + QStringLiteral("Cur")), 10.0, 1e-9);

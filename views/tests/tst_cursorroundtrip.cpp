@@ -91,34 +91,34 @@ struct Kind
 const QVector<Kind>& kinds()
 {
     static const QVector<Kind> table = {
-        {"gate G1 on the A-scan", "ascan", 0, CT::Gate, [](YView* v) { return v->addGateCursor(-1); },
+        {"gate G1 on the A-scan", "ascan", 0, CT::Gate, [](YView* v) { return v->cursors().addGateCursor(-1); },
             {{0, 0.08, 0.6}, {1, 0.31, 0.6}}},
-        {"gate G2 on the A-scan", "ascan", 0, CT::Gate, [](YView* v) { return v->addGateCursor(-1); },
+        {"gate G2 on the A-scan", "ascan", 0, CT::Gate, [](YView* v) { return v->cursors().addGateCursor(-1); },
             {{0, 0.62, 0.7}, {1, 0.83, 0.7}},
             [](zel::session::Cursor* c) {
                 c->color()->setValue(zel::enums::Color::Value(zel::enums::Color::Green));
                 c->locked()->setValue(BaseType<bool>(true));
             }},
-        {"gate on the S-scan", "sscan", 0, CT::Gate, [](YView* v) { return v->addGateCursor(-1); },
+        {"gate on the S-scan", "sscan", 0, CT::Gate, [](YView* v) { return v->cursors().addGateCursor(-1); },
             {{0, 0.2, 0.12}, {1, 0.2, 0.4}}},
-        {"hyperbolic cursor H1", "tofd", 1, CT::Hyperbolic, [](YView* v) { return v->addHyperbolicCursor(-1); },
+        {"hyperbolic cursor H1", "tofd", 1, CT::Hyperbolic, [](YView* v) { return v->cursors().addHyperbolicCursor(-1); },
             {{0, 0.3, 0.21}}},
-        {"hyperbolic cursor H2", "tofd", 1, CT::Hyperbolic, [](YView* v) { return v->addHyperbolicCursor(-1); },
+        {"hyperbolic cursor H2", "tofd", 1, CT::Hyperbolic, [](YView* v) { return v->cursors().addHyperbolicCursor(-1); },
             {{0, 0.7, 0.27}},
             [](zel::session::Cursor* c) { c->color()->setValue(zel::enums::Color::Value(zel::enums::Color::Blue)); }},
-        {"Cartesian cursor", "sscan", 0, CT::Cartesian, [](YView* v) { return v->addCartesianCursor(-1); },
+        {"Cartesian cursor", "sscan", 0, CT::Cartesian, [](YView* v) { return v->cursors().addCartesianCursor(-1); },
             {{0, 0.37, 0.43}}},
-        {"corrected cursor", "sscan", 0, CT::Corrected, [](YView* v) { return v->addCorrectedCursor(-1); },
+        {"corrected cursor", "sscan", 0, CT::Corrected, [](YView* v) { return v->cursors().addCorrectedCursor(-1); },
             {{0, 0.41, 0.22}}},
-        {"angular cursor", "sscan", 0, CT::Angular, [](YView* v) { return v->addAngularCursor(-1); },
+        {"angular cursor", "sscan", 0, CT::Angular, [](YView* v) { return v->cursors().addAngularCursor(-1); },
             {{0, 0.66, 0.35}}},
-        {"freehand cursor", "sscan", 0, CT::Freehand, [](YView* v) { return v->addFreeHandCursor(-1); },
+        {"freehand cursor", "sscan", 0, CT::Freehand, [](YView* v) { return v->cursors().addFreeHandCursor(-1); },
             {{0, 0.15, 0.3}, {1, 0.55, 0.62}}},
-        {"measurement box", "sscan", 0, CT::Box, [](YView* v) { return v->addBoxCursor(-1, 0); },
+        {"measurement box", "sscan", 0, CT::Box, [](YView* v) { return v->cursors().addBoxCursor(-1, 0); },
             {{0, 0.22, 0.18}, {3, 0.48, 0.51}}},
-        {"angular box", "sscan", 0, CT::AngularBox, [](YView* v) { return v->addAngularBox(-1); },
+        {"angular box", "sscan", 0, CT::AngularBox, [](YView* v) { return v->cursors().addAngularBox(-1); },
             {{0, 0.3, 0.2}, {3, 0.6, 0.45}}},
-        {"annotation box", "sscan", 0, CT::Box, [](YView* v) { return v->addBoxCursor(-1, 1); },
+        {"annotation box", "sscan", 0, CT::Box, [](YView* v) { return v->cursors().addBoxCursor(-1, 1); },
             {{0, 0.6, 0.55}, {3, 0.8, 0.75}}},
         {"Cartesian extractor on the TOFD view", "tofd", 1, CT::CartesianExtractor,
             [](YView* v) {
@@ -128,7 +128,7 @@ const QVector<Kind>& kinds()
             },
             {{0, 0.45, 0.33}}},
         {"frame extractor on the B-scan", "bscan", 0, CT::FrameExtractor,
-            [](YView* v) { return v->addFrameExtractorCursor(-1); }, {{0, 0.58, 0.5}}},
+            [](YView* v) { return v->cursors().addFrameExtractorCursor(-1); }, {{0, 0.58, 0.5}}},
         // The DAC, TCG and DGS curves with their points, and the calibration
         // statuses, are kept in the scan's configuration, not with the
         // sheets: tst_curves and the calibration road carry them through

@@ -11,6 +11,7 @@
 #include "views/draw/cursors/yfreehandcursor.h"
 #include "views/draw/cursors/ygatecursor.h"
 #include "views/draw/cursors/yiftgatecursor.h"
+#include "views/tests/yviewtestaccess.h"
 
 #include "config/scans/scan_ift.h"
 #include "ylib/interpolation.h"
@@ -101,7 +102,7 @@ TEST_F(CursorScreenshotTest, AScanSectorialAndTofdPictures)
     EXPECT_GT(coloured(b), 1000);
 
     FakeView* sectorial = makeView();
-    sectorial->scanData().mSamplesPerBeam = ascan->buckets();
+    YViewTestAccess::scanData(sectorial).mSamplesPerBeam = ascan->buckets();
     sectorial->cursorManager().addAngularCursor(-1);
     sectorial->cursorManager().refreshCursors();
     const QImage c = shot(sectorial);
@@ -112,8 +113,8 @@ TEST_F(CursorScreenshotTest, AScanSectorialAndTofdPictures)
     auto* tofd = new FakeTofdView(mFile->objectName(), scanName(0));
     mViews.emplace_back(tofd);
     tofd->setRanges(0.0f, 60.0f, 0.0f, 60.0f);
-    tofd->addHyperbolicCursor(-1);
-    tofd->addHyperbolicCursor(-1);
+    tofd->cursors().addHyperbolicCursor(-1);
+    tofd->cursors().addHyperbolicCursor(-1);
     tofd->cursorManager().refreshCursors();
     const QImage d = shot(tofd);
     keep(d, "tofd-hyperbolas.png");

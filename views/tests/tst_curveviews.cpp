@@ -12,6 +12,7 @@
 #include "views/draw/colorstages.h"
 #include "views/draw/curvestages.h"
 #include "views/draw/wedgedelaycurveproperties.h"
+#include "views/tests/yviewtestaccess.h"
 
 #include "config/scans/scanpa.h"
 #include "config/scans/wizardtcgparams.h"
@@ -58,7 +59,7 @@ protected:
     }
     static QList<RenderStage> stagesIn(YView& view, int orientation)
     {
-        view.renderData().mOrientation = orientation;
+        YViewTestAccess::renderData(view).mOrientation = orientation;
         view.rebuildRenderStages();
         return view.renderContextStages();
     }
@@ -140,9 +141,9 @@ TEST_F(CurveViews, WedgeDelayWindowsRangesAndPoints)
     EXPECT_EQ(p->mWindowStarts, view->windowStarts());
 
     // Points: the largest peak and where in its beam it lay.
-    view->scanData().mSamplesPerBeam = 512;
-    view->renderData().mEnvelopeMax = {5, 6, 700};
-    view->renderData().mPeakPositions = {0, 600, 1061};
+    YViewTestAccess::scanData(view).mSamplesPerBeam = 512;
+    YViewTestAccess::renderData(view).mEnvelopeMax = {5, 6, 700};
+    YViewTestAccess::renderData(view).mPeakPositions = {0, 600, 1061};
     CurveBeamRecord record;
     view->fillBeamRecord(record, 2);
     EXPECT_EQ(record.amplitude, 700);
@@ -174,8 +175,8 @@ TEST_F(CurveViews, WedgeDelayValueAxisAndUnits)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.referenceType << " " << c.orientation << " " << c.unitSystem);
         set({{"wedgeDelayReferenceType", unsigned(c.referenceType)}});
-        view->renderData().mOrientation = c.orientation;
-        view->scanData().mUnitSystem = c.unitSystem;
+        YViewTestAccess::renderData(view).mOrientation = c.orientation;
+        YViewTestAccess::scanData(view).mUnitSystem = c.unitSystem;
         EXPECT_EQ(view->horizontalAxis().kind(), c.horizontalKind);
         EXPECT_EQ(view->verticalAxis().kind(), c.verticalKind);
         EXPECT_EQ(view->horizontalUnit(), c.horizontalUnit);
@@ -228,9 +229,9 @@ TEST_F(CurveViews, ACursorSitsAtItsBeamAndValue)
     for (Case& c : cases) {
         YCalibrationCurveView& view = *c.view;
         SCOPED_TRACE(view.viewType());
-        view.renderData().mOrientation = 0;
-        view.renderData().mWidth = 610;
-        view.renderData().mHeight = 400;
+        YViewTestAccess::renderData(view).mOrientation = 0;
+        YViewTestAccess::renderData(view).mWidth = 610;
+        YViewTestAccess::renderData(view).mHeight = 400;
         view.updateParamSysCritical();
         view.updateParamSysMeasure();
         view.computeLimits();
@@ -257,11 +258,11 @@ TEST_F(CurveViews, MirroringAndTheSensitivityAmplitudeWindow)
     const bool horizontal[] = {false, true, false, false};
     const bool vertical[] = {true, true, false, true};
     for (int o = 0; o < 4; ++o) {
-        tcg->renderData().mOrientation = o;
+        YViewTestAccess::renderData(tcg).mOrientation = o;
         EXPECT_EQ(tcg->isMirroredHorizontally(), horizontal[o]) << o;
         EXPECT_EQ(tcg->isMirroredVertically(), vertical[o]) << o;
     }
-    tcg->renderData().mOrientation = 7;
+    YViewTestAccess::renderData(tcg).mOrientation = 7;
     EXPECT_FALSE(tcg->isMirroredHorizontally());
     EXPECT_FALSE(tcg->isMirroredVertically());
 

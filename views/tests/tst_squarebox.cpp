@@ -5,6 +5,7 @@
 #include "views/draw/cursors/ycartextractorcursor.h"
 #include "views/draw/cursors/ysquarebox.h"
 #include "views/draw/yviewcursormanager.h"
+#include "views/tests/yviewtestaccess.h"
 
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
@@ -223,7 +224,7 @@ TEST_F(SquareBoxTest, DepthModeCrossMarksMinPeakAndMaximizeTakesTheExtractorToMa
     FakeView* view = makeView();
     YSquareBox* box = newBox(view, true);
     ASSERT_TRUE(box);
-    view->renderData().mDepthMode = true;
+    YViewTestAccess::renderData(view).mDepthMode = true;
     QPoint minPixel;
     QPoint maxPixel;
     double maxH = 0.0;

@@ -219,9 +219,9 @@ TEST_F(ViewBases, CursorsFromLayoutsAndTheirLinks)
         Transaction guard(true);
         cursors = view->session()->cursors()->count();
     }
-    EXPECT_TRUE(view->addCursorFromLayout(enums::CursorType::TCGCursor, QDomNode(), 3).isEmpty());
-    EXPECT_TRUE(view->addCursorFromLayout(99, QDomNode(), 3).isEmpty());
-    EXPECT_EQ(view->addCursorFromLayout(enums::CursorType::Master, QDomNode(), 3), view->masterCursorName());
+    EXPECT_TRUE(view->cursors().addCursorFromLayout(enums::CursorType::TCGCursor, QDomNode(), 3).isEmpty());
+    EXPECT_TRUE(view->cursors().addCursorFromLayout(99, QDomNode(), 3).isEmpty());
+    EXPECT_EQ(view->cursors().addCursorFromLayout(enums::CursorType::Master, QDomNode(), 3), view->masterCursorName());
     {
         Transaction guard(true);
         EXPECT_EQ(view->session()->cursors()->count(), cursors);
@@ -247,23 +247,23 @@ TEST_F(ViewBases, CursorsFromLayoutsAndTheirLinks)
         Transaction guard(true);
         return (*pointOf(name))[QStringLiteral("indexFrame")]->variantValue().toInt();
     };
-    view->linkCursors(view, QStringLiteral("a"), QStringLiteral("b"));
-    view->linkCursors(view, QStringLiteral("a"), QStringLiteral("x"));
+    view->cursors().linkCursors(view, QStringLiteral("a"), QStringLiteral("b"));
+    view->cursors().linkCursors(view, QStringLiteral("a"), QStringLiteral("x"));
     setIndexFrame("a", 0);
     setIndexFrame("b", 0);
     setIndexFrame("a", 1);
     EXPECT_EQ(indexFrame("b"), 0);
     EXPECT_EQ(indexFrame("x"), indexFrame("a"));
 
-    EXPECT_EQ(view->unlinkCursor(QStringLiteral("x")), QStringLiteral("Cannot unlink extractors."));
-    EXPECT_TRUE(view->unlinkCursor(QStringLiteral("a")).isEmpty());
-    EXPECT_TRUE(view->unlinkCursor(QStringLiteral("gone")).startsWith(QStringLiteral("Cannot unlink cursor")));
+    EXPECT_EQ(view->cursors().unlinkCursor(QStringLiteral("x")), QStringLiteral("Cannot unlink extractors."));
+    EXPECT_TRUE(view->cursors().unlinkCursor(QStringLiteral("a")).isEmpty());
+    EXPECT_TRUE(view->cursors().unlinkCursor(QStringLiteral("gone")).startsWith(QStringLiteral("Cannot unlink cursor")));
 
     // A box with 3 points links nothing and says so.
     addCursor(view, QStringLiteral("box"), enums::CursorType::Box, 3, owner);
     addCursor(view, QStringLiteral("gate"), enums::CursorType::Gate, 2, owner);
     const std::string errors =
-        capturedErrors([&] { view->linkCursors(view, QStringLiteral("box"), QStringLiteral("gate")); });
+        capturedErrors([&] { view->cursors().linkCursors(view, QStringLiteral("box"), QStringLiteral("gate")); });
     EXPECT_NE(errors.find("a gate needs 2 points and a box 4"), std::string::npos) << errors;
 }
 

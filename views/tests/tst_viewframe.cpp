@@ -352,7 +352,7 @@ TEST_F(ViewFrameTest, ScanIdsAndCursorsThatDoNotExist)
     std::string log = stderrOf([&] { load(missingCursor); });
     EXPECT_NE(log.find("Error in YViewFrame::loadViewInfo, can't find master cursor!!!"), std::string::npos);
     ASSERT_NE(mFrames.back()->view(), nullptr);
-    EXPECT_TRUE(mFrames.back()->view()->ownsMasterCursor());
+    EXPECT_TRUE(mFrames.back()->view()->cursors().ownsMasterCursor());
 
     log = stderrOf([&] { load(record(file, 1, 1)); });
     EXPECT_NE(log.find("MAJOR ERROR IN YViewFrame::loadViewInfo: can't find requested scan ID to create the view, "

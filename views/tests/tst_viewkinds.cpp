@@ -24,6 +24,7 @@
 #include "views/draw/colorstages.h"
 #include "views/draw/depthstages.h"
 #include "views/draw/viewproperties.h"
+#include "views/tests/yviewtestaccess.h"
 
 #include "config/geometry/probelist.h"
 #include "config/geometry/probemono.h"
@@ -183,7 +184,7 @@ TEST_F(ViewKinds, EachKindHasItsTypeStagesAndFollowedAxes)
         EXPECT_EQ(kindsOf(view.get()), c.followed);
         for (bool depth : {false, true}) {
             session::DatafeedMutexLocker lock(view.get());
-            view->renderData().mDepthMode = depth;
+            YViewTestAccess::renderData(view).mDepthMode = depth;
             view->rebuildRenderStages();
             EXPECT_TRUE(view->renderContextStages().contains(depth ? c.depth : c.amplitude)) << depth;
         }
@@ -261,8 +262,8 @@ TEST_F(ViewKinds, TheTofdViewStraightensAndBandsAsTheScanSays)
         {false, false, true, false, {}},
     };
     YTOFDView view(file->objectName(), QStringLiteral("tofd"));
-    view.renderData().mWidth = 200;
-    view.renderData().mHeight = 100;
+    YViewTestAccess::renderData(view).mWidth = 200;
+    YViewTestAccess::renderData(view).mHeight = 100;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.straighten << c.indicators << c.removal << c.removalIndicators);
         Transaction guard;
@@ -373,14 +374,14 @@ TEST_F(ViewKinds, TheCScanShowsTheGatedPeakOfEveryScanPositionAndBeam)
     // (the document finds the file through its window).
     widgetOf(view)->setProperty("fileId", file->objectName());
     for (bool depth : {false, true}) {
-        view->renderData().mDepthMode = depth;
+        YViewTestAccess::renderData(view).mDepthMode = depth;
         const QString path = mDir.filePath(QStringLiteral("cscan%1.csv").arg(int(depth)));
         EXPECT_TRUE(view->exportToCSV(path)) << depth;
         QFile written(path);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << depth;
         EXPECT_GT(written.size(), 0) << depth;
     }
-    view->renderData().mDepthMode = false;
+    YViewTestAccess::renderData(view).mDepthMode = false;
 }
 
 // A recording replays the scan line into the strip, one row per frame.

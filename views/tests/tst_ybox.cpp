@@ -5,6 +5,7 @@
 #include "views/draw/cursors/hyperboliccursor.h"
 #include "views/draw/cursors/ybox.h"
 #include "views/draw/yviewcursormanager.h"
+#include "views/tests/yviewtestaccess.h"
 
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionframeqty.h"
@@ -38,7 +39,7 @@ protected:
     {
         return dynamic_cast<session::Box*>(session()->findCursorOrAnnotation(box->name()));
     }
-    void setDepthMode(FakeView* view, bool on) { view->renderData().mDepthMode = on; }
+    void setDepthMode(FakeView* view, bool on) { YViewTestAccess::renderData(view).mDepthMode = on; }
     void setReference(double amplitude)
     {
         Transaction guard;

@@ -15,6 +15,7 @@
 #include "session/cursors/cursor.h"
 #include "session/cursors/cursorlist.h"
 #include "views/draw/colorstages.h"
+#include "views/tests/yviewtestaccess.h"
 #include "testsupport/capturedstderr.h"
 
 #include <QPainter>
@@ -69,7 +70,7 @@ TEST_F(YViewCore, TheEntryAppearsTypeLockedAndTheOwnMasterCursorGoesWithTheView)
         EXPECT_TRUE(entry->viewType2d()->isLocked());
         EXPECT_EQ(entry->viewType2d()->value().toInt(), int(VT::NonCorrectedSScan));
         EXPECT_EQ(view->masterCursorName(), QStringLiteral("view1cursor3"));
-        EXPECT_TRUE(view->ownsMasterCursor());
+        EXPECT_TRUE(view->cursors().ownsMasterCursor());
     }
     view.reset();
     {
@@ -80,11 +81,38 @@ TEST_F(YViewCore, TheEntryAppearsTypeLockedAndTheOwnMasterCursorGoesWithTheView)
     }
     // A named cursor is the view's, not its to delete.
     view = std::make_unique<TestNcView>(file->objectName(), scanOf(file), QStringLiteral("view1cursor1"));
-    EXPECT_FALSE(view->ownsMasterCursor());
+    EXPECT_FALSE(view->cursors().ownsMasterCursor());
     view.reset();
     Transaction guard(true);
     EXPECT_TRUE(s->cursors()->hasChild(QStringLiteral("view1cursor1")));
     EXPECT_EQ(s->views()->children().size(), 0);
+}
+
+TEST_F(YViewCore, AViewKindChoosesWhatItsCursorCreatorsMake)
+{
+    config::File* file = dataFile(QStringLiteral("creators"), 1);
+    using CT = enums::CursorType;
+    // What a free-hand cursor is made as, and whether angular boxes are
+    // made, by the view kind's choices; corrected boxes never are.
+    struct Case { const char* what; bool angularBoxes; bool freeHandGate; int freeHandType; };
+    const Case cases[] = {
+        {"no choice", false, false, CT::Freehand},
+        {"angular boxes", true, false, CT::Freehand},
+        {"a gate for a free-hand cursor", false, true, CT::Gate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestNcView view(file->objectName(), scanOf(file));
+        YViewCursors& cursors = view.cursors();
+        cursors.setTakesAngularBoxes(c.angularBoxes);
+        cursors.setFreeHandMakesGate(c.freeHandGate);
+        const YViewCursorManager& manager = cursors.manager();
+        const QString freeHand = cursors.addFreeHandCursor(-1);
+        ASSERT_FALSE(freeHand.isEmpty());
+        EXPECT_EQ(int(manager.cursorAt(manager.indexOfCursor(freeHand))->cursorType()), c.freeHandType);
+        EXPECT_EQ(cursors.addAngularBox(-1).isEmpty(), !c.angularBoxes);
+        EXPECT_TRUE(cursors.addCorrectedBox(-1).isEmpty());
+    }
 }
 
 TEST_F(YViewCore, AViewThatCannotEnterTheSessionThrowsAndLeavesNothing)
@@ -202,37 +230,44 @@ TEST_F(YViewCore, TheDataSizeHandlersGiveTheirTablesSizes)
 {
     config::File* file = dataFile(QStringLiteral("handlers"), 1);
     TestNcView view(file->objectName(), scanOf(file));
-    view.scanData().mBeamCount = 3;
-    view.scanData().mSamplesPerBeam = 5;
-    view.scanData().mLineCount = 7;
-    view.scanData().mFrameCount = 11;
-    view.scanData().mDataResolution = 1;
-    struct Case { const char* name; YView::DataSizeHandler handler; int bytes; int count; };
+    YViewTestAccess::scanData(view).mBeamCount = 3;
+    YViewTestAccess::scanData(view).mSamplesPerBeam = 5;
+    YViewTestAccess::scanData(view).mLineCount = 7;
+    YViewTestAccess::scanData(view).mFrameCount = 11;
+    YViewTestAccess::scanData(view).mDataResolution = 1;
+    // The sizes each sizing gives, and whether a new count of samples per
+    // beam or of beams calls for it again.
+    using Kind = YViewSizing::Kind;
+    struct Case { const char* name; Kind kind; int bytes; int count; bool samples; bool beams; };
     const Case cases[] = {
-        {"Curve", &YView::DataSizeChangedCurve, 3 * 2, -1},
-        {"FrameByBeam", &YView::DataSizeChangedFrameByBeam, 11 * 3 * 2, 11 * 3},
-        {"LineBySample", &YView::DataSizeChangedLineBySample, 7 * 5 * 2, 7 * 5},
-        {"FrameBySample", &YView::DataSizeChangedFrameBySample, 11 * 5 * 2, 11 * 5},
-        {"BeamBySample", &YView::DataSizeChangedBeamBySample, 3 * 5 * 2, 3 * 5},
-        {"SampleByBeam", &YView::DataSizeChangedSampleByBeam, 5 * 2, 5 * 3},
-        {"Stripes", &YView::DataSizeChangedStripes, 1 * 2, 11 * 1},
-        {"ScrollingStripes", &YView::DataSizeChangedScrollingStripes, 1 * 2, 3 * 1},
-        {"StripeFrames", &YView::DataSizeChangedStripeFrames, 1 * 11 * 2, 11 * 1},
-        {"EncodedFrames", &YView::DataSizeChangedEncodedFrames, 5 * 2, 11 * 5},
+        {"Curve", Kind::Curve, 3 * 2, -1, false, false},
+        {"FrameByBeam", Kind::FrameByBeam, 11 * 3 * 2, 11 * 3, false, true},
+        {"LineBySample", Kind::LineBySample, 7 * 5 * 2, 7 * 5, true, false},
+        {"FrameBySample", Kind::FrameBySample, 11 * 5 * 2, 11 * 5, true, false},
+        {"BeamBySample", Kind::BeamBySample, 3 * 5 * 2, 3 * 5, true, true},
+        {"SampleByBeam", Kind::SampleByBeam, 5 * 2, 5 * 3, true, false},
+        {"Stripes", Kind::Stripes, 1 * 2, 11 * 1, false, false},
+        {"ScrollingStripes", Kind::ScrollingStripes, 1 * 2, 3 * 1, false, false},
+        {"StripeFrames", Kind::StripeFrames, 1 * 11 * 2, 11 * 1, false, false},
+        {"EncodedFrames", Kind::EncodedFrames, 5 * 2, 11 * 5, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        view.scanData().mSamplesPerBeam = 5;
-        resizeColorBuffer(view.renderData(), -1 == c.count ? 99 : 0, 0);
-        (view.*c.handler)();
+        YViewTestAccess::scanData(view).mSamplesPerBeam = 5;
+        resizeColorBuffer(YViewTestAccess::renderData(view), -1 == c.count ? 99 : 0, 0);
+        view.sizing().setKind(c.kind);
+        view.sizing().apply();
         EXPECT_EQ(view.feed().sliceBytes(), c.bytes);
         EXPECT_EQ(view.renderData().mColorBufferSize, c.count == -1 ? 99 : c.count);
+        EXPECT_EQ(view.sizing().followsSamples(), c.samples);
+        EXPECT_EQ(view.sizing().followsBeams(), c.beams);
     }
     // Beyond a vector's capacity: logged, and nothing is allocated.
-    view.scanData().mBeamCount = 1 << 20;
-    view.scanData().mSamplesPerBeam = 1 << 20;
-    resizeColorBuffer(view.renderData(), 4, 0);
-    const std::string errors = capturedErrors([&] { view.DataSizeChangedBeamBySample(); });
+    YViewTestAccess::scanData(view).mBeamCount = 1 << 20;
+    YViewTestAccess::scanData(view).mSamplesPerBeam = 1 << 20;
+    resizeColorBuffer(YViewTestAccess::renderData(view), 4, 0);
+    view.sizing().setKind(Kind::BeamBySample);
+    const std::string errors = capturedErrors([&] { view.sizing().apply(); });
     EXPECT_NE(errors.find("beyond a buffer's capacity"), std::string::npos) << errors;
     EXPECT_EQ(view.renderData().mColorBufferSize, 4);
 }
@@ -377,7 +412,7 @@ TEST_F(YViewCore, TheFramesOfARecordedFileGiveTheScanPositions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        view->scanData().mFirstFrame = -1;
+        YViewTestAccess::scanData(view).mFirstFrame = -1;
         {
             Transaction guard;
             param::Param* encoders = file->config()->encoders();
@@ -494,11 +529,11 @@ TEST_F(YViewCore, AxesUnitsAndMirroringFollowTheOrientation)
         {2, enums::Axis::FocalLaw, enums::Axis::MetalPath, false, false},
         {3, enums::Axis::FocalLaw, enums::Axis::MetalPath, false, true},
     };
-    view.renderData().mWidth = 100;
-    view.renderData().mHeight = 50;
+    YViewTestAccess::renderData(view).mWidth = 100;
+    YViewTestAccess::renderData(view).mHeight = 50;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.orientation);
-        view.renderData().mOrientation = c.orientation;
+        YViewTestAccess::renderData(view).mOrientation = c.orientation;
         EXPECT_EQ(view.horizontalAxis().kind(), c.horizontal);
         EXPECT_EQ(view.verticalAxis().kind(), c.vertical);
         EXPECT_EQ(view.isMirroredHorizontally(), c.mirrorH);
@@ -519,15 +554,15 @@ TEST_F(YViewCore, AxesUnitsAndMirroringFollowTheOrientation)
     };
     for (const Unit& u : units) {
         SCOPED_TRACE(u.kind);
-        view.scanData().mTravelMode = u.travel;
-        view.scanData().mUnitSystem = u.system;
-        view.scanData().mEncoderAxisCount = u.encoded;
+        YViewTestAccess::scanData(view).mTravelMode = u.travel;
+        YViewTestAccess::scanData(view).mUnitSystem = u.system;
+        YViewTestAccess::scanData(view).mEncoderAxisCount = u.encoded;
         EXPECT_EQ(view.axisUnit(cursor::Axis(u.kind)), u.unit);
     }
     // An orientation change notifies 0, then 5; the same one again nothing.
     std::vector<unsigned> codes;
     view.setNotifier([&codes](unsigned code) { codes.push_back(code); });
-    view.renderData().mOrientation = 0;
+    YViewTestAccess::renderData(view).mOrientation = 0;
     view.setOrientation(2, false);
     EXPECT_EQ(codes, (std::vector<unsigned> {0, 5}));
     codes.clear();
@@ -586,10 +621,10 @@ TEST_F(YViewCore, ALiveIndexLineChangeClearsTheView)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         view.withScanAxis = c.scanAxis;
-        view.scanData().mAnalysis = c.analysed;
-        view.scanData().mIndexAxis.position = first + c.from * step;
-        resizeColorBuffer(view.renderData(), 10, 0xFF0000FF);
-        writableColorBuffer(view.renderData());
+        YViewTestAccess::scanData(view).mAnalysis = c.analysed;
+        YViewTestAccess::scanData(view).mIndexAxis.position = first + c.from * step;
+        resizeColorBuffer(YViewTestAccess::renderData(view), 10, 0xFF0000FF);
+        writableColorBuffer(YViewTestAccess::renderData(view));
         view.clears = 0;
         view.setEncoderPositions(first + c.to * step, 0.0, 0.0);
         EXPECT_EQ(view.clears, c.cleared ? 1 : 0);
@@ -597,7 +632,7 @@ TEST_F(YViewCore, ALiveIndexLineChangeClearsTheView)
         // new line's slices colour into it again.
         EXPECT_EQ(view.renderData().mColorBuffer.isEmpty(), c.cleared);
         EXPECT_EQ(view.renderData().mColorBufferSize, 10);
-        writableColorBuffer(view.renderData());
+        writableColorBuffer(YViewTestAccess::renderData(view));
         ASSERT_EQ(view.renderData().mColorBuffer.size(), 10);
         EXPECT_EQ(view.renderData().mColorBuffer.at(9), c.cleared ? QRgb(0) : QRgb(0xFF0000FF));
         EXPECT_EQ(view.scanData().mIndexAxis.position, first + c.to * step);
@@ -643,7 +678,7 @@ TEST_F(YViewCore, ThePaletteTableEndsWithTheSpecialColoursAndFallsBackToRainbow)
 {
     config::File* file = dataFile(QStringLiteral("palette"), 1);
     TestNcView view(file->objectName(), scanOf(file));
-    view.scanData().mRectification = 0;
+    YViewTestAccess::scanData(view).mRectification = 0;
     view.setPalette(QStringLiteral("Grayscale"), 0.0, 100.0, 100.0);
     ASSERT_EQ(view.renderData().mColorTable.size(), kColorTableSize);
     EXPECT_EQ(view.renderData().mColorTable[8190], 0xFFFF0000u);
@@ -655,7 +690,7 @@ TEST_F(YViewCore, ThePaletteTableEndsWithTheSpecialColoursAndFallsBackToRainbow)
     EXPECT_NEAR(stops.first().first, 0.25, 1.0 / 8190);
     EXPECT_NEAR(stops.last().first, 0.75, 1.0 / 8190);
     // Rectified "Rainbow": its centre colour at the centre of the table.
-    view.scanData().mRectification = 1;
+    YViewTestAccess::scanData(view).mRectification = 1;
     view.setPalette(QStringLiteral("Rainbow"), 0.0, 100.0, 100.0);
     const QColor centre = zel::gui::colorPalettes.value(QStringLiteral("Rainbow")).stops.at(
         zel::gui::colorPalettes.value(QStringLiteral("Rainbow")).stops.size() / 2).second;

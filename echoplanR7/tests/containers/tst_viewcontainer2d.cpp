@@ -177,7 +177,7 @@ TEST_F(Container2dTest, CursorsThatCannotBeMadeGiveTheWarning)
         ASSERT_TRUE(c->view());
         YViewCursorManager& manager = c->view()->cursorManager();
         while (k.fill && manager.cursorCount() < 21)
-            ASSERT_FALSE(c->view()->addCartesianCursor(-1).isEmpty());
+            ASSERT_FALSE(c->view()->cursors().addCartesianCursor(-1).isEmpty());
         const int before = manager.cursorCount();
         c->setCurrent(true);
         action(QLatin1String(k.action))->trigger();
@@ -602,7 +602,7 @@ TEST_F(Container2dTest, ExtractionPayloadsWithTooManyCursorsOrFromAnExistingCurs
     ASSERT_TRUE(c->view());
     YViewCursorManager& manager = c->view()->cursorManager();
     while (manager.cursorCount() < 21)
-        ASSERT_FALSE(c->view()->addCartesianCursor(-1).isEmpty());
+        ASSERT_FALSE(c->view()->cursors().addCartesianCursor(-1).isEmpty());
     QHash<QString, QVariant> data { { "extract", 1 }, { "cursorId", "New" },
                                     { "layoutfile", ":/default_view_option/1AH.xml" }, { "cursorType", 10 },
                                     { "cursorLayoutId", -1 }, { "pixmap", "" } };
@@ -1059,7 +1059,7 @@ protected:
     static void fill(YView* view, int count)
     {
         while (view->cursorManager().cursorCount() < count)
-            ASSERT_FALSE(view->addCartesianCursor(-1).isEmpty());
+            ASSERT_FALSE(view->cursors().addCartesianCursor(-1).isEmpty());
     }
 
     MainTabWidget* mTabs = nullptr;

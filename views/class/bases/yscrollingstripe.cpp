@@ -19,7 +19,7 @@ YScrollingStripe::YScrollingStripe(int type, const QString& fileId, const QStrin
         vertical, masterCursorName, steps)
 {
     // One slice is one row of stripe values.
-    DataSizeChanged = &YView::DataSizeChangedScrollingStripes;
+    mSizing.setKind(YViewSizing::Kind::ScrollingStripes);
 }
 
 YScrollingStripe::~YScrollingStripe()

@@ -55,7 +55,7 @@ void YScrollingView::clearBuffers()
 {
     // The view thread reads the map while it renders.
     DatafeedMutexLocker lock(this);
-    callDataSizeChanged();
+    mSizing.apply();
     const int across = isVerticalOrientation() ? mData.mWidth : mData.mHeight;
     mData.mPixelSampleMap.fill(0, qMax(0, across));
 }

@@ -23,7 +23,7 @@ YStripeViewEnc::YStripeViewEnc(int type, const QString& fileId, const QString& s
     : YSinglePassEncodedView(type, fileId, scanRefId, false, false, zel::cursor::Axis(zel::enums::Axis::ScanEncoder),
         vertical, masterCursorName, steps)
 {
-    DataSizeChanged = &YView::DataSizeChangedStripes;
+    mSizing.setKind(YViewSizing::Kind::Stripes);
 }
 
 YStripeViewEnc::~YStripeViewEnc()
@@ -82,7 +82,7 @@ void YStripeViewEnc::updateParamSysMeasure()
     zel::logger::logExceptions(QStringLiteral("YStripeViewEnc::updateParamSysMeasure"), [this] {
         DatafeedMutexLocker lock(this);
         YView::updateParamSysMeasure();
-        callDataSizeChanged();
+        mSizing.apply();
         mData.mFirstSample = 0;
         mData.mLastSample = mData.mStripeCount - 1;
         mData.mFirstBeam = 0;

@@ -153,7 +153,7 @@ void watchIndexFrame(YView& view, zel::param::Breaker* breaker)
     }
 }
 
-void fitToGrid(YView& view, const zel::datasource::SliceList& list,
+void fitToGrid(YView& view, ViewRenderData& state, const zel::datasource::SliceList& list,
     void (*scales)(const ViewScanData&, ViewRenderData&), bool samplesAreStripes)
 {
     if (list.slices.isEmpty() || !zel::enums::viewoptions::isKnownOrientation(view.renderData().mOrientation))
@@ -162,8 +162,8 @@ void fitToGrid(YView& view, const zel::datasource::SliceList& list,
     if (width == 0 || width > quint32(std::numeric_limits<int>::max()) || int(width) == view.renderData().mStripeCount)
         return;
     view.setStripeCount(int(width), samplesAreStripes);
-    scales(view.scanData(), view.renderData());
-    BuildPixelMapForCScan(view.scanData(), view.renderData());
+    scales(view.scanData(), state);
+    BuildPixelMapForCScan(view.scanData(), state);
 }
 
 } // namespace mergedsupport

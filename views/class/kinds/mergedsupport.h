@@ -62,8 +62,9 @@ Q_DECL_EXPORT void watchIndexFrame(YView& view, zel::param::Breaker* breaker);
 // with until the file has been read again: the stripes, the scales (by
 // `scales`) and the pixel map follow the grid drawn, so that it shows where
 // it lies; with `samplesAreStripes` the samples per beam are the stripes.
-// On the view thread, under the data-feed lock.
-Q_DECL_EXPORT void fitToGrid(YView& view, const zel::datasource::SliceList& list,
+// `state` is the view's drawing state (the kind's own). On the view
+// thread, under the data-feed lock.
+Q_DECL_EXPORT void fitToGrid(YView& view, ViewRenderData& state, const zel::datasource::SliceList& list,
     void (*scales)(const ViewScanData&, ViewRenderData&), bool samplesAreStripes);
 
 } // namespace mergedsupport

@@ -114,7 +114,7 @@ void watchBoxLeaves(YView& view, zel::param::Breaker* breaker)
 
 void refitStripes(YView& view)
 {
-    view.callDataSizeChanged();
+    view.sizing().apply();
     view.setStripeCount(view.renderData().mStripeCount, false);
     try {
         zel::param::Transaction guard(true);
@@ -196,14 +196,14 @@ void cScanIndexRange(const ViewScanData& layout, ViewRenderData& state, float& s
     FindVLimitsForCScan(layout, state, start, end);
 }
 
-void computeScales(YView& view, const Processes& processes)
+void computeScales(const YView& view, ViewRenderData& state, const Processes& processes)
 {
     if (processes.scalesEveryOrientation || isPlainOrientation(view))
-        processes.scales(view.scanData(), view.renderData());
+        processes.scales(view.scanData(), state);
 }
 
-void displayRange(YView& view, const Processes& processes, bool horizontal, bool encodedScanAxis,
-    float& first, float& second)
+void displayRange(const YView& view, ViewRenderData& state, const Processes& processes, bool horizontal,
+    bool encodedScanAxis, float& first, float& second)
 {
     if (!isPlainOrientation(view))
         return;
@@ -211,12 +211,13 @@ void displayRange(YView& view, const Processes& processes, bool horizontal, bool
     const bool scanAxis
         = horizontal == (view.renderData().mOrientation <= zel::enums::viewoptions::Orientation::HorizontalRight);
     if (!scanAxis)
-        processes.otherLimits(view.scanData(), view.renderData(), first, second);
+        processes.otherLimits(view.scanData(), state, first, second);
     else if (!encodedScanAxis || view.scanData().mEncoderAxisCount != 0)
-        FindLimitsForScanAxis(view.scanData(), view.renderData(), first, second);
+        FindLimitsForScanAxis(view.scanData(), state, first, second);
 }
 
-void cursorToPixel(YView& view, const Processes& processes, zel::session::CursorPos* pos, int& x, int& y)
+void cursorToPixel(const YView& view, ViewRenderData& state, const Processes& processes,
+    zel::session::CursorPos* pos, int& x, int& y)
 {
     if (!pos)
         return;
@@ -226,7 +227,7 @@ void cursorToPixel(YView& view, const Processes& processes, zel::session::Cursor
         zel::catchAll(
             [&] {
                 zel::param::Transaction guard(true);
-                processes.cursorToPixel(cursorPosValues(*pos), view.scanData(), view.renderData(), x, y);
+                processes.cursorToPixel(cursorPosValues(*pos), view.scanData(), state, x, y);
             },
             [&view](const QString& message) {
                 const QString where
@@ -239,10 +240,10 @@ void cursorToPixel(YView& view, const Processes& processes, zel::session::Cursor
     view.mirrorPoint(x, y);
 }
 
-void markerToPixel(YView& view, const Processes& processes, ViewDataPoint& point)
+void markerToPixel(const YView& view, ViewRenderData& state, const Processes& processes, ViewDataPoint& point)
 {
     if (processes.markerToPixel && isPlainOrientation(view))
-        processes.markerToPixel(view.scanData(), view.renderData(), point);
+        processes.markerToPixel(view.scanData(), state, point);
     view.mirrorPoint(point.x, point.y);
 }
 

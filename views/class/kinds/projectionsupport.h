@@ -64,17 +64,19 @@ struct Processes
 // limits.
 Q_DECL_EXPORT void cScanIndexRange(const ViewScanData& layout, ViewRenderData& state, float& start, float& end);
 
-// The operations of a box projection after its processes; the conversions
-// mirror the pixel in every orientation.
-Q_DECL_EXPORT void computeScales(YView& view, const Processes& processes);
+// The operations of a box projection after its processes, on the view's
+// drawing state `state` (the kind's own); the conversions mirror the pixel
+// in every orientation.
+Q_DECL_EXPORT void computeScales(const YView& view, ViewRenderData& state, const Processes& processes);
 // Limits along the horizontal or vertical direction: the scan axis one way,
 // the processes' other limits the other; with `encodedScanAxis` the scan
 // axis keeps its limits on time-based data. Inside a transaction.
-Q_DECL_EXPORT void displayRange(YView& view, const Processes& processes, bool horizontal,
-    bool encodedScanAxis, float& first, float& second);
-Q_DECL_EXPORT void cursorToPixel(
-    YView& view, const Processes& processes, zel::session::CursorPos* pos, int& x, int& y);
-Q_DECL_EXPORT void markerToPixel(YView& view, const Processes& processes, ViewDataPoint& point);
+Q_DECL_EXPORT void displayRange(const YView& view, ViewRenderData& state, const Processes& processes,
+    bool horizontal, bool encodedScanAxis, float& first, float& second);
+Q_DECL_EXPORT void cursorToPixel(const YView& view, ViewRenderData& state, const Processes& processes,
+    zel::session::CursorPos* pos, int& x, int& y);
+Q_DECL_EXPORT void markerToPixel(
+    const YView& view, ViewRenderData& state, const Processes& processes, ViewDataPoint& point);
 // The data point of a top or end view along the scan axis only, the other
 // coordinate -1: the centre of its scan position's pixel lines, as the
 // pictures place them (a fraction of the beam range put most positions off

@@ -25,7 +25,7 @@ YAmplitudeCurveView::YAmplitudeCurveView(
         zel::cursor::Axis(zel::enums::Axis::Amplitude), masterCursorName)
 {
     allocateExtendedProperties();
-    DataSizeChanged = &YView::DataSizeChangedCurve;
+    mSizing.setKind(YViewSizing::Kind::Curve);
     setCurveGeometry({&CalculateRatioCalibCurve, &FindVLimitsForCalibCurve, &BuildPixelMapForCalibCurve});
 }
 

@@ -20,7 +20,7 @@ YDScan::YDScan(const QString& fileId, const QString& scanRefId, const QString& m
         zel::cursor::Axis(zel::enums::Axis::ScanEncoder), zel::cursor::Axis(zel::enums::Axis::MetalPath),
         masterCursorName, steps())
 {
-    DataSizeChanged = &YView::DataSizeChangedFrameBySample;
+    mSizing.setKind(YViewSizing::Kind::FrameBySample);
 }
 
 YDScan::~YDScan()

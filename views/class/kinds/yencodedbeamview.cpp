@@ -20,7 +20,7 @@ YEncodedBeamView::YEncodedBeamView(int type, const QString& fileId, const QStrin
         vertical, masterCursorName, steps)
     , mOtherLimits(otherLimits)
 {
-    DataSizeChanged = &YView::DataSizeChangedEncodedFrames;
+    mSizing.setKind(YViewSizing::Kind::EncodedFrames);
     // The base's constructor made YNCView's record: this one starts at three
     // pixels per frame.
     allocateExtendedProperties();
@@ -89,7 +89,7 @@ void YEncodedBeamView::clearBuffers()
     DatafeedMutexLocker lock(this);
     YSinglePassEncodedView::clearBuffers();
     BuildPixelMapForStripe(mScan, mData);
-    callDataSizeChanged();
+    mSizing.apply();
 }
 
 void YEncodedBeamView::stageBuilder1(QList<RenderStage>& stages)

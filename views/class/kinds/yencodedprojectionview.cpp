@@ -29,29 +29,29 @@ QList<zel::datasource::StepCreator*> YEncodedProjectionView::boxSteps()
 
 void YEncodedProjectionView::computeLimits()
 {
-    projectionsupport::computeScales(*this, mProcesses);
+    projectionsupport::computeScales(*this, mData, mProcesses);
 }
 
 void YEncodedProjectionView::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second,
-        [&] { projectionsupport::displayRange(*this, mProcesses, true, true, first, second); });
+        [&] { projectionsupport::displayRange(*this, mData, mProcesses, true, true, first, second); });
 }
 
 void YEncodedProjectionView::verticalRange(float& first, float& second)
 {
     guardedRange(first, second,
-        [&] { projectionsupport::displayRange(*this, mProcesses, false, true, first, second); });
+        [&] { projectionsupport::displayRange(*this, mData, mProcesses, false, true, first, second); });
 }
 
 void YEncodedProjectionView::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
 {
-    projectionsupport::cursorToPixel(*this, mProcesses, pos, x, y);
+    projectionsupport::cursorToPixel(*this, mData, mProcesses, pos, x, y);
 }
 
 void YEncodedProjectionView::dataPointToPixel(ViewDataPoint& point)
 {
-    projectionsupport::markerToPixel(*this, mProcesses, point);
+    projectionsupport::markerToPixel(*this, mData, mProcesses, point);
 }
 
 void YEncodedProjectionView::stageBuilder4(QList<RenderStage>& stages)

@@ -72,7 +72,7 @@ YMergedCScan::YMergedCScan(const QString& fileId, const QString& scanRefId, cons
     , mCScanSettings(this)
 {
     mZoomRectAllowed = false;
-    DataSizeChanged = &YView::DataSizeChangedFrameByBeam;
+    mSizing.setKind(YViewSizing::Kind::FrameByBeam);
 }
 
 YMergedCScan::~YMergedCScan()
@@ -121,7 +121,7 @@ void YMergedCScan::extractorSettings(zel::param::Transaction& t, zel::datasource
             index->start()->variantValue().toDouble(), index->stop()->variantValue().toDouble() + extent - c.width());
     }
     calculateNbBucketStripes();
-    callDataSizeChanged();
+    mSizing.apply();
 }
 
 void YMergedCScan::cumulatorSettings(zel::param::Transaction&, zel::datasource::CumulatorSettings& settings)
@@ -131,7 +131,7 @@ void YMergedCScan::cumulatorSettings(zel::param::Transaction&, zel::datasource::
 
 void YMergedCScan::beforeRenderSlices(const zel::datasource::SliceList& list)
 {
-    mergedsupport::fitToGrid(*this, list, &CalculateRatioCScan, false);
+    mergedsupport::fitToGrid(*this, mData, list, &CalculateRatioCScan, false);
 }
 
 void YMergedCScan::exportExtractorSettings(zel::param::Transaction& t, zel::datasource::ExtractorSettings& settings)

@@ -54,7 +54,7 @@ void YMergedCScanEnc::extractorSettings(zel::param::Transaction& t, zel::datasou
     zel::config::Scan* s = scan();
     settings.resampleCount = s->isMono() ? 1u : qMax(1u, s->beamQty()->value().value());
     calculateNbBucketStripes();
-    callDataSizeChanged();
+    mSizing.apply();
 }
 
 void YMergedCScanEnc::stageBuilder6(QList<RenderStage>& stages)

@@ -27,7 +27,7 @@ YMergedTopView::YMergedTopView(const QString& fileId, const QString& scanRefId, 
         zel::cursor::Axis(zel::enums::Axis::X), masterCursorName, steps(), kMergedTopProcesses)
 {
     mZoomRectAllowed = false;
-    DataSizeChanged = &YView::DataSizeChangedStripeFrames;
+    mSizing.setKind(YViewSizing::Kind::StripeFrames);
 }
 
 YMergedTopView::~YMergedTopView()
@@ -60,7 +60,7 @@ void YMergedTopView::cumulatorSettings(zel::param::Transaction&, zel::datasource
 
 void YMergedTopView::beforeRenderSlices(const zel::datasource::SliceList& list)
 {
-    mergedsupport::fitToGrid(*this, list, &CalculateRatioLinesSamples, true);
+    mergedsupport::fitToGrid(*this, mData, list, &CalculateRatioLinesSamples, true);
 }
 
 void YMergedTopView::subscribeToParamSys()

@@ -28,7 +28,7 @@ YNCSScan::YNCSScan(const QString& fileId, const QString& scanRefId, const QStrin
         zel::cursor::Axis(zel::enums::Axis::MetalPath), zel::cursor::Axis(zel::enums::Axis::FocalLaw),
         masterCursorName, steps())
 {
-    DataSizeChanged = &YView::DataSizeChangedBeamBySample;
+    mSizing.setKind(YViewSizing::Kind::BeamBySample);
 }
 
 YNCSScan::~YNCSScan()

@@ -36,29 +36,29 @@ QList<zel::datasource::StepCreator*> YProjectionView::boxSteps()
 
 void YProjectionView::computeLimits()
 {
-    projectionsupport::computeScales(*this, mProcesses);
+    projectionsupport::computeScales(*this, mData, mProcesses);
 }
 
 void YProjectionView::horizontalRange(float& first, float& second)
 {
     guardedRange(first, second,
-        [&] { projectionsupport::displayRange(*this, mProcesses, true, false, first, second); });
+        [&] { projectionsupport::displayRange(*this, mData, mProcesses, true, false, first, second); });
 }
 
 void YProjectionView::verticalRange(float& first, float& second)
 {
     guardedRange(first, second,
-        [&] { projectionsupport::displayRange(*this, mProcesses, false, false, first, second); });
+        [&] { projectionsupport::displayRange(*this, mData, mProcesses, false, false, first, second); });
 }
 
 void YProjectionView::cursorPosToPixel(zel::session::CursorPos* pos, int& x, int& y)
 {
-    projectionsupport::cursorToPixel(*this, mProcesses, pos, x, y);
+    projectionsupport::cursorToPixel(*this, mData, mProcesses, pos, x, y);
 }
 
 void YProjectionView::dataPointToPixel(ViewDataPoint& point)
 {
-    projectionsupport::markerToPixel(*this, mProcesses, point);
+    projectionsupport::markerToPixel(*this, mData, mProcesses, point);
 }
 
 void YProjectionView::clearBuffers()

@@ -16,7 +16,7 @@ YScrollingBScan::YScrollingBScan(const QString& fileId, const QString& scanRefId
         zel::cursor::Axis(zel::enums::Axis::ScanEncoder), zel::cursor::Axis(zel::enums::Axis::MetalPath),
         masterCursorName, steps())
 {
-    DataSizeChanged = &YView::DataSizeChangedSampleByBeam;
+    mSizing.setKind(YViewSizing::Kind::SampleByBeam);
 }
 
 YScrollingBScan::~YScrollingBScan()

@@ -88,7 +88,7 @@ void YScrollingCScan::extractorSettings(zel::param::Transaction& t, zel::datasou
     YScrollingStripe::extractorSettings(t, settings);
     mCScanSettings.fillExtractorSettings(settings);
     calculateNbBucketStripes();
-    callDataSizeChanged();
+    mSizing.apply();
 }
 
 void YScrollingCScan::subscribeToParamSys()

@@ -19,7 +19,7 @@ YScrollingTOFDScan::YScrollingTOFDScan(const QString& fileId, const QString& sca
         zel::cursor::Axis(zel::enums::Axis::ScanEncoder), zel::cursor::Axis(zel::enums::Axis::Z), masterCursorName,
         steps())
 {
-    DataSizeChanged = &YView::DataSizeChangedSampleByBeam;
+    mSizing.setKind(YViewSizing::Kind::SampleByBeam);
 }
 
 YScrollingTOFDScan::~YScrollingTOFDScan()

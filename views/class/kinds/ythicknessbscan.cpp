@@ -30,7 +30,7 @@ YThicknessBScan::YThicknessBScan(const QString& fileId, const QString& scanRefId
         masterCursorName, steps())
     , mSettings(this)
 {
-    DataSizeChanged = &YView::DataSizeChangedFrameBySample;
+    mSizing.setKind(YViewSizing::Kind::FrameBySample);
     mSettings.setUp();
 }
 

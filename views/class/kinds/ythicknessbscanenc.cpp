@@ -25,7 +25,7 @@ YThicknessBScanEnc::YThicknessBScanEnc(const QString& fileId, const QString& sca
         masterCursorName, steps())
     , mSettings(this)
 {
-    DataSizeChanged = &YView::DataSizeChangedEncodedFrames;
+    mSizing.setKind(YViewSizing::Kind::EncodedFrames);
     mSettings.setUp();
 }
 

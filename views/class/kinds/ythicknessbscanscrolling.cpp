@@ -23,7 +23,7 @@ YThicknessBScanScrolling::YThicknessBScanScrolling(
         masterCursorName, steps())
     , mSettings(this)
 {
-    DataSizeChanged = &YView::DataSizeChangedSampleByBeam;
+    mSizing.setKind(YViewSizing::Kind::SampleByBeam);
     mSettings.setUp();
 }
 

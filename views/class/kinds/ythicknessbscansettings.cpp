@@ -204,11 +204,8 @@ void YThicknessBScanSettings::fillExtractorSettings(zel::datasource::ExtractorSe
     zel::session::ViewOptions2dData* options = entry->options();
     settings.depthAsAmplitude
         = options->depthPathMode()->value().toInt() == zel::enums::viewoptions::DepthAmplitude::AmplitudeMode;
-    std::array<int, 4>& colors = mView->renderData().mThicknessColors;
-    colors[0] = lineColor(textOf(options->curLineColor()));
-    colors[1] = lineColor(textOf(options->minLineColor()));
-    colors[2] = lineColor(textOf(options->maxLineColor()));
-    colors[3] = lineColor(textOf(options->avgLineColor()));
+    mView->setThicknessColors({lineColor(textOf(options->curLineColor())), lineColor(textOf(options->minLineColor())),
+        lineColor(textOf(options->maxLineColor())), lineColor(textOf(options->avgLineColor()))});
 }
 
 void YThicknessBScanSettings::reconnect(const QString& where, const std::function<bool()>& rebuild)

@@ -30,7 +30,7 @@ YTOFDView::YTOFDView(const QString& fileId, const QString& scanRefId, const QStr
         zel::cursor::Axis(zel::enums::Axis::ScanEncoder), zel::cursor::Axis(zel::enums::Axis::Z), masterCursorName,
         steps())
 {
-    DataSizeChanged = &YView::DataSizeChangedFrameBySample;
+    mSizing.setKind(YViewSizing::Kind::FrameBySample);
 }
 
 YTOFDView::~YTOFDView()

@@ -22,7 +22,7 @@ YTopView::YTopView(const QString& fileId, const QString& scanRefId, const QStrin
     : YProjectionView(zel::enums::View2dType::Top, fileId, scanRefId, false,
         zel::cursor::Axis(zel::enums::Axis::X), masterCursorName, steps(), kTopProcesses)
 {
-    DataSizeChanged = &YView::DataSizeChangedStripeFrames;
+    mSizing.setKind(YViewSizing::Kind::StripeFrames);
 }
 
 YTopView::~YTopView()

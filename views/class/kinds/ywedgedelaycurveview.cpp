@@ -26,7 +26,7 @@ YWedgeDelayCurveView::YWedgeDelayCurveView(
         masterCursorName)
 {
     allocateExtendedProperties();
-    DataSizeChanged = &YView::DataSizeChangedCurve;
+    mSizing.setKind(YViewSizing::Kind::Curve);
     setCurveGeometry({&CalculateRatioWedgeDelayCurve, &FindVLimitsForWedgeDelayCurve, &BuildPixelMapForWedgeDelayCurve});
 }
 

@@ -92,7 +92,8 @@ YSLScan::YSLScan(const QString& fileName, const QString& scanName, const QString
 {
     mZoomRectAllowed = true;
     allocateExtendedProperties();
-    DataSizeChanged = &YView::DataSizeChangedBeamBySample;
+    mSizing.setKind(YViewSizing::Kind::BeamBySample);
+    mCursors.setTakesAngularBoxes(true);
 
     mScene = new QGraphicsScene;
     mSceneView = new SectorialScanView(this, mScene);
@@ -214,11 +215,6 @@ void YSLScan::refreshSize()
 {
     if (onGuiThread())
         YView::refreshSize();
-}
-
-QString YSLScan::addAngularBox(int layoutId)
-{
-    return mCursorManager.addAngularBox(layoutId);
 }
 
 void YSLScan::clearDisplay()
@@ -559,7 +555,7 @@ void YSLScan::paintForeground(QPainter* painter)
     }
     if (mData.mGrid && mData.mGrid->any())
         drawGridLines(mData.mGrid, nullptr, &mData, painter);
-    mCursorManager.drawCursors(painter);
+    cursorManager().drawCursors(painter);
     if (mData.mPartOverlay)
         drawPartOverlay(painter);
     if (mData.mZoomRectMode)

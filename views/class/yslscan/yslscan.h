@@ -59,7 +59,6 @@ public:
     void dataPointToPixel(ViewDataPoint& point) override;
     void clearBuffers() override {}
     void refreshSize() override;
-    QString addAngularBox(int layoutId) override;
     void clearDisplay() override;
     void subscribeToParamSys() override;
     void paint(QPainter*) override {}

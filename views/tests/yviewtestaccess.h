@@ -1,0 +1,17 @@
+#pragma once
+
+#include "views/class/yview.h"
+
+#include <memory>
+
+// Writes a test makes into a view's records to set a case up, where no
+// named setter fits: the shape of a scan, a buffer's size, a mode.
+struct YViewTestAccess
+{
+    static ViewRenderData& renderData(YView& view) { return view.mData; }
+    static ViewRenderData& renderData(YView* view) { return view->mData; }
+    static ViewScanData& scanData(YView& view) { return view.mScan; }
+    static ViewScanData& scanData(YView* view) { return view->mScan; }
+    template <class V> static ViewRenderData& renderData(const std::unique_ptr<V>& view) { return renderData(*view); }
+    template <class V> static ViewScanData& scanData(const std::unique_ptr<V>& view) { return scanData(*view); }
+};
