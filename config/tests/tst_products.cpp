@@ -7,8 +7,8 @@
 #include "config/configproductmap.h"
 #include "config/configuserstate.h"
 #include "config/geometry/probelist.h"
-#include "config/geometry/productlimits.h"
 #include "config/paut.h"
+#include "config/productlimits.h"
 #include "config/productvalue.h"
 #include "config/scans/scanlist.h"
 

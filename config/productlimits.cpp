@@ -1,4 +1,4 @@
-#include "config/geometry/productlimits.h"
+#include "config/productlimits.h"
 
 #include "config/config.h"
 #include "config/configanalysis.h"
