@@ -4,8 +4,8 @@
 #include "config/configanalysis.h"
 #include "config/configproductmap.h"
 #include "config/geometry/probelist.h"
+#include "config/geometry/productvalue.h"
 #include "config/paut.h"
-#include "config/productvalue.h"
 #include "config/scans/scanlist.h"
 
 #include "paramsys/childnotfoundexception.h"
