@@ -6,7 +6,7 @@
 #include "paramsys/classidentity.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/pulsetype.h"
-#include "config/scans/scanlist.h"
+#include "config/geometry/techniquemix.h"
 
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/unit.h"
@@ -449,9 +449,9 @@ int Probe::UserType::checkValue(QString& reason) const
     // probe whose kind meets the other one in the list says so where its
     // kind is chosen.
     Transaction read(true);
-    if (ScanList::meetsOtherKind(mProbe, [](const Probe* probe) { return !probe->isMono(); })) {
+    if (TechniqueMix::meetsOtherKind(mProbe, [](const Probe* probe) { return !probe->isMono(); })) {
         if (!reason.isNull())
-            reason = ScanList::simultaneousPAUTRefusal();
+            reason = TechniqueMix::refusal();
         return 0;
     }
     return LeafOutput::checkValue(reason);

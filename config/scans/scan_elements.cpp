@@ -11,8 +11,8 @@
 #include "config/configproductmap.h"
 #include "config/file.h"
 #include "config/geometry/probe.h"
+#include "config/geometry/productreadings.h"
 #include "config/inspection/inspection.h"
-#include "config/scans/scanlist.h"
 #include "device/utsubcircuit.h"
 
 #include "paramsys/childnotfoundexception.h"
@@ -600,7 +600,7 @@ bool Scan::BeamQty::recalculate()
 
 BaseType<unsigned int> Scan::BeamQty::max() const
 {
-    return unsigned(ScanList::productLimit(this, QStringLiteral("limits/beamQtyMax"), 1024));
+    return unsigned(ProductReadings::limit(this, QStringLiteral("limits/beamQtyMax"), 1024));
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::BeamQty, LeafOutput)

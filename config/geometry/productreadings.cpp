@@ -1,0 +1,30 @@
+#include "config/geometry/productreadings.h"
+
+#include "config/config.h"
+#include "config/configproductmap.h"
+#include "config/geometry/productvalue.h"
+
+namespace zel::config {
+
+const QHash<QString, QVariant>* ProductReadings::descriptionOf(const param::Param* param)
+{
+    try {
+        return &Config::configOf(param)->productMap()->value();
+    } catch (const Exception&) {
+        return nullptr;
+    }
+}
+
+int ProductReadings::limit(const param::Param* param, const QString& key, int fallback)
+{
+    const QHash<QString, QVariant>* map = descriptionOf(param);
+    return map ? productValue(*map, key, fallback) : fallback;
+}
+
+bool ProductReadings::flag(const param::Param* param, const QString& key, bool fallback)
+{
+    const QHash<QString, QVariant>* map = descriptionOf(param);
+    return map ? productValue(*map, key, fallback) : fallback;
+}
+
+} // namespace zel::config
