@@ -21,6 +21,7 @@
 #include "config/geometry/wedgeangular.h"
 #include "config/geometry/wedgeflat.h"
 #include "config/geometry/wedgenone.h"
+#include "config/geometry/wedgerequirement.h"
 #include "config/referenceascan.h"
 #include "config/scans/conventional.h"
 #include "config/scans/filtersettingselection.h"
@@ -58,6 +59,10 @@ void registerClasses()
     if (done)
         return;
     done = true;
+
+    // The wedge's type check asks the scans whether a TOFD scan uses its
+    // probe: they stand above the geometry.
+    WedgeRequirement::install(&TOFD::usesProbe);
 
     // In this order: the names of the classes, then those of older files.
     param::FactoryT<Probe>* probes = factoryOf<Probe>();
