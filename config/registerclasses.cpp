@@ -2,6 +2,7 @@
 
 #include "config/file.h"
 #include "config/filelist.h"
+#include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/probe1d.h"
 #include "config/geometry/probe2d.h"
 #include "config/geometry/probemonocircular.h"
@@ -63,6 +64,8 @@ void registerClasses()
     // The wedge's type check asks the scans whether a TOFD scan uses its
     // probe: they stand above the geometry.
     WedgeRequirement::install(&TOFD::usesProbe);
+    // Leaves in every sub-folder tell the open file of device setup changes.
+    DeviceSetupNotice::install(&File::notifyDeviceSetupChanged);
 
     // In this order: the names of the classes, then those of older files.
     param::FactoryT<Probe>* probes = factoryOf<Probe>();

@@ -1,4 +1,5 @@
 #include "config/scans/scan_elements.h"
+#include "config/geometry/devicesetupnotice.h"
 #include "config/scans/scan_paths.h"
 
 #include "config/config.h"
@@ -9,7 +10,6 @@
 #include "config/inspection/encoderstep.h"
 
 #include "config/configproductmap.h"
-#include "config/file.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/productreadings.h"
 #include "config/inspection/inspection.h"
@@ -560,7 +560,7 @@ bool Scan::ActivatedElements::setValue(const BaseType<unsigned int>& v)
 {
     Transaction guard(false);
     if (value().value() != v.value())
-        File::notifyDeviceSetupChanged(this);
+        DeviceSetupNotice::send(this);
     return LeafInput::setValue(v);
 }
 

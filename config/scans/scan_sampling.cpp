@@ -2,7 +2,7 @@
 
 #include "config/config.h"
 #include "config/configproductmap.h"
-#include "config/file.h"
+#include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/productreadings.h"
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionbudget.h"
@@ -325,7 +325,7 @@ bool Scan::SubSamplingSelector::setValue(const enums::Scan::SubSampling::Value& 
 {
     Transaction guard(false);
     if (value() != v)
-        File::notifyDeviceSetupChanged(this);
+        DeviceSetupNotice::send(this);
     return LeafInput::setValue(v);
 }
 
@@ -493,7 +493,7 @@ template <class L, class T> bool storeReprocessing(L* leaf, const T& v)
     Transaction guard(false);
     if (leaf->value() == v)
         return false;
-    File::notifyDeviceSetupChanged(leaf);
+    DeviceSetupNotice::send(leaf);
     Transaction nested(false);
     return leaf->L::LeafInput::setValue(v);
 }
