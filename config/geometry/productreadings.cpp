@@ -1,15 +1,18 @@
 #include "config/geometry/productreadings.h"
 
-#include "config/config.h"
-#include "config/configproductmap.h"
+#include "config/geometry/configcontext.h"
 #include "config/geometry/productvalue.h"
+
+#include "dorvutils/exception.h"
+#include "paramsys/param.h"
 
 namespace zel::config {
 
 const QHash<QString, QVariant>* ProductReadings::descriptionOf(const param::Param* param)
 {
     try {
-        return &Config::configOf(param)->productMap()->value();
+        const ConfigContext* context = ConfigContext::of(param);
+        return context ? &context->productDescription() : nullptr;
     } catch (const Exception&) {
         return nullptr;
     }
