@@ -82,6 +82,16 @@ Config::~Config()
     delete mReferences;
 }
 
+const QHash<QString, QVariant>& Config::productDescription() const
+{
+    return mProductMap->value();
+}
+
+param::LeafT<BaseType<bool>>* Config::fullAperturePrLeaf() const
+{
+    return mFullAperturePrAvailable;
+}
+
 const param::Transform* Config::encoderFrame(const param::Transform* reference) const
 {
     return mEncoders ? mEncoders->transform(reference).first() : reference;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/geometry/configcontext.h"
 #include "paramsys/classidentity.h"
 
 #include "dorvutils/exception.h"
@@ -20,7 +21,7 @@ class ProbeList;
 class ReferenceAScanList;
 class ScanList;
 
-class Config : public param::Param
+class Config : public param::Param, public ConfigContext
 {
 public:
     class Analysis;
@@ -57,10 +58,10 @@ public:
 
     // "limits/PA/", "limits/UT/" or "limits/" by the probe technology.
     QString limitsPrefix() const;
-    // The frame the wedge positions are placed in: the first transform of
-    // the encoder area's chain above `reference`; `reference` itself
-    // without encoders.
-    const param::Transform* encoderFrame(const param::Transform* reference) const;
+    // The configuration as the sub-folders below the root ask for it.
+    const QHash<QString, QVariant>& productDescription() const override;
+    param::LeafT<BaseType<bool>>* fullAperturePrLeaf() const override;
+    const param::Transform* encoderFrame(const param::Transform* reference) const override;
 
     // The configuration that `object` lies in: severity 5 for null,
     // NotOnConfigException when it lies in none.

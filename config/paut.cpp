@@ -4,6 +4,7 @@
 #include "config/configproductmap.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probelist.h"
+#include "config/geometry/techniquemix.h"
 #include "config/scans/scan.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scanlist.h"
@@ -65,7 +66,7 @@ QString PAUT::uiNameShort() const
 
 bool PAUT::simultaneousAllowed() const
 {
-    return ScanList::productFlag(this, QStringLiteral("limits/simultaneousPAUT"), false);
+    return TechniqueMix::simultaneousAllowed(this);
 }
 
 bool PAUT::isValidValue(const enums::PAUT::Value& v) const
@@ -81,7 +82,7 @@ int PAUT::checkValue(QString& reason) const
     if (verdict == 2 || reason.isNull())
         return verdict;
     if (value() == enums::PAUT::PAandUT && !simultaneousAllowed()) {
-        reason = ScanList::simultaneousPAUTRefusal();
+        reason = TechniqueMix::refusal();
         return 0;
     }
     return 0;

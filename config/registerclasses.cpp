@@ -2,6 +2,7 @@
 
 #include "config/file.h"
 #include "config/filelist.h"
+#include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/probe1d.h"
 #include "config/geometry/probe2d.h"
 #include "config/geometry/probemonocircular.h"
@@ -21,6 +22,7 @@
 #include "config/geometry/wedgeangular.h"
 #include "config/geometry/wedgeflat.h"
 #include "config/geometry/wedgenone.h"
+#include "config/geometry/wedgerequirement.h"
 #include "config/referenceascan.h"
 #include "config/scans/conventional.h"
 #include "config/scans/filtersettingselection.h"
@@ -58,6 +60,12 @@ void registerClasses()
     if (done)
         return;
     done = true;
+
+    // The wedge's type check asks the scans whether a TOFD scan uses its
+    // probe: they stand above the geometry.
+    WedgeRequirement::install(&TOFD::usesProbe);
+    // Leaves in every sub-folder tell the open file of device setup changes.
+    DeviceSetupNotice::install(&File::notifyDeviceSetupChanged);
 
     // In this order: the names of the classes, then those of older files.
     param::FactoryT<Probe>* probes = factoryOf<Probe>();

@@ -37,7 +37,7 @@ sources=("${kept[@]}")
 # soon as it appears.
 inner_order="config:geometry,curves,scans,inspection,.,csv
 views:draw,process,class"
-inner_tolerated_default="config:geometry>scans config:geometry>.
+inner_tolerated_default="config:geometry>.
 config:curves>scans
 config:scans>inspection config:scans>.
 config:inspection>.

@@ -1,6 +1,6 @@
 #include "config/geometry/part.h"
 
-#include "config/file.h"
+#include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/legacyxml.h"
 #include "config/geometry/weld.h"
 #include "config/prefs.h"
@@ -61,7 +61,7 @@ bool differsForDevice(const param::LeafT<T>* leaf, const T& value)
 {
     if (param::LeafT<T>::Value::same(leaf->value(), value))
         return false;
-    File::notifyDeviceSetupChanged(leaf);
+    DeviceSetupNotice::send(leaf);
     return true;
 }
 

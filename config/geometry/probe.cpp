@@ -1,8 +1,5 @@
 #include "config/geometry/probe.h"
 
-#include "config/config.h"
-#include "config/configproductmap.h"
-#include "config/fullaperturepravailable.h"
 #include "config/geometry/flcprobewedge3d.h"
 #include "config/geometry/probe1d.h"
 #include "config/geometry/probe2d.h"

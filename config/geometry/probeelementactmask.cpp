@@ -1,7 +1,7 @@
 #include "config/geometry/probeelementactmask.h"
 
-#include "config/file.h"
 #include "paramsys/classidentity.h"
+#include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/probeleaves.h"
 
 #include "paramsys/leafinput.h"
@@ -144,7 +144,7 @@ bool Probe::ElementActMask::Bit::setValue(const BaseType<bool>& b)
     std::bitset<128> bits = mMask->value();
     if (bits.test(mIndex) == b.value())
         return false;
-    File::notifyDeviceSetupChanged(mMask);
+    DeviceSetupNotice::send(mMask);
     bits.set(mIndex, b.value());
     mMask->setValue(bits);
     return true;

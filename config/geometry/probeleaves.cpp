@@ -1,14 +1,14 @@
 #include "config/geometry/probeleaves.h"
 
-#include "config/config.h"
-#include "config/fullaperturepravailable.h"
+#include "config/geometry/configcontext.h"
 #include "config/geometry/probeconnector.h"
 #include "paramsys/classidentity.h"
 #include "config/geometry/probelist.h"
 #include "config/geometry/pulsetype.h"
-#include "config/scans/scanlist.h"
+#include "config/geometry/techniquemix.h"
 
 #include "paramsys/childnotfoundexception.h"
+#include "paramsys/leaft.h"
 #include "paramsys/unit.h"
 #include "ylib/logger.h"
 
@@ -394,7 +394,8 @@ Probe::UserType::UserType(Probe* probe, const QString& name)
     addDependency(probe->shape());
     try {
         // The configuration builds its unit's answer after its first probe.
-        if (param::Param* fullAperture = Config::configOf(probe)->fullAperturePrAvailable())
+        const ConfigContext* context = ConfigContext::of(probe);
+        if (param::Param* fullAperture = context ? context->fullAperturePrLeaf() : nullptr)
             addDependency(fullAperture);
     } catch (const Exception&) {
         // A probe outside a configuration has no unit to ask.
@@ -431,7 +432,8 @@ bool Probe::UserType::isValidValue(const enums::Probe::UserType::Value& v) const
     if (value == enums::Probe::UserType::PhasedArray2D) {
         bool fullAperture = false;
         try {
-            if (const auto* leaf = Config::configOf(mProbe)->fullAperturePrAvailable())
+            const ConfigContext* context = ConfigContext::of(mProbe);
+            if (const auto* leaf = context ? context->fullAperturePrLeaf() : nullptr)
                 fullAperture = leaf->value().value();
         } catch (const Exception&) {
             // Without the setting, full aperture counts as unavailable.
@@ -449,9 +451,9 @@ int Probe::UserType::checkValue(QString& reason) const
     // probe whose kind meets the other one in the list says so where its
     // kind is chosen.
     Transaction read(true);
-    if (ScanList::meetsOtherKind(mProbe, [](const Probe* probe) { return !probe->isMono(); })) {
+    if (TechniqueMix::meetsOtherKind(mProbe, [](const Probe* probe) { return !probe->isMono(); })) {
         if (!reason.isNull())
-            reason = ScanList::simultaneousPAUTRefusal();
+            reason = TechniqueMix::refusal();
         return 0;
     }
     return LeafOutput::checkValue(reason);

@@ -1,9 +1,8 @@
 #include "config/geometry/probelist.h"
 
-#include "config/config.h"
-#include "config/configproductmap.h"
 #include "config/geometry/probe1d.h"
 #include "config/geometry/probeconnector.h"
+#include "config/geometry/productreadings.h"
 
 #include "ylib/demangledname.h"
 
@@ -39,12 +38,8 @@ int ProbeList::paProbeQty() const
 namespace {
 QVariant productValue(const param::Param* param, const QString& key)
 {
-    try {
-        const auto& map = Config::configOf(param)->productMap()->value();
-        return map.value(key);
-    } catch (const Exception&) {
-        return QVariant();
-    }
+    const QHash<QString, QVariant>* map = ProductReadings::descriptionOf(param);
+    return map ? map->value(key) : QVariant();
 }
 } // namespace
 

@@ -6,10 +6,7 @@
 #include "config/geometry/probe.h"
 #include "config/geometry/probeleaves.h"
 #include "config/geometry/wedgeposition.h"
-#include "config/config.h"
-#include "config/scans/scan.h"
-#include "config/scans/scan_elements.h"
-#include "config/scans/scanlist.h"
+#include "config/geometry/wedgerequirement.h"
 
 #include "paramsys/paramdoc.h"
 
@@ -58,29 +55,14 @@ int Wedge::Type::checkValue(QString& reason) const
     Transaction guard(true);
     if (value().toInt() != enums::Wedge::Type::None)
         return verdict;
-    const Probe* probe = parent<Wedge>()->probe();
-    const Config* config = nullptr;
-    try {
-        config = probe ? Config::configOf(probe) : nullptr;
-    } catch (const Exception&) {
-        // A probe outside a configuration serves no scan.
-    }
-    if (!config || !config->scans())
-        return verdict;
     // The calculator places a TOFD beam only from a wedge: the page where a
     // wedge is given marks the one a TOFD scan lacks.
-    const QString name = probe->objectName();
-    for (const param::Param* item : config->scans()->children()) {
-        const auto* scan = dynamic_cast<const Scan*>(item);
-        if (!scan || scan->isDying() || scan->scanType()->value().toInt() != enums::Scan::Type::TOFD)
-            continue;
-        if (scan->probeNameTx()->value().value() == name || scan->probeNameRx()->value().value() == name) {
-            if (!reason.isNull())
-                reason += QCoreApplication::translate("Parameter::ScanMonoTOFD", "TOFD probes must be on wedges.");
-            return 0;
-        }
-    }
-    return verdict;
+    const Probe* probe = parent<Wedge>()->probe();
+    if (!probe || !WedgeRequirement::needsWedge(probe))
+        return verdict;
+    if (!reason.isNull())
+        reason += QCoreApplication::translate("Parameter::ScanMonoTOFD", "TOFD probes must be on wedges.");
+    return 0;
 }
 ZEL_PARAM_VOCABULARY_DEFINE(Wedge::Type, WedgeGroup::LeafType, "Type", "", "Wedge Type",
                             "help/en/wedge_wedge_type.html", "The shape of the wedge (if any).")

@@ -1,6 +1,6 @@
 #include "config/geometry/wedgeposition.h"
 
-#include "config/config.h"
+#include "config/geometry/configcontext.h"
 #include "config/geometry/part.h"
 #include "config/geometry/leafnumbers.h"
 #include "config/geometry/partreadings.h"
@@ -715,8 +715,8 @@ bool WedgePosition::MatrixTranslate::recalculate() const
 const param::Transform* WedgePosition::MatrixTranslate::parentTransform(const param::Transform* reference) const
 {
     try {
-        if (Config* config = Config::configOf(this))
-            return config->encoderFrame(reference);
+        if (const ConfigContext* context = ConfigContext::of(this))
+            return context->encoderFrame(reference);
     } catch (const Exception&) {
         // Outside a configuration the chain ends at the reference.
     }

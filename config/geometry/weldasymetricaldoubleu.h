@@ -1,8 +1,6 @@
 #pragma once
 
-#include "config/geometry/weld.h"
-#include "config/geometry/weldgroovewidth.h"
-#include "config/geometry/weldrootface.h"
+#include "config/geometry/weldasymetricaldouble.h"
 
 #include "paramsys/leafoutput.h"
 
@@ -15,29 +13,14 @@
 
 namespace zel::config {
 
-class WeldAsymetricalDoubleU : public Weld
+class WeldAsymetricalDoubleU : public WeldAsymetricalDouble<WeldAsymetricalDoubleU>
 {
 public:
-    class RootGap;
     class CurveBevel;
-    class RootFaceRight;
-    class RootFaceLeft;
-    class TopBevelWidth;
-    class BottomBevelWidth;
+    using Bevel = CurveBevel;
 
     WeldAsymetricalDoubleU(param::Param* parent, const QString& name);
     ~WeldAsymetricalDoubleU() override;
-
-    RootGap* rootGap() const { return mRootGap; }
-    CurveBevel* topLeftBevel() const { return mTopLeft; }
-    CurveBevel* topRightBevel() const { return mTopRight; }
-    CurveBevel* bottomLeftBevel() const { return mBottomLeft; }
-    CurveBevel* bottomRightBevel() const { return mBottomRight; }
-    RootFaceRight* faceRight() const { return mFaceRight; }
-    RootFaceLeft* faceLeft() const { return mFaceLeft; }
-    BottomBevelWidth* bottomWidth() const { return mBottomWidth; }
-    TopBevelWidth* topWidth() const { return mTopWidth; }
-    Part* part() const { return mPart; }
 
     enums::Weld::Type::Value classEnum() const override;
     ZEL_PARAM_CLASS_IDENTITY
@@ -45,37 +28,11 @@ public:
 protected:
     // The copy of one bevel onto another, each through its ordinary setter.
     static void copyBevel(const CurveBevel* from, CurveBevel* to);
-
-private:
-    Part* mPart;
-    RootGap* mRootGap;
-    CurveBevel* mTopLeft;
-    CurveBevel* mTopRight;
-    CurveBevel* mBottomLeft;
-    CurveBevel* mBottomRight;
-    RootFaceRight* mFaceRight;
-    RootFaceLeft* mFaceLeft;
-    BottomBevelWidth* mBottomWidth;
-    TopBevelWidth* mTopWidth;
 };
 
-class WeldAsymetricalDoubleU::RootGap : public param::LeafInput<datatype::Length>
+class WeldAsymetricalDoubleU::CurveBevel : public BevelBase
 {
 public:
-    RootGap(param::Param* parent, const QString& name);
-    datatype::Length defaultValue() const override { return 2.0; }
-    datatype::Length min() const override { return 0.0; }
-    datatype::Length max() const override { return 10000.0; }
-    datatype::Length step() const override { return 0.5; }
-    WidgetProps widgetProperties() const override;
-    ZEL_PARAM_VOCABULARY
-    ZEL_PARAM_CLASS_IDENTITY
-};
-
-class WeldAsymetricalDoubleU::CurveBevel : public param::Param
-{
-public:
-    class Location;
     class Radius;
     class OffsetCenter;
     class OffsetCenterX;
@@ -85,34 +42,19 @@ public:
     CurveBevel(param::Param* parent, const QString& name, int location);
     ~CurveBevel() override;
 
-    Location* location() const { return mLocation; }
     Radius* radius() const { return mRadius; }
     OffsetCenter* offset() const { return mOffset; }
     OffsetCenterX* offsetX() const { return mOffsetX; }
     Height* height() const { return mHeight; }
     Width* width() const { return mWidth; }
-    // The display text of the location, for the names of the leaves.
-    QString locationText() const;
     ZEL_PARAM_CLASS_IDENTITY
 
 private:
-    Location* mLocation;
     Radius* mRadius;
     OffsetCenter* mOffset;
     OffsetCenterX* mOffsetX;
     Height* mHeight;
     Width* mWidth;
-};
-
-class WeldAsymetricalDoubleU::CurveBevel::Location : public param::LeafInput<enums::Weld::BevelLocation::Value>
-{
-public:
-    Location(param::Param* parent, const QString& name, int location);
-    bool isShown() const override { return false; }
-    QString uiNameShort() const override;
-    QString uiNameLong() const override;
-    QString helpString() const override;
-    ZEL_PARAM_CLASS_IDENTITY
 };
 
 // Never below half the root gap.
@@ -194,39 +136,6 @@ private:
     CurveBevel* mBevel;
 };
 
-// The thickness left between the bevel tips of one side; never below 0.
-class WeldAsymetricalDoubleU::RootFaceRight : public WeldRootFace<WeldAsymetricalDoubleU>
-{
-public:
-    RootFaceRight(param::Param* parent, const QString& name);
-    int checkValue(QString& reason) const override;
-    ZEL_PARAM_VOCABULARY
-    ZEL_PARAM_CLASS_IDENTITY
-};
-
-class WeldAsymetricalDoubleU::RootFaceLeft : public WeldRootFace<WeldAsymetricalDoubleU>
-{
-public:
-    RootFaceLeft(param::Param* parent, const QString& name);
-    int checkValue(QString& reason) const override;
-    ZEL_PARAM_VOCABULARY
-    ZEL_PARAM_CLASS_IDENTITY
-};
-
-class WeldAsymetricalDoubleU::TopBevelWidth : public WeldGrooveWidth<WeldAsymetricalDoubleU>
-{
-public:
-    TopBevelWidth(param::Param* parent, const QString& name);
-    ZEL_PARAM_VOCABULARY
-    ZEL_PARAM_CLASS_IDENTITY
-};
-
-class WeldAsymetricalDoubleU::BottomBevelWidth : public WeldGrooveWidth<WeldAsymetricalDoubleU>
-{
-public:
-    BottomBevelWidth(param::Param* parent, const QString& name);
-    ZEL_PARAM_VOCABULARY
-    ZEL_PARAM_CLASS_IDENTITY
-};
+extern template class WeldAsymetricalDouble<WeldAsymetricalDoubleU>;
 
 } // namespace zel::config

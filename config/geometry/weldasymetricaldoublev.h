@@ -1,8 +1,6 @@
 #pragma once
 
-#include "config/geometry/weld.h"
-#include "config/geometry/weldgroovewidth.h"
-#include "config/geometry/weldrootface.h"
+#include "config/geometry/weldasymetricaldouble.h"
 
 #include "paramsys/leafoutput.h"
 
@@ -15,29 +13,13 @@
 
 namespace zel::config {
 
-class WeldAsymetricalDoubleV : public Weld
+class WeldAsymetricalDoubleV : public WeldAsymetricalDouble<WeldAsymetricalDoubleV>
 {
 public:
-    class RootGap;
     class Bevel;
-    class RootFaceRight;
-    class RootFaceLeft;
-    class TopBevelWidth;
-    class BottomBevelWidth;
 
     WeldAsymetricalDoubleV(param::Param* parent, const QString& name);
     ~WeldAsymetricalDoubleV() override;
-
-    RootGap* rootGap() const { return mRootGap; }
-    Bevel* topLeftBevel() const { return mTopLeft; }
-    Bevel* topRightBevel() const { return mTopRight; }
-    Bevel* bottomLeftBevel() const { return mBottomLeft; }
-    Bevel* bottomRightBevel() const { return mBottomRight; }
-    RootFaceRight* faceRight() const { return mFaceRight; }
-    RootFaceLeft* faceLeft() const { return mFaceLeft; }
-    BottomBevelWidth* bottomWidth() const { return mBottomWidth; }
-    TopBevelWidth* topWidth() const { return mTopWidth; }
-    Part* part() const { return mPart; }
 
     enums::Weld::Type::Value classEnum() const override;
     ZEL_PARAM_CLASS_IDENTITY
@@ -45,37 +27,11 @@ public:
 protected:
     // The copy of one bevel onto another, each through its ordinary setter.
     static void copyBevel(const Bevel* from, Bevel* to);
-
-private:
-    Part* mPart;
-    RootGap* mRootGap;
-    Bevel* mTopLeft;
-    Bevel* mTopRight;
-    Bevel* mBottomLeft;
-    Bevel* mBottomRight;
-    RootFaceRight* mFaceRight;
-    RootFaceLeft* mFaceLeft;
-    BottomBevelWidth* mBottomWidth;
-    TopBevelWidth* mTopWidth;
 };
 
-class WeldAsymetricalDoubleV::RootGap : public param::LeafInput<datatype::Length>
+class WeldAsymetricalDoubleV::Bevel : public BevelBase
 {
 public:
-    RootGap(param::Param* parent, const QString& name);
-    datatype::Length defaultValue() const override { return 2.0; }
-    datatype::Length min() const override { return 0.0; }
-    datatype::Length max() const override { return 10000.0; }
-    datatype::Length step() const override { return 0.5; }
-    WidgetProps widgetProperties() const override;
-    ZEL_PARAM_VOCABULARY
-    ZEL_PARAM_CLASS_IDENTITY
-};
-
-class WeldAsymetricalDoubleV::Bevel : public param::Param
-{
-public:
-    class Location;
     class Width;
     class Angle;
     class Height;
@@ -83,30 +39,15 @@ public:
     Bevel(param::Param* parent, const QString& name, int location);
     ~Bevel() override;
 
-    Location* location() const { return mLocation; }
     Width* width() const { return mWidth; }
     Angle* angle() const { return mAngle; }
     Height* height() const { return mHeight; }
-    // The display text of the location, for the names of the leaves.
-    QString locationText() const;
     ZEL_PARAM_CLASS_IDENTITY
 
 private:
-    Location* mLocation;
     Width* mWidth;
     Angle* mAngle;
     Height* mHeight;
-};
-
-class WeldAsymetricalDoubleV::Bevel::Location : public param::LeafInput<enums::Weld::BevelLocation::Value>
-{
-public:
-    Location(param::Param* parent, const QString& name, int location);
-    bool isShown() const override { return false; }
-    QString uiNameShort() const override;
-    QString uiNameLong() const override;
-    QString helpString() const override;
-    ZEL_PARAM_CLASS_IDENTITY
 };
 
 class WeldAsymetricalDoubleV::Bevel::Width : public param::LeafInput<datatype::Length>
@@ -153,39 +94,6 @@ private:
     RootGap* mRootGap;
 };
 
-// The thickness left between the bevel tips of one side; never below 0.
-class WeldAsymetricalDoubleV::RootFaceRight : public WeldRootFace<WeldAsymetricalDoubleV>
-{
-public:
-    RootFaceRight(param::Param* parent, const QString& name);
-    int checkValue(QString& reason) const override;
-    ZEL_PARAM_VOCABULARY
-    ZEL_PARAM_CLASS_IDENTITY
-};
-
-class WeldAsymetricalDoubleV::RootFaceLeft : public WeldRootFace<WeldAsymetricalDoubleV>
-{
-public:
-    RootFaceLeft(param::Param* parent, const QString& name);
-    int checkValue(QString& reason) const override;
-    ZEL_PARAM_VOCABULARY
-    ZEL_PARAM_CLASS_IDENTITY
-};
-
-class WeldAsymetricalDoubleV::TopBevelWidth : public WeldGrooveWidth<WeldAsymetricalDoubleV>
-{
-public:
-    TopBevelWidth(param::Param* parent, const QString& name);
-    ZEL_PARAM_VOCABULARY
-    ZEL_PARAM_CLASS_IDENTITY
-};
-
-class WeldAsymetricalDoubleV::BottomBevelWidth : public WeldGrooveWidth<WeldAsymetricalDoubleV>
-{
-public:
-    BottomBevelWidth(param::Param* parent, const QString& name);
-    ZEL_PARAM_VOCABULARY
-    ZEL_PARAM_CLASS_IDENTITY
-};
+extern template class WeldAsymetricalDouble<WeldAsymetricalDoubleV>;
 
 } // namespace zel::config

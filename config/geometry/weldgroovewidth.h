@@ -7,8 +7,8 @@
 
 // The groove width of an asymmetric double weld (V or U) at one surface:
 // the widths of that surface's left and right bevels together, the root gap
-// included. A template over the weld, which holds the bevels; each weld
-// names its own class on it, with its texts.
+// included. A template over the weld, which holds the bevels; the frame the
+// two welds share (WeldAsymetricalDouble) names its classes on it.
 
 namespace zel::config {
 

@@ -8,8 +8,8 @@
 
 // The root face of one side of an asymmetric double weld (V or U): the part
 // thickness less the heights of that side's top and bottom bevels; below 0
-// it is invalid. A template over the weld, which holds the bevels; each weld
-// names its own class on it, with its texts.
+// it is invalid. A template over the weld, which holds the bevels; the frame
+// the two welds share (WeldAsymetricalDouble) names its classes on it.
 
 namespace zel::config {
 

@@ -1,7 +1,7 @@
 #include "config/inspection/encoderinvert.h"
 
+#include "config/geometry/devicesetupnotice.h"
 #include "config/inspection/encoder.h"
-#include "config/file.h"
 #include "config/inspection/encodertype.h"
 #include "ylib/demangledname.h"
 
@@ -18,7 +18,7 @@ bool EncodersConfig::Encoder::Invert::setValue(const BaseType<bool>& v)
 {
     param::Transaction guard(false);
     if (v.value() != mValue.value() && !isLocked())
-        File::notifyDeviceSetupChanged(this);
+        DeviceSetupNotice::send(this);
     return param::LeafInput<BaseType<bool>>::setValue(v);
 }
 

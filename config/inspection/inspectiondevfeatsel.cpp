@@ -1,7 +1,7 @@
 #include "config/inspection/inspectiondevfeatsel.h"
 
 #include "config/config.h"
-#include "config/file.h"
+#include "config/geometry/devicesetupnotice.h"
 #include "config/paut.h"
 
 #include "device/utfeature.h"
@@ -131,7 +131,7 @@ bool InspectionFeatSettingSel::setValue(const BaseType<QString>& name)
     param::Transaction guard(false);
     if (value().value() == name.value())
         return false;
-    File::notifyDeviceSetupChanged(this);
+    DeviceSetupNotice::send(this);
     return param::ParamList::ItemSelection::setValue(name);
 }
 

@@ -2,7 +2,7 @@
 
 #include "config/config.h"
 #include "config/configproductmap.h"
-#include "config/productvalue.h"
+#include "config/geometry/productvalue.h"
 
 #include "enums/configenums.h"
 

@@ -1,7 +1,7 @@
 #include "config/inspection/inspectionvoltage.h"
 
 #include "config/config.h"
-#include "config/file.h"
+#include "config/geometry/devicesetupnotice.h"
 #include "config/inspection/inspectiondevfeatsel.h"
 #include "config/inspection/inspectionmaxpulsewidth.h"
 #include "config/paut.h"
@@ -101,7 +101,7 @@ bool Inspection::Voltage::setValue(const datatype::ElectricPotential& v)
     const double current = mValue.value();
     if (current == r)
         return false;
-    File::notifyDeviceSetupChanged(this);
+    DeviceSetupNotice::send(this);
     if (isLocked())
         return false;
     double smaller = std::min(std::fabs(r), std::fabs(current));

@@ -2,7 +2,7 @@
 
 #include "config/config.h"
 #include "config/configanalysis.h"
-#include "config/file.h"
+#include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probeleaves.h"
 #include "config/scans/scan.h"
@@ -205,7 +205,7 @@ bool FilterSettingSelection::setValue(const BaseType<QString>& name)
     Transaction guard(false);
     if (value().value() == name.value())
         return false;
-    File::notifyDeviceSetupChanged(this);
+    DeviceSetupNotice::send(this);
     return Base::setValue(name);
 }
 

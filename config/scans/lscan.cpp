@@ -2,8 +2,8 @@
 
 #include "config/config.h"
 #include "config/curves/calibrationstatus.h"
-#include "config/file.h"
 #include "config/fullaperturepravailable.h"
+#include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/part.h"
 #include "config/prefs.h"
 #include "config/scans/scan_dac.h"
@@ -180,7 +180,7 @@ bool LScan::FocalDistanceTx::setValue(const datatype::Length& v)
 {
     Transaction guard(false);
     if (!isEqual(value(), v))
-        File::notifyDeviceSetupChanged(this);
+        DeviceSetupNotice::send(this);
     return LeafOutput::setValue(v);
 }
 
@@ -222,7 +222,7 @@ bool LScan::Angle::setValue(const datatype::Angle& v)
 {
     Transaction guard(false);
     if (!isEqual(value(), v))
-        File::notifyDeviceSetupChanged(this);
+        DeviceSetupNotice::send(this);
     return LeafInput::setValue(v);
 }
 
@@ -282,7 +282,7 @@ bool LScan::DoubleResolution::setValue(const Flag& v)
 {
     Transaction guard(false);
     if (!isEqual(value(), v))
-        File::notifyDeviceSetupChanged(this);
+        DeviceSetupNotice::send(this);
     return LeafInput::setValue(v);
 }
 

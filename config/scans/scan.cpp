@@ -7,6 +7,7 @@
 #include "config/fullaperturepravailable.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/probelist.h"
+#include "config/geometry/productreadings.h"
 #include "config/geometry/wedge.h"
 #include "config/inspection/encoder.h"
 #include "config/inspection/encodersconfig.h"
@@ -456,8 +457,8 @@ int Scan::checkValue(QString& reason) const
                 "Same channel is used as TX and RX but with two different muxes.");
         return 0;
     }
-    const int paMax = ScanList::productLimit(this, QStringLiteral("limits/PA/scanQtyMax"), 4);
-    const int utMax = ScanList::productLimit(this, QStringLiteral("limits/UT/scanQtyMax"), 2);
+    const int paMax = ProductReadings::limit(this, QStringLiteral("limits/PA/scanQtyMax"), 4);
+    const int utMax = ProductReadings::limit(this, QStringLiteral("limits/UT/scanQtyMax"), 2);
     if (paMax == 0 && isPhasedArray()) {
         if (!reason.isNull())
             reason += QCoreApplication::translate(

@@ -1,4 +1,5 @@
 #include "config/scans/scan_elements.h"
+#include "config/geometry/devicesetupnotice.h"
 #include "config/scans/scan_paths.h"
 
 #include "config/config.h"
@@ -9,10 +10,9 @@
 #include "config/inspection/encoderstep.h"
 
 #include "config/configproductmap.h"
-#include "config/file.h"
 #include "config/geometry/probe.h"
+#include "config/geometry/productreadings.h"
 #include "config/inspection/inspection.h"
-#include "config/scans/scanlist.h"
 #include "device/utsubcircuit.h"
 
 #include "paramsys/childnotfoundexception.h"
@@ -560,7 +560,7 @@ bool Scan::ActivatedElements::setValue(const BaseType<unsigned int>& v)
 {
     Transaction guard(false);
     if (value().value() != v.value())
-        File::notifyDeviceSetupChanged(this);
+        DeviceSetupNotice::send(this);
     return LeafInput::setValue(v);
 }
 
@@ -600,7 +600,7 @@ bool Scan::BeamQty::recalculate()
 
 BaseType<unsigned int> Scan::BeamQty::max() const
 {
-    return unsigned(ScanList::productLimit(this, QStringLiteral("limits/beamQtyMax"), 1024));
+    return unsigned(ProductReadings::limit(this, QStringLiteral("limits/beamQtyMax"), 1024));
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::BeamQty, LeafOutput)

@@ -6,6 +6,7 @@
 #include "config/curves/dgscurvelist.h"
 #include "config/curves/tcgcurvelist.h"
 #include "config/file.h"
+#include "config/geometry/devicesetupnotice.h"
 #include "config/inspection/filemeasurementspool.h"
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectiondevice.h"
@@ -285,7 +286,7 @@ bool Scan::RefAmplitude::setValue(const datatype::Amplitude& v)
     Transaction guard(false);
     if (sameDouble(v.value(), value().value()))
         return false;
-    File::notifyDeviceSetupChanged(this);
+    DeviceSetupNotice::send(this);
     return LeafInput::setValue(v);
 }
 
@@ -377,7 +378,7 @@ bool Scan::SignalRectification::setValue(const enums::Scan::SignalRectification:
     Transaction guard(false);
     if (value() == v)
         return false;
-    File::notifyDeviceSetupChanged(this);
+    DeviceSetupNotice::send(this);
     return LeafInput::setValue(v);
 }
 

@@ -1,6 +1,6 @@
 #include "config/scans/scan_ift.h"
 
-#include "config/file.h"
+#include "config/geometry/devicesetupnotice.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_gain.h"
 #include "config/scans/scan_paths.h"
@@ -32,7 +32,7 @@ bool Scan::IftActive::setValue(const BaseType<bool>& v)
 {
     Transaction guard(false);
     if (value().value() != v.value())
-        File::notifyDeviceSetupChanged(this);
+        DeviceSetupNotice::send(this);
     return LeafInput::setValue(v);
 }
 

@@ -1,7 +1,7 @@
 #include "config/scans/scan_paths.h"
 
 #include "config/config.h"
-#include "config/file.h"
+#include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/part.h"
 #include "config/geometry/probe.h"
 #include "config/geometry/wedge.h"
@@ -41,7 +41,7 @@ template <class L, class T> bool storeNotifying(L* leaf, const T& v)
     Transaction guard(false);
     if (leaf->isEqual(leaf->value(), v))
         return false;
-    File::notifyDeviceSetupChanged(leaf);
+    DeviceSetupNotice::send(leaf);
     return leaf->L::LeafInput::setValue(v);
 }
 

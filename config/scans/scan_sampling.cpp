@@ -2,13 +2,13 @@
 
 #include "config/config.h"
 #include "config/configproductmap.h"
-#include "config/file.h"
+#include "config/geometry/devicesetupnotice.h"
+#include "config/geometry/productreadings.h"
 #include "config/inspection/inspection.h"
 #include "config/inspection/inspectionbudget.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_ift.h"
 #include "config/scans/scan_paths.h"
-#include "config/scans/scanlist.h"
 #include "device/utacqfreqs.h"
 #include "device/utsubcircuit.h"
 
@@ -176,7 +176,7 @@ datatype::Frequency Scan::PRF::max() const
     try {
         const Scan* scan = parent<Scan>();
         const QString key = scan->isMono() ? QStringLiteral("limits/UT/prfMax") : QStringLiteral("limits/PA/prfMax");
-        return double(ScanList::productLimit(this, key, 5000));
+        return double(ProductReadings::limit(this, key, 5000));
     } catch (const param::ChildNotFoundException&) {
         return 5000.0;
     }
@@ -325,7 +325,7 @@ bool Scan::SubSamplingSelector::setValue(const enums::Scan::SubSampling::Value& 
 {
     Transaction guard(false);
     if (value() != v)
-        File::notifyDeviceSetupChanged(this);
+        DeviceSetupNotice::send(this);
     return LeafInput::setValue(v);
 }
 
@@ -402,7 +402,7 @@ BaseType<unsigned int> Scan::BucketsPerBeam::max() const
     const Scan* scan = parent<Scan>();
     const QString key = scan->isMono() ? QStringLiteral("limits/UT/bucketsPerBeamMax")
                                        : QStringLiteral("limits/PA/bucketsPerBeamMax");
-    return unsigned(ScanList::productLimit(this, key, 8192));
+    return unsigned(ProductReadings::limit(this, key, 8192));
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(Scan::BucketsPerBeam, LeafOutput)
@@ -493,7 +493,7 @@ template <class L, class T> bool storeReprocessing(L* leaf, const T& v)
     Transaction guard(false);
     if (leaf->value() == v)
         return false;
-    File::notifyDeviceSetupChanged(leaf);
+    DeviceSetupNotice::send(leaf);
     Transaction nested(false);
     return leaf->L::LeafInput::setValue(v);
 }

@@ -6,7 +6,8 @@
 #include "config/geometry/probe.h"
 #include "config/geometry/probeconnector.h"
 #include "config/geometry/probelist.h"
-#include "config/scans/scanlist.h"
+#include "config/geometry/productreadings.h"
+#include "config/geometry/techniquemix.h"
 
 #include "paramsys/childnotfoundexception.h"
 #include "paramsys/transaction.h"
@@ -171,10 +172,10 @@ bool Scan::UserScanType::isValidValue(const UserType::Value& v) const
 {
     if (!isInRange(v))
         return false;
-    const int paMax = ScanList::productLimit(this, QStringLiteral("limits/PA/scanQtyMax"), 4);
-    const int utMax = ScanList::productLimit(this, QStringLiteral("limits/UT/scanQtyMax"), 2);
-    const int paProbes = ScanList::productLimit(this, QStringLiteral("limits/PA/probeQtyMax"), 4);
-    const int utProbes = ScanList::productLimit(this, QStringLiteral("limits/UT/probeQtyMax"), 4);
+    const int paMax = ProductReadings::limit(this, QStringLiteral("limits/PA/scanQtyMax"), 4);
+    const int utMax = ProductReadings::limit(this, QStringLiteral("limits/UT/scanQtyMax"), 2);
+    const int paProbes = ProductReadings::limit(this, QStringLiteral("limits/PA/probeQtyMax"), 4);
+    const int utProbes = ProductReadings::limit(this, QStringLiteral("limits/UT/probeQtyMax"), 4);
     const int value = v.toInt();
     if (paProbes == 1 && (value == UserType::SectorialPC || value == UserType::LinearPC))
         return false;
@@ -199,9 +200,9 @@ int Scan::UserScanType::checkValue(QString& reason) const
     // The scan list refuses both techniques together on a device that cannot
     // acquire them at once; the kind is chosen here, so each scan whose kind
     // meets the other one in the list says so where it is chosen.
-    if (ScanList::meetsOtherKind(parent<Scan>(), [](const Scan* scan) { return scan->isPhasedArray(); })) {
+    if (TechniqueMix::meetsOtherKind(parent<Scan>(), [](const Scan* scan) { return scan->isPhasedArray(); })) {
         if (!reason.isNull())
-            reason = ScanList::simultaneousPAUTRefusal();
+            reason = TechniqueMix::refusal();
         return 0;
     }
     return LeafOutput::checkValue(reason);

@@ -1,8 +1,9 @@
 #include "config/scans/scanlist.h"
 #include "config/configproductmap.h"
 #include "config/geometry/probe.h"
+#include "config/geometry/productreadings.h"
+#include "config/geometry/techniquemix.h"
 #include "config/geometry/wedge.h"
-#include "config/productvalue.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_gain.h"
 #include "config/scans/scan_ift.h"
@@ -15,37 +16,12 @@
 
 namespace zel::config {
 
-namespace {
-
-const QHash<QString, QVariant>* productMapOf(const param::Param* param)
-{
-    try {
-        return &Config::configOf(param)->productMap()->value();
-    } catch (const Exception&) {
-        return nullptr;
-    }
-}
-
-} // namespace
-
-int ScanList::productLimit(const param::Param* param, const QString& key, int fallback)
-{
-    const QHash<QString, QVariant>* map = productMapOf(param);
-    return map ? productValue(*map, key, fallback) : fallback;
-}
-
-bool ScanList::productFlag(const param::Param* param, const QString& key, bool fallback)
-{
-    const QHash<QString, QVariant>* map = productMapOf(param);
-    return map ? productValue(*map, key, fallback) : fallback;
-}
-
 ScanList::ScanList(param::Param* parent, const QString& name)
     : param::ParamListT<Scan>(parent, name)
     , mCommittedMaximum(NoLimit)
 {
     param::Transaction guard(false);
-    setMaxQty(unsigned(productLimit(this, QStringLiteral("limits/scanQtyTotalMax"), 4)));
+    setMaxQty(unsigned(ProductReadings::limit(this, QStringLiteral("limits/scanQtyTotalMax"), 4)));
     if (Config* config = Config::configOf(this))
         addDependency(config->productMap());
 }
@@ -61,7 +37,7 @@ void ScanList::notifyDependencyAffected(const Param* dependency)
 {
     const Config* config = Config::configOf(this);
     if (config && dependency == config->productMap())
-        setMaxQty(unsigned(productLimit(this, QStringLiteral("limits/scanQtyTotalMax"), 4)));
+        setMaxQty(unsigned(ProductReadings::limit(this, QStringLiteral("limits/scanQtyTotalMax"), 4)));
     param::Param::notifyDependencyAffected(dependency);
 }
 
@@ -79,10 +55,10 @@ void ScanList::commit()
 
 bool ScanList::isListValid(bool recursive, QString& reason) const
 {
-    const bool simultaneous = productFlag(this, QStringLiteral("limits/simultaneousPAUT"), false);
-    const unsigned total = unsigned(productLimit(this, QStringLiteral("limits/scanQtyTotalMax"), 4));
-    const unsigned paMax = unsigned(productLimit(this, QStringLiteral("limits/PA/scanQtyMax"), 4));
-    const unsigned utMax = unsigned(productLimit(this, QStringLiteral("limits/UT/scanQtyMax"), 2));
+    const bool simultaneous = TechniqueMix::simultaneousAllowed(this);
+    const unsigned total = unsigned(ProductReadings::limit(this, QStringLiteral("limits/scanQtyTotalMax"), 4));
+    const unsigned paMax = unsigned(ProductReadings::limit(this, QStringLiteral("limits/PA/scanQtyMax"), 4));
+    const unsigned utMax = unsigned(ProductReadings::limit(this, QStringLiteral("limits/UT/scanQtyMax"), 2));
     unsigned pa = 0;
     unsigned mono = 0;
     for (const Param* child : children()) {
@@ -108,17 +84,12 @@ bool ScanList::isListValid(bool recursive, QString& reason) const
             "Parameter::UserScanType", "Quantity of scans is over the limit of %1.")
                    .arg(total);
     else if (!simultaneous && pa != 0 && mono != 0)
-        text = simultaneousPAUTRefusal();
+        text = TechniqueMix::refusal();
     if (text.isEmpty())
         return param::ParamListT<Scan>::isListValid(recursive, reason);
     if (!reason.isNull())
         reason = text;
     return false;
-}
-
-QString ScanList::simultaneousPAUTRefusal()
-{
-    return QCoreApplication::translate("Parameter::PAUT", "This device does not support simultaneous PA and UT.");
 }
 
 ZEL_PARAM_CLASS_IDENTITY_DEFINE(ScanList, param::ParamListT<Scan>)

@@ -23,41 +23,12 @@ public:
     void commit() override;
     bool isListValid(bool recursive, QString& reason) const override;
 
-    // A value of the product description of the configuration that holds
-    // `param`; the fallback when the key is absent or there is none.
-    static int productLimit(const param::Param* param, const QString& key, int fallback);
-    static bool productFlag(const param::Param* param, const QString& key, bool fallback);
-
-    // What a device that cannot acquire phased-array and single-element
-    // data together refuses with.
-    static QString simultaneousPAUTRefusal();
-    // Whether `self`'s product cannot acquire both kinds together and a
-    // sibling of `self` in its list, not on its way out, is of the other
-    // kind (`phasedArray` tells a T's kind).
-    template <class T, class Kind>
-    static bool meetsOtherKind(const T* self, Kind phasedArray);
-
     ZEL_PARAM_CLASS_IDENTITY
 
 private:
     // The bound as it stood at the last commit, restored by a rollback.
     unsigned mCommittedMaximum;
 };
-
-template <class T, class Kind>
-bool ScanList::meetsOtherKind(const T* self, Kind phasedArray)
-{
-    if (productFlag(self, QStringLiteral("limits/simultaneousPAUT"), false))
-        return false;
-    const bool mine = phasedArray(self);
-    const param::Param* list = self->parentParam();
-    for (const param::Param* sibling : list ? list->children() : QList<param::Param*>()) {
-        const auto* other = dynamic_cast<const T*>(sibling);
-        if (other && other != self && !other->isDying() && !other->isOnDeathRow() && phasedArray(other) != mine)
-            return true;
-    }
-    return false;
-}
 
 // The choice of one scan of a scan list, filtered by kind.
 class Scan::ItemSelection : public param::ParamListT<Scan>::ItemSelection

@@ -2,7 +2,7 @@
 
 #include "config/curves/daccurvelist.h"
 #include "config/curves/tcgcurvelist.h"
-#include "config/file.h"
+#include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/probe.h"
 #include "config/inspection/inspectionvoltage.h"
 #include "config/scans/scan_dac.h"
@@ -236,7 +236,7 @@ bool ScanPA::FocalDistance::setValue(const datatype::Length& v)
     Transaction guard(false);
     if (isEqual(value(), v))
         return false;
-    File::notifyDeviceSetupChanged(this);
+    DeviceSetupNotice::send(this);
     return LeafInput::setValue(v);
 }
 
@@ -262,7 +262,7 @@ bool ScanPA::WedgeDelayReferenceType::setValue(const enums::wizard::ReferenceTyp
         return false;
     // As the reference does: a running device stops for the new laws and
     // starts again on them, instead of the change being refused.
-    File::notifyDeviceSetupChanged(this);
+    DeviceSetupNotice::send(this);
     return LeafInput::setValue(v);
 }
 
@@ -270,7 +270,7 @@ bool ScanPA::WedgeDelayCalStatus::setValue(const enums::CalibrationStatus::Value
 {
     Transaction guard(false);
     if (v != value())
-        File::notifyDeviceSetupChanged(this);
+        DeviceSetupNotice::send(this);
     return CalibrationStatus::setValue(v);
 }
 

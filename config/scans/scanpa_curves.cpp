@@ -4,7 +4,7 @@
 #include "config/scans/scanpa.h"
 
 #include "config/curves/sizingcurve.h"
-#include "config/file.h"
+#include "config/geometry/devicesetupnotice.h"
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_gain.h"
 #include "config/scans/scan_paths.h"
@@ -165,7 +165,7 @@ void ScanPA::ACCurveParam::store(const Points& points)
 {
     // The measured wedge delays give the focal laws' correction.
     if (mScan && this == mScan->wedgeDelayCurve() && points != value())
-        File::notifyDeviceSetupChanged(this);
+        DeviceSetupNotice::send(this);
     ParamT::setValue(points);
 }
 
@@ -708,7 +708,7 @@ bool ScanPA::WedgeDelayReference::setValue(const datatype::Length& v)
     Transaction guard(false);
     if (isEqual(value(), v))
         return false;
-    File::notifyDeviceSetupChanged(this);
+    DeviceSetupNotice::send(this);
     return LeafInput::setValue(v);
 }
 

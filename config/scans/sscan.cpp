@@ -2,7 +2,7 @@
 
 #include "config/curves/daccurvelist.h"
 #include "config/curves/tcgcurvelist.h"
-#include "config/file.h"
+#include "config/geometry/devicesetupnotice.h"
 #include "config/geometry/probe.h"
 #include "config/scans/scan_dac.h"
 #include "config/scans/scan_elements.h"
@@ -38,7 +38,7 @@ template <class Leaf, class T> bool setNotifying(Leaf* leaf, const T& v)
     Transaction guard(false);
     if (leaf->isEqual(leaf->value(), v))
         return false;
-    File::notifyDeviceSetupChanged(leaf);
+    DeviceSetupNotice::send(leaf);
     Transaction nested(false);
     return leaf->param::template LeafT<T>::setValue(v);
 }

@@ -10,6 +10,7 @@
 #include "config/scans/scan_elements.h"
 #include "config/scans/scan_gain.h"
 #include "config/scans/scan_paths.h"
+#include "config/scans/scanlist.h"
 
 #include "flc/scaninput.h"
 #include "raycast/surface.h"
@@ -819,6 +820,27 @@ bool TOFD::onWedge(const Probe* probe, QString& reason)
         return true;
     if (!reason.isNull())
         reason = QCoreApplication::translate("Parameter::ScanMonoTOFD", "TOFD probes must be on wedges.");
+    return false;
+}
+
+bool TOFD::usesProbe(const Probe* probe)
+{
+    const Config* config = nullptr;
+    try {
+        config = probe ? Config::configOf(probe) : nullptr;
+    } catch (const Exception&) {
+        // A probe outside a configuration serves no scan.
+    }
+    if (!config || !config->scans())
+        return false;
+    const QString name = probe->objectName();
+    for (const param::Param* item : config->scans()->children()) {
+        const auto* scan = dynamic_cast<const Scan*>(item);
+        if (!scan || scan->isDying() || scan->scanType()->value().toInt() != enums::Scan::Type::TOFD)
+            continue;
+        if (scan->probeNameTx()->value().value() == name || scan->probeNameRx()->value().value() == name)
+            return true;
+    }
     return false;
 }
 

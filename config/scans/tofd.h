@@ -343,6 +343,11 @@ public:
         return const_cast<LwRemovalZoneRange*>(&mLwRemovalZoneRange);
     }
 
+    // Whether a TOFD scan of the configuration holding `probe`, not dying,
+    // fires or receives with it: the answer the wedge's type check is given
+    // (WedgeRequirement), since such a probe must stand on a wedge.
+    static bool usesProbe(const Probe* probe);
+
     ZEL_PARAM_CLASS_IDENTITY
 
 private:

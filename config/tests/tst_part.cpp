@@ -22,6 +22,8 @@
 #include "session/session.h"
 
 #include <QDomDocument>
+#include <QFile>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <functional>
@@ -778,6 +780,56 @@ TEST_F(PartTest, BevelNamesAndLimits)
     offset->setValue(2.0);
     EXPECT_DOUBLE_EQ(len(u->topLeftBevel()->height()), 3.0);
     EXPECT_DOUBLE_EQ(len(u->faceLeft()), 2.0);
+}
+
+// The class name and tag of `param` and of every parameter below it, one
+// line each, paths from `param`. Template arguments leave the tag: their
+// spelling is the demangler's, not ours.
+void listClasses(const param::Param* param, const QString& prefix, QStringList& lines)
+{
+    static const QRegularExpression arguments(QStringLiteral("<[^\\[\\]]*>"));
+    lines << prefix + QLatin1Char(' ') + param->className() + QLatin1Char(' ')
+                 + param->classTag().replace(arguments, QStringLiteral("<>"));
+    for (const param::Param* child : param->children())
+        listClasses(child, prefix + QLatin1Char('/') + child->objectName(), lines);
+}
+
+QByteArray fixtureBytes(const char* name)
+{
+    QFile file(QStringLiteral(ECHOPLAN_TEST_DATA "/welds/") + QString::fromUtf8(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+// A part saved with each asymmetric double weld, its four bevels set apart,
+// reopens as it was: it saves again to the same document, and every parameter
+// below the weld keeps the class name and tag it had when the fixture was
+// written.
+TEST_F(PartTest, SavedDoubleWeldsReopenToTheSameDocumentAndClasses)
+{
+    struct Case { const char* cls; const char* document; const char* classes; };
+    const Case cases[] = {
+        {"config::WeldAsymetricalDoubleU", "part-asymetrical-double-u.xml", "classes-asymetrical-double-u.txt"},
+        {"config::WeldAsymetricalDoubleV", "part-asymetrical-double-v.xml", "classes-asymetrical-double-v.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cls);
+        const QByteArray document = fixtureBytes(c.document);
+        QDomDocument doc;
+        ASSERT_TRUE(doc.setContent(document));
+        load(doc.documentElement());
+        Transaction guard;
+        ASSERT_EQ(weld()->className(), QString::fromUtf8(c.cls));
+        EXPECT_TRUE(weld()->isValid());
+        // The same document: QDom orders attributes by a hash seeded afresh
+        // in every run, so the bytes match only up to that order.
+        const param::ParamDoc saved(part(), param::ParamDoc::normal);
+        EXPECT_TRUE(param::ParamDoc::structurallyEqual(saved.documentElement(), doc.documentElement()))
+            << saved.toString(1).toStdString();
+        QStringList classes;
+        listClasses(weld(), QStringLiteral("weld"), classes);
+        EXPECT_EQ(classes.join(QLatin1Char('\n')).toStdString() + '\n', fixtureBytes(c.classes).toStdString());
+    }
 }
 
 TEST_F(PartTest, HolderAlwaysKeepsOneWeld)

@@ -4,7 +4,7 @@
 
 #include "config/configproductid.h"
 #include "config/configproductmap.h"
-#include "config/geometry/productlimits.h"
+#include "config/productlimits.h"
 
 #include "ylib/logger.h"
 

@@ -7,9 +7,9 @@
 #include "config/configproductmap.h"
 #include "config/configuserstate.h"
 #include "config/geometry/probelist.h"
-#include "config/geometry/productlimits.h"
+#include "config/geometry/productvalue.h"
 #include "config/paut.h"
-#include "config/productvalue.h"
+#include "config/productlimits.h"
 #include "config/scans/scanlist.h"
 
 #include "ylib/logger.h"

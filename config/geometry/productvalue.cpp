@@ -1,4 +1,4 @@
-#include "config/productvalue.h"
+#include "config/geometry/productvalue.h"
 
 #include "ylib/logger.h"
 

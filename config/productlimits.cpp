@@ -1,11 +1,11 @@
-#include "config/geometry/productlimits.h"
+#include "config/productlimits.h"
 
 #include "config/config.h"
 #include "config/configanalysis.h"
 #include "config/configproductmap.h"
 #include "config/geometry/probelist.h"
+#include "config/geometry/productvalue.h"
 #include "config/paut.h"
-#include "config/productvalue.h"
 #include "config/scans/scanlist.h"
 
 #include "paramsys/childnotfoundexception.h"
